@@ -1,0 +1,160 @@
+#include "core/nombres.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+// Decimal digits (at most 15, no trailing zeros) and exponent of |v|:
+// |v| = 0.d1d2d3... * 10^(exp + 1), i.e. d1 is the digit of 10^exp.
+struct Chiffres {
+    std::string chiffres;
+    int exp = 0;
+};
+
+Chiffres Decomposer(double v) {
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 14);
+    std::string s(buf, res.ptr);
+    // s is d.dddddddddddddde±xx
+    auto e = s.find('e');
+    Chiffres c;
+    c.chiffres = s.substr(0, 1) + s.substr(2, e - 2);
+    c.exp = std::atoi(s.c_str() + e + 1);
+    while (c.chiffres.size() > 1 && c.chiffres.back() == '0') c.chiffres.pop_back();
+    return c;
+}
+
+}  // namespace
+
+std::string TexteNombre(double v) {
+    if (std::isnan(v)) return " NaN";
+    if (std::isinf(v)) return v > 0 ? " 1.#INF" : "-1.#INF";
+    if (v == 0) return " 0";
+    std::string signe = v < 0 ? "-" : " ";
+    Chiffres c = Decomposer(v);
+    int n = static_cast<int>(c.chiffres.size());
+    std::string corps;
+    if (c.exp >= 0 && c.exp + 1 <= 15) {
+        int avant = c.exp + 1;
+        if (n <= avant) {
+            corps = c.chiffres + std::string(avant - n, '0');
+        } else {
+            corps = c.chiffres.substr(0, avant) + "." + c.chiffres.substr(avant);
+        }
+    } else if (c.exp < 0 && (-c.exp - 1) + n <= 15) {
+        corps = "." + std::string(-c.exp - 1, '0') + c.chiffres;
+    } else {
+        corps = c.chiffres.substr(0, 1);
+        if (n > 1) corps += "." + c.chiffres.substr(1);
+        int e = c.exp < 0 ? -c.exp : c.exp;
+        std::string texteExp = std::to_string(e);
+        if (texteExp.size() < 2) texteExp = "0" + texteExp;
+        corps += std::string("E") + (c.exp < 0 ? "-" : "+") + texteExp;
+    }
+    return signe + corps;
+}
+
+std::string TexteNombreSansBlanc(double v) {
+    std::string t = TexteNombre(v);
+    if (!t.empty() && t[0] == ' ') t.erase(0, 1);
+    return t;
+}
+
+double LireNombre(const std::string& texte) {
+    std::size_t i = 0, n = texte.size();
+    while (i < n && (texte[i] == ' ' || texte[i] == '\t' || texte[i] == '\r' || texte[i] == '\n')) ++i;
+    std::size_t debut = i;
+    if (i < n && (texte[i] == '+' || texte[i] == '-')) ++i;
+    std::size_t chiffres = 0;
+    while (i < n && texte[i] >= '0' && texte[i] <= '9') { ++i; ++chiffres; }
+    if (i < n && texte[i] == '.') {
+        ++i;
+        while (i < n && texte[i] >= '0' && texte[i] <= '9') { ++i; ++chiffres; }
+    }
+    if (chiffres == 0) return 0;
+    std::size_t finMantisse = i;
+    if (i < n && (texte[i] == 'E' || texte[i] == 'e' || texte[i] == 'D' || texte[i] == 'd')) {
+        std::size_t j = i + 1;
+        if (j < n && (texte[j] == '+' || texte[j] == '-')) ++j;
+        std::size_t k = j;
+        while (k < n && texte[k] >= '0' && texte[k] <= '9') ++k;
+        if (k > j) i = k;
+    }
+    std::string s = texte.substr(debut, i - debut);
+    if (!s.empty() && s[0] == '+') s.erase(0, 1);
+    for (char& ch : s) if (ch == 'D' || ch == 'd') ch = 'e';
+    double v = 0;
+    auto res = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (res.ec == std::errc::result_out_of_range) {
+        // An exponent too large: keep the mantissa's sign, saturate.
+        bool negatif = !s.empty() && s[0] == '-';
+        (void)finMantisse;
+        return negatif ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
+    }
+    if (res.ec != std::errc()) return 0;
+    return v;
+}
+
+std::optional<std::int16_t> VersEntier16(double v) {
+    if (std::isnan(v)) return std::nullopt;
+    double r = ArrondiPair(v);
+    if (r < -32768.0 || r > 32767.0) return std::nullopt;
+    return static_cast<std::int16_t>(r);
+}
+
+std::optional<std::int32_t> VersEntier32(double v) {
+    if (std::isnan(v)) return std::nullopt;
+    double r = ArrondiPair(v);
+    if (r < -2147483648.0 || r > 2147483647.0) return std::nullopt;
+    return static_cast<std::int32_t>(r);
+}
+
+long Mod(double a, double b) {
+    double ra = ArrondiPair(a), rb = ArrondiPair(b);
+    if (rb == 0 || std::isnan(ra) || std::isnan(rb)) {
+        throw ActionAbandonnee(" ZidIrAdad : division par zéro (Mod) ", 0, "Mod");
+    }
+    return static_cast<long>(std::fmod(ra, rb));
+}
+
+double Arrondi(double x, double n) {
+    double p = std::pow(10.0, n);
+    if (std::fabs(p * x) > 1e9) return x;
+    return ArrondiPair(p * x) / p;
+}
+
+std::string ArrondiTexte(double x, double n) {
+    std::string signe = x > 0 ? "+" : "-";
+    double p = std::pow(10.0, n);
+    if (std::fabs(p * x) > 1e9) return TexteNombre(x);
+    double r = ArrondiPair(p * x) / p;
+    if (r > -1 && r < 1) {
+        std::string t = TexteNombreSansBlanc(ArrondiPair(p * std::fabs(x)) / p);
+        if (!t.empty() && t[0] == '.') t = "0" + t;
+        return signe + t;
+    }
+    return TexteNombre(r);
+}
+
+double Decimaliser(double d, double m, double s) {
+    double signe;
+    if (d != 0) signe = d < 0 ? -1 : 1;
+    else if (m != 0) signe = m < 0 ? -1 : 1;
+    else if (s != 0) signe = s < 0 ? -1 : 1;
+    else return 0;
+    return (3600 * std::fabs(d) + 60 * std::fabs(m) + std::fabs(s)) / 3600 * signe;
+}
+
+std::string Cadrer_Droite(std::string& texte, int largeur) {
+    // Width counts characters, not bytes: report texts hold accented letters.
+    auto longueur = [](const std::string& t) {
+        int n = 0;
+        for (unsigned char c : t) if ((c & 0xC0) != 0x80) ++n;
+        return n;
+    };
+    int l = longueur(texte);
+    if (l < largeur) texte.append(static_cast<std::size_t>(largeur - l), ' ');
+    return texte;
+}

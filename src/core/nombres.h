@@ -1,0 +1,67 @@
+#pragma once
+// The number rules of the program, in one place: the plain number text, reading
+// a number from a text, the rounding kinds, and the counted loop. Reports, pages
+// and files go through these and nothing else, so that every output text and
+// point count comes out the same everywhere.
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/erreurs.h"
+
+// Plain number text: a leading blank when v >= 0, 15 significant digits, no
+// trailing zeros, no 0 before the point (" .25", "-.5"), exponent form when the
+// fixed form needs more than 15 digits before or after the point
+// ("-4.41666666666667E-02", " 1E+15").
+std::string TexteNombre(double v);
+// The same text without its leading blank.
+std::string TexteNombreSansBlanc(double v);
+
+// Reads a number from the start of a text: leading blanks skipped, an optional
+// sign, digits, a point and an exponent; the rest ignored; nothing gives 0.
+double LireNombre(const std::string& texte);
+
+// Whole number nearest to v, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
+inline double ArrondiPair(double v) { return std::nearbyint(v); }
+// The same as a 16-bit integer; empty when out of range (-32768 to 32767).
+std::optional<std::int16_t> VersEntier16(double v);
+// The same as a 32-bit integer; empty when out of range or not a number.
+std::optional<std::int32_t> VersEntier32(double v);
+// Floor, as Int.
+inline double Int(double v) { return std::floor(v); }
+// Toward zero, as Fix.
+inline double Fix(double v) { return std::trunc(v); }
+// a Mod b: both rounded to whole numbers (halves to even), remainder with the
+// sign of a. b rounding to 0 abandons the action.
+long Mod(double a, double b);
+// Single precision, where the original keeps a value in it.
+inline float Simple(double v) { return static_cast<float>(v); }
+
+// x rounded to n decimals, halves to even; unchanged when |10^n x| > 1e9.
+double Arrondi(double x, double n);
+// Text of x rounded to n decimals: " 12.35", "-12.35", "+0.25", "-0", "+0".
+std::string ArrondiTexte(double x, double n);
+// Degrees (or hours), minutes, seconds to a decimal value; the sign is the
+// first non-zero one of d, m, s.
+double Decimaliser(double d, double m, double s);
+// Appends blanks to `texte` until it is `largeur` long; returns it too.
+std::string Cadrer_Droite(std::string& texte, int largeur);
+
+// The counted loop of the original: bounds and step evaluated once, the
+// variable advanced by repeated addition in its own precision, and left one
+// step past the end (later code reads it). The body gets the variable by
+// reference and returns false to leave the loop at once (the variable then
+// keeps its value). A zero step abandons the action instead of looping for ever.
+template <class T, class Corps>
+T BouclePour(T debut, T fin, T pas, Corps&& corps) {
+    if (pas == T(0)) {
+        throw ActionAbandonnee(" ZidIrAdad : boucle de pas nul, calcul abandonné ", 0, "BouclePour");
+    }
+    T v = debut;
+    while (pas > T(0) ? v <= fin : v >= fin) {
+        if (!corps(v)) return v;
+        v = static_cast<T>(v + pas);
+    }
+    return v;
+}

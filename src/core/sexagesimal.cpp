@@ -1,0 +1,109 @@
+#include "core/sexagesimal.h"
+
+#include <cmath>
+
+#include "core/etat.h"
+#include "core/nombres.h"
+
+namespace {
+
+// A seconds (or minutes) value as two characters: "00", " 7", "42".
+std::string DeuxCaracteres(double s, bool zeroDouble) {
+    if (s == 0 && zeroDouble) return "00";
+    std::string t = TexteNombreSansBlanc(s);
+    return t.size() < 2 ? " " + t : t;
+}
+
+// Seconds with tenths in precise mode, as the regional conversion writes them.
+std::string SecondesPrecises(double v) {
+    std::string t;
+    if (v == 0) {
+        t = "0";
+    } else if (v == std::floor(v)) {
+        t = TexteNombreSansBlanc(v);
+    } else {
+        double r = Arrondi(v, 1);
+        t = TexteNombreSansBlanc(r);
+        if (t.rfind(".", 0) == 0) t = "0" + t;
+        if (t.rfind("-.", 0) == 0) t = "-0" + t.substr(1);
+        for (char& c : t) if (c == '.') c = ',';
+    }
+    if (std::fabs(v) < 1) return "0" + t;
+    if (std::fabs(v) < 10) return " " + t;
+    return t;
+}
+
+}  // namespace
+
+TextesSexa Sexagesimal(double x, const std::string& u1, std::string& u2, const std::string& u3, bool precis) {
+    const bool degres = u1 == "° ";
+    std::string signe = x < 0 ? " -" : "  ";
+    double a = std::fabs(x) + 0.01 / 3600;
+    double D = Fix(a);
+    double f = a - D;
+
+    double m = ArrondiPair(60 * f);
+    double d = D;
+    if (m == 60) { m = 0; d += 1; }
+    if (degres && d == 360) d = 0;
+
+    double mt = Fix(60 * f);
+    double s = Fix(3600 * f - 60 * mt + 0.5);
+
+    TextesSexa r;
+    r.SexaDeg = TexteNombre(d);
+    r.SexaMin = TexteNombre(m);
+    r.SexaSec = TexteNombre(s);
+
+    if (s >= 60) { s = 0; mt += 1; }
+    if (mt >= 60) { mt = 0; D += 1; }
+    if (degres && D == 360) D = 0;
+
+    r.t1 = signe + TexteNombreSansBlanc(d) + u1 + DeuxCaracteres(m, false) + u2;
+    const std::string secondes = DeuxCaracteres(s, true);
+    r.t2 = signe + TexteNombreSansBlanc(D) + u1 + TexteNombreSansBlanc(mt) + u2 + secondes + u3;
+
+    if (u2 == "m ") u2 = "mn ";
+    if (D != 0) {
+        r.t3 = r.t2;
+    } else {
+        std::string signe3 = signe == "  " ? " +" : signe;
+        std::string sec = secondes;
+        if (precis) sec = SecondesPrecises(3600 * f - 60 * mt + 0.05);
+        r.t3 = signe3 + TexteNombreSansBlanc(mt) + u2 + sec + u3;
+    }
+    return r;
+}
+
+namespace {
+
+TextesSexa Heures(double x, bool precis) {
+    std::string u2 = "m ";
+    return Sexagesimal(x, "h ", u2, "s ", precis);
+}
+
+TextesSexa Degres(double x) {
+    std::string u2 = "' ";
+    return Sexagesimal(x, "° ", u2, "'' ");
+}
+
+const TextesSexa& Garder(Etat& e, const TextesSexa& r) {
+    e.noyau.SexaDeg = r.SexaDeg;
+    e.noyau.SexaMin = r.SexaMin;
+    e.noyau.SexaSec = r.SexaSec;
+    return r;
+}
+
+}  // namespace
+
+std::string SexaHm(double x) { return Heures(x, false).t1; }
+std::string SexaHms(double x) { return Heures(x, false).t2; }
+std::string SexaMnS(double x, bool precis) { return Heures(x, precis).t3; }
+std::string SexaDm(double x) { return Degres(x).t1; }
+std::string SexaDms(double x) { return Degres(x).t2; }
+
+std::string SexaHm(Etat& e, double x) { return Garder(e, Heures(x, false)).t1; }
+std::string SexaHms(Etat& e, double x) { return Garder(e, Heures(x, false)).t2; }
+std::string SexaMnS(Etat& e, double x) { return Garder(e, Heures(x, e.noyau.ModePrecis != 0)).t3; }
+std::string SexaDm(Etat& e, double x) { return Garder(e, Degres(x)).t1; }
+std::string SexaDms(Etat& e, double x) { return Garder(e, Degres(x)).t2; }

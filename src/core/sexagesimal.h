@@ -1,0 +1,35 @@
+#pragma once
+// Sexagesimal texts of hours and angles: "  12h 30m ", "  12h 5m  7s ",
+// " +14mn 12s ", "  48° 50' 00'' ".
+#include <string>
+
+struct Etat;
+
+struct TextesSexa {
+    std::string t1;  // whole units and rounded minutes
+    std::string t2;  // whole units, minutes and seconds
+    std::string t3;  // minutes and seconds when under one unit, else t2
+    // Part texts: whole units of the rounded-minutes form, rounded minutes,
+    // rounded seconds (before their carry), each a plain number text.
+    std::string SexaDeg, SexaMin, SexaSec;
+};
+
+// u1, u2, u3 are the unit texts ("h ", "m ", "s " or "° ", "' ", "'' "); u2
+// becomes "mn " when it was "m ". In precise mode the seconds of t3 carry
+// tenths, written with the French decimal comma.
+TextesSexa Sexagesimal(double x, const std::string& u1, std::string& u2, const std::string& u3,
+                       bool precis = false);
+
+std::string SexaHm(double x);
+std::string SexaHms(double x);
+std::string SexaMnS(double x, bool precis = false);
+std::string SexaDm(double x);
+std::string SexaDms(double x);
+
+// The same, leaving the part texts in e.noyau (SexaDeg, SexaMin, SexaSec) and
+// reading the precise mode from e.noyau.ModePrecis.
+std::string SexaHm(Etat& e, double x);
+std::string SexaHms(Etat& e, double x);
+std::string SexaMnS(Etat& e, double x);
+std::string SexaDm(Etat& e, double x);
+std::string SexaDms(Etat& e, double x);

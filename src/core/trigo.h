@@ -1,0 +1,21 @@
+#pragma once
+#include <cmath>
+// Trigonometry in degrees, as sin(x * Pi / 180) with Pi = 4 atan(1) and no
+// reduction to exact degrees (cosD(270) is -1.8e-16, and results depend on it).
+
+inline const double Pi = 4.0 * std::atan(1.0);
+inline const double DegRad = Pi / 180.0;
+
+double sinD(double x);
+double cosD(double x);
+double tanD(double x);
+double atnD(double x);
+// Arcsine and arccosine in degrees. A magnitude above 1 is first rounded to 8
+// decimals, written back into x; when it still exceeds 1 the action is
+// abandoned with the messages " Abs (Si) > 1 " / " Abs (CO) > 1 ".
+double AsinD(double& x);
+double AcosD(double& x);
+inline double AsinD(const double& x) { double c = x; return AsinD(c); }
+inline double AcosD(const double& x) { double c = x; return AcosD(c); }
+// Direction of the vector (Co, Si), 0 to 360; (0, 0) gives 180.
+double Atan2D(double Si, double Co);

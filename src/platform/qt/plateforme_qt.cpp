@@ -1,0 +1,284 @@
+#include "platform/qt/plateforme_qt.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
+#include <QFontDatabase>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTextDocument>
+#include <cmath>
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
+
+// ---- Dialogues -------------------------------------------------------------
+
+int DialoguesQt::MsgBox(const std::string& prompt, int boutons, const std::string& titre) {
+    QMessageBox boite(parent_);
+    boite.setText(Q(prompt));
+    boite.setWindowTitle(titre.empty() ? QStringLiteral("Umbrafex") : Q(titre));
+    switch (boutons & 0xF0) {
+        case Boutons::Critique: boite.setIcon(QMessageBox::Critical); break;
+        case Boutons::Question: boite.setIcon(QMessageBox::Question); break;
+        case Boutons::Exclamation: boite.setIcon(QMessageBox::Warning); break;
+        case Boutons::Information: boite.setIcon(QMessageBox::Information); break;
+        default: break;
+    }
+    struct B { QMessageBox::StandardButton b; int code; };
+    std::vector<B> liste;
+    switch (boutons & 0x0F) {
+        case Boutons::OKAnnuler: liste = {{QMessageBox::Ok, 1}, {QMessageBox::Cancel, 2}}; break;
+        case Boutons::AbandonReessayerIgnorer:
+            liste = {{QMessageBox::Abort, 3}, {QMessageBox::Retry, 4}, {QMessageBox::Ignore, 5}};
+            break;
+        case Boutons::OuiNonAnnuler:
+            liste = {{QMessageBox::Yes, 6}, {QMessageBox::No, 7}, {QMessageBox::Cancel, 2}};
+            break;
+        case Boutons::OuiNon: liste = {{QMessageBox::Yes, 6}, {QMessageBox::No, 7}}; break;
+        case Boutons::ReessayerAnnuler: liste = {{QMessageBox::Retry, 4}, {QMessageBox::Cancel, 2}}; break;
+        default: liste = {{QMessageBox::Ok, 1}}; break;
+    }
+    QMessageBox::StandardButtons ensemble;
+    for (const auto& b : liste) ensemble |= b.b;
+    boite.setStandardButtons(ensemble);
+    std::size_t defaut = (boutons & Boutons::DefautBouton3) ? 2 : (boutons & Boutons::DefautBouton2) ? 1 : 0;
+    if (defaut < liste.size()) boite.setDefaultButton(liste[defaut].b);
+    boite.exec();
+    auto clique = boite.standardButton(boite.clickedButton());
+    for (const auto& b : liste) if (b.b == clique) return b.code;
+    // Closed with the window's box: Cancel where offered, else the first button.
+    for (const auto& b : liste) if (b.code == 2) return 2;
+    return liste.front().code;
+}
+
+std::string DialoguesQt::InputBox(const std::string& prompt, const std::string& titre, const std::string& defaut) {
+    bool ok = false;
+    QString r = QInputDialog::getText(parent_, titre.empty() ? QStringLiteral("Umbrafex") : Q(titre), Q(prompt),
+                                      QLineEdit::Normal, Q(defaut), &ok);
+    return ok ? r.toStdString() : std::string();
+}
+
+// ---- Surfaces --------------------------------------------------------------
+
+QColor CouleurQt(Couleur c) {
+    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
+}
+
+QString PoliceInstallee(const std::string& nom) {
+    if (nom == "Arial" || nom == "MS Sans Serif") return QStringLiteral("Liberation Sans");
+    if (nom == "Arial Narrow") return QStringLiteral("Liberation Sans Narrow");
+    if (nom == "Times New Roman") return QStringLiteral("Liberation Serif");
+    if (nom == "Courier New") return QStringLiteral("Liberation Mono");
+    if (nom == "Wingdings") return QStringLiteral("DejaVu Sans");
+    return Q(nom);
+}
+
+SurfaceQt::SurfaceQt(QPaintDevice* device) : device_(device) {
+    peintre_.begin(device_);
+    peintre_.setRenderHint(QPainter::Antialiasing, true);
+    ux2_ = LargeurMm();
+    uy2_ = HauteurMm();
+    police_ = QFont(QStringLiteral("Liberation Sans"), 10);
+}
+
+SurfaceQt::~SurfaceQt() { Fermer(); }
+
+void SurfaceQt::Fermer() {
+    if (peintre_.isActive()) peintre_.end();
+}
+
+double SurfaceQt::LargeurMm() const { return device_->width() * 25.4 / device_->logicalDpiX(); }
+double SurfaceQt::HauteurMm() const { return device_->height() * 25.4 / device_->logicalDpiY(); }
+
+void SurfaceQt::Echelle(double x1, double y1, double x2, double y2) {
+    if (x1 == x2 || y1 == y2) return;
+    ux1_ = x1; uy1_ = y1; ux2_ = x2; uy2_ = y2;
+}
+
+double SurfaceQt::EchelleX() const { return device_->width() / (ux2_ - ux1_); }
+double SurfaceQt::EchelleY() const { return device_->height() / (uy2_ - uy1_); }
+
+QPointF SurfaceQt::VersPixels(double x, double y) const {
+    return {(x - ux1_) * EchelleX(), (y - uy1_) * EchelleY()};
+}
+
+QPen SurfaceQt::Stylo(Couleur c) const {
+    QPen p(CouleurQt(c));
+    p.setWidth(epaisseur_);
+    static const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
+                                          Qt::DashDotDotLine, Qt::NoPen};
+    p.setStyle(style_ >= 0 && style_ <= 5 ? styles[style_] : Qt::SolidLine);
+    return p;
+}
+
+void SurfaceQt::Effacer() {
+    peintre_.save();
+    peintre_.resetTransform();
+    peintre_.fillRect(QRect(0, 0, device_->width(), device_->height()), fond_);
+    peintre_.restore();
+    cx_ = ux1_;
+    cy_ = uy1_;
+}
+
+void SurfaceQt::CouleurFond(Couleur c) {
+    fond_ = CouleurQt(c);
+    Effacer();
+}
+
+void SurfaceQt::EpaisseurTrait(int pixels) { epaisseur_ = pixels < 1 ? 1 : pixels; }
+void SurfaceQt::StyleTrait(int style) { style_ = style; }
+
+void SurfaceQt::Ligne(double x1, double y1, double x2, double y2, Couleur c) {
+    peintre_.setPen(Stylo(c));
+    peintre_.drawLine(VersPixels(x1, y1), VersPixels(x2, y2));
+    cx_ = x2;
+    cy_ = y2;
+}
+
+void SurfaceQt::Point(double x, double y, Couleur c) {
+    peintre_.setPen(Stylo(c));
+    peintre_.drawPoint(VersPixels(x, y));
+}
+
+void SurfaceQt::Cercle(double x, double y, double r, Couleur c, bool remplir, Couleur remplissage) {
+    peintre_.setPen(Stylo(c));
+    if (remplir) peintre_.setBrush(CouleurQt(remplissage));
+    else peintre_.setBrush(Qt::NoBrush);
+    double rx = std::fabs(r * EchelleX());
+    double ry = std::fabs(r * EchelleX());  // a circle stays round: its radius is in x units
+    peintre_.drawEllipse(VersPixels(x, y), rx, ry);
+    peintre_.setBrush(Qt::NoBrush);
+}
+
+void SurfaceQt::Police(const std::string& nom, double taille, bool gras) {
+    police_ = QFont(PoliceInstallee(nom));
+    police_.setPointSizeF(taille > 0 ? taille : 8);
+    police_.setBold(gras);
+}
+
+void SurfaceQt::Position(double x, double y) {
+    cx_ = x;
+    cy_ = y;
+}
+
+void SurfaceQt::Texte(const std::string& texte, Couleur c) {
+    peintre_.setFont(police_);
+    peintre_.setPen(CouleurQt(c));
+    QFontMetricsF m(police_, device_);
+    QPointF p = VersPixels(cx_, cy_);
+    QString t = Q(texte);
+    peintre_.drawText(QPointF(p.x(), p.y() + m.ascent()), t);
+    cy_ += m.height() / EchelleY();
+}
+
+double SurfaceQt::LargeurTexte(const std::string& texte) {
+    QFontMetricsF m(police_, device_);
+    return m.horizontalAdvance(Q(texte)) / std::fabs(EchelleX());
+}
+
+double SurfaceQt::HauteurTexte(const std::string&) {
+    QFontMetricsF m(police_, device_);
+    return m.height() / std::fabs(EchelleY());
+}
+
+namespace {
+std::unique_ptr<QImage> NouvelleImage(int l, int h, double dpi) {
+    auto image = std::make_unique<QImage>(l, h, QImage::Format_ARGB32_Premultiplied);
+    int parMetre = static_cast<int>(std::lround(dpi / 0.0254));
+    image->setDotsPerMeterX(parMetre);
+    image->setDotsPerMeterY(parMetre);
+    image->fill(Qt::white);
+    return image;
+}
+}  // namespace
+
+SurfaceImage::SurfaceImage(int largeurPx, int hauteurPx, double dpi)
+    : SurfaceImage(NouvelleImage(largeurPx, hauteurPx, dpi)) {}
+
+SurfaceImage::SurfaceImage(std::unique_ptr<QImage> image) : SurfaceQt(image.get()), image_(std::move(image)) {}
+
+// ---- Clipboard -------------------------------------------------------------
+
+void PressePapiersQt::EcrireTexte(const std::string& texte) { QApplication::clipboard()->setText(Q(texte)); }
+std::string PressePapiersQt::LireTexte() { return QApplication::clipboard()->text().toStdString(); }
+void PressePapiersQt::EcrireImage(const ImageRGB& image) {
+    QImage i(image.largeur, image.hauteur, QImage::Format_ARGB32);
+    for (int y = 0; y < image.hauteur; ++y)
+        for (int x = 0; x < image.largeur; ++x)
+            i.setPixel(x, y, image.pixels[static_cast<std::size_t>(y * image.largeur + x)]);
+    QApplication::clipboard()->setImage(i);
+}
+
+// ---- Printer ---------------------------------------------------------------
+
+ImprimanteQt::ImprimanteQt(QWidget* parent) : parent_(parent) {}
+ImprimanteQt::~ImprimanteQt() = default;
+
+namespace {
+// The default printer; where none is installed, the print dialog lets the user
+// choose a PDF file instead.
+std::unique_ptr<QPrinter> ChoisirImprimante(QWidget* parent, bool paysage, const std::string& titre) {
+    auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    p->setDocName(Q(titre));
+    p->setPageOrientation(paysage ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (!p->isValid() || p->printerName().isEmpty()) {
+        p->setOutputFormat(QPrinter::PdfFormat);
+        QPrintDialog d(p.get(), parent);
+        if (d.exec() != QDialog::Accepted) return nullptr;
+    }
+    return p;
+}
+}  // namespace
+
+bool ImprimanteQt::ImprimerTexte(const std::string& texte, const std::string& titre) {
+    auto p = ChoisirImprimante(parent_, false, titre);
+    if (!p) return false;
+    QTextDocument doc;
+    doc.setDefaultFont(QFont(QStringLiteral("Liberation Mono"), 9));
+    doc.setPlainText(Q(texte));
+    doc.print(p.get());
+    return true;
+}
+
+Surface* ImprimanteQt::Commencer(bool paysage, const std::string& titre) {
+    surface_.reset();
+    printer_ = ChoisirImprimante(parent_, paysage, titre);
+    if (!printer_) return nullptr;
+    surface_ = std::make_unique<SurfaceQt>(printer_.get());
+    return surface_.get();
+}
+
+void ImprimanteQt::NouvellePage() {
+    if (printer_) printer_->newPage();
+}
+
+bool ImprimanteQt::Terminer() {
+    bool ok = surface_ != nullptr;
+    surface_.reset();
+    printer_.reset();
+    return ok;
+}
+
+// ---- Clock and system ------------------------------------------------------
+
+namespace {
+InstantHorloge Decomposer(const QDateTime& t) {
+    return {t.date().year(), t.date().month(), t.date().day(), t.time().hour(), t.time().minute(), t.time().second()};
+}
+}  // namespace
+
+InstantHorloge HorlogeQt::MaintenantUTC() { return Decomposer(QDateTime::currentDateTimeUtc()); }
+InstantHorloge HorlogeQt::MaintenantLocal() { return Decomposer(QDateTime::currentDateTime()); }
+double HorlogeQt::SecondesDepuisMinuit() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
+
+void SystemeQt::Sablier(bool actif) {
+    if (actif && !sablier_) QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (!actif && sablier_) QApplication::restoreOverrideCursor();
+    sablier_ = actif;
+}
+void SystemeQt::Bip() { QApplication::beep(); }
+void SystemeQt::PomperEvenements() { QApplication::processEvents(); }

@@ -1,0 +1,129 @@
+#pragma once
+// The Qt implementations of the platform layer.
+#include <QImage>
+#include <QPainter>
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+#include "platform/plateforme.h"
+
+class QPrinter;
+
+// Message and input boxes; the parent is the page that asks (may be null).
+class DialoguesQt final : public Dialogues {
+public:
+    explicit DialoguesQt(QWidget* parent = nullptr) : parent_(parent) {}
+    int MsgBox(const std::string& prompt, int boutons, const std::string& titre) override;
+    std::string InputBox(const std::string& prompt, const std::string& titre, const std::string& defaut) override;
+
+private:
+    QPointer<QWidget> parent_;
+};
+
+// A surface painting on any Qt paint device, in millimetres or in a user scale.
+class SurfaceQt : public Surface {
+public:
+    // The device must outlive the surface; the painter is opened on it.
+    explicit SurfaceQt(QPaintDevice* device);
+    ~SurfaceQt() override;
+    double LargeurMm() const override;
+    double HauteurMm() const override;
+    void Echelle(double x1, double y1, double x2, double y2) override;
+    void Effacer() override;
+    void CouleurFond(Couleur c) override;
+    void EpaisseurTrait(int pixels) override;
+    void StyleTrait(int style) override;
+    void Ligne(double x1, double y1, double x2, double y2, Couleur c) override;
+    void Point(double x, double y, Couleur c) override;
+    void Cercle(double x, double y, double r, Couleur c, bool remplir, Couleur remplissage) override;
+    void Police(const std::string& nom, double taille, bool gras) override;
+    void Position(double x, double y) override;
+    void Texte(const std::string& texte, Couleur c) override;
+    double LargeurTexte(const std::string& texte) override;
+    double HauteurTexte(const std::string& texte) override;
+
+    QPainter& Peintre() { return peintre_; }
+    void Fermer();
+
+protected:
+    QPointF VersPixels(double x, double y) const;
+    double EchelleX() const;  // pixels per user unit
+    double EchelleY() const;
+    QPen Stylo(Couleur c) const;
+
+    QPaintDevice* device_;
+    QPainter peintre_;
+    double ux1_ = 0, uy1_ = 0, ux2_ = 0, uy2_ = 0;  // user scale corners
+    QColor fond_ = Qt::white;
+    int epaisseur_ = 1;
+    int style_ = 0;
+    QFont police_;
+    double cx_ = 0, cy_ = 0;  // current text position
+};
+
+// An image surface for the screen (shown by a page) or for a capture.
+class SurfaceImage final : public SurfaceQt {
+public:
+    SurfaceImage(int largeurPx, int hauteurPx, double dpi = 96);
+    QImage& Image() { return *image_; }
+
+private:
+    std::unique_ptr<QImage> image_;
+    SurfaceImage(std::unique_ptr<QImage> image);
+};
+
+// Converts a page colour 0xBBGGRR.
+QColor CouleurQt(Couleur c);
+// Font names of the original mapped to the installed metric-compatible faces.
+QString PoliceInstallee(const std::string& nom);
+
+class PressePapiersQt final : public PressePapiers {
+public:
+    void EcrireTexte(const std::string& texte) override;
+    std::string LireTexte() override;
+    void EcrireImage(const ImageRGB& image) override;
+};
+
+// The default printer; where none is installed, the print dialog offers PDF.
+class ImprimanteQt final : public Imprimante {
+public:
+    explicit ImprimanteQt(QWidget* parent = nullptr);
+    ~ImprimanteQt() override;
+    bool ImprimerTexte(const std::string& texte, const std::string& titre) override;
+    Surface* Commencer(bool paysage, const std::string& titre) override;
+    void NouvellePage() override;
+    bool Terminer() override;
+
+private:
+    QPointer<QWidget> parent_;
+    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<SurfaceQt> surface_;
+};
+
+class HorlogeQt final : public Horloge {
+public:
+    InstantHorloge MaintenantUTC() override;
+    InstantHorloge MaintenantLocal() override;
+    double SecondesDepuisMinuit() override;
+};
+
+class SystemeQt final : public Systeme {
+public:
+    void Sablier(bool actif) override;
+    void Bip() override;
+    void PomperEvenements() override;
+
+private:
+    bool sablier_ = false;
+};
+
+// Owns one of each; plateforme() hands them to Etat.
+struct PlateformeQt {
+    DialoguesQt dialogues;
+    PressePapiersQt pressePapiers;
+    ImprimanteQt imprimante;
+    HorlogeQt horloge;
+    SystemeQt systeme;
+    Plateforme plateforme() { return {&dialogues, &pressePapiers, &imprimante, &horloge, &systeme}; }
+};

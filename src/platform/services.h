@@ -1,0 +1,61 @@
+#pragma once
+// The other services of the platform: clipboard, printer, clock, and the small
+// calls for the pointer, the beep and the event pump.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class Surface;
+
+struct ImageRGB {
+    int largeur = 0;
+    int hauteur = 0;
+    std::vector<std::uint32_t> pixels;  // 0xAARRGGBB, row by row
+};
+
+class PressePapiers {
+public:
+    virtual ~PressePapiers() = default;
+    virtual void EcrireTexte(const std::string& texte) = 0;
+    virtual std::string LireTexte() = 0;
+    virtual void EcrireImage(const ImageRGB& image) = 0;
+};
+
+class Imprimante {
+public:
+    virtual ~Imprimante() = default;
+    // Prints a plain text (a report) on the default printer; false when cancelled
+    // or when nothing could be printed.
+    virtual bool ImprimerTexte(const std::string& texte, const std::string& titre) = 0;
+    // Starts a drawn document; the surface is the first page, in millimetres.
+    // Returns nullptr when cancelled.
+    virtual Surface* Commencer(bool paysage, const std::string& titre) = 0;
+    virtual void NouvellePage() = 0;
+    virtual bool Terminer() = 0;
+};
+
+// A calendar instant read off the clock.
+struct InstantHorloge {
+    int an = 2000, mois = 1, jour = 1;
+    int heure = 0, minute = 0, seconde = 0;
+};
+
+class Horloge {
+public:
+    virtual ~Horloge() = default;
+    // Universal Time now.
+    virtual InstantHorloge MaintenantUTC() = 0;
+    // Local civil time now (for the system's short date of the footers).
+    virtual InstantHorloge MaintenantLocal() = 0;
+    // Seconds since local midnight, with fractions.
+    virtual double SecondesDepuisMinuit() = 0;
+};
+
+class Systeme {
+public:
+    virtual ~Systeme() = default;
+    virtual void Sablier(bool actif) = 0;
+    virtual void Bip() = 0;
+    // Lets pending window events run during a long loop.
+    virtual void PomperEvenements() = 0;
+};

@@ -1,0 +1,138 @@
+#pragma once
+// Scripted stand-ins for the platform, used by every test: a dialogue script
+// (expected prompts and the answers to give), a recording surface, a fixed
+// clock, a clipboard and a printer that keep what they get.
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "core/etat.h"
+#include "platform/plateforme.h"
+
+// A queue of expected boxes. A box that was not expected, or one asked when the
+// answers have run out, fails the current test (and answers Cancel / empty so
+// the code under test goes on). Leftover expectations fail the test when the
+// script is destroyed.
+class DialoguesScriptes final : public Dialogues {
+public:
+    struct Boite {
+        bool saisie = false;  // InputBox rather than MsgBox
+        std::string prompt;
+        std::string titre;
+        int boutons = 0;
+        std::string defaut;
+    };
+
+    ~DialoguesScriptes() override;
+
+    // Expects a message box with exactly this prompt, answered with `reponse`.
+    DialoguesScriptes& Message(const std::string& prompt, int reponse = Reponse::OK);
+    // Expects a message box whose prompt contains `extrait`.
+    DialoguesScriptes& MessageContenant(const std::string& extrait, int reponse = Reponse::OK);
+    // Expects an input box with exactly this prompt, answered with `reponse`.
+    DialoguesScriptes& Saisie(const std::string& prompt, const std::string& reponse);
+    DialoguesScriptes& SaisieContenant(const std::string& extrait, const std::string& reponse);
+
+    int MsgBox(const std::string& prompt, int boutons, const std::string& titre) override;
+    std::string InputBox(const std::string& prompt, const std::string& titre, const std::string& defaut) override;
+
+    // Every box shown, in order.
+    const std::vector<Boite>& Journal() const { return journal_; }
+    bool Epuise() const { return attendus_.empty(); }
+
+private:
+    struct Attendu {
+        bool saisie;
+        bool extrait;
+        std::string prompt;
+        int reponse;
+        std::string texte;
+    };
+    const Attendu* Suivant(bool saisie, const std::string& prompt);
+    std::deque<Attendu> attendus_;
+    std::vector<Boite> journal_;
+};
+
+// Records every drawing call as one line of text ("Ligne 1 2 3 4 c=255").
+class SurfaceEnregistree final : public Surface {
+public:
+    SurfaceEnregistree(double largeur = 210, double hauteur = 297) : l_(largeur), h_(hauteur) {}
+    double LargeurMm() const override { return l_; }
+    double HauteurMm() const override { return h_; }
+    void Echelle(double x1, double y1, double x2, double y2) override;
+    void Effacer() override;
+    void CouleurFond(Couleur c) override;
+    void EpaisseurTrait(int pixels) override;
+    void StyleTrait(int style) override;
+    void Ligne(double x1, double y1, double x2, double y2, Couleur c) override;
+    void Point(double x, double y, Couleur c) override;
+    void Cercle(double x, double y, double r, Couleur c, bool remplir, Couleur remplissage) override;
+    void Police(const std::string& nom, double taille, bool gras) override;
+    void Position(double x, double y) override;
+    void Texte(const std::string& texte, Couleur c) override;
+    double LargeurTexte(const std::string& texte) override { return 2.0 * static_cast<double>(texte.size()); }
+    double HauteurTexte(const std::string&) override { return 4.0; }
+
+    std::vector<std::string> appels;
+
+private:
+    double l_, h_;
+};
+
+class HorlogeFixe final : public Horloge {
+public:
+    InstantHorloge utc;
+    InstantHorloge local;
+    double secondes = 0;
+    InstantHorloge MaintenantUTC() override { return utc; }
+    InstantHorloge MaintenantLocal() override { return local; }
+    double SecondesDepuisMinuit() override { return secondes; }
+};
+
+class PressePapiersMemoire final : public PressePapiers {
+public:
+    std::string texte;
+    ImageRGB image;
+    void EcrireTexte(const std::string& t) override { texte = t; }
+    std::string LireTexte() override { return texte; }
+    void EcrireImage(const ImageRGB& i) override { image = i; }
+};
+
+class ImprimanteEnregistree final : public Imprimante {
+public:
+    std::vector<std::string> textes;
+    SurfaceEnregistree page;
+    int pages = 0;
+    bool termine = false;
+    bool ImprimerTexte(const std::string& texte, const std::string&) override {
+        textes.push_back(texte);
+        return true;
+    }
+    Surface* Commencer(bool, const std::string&) override {
+        pages = 1;
+        return &page;
+    }
+    void NouvellePage() override { ++pages; }
+    bool Terminer() override { return termine = true; }
+};
+
+class SystemeEnregistre final : public Systeme {
+public:
+    int bips = 0;
+    int pompes = 0;
+    bool sablier = false;
+    void Sablier(bool actif) override { sablier = actif; }
+    void Bip() override { ++bips; }
+    void PomperEvenements() override { ++pompes; }
+};
+
+// A fresh state wired to the scripted platform.
+struct EtatDeTest {
+    DialoguesScriptes dialogues;
+    PressePapiersMemoire pressePapiers;
+    ImprimanteEnregistree imprimante;
+    HorlogeFixe horloge;
+    SystemeEnregistre systeme;
+    Etat e;
+    EtatDeTest() { e.Brancher({&dialogues, &pressePapiers, &imprimante, &horloge, &systeme}); }
+};
