@@ -1,6 +1,9 @@
 #pragma once
-// State owned by the main window and the set-up: run flags and the report.
+// State owned by the main window and the set-up: run flags, the data folder,
+// the epoch texts, the town table and the report.
+#include <array>
 #include <string>
+#include <vector>
 
 struct EtatReglages {
     int LieuDejaSaisi = 0;         // -1 once a place is in force
@@ -9,8 +12,43 @@ struct EtatReglages {
     std::string ReponseTexte;      // last Yes/No answer: "6", "7" or "2"
     int Page2DejaAtteinte = 0;
     int Selecteur = 0;             // action that page 3 runs
+
+    // The data folder: the current directory followed by Fichiers_Umbrafex.
+    // Empty until AdresseSurDisqueDur has run.
+    std::string DossierFichiers;
+
+    // Day number in the year of the last JDA call.
+    double NumJour = 0;
+    // Texts of the epoch, as page 3 and the sky-map settings show them.
+    std::string TxtJour, TxtMois, TxtAn;
+    std::string TxtHeure, TxtMinutes, TxtSecondes, TxtHeureDecimale;
+
+    // The town table: rows 0 to 800, columns 0 to 7 (name, longitude degrees,
+    // minutes, "E"/"O", latitude degrees, minutes, "N"/"S"); rows 1 to
+    // Nombre_Villes filled by Remplir_Table_Villes.
+    std::vector<std::array<std::string, 8>> Table_Villes;
+    double Nombre_Villes = 0;
+
+    // Request to the user's place file (1 add, 2 delete, 3 list, 4 find; 0 -> 3).
+    int Mode_Mon_Fichier = 0;
+    // -1: the listing of the place file goes to page 13's list, else page 3's.
+    int Liste_Page13 = 0;
+
+    // Snapshot name last reported as changed (the message is shown once per name).
+    std::string NomCopieSignale;
 };
 
 struct EtatRapport {
     std::string TexteRapport;
+    // Text of page 1's call-counter display (also carries the navicula dials'
+    // explanation to the point-file listing).
+    std::string TexteCompteurs;
+    // Great-circle requests: -1 the orientation table, 0 azimuth and distance;
+    // the origin place and the distant place of the last confirmations.
+    int ModeOrthodromie = 0;
+    double PhiOrigine = 0, LgOrigine = 0;
+    std::string LieuOrigine;
+    double PhiEloigne = 0, LgEloigne = 0;
+    // Uses of page 1's two graph items in the run.
+    short UsagesEquationDuTemps = 0, UsagesLunistices = 0;
 };

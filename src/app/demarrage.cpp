@@ -1,0 +1,90 @@
+#include "app/demarrage.h"
+
+#include <system_error>
+
+#include "app/appels_voisins.h"
+#include "app/parametres.h"
+#include "core/etat.h"
+#include "core/nombres.h"
+#include "core/textes.h"
+
+namespace fs = std::filesystem;
+
+void AdresseSurDisqueDur(Etat& e) {
+    std::error_code ec;
+    fs::path d = fs::current_path(ec);
+    if (ec) d = fs::path(".");
+    AdresseSurDisqueDur(e, d);
+}
+
+void AdresseSurDisqueDur(Etat& e, const fs::path& repertoire) {
+    const fs::path dossier = repertoire / kNomDossierFichiers;
+    std::error_code ec;
+    if (!fs::exists(dossier, ec)) {
+        fs::create_directories(dossier, ec);
+        if (ec) {
+            // Nothing can be kept without the folder: say so, and leave the
+            // address empty so that reading and saving say it too.
+            e.ui->MsgBox(" ZidIrAdad : impossible de créer le dossier " + dossier.string() + " (" +
+                             ec.message() + ")",
+                         Boutons::OK | Boutons::Exclamation, " Nouvelle adresse");
+            e.reglages.DossierFichiers.clear();
+            return;
+        }
+        e.ui->MsgBox(" Adresse du fichier Fichiers_Umbrafex : " + dossier.string() + "\r\n" +
+                         " Eventuellement  copier   le contenu de l'ancien dossier \"Fichiers_Umbrafex\"" +
+                         " et le coller dans celui-ci.",
+                     Boutons::OK | Boutons::Information, " Nouvelle adresse");
+    }
+    e.reglages.DossierFichiers = dossier.string();
+}
+
+fs::path CheminDansDossier(const Etat& e, const std::string& nom) {
+    return fs::path(e.reglages.DossierFichiers) / nom;
+}
+
+void Constantes(Etat& e) {
+    // Pi, DegRad, CrLf and Tab are constants of the core (core/trigo.h,
+    // core/textes.h): nothing to set for them here.
+    if (e.reglages.LieuDejaSaisi == -1) return;
+
+    RemplirCatalogues(e);
+
+    e.lieu.Lieu = "Paris (Observatoire) ";
+    e.lieu.Phi = 48.83;
+    e.lieu.Lg = -2.33;
+    e.plan.Dg = -28;
+    e.plan.Z = 90;
+
+    if (e.cadran.Typca != 0) return;
+
+    e.cadran.Typca = 700;
+    ConstruireTableauIndications(e);
+    auto& d = e.dimensions;
+    d.Nom_Unite = "Longueur du style droit.";
+    d.Unite_Defaut = 30;
+    if (d.Unite == 0) d.Unite = d.Unite_Defaut;
+    d.Decalage_Y = 30;
+    d.Echelle = 60;
+    CalculerPlanCadran(e);
+    RemplirCatalogueIndications(e);
+    e.cadran.Numéro_Indication = 3030;
+}
+
+std::string TextePetiteBoite(const Etat& e) {
+    return e.lieu.Lieu + CrLf + TexteNombreSansBlanc(e.instant.An);
+}
+
+std::string Chargement_Form1(Etat& e, const fs::path& repertoire) {
+    AdresseSurDisqueDur(e, repertoire);
+    Constantes(e);
+    Parametres_Lire(e);
+    return TextePetiteBoite(e);
+}
+
+std::string Chargement_Form1(Etat& e) {
+    AdresseSurDisqueDur(e);
+    Constantes(e);
+    Parametres_Lire(e);
+    return TextePetiteBoite(e);
+}

@@ -1,0 +1,229 @@
+#include "app/fichiers_texte.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+bool EstUtf8Valide(std::string_view s) {
+    std::size_t i = 0, n = s.size();
+    while (i < n) {
+        auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) { ++i; continue; }
+        int suite;
+        unsigned min;
+        unsigned cp;
+        if ((c & 0xE0) == 0xC0) { suite = 1; min = 0x80; cp = c & 0x1F; }
+        else if ((c & 0xF0) == 0xE0) { suite = 2; min = 0x800; cp = c & 0x0F; }
+        else if ((c & 0xF8) == 0xF0) { suite = 3; min = 0x10000; cp = c & 0x07; }
+        else return false;
+        if (i + static_cast<std::size_t>(suite) >= n) return false;
+        for (int k = 1; k <= suite; ++k) {
+            auto d = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+            if ((d & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (d & 0x3F);
+        }
+        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        i += static_cast<std::size_t>(suite) + 1;
+    }
+    return true;
+}
+
+namespace {
+
+void AjouterUtf8(std::string& t, unsigned cp) {
+    if (cp < 0x80) {
+        t += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        t += static_cast<char>(0xC0 | (cp >> 6));
+        t += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        t += static_cast<char>(0xE0 | (cp >> 12));
+        t += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        t += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// Code points of the bytes 0x80 to 0x9F in Windows-1252 (the five unused
+// bytes keep their own value).
+constexpr unsigned kPlage80[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+}  // namespace
+
+std::string Windows1252VersUtf8(std::string_view octets) {
+    std::string t;
+    t.reserve(octets.size() + octets.size() / 8);
+    for (char ch : octets) {
+        auto c = static_cast<unsigned char>(ch);
+        unsigned cp = (c >= 0x80 && c <= 0x9F) ? kPlage80[c - 0x80] : c;
+        AjouterUtf8(t, cp);
+    }
+    return t;
+}
+
+std::string TexteDepuisOctets(std::string_view octets) {
+    if (EstUtf8Valide(octets)) return std::string(octets);
+    return Windows1252VersUtf8(octets);
+}
+
+std::optional<std::string> LireFichierOctets(const fs::path& chemin) {
+    std::ifstream f(chemin, std::ios::binary);
+    if (!f) return std::nullopt;
+    std::string contenu((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    if (f.bad()) return std::nullopt;
+    return contenu;
+}
+
+std::optional<std::string> LireFichierTexte(const fs::path& chemin) {
+    auto octets = LireFichierOctets(chemin);
+    if (!octets) return std::nullopt;
+    return TexteDepuisOctets(*octets);
+}
+
+bool EcrireFichierParRemplacement(const fs::path& chemin, const std::string& contenu) {
+    fs::path temporaire = chemin;
+    temporaire += ".ecriture";
+    {
+        std::ofstream f(temporaire, std::ios::binary | std::ios::trunc);
+        if (!f) return false;
+        f.write(contenu.data(), static_cast<std::streamsize>(contenu.size()));
+        f.flush();
+        if (!f) {
+            f.close();
+            std::error_code ec;
+            fs::remove(temporaire, ec);
+            return false;
+        }
+    }
+    std::error_code ec;
+    fs::rename(temporaire, chemin, ec);
+    if (ec) {
+        fs::remove(temporaire, ec);
+        return false;
+    }
+    return true;
+}
+
+bool AjouterAuFichier(const fs::path& chemin, const std::string& contenu) {
+    std::ofstream f(chemin, std::ios::binary | std::ios::app);
+    if (!f) return false;
+    f.write(contenu.data(), static_cast<std::streamsize>(contenu.size()));
+    f.flush();
+    return static_cast<bool>(f);
+}
+
+std::vector<std::string> DecouperLignes(std::string_view texte) {
+    std::vector<std::string> lignes;
+    std::size_t debut = 0;
+    while (debut < texte.size()) {
+        std::size_t fin = texte.find('\n', debut);
+        std::size_t suivant = fin == std::string_view::npos ? texte.size() : fin + 1;
+        if (fin == std::string_view::npos) fin = texte.size();
+        std::size_t finLigne = fin;
+        if (finLigne > debut && texte[finLigne - 1] == '\r') --finLigne;
+        lignes.emplace_back(texte.substr(debut, finLigne - debut));
+        debut = suivant;
+    }
+    return lignes;
+}
+
+std::string TexteEntreGuillemets(std::string_view texte) {
+    std::string t = "\"";
+    for (char c : texte) {
+        if (c == '"') t += "\"\"";
+        else if (c == '\r' || c == '\n') t += ' ';
+        else t += c;
+    }
+    t += '"';
+    return t;
+}
+
+std::optional<std::vector<Element>> DecouperElements(std::string_view ligne) {
+    std::vector<Element> elements;
+    std::size_t i = 0, n = ligne.size();
+    auto blanc = [](char c) { return c == ' ' || c == '\t'; };
+    for (;;) {
+        while (i < n && blanc(ligne[i])) ++i;
+        Element el;
+        if (i < n && ligne[i] == '"') {
+            el.entreGuillemets = true;
+            ++i;
+            bool ferme = false;
+            while (i < n) {
+                if (ligne[i] == '"') {
+                    if (i + 1 < n && ligne[i + 1] == '"') {
+                        el.texte += '"';
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    ferme = true;
+                    break;
+                }
+                el.texte += ligne[i++];
+            }
+            if (!ferme) return std::nullopt;
+            while (i < n && blanc(ligne[i])) ++i;
+            if (i < n && ligne[i] != ',') return std::nullopt;
+        } else {
+            std::size_t debut = i;
+            while (i < n && ligne[i] != ',') {
+                if (ligne[i] == '"') return std::nullopt;
+                ++i;
+            }
+            std::size_t fin = i;
+            while (fin > debut && blanc(ligne[fin - 1])) --fin;
+            el.texte = std::string(ligne.substr(debut, fin - debut));
+        }
+        elements.push_back(std::move(el));
+        if (i >= n) break;
+        ++i;  // the comma
+    }
+    return elements;
+}
+
+std::optional<double> LireNombreStrict(std::string_view t) {
+    std::size_t i = 0, n = t.size();
+    std::string s;
+    if (i < n && (t[i] == '+' || t[i] == '-')) {
+        if (t[i] == '-') s += '-';
+        ++i;
+    }
+    std::size_t chiffres = 0;
+    while (i < n && t[i] >= '0' && t[i] <= '9') { s += t[i++]; ++chiffres; }
+    if (i < n && t[i] == '.') {
+        s += t[i++];
+        while (i < n && t[i] >= '0' && t[i] <= '9') { s += t[i++]; ++chiffres; }
+    }
+    if (chiffres == 0) return std::nullopt;
+    if (i < n && (t[i] == 'e' || t[i] == 'E')) {
+        s += 'e';
+        ++i;
+        if (i < n && (t[i] == '+' || t[i] == '-')) s += t[i++];
+        std::size_t exp = 0;
+        while (i < n && t[i] >= '0' && t[i] <= '9') { s += t[i++]; ++exp; }
+        if (exp == 0) return std::nullopt;
+    }
+    if (i != n) return std::nullopt;
+    double v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+std::string TexteNombreExact(double v) {
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+std::string TexteNombreExact(float v) {
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}

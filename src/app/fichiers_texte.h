@@ -1,0 +1,55 @@
+#pragma once
+// Text files of the data folder: reading them whatever their origin (UTF-8 or
+// the Windows-1252 of an older copy of the program, lines ended by CR LF or
+// LF), writing them whole through a temporary file, and making the quoted
+// comma-separated items that the parameters and place files hold.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// True when the bytes are valid UTF-8.
+bool EstUtf8Valide(std::string_view octets);
+// Bytes read as Windows-1252, given back as UTF-8.
+std::string Windows1252VersUtf8(std::string_view octets);
+// The bytes as UTF-8 text: kept when valid UTF-8, else read as Windows-1252.
+std::string TexteDepuisOctets(std::string_view octets);
+
+// The whole file as UTF-8 text; empty when it cannot be read.
+std::optional<std::string> LireFichierTexte(const std::filesystem::path& chemin);
+// The file's raw bytes; empty when it cannot be read.
+std::optional<std::string> LireFichierOctets(const std::filesystem::path& chemin);
+
+// Writes `contenu` to a temporary file in the same folder, then renames it over
+// `chemin`; the file is replaced only when the whole write succeeded.
+bool EcrireFichierParRemplacement(const std::filesystem::path& chemin, const std::string& contenu);
+// Appends `contenu` at the end of the file (created when missing).
+bool AjouterAuFichier(const std::filesystem::path& chemin, const std::string& contenu);
+
+// The lines of a text, without their CR LF or LF ends.
+std::vector<std::string> DecouperLignes(std::string_view texte);
+
+// A text item between double quotes. A double quote inside is doubled, so the
+// item always reads back; a CR or LF becomes a blank (a record is one line).
+std::string TexteEntreGuillemets(std::string_view texte);
+
+// One item of a comma-separated line as written by the program.
+struct Element {
+    std::string texte;
+    bool entreGuillemets = false;
+};
+// Splits one line into its items: blanks around an item outside quotes are
+// skipped; a quoted item runs to its closing quote (a doubled quote inside is
+// one quote) and may hold commas. Empty when the line is malformed (an
+// unclosed quote, or something other than a comma after a closing quote).
+std::optional<std::vector<Element>> DecouperElements(std::string_view ligne);
+
+// Reads a number item written as decimal text: an optional sign, digits with
+// or without a point (".5" and "0.5" alike), an optional exponent, nothing
+// else. Empty for any other text, and for an infinite or undefined value.
+std::optional<double> LireNombreStrict(std::string_view texte);
+// The shortest decimal text that reads back to the same double ("700",
+// "-2.33", "48.83"); no blank, a point as separator.
+std::string TexteNombreExact(double v);
+std::string TexteNombreExact(float v);

@@ -1,0 +1,124 @@
+#include "app/mes_lieux.h"
+
+#include <system_error>
+
+#include "app/demarrage.h"
+#include "app/fichiers_texte.h"
+#include "core/etat.h"
+#include "core/nombres.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The places written into a new file, in this order.
+const LieuEnregistre kExemples[] = {
+    {"Arpajon (91) ", "48.583", "-2.25"},
+    {"Maurecourt (78)", "48.983", "-2.067"},
+    {"Vaugrigneuse (91)", "48.617", "-2.133"},
+    {"Etampes (91)", "48.433", "-2.162"},
+    {"Villemomble (93)", "48.883", "-2.428"},
+};
+
+void Signaler(Etat& e, const std::string& quoi, const fs::path& chemin) {
+    e.ui->MsgBox(" ZidIrAdad : " + quoi + " " + chemin.string(), Boutons::OK | Boutons::Exclamation,
+                 " Mon_Fichier_Lieux");
+}
+
+}  // namespace
+
+fs::path Fichier_Mes_Lieux(const Etat& e) { return CheminDansDossier(e, "MonFichier.txt"); }
+
+fs::path Fichier_Mes_Lieux_Temporaire(const Etat& e) { return CheminDansDossier(e, " MonFichierTemps.txt"); }
+
+std::string LigneLieu(const LieuEnregistre& l) {
+    return TexteEntreGuillemets(l.nom) + "," + TexteEntreGuillemets(l.latitude) + "," +
+           TexteEntreGuillemets(l.longitude) + "\r\n";
+}
+
+std::optional<LieuEnregistre> LireLigneLieu(std::string_view ligne) {
+    auto el = DecouperElements(ligne);
+    if (!el || el->size() != 3) return std::nullopt;
+    return LieuEnregistre{(*el)[0].texte, (*el)[1].texte, (*el)[2].texte};
+}
+
+std::vector<LieuEnregistre> LireLieux(std::string_view contenu) {
+    std::vector<LieuEnregistre> lieux;
+    for (const std::string& ligne : DecouperLignes(TexteDepuisOctets(contenu))) {
+        if (auto l = LireLigneLieu(ligne)) lieux.push_back(std::move(*l));
+    }
+    return lieux;
+}
+
+ListeMesLieux Mon_Fichier_Lieux(Etat& e) {
+    ListeMesLieux resultat;
+    const LieuEnregistre courant{e.lieu.Lieu, TexteNombre(e.lieu.Phi), TexteNombre(e.lieu.Lg)};
+    const fs::path fichier = Fichier_Mes_Lieux(e);
+
+    std::error_code ec;
+    if (!fs::exists(fichier, ec)) {
+        std::string contenu;
+        for (const auto& l : kExemples) contenu += LigneLieu(l);
+        if (!EcrireFichierParRemplacement(fichier, contenu)) Signaler(e, "création impossible du fichier", fichier);
+    }
+
+    int& mode = e.reglages.Mode_Mon_Fichier;
+    if (mode == 0) mode = 3;
+
+    switch (mode) {
+        case 1:
+            if (!AjouterAuFichier(fichier, LigneLieu(courant))) Signaler(e, "ajout impossible au fichier", fichier);
+            break;
+        case 2: {
+            // Every record of the name goes; the other lines are kept as they
+            // stand. The new content goes to the temporary file, which replaces
+            // the place file only once it is whole.
+            const auto octets = LireFichierOctets(fichier);
+            if (!octets) {
+                Signaler(e, "lecture impossible du fichier", fichier);
+                break;
+            }
+            std::string garde;
+            for (const std::string& ligne : DecouperLignes(TexteDepuisOctets(*octets))) {
+                if (ligne.find_first_not_of(" \t") == std::string::npos) continue;
+                auto l = LireLigneLieu(ligne);
+                if (l && l->nom == e.lieu.Lieu) continue;
+                garde += ligne + "\r\n";
+            }
+            const fs::path temporaire = Fichier_Mes_Lieux_Temporaire(e);
+            if (!EcrireFichierParRemplacement(temporaire, garde)) {
+                Signaler(e, "écriture impossible du fichier", temporaire);
+                break;
+            }
+            fs::rename(temporaire, fichier, ec);
+            if (ec) Signaler(e, "remplacement impossible du fichier", fichier);
+            break;
+        }
+        case 3: {
+            resultat.pourPage13 = e.reglages.Liste_Page13 == -1;
+            if (const auto octets = LireFichierOctets(fichier)) {
+                for (auto& l : LireLieux(*octets)) resultat.noms.push_back(std::move(l.nom));
+            }
+            break;
+        }
+        case 4: {
+            bool trouve = false;
+            if (const auto octets = LireFichierOctets(fichier)) {
+                for (const auto& l : LireLieux(*octets)) {
+                    if (l.nom != e.lieu.Lieu) continue;
+                    e.lieu.Phi = LireNombre(l.latitude);
+                    e.lieu.Lg = LireNombre(l.longitude);
+                    trouve = true;
+                }
+            }
+            if (!trouve) {
+                e.ui->MsgBox("Lieu précédent  introuvable, bien vérifier la longitude et la latitude ",
+                             Boutons::OK | Boutons::Information, "");
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    return resultat;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The user's place file "MonFichier.txt" of the data folder: one record a
+// line, three quoted texts: the name, the latitude (positive north) and the
+// longitude (positive west).
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct Etat;
+
+struct LieuEnregistre {
+    std::string nom;
+    std::string latitude;   // as written, e.g. " 48.83"
+    std::string longitude;  // e.g. "-2.33"
+};
+
+std::filesystem::path Fichier_Mes_Lieux(const Etat& e);
+std::filesystem::path Fichier_Mes_Lieux_Temporaire(const Etat& e);
+
+// One record's line, ended by CR LF (quotes in the name are doubled).
+std::string LigneLieu(const LieuEnregistre& l);
+// A line read back; empty for a line that is not a record of three texts.
+std::optional<LieuEnregistre> LireLigneLieu(std::string_view ligne);
+// Every record of a file's content, malformed lines skipped.
+std::vector<LieuEnregistre> LireLieux(std::string_view contenu);
+
+// What a listing gives: the names in file order, and the list they go to
+// (page 13's list when Liste_Page13 was -1, else page 3's). The lists sort
+// themselves.
+struct ListeMesLieux {
+    std::vector<std::string> noms;
+    bool pourPage13 = false;
+};
+
+// Acts on the place file as Mode_Mon_Fichier asks (creating a missing file
+// with its sample places first): 0 becomes 3; 1 adds the current place; 2
+// deletes every record of its name; 3 lists the names; 4 loads Phi and Lg from
+// the record of the name Lieu (a later record wins), with a message when there
+// is none. The names are returned for code 3 only.
+ListeMesLieux Mon_Fichier_Lieux(Etat& e);

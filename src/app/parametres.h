@@ -1,0 +1,49 @@
+#pragma once
+// The parameters file "Paramètres.txt" of the data folder: the set-up saved at
+// each hand-over between pages and read back at start-up and at the start of
+// most actions. One line of 22 comma-separated items.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct Etat;
+
+// The 22 items, in the order of the file.
+struct Parametres22 {
+    std::string Lieu;
+    int Typca = 0;
+    double Phi = 0, Lg = 0, Dg = 0, Z = 0;
+    std::string Nom_Unite;
+    double Unite_Defaut = 0, Unite = 0, Echelle = 0;
+    double Va1 = 0, Va2 = 0, Va3 = 0, Va4 = 0, VaLibre1 = 0, Va5 = 0, VaLibre2 = 0, Va6 = 0;
+    float Decalage_Y = 0;
+    std::string Nombre_Colonnes_Panneau;
+    std::string AuteurDessin;
+    std::string Composition_Dessin;
+};
+
+// The values of a first start.
+Parametres22 ParametresParDefaut();
+// Taken from / put into the shared state.
+Parametres22 ParametresDepuisEtat(const Etat& e);
+void ParametresVersEtat(const Parametres22& p, Etat& e);
+
+// The file's line, ended by CR LF.
+std::string LigneParametres(const Parametres22& p);
+// Reads the file's whole content: exactly 22 items of the right kinds on its
+// first line, nothing but blank lines after it. Empty on any fault (too few or
+// too many items, a number that does not read, a type outside 16 bits, a text
+// where a number is due or the reverse).
+std::optional<Parametres22> LireParametres(std::string_view contenu);
+
+// Path of the file, and the name of the snapshot copy made at each good read:
+// "Paramètres " & Lieu & the type number with its leading blank & ".tmp".
+std::filesystem::path Fichier_Parametres(const Etat& e);
+std::string NomCopieParametres(const std::string& lieu, int typca);
+// The same name made safe as one file name of the data folder: path
+// separators, ".." and control characters replaced by "_".
+std::string NomCopieSur(const std::string& nom);
+
+void Parametres_Ecrire(Etat& e);
+void Parametres_Lire(Etat& e);
