@@ -1,0 +1,20 @@
+#pragma once
+// The Moon's position at the current instant, from the periodic terms of the
+// lunar series, and its correction for the parallax of an observer at the place.
+struct Etat;
+
+// Geocentric position of the instant (after JourJulien and Ephemerides: reads
+// T1 to T4, Epsi, Ts and Lg). Fills e.astres.lune but for the corrected
+// coordinates; leaves the lunar theory's M in Mm, sin(dec) in Si, cos(lambda)
+// in Co, and T2 to T4 at 0 when |T1| > 17 (the series then keeps its linear
+// terms only).
+void AdDeLune(Etat& e);
+
+// Right ascension and declination seen from the place (sea level on a
+// spherical Earth), after AdDeLune for the same instant: writes Lune_AdCorr,
+// Lune_DeCorr and the corrected transit hour Lune_TP; leaves in TP and aH the
+// transit hour and hour angle of the geocentric position.
+void AdDeLune_Topocentrique(Etat& e);
+
+// x - 24 floor(x / 24), in [0, 24).
+double Reduire24(double x);
