@@ -1,0 +1,120 @@
+// KOVA: the bifilar-dial plotter. One object holds the whole run's state; its
+// procedures take no arguments and work on that state, as the program's
+// dialogue calls them. Every quantity is held in 32 bits (float); expressions
+// are evaluated in double and stored back, which fixes the point counts of
+// the sweeps.
+//
+//   soleil.cpp    the compact Sun model and its times
+//   ombres.cpp    pillars, wire shadows, their crossing, the phantom filter
+//   trace.cpp     the point plotter and the five curve families
+//   dialogue.cpp  start-up, new dial, drawing pass, legend and menu
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "kova/fenetre.h"
+
+namespace kova {
+
+class Kova {
+ public:
+  explicit Kova(Fenetre& fenetre);
+
+  // The whole life of the program: banner, place and plane, wires, drawing,
+  // menu. Returns the exit status (0) when the user quits.
+  int main();
+
+  // --- Sun model and times ---
+  void constantesSoleil();
+  void calculhoraire();
+  void calculastro();
+  void hauteursoleilfn();
+  void ROTrautourz();
+  void Rotrautoury();
+
+  // --- Pillars, shadows and their crossing ---
+  void placementDesPiliers();
+  void calculOmbrePilier();
+  int intersectionX(float X1, float Y1, float a, float X3, float Y3, float b);
+  int intersectionY(float X1, float Y1, float a, float X3, float Y3, float b);
+  void calclcadran();
+  void correctionalphbeta();
+  void filtrepointsfantomes();
+  void filtrepointsfantomesbis();
+  void faceEclairee();  // the lit-face test: sets pendage
+  void pendageapparent();
+
+  // --- Plotting ---
+  void dessin();
+  void dessindateszodiaque();
+  void dessindeshuits();
+  void dessinligneshorairessolaires();
+  void debutjour();
+  void Finjour();
+  void dessinDesPiliers();
+
+  // --- Dialogue ---
+  void demarrage();
+  void nouveauCadran();
+  void passeDeDessin();
+  void legende();
+  // Shows the menu, reads the answer and acts on it; false when the program ends.
+  bool menu();
+
+  // Degrees shown for an angle held in radians, truncated to hundredths.
+  double degresAffiches(float radians) const;
+
+  Fenetre& fenetre;
+
+  // Constants of the Sun model.
+  float VitesseAngMoy = 0, NbrJQdPresSoleil = 0, NbrJQdPtVernal = 0, exentricite = 0, obliquite = 0;
+  float NbPI = 0, ht = 0;
+
+  // Place.
+  float longitude = 0, lattitude = 0, fuseau = 0;
+
+  // The instant handed to the Sun model.
+  float numeroJour = 0, numeroMois = 0, heureLegale = 0, minutHLegale = 0;
+
+  // Results of the Sun model.
+  float h = 0, tempsUniversel = 0, NbrJdepuisMars = 0, anomalie = 0, LongitMoy = 0, LongitVrai = 0;
+  float x = 0, y = 0, z = 0, EQ = 0, Declinaison = 0;
+  float pm = 0, pmmemoire = 0, HS = 0, cs = 0, ah = 0, DEB = 0, DEBmem = 0, FIN = 0, FINmem = 0;
+  float anglehoraire = 0, a1 = 0, hauteursoleil = 0, azimut = 0;
+  float r = 0, rx = 0, ry = 0, rz = 0;
+
+  // The table.
+  float declinaisonCadran = 0, inclnaisonCadran = 0, anglPole = 0;
+  float typeCadran = 0;
+
+  // Pillars 1 to 4 (index 0 unused).
+  float XBasePilier[5] = {}, YBasePilier[5] = {}, styleDroittt[5] = {};
+
+  // Wires.
+  float Az1 = 0, Az2 = 0, angli1 = 0, angli2 = 0, distancefil1 = 0, distancefil2 = 0;
+  float x20 = 0, y20 = 0, longueurprojfil = 800;
+  float Az1Rad = 0, Az2Rad = 0, angli1Rad = 0, angli2Rad = 0;
+
+  // Shadows and crossing.
+  float Xombrgonon[5] = {}, Yombrgonon[5] = {};
+  float alph = 0, beta = 0;
+  int Xcadran = 0, Ycadran = 0, XPombre = 0, YPombre = 0;
+  std::string reponse = "NON", pendage = "NON";
+  float pendapp = 0;
+  float styleDroit = 0, Xcent = 0, Ycent = 0, Xcadran2 = 0, Ycadran2 = 0, prov1 = 0, prov2 = 0;
+  int nu = 0;
+  float gama = 0, absint = 0, ordint = 0;
+
+  // Plotting.
+  float compte = 1;
+  std::string balise;
+  float ih = 0;
+  std::int16_t n = 0;
+  float nm = 0, nj = 0, decalage = 0;
+
+  // The last menu answer.
+  std::string f;
+};
+
+}  // namespace kova

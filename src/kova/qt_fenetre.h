@@ -1,0 +1,74 @@
+// KOVA's one window on screen. The program runs its dialogue in a thread of
+// its own and draws on the canvas; the interface thread shows the canvas,
+// blinks the caret and turns keys into the typed line, so the window stays
+// responsive during a long drawing pass. Keys typed while the program is
+// drawing are kept and taken by the next line input.
+#pragma once
+
+#include <QScrollArea>
+#include <QWidget>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "kova/qt_toile.h"
+
+class QKeyEvent;
+
+
+namespace kova {
+
+class FenetreQt;
+
+// The content of the window: the canvas at full size, one pixel a pixel.
+class VueKova : public QWidget {
+ public:
+  VueKova(FenetreQt& fenetre, QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  FenetreQt& fenetre_;
+  bool caretVisible_ = true;
+};
+
+class FenetreQt : public ToileQt {
+ public:
+  // Builds the window (not yet shown); call from the interface thread.
+  FenetreQt();
+  ~FenetreQt() override;
+
+  void ouvrir(const std::string& titre, int largeur, int hauteur) override;
+
+  // Interface thread: one key typed, with the text it produces.
+  void touche(int cle, const QString& texte);
+  // Interface thread: paints the canvas and, while a line is typed, the caret.
+  void peindre(QPainter& peintre, bool caret);
+  // True while the program waits for a typed line.
+  bool enSaisie() const;
+
+  QWidget* fenetre() const { return cadre_.get(); }
+  VueKova* vue() const { return vue_; }
+
+  static constexpr int LongueurMax = 255;
+
+ protected:
+  std::string saisir() override;
+
+ private:
+  void toucheVerrouille(int cle, const QString& texte);
+
+  std::unique_ptr<QScrollArea> cadre_;
+  VueKova* vue_ = nullptr;
+  std::condition_variable fini_;
+  bool enSaisie_ = false;
+  bool ligneFinie_ = false;
+  QString saisie_;
+  std::vector<int> largeurs_;  // width of each echoed character
+  std::deque<std::pair<int, QString>> enAvance_;
+};
+
+}  // namespace kova

@@ -1,0 +1,581 @@
+// Whole dialogues through the scripted window: typed answers in, exact prompts
+// and texts out, and the plotted curves checked against the shadows that two
+// real wires would cast.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "kova/fenetre_scriptee.h"
+#include "kova/kova.h"
+
+namespace kova {
+namespace {
+
+using essai::ErreurScript;
+using essai::FenetreScriptee;
+using essai::Page;
+using essai::Point;
+using essai::Polyligne;
+using essai::Reponse;
+
+const std::string InviteType =
+    "1 = temps vrai (heures solaires); 2 = h. légales (HSol. + EqT. + Long° + fuseau); 3 = les deux à la fois";
+const std::string InviteMenu = "réponse (n, q, 0, 1, 2, 3, 3b, 4, 4b, 5 ou 6) ?";
+
+// Builds the answers of a dialogue, prompt by prompt.
+struct Script {
+  std::vector<Reponse> r;
+
+  Script& lieu(const char* longitude, const char* latitude, const char* fuseau) {
+    r.push_back({"longitude = ", longitude});
+    r.push_back({"latitude = ", latitude});
+    r.push_back({"fuseau horaire = ", fuseau});
+    return *this;
+  }
+  Script& cadran(const char* type, const char* declinaison, const char* inclinaison) {
+    r.push_back({InviteType, type});
+    r.push_back({"déclinaison du cadran", declinaison});
+    r.push_back({"inclinaison du cadran", inclinaison});
+    return *this;
+  }
+  // One wire parallel to the table, the other rising from an anchor.
+  Script& fils(const char* az1, const char* az2, const char* d1, const char* i2, const char* x20,
+               const char* y20) {
+    r.push_back({"Az1 = ", az1});
+    r.push_back({"Az2 = ", az2});
+    r.push_back({"i1 = ", "90"});
+    r.push_back({"distance du fil 1 à la table =   ", d1});
+    r.push_back({"i2 = ", i2});
+    r.push_back({"x20 = ", x20});
+    r.push_back({"y20 = ", y20});
+    return *this;
+  }
+  Script& demande(const std::string& invite, const char* texte) {
+    r.push_back({invite, texte});
+    return *this;
+  }
+  Script& suite(std::function<void()> action = {}) {
+    r.push_back({"", "", std::move(action)});
+    return *this;
+  }
+  Script& menu(const char* reponse) { return demande(InviteMenu, reponse); }
+};
+
+// The reference dial: Paris, a table declining 30 degrees west and inclined 60
+// degrees, wire 1 parallel to the table 150 pixels above it, running across;
+// wire 2 rising at 45 degrees from an anchor 200 pixels above pillar 1, downwards.
+Script CadranDeReference() {
+  Script s;
+  s.lieu("-2.3389", "48.83", "1").cadran("3", "30", "60").fils("90", "180", "150", "45", "0", "200");
+  return s;
+}
+
+struct Resultat {
+  int statut = -1;
+  std::string erreur;
+};
+
+Resultat Jouer(FenetreScriptee& f) {
+  Resultat res;
+  Kova k(f);
+  try {
+    res.statut = k.main();
+  } catch (const ErreurScript& e) {
+    res.erreur = e.what();
+  }
+  return res;
+}
+
+// The pages that show a finished drawing (the page cleared before each pass).
+std::vector<const Page*> PagesDeDessin(const FenetreScriptee& f) {
+  std::vector<const Page*> pages;
+  for (const auto& p : f.pages)
+    if (std::find(p.lignes.begin(), p.lignes.end(), "SUITE ?") != p.lignes.end()) pages.push_back(&p);
+  return pages;
+}
+
+// The legend's four lines (wire 1, wire 2, place, plane), before "SUITE ?" and
+// its empty answer.
+std::vector<std::string> Legende(const Page& p) {
+  const auto& l = p.lignes;
+  if (l.size() < 6 || l[l.size() - 2] != "SUITE ?" || l.back() != "") return {};
+  return std::vector<std::string>(l.end() - 6, l.end() - 2);
+}
+
+const Polyligne* PolyligneEtiquetee(const Page& p, const std::string& etiquette, const Couleur& c) {
+  for (const auto& pl : p.polylignes)
+    if (pl.etiquette == etiquette && pl.couleur == c) return &pl;
+  return nullptr;
+}
+
+std::vector<Polyligne> DeCouleur(const Page& p, const Couleur& c, int crayon) {
+  std::vector<Polyligne> v;
+  for (const auto& pl : p.polylignes)
+    if (pl.couleur == c && pl.crayon == crayon && pl.points.size() > 1) v.push_back(pl);
+  return v;
+}
+
+// ---------------------------------------------------------------------------
+// An independent model of the dial: the table, the wires and the Sun as
+// vectors in east-north-up coordinates, the shadows cast along the Sun's rays.
+
+struct V3 {
+  double e, n, u;
+  V3 operator+(const V3& o) const { return {e + o.e, n + o.n, u + o.u}; }
+  V3 operator-(const V3& o) const { return {e - o.e, n - o.n, u - o.u}; }
+  V3 operator*(double k) const { return {e * k, n * k, u * k}; }
+  double operator|(const V3& o) const { return e * o.e + n * o.n + u * o.u; }
+};
+
+struct Fil {
+  double x0, y0, h0, x1, y1, h1;  // feet (screen pixels) and heights of its two pillars
+  bool infini;                    // parallel to the table: exists on both sides
+};
+
+class Maquette {
+ public:
+  Maquette(double declinaison, double inclinaison) {
+    const double d = declinaison * M_PI / 180, i = inclinaison * M_PI / 180;
+    const V3 face{-std::sin(d), -std::cos(d), 0};
+    const V3 haut{0, 0, 1};
+    N_ = face * std::sin(i) + haut * std::cos(i);
+    R_ = {std::cos(d), -std::sin(d), 0};
+    // Down the screen: R x N.
+    B_ = {R_.n * N_.u - R_.u * N_.n, R_.u * N_.e - R_.e * N_.u, R_.e * N_.n - R_.n * N_.e};
+  }
+
+  // Sun of altitude h and azimuth a (from the south, positive west), radians.
+  bool eclaire(double h, double a) {
+    S_ = {-std::sin(a) * std::cos(h), -std::cos(a) * std::cos(h), std::sin(h)};
+    return h > 0 && (S_ | N_) > 0;
+  }
+
+  // The crossing of the two wires' shadows, when real shadows make it.
+  std::optional<std::pair<double, double>> croisement(const Fil& f1, const Fil& f2) const {
+    const auto [a1, a2] = ombre(f1.x0, f1.y0, f1.h0);
+    const auto [b1, b2] = ombre(f1.x1, f1.y1, f1.h1);
+    const auto [c1, c2] = ombre(f2.x0, f2.y0, f2.h0);
+    const auto [d1, d2] = ombre(f2.x1, f2.y1, f2.h1);
+    // a + l (b - a) = c + m (d - c)
+    const double ux = b1 - a1, uy = b2 - a2, vx = d1 - c1, vy = d2 - c2;
+    const double det = ux * (-vy) + vx * uy;
+    if (std::fabs(det) < 1e-9) return std::nullopt;
+    const double l = ((c1 - a1) * (-vy) + vx * (c2 - a2)) / det;
+    const double m = (ux * (c2 - a2) - uy * (c1 - a1)) / det;
+    if (!f1.infini && l < 0) return std::nullopt;
+    if (!f2.infini && m < 0) return std::nullopt;
+    return std::make_pair(a1 + l * ux, a2 + l * uy);
+  }
+
+ private:
+  std::pair<double, double> ombre(double x, double y, double hauteur) const {
+    const V3 sommet = R_ * x + B_ * y + N_ * hauteur;
+    const V3 o = sommet - S_ * (hauteur / (S_ | N_));
+    return {o | R_, o | B_};
+  }
+
+  V3 N_{}, R_{}, B_{}, S_{};
+};
+
+// The reference dial's wires, placed by hand from its answers.
+const Fil Fil1{650, 350, 150, 1450, 350, 150, true};
+const Fil Fil2{650, 150, 0, 650, 950, 800, false};
+
+// The point the reference dial should show at an instant, if any.
+std::optional<Point> PointAttendu(Kova& soleil, Maquette& m, float jour, float mois, float heure) {
+  soleil.numeroJour = jour;
+  soleil.numeroMois = mois;
+  soleil.heureLegale = heure;
+  soleil.minutHLegale = 0;
+  soleil.calculhoraire();
+  soleil.calculastro();
+  soleil.hauteursoleilfn();
+  if (!m.eclaire(soleil.hauteursoleil, soleil.azimut)) return std::nullopt;
+  if (!(heure > soleil.DEB + 0.49 && heure < soleil.FIN - 0.49)) return std::nullopt;
+  const auto c = m.croisement(Fil1, Fil2);
+  if (!c) return std::nullopt;
+  const Point p{static_cast<int>(c->first), static_cast<int>(c->second)};
+  if (!(p.x > 50 && p.x < 1250 && p.y > 50 && p.y < 700)) return std::nullopt;
+  return p;
+}
+
+// A Sun model set at the reference dial's place.
+void PlacerSoleil(Kova& s) {
+  s.constantesSoleil();
+  s.longitude = static_cast<float>(-2.3389 * double(s.NbPI) / 180);
+  s.lattitude = static_cast<float>(48.83 * double(s.NbPI) / 180);
+  s.fuseau = 1;
+}
+
+bool Proche(const Point& a, const Point& b) { return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1; }
+
+// ---------------------------------------------------------------------------
+
+class CadranDeReferenceTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    fenetre_ = new FenetreScriptee(CadranDeReference().suite().menu("q").r);
+    resultat_ = Jouer(*fenetre_);
+  }
+  static void TearDownTestSuite() { delete fenetre_; }
+  const Page& dessin() const { return *PagesDeDessin(*fenetre_).at(0); }
+
+  static FenetreScriptee* fenetre_;
+  static Resultat resultat_;
+};
+FenetreScriptee* CadranDeReferenceTest::fenetre_ = nullptr;
+Resultat CadranDeReferenceTest::resultat_;
+
+TEST_F(CadranDeReferenceTest, InvitesEtTextesExacts) {
+  ASSERT_EQ(resultat_.erreur, "");
+  EXPECT_EQ(resultat_.statut, 0);
+  EXPECT_TRUE(fenetre_->scriptEpuise());
+  EXPECT_EQ(fenetre_->titre, "KOVA: Cadran Bifilaire incliné déclinant à fils quelconques");
+  EXPECT_EQ(fenetre_->largeur, 1300);
+  EXPECT_EQ(fenetre_->hauteur, 800);
+  EXPECT_EQ(fenetre_->taille, 14);
+
+  // Banner, place and plane: the page before the first clearing.
+  const auto& debut = fenetre_->pages.at(0).lignes;
+  ASSERT_EQ(debut.size(), 22u);
+  EXPECT_EQ(debut[1], "Programme de dessin de cadrans solaires bifilaires inclinés déclinants à fils quelconques");
+  EXPECT_EQ(debut[2], "+++++++++++++++++++++++++KOVA-0.4+++++++++++++++++++++++++++++++");
+  EXPECT_EQ(debut[4], "");
+  EXPECT_EQ(debut[5], "Pour la signification des paramètres et les limites à ne pas franchir.....*");
+  EXPECT_EQ(debut[7], "");
+  EXPECT_EQ(debut[8], "");
+  EXPECT_EQ(debut[9], "Programme expérimental sans aucune garantie !!");
+  EXPECT_EQ(debut[10], "Merci de nous faire part de toute constatation originale...");
+  EXPECT_EQ(debut[11], "");
+  EXPECT_EQ(debut[12], "");
+  EXPECT_EQ(std::vector<std::string>(debut.begin() + 13, debut.end()),
+            (std::vector<std::string>{"CARACTERISTIQUES DU LIEU", "longitude = -2.3389", "latitude = 48.83",
+                                      "fuseau horaire = 1", "CARACTERISTIQUES DU CADRAN", " type de lignes horaires: ",
+                                      InviteType + "3", "déclinaison du cadran30", "inclinaison du cadran60"}));
+  // New dial: the window is cleared, then the wires.
+  EXPECT_EQ(fenetre_->pages.at(1).lignes,
+            (std::vector<std::string>{"Az1 = 90", "Az2 = 180", "Si un seul fil // à la table (=90°) alors c'est le fil 1",
+                                      "i1 = 90", "distance du fil 1 à la table =   150", "i2 = 45", "x20 = 0",
+                                      "y20 = 200"}));
+
+  // The legend over the drawing, then the wait.
+  EXPECT_EQ(Legende(dessin()), (std::vector<std::string>{"  Az1 = 90;   d1 = 150",
+                                                         "  Az2 = 180;   i2 = 45;   x20 = 0;   y20 = 200",
+                                                         "   longitude = -2.33;  latitude =  48.83;   fuseau =  1",
+                                                         "   déclinaison=  30;   inclinaison =  60"}));
+  // The menu.
+  const auto& menu = fenetre_->pages.back().lignes;
+  EXPECT_EQ(menu, (std::vector<std::string>{"q pour quitter", "n pour nouveau cadran au même lieu",
+                                            "NUMERO d'ordre pour modifier un paramètre ", "", "Valeurs en mémoire: ",
+                                            "  longitude = -2.33;  latitude =  48.83;   fuseau =  1",
+                                            "   (0) déclinaison=  30   inclinaison =  60", "   (1) Az1 = 90",
+                                            "   (2) Az2 = 180", "   (3) i1 = 90", "   (3b) d1 = 150", "   (4) i2 = 45",
+                                            "   (5) x20 = 0", "   (6) y20 = 200", "", InviteMenu + "q"}));
+}
+
+TEST_F(CadranDeReferenceTest, LignesDeDateVraisCroisementsDesOmbres) {
+  // Every date line, 21 June to 21 December, against the shadows of real wires.
+  Maquette m(30, 60);
+  FenetreScriptee muet;
+  Kova soleil(muet);
+  PlacerSoleil(soleil);
+  const int couleurs[] = {Rouge, Magenta, Jaune, Vert, Cyan, Bleu, Noir};
+  for (int mois = 6; mois <= 12; ++mois) {
+    std::vector<Point> attendus;
+    for (int i = 0; i < 1800; ++i)
+      if (auto p = PointAttendu(soleil, m, 21, static_cast<float>(mois), static_cast<float>(4 + 0.01 * i)))
+        attendus.push_back(*p);
+    // Date lines carry no label; the wires' ground lines (red and blue) come last.
+    auto lignes = DeCouleur(dessin(), Couleur::Palette(couleurs[mois - 6]), 1);
+    if (mois == 6) lignes.resize(lignes.size() - 2);
+    if (mois == 11) lignes.pop_back();
+    std::vector<Point> traces;
+    for (const auto& pl : lignes)
+      if (pl.etiquette.empty()) traces.insert(traces.end(), pl.points.begin(), pl.points.end());
+    SCOPED_TRACE("mois " + std::to_string(mois));
+    ASSERT_GT(attendus.size(), 500u);
+    EXPECT_LE(traces.size(), 1800u);
+    EXPECT_NEAR(static_cast<double>(traces.size()), static_cast<double>(attendus.size()), 3);
+    std::size_t loin = 0;
+    if (traces.size() == attendus.size()) {
+      for (std::size_t i = 0; i < traces.size(); ++i) loin += !Proche(traces[i], attendus[i]);
+    } else {
+      for (const auto& t : traces)
+        if (std::none_of(attendus.begin(), attendus.end(), [&](const Point& a) { return Proche(a, t); })) ++loin;
+    }
+    EXPECT_EQ(loin, 0u);
+  }
+}
+
+TEST_F(CadranDeReferenceTest, HuitDeMidiCentVingtEchantillons) {
+  const Page& p = dessin();
+  const Polyligne* huit = PolyligneEtiquetee(p, " 12", Couleur::Palette(Vert));
+  ASSERT_NE(huit, nullptr);
+  ASSERT_EQ(huit->points.size(), 120u);  // 1 January to 29 December by 0.1 month, in one polyline
+  EXPECT_EQ(huit->crayon, 2);
+  // Green while the month is below 7, blue grey from 7 on.
+  const auto gris = Couleur::RVB(30000, 30000, 40000);
+  const auto premierGris = std::find(huit->couleursTraits.begin(), huit->couleursTraits.end(), gris);
+  ASSERT_NE(premierGris, huit->couleursTraits.end());
+  const auto nVerts = premierGris - huit->couleursTraits.begin();
+  EXPECT_GE(nVerts, 58);
+  EXPECT_LE(nVerts, 60);
+  EXPECT_TRUE(std::all_of(premierGris, huit->couleursTraits.end(), [&](const Couleur& c) { return c == gris; }));
+
+  // Each sample against the real shadows.
+  Maquette m(30, 60);
+  FenetreScriptee muet;
+  Kova soleil(muet);
+  PlacerSoleil(soleil);
+  float nm = 1;
+  for (std::size_t i = 0; i < 120; ++i, nm = static_cast<float>(double(nm) + 0.1)) {
+    const auto a = PointAttendu(soleil, m, 1, nm < 3 ? nm + 12 : nm, 12);
+    ASSERT_TRUE(a.has_value()) << i;
+    EXPECT_TRUE(Proche(*a, huit->points[i])) << i << ": " << a->x << "," << a->y << " / " << huit->points[i].x
+                                             << "," << huit->points[i].y;
+  }
+}
+
+TEST_F(CadranDeReferenceTest, EtiquettesDesHeuresEtFamilles) {
+  const Page& p = dessin();
+  // Figure-eights and true solar hour lines carry their hour at their first point.
+  std::vector<std::string> huits, solaires;
+  for (const auto& pl : p.polylignes) {
+    if (pl.etiquette.empty() || pl.points.size() < 2) continue;
+    if (pl.crayon == 2) huits.push_back(pl.etiquette);
+    if (pl.crayon == 1 && pl.couleur == Couleur::Palette(Magenta)) solaires.push_back(pl.etiquette);
+  }
+  EXPECT_EQ(huits.front(), " 10");
+  EXPECT_EQ(huits.back(), " 19");
+  EXPECT_EQ(solaires.front(), " 9");
+  EXPECT_EQ(solaires.back(), " 18");
+  // A true solar hour line through the whole year: 12 months of 30 days.
+  const Polyligne* midiVrai = PolyligneEtiquetee(p, " 12", Couleur::Palette(Magenta));
+  ASSERT_NE(midiVrai, nullptr);
+  EXPECT_EQ(midiVrai->points.size(), 360u);
+
+  // The sunset curve (magenta, pen 2) and the absent sunrise curve: the table
+  // faces away from the morning Sun.
+  EXPECT_EQ(DeCouleur(p, Couleur::Palette(Bleu), 2).size(), 0u);
+  const auto coucher = DeCouleur(p, Couleur::Palette(Magenta), 2);
+  ASSERT_EQ(coucher.size(), 1u);
+  EXPECT_LE(coucher[0].points.size(), 71u);
+
+  // The wires' marks: two red circles on pillar 1, its parallel wire's ground
+  // line 1600 pixels long centred on it, wire 2's ground line in blue.
+  ASSERT_EQ(p.cercles.size(), 2u);
+  EXPECT_EQ(p.cercles[0].x, 650);
+  EXPECT_EQ(p.cercles[0].y, 350);
+  EXPECT_EQ(p.cercles[0].rayon, 5);
+  EXPECT_EQ(p.cercles[1].rayon, 3);
+  EXPECT_EQ(p.cercles[0].crayon, 2);
+  EXPECT_EQ(p.cercles[0].couleur, Couleur::Palette(Rouge));
+  const auto rouges = DeCouleur(p, Couleur::Palette(Rouge), 1);
+  ASSERT_GE(rouges.size(), 2u);
+  const auto& sol1a = rouges[rouges.size() - 2];
+  const auto& sol1b = rouges[rouges.size() - 1];
+  EXPECT_EQ(sol1a.points, (std::vector<Point>{{650, 350}, {1450, 350}}));
+  EXPECT_EQ(sol1b.points, (std::vector<Point>{{650, 350}, {-150, 350}}));
+  const auto bleus = DeCouleur(p, Couleur::Palette(Bleu), 1);
+  ASSERT_FALSE(bleus.empty());
+  EXPECT_EQ(bleus.back().points, (std::vector<Point>{{650, 150}, {649, 950}}));  // Az2 180: x = 650 - 0.00...
+}
+
+// ---------------------------------------------------------------------------
+
+TEST(Dialogue, DeplacementsDuPilierEtNouveauCadran) {
+  auto s = CadranDeReference();
+  s.suite().menu("+0").suite().menu("+0").suite().menu("-0").suite().menu("n");
+  s.fils("90", "180", "150", "45", "0", "200").suite().menu("q");
+  FenetreScriptee f(s.r);
+  const auto res = Jouer(f);
+  ASSERT_EQ(res.erreur, "");
+  const auto pages = PagesDeDessin(f);
+  ASSERT_EQ(pages.size(), 5u);
+  const int attendus[] = {350, 300, 250, 300, 350};
+  for (int i = 0; i < 5; ++i) {
+    ASSERT_FALSE(pages[i]->cercles.empty());
+    EXPECT_EQ(pages[i]->cercles[0].x, 650);
+    EXPECT_EQ(pages[i]->cercles[0].y, attendus[i]) << i;
+  }
+  // The whole drawing moves with pillar 1: the noon figure-eight 100 pixels up.
+  const auto* huit0 = PolyligneEtiquetee(*pages[0], " 12", Couleur::Palette(Vert));
+  const auto* huit2 = PolyligneEtiquetee(*pages[2], " 12", Couleur::Palette(Vert));
+  ASSERT_TRUE(huit0 && huit2);
+  EXPECT_NEAR(huit2->points[0].y, huit0->points[0].y - 100, 1);
+  EXPECT_NEAR(huit2->points[0].x, huit0->points[0].x, 1);
+}
+
+TEST(Dialogue, ReponsesQuiTerminentLeProgramme) {
+  for (const char* reponse : {"q", "", "Q", "N", "n ", "x", "7", "3 b"}) {
+    auto s = CadranDeReference();
+    s.suite().menu(reponse);
+    FenetreScriptee f(s.r);
+    const auto res = Jouer(f);
+    EXPECT_EQ(res.erreur, "") << '"' << reponse << '"';
+    EXPECT_EQ(res.statut, 0);
+    EXPECT_TRUE(f.scriptEpuise());
+  }
+  // "n" after blanks is "n": a new dial follows.
+  auto s = CadranDeReference();
+  s.suite().menu("   n");
+  FenetreScriptee f(s.r);
+  const auto res = Jouer(f);
+  EXPECT_EQ(res.erreur, "plus de réponse pour l'invite \"Az1 = \"");
+}
+
+TEST(Dialogue, LaSuiteAccepteToutEtUneInviteInattendueEstUneErreur) {
+  auto s = CadranDeReference();
+  s.r.push_back({"", "n'importe quoi, vraiment"});
+  s.menu("q");
+  FenetreScriptee f(s.r);
+  EXPECT_EQ(Jouer(f).erreur, "");
+
+  auto t = CadranDeReference();
+  t.menu("q");  // the program asks the "SUITE ?" line first
+  FenetreScriptee g(t.r);
+  EXPECT_EQ(Jouer(g).erreur, "invite \"\" au lieu de \"" + InviteMenu + "\" (réponse 14)");
+}
+
+TEST(Dialogue, DeuxFilsParallelesPuisChangementsParLeMenu) {
+  Script s;
+  s.lieu("-2.3389", "48.83", "1").cadran("2", "0", "0");
+  s.demande("Az1 = ", "90").demande("Az2 = ", "0");
+  s.demande("i1 = ", "90").demande("distance du fil 1 à la table =   ", "100");
+  s.demande("i2 = ", "90").demande("distance du fil 2 à la table =   ", "200");
+  s.suite().menu("4").demande("nouvelle valeur de i2", "45");
+  s.suite().menu("5").demande("nouvelle valeur de x20", "1, 2");
+  s.suite().menu("3").demande("nouvelle valeur de i1", "30");
+  s.suite().menu("3").demande("nouvelle valeur de i1", "90");
+  s.suite().menu("6").demande("nouvelle valeur de y20", "-300");
+  s.suite().menu("0").demande("nouvelle valeur de la déclinaison", "10").demande("nouvelle valeur de l'inclinaison", "20");
+  s.suite().menu("1").demande("nouvelle valeur de Az1", "0");
+  s.suite().menu("2").demande("nouvelle valeur de Az2", "45");
+  s.suite().menu("3b").demande("nouvelle valeur de la d1", "80");
+  s.suite().menu("4b").demande("nouvelle valeur de la d2", "60");
+  s.suite().menu("q");
+  FenetreScriptee f(s.r);
+  const auto res = Jouer(f);
+  ASSERT_EQ(res.erreur, "");
+  const auto pages = PagesDeDessin(f);
+  ASSERT_EQ(pages.size(), 11u);
+  auto fil1 = [&](int i) { return Legende(*pages[i]).at(0); };
+  auto fil2 = [&](int i) { return Legende(*pages[i]).at(1); };
+  // Both parallel: x20 and y20 were not asked and are 0; both wires over pillar 1.
+  EXPECT_EQ(fil1(0), "  Az1 = 90;   d1 = 100");
+  EXPECT_EQ(fil2(0), "  Az2 = 0.009999999776;   d2 = 200");
+  EXPECT_EQ(Legende(*pages[0]).at(2), "   longitude = -2.33;  latitude =  48.83;   fuseau =  1");
+  EXPECT_EQ(Legende(*pages[0]).at(3), "   déclinaison=  0;   inclinaison =  0");
+  EXPECT_EQ(pages[0]->cercles.at(0).x, 650);
+  EXPECT_FALSE(DeCouleur(*pages[0], Couleur::Palette(Vert), 2).empty());  // parallel wires: no filter
+  // i2 made inclined: x20 and y20 stay 0 until changed.
+  EXPECT_EQ(fil2(1), "  Az2 = 0.009999999776;   i2 = 45;   x20 = 0;   y20 = 0");
+  EXPECT_EQ(fil2(2), "  Az2 = 0.009999999776;   i2 = 45;   x20 = 1;   y20 = 0");  // "1, 2" reads 1
+  EXPECT_EQ(fil1(3), "  Az1 = 90;   i1 = 30");
+  // Back to 90 with "3": nothing more is asked, d1 is kept.
+  EXPECT_EQ(fil1(4), "  Az1 = 90;   d1 = 100");
+  EXPECT_EQ(fil2(5), "  Az2 = 0.009999999776;   i2 = 45;   x20 = 1;   y20 =-300");
+  EXPECT_EQ(Legende(*pages[6]).at(3), "   déclinaison=  10;   inclinaison =  20");
+  EXPECT_EQ(fil1(7), "  Az1 = 0.009999999776;   d1 = 100");
+  EXPECT_EQ(fil2(8), "  Az2 = 45;   i2 = 45;   x20 = 1;   y20 =-300");
+  EXPECT_EQ(fil1(9), "  Az1 = 0.009999999776;   d1 = 80");
+  // "4b" is taken even though wire 2 is not parallel; the menu does not show it.
+  const auto& menu = f.pages.back().lignes;
+  EXPECT_EQ(std::count(menu.begin(), menu.end(), "   (4b) d2 = 60"), 0);
+  EXPECT_EQ(std::count(menu.begin(), menu.end(), "   (3b) d1 = 80"), 1);
+  EXPECT_EQ(std::count(menu.begin(), menu.end(), "   (5) x20 = 1"), 1);
+  // Type 2: figure-eights only, no true solar hour lines (labelled, magenta, pen 1).
+  for (const auto* p : pages) {
+    for (const auto& pl : p->polylignes)
+      EXPECT_FALSE(pl.couleur == Couleur::Palette(Magenta) && pl.crayon == 1 && !pl.etiquette.empty());
+  }
+}
+
+TEST(Dialogue, FilUnInclineEtFilDeuxParalleleNeTracentQueLesPiliers) {
+  Script s;
+  s.lieu("0", "45", "0").cadran("3", "0", "0");
+  s.demande("Az1 = ", "0").demande("Az2 = ", "90");
+  s.demande("i1 = ", "45").demande("i2 = ", "90").demande("distance du fil 2 à la table =   ", "100");
+  s.demande("x20 = ", "100").demande("y20 = ", "100").suite().menu("q");
+  FenetreScriptee f(s.r);
+  ASSERT_EQ(Jouer(f).erreur, "");
+  const Page& p = *PagesDeDessin(f).at(0);
+  // Two circles, wire 1's ground line, wire 2's two ground lines, and the
+  // legend's marks (one a line) and the "SUITE ?" mark: no curve at all.
+  EXPECT_EQ(p.cercles.size(), 2u);
+  std::size_t lignes = 0;
+  for (const auto& pl : p.polylignes)
+    if (pl.points.size() > 1) ++lignes;
+  EXPECT_EQ(lignes, 3u);
+  EXPECT_EQ(p.lignes.size(), 6u);  // the legend's four lines, "SUITE ?" and its answer
+}
+
+TEST(Dialogue, TypeDesLignesHoraires) {
+  struct Cas {
+    const char* type;
+    bool huits, solaires;
+  };
+  for (const Cas c : {Cas{"1", false, true}, Cas{"2", true, false}, Cas{"3", true, true}, Cas{"4", false, false}}) {
+    Script s;
+    s.lieu("-2.3389", "48.83", "1").cadran(c.type, "30", "60").fils("90", "180", "150", "45", "0", "200");
+    s.suite().menu("q");
+    FenetreScriptee f(s.r);
+    ASSERT_EQ(Jouer(f).erreur, "");
+    const Page& p = *PagesDeDessin(f).at(0);
+    EXPECT_EQ(PolyligneEtiquetee(p, " 12", Couleur::Palette(Vert)) != nullptr, c.huits) << c.type;
+    EXPECT_EQ(PolyligneEtiquetee(p, " 12", Couleur::Palette(Magenta)) != nullptr, c.solaires) << c.type;
+    // The date lines and the sunset curve are always drawn.
+    EXPECT_FALSE(DeCouleur(p, Couleur::Palette(Rouge), 1).empty());
+    EXPECT_EQ(DeCouleur(p, Couleur::Palette(Magenta), 2).size(), 1u);
+  }
+}
+
+TEST(Dialogue, TableFaceAuNordEnEteDeuxMorceauxParJour) {
+  // A vertical wall facing north (declination 180) sees the Sun in the
+  // morning and again in the evening: the 21 June date line comes in two
+  // separate pieces, not joined across the hours the wall is in its own shadow.
+  Script s;
+  s.lieu("-2.3389", "48.83", "1").cadran("4", "180", "90").fils("90", "180", "100", "45", "0", "200");
+  s.suite().menu("q");
+  FenetreScriptee f(s.r);
+  ASSERT_EQ(Jouer(f).erreur, "");
+  const Page& p = *PagesDeDessin(f).at(0);
+  auto juin = DeCouleur(p, Couleur::Palette(Rouge), 1);
+  juin.erase(std::remove_if(juin.begin(), juin.end(), [](const Polyligne& pl) { return pl.points.size() <= 2; }),
+             juin.end());
+  ASSERT_EQ(juin.size(), 2u);
+  // One piece on each side of pillar 1.
+  auto xMax = [](const Polyligne& pl) {
+    int m = -1;
+    for (const auto& q : pl.points) m = std::max(m, q.x);
+    return m;
+  };
+  auto xMin = [](const Polyligne& pl) {
+    int m = 99999;
+    for (const auto& q : pl.points) m = std::min(m, q.x);
+    return m;
+  };
+  EXPECT_GT(xMin(juin[0]), 650);
+  EXPECT_LT(xMax(juin[1]), 650);
+}
+
+TEST(Dialogue, LatitudePolaireMessagesDuModeleSolaire) {
+  Script s;
+  s.lieu("0", "80", "0").cadran("4", "0", "0").fils("90", "180", "150", "45", "0", "200");
+  s.suite().menu("q");
+  FenetreScriptee f(s.r);
+  ASSERT_EQ(Jouer(f).erreur, "");
+  const Page& p = *PagesDeDessin(f).at(0);
+  const auto couche = std::count(p.lignes.begin(), p.lignes.end(), "Le soleil ne se couche pas");
+  const auto leve = std::count(p.lignes.begin(), p.lignes.end(), "Le soleil ne se lève pas");
+  // 21 June at 80 N: the Sun never sets, every instant of that date line says so.
+  EXPECT_GE(couche, 1800);
+  EXPECT_GE(leve, 1800);  // 21 November and December: polar night
+  // Undefined rises and sets reject those instants: nothing drawn on them.
+  EXPECT_EQ(DeCouleur(p, Couleur::Palette(Rouge), 1).size(), 2u);  // the ground lines only
+}
+
+}  // namespace
+}  // namespace kova

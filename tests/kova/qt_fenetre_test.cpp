@@ -1,0 +1,157 @@
+// The Qt window, offscreen: a dial drawn on the canvas and saved as a
+// picture, the console's text lines and scrolling, and the line input.
+#include <QApplication>
+#include <QFile>
+#include <QTest>
+#include <chrono>
+#include <gtest/gtest.h>
+#include <thread>
+
+#include "kova/fenetre_scriptee.h"
+#include "kova/kova.h"
+#include "kova/qt_fenetre.h"
+#include "kova/qt_toile.h"
+
+namespace kova {
+namespace {
+
+QApplication& Appli() {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char nom[] = "tests_kova";
+  static char* argv[] = {nom, nullptr};
+  static QApplication appli(argc, argv);
+  return appli;
+}
+
+// Counts the pixels of a colour (within a small tolerance) in a rectangle.
+int Pixels(const QImage& image, const QRect& zone, const QColor& c) {
+  int n = 0;
+  for (int y = std::max(0, zone.top()); y <= std::min(image.height() - 1, zone.bottom()); ++y)
+    for (int x = std::max(0, zone.left()); x <= std::min(image.width() - 1, zone.right()); ++x) {
+      const QColor p = image.pixelColor(x, y);
+      if (std::abs(p.red() - c.red()) < 40 && std::abs(p.green() - c.green()) < 40 && std::abs(p.blue() - c.blue()) < 40)
+        ++n;
+    }
+  return n;
+}
+
+int NonBlancs(const QImage& image, const QRect& zone) {
+  int n = 0;
+  for (int y = zone.top(); y <= zone.bottom(); ++y)
+    for (int x = zone.left(); x <= zone.right(); ++x) n += image.pixel(x, y) != qRgb(255, 255, 255);
+  return n;
+}
+
+TEST(ToileQt, CadranDessineEnregistreEnImage) {
+  Appli();
+  class Toile : public ToileQt {} toile;
+  QImage capture;
+  const std::string invType =
+      "1 = temps vrai (heures solaires); 2 = h. légales (HSol. + EqT. + Long° + fuseau); 3 = les deux à la fois";
+  std::vector<essai::Reponse> script = {
+      {"longitude = ", "-2.3389"}, {"latitude = ", "48.83"},  {"fuseau horaire = ", "1"},
+      {invType, "3"},              {"déclinaison du cadran", "30"}, {"inclinaison du cadran", "60"},
+      {"Az1 = ", "90"},            {"Az2 = ", "180"},        {"i1 = ", "90"},
+      {"distance du fil 1 à la table =   ", "150"},         {"i2 = ", "45"},
+      {"x20 = ", "0"},             {"y20 = ", "200"},
+      {"", "", [&] { capture = toile.image(); }},
+      {"réponse (n, q, 0, 1, 2, 3, 3b, 4, 4b, 5 ou 6) ?", "q"}};
+  essai::FenetreScriptee f(script, &toile);
+  Kova k(f);
+  ASSERT_EQ(k.main(), 0);
+  ASSERT_FALSE(capture.isNull());
+  EXPECT_EQ(capture.size(), QSize(1300, 800));
+  ASSERT_TRUE(capture.save(QStringLiteral(KOVA_CAPTURE)));
+  EXPECT_TRUE(QFile::exists(QStringLiteral(KOVA_CAPTURE)));
+
+  // The red circles on pillar 1, and its wire's ground line across the window.
+  EXPECT_GT(Pixels(capture, QRect(644, 344, 13, 13), CouleurQt(Couleur::Palette(Rouge))), 20);
+  EXPECT_GT(Pixels(capture, QRect(1000, 349, 200, 3), CouleurQt(Couleur::Palette(Rouge))), 150);
+  // Green and blue-grey figure-eights below the wires, magenta true solar hour lines.
+  EXPECT_GT(Pixels(capture, QRect(50, 250, 1200, 450), CouleurQt(Couleur::Palette(Vert))), 500);
+  EXPECT_GT(Pixels(capture, QRect(50, 250, 1200, 450), CouleurQt(Couleur::RVB(30000, 30000, 40000))), 500);
+  EXPECT_GT(Pixels(capture, QRect(50, 250, 1200, 450), CouleurQt(Couleur::Palette(Magenta))), 500);
+  // The legend at the bottom left, "SUITE ?" at the top left; nothing drawn
+  // in the empty top right corner.
+  EXPECT_GT(NonBlancs(capture, QRect(5, 688, 400, 60)), 300);
+  EXPECT_GT(NonBlancs(capture, QRect(5, 10, 60, 20)), 30);
+  EXPECT_EQ(NonBlancs(capture, QRect(1000, 0, 300, 200)), 0);
+  // The menu replaced the drawing.
+  const QImage menu = toile.image();
+  EXPECT_EQ(Pixels(menu, QRect(50, 250, 1200, 450), CouleurQt(Couleur::Palette(Vert))), 0);
+}
+
+TEST(ToileQt, LignesDeTexteEtDefilement) {
+  Appli();
+  class Toile : public ToileQt {} toile;
+  toile.ouvrir("essai", 300, 120);
+  toile.tailleTexte(14);
+  toile.ecrireTexte("PREMIERE");
+  // Opaque text: a red line drawn before is covered by the letter cells.
+  toile.couleur(Couleur::Palette(Rouge));
+  toile.finLigne();
+  QImage image = toile.image();
+  const int hautPremiere = NonBlancs(image, QRect(0, 0, 300, 20));
+  EXPECT_GT(hautPremiere, 50);
+  // Enough lines to reach the bottom: the content scrolls, the first line
+  // leaves, the last one stays visible.
+  for (int i = 0; i < 12; ++i) {
+    toile.ecrireTexte("ligne");
+    toile.finLigne();
+  }
+  toile.ecrireTexte("DERNIERE");
+  image = toile.image();
+  EXPECT_GT(NonBlancs(image, QRect(0, 80, 300, 40)), 50);
+  EXPECT_EQ(Pixels(image, QRect(0, 0, 300, 120), QColor(0, 0, 0)), 0);  // all text is red now
+
+  // Lines start from the last point, whatever text was written since.
+  toile.effacer();
+  toile.couleur(Couleur::Palette(Noir));
+  toile.crayon(2);
+  toile.marquerPoint(20, 60);
+  toile.ecrireTexte(" 12");
+  toile.finLigne();
+  toile.tracerLigne(200, 60);
+  image = toile.image();
+  EXPECT_GT(NonBlancs(image, QRect(100, 60, 20, 2)), 30);  // two pixels thick
+  EXPECT_EQ(NonBlancs(image, QRect(100, 56, 20, 3)), 0);
+}
+
+TEST(FenetreQt, SaisieDUneLigneAuClavier) {
+  Appli();
+  FenetreQt fenetre;
+  fenetre.ouvrir("essai", 400, 200);
+  QCoreApplication::processEvents();
+  // Keys typed before the program asks are kept for the next line.
+  fenetre.touche(Qt::Key_4, "4");
+
+  std::string lue;
+  std::thread programme([&] { lue = fenetre.lireLigne("x = "); });
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!fenetre.enSaisie() && std::chrono::steady_clock::now() < limite) QCoreApplication::processEvents();
+  ASSERT_TRUE(fenetre.enSaisie());
+  QTest::keyClicks(fenetre.vue(), "12");
+  QTest::keyClick(fenetre.vue(), Qt::Key_Backspace);
+  fenetre.touche(Qt::Key_A, QString(QChar(0x01)));  // a control character: beep, ignored
+  QTest::keyClicks(fenetre.vue(), "3,5 ");
+  fenetre.touche(Qt::Key_Eacute, QStringLiteral("é"));
+  QTest::keyClick(fenetre.vue(), Qt::Key_Return);
+  programme.join();
+  EXPECT_EQ(lue, "413,5 é");
+  EXPECT_FALSE(fenetre.enSaisie());
+
+  // At most 255 characters; Delete takes back the last one.
+  std::thread second([&] { lue = fenetre.lireLigne(""); });
+  while (!fenetre.enSaisie() && std::chrono::steady_clock::now() < limite) QCoreApplication::processEvents();
+  ASSERT_TRUE(fenetre.enSaisie());
+  for (int i = 0; i < 300; ++i) fenetre.touche(Qt::Key_X, "x");
+  fenetre.touche(Qt::Key_Delete, "");
+  fenetre.touche(Qt::Key_Y, "y");
+  fenetre.touche(Qt::Key_Enter, "\r");
+  second.join();
+  EXPECT_EQ(lue, std::string(254, 'x') + "y");
+}
+
+}  // namespace
+}  // namespace kova
