@@ -33,6 +33,13 @@ std::string TexteNombre(double v) {
     if (std::isinf(v)) return v > 0 ? " 1.#INF" : "-1.#INF";
     if (v == 0) return " 0";
     std::string signe = v < 0 ? "-" : " ";
+    // Whole numbers of at most 15 digits (days, years, minutes, seconds) are
+    // written directly: the same text, much faster.
+    if (std::fabs(v) < 1e15 && v == std::trunc(v)) {
+        char buf[24];
+        auto res = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(std::fabs(v)));
+        return signe.append(buf, res.ptr);
+    }
     Chiffres c = Decomposer(v);
     int n = static_cast<int>(c.chiffres.size());
     std::string corps;

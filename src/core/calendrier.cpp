@@ -1,0 +1,202 @@
+#include "core/calendrier.h"
+
+#include "core/compteurs.h"
+#include "core/etat.h"
+#include "core/nombres.h"
+#include "core/sexagesimal.h"
+#include "core/textes.h"
+
+namespace {
+
+const char* const Semaine = "LuMaMeJeVeSaDi";
+
+// Two letters of the day k (0 Monday to 6 Sunday) and a point. A day number
+// that is not 0 to 6 (a fractional date) is brought back into the week.
+std::string JourSemaine(double k) {
+    long n = static_cast<long>(ArrondiPair(k - 7 * Int(k / 7)));
+    if (n < 0 || n > 6) n = ((n % 7) + 7) % 7;
+    return std::string(Semaine + 2 * n, 2) + ".";
+}
+
+std::string DateCourte(double Jo, double Mo, double An) {
+    return TexteNombreSansBlanc(Jo) + "." + TexteNombreSansBlanc(Mo) + "." + TexteNombreSansBlanc(An);
+}
+
+std::string Trim(const std::string& t) {
+    std::size_t d = t.find_first_not_of(' ');
+    if (d == std::string::npos) return "";
+    std::size_t f = t.find_last_not_of(' ');
+    return t.substr(d, f - d + 1);
+}
+
+struct Calcul {
+    double Dx, J1, M1, A1, Xju, Yju, Jj0;
+    bool gregorien;
+};
+
+Calcul Calculer(double An, double Mo, double Jo) {
+    Calcul c{};
+    c.Dx = 100 * Mo + Jo + 10000 * An;
+    c.J1 = Jo;
+    c.M1 = Mo;
+    c.A1 = An;
+    if (Mo < 3) {
+        c.A1 = An - 1;
+        c.M1 = Mo + 12;
+    }
+    c.gregorien = c.Dx >= 15821005;
+    if (c.gregorien) {
+        c.Yju = Int(c.A1 / 100);
+        c.Xju = 2 - c.Yju + Int(c.Yju / 4);
+    }
+    c.Jj0 = Int(365.25 * c.A1) + Int(30.601 * (c.M1 + 1)) + Jo + c.Xju + 1720994.5;
+    return c;
+}
+
+void Ligne(std::string& r, const std::string& contenu) { r += Tab + contenu + CrLf; }
+
+}  // namespace
+
+double JourJulienDeLaDate(double An, double Mo, double Jo, double He) {
+    return Calculer(An, Mo, Jo).Jj0 + He / 24;
+}
+
+void JourJulien(Etat& e) {
+    EtatInstant& i = e.instant;
+    const Calcul c = Calculer(i.An, i.Mo, i.Jo);
+    const std::string Dat1 = DateCourte(i.Jo, i.Mo, i.An);
+    i.Calendrier = c.gregorien ? "Grégorien" : "Julien";
+
+    const double S1 = c.Jj0 + 0.5;
+    const double S2 = S1 - Int(S1 / 7) * 7;
+    i.Js = JourSemaine(S2);
+
+    i.DateTexte = " " + i.Js + Dat1;
+    Cadrer_Droite(i.DateTexte, 15);
+    i.DateAlignee = i.DateTexte;
+    // One conversion gives both the seconds and the minutes forms of the hour.
+    std::string u2 = "m ";
+    const TextesSexa h = Sexagesimal(i.He, "h ", u2, "s ");
+    e.noyau.SexaDeg = h.SexaDeg;
+    e.noyau.SexaMin = h.SexaMin;
+    e.noyau.SexaSec = h.SexaSec;
+    i.Dat = i.Js + Dat1 + h.t2;
+    i.DatHm = i.Js + Dat1 + h.t1;
+
+    i.T1 = ((c.Jj0 - 2451545) + i.He / 24) / 36525;
+    i.T2 = i.T1 * i.T1;
+    i.T3 = i.T2 * i.T1;
+    i.T4 = i.T3 * i.T1;
+    i.Jj = c.Jj0 + i.He / 24;
+
+    if (ExemplesChiffres(e)) {
+        std::string& r = e.rapport.TexteRapport;
+        r = CrLf + CrLf;
+        Ligne(r, " Procédure JourJulien ");
+        r += " Données : Jour, mois, An, heure UT. Renvoyé : jour julien, compté de midi à midi." + CrLf;
+        Ligne(r, " Donné :" + std::string(" Jo = ") + TexteNombre(i.Jo) + Tab + " Mo = " + TexteNombre(i.Mo) + Tab +
+                     " An= " + TexteNombre(i.An) + " Heure " + SexaMnS(e, i.He));
+        Ligne(r, " Lieu  pour les exemples chiffrés suivants : " + e.lieu.Lieu);
+        Ligne(r, " Longitude : " + SexaDms(e, e.lieu.Lg) + " Latitude : " + SexaDms(e, e.lieu.Phi));
+        Ligne(r, " Latitudes  : " + SexaDms(e, e.lieu.Phi));
+        Ligne(r, " Longitudes  négatives vers l'EST  : " + std::string(" Latitudes positives vers le NORD : "));
+        Ligne(r, "  Déclinaison gnomonique, normale au plan à partir du SUD,  positive vers l'OUEST : " +
+                     SexaDms(e, e.plan.Dg));
+        Ligne(r, "  Inclinaison gnomonique, normale au plan à partir du ZENITH,  horizontal : 0°; vertical 90° :  " +
+                     SexaDms(e, e.plan.Z));
+        Ligne(r, " Dx forme numérique de la date pouvant être comparée pour détermine le calendrier la contenant " +
+                     TexteNombre(c.Dx));
+        Ligne(r, " Dat1 forme de la date pour affichages " + Dat1);
+        Ligne(r, " Jour, mois, An, mis en J1, M1, A1 modifié avant le 1er mars.");
+        Ligne(r, " Obtenu :" + std::string(" J1 = ") + TexteNombre(c.J1) + Tab + " M1= " + TexteNombre(c.M1) + Tab +
+                     " A1= " + TexteNombre(c.A1));
+        Ligne(r, " Xju , Yju correctif si la date est Grégorienne " + std::string(" Yju = ") + TexteNombre(c.Yju) +
+                     Tab + " Xju = " + TexteNombre(c.Xju));
+        Ligne(r, " Si la date est antérieure au 05 /10 / 1582 le calendrier est Julien, il y a saut de lignes, Xju = 0 ");
+        Ligne(r, " Formule de calcul du jour julien à zéro heure : Jj = Int(365.25 * A1) + Int(30.601 * (M1 + 1)) + Jo "
+                 "+ Xju + 1720994.5");
+        Ligne(r, " A zéro heure UT , jour julien Jj = " + TexteNombre(c.Jj0));
+        Ligne(r, " Jours de la semaine, Lundi étant le jour zéro : " + std::string(" Semaine = LuMaMeJeVeSaDi "));
+        Ligne(r, " Calculer le numéro du jour de la semaine : S2 = S1 - Int(S1 / 7) * 7 avec S1 = Jj + 0.5, S2 = " +
+                     TexteNombre(S2));
+        Ligne(r, " Trouver l'abréviation du jour de la semaine : Js = Mid(Semaine, S2 * 2 + 1, 2) + \".\" , Js = " +
+                     i.Js);
+        Ligne(r, " Trouver une forme de la date à afficher : Dat = Js + Dat1 + SexaHms(He), dat = " + i.Dat);
+        Ligne(r, " Calculer T1 temps en siècle julien (36525 jours), origine 2000 ( 01 janvier à 12 h UT) et ses "
+                 "puissancesT1, T2, E3, T4, T5");
+        Ligne(r, " Formule T1 = T1 = (Jj - 2451545) + He / 24, T1 = " + TexteNombre(i.T1));
+        Ligne(r, " T2 = " + TexteNombre(i.T2) + " T3 = " + TexteNombre(i.T3) + " T4 = " + TexteNombre(i.T4));
+        Ligne(r, " Débutant à midi, jour julien Jj = " + TexteNombre(c.Jj0 + 0.5));
+        Ligne(r, " A l'heure He, (" + SexaHms(e, i.He) + ") le jour julien Jj est = " + TexteNombre(i.Jj));
+        r += CrLf;
+    }
+    CompterAppel(e, Compteur::JourJulien, "Jour Julien");
+}
+
+DateJulienne DateDuJourJulien(double J) {
+    DateJulienne d;
+    const double x = J + 0.5;
+    const double Z = Int(x);
+    const double F = (x - Z) * 24;
+    d.Js = JourSemaine(Z - Int(Z / 7) * 7);
+
+    double A;
+    if (Z < 2299161) {
+        A = Z;
+    } else {
+        const double alpha = Int((Z - 1867216.25) / 36524.25);
+        A = Z + 1 + alpha - Int(alpha / 4);
+    }
+    const double B = A + 1524;
+    const double C = Int((B - 122.1) / 365.25);
+    const double D = Int(365.25 * C);
+    const double E = Int((B - D) / 30.6001);
+    d.Jo = B - D - Int(30.6001 * E);
+    d.Mo = E > 13.5 ? E - 13 : E - 1;
+    d.An = d.Mo < 2.5 ? C - 4715 : C - 4716;
+    d.HeInt = Int(F);
+    d.He = Arrondi(F, 5);
+    d.HeBrute = F;
+
+    d.DateAlignee = d.Js + DateCourte(d.Jo, d.Mo, d.An);
+    d.Texte = d.DateAlignee + " à " + Trim(SexaHm(F));
+    Cadrer_Droite(d.DateAlignee, 18);
+    return d;
+}
+
+std::string JourJulien_Inverse(Etat& e, double J) {
+    DateJulienne d = DateDuJourJulien(J);
+    EtatInstant& i = e.instant;
+    i.AnInv = d.An;
+    i.MoInv = d.Mo;
+    i.JoInv = d.Jo;
+    i.HeIntInv = d.HeInt;
+    i.HeInv = d.He;
+    i.Js = d.Js;
+    i.DateAlignee = d.DateAlignee;
+    SexaHm(e, d.HeBrute);  // leaves the part texts of the time, as the text was made
+    CompterAppel(e, Compteur::JourJulien_Inverse, "JourJulien_Inverse ");
+    return d.Texte;
+}
+
+std::string NomDuMois(double m, double An, double& nbJours) {
+    struct Mois { const char* nom; int jours; };
+    static const Mois mois[12] = {
+        {"Janvier     ", 31},       {" Février         ", 28}, {" Mars        ", 31},
+        {" Avril        ", 30},     {" Mai          ", 31},     {" Juin        ", 30},
+        {" Juillet       ", 31},    {" Août         ", 31},     {" Septembre    ", 30},
+        {" Octobre    ", 31},       {" Novembre    ", 30},      {"Décembre  ", 31},
+    };
+    for (int k = 1; k <= 12; ++k) {
+        if (m != k) continue;
+        nbJours = mois[k - 1].jours;
+        if (k == 2) {
+            if (An / 4 == Int(An / 4)) nbJours = 29;
+            if (An > 1582 && An / 100 == Int(An / 100)) nbJours = An / 400 == Int(An / 400) ? 29 : 28;
+        }
+        return mois[k - 1].nom;
+    }
+    return TexteNombre(m) + "(ZidIrAdad n°)   ";
+}
+
+std::string NomDuMois(Etat& e, double m) { return NomDuMois(m, e.instant.An, e.instant.NbJoursMois); }

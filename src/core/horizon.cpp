@@ -1,0 +1,171 @@
+#include "core/horizon.h"
+
+#include <cmath>
+
+#include "core/compteurs.h"
+#include "core/etat.h"
+#include "core/nombres.h"
+#include "core/sexagesimal.h"
+#include "core/textes.h"
+#include "core/trigo.h"
+
+namespace {
+
+void Ligne(std::string& r, const std::string& contenu) { r += Tab + contenu + CrLf; }
+
+double Signe(double x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
+
+}  // namespace
+
+void Azimut_et_hauteur(Etat& e) {
+    EtatAstre& s = e.astre;
+    const double Phi = e.lieu.Phi;
+    e.point.EtatJour = "";
+    double Az = Atan2D(cosD(s.De) * sinD(s.aH), sinD(Phi) * cosD(s.De) * cosD(s.aH) - cosD(Phi) * sinD(s.De));
+    if (Az > 180) Az -= 360;
+    s.Az = Az;
+    e.noyau.Si = sinD(Phi) * sinD(s.De) + cosD(Phi) * cosD(s.De) * cosD(s.aH);
+    s.ha = AsinD(e.noyau.Si);
+    const double h0 = s.ha;
+    if (e.noyau.AvecRefraction != 0) s.ha = s.ha + Réfraction_pour_h_vraie(e, s.ha);
+    if (s.ha < -6) e.point.EtatJour = " Nuit ";
+    if (e.noyau.HeuresAllongeesNuit == -1) e.point.EtatJour = "";
+
+    if (ExemplesChiffres(e)) {
+        std::string& r = e.rapport.TexteRapport;
+        r += CrLf + CrLf;
+        Ligne(r, " Procédure  Azimut_et_hauteur ");
+        Ligne(r, " Lieu : " + e.lieu.Lieu);
+        Ligne(r, " Longitude : " + SexaDms(e, e.lieu.Lg));
+        Ligne(r, " De " + ArrondiTexte(s.De, 3) + Tab + " Phi " + TexteNombre(Phi) + Tab + " aH, anle horaire " +
+                     TexteNombre(s.aH));
+        Ligne(r, " De " + SexaDms(e, s.De) + Tab + " Phi " + SexaDms(e, Phi) + Tab + " aH, anle horaire " +
+                     SexaDms(e, s.aH));
+        Ligne(r, " Azimut Az   degrés décimaux          " + ArrondiTexte(s.Az, 3));
+        Ligne(r, " Azimut Az   degrés sexagésimaux  " + SexaDms(e, s.Az));
+        Ligne(r, " Booléen de réfraction : " + TexteBooleen(e.noyau.AvecRefraction != 0));
+        Ligne(r, " Hauteur vraie " + ArrondiTexte(h0, 3));
+        Ligne(r, " Hauteur vraie " + SexaDms(e, h0));
+        r += CrLf + CrLf;
+        e.noyau.ModeExemples = 7;
+        Réfraction_pour_h_vraie(e, h0);
+        e.noyau.ModeExemples = 6;
+    }
+    CompterAppel(e, Compteur::Azimut_et_hauteur, "Azimut_et_hauteur ");
+}
+
+void AhDe_f_haAz(Etat& e) {
+    EtatAstre& s = e.astre;
+    const double Phi = e.lieu.Phi;
+    e.point.EtatJour = "";
+    const double h = s.ha;
+    if (e.noyau.AvecRefraction == -1) s.ha = h - Réfraction_pour_h_observée(h);
+    if (s.Az == 0) s.Az = 0.0001;
+    e.noyau.Si = sinD(Phi) * sinD(s.ha) - cosD(s.ha) * cosD(Phi) * cosD(s.Az);
+    s.De = Arrondi(AsinD(e.noyau.Si), 5);
+    double Co = (sinD(s.ha) - sinD(Phi) * sinD(s.De)) / (cosD(Phi) * cosD(s.De));
+    if (std::fabs(Co) > 1) Co = Signe(Co);
+    e.noyau.Co = Co;
+    s.aH = Arrondi(AcosD(Co), 5);
+    s.aH = std::fabs(s.aH) * Signe(sinD(s.Az));
+    s.ha = h;
+}
+
+void ArcSemiDiurne(Etat& e) {
+    EtatAstre& s = e.astre;
+    const double Phi = e.lieu.Phi, Al = e.noyau.Al;
+    const double NF = sinD(Al) - sinD(Phi) * sinD(s.De);
+    double DF = cosD(Phi) * cosD(s.De);
+    if (DF == 0) DF = 1e-9;
+    double Co = NF / DF;
+    if (std::fabs(Co) > 1) Co = Signe(Co);
+    e.noyau.Co = Co;
+    s.aH = AcosD(Co);
+
+    if (ExemplesChiffres(e)) {
+        std::string& r = e.rapport.TexteRapport;
+        r += CrLf;
+        Ligne(r, " Procédure  ArcSemiDiurne ");
+        Ligne(r, " Lieu : " + e.lieu.Lieu);
+        Ligne(r, " Longitude : " + SexaDms(e, e.lieu.Lg));
+        Ligne(r, " Almicantarat,  cercle de hauteur  choisi : " + ArrondiTexte(Al, 5));
+        Ligne(r, " Almicantarat,  cercle de hauteur  choisi : " + SexaDms(e, Al));
+        Ligne(r, " De  : " + TexteNombre(s.De) + Tab + " Phi  : " + TexteNombre(Phi));
+        Ligne(r, " De " + SexaDms(e, s.De) + Tab + " Phi " + SexaDms(e, Phi));
+        Ligne(r, " NF, numérateur de la fraction,  NF = sinD(Al) - sinD(Phi) * sinD(De)  : " + ArrondiTexte(NF, 5));
+        Ligne(r, " DF, dénominateurateur de la fraction,  DF = cosD(Phi) * cosD(De))  :  " + ArrondiTexte(DF, 5));
+        Ligne(r, " CO, cosinus de l'arc  semi diurne : Co = NF / DF : " + ArrondiTexte(Co, 5));
+        Ligne(r, "  DF  ne doit pas être nul,   CO  compris antre -1 et +1");
+        Ligne(r, " Arc  semi diurne : AcosD(Co) : " + ArrondiTexte(s.aH, 5));
+        Ligne(r, " Arc  semi diurne : AcosD(Co) : " + SexaDms(e, s.aH));
+        Ligne(r, " Levé local  : " + SexaHms(e, s.TP - s.aH / 15));
+        Ligne(r, " Passage local , TP = 12 + Eq+  Lg /15 : " + SexaHms(e, s.TP));
+        Ligne(r, " Couché local  : " + SexaHms(e, s.aH / 15 + s.TP));
+        r += CrLf;
+    }
+    CompterAppel(e, Compteur::ArcSemiDiurne, "Arc Semi Diurne");
+}
+
+double Amplitude_Ortive(Etat& e) {
+    double Si = sinD(e.astre.De) / cosD(e.lieu.Phi);
+    if (std::fabs(Si) > 1) Si = Signe(Si);
+    e.noyau.Si = Si;
+    return AsinD(Si);
+}
+
+void Azimut_Orthodromique(Etat& e, double& phi1, double& lg1, double& phi2, double& lg2, double& azimut,
+                          double& distance) {
+    if (phi1 == 0) phi1 = 1e-8;
+    if (phi2 == 0) phi2 = 1e-8;
+    double Si = sinD(lg2 - lg1);
+    double Co = sinD(phi1) * cosD(lg2 - lg1) - cosD(phi1) * tanD(phi2);
+    double Az = Atan2D(Si, Co);
+    Az = Az - std::floor(Az / 360) * 360;
+    if (Az > 180) Az -= 360;
+    e.astre.Az = Az;
+    azimut = Arrondi(Az, 5);
+    Co = sinD(phi2) * sinD(phi1) + cosD(phi1) * cosD(phi2) * cosD(lg1 - lg2);
+    e.noyau.Si = Si;
+    e.noyau.Co = Co;
+    const double d = AcosD(Co);
+    distance = Arrondi(d * 20000 / 180, 3);
+    e.astre.DistOrtho = d;
+}
+
+double Réfraction_pour_h_observée(double h) {
+    const double mmHg = 760, T_Celcius = 10;
+    if (h < -1.74) h = std::fabs(h) - 2;
+    double R = 1 / tanD(h + 7.31 / (h + 4.41));
+    R = R * mmHg / 760 * 283 / (273 + T_Celcius);
+    if (R < 0) R = 0;
+    return Decimaliser(0, R, 0);
+}
+
+double Réfraction_pour_h_vraie(double h) {
+    double R = Réfraction_pour_h_observée(h);
+    for (int i = 0; i <= 5; ++i) R = Réfraction_pour_h_observée(h + R);
+    return Arrondi(R, 8);
+}
+
+double Réfraction_pour_h_vraie(Etat& e, double h) {
+    const double R = Réfraction_pour_h_vraie(h);
+    if (e.noyau.ModeExemples == 7) {
+        std::string& r = e.rapport.TexteRapport;
+        r += CrLf;
+        Ligne(r, " Function Réfraction_pour_h_vraie(h)");
+        Ligne(r, Tab + " Données :" + " h = " + TexteNombre(h) + Tab + " mm Hg = 760 " + Tab + " T.  Celcius = 10");
+        Ligne(r, " Formule 1 :  Rf2 = Réfraction_pour_h_observée( " + SexaDms(e, h) + ")");
+        Ligne(r, Tab + " Formule 2 :  For i = 0 To 5");
+        Ligne(r, " Formule 3 : Rf2 = Réfraction_pour_h_observée(Hauteur + Rf2)");
+        Ligne(r, " Formule 4 : Next i ");
+        Ligne(r, " Pour hauteur vraie  Rf = " + SexaDms(e, R));
+        r += CrLf;
+        Ligne(r, "  Code de la Function Réfraction_pour_h_observée(h), appelée 5 fois !");
+        Ligne(r, " Formule 1 :  If h < -1.74 Then Let h = Abs(h) - 2 ");
+        Ligne(r, " Formule 2  :  Rf = 1 / tanD(h + 7.31 / (h + 4.41))");
+        Ligne(r, " Formule 3  :  Rf = Rf * mmHg / 760 * 283 / (273 + T_Celcius)");
+        Ligne(r, " Formule 4  :  If Rf < 0 Then Rf = 0");
+        r += CrLf;
+    }
+    return R;
+}

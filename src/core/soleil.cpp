@@ -1,0 +1,235 @@
+#include "core/soleil.h"
+
+#include <cmath>
+
+#include "bodies/lune_arguments.h"
+#include "core/compteurs.h"
+#include "core/etat.h"
+#include "core/nombres.h"
+#include "core/sexagesimal.h"
+#include "core/textes.h"
+#include "core/calendrier.h"
+#include "core/trigo.h"
+
+namespace {
+
+double Reduire(double x, double tour) { return x - std::floor(x / tour) * tour; }
+
+void Ligne(std::string& r, const std::string& contenu) { r += Tab + contenu + CrLf; }
+
+std::string Donne(Etat& e) {
+    const EtatInstant& i = e.instant;
+    return Tab + " Donné :" + " Jo = " + TexteNombre(i.Jo) + Tab + " Mo = " + TexteNombre(i.Mo) + Tab + " An= " +
+           TexteNombre(i.An) + " Heure " + SexaMnS(e, i.He);
+}
+
+}  // namespace
+
+double ReplierEnHeures(double x) {
+    double h = x / 15 + 12;
+    return h - std::floor(h / 24) * 24 - 12;
+}
+
+double ExcentriciteTerre(double T1) {
+    if (std::fabs(T1) > 300) {
+        const double S = T1 > 0 ? 300 : -300;
+        return 0.016708634 - 0.000042037 * S;
+    }
+    return 0.016708634 - 0.000042037 * T1 - 0.0000001267 * T1 * T1 + 0.00000000014 * T1 * T1 * T1;
+}
+
+Obliquite CalculObliquite(double T1) {
+    Obliquite o;
+    const double U = T1 / 100;
+    double a = U + 0.753;
+    a = a + 0.2;
+    o.k = std::floor(a / 1.956);
+    const bool pair = std::floor(o.k / 2) == o.k / 2;
+    double u = a - o.k * 1.956 - 0.753;
+    u = u - 0.2;
+    if (!pair) u = -u;
+    o.U = u;
+    double p = u, s = 0;
+    const double coef[10] = {-4680.93, -1.55, 1999.25, -51.38, -249.67, -39.05, 7.12, 27.87, 5.79, 2.45};
+    for (double c : coef) {
+        s += c * p;
+        p *= u;
+    }
+    o.Epsi = s / 3600 + Decimaliser(23, 26, 21.448);
+    return o;
+}
+
+void ObliquitéDeLécliptique(Etat& e) {
+    const Obliquite o = CalculObliquite(e.instant.T1);
+    e.astre.Epsi = o.Epsi;
+    if (ExemplesChiffres(e)) {
+        std::string& r = e.rapport.TexteRapport;
+        r += CrLf;
+        Ligne(r, " Procédure  ObliquitéDeLécliptique ");
+        Ligne(r, Donne(e));
+        Ligne(r, " Jour julien de l'instant : " + TexteNombre(e.instant.Jj));
+        Ligne(r, " T1  de l'instant : " + TexteNombre(e.instant.T1));
+        Ligne(r, " x5  de l'instant : " + TexteNombre(o.k));
+        Ligne(r, " x4  de l'instant : " + TexteBooleen(std::floor(o.k / 2) == o.k / 2));
+        Ligne(r, " U  de l'instant : " + TexteNombre(o.U));
+        Ligne(r, "  Obliquité  de l'écliptique  décimalisée, Epsi  =: " + TexteNombre(e.astre.Epsi));
+        Ligne(r, "  Obliquité  de l'écliptique  sexagémalisée  Epsi  =: " + SexaDms(e, e.astre.Epsi));
+        r += CrLf;
+    }
+    CompterAppel(e, Compteur::Obliquite, "Obliquité De L écliptique ");
+}
+
+void Ephemerides(Etat& e) {
+    EtatInstant& i = e.instant;
+    EtatAstre& s = e.astre;
+    const double T1 = i.T1;
+    i.T2 = T1 * T1;
+    i.T3 = i.T2 * T1;
+    i.T4 = i.T3 * T1;
+
+    if (!e.noyau.AnObliquite || *e.noyau.AnObliquite != i.An) {
+        ObliquitéDeLécliptique(e);
+        e.noyau.AnObliquite = i.An;
+    }
+
+    const double Noe = Reduire(125.045 - 1934.136261 * T1 + 0.0020708 * i.T2 + i.T3 / 450000, 360);
+    const double Nut = -0.00478 * sinD(Noe);
+    const double Abe = -0.00569;
+
+    const double To1 = T1 / 10;
+    const double To2 = To1 * To1;
+    const double To3 = To2 * To1;
+    const double To4 = To3 * To1;
+    const double To5 = To4 * To1;
+    s.Lm = Reduire(280.4664567 + 360007.6982779 * To1 + 0.03032028 * To2 + To3 / 49931 - To4 / 15300 -
+                       To5 / 2000000,
+                   360);
+    s.Mm = Reduire(357.52772 + 35999.05034 * T1 - 0.0001603 * i.T2 - i.T3 / 300000, 360);
+    s.Pe = Reduire(s.Lm - s.Mm, 360);
+
+    const double ex = ExcentriciteTerre(T1);
+    const double e2 = ex * ex, e3 = e2 * ex, e4 = e3 * ex, e5 = e4 * ex;
+    const double C1 = (2 * ex - e3 / 4 + 5.0 / 96 * e5) * 180 / Pi;
+    const double C2 = (5.0 / 4 * e2 - 11.0 / 24 * e4) * 180 / Pi;
+    const double C3 = (13.0 / 12 * e3 - 43.0 / 64 * e5) * 180 / Pi;
+    const double C4 = (103.0 / 96 * e4) * 180 / Pi;
+    const double C5 = (1097.0 / 960 * e5) * 180 / Pi;
+    s.C1Copie = C1;
+    s.C2Copie = C2;
+    s.C3Copie = C3;
+
+    double Lv = s.Lm + C1 * sinD(s.Mm);
+    Lv = Lv + C2 * sinD(2 * s.Mm);
+    Lv = Lv + C3 * sinD(3 * s.Mm);
+    Lv = Lv + C4 * sinD(4 * s.Mm);
+    Lv = Lv + C5 * sinD(5 * s.Mm);
+    s.Lv = Reduire(Lv, 360);
+    s.Lvs = Reduire(s.Lv + Nut + Abe, 360);
+    s.Mv = Reduire(s.Lv - s.Pe, 360);
+    s.RST = (1 - e2) * 1.00000018 / (1 + ex * cosD(s.Mv));
+    s.SemidiametersD = 959.63 / s.RST / 3600;
+
+    e.noyau.Si = sinD(s.Lvs) * cosD(s.Epsi);
+    e.noyau.Co = cosD(s.Lvs);
+    s.Ad = Atan2D(e.noyau.Si, e.noyau.Co);
+    e.noyau.Si = sinD(s.Epsi) * sinD(s.Lvs);
+    s.De = AsinD(e.noyau.Si);
+
+    s.Eq = ReplierEnHeures(s.Ad - s.Lm);
+    s.Rc = ReplierEnHeures(s.Lv - s.Lm);
+    s.Re = ReplierEnHeures(s.Ad - s.Lv);
+    s.Ts = Reduire(s.Lm / 15 + 12, 24);
+    s.Ts1 = Reduire(s.Ts - e.lieu.Lg / 15 + i.He, 24);
+
+    if (e.noyau.ModePrecis == -1) Nutation_Longitude(e);
+
+    if (ExemplesChiffres(e)) {
+        std::string& r = e.rapport.TexteRapport;
+        r += CrLf;
+        Ligne(r, " Procédure Ephémérides");
+        Ligne(r, Donne(e));
+        Ligne(r, " Jour julien de l'instant : " + TexteNombre(i.Jj));
+        Ligne(r, " Donné : T1 = (Jj - 2451545 ) / 36525 temps en siècle, origigine 2000" + Tab +
+                     " T1 en siècles depuis 2000, 0" + TexteNombre(i.T1));
+        Ligne(r, " T4 = " + TexteNombre(i.T4));
+        Ligne(r, "Obliquité de l'écliptique epsi  en degrés décimaux            " + TexteNombre(s.Epsi));
+        Ligne(r, "Obliquité de l'écliptique epsi  en degrés  sexagémalisés  " + SexaDms(e, s.Epsi));
+        Ligne(r, " Noe = " + TexteNombre(Noe));
+        Ligne(r, "Nutation Nut = " + TexteNombre(Nut) + Tab + "Aberation Abe = " + TexteNombre(Abe));
+        Ligne(r, " VSOP 87 Meeus 1998 p 183, Equation of time To1 temps en millénaire origine 2000 ");
+        Ligne(r, " To1= " + TexteNombre(To1));
+        Ligne(r, " To4 = " + TexteNombre(To4));
+        Ligne(r, "Lm longitude écliptique moyenne du Soleil " + TexteNombre(s.Lm));
+        Ligne(r, " Anomalie moyenne Mm : Mm = 357.52772 + 35999.05034 * T1 - 0.0001603 * T2 - T3 / 300000");
+        Ligne(r, " Mm = " + TexteNombre(s.Mm));
+        Ligne(r, "Longitude Périhélie Pe = " + TexteNombre(s.Pe));
+        Ligne(r, " Excentricité e : e = 0.016708634 - 0.000042037 * T1 - 0.0000001267 * T2 + 0.00000000014 * T3 ");
+        Ligne(r, " e = " + TexteNombre(ex));
+        Ligne(r, " Coefficient s de l'équation de Kepler pour avoir Lv à partir de Lm ");
+        Ligne(r, " C1 = " + TexteNombre(C1) + ", C2 = " + TexteNombre(C2) + ", C3 = " + TexteNombre(C3) +
+                     ", C4= " + TexteNombre(C4) + ", C5 = " + TexteNombre(C5));
+        Ligne(r, "Lv longitude écliptique vraie du Soleil " + TexteNombre(s.Lv));
+        Ligne(r, "Lvs longitude écliptique apparente du Soleil " + TexteNombre(s.Lvs));
+        Ligne(r, " Mv Angle anomalie vraie " + TexteNombre(s.Mv));
+        Ligne(r, " RST Rayon Soleil Terre en UA " + TexteNombre(s.RST));
+        Ligne(r, " SemidiametersD : demi-diamètre apparente du Soleil en degrés décimaux " +
+                     TexteNombre(s.SemidiametersD));
+        Ligne(r, " Ad : Ascension droite apparente du Soleil en degrés décimaux " + TexteNombre(s.Ad));
+        Ligne(r, " De : déclinaison du Soleil en degrés décimaux            " + TexteNombre(s.De));
+        Ligne(r, " De : déclinaison du Soleil en degrés  sexagémalisés " + SexaDms(e, s.De));
+        Ligne(r, " Eq = ( Ad -Lm) /15: équation du temps en heure décimale " + TexteNombre(s.Eq));
+        Ligne(r, " Eq = ( Ad -Lm) /15: équation du temps en minutes d'heure " + SexaMnS(e, s.Eq));
+        Ligne(r, " Rc = (Lv-Lm) /15 : réduction au centre en heure décimale " + TexteNombre(s.Rc));
+        Ligne(r, " Rc = (Lv-Lm) /15 : réduction au centre en minutes d'heure " + SexaMnS(e, s.Rc));
+        Ligne(r, " Re =( Ad -Lv) /15: réduction à l'équateur en heure décimale " + TexteNombre(s.Re));
+        Ligne(r, " Re =( Ad -Lv) /15: réduction à l'équateur en minutes d'heure " + SexaMnS(e, s.Re));
+        Ligne(r, " Ts Temps sidéral à Greenwich à 0 heure UT en heure décimale " + TexteNombre(s.Ts));
+        Ligne(r, " Ts1 Temps sidéral local à l'instant UT en heure décimale " + TexteNombre(s.Ts1));
+        r += CrLf;
+    }
+    CompterAppel(e, Compteur::Ephemerides, "Ephemerides ");
+}
+
+void Nutation_Longitude(Etat& e) {
+    EtatInstant& i = e.instant;
+    const double Om = Reduire(125.04452 - 1934.136261 * i.T1 + 0.0020708 * i.T2 + i.T3 / 450000, 360);
+    // The lunar series drops the higher powers of T1 far from 2000, in the
+    // shared instant too.
+    if (std::fabs(i.T1) > 17) {
+        i.T2 = 0;
+        i.T3 = 0;
+        i.T4 = 0;
+    }
+    const ArgumentsLune l = ArgumentsMoyensLune(i.T1, i.T2, i.T3, i.T4);
+    e.astres.lune.Lune_Lp = l.Lp;
+    e.astres.lune.Lune_D = l.D;
+    e.astre.Mm = l.M;
+    double dPsi = -17200 * sinD(Om) - 1320 * sinD(2 * e.astre.Lm) - 230 * sinD(2 * l.Lp) + 210 * sinD(2 * Om);
+    dPsi = dPsi / 1000 / 3600;
+    e.astre.Eq = e.astre.Eq - dPsi * cosD(e.astre.Epsi) / 15;
+}
+
+void LmSolZéroJanvier(Etat& e) {
+    EtatInstant& i = e.instant;
+    const double He = i.He, Jo = i.Jo, Mo = i.Mo, An = i.An, Jj = i.Jj;
+    const std::string Dat = i.Dat;
+    i.Mo = 1;
+    i.Jo = 0;
+    i.He = 12;
+    JourJulien(e);
+    Ephemerides(e);
+    e.astre.Lm0 = e.astre.Lm;
+    i.He = He;
+    i.Jj = Jj;
+    i.Jo = Jo;
+    i.Mo = Mo;
+    i.An = An;
+    i.Dat = Dat;
+    JourJulien(e);
+    Ephemerides(e);
+}
+
+void TP_et_AngleHoraire(Etat& e) {
+    e.astre.TP = 12 + e.astre.Eq + e.lieu.Lg / 15;
+    e.astre.aH = (e.instant.He - e.astre.TP) * 15;
+}
