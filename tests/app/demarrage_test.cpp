@@ -1,0 +1,157 @@
+#include "app/demarrage.h"
+
+#include <gtest/gtest.h>
+
+#include "app/parametres.h"
+#include "core/etat.h"
+#include "dossier_temporaire.h"
+#include "support/plateforme_scriptee.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string MessageNouvelleAdresse(const fs::path& repertoire) {
+    return " Adresse du fichier Fichiers_Umbrafex : " + (repertoire / "Fichiers_Umbrafex").string() +
+           "\r\n Eventuellement  copier   le contenu de l'ancien dossier \"Fichiers_Umbrafex\" et le coller "
+           "dans celui-ci.";
+}
+
+TEST(Demarrage, PremierLancementSansDossier) {
+    DossierTemporaire d;
+    EtatDeTest t;
+    auto& e = t.e;
+    const fs::path parametres = d.Donnees() / "Paramètres.txt";
+    t.dialogues.Message(MessageNouvelleAdresse(d.Chemin()))
+        .Message(" Création fichier paramètres " + parametres.string())
+        .Message("Absence de paramètre précédemment enregistrés.");
+
+    const std::string petiteBoite = Chargement_Form1(e, d.Chemin());
+
+    // The folder and a parameters file of one empty line.
+    EXPECT_TRUE(fs::is_directory(d.Donnees()));
+    EXPECT_EQ(e.reglages.DossierFichiers, d.Donnees().string());
+    EXPECT_EQ(LireTout(parametres), "\r\n");
+    const auto& journal = t.dialogues.Journal();
+    ASSERT_EQ(journal.size(), 3u);
+    EXPECT_EQ(journal[0].titre, " Nouvelle adresse");
+    EXPECT_EQ(journal[0].boutons, Boutons::OK | Boutons::Information);
+    EXPECT_EQ(journal[1].boutons, Boutons::OK);
+    EXPECT_EQ(journal[1].titre, "");
+    EXPECT_EQ(journal[2].boutons, Boutons::OK | Boutons::Information);
+
+    // No place in force, the clock not read, the defaults of a first start.
+    EXPECT_EQ(e.reglages.Suite_Parametres, " Non suite");
+    EXPECT_EQ(e.reglages.LieuDejaSaisi, 0);
+    EXPECT_EQ(e.reglages.DateDuJourPrise, 0);
+    EXPECT_EQ(e.lieu.Lieu, "Paris (Observatoire) ");
+    EXPECT_EQ(e.lieu.Phi, 48.83);
+    EXPECT_EQ(e.lieu.Lg, -2.33);
+    EXPECT_EQ(e.plan.Dg, -28);
+    EXPECT_EQ(e.plan.Z, 90);
+    EXPECT_EQ(e.cadran.Typca, 700);
+    EXPECT_EQ(e.cadran.Numéro_Indication, 3030);
+    EXPECT_EQ(e.dimensions.Nom_Unite, "Longueur du style droit.");
+    EXPECT_EQ(e.dimensions.Unite_Defaut, 30);
+    EXPECT_EQ(e.dimensions.Unite, 30);
+    EXPECT_EQ(e.dimensions.Echelle, 60);
+    EXPECT_EQ(e.dimensions.Decalage_Y, 30.0f);
+    // The small box: the place, then a blank and the year of the instant,
+    // which the clock has not set yet (the core's starting instant).
+    EXPECT_EQ(petiteBoite, "Paris (Observatoire)  \r\n " + std::to_string(static_cast<int>(e.instant.An)));
+
+    // A second start in the same directory finds the folder and the (still
+    // empty) parameters file.
+    EtatDeTest t2;
+    t2.dialogues.Message("Absence de paramètre précédemment enregistrés.");
+    Chargement_Form1(t2.e, d.Chemin());
+    EXPECT_EQ(t2.e.reglages.Suite_Parametres, " Non suite");
+}
+
+TEST(Demarrage, DossierSousLeRepertoireCourant) {
+    DossierTemporaire d;
+    const fs::path avant = fs::current_path();
+    fs::current_path(d.Chemin());
+    EtatDeTest t;
+    t.dialogues.MessageContenant(" Adresse du fichier Fichiers_Umbrafex : ");
+    AdresseSurDisqueDur(t.e);
+    fs::current_path(avant);
+    EXPECT_TRUE(fs::is_directory(d.Donnees()));
+    EXPECT_EQ(fs::path(t.e.reglages.DossierFichiers).filename(), "Fichiers_Umbrafex");
+    EXPECT_TRUE(fs::equivalent(t.e.reglages.DossierFichiers, d.Donnees()));
+}
+
+TEST(Demarrage, UnSecondLancementApresEnregistrement) {
+    DossierTemporaire d;
+    {
+        EtatDeTest t;
+        t.dialogues.MessageContenant("Fichiers_Umbrafex").MessageContenant("Création").MessageContenant("Absence");
+        Chargement_Form1(t.e, d.Chemin());
+        t.e.lieu.Lieu = "Village du Col ";
+        t.e.lieu.Phi = 44.5;
+        t.e.cadran.Typca = 710;
+        Parametres_Ecrire(t.e);
+    }
+    EtatDeTest t;
+    t.horloge.utc = {2024, 6, 21, 10, 0, 0};
+    const std::string boite = Chargement_Form1(t.e, d.Chemin());
+    EXPECT_EQ(t.e.lieu.Lieu, "Village du Col ");
+    EXPECT_EQ(t.e.lieu.Phi, 44.5);
+    EXPECT_EQ(t.e.cadran.Typca, 710);
+    EXPECT_EQ(t.e.reglages.LieuDejaSaisi, -1);
+    EXPECT_EQ(t.e.reglages.Suite_Parametres, "");
+    // The first good read also read the clock.
+    EXPECT_EQ(t.e.reglages.DateDuJourPrise, -1);
+    EXPECT_EQ(boite, "Village du Col  \r\n 2024");
+
+    // Page 1 created anew: the constants only, the file again, not the clock.
+    t.horloge.utc = {2030, 1, 1, 0, 0, 0};
+    Chargement_Form1(t.e, d.Chemin());
+    EXPECT_EQ(t.e.instant.An, 2024);
+    EXPECT_EQ(t.e.lieu.Lieu, "Village du Col ");
+}
+
+TEST(Constantes, PlaceEnVigueurOuNon) {
+    EtatDeTest t;
+    auto& e = t.e;
+    // With a place in force, nothing of the set-up changes.
+    e.reglages.LieuDejaSaisi = -1;
+    e.lieu.Lieu = "Ailleurs";
+    e.lieu.Phi = 10;
+    e.plan.Dg = 5;
+    Constantes(e);
+    EXPECT_EQ(e.lieu.Lieu, "Ailleurs");
+    EXPECT_EQ(e.lieu.Phi, 10);
+    EXPECT_EQ(e.plan.Dg, 5);
+    EXPECT_EQ(e.cadran.Typca, 0);
+
+    // Without one, the place and the plane go back to the defaults, but a dial
+    // type already set keeps its own unit and scale.
+    e.reglages.LieuDejaSaisi = 0;
+    e.cadran.Typca = 710;
+    e.dimensions.Nom_Unite = "Rayon";
+    e.dimensions.Echelle = 25;
+    Constantes(e);
+    EXPECT_EQ(e.lieu.Lieu, "Paris (Observatoire) ");
+    EXPECT_EQ(e.lieu.Phi, 48.83);
+    EXPECT_EQ(e.lieu.Lg, -2.33);
+    EXPECT_EQ(e.plan.Dg, -28);
+    EXPECT_EQ(e.plan.Z, 90);
+    EXPECT_EQ(e.cadran.Typca, 710);
+    EXPECT_EQ(e.dimensions.Nom_Unite, "Rayon");
+    EXPECT_EQ(e.dimensions.Echelle, 25);
+}
+
+TEST(Constantes, UniteDejaDonneeGardee) {
+    EtatDeTest t;
+    t.e.dimensions.Unite = 45;
+    Constantes(t.e);
+    EXPECT_EQ(t.e.dimensions.Unite_Defaut, 30);
+    EXPECT_EQ(t.e.dimensions.Unite, 45);
+    t.e.cadran.Typca = 0;
+    t.e.dimensions.Unite = 0;
+    Constantes(t.e);
+    EXPECT_EQ(t.e.dimensions.Unite, 30);
+}
+
+}  // namespace

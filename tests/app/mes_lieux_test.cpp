@@ -1,0 +1,178 @@
+#include "app/mes_lieux.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/demarrage.h"
+#include "core/etat.h"
+#include "dossier_temporaire.h"
+#include "support/plateforme_scriptee.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kExemples =
+    "\"Arpajon (91) \",\"48.583\",\"-2.25\"\r\n"
+    "\"Maurecourt (78)\",\"48.983\",\"-2.067\"\r\n"
+    "\"Vaugrigneuse (91)\",\"48.617\",\"-2.133\"\r\n"
+    "\"Etampes (91)\",\"48.433\",\"-2.162\"\r\n"
+    "\"Villemomble (93)\",\"48.883\",\"-2.428\"\r\n";
+
+struct Banc {
+    DossierTemporaire d;
+    EtatDeTest t;
+    Banc() {
+        fs::create_directories(d.Donnees());
+        AdresseSurDisqueDur(t.e, d.Chemin());
+    }
+    fs::path Fichier() const { return d.Donnees() / "MonFichier.txt"; }
+    ListeMesLieux Demander(int mode) {
+        t.e.reglages.Mode_Mon_Fichier = mode;
+        return Mon_Fichier_Lieux(t.e);
+    }
+    void Ajouter(const std::string& nom, double phi, double lg) {
+        t.e.lieu.Lieu = nom;
+        t.e.lieu.Phi = phi;
+        t.e.lieu.Lg = lg;
+        Demander(1);
+    }
+};
+
+using Noms = std::vector<std::string>;
+
+TEST(MonFichier, CreationAvecLesExemples) {
+    Banc b;
+    const ListeMesLieux l = b.Demander(3);
+    EXPECT_EQ(LireTout(b.Fichier()), kExemples);
+    EXPECT_EQ(l.noms, (Noms{"Arpajon (91) ", "Maurecourt (78)", "Vaugrigneuse (91)", "Etampes (91)",
+                            "Villemomble (93)"}));
+    EXPECT_FALSE(l.pourPage13);
+    // Listing again changes nothing in the file.
+    b.Demander(3);
+    EXPECT_EQ(LireTout(b.Fichier()), kExemples);
+}
+
+TEST(MonFichier, CodesZeroEtInconnu) {
+    Banc b;
+    // Code 0 lists and stays 3.
+    EXPECT_EQ(b.Demander(0).noms.size(), 5u);
+    EXPECT_EQ(b.t.e.reglages.Mode_Mon_Fichier, 3);
+    // Another code only creates a missing file.
+    Banc b2;
+    b2.t.e.lieu.Lieu = "Arpajon (91) ";
+    b2.t.e.lieu.Phi = 1;
+    EXPECT_TRUE(b2.Demander(5).noms.empty());
+    EXPECT_EQ(LireTout(b2.Fichier()), kExemples);
+    EXPECT_EQ(b2.t.e.lieu.Phi, 1);
+    // Listing for page 13.
+    b.t.e.reglages.Liste_Page13 = -1;
+    EXPECT_TRUE(b.Demander(3).pourPage13);
+}
+
+TEST(MonFichier, AjoutRechercheSuppression) {
+    Banc b;
+    auto& e = b.t.e;
+    b.Ajouter("Col du Vent", 45.5, -6.25);
+    EXPECT_EQ(LireTout(b.Fichier()), kExemples + "\"Col du Vent\",\" 45.5\",\"-6.25\"\r\n");
+
+    // The same name twice: two records, the later one wins a search.
+    b.Ajouter("Col du Vent", 45.75, 1.5);
+    EXPECT_EQ(b.Demander(3).noms.size(), 7u);
+    e.lieu.Lieu = "Col du Vent";
+    e.lieu.Phi = 0;
+    e.lieu.Lg = 0;
+    b.Demander(4);
+    EXPECT_EQ(e.lieu.Phi, 45.75);
+    EXPECT_EQ(e.lieu.Lg, 1.5);
+
+    // A deletion removes both and keeps the others in their order.
+    b.Demander(2);
+    EXPECT_EQ(LireTout(b.Fichier()), kExemples);
+    EXPECT_FALSE(fs::exists(b.d.Donnees() / " MonFichierTemps.txt"));
+
+    // Deleting a name that the file does not hold leaves it as it was.
+    e.lieu.Lieu = "Nulle part";
+    b.Demander(2);
+    EXPECT_EQ(LireTout(b.Fichier()), kExemples);
+
+    // A search for an unknown name keeps the coordinates and says so.
+    e.lieu.Phi = 3;
+    b.t.dialogues.Message("Lieu précédent  introuvable, bien vérifier la longitude et la latitude ");
+    b.Demander(4);
+    EXPECT_EQ(e.lieu.Phi, 3);
+    EXPECT_EQ(b.t.dialogues.Journal().back().boutons, Boutons::OK | Boutons::Information);
+}
+
+TEST(MonFichier, NomsAvecVirguleOuGuillemets) {
+    Banc b;
+    auto& e = b.t.e;
+    const std::string virgule = "Papeete, Tahiti ";
+    const std::string guillemets = "Le \"Grand\" Pré, sud";
+    b.Ajouter(virgule, -17.55, 149.5667);
+    b.Ajouter(guillemets, 46.25, -4.5);
+    b.Ajouter("Après", 44, -5);
+
+    Noms noms = b.Demander(3).noms;
+    EXPECT_EQ(noms.size(), 8u);
+    EXPECT_NE(std::find(noms.begin(), noms.end(), virgule), noms.end());
+    EXPECT_NE(std::find(noms.begin(), noms.end(), guillemets), noms.end());
+    EXPECT_EQ(noms.back(), "Après");
+
+    e.lieu.Lieu = virgule;
+    b.Demander(4);
+    EXPECT_EQ(e.lieu.Phi, -17.55);
+    EXPECT_EQ(e.lieu.Lg, 149.5667);
+    e.lieu.Lieu = guillemets;
+    b.Demander(4);
+    EXPECT_EQ(e.lieu.Phi, 46.25);
+
+    // Deleting the quoted name takes it alone; every other record still reads.
+    b.Demander(2);
+    noms = b.Demander(3).noms;
+    EXPECT_EQ(noms.size(), 7u);
+    EXPECT_EQ(std::find(noms.begin(), noms.end(), guillemets), noms.end());
+    e.lieu.Lieu = virgule;
+    b.Demander(2);
+    EXPECT_EQ(LireTout(b.Fichier()), kExemples + "\"Après\",\" 44\",\"-5\"\r\n");
+}
+
+TEST(MonFichier, SuppressionSure) {
+    Banc b;
+    b.Ajouter("A garder", 1, 2);
+    // A line that is not a record survives a deletion as it stands.
+    {
+        std::ofstream f(b.Fichier(), std::ios::binary | std::ios::app);
+        f << "ligne abimee \"\r\n";
+    }
+    b.t.e.lieu.Lieu = "Arpajon (91) ";
+    b.Demander(2);
+    const std::string apres = LireTout(b.Fichier());
+    EXPECT_EQ(apres.find("Arpajon"), std::string::npos);
+    EXPECT_NE(apres.find("ligne abimee \"\r\n"), std::string::npos);
+    EXPECT_NE(apres.find("\"A garder\""), std::string::npos);
+
+    // When the temporary file cannot be written, the place file is untouched.
+    fs::create_directories(b.d.Donnees() / " MonFichierTemps.txt" / "occupe");
+    b.t.e.lieu.Lieu = "A garder";
+    b.t.dialogues.MessageContenant("écriture impossible du fichier");
+    b.Demander(2);
+    EXPECT_EQ(LireTout(b.Fichier()), apres);
+}
+
+TEST(MonFichier, FichierDUneAncienneCopie) {
+    Banc b;
+    // Windows-1252, LF line ends, unquoted numbers, an empty line.
+    EcrireTout(b.Fichier(), "\"Ch\xE2teau\",\"45.1\",\"-5.2\"\n\n\"Gen\xE8ve\",46.2,-6.15\n");
+    EXPECT_EQ(b.Demander(3).noms, (Noms{"Château", "Genève"}));
+    b.t.e.lieu.Lieu = "Genève";
+    b.Demander(4);
+    EXPECT_EQ(b.t.e.lieu.Lg, -6.15);
+    // Reading line by line gives the same records as the pure reader.
+    const auto lieux = LireLieux(LireTout(b.Fichier()));
+    ASSERT_EQ(lieux.size(), 2u);
+    EXPECT_EQ(lieux[0].latitude, "45.1");
+}
+
+}  // namespace

@@ -1,0 +1,276 @@
+#include "app/parametres.h"
+
+#include <gtest/gtest.h>
+
+#include "app/demarrage.h"
+#include "core/etat.h"
+#include "dossier_temporaire.h"
+#include "support/plateforme_scriptee.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kLigneParDefaut =
+    "\"Paris (Observatoire) \",700,48.83,-2.33,-28,90,\"Longueur du style droit.\",30,30,60,0,0,0,0,0,0,0,0,30,"
+    "\"\",\"\",\"\"\r\n";
+
+// A state whose data folder exists (no message) in a fresh directory.
+struct Banc {
+    DossierTemporaire d;
+    EtatDeTest t;
+    Banc() {
+        fs::create_directories(d.Donnees());
+        AdresseSurDisqueDur(t.e, d.Chemin());
+        t.horloge.utc = {2024, 3, 20, 12, 0, 0};
+    }
+    fs::path Fichier() const { return d.Donnees() / "Paramètres.txt"; }
+};
+
+void RemplirNonTrivial(Etat& e) {
+    e.lieu.Lieu = "Mas \"Le Cadran\", 3 km ";
+    e.cadran.Typca = 2500;
+    e.lieu.Phi = -33.9166666666667;
+    e.lieu.Lg = -(2 + 20.23 / 60);
+    e.plan.Dg = 12.3456789;
+    e.plan.Z = 0.5;
+    e.dimensions.Nom_Unite = "Rayon du cercle.";
+    e.dimensions.Unite_Defaut = 40;
+    e.dimensions.Unite = 37.5;
+    e.dimensions.Echelle = 81.0810810810811;
+    e.dimensions.Va1 = 1;
+    e.dimensions.Va2 = -2.5;
+    e.dimensions.Va3 = 1e-7;
+    e.dimensions.Va4 = 4;
+    e.dimensions.VaLibre1 = 15;
+    e.dimensions.Va5 = 5.25;
+    e.dimensions.VaLibre2 = 17;
+    e.dimensions.Va6 = 1.0 / 3;
+    e.dimensions.Decalage_Y = 12.7f;
+    e.dimensions.Nombre_Colonnes_Panneau = "4";
+    e.dimensions.AuteurDessin = "L'atelier du mur sud";
+    e.cadran.Composition_Dessin = " 3030, 3100, 3250";
+}
+
+void ExpectMemesParametres(const Parametres22& a, const Parametres22& b) {
+    EXPECT_EQ(a.Lieu, b.Lieu);
+    EXPECT_EQ(a.Typca, b.Typca);
+    EXPECT_EQ(a.Phi, b.Phi);
+    EXPECT_EQ(a.Lg, b.Lg);
+    EXPECT_EQ(a.Dg, b.Dg);
+    EXPECT_EQ(a.Z, b.Z);
+    EXPECT_EQ(a.Nom_Unite, b.Nom_Unite);
+    EXPECT_EQ(a.Unite_Defaut, b.Unite_Defaut);
+    EXPECT_EQ(a.Unite, b.Unite);
+    EXPECT_EQ(a.Echelle, b.Echelle);
+    EXPECT_EQ(a.Va1, b.Va1);
+    EXPECT_EQ(a.Va2, b.Va2);
+    EXPECT_EQ(a.Va3, b.Va3);
+    EXPECT_EQ(a.Va4, b.Va4);
+    EXPECT_EQ(a.VaLibre1, b.VaLibre1);
+    EXPECT_EQ(a.Va5, b.Va5);
+    EXPECT_EQ(a.VaLibre2, b.VaLibre2);
+    EXPECT_EQ(a.Va6, b.Va6);
+    EXPECT_EQ(a.Decalage_Y, b.Decalage_Y);
+    EXPECT_EQ(a.Nombre_Colonnes_Panneau, b.Nombre_Colonnes_Panneau);
+    EXPECT_EQ(a.AuteurDessin, b.AuteurDessin);
+    EXPECT_EQ(a.Composition_Dessin, b.Composition_Dessin);
+}
+
+TEST(Parametres, LigneDUnPremierLancement) {
+    EXPECT_EQ(LigneParametres(ParametresParDefaut()), kLigneParDefaut);
+    Banc b;
+    Constantes(b.t.e);
+    Parametres_Ecrire(b.t.e);
+    EXPECT_EQ(LireTout(b.Fichier()), kLigneParDefaut);
+}
+
+TEST(Parametres, AllerEtRetour) {
+    Banc b;
+    RemplirNonTrivial(b.t.e);
+    Parametres_Ecrire(b.t.e);
+    const Parametres22 ecrits = ParametresDepuisEtat(b.t.e);
+
+    // A new run in the same directory reads back every item exactly.
+    EtatDeTest t2;
+    t2.horloge.utc = {2024, 3, 20, 12, 0, 0};
+    AdresseSurDisqueDur(t2.e, b.d.Chemin());
+    Parametres_Lire(t2.e);
+    ExpectMemesParametres(ParametresDepuisEtat(t2.e), ecrits);
+    EXPECT_EQ(t2.e.reglages.LieuDejaSaisi, -1);
+    EXPECT_EQ(t2.e.reglages.Suite_Parametres, "");
+    EXPECT_EQ(t2.e.reglages.DateDuJourPrise, -1);
+    EXPECT_EQ(t2.e.instant.An, 2024);
+
+    // The same through the pure reader, and after a second write.
+    auto relu = LireParametres(LireTout(b.Fichier()));
+    ASSERT_TRUE(relu.has_value());
+    ExpectMemesParametres(*relu, ecrits);
+    Parametres_Ecrire(t2.e);
+    EXPECT_EQ(LireTout(b.Fichier()), LigneParametres(ecrits));
+}
+
+TEST(Parametres, NomDeLaCopieAvecSesDeuxBlancs) {
+    EXPECT_EQ(NomCopieParametres("Paris (Observatoire) ", 700), "Paramètres Paris (Observatoire)  700.tmp");
+    EXPECT_EQ(NomCopieParametres("Vichy", -5), "Paramètres Vichy-5.tmp");
+
+    Banc b;
+    EcrireTout(b.Fichier(), kLigneParDefaut);
+    Parametres_Lire(b.t.e);
+    const fs::path copie = b.d.Donnees() / "Paramètres Paris (Observatoire)  700.tmp";
+    ASSERT_TRUE(fs::exists(copie));
+    EXPECT_EQ(LireTout(copie), kLigneParDefaut);
+    // An existing copy is replaced.
+    EcrireTout(copie, "ancienne");
+    Parametres_Lire(b.t.e);
+    EXPECT_EQ(LireTout(copie), kLigneParDefaut);
+}
+
+TEST(Parametres, CopieGardeeDansLeDossier) {
+    struct Cas { const char* lieu; const char* nomSur; };
+    const Cas cas[] = {
+        {"../../evasion", "Paramètres ____evasion 700.tmp"},
+        {"a/b\\c", "Paramètres a_b_c 700.tmp"},
+        {"St. Jean..", "Paramètres St. Jean_ 700.tmp"},
+    };
+    for (const auto& c : cas) {
+        Banc b;
+        Parametres22 p = ParametresParDefaut();
+        p.Lieu = c.lieu;
+        EcrireTout(b.Fichier(), LigneParametres(p));
+        b.t.dialogues.MessageContenant(std::string("copie des paramètres enregistrée sous : ") + c.nomSur);
+        Parametres_Lire(b.t.e);
+        EXPECT_EQ(b.t.e.lieu.Lieu, c.lieu);
+        EXPECT_EQ(b.t.e.reglages.LieuDejaSaisi, -1);
+        EXPECT_TRUE(fs::exists(b.d.Donnees() / c.nomSur)) << c.lieu;
+        // Only the parameters file and its copy: nothing made elsewhere.
+        int n = 0;
+        for (const auto& f : fs::recursive_directory_iterator(b.d.Chemin())) n += f.is_regular_file();
+        EXPECT_EQ(n, 2) << c.lieu;
+        // The message is not shown again for the same name.
+        Parametres_Lire(b.t.e);
+    }
+}
+
+TEST(Parametres, FichierIllisibleDonneLesValeursParDefaut) {
+    const std::string bon = LigneParametres(ParametresParDefaut());
+    auto sans = [&](int dernier) {  // the good line cut after `dernier` items
+        std::size_t pos = 0;
+        for (int i = 0; i < dernier; ++i) pos = bon.find(',', pos) + 1;
+        return bon.substr(0, pos - 1) + "\r\n";
+    };
+    struct Cas { const char* quoi; std::string contenu; };
+    const Cas cas[] = {
+        {"21 items", sans(21)},
+        {"1 item", sans(1)},
+        {"23 items", bon.substr(0, bon.size() - 2) + ",5\r\n"},
+        {"number that is not one", "\"Lieu\",700,abc,-2.33,-28,90,\"U\",30,30,60,0,0,0,0,0,0,0,0,30,\"\",\"\",\"\"\r\n"},
+        {"type beyond 16 bits", "\"Lieu\",70000,48,-2,-28,90,\"U\",30,30,60,0,0,0,0,0,0,0,0,30,\"\",\"\",\"\"\r\n"},
+        {"quoted number", "\"Lieu\",\"700\",48,-2,-28,90,\"U\",30,30,60,0,0,0,0,0,0,0,0,30,\"\",\"\",\"\"\r\n"},
+        {"unclosed quote", "\"Lieu,700,48,-2,-28,90\r\n"},
+        {"second line", bon + "encore\r\n"},
+        {"five bytes", "abcde"},
+        {"binary", std::string("\x00\x01\x02\xff\xfe\x00,,,\x7f", 11)},
+        {"offset beyond single precision",
+         "\"Lieu\",700,48,-2,-28,90,\"U\",30,30,60,0,0,0,0,0,0,0,0,1e300,\"\",\"\",\"\"\r\n"},
+    };
+    for (const auto& c : cas) {
+        Banc b;
+        auto& e = b.t.e;
+        e.lieu.Lieu = "Avant";
+        e.lieu.Phi = 1;
+        e.cadran.Typca = 710;
+        e.dimensions.Va1 = 9;
+        e.dimensions.Nom_Unite = "Avant";
+        EcrireTout(b.Fichier(), c.contenu);
+        ASSERT_FALSE(LireParametres(c.contenu).has_value()) << c.quoi;
+        b.t.dialogues.MessageContenant(" Fichier des paramètres illisible ou incomplet : ");
+        Parametres_Lire(e);
+        // Never a half-read set-up: the whole set-up of a first start.
+        ExpectMemesParametres(ParametresDepuisEtat(e), ParametresParDefaut());
+        EXPECT_EQ(e.reglages.LieuDejaSaisi, -1) << c.quoi;
+        EXPECT_EQ(e.reglages.Suite_Parametres, "") << c.quoi;
+        // No snapshot of a bad file.
+        EXPECT_FALSE(fs::exists(b.d.Donnees() / "Paramètres Paris (Observatoire)  700.tmp")) << c.quoi;
+    }
+}
+
+TEST(Parametres, FormesAccepteesALaLecture) {
+    // Blanks around items, numbers with or without their leading zero, an LF
+    // line end, trailing empty lines, and a file of an older Windows copy.
+    const std::string contenu =
+        " \"Dr\xF4me\" , 700 , .5 , -0.25 ,-28,90,\"Longueur du style droit.\",30,30,60,0,0,0,0,0,0,0,0,30,\"\","
+        "\"\",\"\"\n\r\n\n";
+    auto p = LireParametres(contenu);
+    ASSERT_TRUE(p.has_value());
+    EXPECT_EQ(p->Lieu, "Drôme");
+    EXPECT_EQ(p->Phi, 0.5);
+    EXPECT_EQ(p->Lg, -0.25);
+    EXPECT_EQ(p->Typca, 700);
+}
+
+TEST(Parametres, FichierCourt) {
+    struct Cas { std::string contenu; bool lu; };
+    const Cas cas[] = {{"", false}, {"\r\n", false}, {"1234", false}, {"12345", true}};
+    for (const auto& c : cas) {
+        Banc b;
+        auto& e = b.t.e;
+        e.lieu.Lieu = "Avant";
+        e.cadran.Typca = 710;
+        EcrireTout(b.Fichier(), c.contenu);
+        if (c.lu) {
+            // Five bytes are read, and fail.
+            b.t.dialogues.MessageContenant("illisible");
+        } else {
+            b.t.dialogues.Message("Absence de paramètre précédemment enregistrés.");
+        }
+        Parametres_Lire(e);
+        EXPECT_EQ(e.reglages.Suite_Parametres, c.lu ? "" : " Non suite");
+        EXPECT_EQ(e.lieu.Lieu, c.lu ? "Paris (Observatoire) " : "Avant");
+        EXPECT_EQ(e.reglages.LieuDejaSaisi, c.lu ? -1 : 0);
+        EXPECT_EQ(e.reglages.DateDuJourPrise, c.lu ? -1 : 0);
+    }
+}
+
+TEST(Parametres, TypesDesGraphes) {
+    Banc b;
+    auto& e = b.t.e;
+    Constantes(e);
+    // The equation-of-time graph's type 2500 is saved; 2510 is not.
+    e.cadran.Typca = 2500;
+    Parametres_Ecrire(e);
+    EXPECT_NE(LireTout(b.Fichier()).find(",2500,"), std::string::npos);
+    e.cadran.Typca = 2510;
+    Parametres_Ecrire(e);
+    EXPECT_NE(LireTout(b.Fichier()).find(",2500,"), std::string::npos);
+
+    // The next start loads 2500; then nothing is read while it stays.
+    EtatDeTest t2;
+    t2.horloge.utc = {2024, 1, 1, 0, 0, 0};
+    AdresseSurDisqueDur(t2.e, b.d.Chemin());
+    Parametres_Lire(t2.e);
+    EXPECT_EQ(t2.e.cadran.Typca, 2500);
+    EcrireTout(b.Fichier(), "n'importe quoi");
+    t2.e.lieu.Lieu = "Gardé";
+    Parametres_Lire(t2.e);  // no message, nothing read
+    EXPECT_EQ(t2.e.lieu.Lieu, "Gardé");
+}
+
+TEST(Parametres, LieuVideEtDossierAbsent) {
+    Banc b;
+    auto& e = b.t.e;
+    Constantes(e);
+    e.lieu.Lieu = "";
+    Parametres_Ecrire(e);
+    EXPECT_EQ(e.lieu.Lieu, "?");
+    EXPECT_EQ(LireTout(b.Fichier()).rfind("\"?\",700,", 0), 0u);
+
+    EtatDeTest t;
+    t.dialogues.Message(" Absense adresse  disque dur,  pour écriture paramètres")
+        .Message(" Absense adresse  disque dur pour lecture paramètres.");
+    Parametres_Ecrire(t.e);
+    Parametres_Lire(t.e);
+    EXPECT_EQ(t.e.reglages.LieuDejaSaisi, 0);
+}
+
+}  // namespace
