@@ -112,6 +112,7 @@ std::string FenetreScriptee::lireLigne(const std::string& invite) {
     throw ErreurScript("invite \"" + invite + "\" au lieu de \"" + attendue.invite + "\" (réponse " +
                        std::to_string(prochaine_ + 1) + ")");
   ++prochaine_;
+  if (copie_) copie_->ecrireTexte(invite);
   if (attendue.action) attendue.action();
   ligne_ += invite + attendue.texte;
   lignes.push_back(ligne_);
@@ -119,7 +120,7 @@ std::string FenetreScriptee::lireLigne(const std::string& invite) {
   ligne_.clear();
   texteDepuisMarque_ = true;
   if (copie_) {
-    copie_->ecrireTexte(invite + attendue.texte);
+    copie_->ecrireTexte(attendue.texte);
     copie_->finLigne();
   }
   return attendue.texte;

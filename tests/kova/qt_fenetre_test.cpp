@@ -12,16 +12,22 @@
 #include "kova/qt_fenetre.h"
 #include "kova/qt_toile.h"
 
+// Under LeakSanitizer: the font library keeps a few allocations of its own
+// for the life of the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+
 namespace kova {
 namespace {
 
+// One application for the whole test program, kept until the process ends
+// (destroying it among the other statics at exit is not safe).
 QApplication& Appli() {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   static int argc = 1;
   static char nom[] = "tests_kova";
   static char* argv[] = {nom, nullptr};
-  static QApplication appli(argc, argv);
-  return appli;
+  static QApplication* appli = new QApplication(argc, argv);
+  return *appli;
 }
 
 // Counts the pixels of a colour (within a small tolerance) in a rectangle.
@@ -151,6 +157,38 @@ TEST(FenetreQt, SaisieDUneLigneAuClavier) {
   fenetre.touche(Qt::Key_Enter, "\r");
   second.join();
   EXPECT_EQ(lue, std::string(254, 'x') + "y");
+}
+
+}  // namespace
+}  // namespace kova
+
+namespace kova {
+namespace {
+
+TEST(FenetreQt, ProgrammeCompletAuClavier) {
+  // The program as it runs on screen: its dialogue in a thread of its own,
+  // the answers typed ahead on the keyboard, one after the other.
+  Appli();
+  FenetreQt fenetre;
+  const char* lignes[] = {"-2.3389", "48.83", "1", "3", "30", "60", "90", "180", "90", "150", "45", "0", "200", "", "q"};
+  for (const char* l : lignes) {
+    for (const char* c = l; *c; ++c) fenetre.touche(Qt::Key_unknown, QString(QChar(*c)));
+    fenetre.touche(Qt::Key_Return, "\r");
+  }
+  int statut = -1;
+  std::thread programme([&] {
+    Kova k(fenetre);
+    statut = k.main();
+  });
+  programme.join();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(statut, 0);
+  EXPECT_EQ(fenetre.fenetre()->windowTitle().toStdString(),
+            "KOVA: Cadran Bifilaire incliné déclinant à fils quelconques");
+  // The menu is on screen, in black and colours, with no drawing left.
+  const QImage image = fenetre.image();
+  EXPECT_GT(NonBlancs(image, QRect(0, 0, 600, 300)), 1000);
+  EXPECT_EQ(Pixels(image, QRect(50, 350, 1200, 350), CouleurQt(Couleur::Palette(Vert))), 0);
 }
 
 }  // namespace
