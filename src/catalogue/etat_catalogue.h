@@ -2,6 +2,7 @@
 // State owned by the catalogues: the current dial type and indication.
 #include <string>
 
+#include "catalogue/indications_tables.h"
 #include "catalogue/types_cadrans_tables.h"
 
 struct EtatCadran {
@@ -12,5 +13,8 @@ struct EtatCadran {
     int Numéro_Indication = 3030; // current indication
     // Dial-type catalogue: description, common name, family, class, constraint.
     CatalogueCadrans Catalogue_Cadrans;
+    // Indication catalogue and, for the current type, the graphism of each indication.
+    TablesIndications Catalogue_Indications;
+    int StyleAstroide = 0;        // -1 once type 1431 (astroid-quarter style) has been taken
     std::string Composition_Dessin; // numbers of the indications that make up the drawing
 };
