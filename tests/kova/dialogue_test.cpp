@@ -512,6 +512,25 @@ TEST(Dialogue, FilUnInclineEtFilDeuxParalleleNeTracentQueLesPiliers) {
   EXPECT_EQ(p.lignes.size(), 6u);  // the legend's four lines, "SUITE ?" and its answer
 }
 
+TEST(Dialogue, ValeursDemesureesSansPointIndefini) {
+  // An azimuth too large for 32 bits is held as infinite: wire 2's pillars and
+  // shadows are not numbers, every crossing is "no point", its ground line is
+  // not drawn, and the program goes on.
+  auto s = CadranDeReference();
+  s.r[7].texte = "1e39";  // Az2
+  s.suite().menu("q");
+  FenetreScriptee f(s.r);
+  const auto res = Jouer(f);
+  ASSERT_EQ(res.erreur, "");
+  EXPECT_EQ(res.statut, 0);
+  const Page& p = *PagesDeDessin(f).at(0);
+  EXPECT_EQ(Legende(p).at(1), "  Az2 = inf;   i2 = 45;   x20 = 0;   y20 = 200");
+  std::size_t lignes = 0;
+  for (const auto& pl : p.polylignes) lignes += pl.points.size() > 1;
+  EXPECT_EQ(lignes, 2u);  // wire 1's ground line, both halves
+  EXPECT_EQ(p.cercles.size(), 2u);
+}
+
 TEST(Dialogue, TypeDesLignesHoraires) {
   struct Cas {
     const char* type;

@@ -135,11 +135,4 @@ void FenetreScriptee::oublier() {
   operations = 0;
 }
 
-std::vector<Polyligne> PolylignesDeCouleur(const Page& page, const Couleur& c) {
-  std::vector<Polyligne> resultat;
-  for (const auto& p : page.polylignes)
-    if (p.couleur == c) resultat.push_back(p);
-  return resultat;
-}
-
 }  // namespace kova::essai

@@ -97,7 +97,4 @@ class FenetreScriptee : public Fenetre {
   std::string ligne_;
 };
 
-// Every point of the page's polylines of one colour (the colour at the mark).
-std::vector<Polyligne> PolylignesDeCouleur(const Page& page, const Couleur& c);
-
 }  // namespace kova::essai
