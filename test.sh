@@ -17,3 +17,7 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DUMBRAFEX_SANITIZE=O
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+# The readers of the parameters file and of the place file under libFuzzer
+# (clang), each for a bounded time: a crash, hang or sanitizer report fails.
+./fuzz/lancer.sh 20

@@ -31,25 +31,6 @@ fs::path Fichier_Mes_Lieux(const Etat& e) { return CheminDansDossier(e, "MonFich
 
 fs::path Fichier_Mes_Lieux_Temporaire(const Etat& e) { return CheminDansDossier(e, " MonFichierTemps.txt"); }
 
-std::string LigneLieu(const LieuEnregistre& l) {
-    return TexteEntreGuillemets(l.nom) + "," + TexteEntreGuillemets(l.latitude) + "," +
-           TexteEntreGuillemets(l.longitude) + "\r\n";
-}
-
-std::optional<LieuEnregistre> LireLigneLieu(std::string_view ligne) {
-    auto el = DecouperElements(ligne);
-    if (!el || el->size() != 3) return std::nullopt;
-    return LieuEnregistre{(*el)[0].texte, (*el)[1].texte, (*el)[2].texte};
-}
-
-std::vector<LieuEnregistre> LireLieux(std::string_view contenu) {
-    std::vector<LieuEnregistre> lieux;
-    for (const std::string& ligne : DecouperLignes(TexteDepuisOctets(contenu))) {
-        if (auto l = LireLigneLieu(ligne)) lieux.push_back(std::move(*l));
-    }
-    return lieux;
-}
-
 ListeMesLieux Mon_Fichier_Lieux(Etat& e) {
     ListeMesLieux resultat;
     const LieuEnregistre courant{e.lieu.Lieu, TexteNombre(e.lieu.Phi), TexteNombre(e.lieu.Lg)};

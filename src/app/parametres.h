@@ -9,6 +9,9 @@
 
 struct Etat;
 
+// Base name of the parameters file and of its snapshot copies.
+inline const std::string kNomParametres = "Paramètres";
+
 // The 22 items, in the order of the file.
 struct Parametres22 {
     std::string Lieu;

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets of the file readers with clang's libFuzzer and runs
+# each for a bounded time (seconds, first argument, 20 by default). Fails on a
+# crash, a hang, a leak or a sanitizer report.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+duree=${1:-20}
+sortie=build-fuzz
+mkdir -p "$sortie"
+CXX=${CXX_FUZZ:-clang++}
+drapeaux=(-std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all
+          -fno-omit-frame-pointer -Isrc)
+communs=(src/app/fichiers_texte.cpp src/core/nombres.cpp)
+
+"$CXX" "${drapeaux[@]}" fuzz/parametres_fuzz.cpp src/app/parametres_format.cpp "${communs[@]}" \
+  -o "$sortie/parametres_fuzz"
+"$CXX" "${drapeaux[@]}" fuzz/mes_lieux_fuzz.cpp src/app/mes_lieux_format.cpp "${communs[@]}" \
+  -o "$sortie/mes_lieux_fuzz"
+
+for cible in parametres mes_lieux; do
+  travail="$sortie/corpus_$cible"
+  mkdir -p "$travail"
+  echo "Fuzzing $cible pendant $duree s"
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    "$sortie/${cible}_fuzz" -max_total_time="$duree" -timeout=5 -rss_limit_mb=1024 \
+      -max_len=4096 -print_final_stats=0 -artifact_prefix="$sortie/${cible}_" \
+      "$travail" "fuzz/graines_$cible" 2>"$sortie/$cible.log" \
+    || { tail -n 60 "$sortie/$cible.log"; echo "Fuzzing $cible : échec"; exit 1; }
+  tail -n 1 "$sortie/$cible.log"
+done
