@@ -441,20 +441,22 @@ TEST(Tableau, IndicationsEtGraphismesJamaisOfferts) {
     std::set<int> indications, graphismes;
     int anomalies = 0;
     const double plans[][3] = {{90, 0, 20}, {0, 0, -20}, {45, 90, 0}};
+    // One state for the whole sweep: each run rebuilds the table from scratch.
+    EtatDeTest s;
+    DialoguesComptes d;
+    Plateforme pf = s.e.plateforme;
+    pf.ui = &d;
+    s.e.Brancher(pf);
     for (const auto& p : plans) {
         for (int type = 0; type <= 2980; ++type) {
-            EtatDeTest t;
-            DialoguesComptes d;
-            Plateforme pf = t.e.plateforme;
-            pf.ui = &d;
-            t.e.Brancher(pf);
-            Prendre(t, type, p[0], p[1], p[2]);
+            d.messages = 0;
+            Prendre(s, type, p[0], p[1], p[2]);
             if (d.messages) {
                 ASSERT_EQ(d.messages, 1);
                 ASSERT_EQ(d.dernier, Anomalie);
                 ++anomalies;
             }
-            for (const auto& [n, g] : OffreActuelle(t.e)) {
+            for (const auto& [n, g] : OffreActuelle(s.e)) {
                 indications.insert(n);
                 graphismes.insert(g);
             }
