@@ -56,6 +56,11 @@ TEST(Demarrage, PremierLancementSansDossier) {
     EXPECT_EQ(e.dimensions.Unite, 30);
     EXPECT_EQ(e.dimensions.Echelle, 60);
     EXPECT_EQ(e.dimensions.Decalage_Y, 30.0f);
+    // Both catalogues filled, and the per-type table of type 700 built.
+    EXPECT_FALSE(e.cadran.Catalogue_Cadrans.NomVulgaire(700).empty());
+    EXPECT_FALSE(e.cadran.Catalogue_Indications.Nom(3030).empty());
+    EXPECT_EQ(e.cadran.Catalogue_Indications.Graphisme(3030), 5120);
+    EXPECT_EQ(e.cadran.Catalogue_Indications.Graphisme(4850), 6830);
     // The small box: the place, then a blank and the year of the instant,
     // which the clock has not set yet (the core's starting instant).
     EXPECT_EQ(petiteBoite, "Paris (Observatoire)  \r\n " + std::to_string(static_cast<int>(e.instant.An)));

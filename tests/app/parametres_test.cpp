@@ -256,6 +256,31 @@ TEST(Parametres, TypesDesGraphes) {
     EXPECT_EQ(t2.e.lieu.Lieu, "Gardé");
 }
 
+TEST(Parametres, TableauRefaitPourLeTypeLu) {
+    // Each read rebuilds the per-type indication table for the type it loaded.
+    Banc b;
+    auto& e = b.t.e;
+    Constantes(e);
+    EXPECT_EQ(e.cadran.Catalogue_Indications.Graphisme(3090), 5160);  // type 700
+    Parametres22 p = ParametresParDefaut();
+    p.Typca = 580;
+    EcrireTout(b.Fichier(), LigneParametres(p));
+    Parametres_Lire(e);
+    EXPECT_EQ(e.cadran.Typca, 580);
+    EXPECT_EQ(e.cadran.Catalogue_Indications.Graphisme(3030), 5120);
+    EXPECT_EQ(e.cadran.Catalogue_Indications.Graphisme(3090), 0);
+    EXPECT_EQ(e.cadran.Catalogue_Indications.Graphisme(4790), 6770);
+
+    // A type that the table does not list: its message at each read.
+    p.Typca = 99;
+    EcrireTout(b.Fichier(), LigneParametres(p));
+    b.t.dialogues.Message("Type de cadran ne figurant pas dans le tableau. ")
+        .Message("Type de cadran ne figurant pas dans le tableau. ");
+    Parametres_Lire(e);
+    Parametres_Lire(e);
+    EXPECT_EQ(e.cadran.Typca, 99);
+}
+
 TEST(Parametres, LieuVideEtDossierAbsent) {
     Banc b;
     auto& e = b.t.e;
