@@ -7,6 +7,7 @@
 //
 // Read and write through the accessors below: a number outside 0..4980 reads
 // as an empty text or 0 and is never written.
+#include <cstddef>
 #include <string>
 #include <vector>
 
