@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The Moon's position left by AdDeLune and AdDeLune_Topocentrique. Angles in
 // degrees, distance in km, hours of UT as offsets from 0 h of the date.
@@ -35,6 +36,12 @@ struct ElementsPlanete {
     double Pl_P0 = 0, Pl_P1 = 0, Pl_P2 = 0, Pl_P3 = 0;  // longitude of the perihelion
 };
 
+// Sizes of the shared star arrays (rows 0 to 400, columns 0 to 4) and of the
+// catalogue's text slots (0 to 1640).
+inline constexpr int EtoilesLignes = 401;
+inline constexpr int EtoilesColonnes = 5;
+inline constexpr int CatalogueEmplacements = 1641;
+
 struct EtatAstres {
     PositionLune lune;
     // Instants of the phases, element (i, j) at i + 5 j: column 0 holds the new
@@ -44,4 +51,21 @@ struct EtatAstres {
     // Position and whole magnitude of the body being worked on (star or planet).
     double Ad_Astre = 0, De_Astre = 0;
     std::int16_t Astre_Mag = 0;
+
+    // The shared star arrays: the named-star table and the sky map's
+    // constellation figures write their rows into them (numbers, texts).
+    std::vector<std::array<double, EtoilesColonnes>> TabEtoiles =
+        std::vector<std::array<double, EtoilesColonnes>>(EtoilesLignes);
+    std::vector<std::array<std::string, EtoilesColonnes>> TabEtoilesNoms =
+        std::vector<std::array<std::string, EtoilesColonnes>>(EtoilesLignes);
+    // Last row of the last star table built: 126 or 127 for the named stars,
+    // 1628 after a catalogue fill, so it may exceed the rows of any table
+    // sized for the named stars.
+    std::int16_t NbEtoiles = 0;
+    // Set to 1 by the star-positions report while it wants the vernal point
+    // as the named-star table's first row.
+    double Avec_Point_Vernal = 0;
+    // The star catalogue: one record per slot, slots 1 to NbCatalogue.
+    std::vector<std::string> Catalogue = std::vector<std::string>(CatalogueEmplacements);
+    double NbCatalogue = 0;  // 0 until the first fill
 };
