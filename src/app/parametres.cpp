@@ -78,7 +78,15 @@ void Parametres_Ecrire(Etat& e) {
     if (e.cadran.Typca > 2500) return;
     if (e.lieu.Lieu.empty()) e.lieu.Lieu = "?";
     const fs::path chemin = Fichier_Parametres(e);
-    if (!EcrireFichierParRemplacement(chemin, LigneParametres(ParametresDepuisEtat(e)))) {
+    const Parametres22 p = ParametresDepuisEtat(e);
+    if (!ParametresFinis(p)) {
+        // A value that is not a number would make the whole file unreadable:
+        // the last good set-up stays on disk.
+        e.ui->MsgBox(" ZidIrAdad : une valeur du réglage n'est pas un nombre ; fichier des paramètres non modifié.",
+                     Boutons::OK | Boutons::Exclamation, " Parametres_Ecrire");
+        return;
+    }
+    if (!EcrireFichierParRemplacement(chemin, LigneParametres(p))) {
         e.ui->MsgBox(" ZidIrAdad : écriture impossible du fichier des paramètres " + chemin.string(),
                      Boutons::OK | Boutons::Exclamation, " Parametres_Ecrire");
     }

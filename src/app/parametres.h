@@ -32,6 +32,8 @@ Parametres22 ParametresParDefaut();
 Parametres22 ParametresDepuisEtat(const Etat& e);
 void ParametresVersEtat(const Parametres22& p, Etat& e);
 
+// True when every number item is finite (a file never holds NaN or inf).
+bool ParametresFinis(const Parametres22& p);
 // The file's line, ended by CR LF.
 std::string LigneParametres(const Parametres22& p);
 // Reads the file's whole content: exactly 22 items of the right kinds on its

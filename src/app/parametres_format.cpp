@@ -41,6 +41,14 @@ Parametres22 ParametresParDefaut() {
     return p;
 }
 
+bool ParametresFinis(const Parametres22& p) {
+    for (double v : {p.Phi, p.Lg, p.Dg, p.Z, p.Unite_Defaut, p.Unite, p.Echelle, p.Va1, p.Va2, p.Va3, p.Va4,
+                     p.VaLibre1, p.Va5, p.VaLibre2, p.Va6, static_cast<double>(p.Decalage_Y)}) {
+        if (!std::isfinite(v)) return false;
+    }
+    return true;
+}
+
 std::string LigneParametres(const Parametres22& p) {
     auto n = [](double v) { return TexteNombreExact(v); };
     std::string l;

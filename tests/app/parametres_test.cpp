@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "app/demarrage.h"
 #include "core/etat.h"
 #include "dossier_temporaire.h"
@@ -279,6 +282,23 @@ TEST(Parametres, TableauRefaitPourLeTypeLu) {
     Parametres_Lire(e);
     Parametres_Lire(e);
     EXPECT_EQ(e.cadran.Typca, 99);
+}
+
+TEST(Parametres, JamaisDeValeurNonNumeriqueDansLeFichier) {
+    Banc b;
+    auto& e = b.t.e;
+    Constantes(e);
+    Parametres_Ecrire(e);
+    e.lieu.Lieu = "Autre";
+    e.dimensions.Va3 = std::nan("");
+    b.t.dialogues.MessageContenant("fichier des paramètres non modifié");
+    Parametres_Ecrire(e);
+    EXPECT_EQ(LireTout(b.Fichier()), kLigneParDefaut);
+    e.dimensions.Va3 = 0;
+    e.dimensions.Decalage_Y = std::numeric_limits<float>::infinity();
+    b.t.dialogues.MessageContenant("fichier des paramètres non modifié");
+    Parametres_Ecrire(e);
+    EXPECT_EQ(LireTout(b.Fichier()), kLigneParDefaut);
 }
 
 TEST(Parametres, LieuVideEtDossierAbsent) {
