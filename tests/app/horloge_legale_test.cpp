@@ -159,3 +159,23 @@ TEST(Horloge, JusteApresMinuitUT) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Horloge, SoleilMaintenant) {
+    // At 12 h UT on 2024 June 21, a day after the June solstice, the Sun's
+    // declination is close to the obliquity, about +23.43 degrees; at Greenwich
+    // it then stands near its transit, high in the south.
+    EtatDeTest t;
+    auto& e = t.e;
+    t.horloge.utc = {2024, 6, 21, 12, 0, 0};
+    e.lieu.Phi = 51.48;
+    e.lieu.Lg = 0;
+    Soleil_Maintenant(e);
+    EXPECT_EQ(e.instant.Jo, 21);
+    EXPECT_NEAR(e.instant.Jj, 2460483.0, 1e-6);
+    EXPECT_NEAR(e.astre.De, 23.43, 0.02);
+    EXPECT_GT(e.astre.ha, 60);
+}
+
+}  // namespace
