@@ -110,7 +110,7 @@ const std::array<FicheType, 89> Fiches = {{
     {1800, 1, 3, "Polaire, plein midi.", "Quille",
      "Quille, cylindre scaphé d'axe polaire plein midi, style polaire sur l'axe, Temps vrai par des génératrices également espacées de 15°."},
     {1900, 2, 3, "Coupe droite équatoriale", "Styles cardioïdes",
-     "Cylindre scaphé, coupe droite équatoriale, styles ponctuels disposés en cardioïde, heures et dates tracées sur la face intérieure."},
+     "Cylindre scaphé, coupe droite équatoriale, styles courbes en forme de cardioïde, heures et dates tracées sur la face intérieure."},
     {1910, 2, 3, "Coupe droite équatoriale", "Demi-cylindres dos à dos; scaphés; styles ponctuels; axes polaires.",
      "Deux demi-cylindres scaphés dos à dos, axes polaires, coupe droite équatoriale, styles ponctuels, utilisables à plusieurs latitudes."},
     {1915, 2, 3, " ", nullptr,
