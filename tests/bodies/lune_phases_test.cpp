@@ -97,8 +97,8 @@ TEST(LunePhase, EntreesCroissantesEtNouvelleLuneProcheDeLInstant) {
     const Plage plages[] = {{1900, 200, 27, 8}, {1560, 22.7, 30, 5}};
     for (const Plage& g : plages) {
         const double debut = JourJulienDeLaDate(g.an, 1, 1, 0);
+        Etat e;
         for (double jj = debut; jj < debut + g.annees * 365.25; jj += 3.7) {
-            Etat e;
             e.instant.Jj = jj;
             LunePhase(e);
             const auto& p = e.astres.LunePhases;

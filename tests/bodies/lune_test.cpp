@@ -199,10 +199,10 @@ TEST(AdDeLune, LongitudeNonReduiteEtAscensionDroiteReduite) {
     // Over a few years, the longitude stays within 8.1 degrees of L', passing
     // below 0 and above 360 unreduced, while the right ascension stays in [0, 360).
     bool auDessus = false, auDessous = false;
+    Etat e;
+    e.astre.Epsi = 23.44;
     for (int j = 0; j < 3000; ++j) {
-        Etat e;
         Instant(e, j * 0.37 / 36525.0);
-        e.astre.Epsi = 23.44;
         AdDeLune(e);
         const PositionLune& p = e.astres.lune;
         EXPECT_LT(std::fabs(p.Lune_Lambda - p.Lune_Lp), 8.1);

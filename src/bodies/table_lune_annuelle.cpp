@@ -1,0 +1,218 @@
+#include "bodies/table_lune_annuelle.h"
+
+#include <cmath>
+
+#include "bodies/lune.h"
+#include "core/calendrier.h"
+#include "core/erreurs.h"
+#include "core/etat.h"
+#include "core/horizon.h"
+#include "core/nombres.h"
+#include "core/sexagesimal.h"
+#include "core/soleil.h"
+#include "core/textes.h"
+
+namespace {
+
+const std::string Separateur = "        " + Tab;
+const std::string PasCeJour = " = = = = = ";
+
+// Hours reduced into [0, 24) as x - 24 Int(x / 24).
+double Heures24(double x) { return x - 24 * Int(x / 24); }
+
+// The day's date, taken back from the date texts of the day.
+void DateDuJour(Etat& e) {
+    e.instant.Jo = LireNombre(e.reglages.TxtJour);
+    e.instant.Mo = LireNombre(e.reglages.TxtMois);
+    e.instant.An = LireNombre(e.reglages.TxtAn);
+}
+
+double NumeroDuJour(const Etat& e) { return Fix(e.instant.Jj - 0.5); }
+
+enum class Evenement { Lever, Coucher, Passage };
+
+// One step of an event search from the instant of JourJulien: the next
+// estimate of the event's hour, as an offset from 0 h of the reference date.
+//
+// The transit hour comes folded into [-12, 12); it is taken as the transit
+// nearest to the current estimate (a whole number of days away). Taken as it
+// comes, a transit near 12 h UT flips between the date and the day before from
+// one step to the next, and the search ends on the wrong transit, up to an hour
+// off, around every new Moon.
+double PassageLePlusProche(double tp, double he) { return tp + 24 * std::round((he - tp) / 24); }
+
+void Pas(Etat& e, Evenement ev) {
+    const double he = e.instant.He;
+    Ephemerides(e);
+    AdDeLune(e);
+    if (ev == Evenement::Passage) {
+        e.instant.He = PassageLePlusProche(e.astres.lune.Lune_TP, he);
+        return;
+    }
+    AdDeLune_Topocentrique(e);
+    e.astre.De = e.astres.lune.Lune_DeCorr;
+    ArcSemiDiurne(e);
+    const double demiArc = e.astre.aH / 15;
+    const double tp = PassageLePlusProche(e.astres.lune.Lune_TP, he + (ev == Evenement::Lever ? demiArc : -demiArc));
+    e.instant.He = tp + (ev == Evenement::Lever ? -demiArc : demiArc);
+}
+
+// Iterates the step four times from the hour `he` of the day's date.
+double Converger(Etat& e, Evenement ev, double he) {
+    for (int k = 0; k < 4; ++k) {
+        e.instant.He = he;
+        DateDuJour(e);
+        JourJulien(e);
+        Pas(e, ev);
+        he = e.instant.He;
+    }
+    return he;
+}
+
+// Number of the date on which the hour `he` of the day's date falls.
+double JourDeLHeure(Etat& e, double he) {
+    e.instant.He = he;
+    DateDuJour(e);
+    JourJulien(e);
+    return NumeroDuJour(e);
+}
+
+// Searches the event of the day from `depart` (hours from 0 h of the day's
+// date); returns the cell's text and leaves in `heureMontree` the hour found,
+// reduced into [0, 24). The search converges on the event nearest the start;
+// when that one falls on the next or the previous date, the event one lunar
+// day earlier or later is searched, and the cell shows " = = = = = " when
+// neither falls on the day's date (about once a lunation).
+std::string Chercher(Etat& e, Evenement ev, double depart, double& heureMontree) {
+    const double jourLunaire = 24.84;
+    const double D0 = JourDeLHeure(e, 12);
+    double he = Converger(e, ev, depart);
+    const double jour = JourDeLHeure(e, he);
+    if (jour > D0) he = Converger(e, ev, he - jourLunaire);
+    else if (jour < D0) he = Converger(e, ev, he + jourLunaire);
+    heureMontree = Heures24(he);
+    return JourDeLHeure(e, he) == D0 ? SexaHm(e, heureMontree) : PasCeJour;
+}
+
+// The year typed, or an abandon when it is empty or not a whole number.
+double AnneeDemandee(Etat& e) {
+    const double an = e.instant.An;
+    const std::string reponse =
+        e.ui->InputBox("   Préférer la prochaine année bissextile + 2  : " + TexteNombre(Int((an + 1) / 4) * 4 + 2),
+                       "Année ", TexteNombre(an));
+    if (reponse.find_first_not_of(" \t") == std::string::npos) {
+        throw ActionAbandonnee(MessageAnneeTableLune, Boutons::OK, "Année ");
+    }
+    const double annee = LireNombre(reponse);
+    // A year with a decimal part would give a table without a single day.
+    if (annee != Int(annee)) throw ActionAbandonnee(MessageAnneeTableLune, Boutons::OK, "Année ");
+    return annee;
+}
+
+std::string DateSysteme(Etat& e) {
+    const InstantHorloge h = e.plateforme.horloge->MaintenantLocal();
+    auto deux = [](int v) { return std::string(v < 10 ? "0" : "") + TexteNombreSansBlanc(v); };
+    return deux(h.jour) + "/" + deux(h.mois) + "/" + TexteNombreSansBlanc(h.an);
+}
+
+}  // namespace
+
+void Table_Lune(Etat& e) {
+    EtatInstant& t = e.instant;
+    std::string& r = e.rapport.TexteRapport;
+    const double anAvant = t.An;
+    const double annee = AnneeDemandee(e);
+    t.An = annee;
+
+    const double HeSauvee = 0;
+    t.Jo = 1;
+    t.Mo = 1;
+    t.He = 12;
+    JourJulien(e);
+    const double premierMidi = t.Jj;
+    e.plateforme.systeme->Sablier(true);
+
+    r = CrLf + Tab + " Table de Lune " + Tab + " Année : " + ArrondiTexte(annee, 0) + CrLf;
+    r += Tab + " Lieu : " + e.lieu.Lieu + CrLf;
+    r += Tab + "  h et Az pour  TP le temps de passage.  UI " + CrLf;
+    r += Tab + "  Ad  et De pour  0 h  UT  " + CrLf;
+    r += Tab + " Ajouter aussi 1 heure en hiver 2 en été si l'heure légale française actuelle est à obtenir " + CrLf;
+    r += CrLf;
+
+    double estimationLever = 12, estimationCoucher = 12, estimationPassage = 12;
+    double moisPrecedent = 0;
+    for (int i = 0; i <= 366; ++i) {
+        t.Jj = premierMidi + i;
+        JourJulien_Inverse(e, t.Jj);
+        const std::string texteDate = t.DateAlignee;
+        t.He = 12;
+        t.Jo = t.JoInv;
+        t.Mo = t.MoInv;
+        t.An = t.AnInv;
+        if (t.An != annee) break;
+        e.reglages.TxtJour = TexteNombre(t.Jo);
+        e.reglages.TxtMois = TexteNombre(t.Mo);
+        e.reglages.TxtAn = TexteNombre(t.An);
+
+        e.astres.planete.Planete_Nom = "Lune ";
+
+        // Position at 0 h UT.
+        t.He = HeSauvee;
+        DateDuJour(e);
+        JourJulien(e);
+        Ephemerides(e);
+        AdDeLune(e);
+        const std::string texteAd = SexaHms(e, e.astres.lune.Lune_Ad / 15);
+        const std::string texteDe = SexaDm(e, e.astres.lune.Lune_De);
+
+        // The horizon circle of the Moon's upper limb.
+        e.noyau.Al = -Réfraction_pour_h_observée(0) - e.astres.lune.Lune_DemiDiam;
+        e.noyau.AvecRefraction = -1;
+
+        // Altitude and azimuth at the transit seen from the place.
+        double& tp = e.astres.lune.Lune_TP;
+        tp = Heures24(tp);
+        t.He = tp;
+        JourJulien(e);
+        Ephemerides(e);
+        AdDeLune(e);
+        tp = Heures24(tp);
+        t.He = tp;
+        JourJulien(e);
+        Ephemerides(e);
+        AdDeLune(e);
+        AdDeLune_Topocentrique(e);
+        e.astre.aH = 0;
+        e.astre.De = e.astres.lune.Lune_DeCorr;
+        Azimut_et_hauteur(e);
+        const std::string texteH = SexaDm(e, e.astre.ha);
+        const std::string texteAz = SexaDm(e, e.astre.Az);
+
+        double heure = 0;
+        const std::string texteLever = Chercher(e, Evenement::Lever, estimationLever - 0.1, heure);
+        estimationLever = Heures24(heure + 25);
+        const std::string texteCoucher = Chercher(e, Evenement::Coucher, estimationCoucher, heure);
+        estimationCoucher = Heures24(heure + 25);
+        const std::string textePassage = Chercher(e, Evenement::Passage, estimationPassage, heure);
+        estimationPassage = heure;
+
+        JourJulien_Inverse(e, premierMidi + i);
+        if (t.MoInv != moisPrecedent) {
+            r += CrLf + CrLf + Tab + NomDuMois(e, t.MoInv) + CrLf;
+            r += "   Date         " + Separateur + "  Ad           " + Separateur + "  De       " + Separateur +
+                 " h            " + Separateur + " Az            " + Separateur + " Levers            " +
+                 Separateur + "   Tp              " + Separateur + " Coucher " + CrLf;
+            moisPrecedent = t.MoInv;
+        }
+        if (t.Js == "Lu.") r += CrLf;
+        r += texteDate + Tab + texteAd + Separateur + texteDe + Separateur + texteH + Separateur + texteAz +
+             Separateur + texteLever + Separateur + textePassage + Separateur + texteCoucher + CrLf;
+    }
+
+    r += CrLf;
+    r += " Calcul effectué par le logiciel Umbrafex le : " + DateSysteme(e) + " à " +
+         SexaHm(e, e.plateforme.horloge->SecondesDepuisMinuit() / 3600) + CrLf;
+    r += "          Fin" + CrLf;
+    t.An = anAvant;
+    e.plateforme.systeme->Bip();
+}
