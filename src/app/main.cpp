@@ -1,18 +1,34 @@
-// Umbrafex: the program starts on its main window.
+// Umbrafex: the program starts on its main window, page 1, after its load step.
 #include <QApplication>
-#include <QLabel>
+#include <QStyleFactory>
 
+#include "app/dispatch.h"
+#include "app/page1.h"
+#include "app/pages.h"
 #include "core/etat.h"
 #include "platform/qt/plateforme_qt.h"
 
+namespace {
+
+// The actions that page 1 and page 3 reach by name. Each subsystem registers
+// its reports and pages here, by an explicit call, as it lands; an action not
+// registered answers that it is not available in this version.
+void EnregistrerActions(TableActions& actions, Pages& pages) {
+    (void)actions;
+    (void)pages;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     PlateformeQt plateforme;
     Etat etat;
     etat.Brancher(plateforme.plateforme());
-    QLabel fenetre(QStringLiteral("Umbrafex"));
-    fenetre.setWindowTitle(QStringLiteral("Umbrafex"));
-    fenetre.resize(400, 200);
-    fenetre.show();
+    TableActions actions;
+    Pages pages(etat, actions);
+    EnregistrerActions(actions, pages);
+    pages.Page1().show();
     return app.exec();
 }

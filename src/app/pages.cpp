@@ -1,0 +1,74 @@
+#include "app/pages.h"
+
+#include <QCoreApplication>
+#include <QPushButton>
+
+#include "app/page1.h"
+#include "app/page3.h"
+#include "core/etat.h"
+
+Pages::Pages(Etat& etat, TableActions& table)
+    : Quitter([] { QCoreApplication::quit(); }), e(etat), actions(table) {}
+
+Pages::~Pages() = default;
+
+Form1& Pages::Page1() {
+    if (!page1_) {
+        page1_ = std::make_unique<Form1>(*this);
+        page1_->Chargement();
+    }
+    return *page1_;
+}
+
+Form3& Pages::Page3() {
+    if (!page3_) {
+        page3_ = std::make_unique<Form3>(*this);
+        page3_->Chargement();
+    }
+    return *page3_;
+}
+
+void Pages::MontrerPage3() {
+    Form3& p = Page3();
+    p.showNormal();
+    p.raise();
+    p.activateWindow();
+}
+
+bool Pages::Disponible(const std::string& nom) {
+    if (actions.Existe(nom)) return true;
+    return actions.Executer(e, nom);  // says that it is not available
+}
+
+ChampsEpoqueLieu Pages::LireChamps() {
+    Form3& p = Page3();
+    ChampsEpoqueLieu c;
+    c.An = p.LireTexte("Text1");
+    c.Mois = p.LireTexte("Text2");
+    c.Jour = p.LireTexte("Text3");
+    c.Heure = p.LireTexte("Text4");
+    c.Minutes = p.LireTexte("Text5");
+    c.Secondes = p.LireTexte("Text6");
+    c.Latitude = p.LireTexte("Text12");
+    c.Longitude = p.LireTexte("Text13");
+    c.Lieu = p.LireTexte("Text14");
+    return c;
+}
+
+void Pages::EcrireLongitudeSolaire(const std::string& texte) { Page3().EcrireTexte("Text7", texte); }
+
+void Pages::ZoneRapport(const std::string& texte) { Page1().EcrireTexte("RichTextBox1", texte); }
+
+void Pages::MontrerPage1() {
+    e.plateforme.systeme->PomperEvenements();
+    Form1& p = Page1();
+    p.showNormal();
+    p.raise();
+    p.activateWindow();
+}
+
+void Pages::RappelPage3() { Page3().Command10_Click(); }
+
+void Pages::LegendeCommande13(const std::string& legende) { Page3().EcrireLegende("Command13", legende); }
+
+void Pages::FondCommande13(long bbggrr) { Page3().Fond("Command13", bbggrr); }

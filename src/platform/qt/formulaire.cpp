@@ -1,0 +1,336 @@
+#include "platform/qt/formulaire.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <stdexcept>
+
+#include "platform/qt/plateforme_qt.h"
+
+QString QTexte(const std::string& s) { return QString::fromStdString(s); }
+
+QString CouleurHtml(long c) { return CouleurQt(static_cast<Couleur>(c)).name(); }
+
+namespace {
+
+// What the screen shows of a text: the report line break " \r\n " as a plain line break.
+QString Affichable(const QString& t) {
+    QString r = t;
+    r.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    r.remove(QChar('\r'));
+    return r;
+}
+
+QFont PoliceControle(const Controle& c, const QFont& defaut) {
+    if (c.police.empty()) return defaut;
+    std::string nom = c.police == "MS Serif" ? "Times New Roman" : c.police;
+    QFont f(PoliceInstallee(nom));
+    f.setPointSizeF(c.taille > 0 ? c.taille : 8.25);
+    f.setBold(c.gras);
+    return f;
+}
+
+}  // namespace
+
+// ---- Button ----------------------------------------------------------------
+
+QSize BoutonMultiligne::sizeHint() const { return QPushButton::sizeHint(); }
+
+void BoutonMultiligne::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    opt.text.clear();
+    style()->drawControl(QStyle::CE_PushButton, &opt, &p, this);
+    p.setPen(palette().color(QPalette::ButtonText));
+    p.setFont(font());
+    p.drawText(rect().adjusted(3, 2, -3, -2), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+               Affichable(text()));
+}
+
+// ---- Clickable label and frame -----------------------------------------------
+
+void EtiquetteCliquable::mousePressEvent(QMouseEvent* ev) { ev->accept(); }
+
+void EtiquetteCliquable::mouseReleaseEvent(QMouseEvent* ev) {
+    // The click is the label's own: it does not go on to the frame around it.
+    ev->accept();
+    if (ev->button() == Qt::LeftButton && rect().contains(ev->position().toPoint())) emit clique();
+}
+
+void CadreCliquable::mouseReleaseEvent(QMouseEvent* ev) {
+    QGroupBox::mouseReleaseEvent(ev);
+    if (ev->button() == Qt::LeftButton && rect().contains(ev->position().toPoint())) emit clique();
+}
+
+void CadreCliquable::mouseDoubleClickEvent(QMouseEvent* ev) {
+    QGroupBox::mouseDoubleClickEvent(ev);
+    emit doubleClique();
+}
+
+// ---- Text area ---------------------------------------------------------------
+
+ZoneTexte::ZoneTexte(QWidget* parent) : QPlainTextEdit(parent) {
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!ecriture_) modifie_ = true;
+    });
+}
+
+void ZoneTexte::Ecrire(const std::string& texte) {
+    ecriture_ = true;
+    texte_ = texte;
+    modifie_ = false;
+    setPlainText(Affichable(QTexte(texte)));
+    ecriture_ = false;
+}
+
+std::string ZoneTexte::Lire() const {
+    if (!modifie_) return texte_;
+    QString t = toPlainText();
+    t.replace(QChar('\n'), QStringLiteral("\r\n"));
+    return t.toStdString();
+}
+
+// ---- Combo box with an open list --------------------------------------------
+
+ComboOuvert::ComboOuvert(QWidget* parent)
+    : QWidget(parent), edition_(new QLineEdit(this)), liste_(new QListWidget(this)) {
+    connect(liste_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        Choisir(liste_->row(item));
+    });
+}
+
+void ComboOuvert::resizeEvent(QResizeEvent*) {
+    int h = edition_->sizeHint().height();
+    edition_->setGeometry(0, 0, width(), h);
+    liste_->setGeometry(0, h, width(), height() - h);
+}
+
+void ComboOuvert::Vider() { liste_->clear(); }
+void ComboOuvert::Ajouter(const std::string& ligne) { liste_->addItem(QTexte(ligne)); }
+std::string ComboOuvert::Texte() const { return edition_->text().toStdString(); }
+void ComboOuvert::EcrireTexte(const std::string& t) { edition_->setText(QTexte(t)); }
+
+void ComboOuvert::Choisir(int i) {
+    if (i < 0 || i >= liste_->count()) return;
+    liste_->setCurrentRow(i);
+    edition_->setText(liste_->item(i)->text());
+    emit clique();
+}
+
+// ---- The page ----------------------------------------------------------------
+
+Formulaire::Formulaire(const std::string& titre, int largeur, int hauteur, QWidget* parent)
+    : QMainWindow(parent), client_(new QWidget(this)) {
+    setWindowTitle(QTexte(titre));
+    QFont f(PoliceInstallee("MS Sans Serif"));
+    f.setPointSizeF(8.25);
+    setFont(f);
+    client_->setFixedSize(Twips(largeur), Twips(hauteur));
+    setCentralWidget(client_);
+}
+
+void Formulaire::Construire(const std::vector<Controle>& controles) {
+    for (const Controle& c : controles) {
+        QWidget* parent = client_;
+        if (!c.conteneur.empty()) {
+            auto it = controles_.find(c.conteneur);
+            if (it == controles_.end()) throw std::logic_error("conteneur inconnu : " + c.conteneur);
+            parent = it->second;
+        }
+        QWidget* w = nullptr;
+        const QString legende = QTexte(c.legende);
+        QString feuille;  // style sheet of the control
+        switch (c.genre) {
+            case GenreControle::Bouton: {
+                auto* b = new BoutonMultiligne(legende, parent);
+                b->setAutoDefault(false);
+                if (c.fond >= 0)
+                    feuille = QStringLiteral("QPushButton { background-color: %1; border: 1px solid #6e6e6e; "
+                                             "border-radius: 2px; } QPushButton:pressed { border: 2px inset #6e6e6e; }")
+                                  .arg(CouleurHtml(c.fond));
+                w = b;
+                break;
+            }
+            case GenreControle::Texte: {
+                auto* t = new QLineEdit(legende, parent);
+                t->setCursorPosition(0);
+                w = t;
+                break;
+            }
+            case GenreControle::Etiquette: {
+                auto* l = new EtiquetteCliquable(legende, parent);
+                l->setWordWrap(true);
+                l->setTextFormat(Qt::PlainText);
+                l->setAlignment(c.centre ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
+                if (c.bordure) l->setFrameStyle(QFrame::Box | QFrame::Plain);
+                w = l;
+                break;
+            }
+            case GenreControle::Option: w = new QRadioButton(legende, parent); break;
+            case GenreControle::Case: w = new QCheckBox(legende, parent); break;
+            case GenreControle::Cadre: w = new CadreCliquable(legende, parent); break;
+            case GenreControle::Liste:
+            case GenreControle::ListeTriee: {
+                auto* l = new QListWidget(parent);
+                l->setSortingEnabled(c.genre == GenreControle::ListeTriee);
+                w = l;
+                break;
+            }
+            case GenreControle::Combo: {
+                auto* cb = new QComboBox(parent);
+                cb->setEditable(true);
+                cb->setEditText(legende);
+                w = cb;
+                break;
+            }
+            case GenreControle::ComboOuvert: {
+                auto* cb = new ComboOuvert(parent);
+                cb->EcrireTexte(c.legende);
+                w = cb;
+                break;
+            }
+            case GenreControle::TexteRiche: {
+                auto* z = new ZoneTexte(parent);
+                z->Ecrire(c.legende);
+                w = z;
+                break;
+            }
+        }
+        w->setObjectName(QTexte(c.nom));
+        w->setGeometry(Twips(c.gauche), Twips(c.haut), Twips(c.largeur), Twips(c.hauteur));
+        w->setFont(PoliceControle(c, font()));
+        if (!c.bulle.empty()) w->setToolTip(QTexte(c.bulle));
+        if (c.genre != GenreControle::Bouton && (c.fond >= 0 || c.encre >= 0 || c.fond == FondFenetre)) {
+            QPalette p = w->palette();
+            QColor fond = c.fond >= 0 ? CouleurQt(static_cast<Couleur>(c.fond)) : p.color(QPalette::Base);
+            if (c.fond >= 0 || c.fond == FondFenetre) {
+                p.setColor(QPalette::Window, fond);
+                p.setColor(QPalette::Base, fond);
+                p.setColor(QPalette::Button, fond);
+                w->setAutoFillBackground(true);
+            }
+            if (c.encre >= 0) {
+                QColor encre = CouleurQt(static_cast<Couleur>(c.encre));
+                p.setColor(QPalette::WindowText, encre);
+                p.setColor(QPalette::Text, encre);
+            }
+            w->setPalette(p);
+        }
+        if (!feuille.isEmpty()) w->setStyleSheet(feuille);
+        w->setVisible(c.visible);
+        controles_[c.nom] = w;
+    }
+}
+
+void Formulaire::ConstruireMenus(const std::vector<EntreeMenu>& menus) {
+    QMenuBar* barre = menuBar();
+    for (std::size_t i = 0; i < menus.size(); ++i) {
+        const EntreeMenu& m = menus[i];
+        QAction* a = nullptr;
+        if (m.niveau == 0) {
+            bool estMenu = i + 1 < menus.size() && menus[i + 1].niveau == 1;
+            if (estMenu) {
+                QMenu* menu = barre->addMenu(QTexte(m.legende));
+                a = menu->menuAction();
+            } else {
+                a = barre->addAction(QTexte(m.legende));
+            }
+        } else {
+            QMenu* dernier = nullptr;
+            for (std::size_t j = i; j-- > 0;) {
+                if (menus[j].niveau == 0) {
+                    dernier = menus_.at(menus[j].nom)->menu();
+                    break;
+                }
+            }
+            if (!dernier) throw std::logic_error("élément de menu sans menu : " + m.nom);
+            a = dernier->addAction(QTexte(m.legende));
+        }
+        a->setObjectName(QTexte(m.nom));
+        menus_[m.nom] = a;
+        ordreMenus_.push_back(m.nom);
+    }
+}
+
+template <class T>
+T* Formulaire::Trouver(const std::string& nom) const {
+    auto it = controles_.find(nom);
+    if (it == controles_.end()) throw std::logic_error("contrôle inconnu : " + nom);
+    T* t = qobject_cast<T*>(it->second);
+    if (!t) throw std::logic_error("contrôle d'un autre genre : " + nom);
+    return t;
+}
+
+QWidget* Formulaire::Widget(const std::string& nom) const { return Trouver<QWidget>(nom); }
+QPushButton* Formulaire::Bouton(const std::string& nom) const { return Trouver<QPushButton>(nom); }
+QLineEdit* Formulaire::Texte(const std::string& nom) const { return Trouver<QLineEdit>(nom); }
+EtiquetteCliquable* Formulaire::Etiquette(const std::string& nom) const { return Trouver<EtiquetteCliquable>(nom); }
+QRadioButton* Formulaire::Option(const std::string& nom) const { return Trouver<QRadioButton>(nom); }
+QCheckBox* Formulaire::Case(const std::string& nom) const { return Trouver<QCheckBox>(nom); }
+CadreCliquable* Formulaire::Cadre(const std::string& nom) const { return Trouver<CadreCliquable>(nom); }
+QListWidget* Formulaire::Liste(const std::string& nom) const { return Trouver<QListWidget>(nom); }
+QComboBox* Formulaire::Combo(const std::string& nom) const { return Trouver<QComboBox>(nom); }
+ComboOuvert* Formulaire::ComboO(const std::string& nom) const { return Trouver<ComboOuvert>(nom); }
+ZoneTexte* Formulaire::Zone(const std::string& nom) const { return Trouver<ZoneTexte>(nom); }
+
+QAction* Formulaire::Menu(const std::string& nom) const {
+    auto it = menus_.find(nom);
+    if (it == menus_.end()) throw std::logic_error("menu inconnu : " + nom);
+    return it->second;
+}
+
+std::string Formulaire::LireTexte(const std::string& nom) const {
+    QWidget* w = Widget(nom);
+    if (auto* t = qobject_cast<QLineEdit*>(w)) return t->text().toStdString();
+    if (auto* z = qobject_cast<ZoneTexte*>(w)) return z->Lire();
+    if (auto* c = qobject_cast<ComboOuvert*>(w)) return c->Texte();
+    if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText().toStdString();
+    throw std::logic_error("contrôle sans texte : " + nom);
+}
+
+void Formulaire::EcrireTexte(const std::string& nom, const std::string& texte) {
+    QWidget* w = Widget(nom);
+    if (auto* t = qobject_cast<QLineEdit*>(w)) {
+        t->setText(QTexte(texte));
+        t->setCursorPosition(0);
+    } else if (auto* z = qobject_cast<ZoneTexte*>(w)) {
+        z->Ecrire(texte);
+    } else if (auto* c = qobject_cast<ComboOuvert*>(w)) {
+        c->EcrireTexte(texte);
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        c->setEditText(QTexte(texte));
+    } else {
+        throw std::logic_error("contrôle sans texte : " + nom);
+    }
+}
+
+void Formulaire::EcrireLegende(const std::string& nom, const std::string& texte) {
+    QWidget* w = Widget(nom);
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(QTexte(texte));
+    else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(QTexte(texte));
+    else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(QTexte(texte));
+    else throw std::logic_error("contrôle sans légende : " + nom);
+}
+
+void Formulaire::Fond(const std::string& nom, long c) {
+    QWidget* w = Widget(nom);
+    if (qobject_cast<QPushButton*>(w)) {
+        w->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #6e6e6e; "
+                                        "border-radius: 2px; } QPushButton:pressed { border: 2px inset #6e6e6e; }")
+                             .arg(CouleurHtml(c)));
+    } else {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, CouleurQt(static_cast<Couleur>(c)));
+        w->setPalette(p);
+        w->setAutoFillBackground(true);
+    }
+}

@@ -1,0 +1,191 @@
+#pragma once
+// Pages built from a table of their controls: kind, name, caption, place in
+// twips (1/1440 inch; 15 twips make a pixel at 96 dpi), background colour
+// &HBBGGRR, font and tool tip. One builder serves every page; a page then
+// reaches its controls by their names and connects its handlers.
+#include <QGroupBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QWidget>
+#include <map>
+#include <string>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QRadioButton;
+
+// Twips to pixels at 96 dpi.
+inline int Twips(int t) { return (t + 7) / 15; }
+
+enum class GenreControle {
+    Bouton,      // push button, caption wrapped on several lines as needed
+    Texte,       // one-line text box
+    Etiquette,   // label (clickable)
+    Option,      // option button; the options of one container exclude each other
+    Case,        // check box
+    Cadre,       // frame with a caption (clickable); holds the controls that name it
+    Liste,       // list box
+    ListeTriee,  // list box that keeps its names in alphabetical order
+    Combo,       // drop-down combo box
+    ComboOuvert, // combo box whose list is always open under its text
+    TexteRiche,  // multi-line plain-text area
+};
+
+// Colours: &HBBGGRR, or one of these.
+inline constexpr long FondDefaut = -1;
+inline constexpr long FondFenetre = -2;  // the system's window colour
+
+struct Controle {
+    GenreControle genre;
+    std::string nom;
+    std::string legende;                   // caption, or initial text
+    int gauche = 0, haut = 0, largeur = 0, hauteur = 0;  // twips, in the container
+    long fond = FondDefaut;
+    std::string police;                    // "" for the page's font
+    double taille = 0;
+    bool gras = false;
+    std::string bulle;                     // tool tip
+    std::string conteneur;                 // name of the frame holding it, "" for the page
+    bool visible = true;
+    bool centre = false;                   // centred caption (labels)
+    long encre = FondDefaut;               // text colour &HBBGGRR
+    bool bordure = false;                  // bordered label
+};
+
+// A menu of the bar or an item: level 0 on the bar, 1 inside the last menu of
+// level 0. An entry of level 0 followed by entries of level 1 is a menu, else
+// an item of the bar.
+struct EntreeMenu {
+    std::string nom;
+    std::string legende;
+    int niveau = 0;
+};
+
+// A push button that wraps its caption on several lines as the original buttons
+// do; its text stays the exact caption (line breaks " \r\n " included).
+class BoutonMultiligne : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* ev) override;
+};
+
+class EtiquetteCliquable : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+signals:
+    void clique();
+
+protected:
+    void mousePressEvent(QMouseEvent* ev) override;
+    void mouseReleaseEvent(QMouseEvent* ev) override;
+};
+
+class CadreCliquable : public QGroupBox {
+    Q_OBJECT
+public:
+    using QGroupBox::QGroupBox;
+signals:
+    void clique();
+    void doubleClique();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* ev) override;
+    void mouseDoubleClickEvent(QMouseEvent* ev) override;
+};
+
+// A text area that keeps the exact text it was given (line breaks " \r\n "
+// included) until the user edits it; the screen shows plain lines.
+class ZoneTexte : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit ZoneTexte(QWidget* parent = nullptr);
+    void Ecrire(const std::string& texte);
+    std::string Lire() const;
+
+private:
+    std::string texte_;
+    bool modifie_ = false;
+    bool ecriture_ = false;
+};
+
+// A combo box whose list stays open under its text; a click on a line puts it
+// into the text and signals the pick.
+class ComboOuvert : public QWidget {
+    Q_OBJECT
+public:
+    explicit ComboOuvert(QWidget* parent = nullptr);
+    QLineEdit* Edition() const { return edition_; }
+    QListWidget* Liste() const { return liste_; }
+    void Vider();
+    void Ajouter(const std::string& ligne);
+    std::string Texte() const;
+    void EcrireTexte(const std::string& t);
+    // Picks line `i`, as a click on it does.
+    void Choisir(int i);
+signals:
+    void clique();
+
+protected:
+    void resizeEvent(QResizeEvent* ev) override;
+
+private:
+    QLineEdit* edition_;
+    QListWidget* liste_;
+};
+
+class Formulaire : public QMainWindow {
+    Q_OBJECT
+public:
+    // Caption, and client width and height in twips.
+    Formulaire(const std::string& titre, int largeur, int hauteur, QWidget* parent = nullptr);
+
+    void Construire(const std::vector<Controle>& controles);
+    void ConstruireMenus(const std::vector<EntreeMenu>& menus);
+
+    QWidget* Widget(const std::string& nom) const;
+    QPushButton* Bouton(const std::string& nom) const;
+    QLineEdit* Texte(const std::string& nom) const;
+    EtiquetteCliquable* Etiquette(const std::string& nom) const;
+    QRadioButton* Option(const std::string& nom) const;
+    QCheckBox* Case(const std::string& nom) const;
+    CadreCliquable* Cadre(const std::string& nom) const;
+    QListWidget* Liste(const std::string& nom) const;
+    QComboBox* Combo(const std::string& nom) const;
+    ComboOuvert* ComboO(const std::string& nom) const;
+    ZoneTexte* Zone(const std::string& nom) const;
+    QAction* Menu(const std::string& nom) const;  // item or menu of the bar
+    // Names of the menu entries in the order of the table.
+    const std::vector<std::string>& NomsMenus() const { return ordreMenus_; }
+
+    // Text of a text box as UTF-8, and writing it.
+    std::string LireTexte(const std::string& nom) const;
+    void EcrireTexte(const std::string& nom, const std::string& texte);
+    void EcrireLegende(const std::string& nom, const std::string& texte);
+    void Fond(const std::string& nom, long bbggrr);
+
+    QWidget* Client() const { return client_; }
+
+private:
+    template <class T>
+    T* Trouver(const std::string& nom) const;
+    QWidget* client_;
+    std::map<std::string, QWidget*> controles_;
+    std::map<std::string, QAction*> menus_;
+    std::vector<std::string> ordreMenus_;
+};
+
+// "#RRGGBB" of a colour &HBBGGRR.
+QString CouleurHtml(long bbggrr);
+QString QTexte(const std::string& s);

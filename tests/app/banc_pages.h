@@ -1,0 +1,104 @@
+#pragma once
+// A bench for the page tests: a fresh working directory holding a saved set-up
+// (place "Paris" of the town table), the scripted platform, the table of
+// actions, and the pages made on demand. Quitting is counted, not done.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/demarrage.h"
+#include "app/dispatch.h"
+#include "app/page1.h"
+#include "app/page3.h"
+#include "app/pages.h"
+#include "app/parametres.h"
+#include "core/etat.h"
+#include "support/plateforme_scriptee.h"
+
+namespace banc {
+
+namespace fs = std::filesystem;
+
+inline const std::string Question =
+    " Les, latitude, longitude géographique, date, heure,    \r\n  sont-elles correctes ? ";
+
+class RepertoireDeTravail {
+public:
+    RepertoireDeTravail() : ancien_(fs::current_path()) {
+        static int n = 0;
+        dossier_ = fs::temp_directory_path() / ("umbrafex_pages_" + std::to_string(::getpid()) + "_" +
+                                                std::to_string(++n));
+        fs::remove_all(dossier_);
+        fs::create_directories(dossier_ / "Fichiers_Umbrafex");
+        fs::current_path(dossier_);
+    }
+    ~RepertoireDeTravail() {
+        fs::current_path(ancien_);
+        std::error_code ec;
+        fs::remove_all(dossier_, ec);
+    }
+    const fs::path& Chemin() const { return dossier_; }
+
+private:
+    fs::path ancien_, dossier_;
+};
+
+struct Banc {
+    RepertoireDeTravail rep;
+    EtatDeTest t;
+    Etat& e = t.e;
+    TableActions actions;
+    Pages pages{t.e, actions};
+    int quitte = 0;
+    std::vector<std::string> appels;
+
+    // The saved set-up: Paris with the town table's values, type 700.
+    Banc() {
+        pages.Quitter = [this] { ++quitte; };
+        t.horloge.utc = {2026, 12, 12, 10, 30, 0};
+        t.horloge.local = {2026, 12, 12, 11, 30, 0};
+        AdresseSurDisqueDur(e);
+        e.lieu.Lieu = "Paris";
+        e.lieu.Phi = 48 + 50.0 / 60;
+        e.lieu.Lg = -(2 + 20.23 / 60);
+        e.cadran.Typca = 700;
+        e.plan.Dg = -28;
+        e.plan.Z = 90;
+        e.dimensions.Nom_Unite = "Longueur du style droit.";
+        Parametres_Ecrire(e);
+    }
+
+    Form1& P1() { return pages.Page1(); }
+    Form3& P3() { return pages.Page3(); }
+
+    // An action that records its call and writes its report.
+    void Rapport(const std::string& nom, const std::string& texte = "") {
+        actions.Enregistrer(nom, [this, nom, texte](Etat& et) {
+            appels.push_back(nom);
+            if (!texte.empty()) et.rapport.TexteRapport = texte;
+        });
+    }
+
+    std::string Parametres() const {
+        std::ifstream f(Fichier_Parametres(e), std::ios::binary);
+        std::stringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+};
+
+inline std::string Texte(Formulaire& f, const std::string& nom) { return f.LireTexte(nom); }
+inline std::string Legende(Formulaire& f, const std::string& nom) {
+    return f.Bouton(nom)->text().toStdString();
+}
+
+}  // namespace banc

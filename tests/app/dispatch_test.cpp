@@ -1,0 +1,459 @@
+// The confirmation of the epoch and place, the dispatch of the requested action
+// with its footer, and page 1's small computing helpers, without any window.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "app/dispatch.h"
+#include "app/parametres.h"
+#include "core/erreurs.h"
+#include "core/etat.h"
+#include "core/textes.h"
+#include "support/plateforme_scriptee.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string Question = " Les, latitude, longitude géographique, date, heure,    \r\n  sont-elles correctes ? ";
+const std::string Remplir = " Remplir les champs de coordonnées géographiques.";
+const std::string AvLat = " Lettre et signe latitude discordants ou lettre absente";
+
+// Page 3's fields and page 1's report area, kept in memory.
+class PagesMemoire final : public PagesCommande {
+public:
+    ChampsEpoqueLieu champs{" 2026", " 6", " 21", " 12", " 0", " 0", " 48.83°     N", "-2.33°     E", "Paris"};
+    std::string longitudeSolaire, zone = "RichTextBox1", legende;
+    long fond = -1;
+    int montrees = 0, rappels = 0;
+    ChampsEpoqueLieu LireChamps() override { return champs; }
+    void EcrireLongitudeSolaire(const std::string& t) override { longitudeSolaire = t; }
+    void ZoneRapport(const std::string& t) override { zone = t; }
+    void MontrerPage1() override { ++montrees; }
+    void RappelPage3() override { ++rappels; }
+    void LegendeCommande13(const std::string& l) override { legende = l; }
+    void FondCommande13(long c) override { fond = c; }
+};
+
+struct Banc {
+    fs::path dossier;
+    EtatDeTest t;
+    PagesMemoire pages;
+    TableActions actions;
+    std::vector<std::string> appels;
+    Banc() {
+        dossier = fs::temp_directory_path() / ("umbrafex_dispatch_" + std::to_string(::getpid()) + "_" +
+                                               std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        fs::create_directories(dossier);
+        t.e.reglages.DossierFichiers = dossier.string();
+        t.e.cadran.Typca = 700;
+        t.horloge.local = {2026, 12, 12, 11, 0, 0};
+        t.horloge.utc = {2026, 12, 12, 10, 0, 0};
+    }
+    ~Banc() {
+        std::error_code ec;
+        fs::remove_all(dossier, ec);
+    }
+    // An action that writes its name as its report.
+    void Rapport(const std::string& nom, const std::string& texte) {
+        actions.Enregistrer(nom, [this, nom, texte](Etat& e) {
+            appels.push_back(nom);
+            e.rapport.TexteRapport = texte;
+        });
+    }
+    std::string Parametres() const {
+        std::ifstream f(Fichier_Parametres(t.e), std::ios::binary);
+        std::stringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+};
+
+}  // namespace
+
+TEST(LettresEtSignes, TableDesCas) {
+    struct Cas {
+        double v;
+        std::string champ;
+        bool latitude;
+        std::string attendu;
+    };
+    const Cas cas[] = {
+        {48.83, " 48.83°     N", true, ""},
+        {-12.5, "-12.5°     N", true, AvLat},
+        {-12.5, "-12.5°     S", true, ""},
+        {12.5, "12.5", true, AvLat},                   // no letter
+        {0, "0°     S", true, ""},                     // 0 is not tested
+        {0, "", false, ""},
+        {2.33, " 2.33°     E", false, " Lettre et signe longitude  discordants ou lettre absente"},
+        {-2.33, "-2.33°     O", false, " Lettre et signe longitude discordants ou lettre absente"},
+        {-2.33, "-2.33°     E", false, ""},
+        {2.33, " 2.33°     O", false, ""},
+        {2.33, " 2.33° o", false, " Lettre et signe longitude  discordants ou lettre absente"},  // case counts
+    };
+    for (const Cas& c : cas) {
+        std::string r = c.latitude ? AvertissementLatitude(c.v, c.champ) : AvertissementLongitude(c.v, c.champ);
+        EXPECT_EQ(r, c.attendu) << c.champ;
+    }
+}
+
+TEST(AnneeEloignee, Bornes) {
+    EXPECT_FALSE(AnneeEloignee(4000));
+    EXPECT_FALSE(AnneeEloignee(0));
+    EXPECT_TRUE(AnneeEloignee(4001));
+    EXPECT_TRUE(AnneeEloignee(-1));
+}
+
+TEST(PiedDePage, ChaqueFin) {
+    EXPECT_EQ(PiedDePage(Fin::E1, "12/12/2026", "x"), "Umbrafex :12/12/2026 \r\n ");
+    EXPECT_EQ(PiedDePage(Fin::E3, "12/12/2026", "x"), " \r\n Umbrafex :12/12/2026 \r\n ");
+    EXPECT_EQ(PiedDePage(Fin::E4, "12/12/2026", "Sa.1.1.2000"), " \r\n  Umbrafex : Sa.1.1.2000 \r\n ");
+    EXPECT_EQ(PiedDePage(Fin::E5, "12/12/2026", "x"), " \r\n  Umbrafex :  \r\n ");
+    EXPECT_EQ(PiedDePage(Fin::E2, "12/12/2026", "x"), "");
+}
+
+TEST(Confirmation, OuiEngageLesChampsAvecSesAvertissements) {
+    Banc b;
+    b.pages.champs.Latitude = "-12.5°     N";
+    b.t.dialogues.Message(Question, Reponse::Oui).Message(AvLat);
+    EXPECT_EQ(Confirmer(b.t.e, b.pages), Confirmation::Oui);
+    EXPECT_EQ(b.t.e.reglages.ReponseTexte, "6");
+    EXPECT_DOUBLE_EQ(b.t.e.lieu.Phi, -12.5);
+    EXPECT_DOUBLE_EQ(b.t.e.lieu.Lg, -2.33);
+    EXPECT_EQ(b.t.e.lieu.Lieu, "Paris");
+    EXPECT_EQ(b.t.e.instant.An, 2026);
+    EXPECT_EQ(b.t.e.instant.Jo, 21);
+    EXPECT_EQ(b.t.e.reglages.TxtHeureDecimale, " 12");
+    EXPECT_GT(b.t.e.instant.Jj, 2400000);
+    // Near the June solstice the Sun's longitude is close to 90 degrees.
+    ASSERT_FALSE(b.pages.longitudeSolaire.empty());
+    EXPECT_NEAR(std::stod(b.pages.longitudeSolaire), 90, 1);
+    EXPECT_EQ(b.pages.longitudeSolaire.substr(b.pages.longitudeSolaire.size() - 2), "°");
+    EXPECT_TRUE(b.Parametres().empty()) << "the confirmation itself writes no parameters file";
+}
+
+TEST(Confirmation, NonNEngageRien) {
+    Banc b;
+    b.t.e.lieu.Phi = 10;
+    b.t.dialogues.Message(Question, Reponse::Non);
+    EXPECT_EQ(Confirmer(b.t.e, b.pages), Confirmation::Non);
+    EXPECT_EQ(b.t.e.reglages.ReponseTexte, "7");
+    EXPECT_EQ(b.t.e.lieu.Phi, 10);
+    EXPECT_EQ(b.t.e.instant.An, 2000);
+}
+
+TEST(Confirmation, ChampsRefuses) {
+    struct Cas {
+        std::string lat, lon, lieu, message;
+    };
+    const Cas cas[] = {
+        {"   ", "-2.33°     E", "Paris", Remplir},
+        {" 48.83°     N", "", "Paris", Remplir},
+        {" 48.83°     N", "-2.33°     E", "   Txt14  ", Remplir},
+        {" 95°     N", "-2.33°     E", "Paris", MessageLatitudeImpossible},
+        {"-90.5", "-2.33°     E", "Paris", MessageLatitudeImpossible},
+    };
+    for (const Cas& c : cas) {
+        Banc b;
+        b.t.e.reglages.ReponseTexte = "6";
+        b.pages.champs.Latitude = c.lat;
+        b.pages.champs.Longitude = c.lon;
+        b.pages.champs.Lieu = c.lieu;
+        b.t.dialogues.Message(c.message);
+        EXPECT_EQ(Confirmer(b.t.e, b.pages), Confirmation::Refusee) << c.lat << c.lon << c.lieu;
+        EXPECT_EQ(b.t.e.reglages.ReponseTexte, "6");
+        EXPECT_EQ(b.t.e.lieu.Lieu, "");
+    }
+}
+
+TEST(Commande13, RapportAvecSonPiedDePage) {
+    struct Cas {
+        int code;
+        std::string procedure, pied;
+    };
+    const Cas cas[] = {
+        {2, "Rapport_Ephemerides_Instant", "Umbrafex :12/12/2026 \r\n "},
+        {9, "Table_CorrectionLune_SoleilMoyen", "Umbrafex :12/12/2026 \r\n "},
+        {19, "Table_Levers_Couchers", ""},
+        {22, "Horaires_Prieres", " \r\n Umbrafex :12/12/2026 \r\n "},
+        {24, "Table_Lune", " \r\n Umbrafex :12/12/2026 \r\n "},
+    };
+    for (const Cas& c : cas) {
+        Banc b;
+        b.Rapport(c.procedure, "RAPPORT");
+        b.t.e.reglages.Selecteur = c.code;
+        b.t.dialogues.Message(Question, Reponse::Oui);
+        Commande13(b.t.e, b.pages, b.actions);
+        EXPECT_EQ(b.appels, std::vector<std::string>{c.procedure});
+        EXPECT_EQ(b.t.e.rapport.TexteRapport, "RAPPORT" + c.pied) << c.code;
+        EXPECT_EQ(b.pages.zone, "RAPPORT" + c.pied) << c.code;
+        EXPECT_GE(b.pages.montrees, 1);
+        EXPECT_EQ(b.t.systeme.bips, 1);
+        EXPECT_NE(b.Parametres().find("\"Paris\""), std::string::npos);
+        EXPECT_EQ(b.t.e.reglages.Selecteur, c.code);
+    }
+}
+
+TEST(Commande13, PiedAvecLaDateDuRapport) {
+    Banc b;
+    b.actions.Enregistrer("Table_Passage_Azimut", [](Etat& e) {
+        e.rapport.TexteRapport = "T";
+        e.instant.Dat = "Di.21.6.2026";
+    });
+    b.t.e.reglages.Selecteur = 28;
+    b.t.dialogues.Message(Question, Reponse::Oui);
+    Commande13(b.t.e, b.pages, b.actions);
+    EXPECT_EQ(b.pages.zone, "T \r\n  Umbrafex : Di.21.6.2026 \r\n ");
+}
+
+TEST(Commande13, RepondreNonOuAnnulerAuDelaDeDeuxMilleAns) {
+    struct Cas {
+        std::string an;
+        bool eloignee;
+        int reponse;
+        bool executee;
+    };
+    const Cas cas[] = {
+        {" 4001", true, Reponse::Oui, true},  {" 4001", true, Reponse::Non, false},
+        {"-1", true, Reponse::Annuler, true}, {" 4000", false, Reponse::Non, false},
+        {" 2026", false, Reponse::Oui, true},
+    };
+    for (const Cas& c : cas) {
+        Banc b;
+        b.Rapport("Rapport_Lune_Instant", "L");
+        b.t.e.reglages.Selecteur = 3;
+        b.pages.champs.An = c.an;
+        if (c.eloignee) b.t.dialogues.Message(MessageAnneeEloignee);
+        b.t.dialogues.Message(Question, c.reponse);
+        Commande13(b.t.e, b.pages, b.actions);
+        EXPECT_EQ(b.appels.size(), c.executee ? 1u : 0u) << c.an << " " << c.reponse;
+        EXPECT_EQ(b.t.systeme.bips, c.executee ? 1 : 0);
+        EXPECT_EQ(b.pages.zone, c.executee ? "L" + PiedDePage(Fin::E1, "12/12/2026", "") : "*");
+        // The place typed is saved before the question, even after a No.
+        EXPECT_NE(b.Parametres().find("\"Paris\""), std::string::npos);
+    }
+}
+
+TEST(Commande13, ChampsVidesApresUnOuiNeLancentRien) {
+    Banc b;
+    b.Rapport("Rapport_Lune_Instant", "L");
+    b.t.e.reglages.Selecteur = 3;
+    b.t.e.reglages.ReponseTexte = "6";  // the Yes of an earlier question
+    b.t.e.rapport.TexteRapport = "ancien";
+    b.pages.champs.Latitude = "  ";
+    b.t.dialogues.Message(Remplir);
+    Commande13(b.t.e, b.pages, b.actions);
+    EXPECT_TRUE(b.appels.empty());
+    EXPECT_EQ(b.t.systeme.bips, 0);
+    EXPECT_EQ(b.t.e.rapport.TexteRapport, "ancien");
+    EXPECT_TRUE(b.Parametres().empty()) << "nothing saved from blank fields";
+}
+
+TEST(Commande13, LatitudeImpossibleNiEngageeNiEnregistree) {
+    Banc b;
+    b.Rapport("Rapport_Lune_Instant", "L");
+    b.t.e.reglages.Selecteur = 3;
+    b.t.e.lieu.Phi = 45;
+    b.pages.champs.Latitude = " 91°     N";
+    b.t.dialogues.Message(MessageLatitudeImpossible);
+    Commande13(b.t.e, b.pages, b.actions);
+    EXPECT_TRUE(b.appels.empty());
+    EXPECT_EQ(b.t.e.lieu.Phi, 45);
+    EXPECT_TRUE(b.Parametres().empty());
+}
+
+TEST(Commande13, ActionAbsenteDitQuElleNEstPasDisponible) {
+    Banc b;
+    b.t.e.reglages.Selecteur = 1;
+    b.t.dialogues.Message(Question, Reponse::Oui).Message(MessageNonDisponible);
+    Commande13(b.t.e, b.pages, b.actions);
+    EXPECT_EQ(b.t.systeme.bips, 0);
+    EXPECT_EQ(b.pages.zone, "*");
+}
+
+TEST(Commande13, ActionAbandonneeMontreSonMessage) {
+    Banc b;
+    b.actions.Enregistrer("Table_Lune", [](Etat&) { throw ActionAbandonnee(" Abs (Si) > 1 ", 0, "AsinD"); });
+    b.t.e.reglages.Selecteur = 24;
+    b.t.dialogues.Message(Question, Reponse::Oui).Message(" Abs (Si) > 1 ");
+    Commande13(b.t.e, b.pages, b.actions);
+    EXPECT_EQ(b.t.systeme.bips, 0);
+}
+
+TEST(Commande13, CodeHorsTable) {
+    Banc b;
+    b.t.e.reglages.Selecteur = 31;
+    b.t.dialogues.Message(Question, Reponse::Oui).Message(" ZidIrAdad No table");
+    Commande13(b.t.e, b.pages, b.actions);
+    EXPECT_EQ(b.t.systeme.bips, 1);
+    EXPECT_EQ(b.pages.montrees, 0);
+    EXPECT_EQ(b.pages.zone, "*");
+}
+
+TEST(Commande13, QuestionDeLObservation) {
+    for (int reponse : {Reponse::Oui, Reponse::Non}) {
+        Banc b;
+        b.Rapport("Hauteur_Horizon_Terrestre", "H");
+        b.t.e.reglages.Selecteur = 15;
+        b.t.dialogues.Message(Question, Reponse::Oui)
+            .Message("Avons-nous bien saisi date et heure du passage du bord supérieur à l'horizon géographique ? ",
+                     reponse);
+        Commande13(b.t.e, b.pages, b.actions);
+        bool oui = reponse == Reponse::Oui;
+        EXPECT_EQ(b.appels.size(), oui ? 1u : 0u);
+        EXPECT_EQ(b.t.systeme.bips, oui ? 1 : 0);
+        EXPECT_EQ(b.pages.montrees, oui ? 1 : 0);
+    }
+}
+
+TEST(Commande13, GrandCercleOrigineEtDeuxLieuxEloignes) {
+    Banc b;
+    b.t.e.rapport.ModeOrthodromie = 0;
+    b.t.e.rapport.TexteRapport = "entete";
+    b.actions.Enregistrer("Orthodromie_Deux_Lieux", [&](Etat& e) {
+        e.rapport.TexteRapport += "[" + e.lieu.Lieu + "]";
+        e.lieu.Phi = e.rapport.PhiOrigine;
+        e.lieu.Lg = e.rapport.LgOrigine;
+        e.lieu.Lieu = e.rapport.LieuOrigine;
+    });
+    b.t.e.reglages.Selecteur = 12;
+    b.t.dialogues.Message(Question, Reponse::Oui);
+    Commande13(b.t.e, b.pages, b.actions);
+    EXPECT_EQ(b.t.e.reglages.Selecteur, 13);
+    EXPECT_EQ(b.pages.rappels, 1);
+    EXPECT_EQ(b.pages.legende, "Cmd 13 \r\n  \r\n Pour azimut orthodromique : lieu éloigné.  \r\n  \r\n  OK ");
+    EXPECT_EQ(b.pages.fond, 0xFFFFC0);
+    EXPECT_EQ(b.t.e.rapport.LieuOrigine, "Paris");
+    EXPECT_EQ(b.t.e.rapport.TexteRapport, "entete");
+    EXPECT_EQ(b.pages.montrees, 0);
+
+    for (const char* lieu : {"Rome", "Tunis  "}) {
+        b.pages.champs.Lieu = lieu;
+        b.pages.champs.Latitude = " 41.9°     N";
+        b.pages.champs.Longitude = "-12.5°     E";
+        b.t.dialogues.Message(Question, Reponse::Oui);
+        Commande13(b.t.e, b.pages, b.actions);
+        EXPECT_EQ(b.t.e.reglages.Selecteur, 13);
+        EXPECT_EQ(b.pages.fond, 0x80FFFF);
+        EXPECT_EQ(b.t.e.lieu.Lieu, "Paris");
+    }
+    EXPECT_EQ(b.t.e.rapport.TexteRapport, "entete[Rome][Tunis  ]");
+    EXPECT_EQ(b.pages.zone, "entete[Rome][Tunis  ]");
+    EXPECT_DOUBLE_EQ(b.t.e.rapport.PhiEloigne, 41.9);
+}
+
+TEST(Commande13, ExemplesNumeriquesPiedSansDate) {
+    Banc b;
+    b.actions.Enregistrer("Exemples_Numeriques", [](Etat& e) {
+        e.noyau.ModeExemples = 6;
+        e.noyau.AvecRefraction = -1;
+        e.rapport.TexteRapport = "JourJulien ...";
+    });
+    b.t.e.reglages.Selecteur = 30;
+    b.t.dialogues.Message(Question, Reponse::Oui);
+    Commande13(b.t.e, b.pages, b.actions);
+    EXPECT_EQ(b.pages.zone, "JourJulien ... \r\n  Umbrafex :  \r\n ");
+    EXPECT_EQ(b.t.e.noyau.ModeExemples, 0);
+    EXPECT_EQ(b.t.e.noyau.AvecRefraction, 0);
+}
+
+TEST(Commande13, RouteDuCadranEnregistreAvantLaPage4) {
+    Banc b;
+    std::string vu;
+    b.actions.Enregistrer("Form4", [&](Etat&) { vu = b.Parametres(); });
+    b.t.e.reglages.Selecteur = 10;
+    b.t.dialogues.Message(Question, Reponse::Oui);
+    Commande13(b.t.e, b.pages, b.actions);
+    EXPECT_NE(vu.find("\"Paris\""), std::string::npos);
+    EXPECT_EQ(b.pages.montrees, 0) << "no report, page 1 stays where it is";
+    EXPECT_EQ(b.t.systeme.bips, 1);
+}
+
+TEST(ValiderEtRetour, MessagesEtEnregistrement) {
+    {
+        Banc b;
+        b.t.dialogues.Message(" Les  latitude, longitude  géographique, date, heure,  saisies. ");
+        ValiderEtRetour(b.t.e, b.pages);
+        EXPECT_EQ(b.pages.montrees, 1);
+        EXPECT_DOUBLE_EQ(b.t.e.lieu.Phi, 48.83);
+        EXPECT_NE(b.Parametres().find("48.83"), std::string::npos);
+    }
+    {
+        Banc b;
+        b.pages.champs.An = "";  // empty date fields read as 0
+        b.pages.champs.Mois = "abc";
+        b.pages.champs.Heure = "x";
+        b.t.dialogues.Message(" Les  latitude, longitude  géographique, date, heure,  saisies. ");
+        ValiderEtRetour(b.t.e, b.pages);
+        EXPECT_EQ(b.t.e.instant.An, 0);
+        EXPECT_EQ(b.t.e.instant.Mo, 0);
+        EXPECT_EQ(b.t.e.instant.He, 0);
+    }
+    {
+        Banc b;
+        b.pages.champs.An = " 4500";
+        b.t.dialogues.Message(MessageAnneeEloignee);
+        ValiderEtRetour(b.t.e, b.pages);
+    }
+    {
+        Banc b;
+        b.pages.champs.Longitude = "";
+        b.t.dialogues.Message(Remplir);
+        ValiderEtRetour(b.t.e, b.pages);
+        EXPECT_EQ(b.pages.montrees, 0);
+        EXPECT_TRUE(b.Parametres().empty());
+    }
+}
+
+TEST(Requetes, LegendeDuBoutonDeConfirmation) {
+    EXPECT_EQ(LegendeRequete("Pour cadrans solaires", true), "Cmd 13 \r\n  \r\n Pour cadrans solaires \r\n  OK ");
+    EXPECT_EQ(LegendeRequete("Table pour astrolabe."), "Cmd 13 \r\n  \r\n Table pour astrolabe. \r\n  \r\n  OK ");
+}
+
+TEST(Page1Calculs, EchelleEtAnneeSuggeree) {
+    struct Cas {
+        double unite, echelle, brute;
+    };
+    for (const Cas& c : {Cas{50, 60, 60}, Cas{45, 70, 100.0 * 30 / 45}, Cas{1000, 3, 3}, Cas{30, 100, 100},
+                         Cas{400, 10, 7.5}, Cas{600, 5, 5}, Cas{4000, 0.75, 0.75}}) {
+        auto r = EchelleEcran(30, c.unite);
+        ASSERT_TRUE(r.has_value());
+        EXPECT_DOUBLE_EQ(r->echelle, c.echelle) << c.unite;
+        EXPECT_DOUBLE_EQ(r->brute, c.brute) << c.unite;
+    }
+    EXPECT_FALSE(EchelleEcran(30, 0).has_value());
+    EXPECT_FALSE(EchelleEcran(0, 30).has_value());
+    EXPECT_EQ(AnneeSuggeree(2010), 2010);
+    for (double an : {2011.0, 2012.0, 2013.0, 2014.0}) EXPECT_EQ(AnneeSuggeree(an), 2014);
+    EXPECT_EQ(AnneeSuggeree(2015), 2018);
+}
+
+TEST(Page1Calculs, ReaffichageEtCompteurs) {
+    EtatDeTest t;
+    t.e.rapport.TexteRapport = "dernier rapport";
+    t.e.noyau.CompterAppels = -1;
+    t.e.noyau.CompteursAppels[3] = " 12 JourJulien";
+    t.e.rapport.TexteCompteurs = "explication";
+    std::string premier = TexteReaffichage(t.e);
+    EXPECT_EQ(premier.substr(0, 3), CrLf.substr(0, 3));
+    EXPECT_NE(premier.find(" N°  3   \t 12 JourJulien \r\n "), std::string::npos);
+    EXPECT_NE(premier.find(" N°  20   \t \r\n "), std::string::npos);
+    EXPECT_EQ(t.e.noyau.CompteursAppels[3], "");
+    EXPECT_EQ(t.e.noyau.CompterAppels, 0);
+    EXPECT_EQ(t.e.rapport.TexteCompteurs, "");
+    EXPECT_EQ(TexteReaffichage(t.e), "dernier rapport");
+}
+
+TEST(Page1Calculs, TexteAProposNeutre) {
+    std::string t = TexteAPropos();
+    int lignes = 1;
+    for (std::size_t i = 0; (i = t.find(CrLf, i)) != std::string::npos; i += CrLf.size()) ++lignes;
+    EXPECT_EQ(lignes, 17);
+    EXPECT_NE(t.find("Umbrafex"), std::string::npos);
+    EXPECT_EQ(t.find("http"), std::string::npos);
+    EXPECT_EQ(t.find("@"), std::string::npos);
+    EXPECT_EQ(t.find("www"), std::string::npos);
+}

@@ -1,0 +1,149 @@
+// Page 1 driven offscreen: its controls as built from their table, the report
+// area, copy and print, re-show and counters, quitting, the menus and their
+// requests through page 3.
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include "banc_pages.h"
+#include "core/textes.h"
+
+using namespace banc;
+
+namespace {
+void Cliquer(Formulaire& f, const std::string& bouton) { QTest::mouseClick(f.Bouton(bouton), Qt::LeftButton); }
+}  // namespace
+
+TEST(Page1, ChargementEtControles) {
+    Banc b;
+    Form1& p = b.P1();
+    EXPECT_EQ(Texte(p, "RichTextBox2"), "Paris \r\n 2026");
+    EXPECT_EQ(Texte(p, "RichTextBox1"), "RichTextBox1");
+    struct Cas {
+        std::string nom, legende;
+        int x, y, l, h;
+    };
+    const Cas cas[] = {
+        {"Command1", "Aide      Cmd 1", 120, 0, 795, 1185},
+        {"Command7", " Saisies des indications à tracer          Cmd 7", 8280, 0, 1395, 1185},
+        {"Command16", "      R&ésultats chiffrés              de procédures de base          Cmd 16", 15840, 120, 2415,
+         855},
+        {"Command5", " Tests des procédure de calculs (pour programmeurs)   Cmd 5", 0, 1440, 4695, 555},
+        {"Command2", "X  ", 480, 240, 735, 375},  // inside Frame1
+    };
+    for (const Cas& c : cas) {
+        QPushButton* bt = p.Bouton(c.nom);
+        EXPECT_EQ(bt->text().toStdString(), c.legende);
+        EXPECT_EQ(bt->geometry(), QRect(Twips(c.x), Twips(c.y), Twips(c.l), Twips(c.h))) << c.nom;
+    }
+    EXPECT_EQ(p.Bouton("Command2")->parentWidget(), p.Widget("Frame1"));
+    EXPECT_EQ(p.Bouton("Command4")->toolTip().toStdString(),
+              " Pour mesure de la déclinaison gnomonique  (Dg) d'un mur par une planchette horizontale et l'azimut du "
+              "Soleil");
+    EXPECT_NE(p.Bouton("Command9")->styleSheet().indexOf(QStringLiteral("#00ff00")), -1);
+    EXPECT_NE(p.Bouton("Command15")->styleSheet().indexOf(QStringLiteral("#00ffff")), -1);
+    EXPECT_EQ(p.Widget("RichTextBox1")->geometry(), QRect(16, 160, 1341, 417));
+}
+
+TEST(Page1, ZoneDeRapportCopierImprimerReafficher) {
+    Banc b;
+    Form1& p = b.P1();
+    b.e.rapport.TexteRapport = "Ligne 1 \r\n Ligne 2";
+    Cliquer(p, "Command14");
+    EXPECT_EQ(Texte(p, "RichTextBox1"), "Ligne 1 \r\n Ligne 2");
+    Cliquer(p, "Command11");
+    EXPECT_EQ(Texte(p, "RichTextBox1"), "");
+    EXPECT_EQ(b.e.rapport.TexteRapport, "Ligne 1 \r\n Ligne 2");
+    Cliquer(p, "Command14");
+    EXPECT_EQ(Texte(p, "RichTextBox1"), "Ligne 1 \r\n Ligne 2");
+
+    const std::string copie =
+        " Le texte est copié dans le presse papier et  \r\n  peut se coller dans Word ou ailleur  par Ctrl V ";
+    b.t.dialogues.Message(copie);
+    p.Menu("MnuCopier")->trigger();
+    EXPECT_EQ(b.t.pressePapiers.texte, "Ligne 1 \r\n Ligne 2");
+    EXPECT_EQ(b.t.systeme.bips, 1);
+    p.Menu("MnuImprimer")->trigger();
+    ASSERT_EQ(b.t.imprimante.textes.size(), 1u);
+    EXPECT_EQ(b.t.imprimante.textes[0], "Ligne 1 \r\n Ligne 2");
+
+    // The about text is shown but not kept: re-show gives an empty area, the
+    // copy takes what is shown, the print prints nothing.
+    QTest::mouseClick(p.Etiquette("Label2"), Qt::LeftButton);
+    const std::string apropos = Texte(p, "RichTextBox1");
+    EXPECT_EQ(apropos, TexteAPropos());
+    EXPECT_EQ(b.e.rapport.TexteRapport, "");
+    b.t.dialogues.Message(copie);
+    p.Menu("MnuCopier")->trigger();
+    EXPECT_EQ(b.t.pressePapiers.texte, apropos);
+    p.Menu("MnuImprimer")->trigger();
+    EXPECT_EQ(b.t.imprimante.textes.size(), 1u);
+    Cliquer(p, "Command14");
+    EXPECT_EQ(Texte(p, "RichTextBox1"), "");
+}
+
+TEST(Page1, TexteModifieDansLaZoneEstCeQuiEstCopie) {
+    Banc b;
+    Form1& p = b.P1();
+    p.EcrireTexte("RichTextBox1", "abc");
+    QTest::keyClicks(p.Zone("RichTextBox1"), "Z");
+    b.t.dialogues.MessageContenant("presse papier");
+    p.Menu("MnuCopier")->trigger();
+    EXPECT_NE(b.t.pressePapiers.texte.find('Z'), std::string::npos);
+    EXPECT_NE(b.t.pressePapiers.texte.find("abc"), std::string::npos);
+}
+
+TEST(Page1, CompteursDAppels) {
+    Banc b;
+    Form1& p = b.P1();
+    b.e.rapport.TexteRapport = "rapport";
+    b.t.dialogues.Message(" Voulons  nous compter les appels  des algorithme fondamentaux  ? ", Reponse::Oui);
+    p.Menu("MnuAideProgrammeur")->trigger();
+    EXPECT_EQ(b.e.noyau.CompterAppels, -1);
+    b.e.noyau.CompteursAppels[0] = " 4 Angle_YCK";
+    Cliquer(p, "Command14");
+    const std::string affichage = Texte(p, "RichTextBox1");
+    EXPECT_NE(affichage.find(" N°  0   \t 4 Angle_YCK \r\n "), std::string::npos);
+    EXPECT_EQ(b.e.noyau.CompterAppels, 0);
+    Cliquer(p, "Command14");
+    EXPECT_EQ(Texte(p, "RichTextBox1"), "rapport");
+}
+
+TEST(Page1, Quitter) {
+    Banc b;
+    Form1& p = b.P1();
+    Cliquer(p, "Command2");
+    EXPECT_EQ(b.t.systeme.bips, 1);
+    Cliquer(p, "Command13");
+    EXPECT_EQ(b.t.systeme.bips, 2);
+    QTest::mouseClick(p.Etiquette("Label1"), Qt::LeftButton);
+    QTest::mouseClick(p.Cadre("Frame1"), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(b.quitte, 4);
+    EXPECT_EQ(b.t.systeme.bips, 2);
+}
+
+TEST(Page1, BoutonsDesPagesAVenir) {
+    // Buttons whose page or report is not in this version say so, and change nothing.
+    Banc b;
+    Form1& p = b.P1();
+    for (const char* nom : {"Command1", "Command3", "Command7", "Command8", "Command9", "Command10", "Command12",
+                            "Command15", "Command5", "Command6", "Command4", "Command16"}) {
+        b.t.dialogues.Message(MessageNonDisponible);
+        Cliquer(p, nom);
+        EXPECT_TRUE(b.t.dialogues.Epuise()) << nom;
+    }
+    EXPECT_EQ(b.e.cadran.Typca, 700);
+    EXPECT_FALSE(b.pages.Page3Chargee());
+}
+
+TEST(Page1, PageDesTypesPourLeGraphiqueDeLEquationDuTemps) {
+    Banc b;
+    Form1& p = b.P1();
+    b.Rapport("Form4");
+    Cliquer(p, "Command15");
+    EXPECT_EQ(b.appels, std::vector<std::string>{"Form4"});
+    EXPECT_EQ(b.e.cadran.Typca, 2500);
+    EXPECT_EQ(b.e.dimensions.Unite, 0);
+    EXPECT_EQ(b.e.plan.Dg, 0);
+    EXPECT_EQ(b.e.plan.Z, 0);
+}

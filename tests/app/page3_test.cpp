@@ -1,0 +1,294 @@
+// Page 3 driven offscreen: fields set, buttons, lists and options clicked, the
+// texts written back and the boxes asked checked against the script.
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTest>
+
+#include "app/mes_lieux.h"
+#include "banc_pages.h"
+#include "core/nombres.h"
+#include "core/sexagesimal.h"
+#include "core/textes.h"
+
+using namespace banc;
+
+namespace {
+
+void Cliquer(Formulaire& f, const std::string& bouton) { QTest::mouseClick(f.Bouton(bouton), Qt::LeftButton); }
+
+void Ecrire(Formulaire& f, const std::string& champ, const std::string& texte) { f.EcrireTexte(champ, texte); }
+
+// Page 1 is loaded first, as at the start of the program (it reads the
+// parameters file and the clock).
+Form3& Charger(Banc& b) {
+    b.P1();
+    return b.P3();
+}
+
+int Ligne(ComboOuvert* c, const std::string& nom) {
+    for (int i = 0; i < c->Liste()->count(); ++i)
+        if (c->Liste()->item(i)->text().toStdString() == nom) return i;
+    return -1;
+}
+
+}  // namespace
+
+TEST(Page3, ChargementRappelleLieuEtEpoque) {
+    Banc b;
+    Form3& p = Charger(b);
+    EXPECT_EQ(p.windowTitle().toStdString(), " Saisie époque et lieu géographique,     page 3");
+    // The recall writes the latitude with its own texts; the no-zone option
+    // then rewrites the longitude from the town table.
+    EXPECT_EQ(Texte(p, "Text12"), " 48.83333 °   N");
+    EXPECT_EQ(Texte(p, "Text13"), "-2.33717°   E");
+    EXPECT_EQ(Texte(p, "Text14"), "Paris");
+    EXPECT_EQ(Texte(p, "Text1"), b.e.reglages.TxtAn);
+    EXPECT_EQ(Texte(p, "Text1"), " 2026");
+    EXPECT_EQ(Texte(p, "Text4"), b.e.reglages.TxtHeure);
+    EXPECT_EQ(Texte(p, "Text6"), b.e.reglages.TxtSecondes);
+    EXPECT_TRUE(p.Option("Option5")->isChecked());
+    EXPECT_TRUE(p.Option("Option1")->isChecked());
+    EXPECT_TRUE(p.Option("Option4")->isChecked());
+    EXPECT_FALSE(p.Widget("Command3")->isVisibleTo(&p));
+    EXPECT_FALSE(p.Widget("RichTextBox1")->isVisibleTo(&p));
+    EXPECT_EQ(Legende(p, "Command13"),
+              "       Suite   express                                                      Cmd 13       --->");
+    EXPECT_EQ(p.Bouton("Command9")->toolTip().toStdString(), "");
+    EXPECT_EQ(p.Texte("Text12")->toolTip().toStdString(),
+              "En degrés décimaux, par clavier ou bouton de commande, positif si   NORD");
+}
+
+TEST(Page3, ChoixDUneVille) {
+    Banc b;
+    Form3& p = Charger(b);
+    Cliquer(p, "Command5");
+    ComboOuvert* c = p.ComboO("Combo1");
+    ASSERT_EQ(c->Liste()->count(), 195);
+    EXPECT_EQ(c->Liste()->item(0)->text().toStdString(), " ");
+    struct Cas {
+        std::string ville, latitude, longitude;
+    };
+    const Cas cas[] = {
+        {"Paris", " 48.83333°     N", "-2.33717°     E"},
+        {"Buenos Aires (Argentine) ", "-34.6°     S", " 58.36667°     O"},
+        {"Ludiver ", " 49.6316°     N", " 1.7261°     O"},
+    };
+    for (const Cas& k : cas) {
+        int i = Ligne(c, k.ville);
+        ASSERT_GE(i, 0) << k.ville;
+        QTest::mouseClick(c->Liste()->viewport(), Qt::LeftButton, {},
+                          c->Liste()->visualItemRect(c->Liste()->item(i)).center());
+        if (c->Texte() != k.ville) c->Choisir(i);  // when the row is scrolled out of view
+        EXPECT_EQ(Texte(p, "Text12"), k.latitude) << k.ville;
+        EXPECT_EQ(Texte(p, "Text13"), k.longitude) << k.ville;
+        EXPECT_EQ(Texte(p, "Text14"), k.ville);
+        EXPECT_EQ(b.e.lieu.Lieu, k.ville);
+        EXPECT_DOUBLE_EQ(b.e.lieu.Phi, LireNombre(k.latitude)) << "read back from the field";
+        EXPECT_EQ(b.e.reglages.LieuDejaSaisi, -1);
+        EXPECT_TRUE(p.Option("Option5")->isChecked());
+    }
+    // The blank first row reads as 0 and 0.
+    c->Choisir(0);
+    EXPECT_EQ(LireNombre(Texte(p, "Text12")), 0);
+    EXPECT_EQ(LireNombre(Texte(p, "Text13")), 0);
+    EXPECT_EQ(b.e.lieu.Phi, 0);
+}
+
+TEST(Page3, ChoixDansMonFichier) {
+    Banc b;
+    Form3& p = Charger(b);
+    Cliquer(p, "Command6");
+    QListWidget* l = p.Liste("List1");
+    ASSERT_EQ(l->count(), 5);
+    // Sorted list: the names in alphabetical order.
+    EXPECT_EQ(l->item(0)->text().toStdString(), "Arpajon (91) ");
+    auto trouve = l->findItems(QStringLiteral("Maurecourt (78)"), Qt::MatchExactly);
+    ASSERT_EQ(trouve.size(), 1);
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(trouve[0]).center());
+    EXPECT_EQ(Texte(p, "Text12"), " 48.983°     N");
+    EXPECT_EQ(Texte(p, "Text13"), "-2.067°     E");
+    EXPECT_EQ(Texte(p, "Text14"), "Maurecourt (78)");
+    EXPECT_DOUBLE_EQ(b.e.lieu.Lg, -2.067);
+}
+
+TEST(Page3, AjouterEtSupprimerLeLieuAffiche) {
+    Banc b;
+    Form3& p = Charger(b);
+    Ecrire(p, "Text14", "Chez moi");
+    Ecrire(p, "Text12", " 45.5°     N");
+    Ecrire(p, "Text13", "-6°     E");
+    b.t.dialogues.Message(Question, Reponse::Oui);
+    p.Menu("MnuAjouter")->trigger();
+    auto noms = [&] {
+        std::vector<std::string> v;
+        for (int i = 0; i < p.Liste("List1")->count(); ++i) v.push_back(p.Liste("List1")->item(i)->text().toStdString());
+        return v;
+    };
+    auto v = noms();
+    EXPECT_EQ(v.size(), 6u);
+    EXPECT_NE(std::find(v.begin(), v.end(), "Chez moi"), v.end());
+    // Delete answered No: the file keeps it.
+    b.t.dialogues.Message(Question, Reponse::Non);
+    p.Menu("MnuSupprimer")->trigger();
+    EXPECT_EQ(noms().size(), 6u);
+    b.t.dialogues.Message(Question, Reponse::Oui);
+    p.Menu("MnuSupprimer")->trigger();
+    v = noms();
+    EXPECT_EQ(v.size(), 5u);
+    EXPECT_EQ(std::find(v.begin(), v.end(), "Chez moi"), v.end());
+}
+
+TEST(Page3, CoordonneesTapeesAvecLettreFausse) {
+    Banc b;
+    Form3& p = Charger(b);
+    Ecrire(p, "Text12", "-12.5°     N");
+    Ecrire(p, "Text13", " 3°     E");
+    Ecrire(p, "Text14", "Ailleurs");
+    b.t.dialogues.Message(Question, Reponse::Oui)
+        .Message(" Lettre et signe latitude discordants ou lettre absente")
+        .Message(" Lettre et signe longitude  discordants ou lettre absente");
+    p.Command3_Click();
+    EXPECT_DOUBLE_EQ(b.e.lieu.Phi, -12.5);
+    EXPECT_DOUBLE_EQ(b.e.lieu.Lg, 3);
+    EXPECT_EQ(b.e.lieu.Lieu, "Ailleurs");
+    EXPECT_EQ(b.e.reglages.ReponseTexte, "6");
+    const std::string lv = Texte(p, "Text7");
+    EXPECT_EQ(lv.substr(lv.size() - 2), "°");
+    EXPECT_NEAR(LireNombre(lv), 260, 2) << "the Sun's longitude in mid-December";
+}
+
+TEST(Page3, SaisiesRefuseesOuLuesCommeZero) {
+    // Blank coordinates and an impossible latitude are refused and nothing is
+    // saved; a date or hour that holds no number reads as 0.
+    struct Cas {
+        std::string lat, lon, an, heure, message;
+        bool enregistre;
+    };
+    const Cas cas[] = {
+        {"", "-2°     E", " 2026", " 10", " Remplir les champs de coordonnées géographiques.", false},
+        {" 45°     N", "    ", " 2026", " 10", " Remplir les champs de coordonnées géographiques.", false},
+        {" 91°     N", "-2°     E", " 2026", " 10", MessageLatitudeImpossible, false},
+        {"-95", "-2°     E", " 2026", " 10", MessageLatitudeImpossible, false},
+        {" 45°     N", "-2°     E", "", "abc", " Les  latitude, longitude  géographique, date, heure,  saisies. ", true},
+        {"abc", "-2°     E", " 2026", " 10", " Les  latitude, longitude  géographique, date, heure,  saisies. ", true},
+    };
+    for (const Cas& k : cas) {
+        Banc b;
+        Form3& p = Charger(b);
+        const std::string avant = b.Parametres();
+        Ecrire(p, "Text12", k.lat);
+        Ecrire(p, "Text13", k.lon);
+        Ecrire(p, "Text1", k.an);
+        Ecrire(p, "Text4", k.heure);
+        b.t.dialogues.Message(k.message);
+        Cliquer(p, "Command9");
+        if (k.enregistre) {
+            EXPECT_NE(b.Parametres(), avant) << k.lat;
+            EXPECT_EQ(b.e.instant.An, LireNombre(k.an));
+            EXPECT_EQ(b.e.lieu.Phi, LireNombre(k.lat));
+            EXPECT_TRUE(b.P1().isVisible()) << "page 1 shown";
+        } else {
+            EXPECT_EQ(b.Parametres(), avant) << k.lat << "|" << k.lon;
+            EXPECT_DOUBLE_EQ(b.e.lieu.Phi, 48 + 50.0 / 60);
+        }
+    }
+}
+
+TEST(Page3, HeureDeLOrdinateur) {
+    Banc b;
+    Form3& p = Charger(b);
+    b.t.horloge.utc = {2026, 3, 20, 14, 5, 9};
+    b.t.horloge.local = {2026, 3, 20, 15, 5, 9};
+    Cliquer(p, "Command2");
+    EXPECT_EQ(Texte(p, "Text1"), " 2026");
+    EXPECT_EQ(Texte(p, "Text2"), " 3");
+    EXPECT_EQ(Texte(p, "Text3"), " 20");
+    EXPECT_EQ(Texte(p, "Text4"), b.e.reglages.TxtHeure);
+    EXPECT_EQ(Texte(p, "Text5"), b.e.reglages.TxtMinutes);
+    EXPECT_EQ(Texte(p, "Text6"), b.e.reglages.TxtSecondes);
+    EXPECT_EQ(b.e.instant.Mo, 3);
+    EXPECT_NEAR(b.e.instant.He, 14 + 5 / 60.0 + 9 / 3600.0, 1e-4);
+    // Near the March equinox the Sun's longitude is close to 0 (or 360).
+    const double lv = LireNombre(Texte(p, "Text7"));
+    EXPECT_TRUE(lv < 1 || lv > 359) << lv;
+    EXPECT_EQ(b.t.systeme.bips, 1);
+    // Zero hour.
+    Cliquer(p, "Command7");
+    EXPECT_EQ(Texte(p, "Text4"), " 0");
+    EXPECT_EQ(Texte(p, "Text5"), " 0");
+    EXPECT_EQ(Texte(p, "Text6"), " 0");
+}
+
+TEST(Page3, FuseauxLegaux) {
+    Banc b;
+    Form3& p = Charger(b);
+    Ecrire(p, "Text15", "2");
+    b.t.dialogues.Message("La longitude sera mesurée à partir du  méridien central du fuseau de raccordement");
+    QTest::mouseClick(p.Option("Option6"), Qt::LeftButton);
+    EXPECT_EQ(Texte(p, "Text13"), " 27.66283°     O");
+    b.t.dialogues.Message("La longitude sera mesurée à partir du méridien central du fuseau de raccordement ");
+    QTest::mouseClick(p.Option("Option7"), Qt::LeftButton);
+    EXPECT_EQ(Texte(p, "Text13"), "-32.33717°       E");
+    EXPECT_EQ(b.t.systeme.bips, 2);
+    // Back to no zone: the town's longitude returns, with the Greenwich message.
+    b.t.dialogues.Message("La longitude sera mesurée à partir du  Méridien de Greenwich");
+    QTest::mouseClick(p.Option("Option5"), Qt::LeftButton);
+    EXPECT_EQ(Texte(p, "Text13"), "-2.33717°   E");
+    // Unchanged longitude: no message.
+    QTest::mouseClick(p.Option("Option5"), Qt::LeftButton);
+    // No zone number: back to no zone.
+    Ecrire(p, "Text15", "");
+    b.t.dialogues.Message("Manque N° fuseau");
+    QTest::mouseClick(p.Option("Option6"), Qt::LeftButton);
+    EXPECT_TRUE(p.Option("Option5")->isChecked());
+}
+
+TEST(Page3, ConvertisseurEtTransfert) {
+    Banc b;
+    Form3& p = Charger(b);
+    const std::string attention =
+        "Attention, utiliser le point décimal et non la virgule \r\n Pour la latitude ou la longitude, cliquer sur "
+        "l'étiquette correspondante pour transférer. .";
+    Ecrire(p, "Text8", "-48");
+    Ecrire(p, "Text9", "50");
+    Ecrire(p, "Text10", "11");
+    b.t.dialogues.Message(attention);
+    Cliquer(p, "Command4");
+    EXPECT_EQ(Texte(p, "Text11"), " 48.83639");
+    b.t.dialogues.Message(attention);
+    QTest::mouseClick(p.Option("Option3"), Qt::LeftButton);
+    EXPECT_EQ(Texte(p, "Text11"), "-48.83639");
+    QTest::mouseClick(p.Etiquette("Label13"), Qt::LeftButton);
+    EXPECT_EQ(Texte(p, "Text12"), "-48.83639 °     S");
+    QTest::mouseClick(p.Etiquette("Label14"), Qt::LeftButton);
+    EXPECT_EQ(Texte(p, "Text13"), "-48.83639 °     E");
+    Ecrire(p, "Text11", "                   Txt11");
+    QTest::mouseClick(p.Etiquette("Label13"), Qt::LeftButton);
+    EXPECT_EQ(Texte(p, "Text12"), "");
+    EXPECT_EQ(Texte(p, "Text11"), "");
+}
+
+TEST(Page3, VueSexagesimale) {
+    Banc b;
+    Form3& p = Charger(b);
+    Ecrire(p, "Text12", " 48.5");
+    Ecrire(p, "Text13", "-2.25");
+    Cliquer(p, "Command11");
+    EXPECT_EQ(Texte(p, "Text12"), " 48.5°      N");
+    EXPECT_EQ(Texte(p, "Text13"), "-2.25°      E");
+    EXPECT_TRUE(p.Widget("RichTextBox1")->isVisibleTo(&p));
+    const std::string vue = Texte(p, "RichTextBox1");
+    EXPECT_EQ(vue, SexaDms(48.5) + "      N" + CrLf + SexaDms(-2.25) + "      E");
+    Ecrire(p, "Text12", " 40");
+    EXPECT_FALSE(p.Widget("RichTextBox1")->isVisibleTo(&p));
+}
+
+TEST(Page3, BoutonsDeSortie) {
+    Banc b;
+    Form3& p = Charger(b);
+    Cliquer(p, "Command1");
+    Cliquer(p, "Command8");
+    EXPECT_EQ(b.quitte, 2);
+    p.Menu("MnuRetourPage1")->trigger();
+    EXPECT_TRUE(b.P1().isVisible());
+}
