@@ -1,0 +1,237 @@
+#include "core/plan_cadran.h"
+
+#include <cmath>
+
+#include "core/compteurs.h"
+#include "core/etat.h"
+#include "core/horizon.h"
+#include "core/nombres.h"
+#include "core/sexagesimal.h"
+#include "core/textes.h"
+#include "core/trigo.h"
+
+namespace {
+
+void Ligne(std::string& r, const std::string& contenu) { r += Tab + contenu + CrLf; }
+
+std::string Fixe(double v) { return ArrondiTexte(v, 5); }
+
+// Whether v is a whole number (as |Ygk| / 90 is for 0, 90 or 180).
+bool Entier(double v) { return v == std::floor(v); }
+
+}  // namespace
+
+void Coordonnées_CHE(Etat& e) {
+    EtatPlan& p = e.plan;
+    EtatNoyau& n = e.noyau;
+    const double Phi = e.lieu.Phi, Dg = p.Dg, Z = p.Z;
+
+    n.Si = sinD(Phi) * cosD(Z) - cosD(Phi) * sinD(Z) * cosD(Dg);
+    p.Psi = AsinD(n.Si);
+    if (p.Psi == 0) p.Psi = 1e-7;
+
+    n.Si = sinD(Z) * sinD(Dg);
+    n.Co = cosD(Z) * cosD(Phi) + sinD(Z) * sinD(Phi) * cosD(Dg);
+    p.Sigma = Atan2D(n.Si, n.Co);
+    if (p.Sigma > 180) p.Sigma -= 360;
+    if (Arrondi(std::fabs(p.Psi), 2) == 90) p.Sigma = 0;
+
+    if (Arrondi(std::fabs(p.Psi), 3) == 90) {
+        p.Ro = 0;
+    } else {
+        const double s = p.Psi < 0 ? -1 : 1;
+        n.Si = cosD(Phi) * sinD(Dg) * s;
+        n.Co = (sinD(Phi) * sinD(Z) + cosD(Phi) * cosD(Z) * cosD(Dg)) * s;
+        double Ro = Arrondi(Atan2D(n.Si, n.Co), 3);
+        Ro = Ro - std::floor(Ro / 360) * 360;
+        Ro = Arrondi(Ro, 3);
+        p.Ro = Ro;
+
+        n.Si = sinD(p.Sigma) * cosD(Phi) * s;
+        n.Co = (cosD(p.Psi) * sinD(Phi) - sinD(p.Psi) * cosD(-p.Sigma) * cosD(Phi)) * s;
+        double R2 = Atan2D(n.Si, n.Co);
+        R2 = R2 - std::floor(R2 / 360) * 360;
+        R2 = Arrondi(R2, 3);
+        if (Z == 0) R2 = p.Ro;
+        if (Arrondi(R2, 2) != Arrondi(p.Ro, 2)) {
+            e.ui->MsgBox(" Rotation sous-stylaire : 2e solution divergente,  ", Boutons::OK, "Calculs coodonnées du  CHE");
+        }
+    }
+    if (p.Ro > 180) p.Ro -= 360;
+
+    // Psi + 1e-7 of exactly 0 would put the centre at infinity: it is then
+    // taken as 1e-7, a very distant centre.
+    double t = tanD(p.Psi + 1e-7);
+    if (t == 0) t = tanD(1e-7);
+    const double CG = std::fabs(1 / t);
+    p.Xc = sinD(p.Ro) * CG;
+    p.Yc = -cosD(p.Ro) * CG;
+    p.Sprim = p.Ro;
+    if (std::fabs(p.Ro) > 90) p.Sprim = AsinD(sinD(p.Ro + 180));
+
+    if (ExemplesChiffres(e)) {
+        std::string& r = e.rapport.TexteRapport;
+        r += CrLf;
+        Ligne(r, " Procédure Coordonnées_CHE ");
+        Ligne(r, " Données : .");
+        Ligne(r, " Lieu   : " + e.lieu.Lieu);
+        Ligne(r, " Longitude : " + SexaDms(e, e.lieu.Lg));
+        Ligne(r, " Latitudes  : " + SexaDms(e, Phi));
+        Ligne(r, " Longitudes  négatives vers l'EST  : " + std::string(" Latitudes positives vers le NORD : "));
+        Ligne(r, "  Déclinaison gnomonique, normale au plan à partir du SUD,  positive vers l'OUEST : " + SexaDms(e, Dg));
+        Ligne(r, "  Inclinaison gnomonique, normale au plan à partir du ZENITH,  horizontal : 0°; vertical 90° :  " +
+                     SexaDms(e, Z));
+        r += CrLf;
+        Ligne(r, "  Psi , Angle style / cadran en degrés décimaux  ou   latitude du cadran horizontal équivalent   ( = f) ");
+        Ligne(r, " formule 1 :  Si = sinD(Phi) * cosD(Z) - cosD(Phi) * sinD(Z) * cosD(Dg)");
+        Ligne(r, " formule 2 :  Psi = AsinD(Si)");
+        Ligne(r, "  Psi   :  " + Fixe(p.Psi));
+        r += CrLf;
+        Ligne(r, "  Sigma  ( ou S')  Angle horaire à la sous-stylaire,  en degrés décimaux., ou dof de  longitude du "
+                 "cadran horizontal équivalent ");
+        Ligne(r, " formule 1 :  Si = sinD(Z) * sinD(Dg)");
+        Ligne(r, " formule 2 :  Co = cosD(Z) * cosD(Phi) + sinD(Z) * sinD(Phi) * cosD(Dg)");
+        Ligne(r, " formule 3 :  Sigma = Atan2D(Si, Co)");
+        Ligne(r, "  Sigma  :  " + Fixe(p.Sigma));
+        r += CrLf;
+        Ligne(r, "  Ro :  Rotation de la ligne sous-stylaire, sens positif anti horloge, origine pied du style droit, PGPD ");
+        Ligne(r, " formule 1 :  Si = cosD(Phi) * sinD(Dg) * Sgn(Psi))");
+        Ligne(r, " formule 2 :  Co = (sinD(Phi) * sinD(Z) + cosD(Phi) * cosD(Z) * cosD(Dg)) * Sgn(Psi)");
+        Ligne(r, " formule 3 :  Ro = Atan2D(Si, Co)");
+        Ligne(r, "  Ro :  Rotation de la ligne sous-stylaire:  " + Fixe(p.Ro));
+        r += CrLf;
+        Ligne(r, "  Coordonnées du centre du cadran (pied du style polaire). Style droit de longueur 1 ");
+        Ligne(r, "En prenant G, le pied du style droit,  pour origine:");
+        Ligne(r, " formule 1 :   CG = Abs(1 / tanD(Psi + 0.0000001))  : " + Fixe(CG));
+        Ligne(r, " formule 2: Xc = sinD(Ro) * (CG) : " + Fixe(p.Xc));
+        Ligne(r, " formule 3  : Yc = cosD(Ro) * (-CG)  : " + Fixe(p.Yc));
+        r += CrLf;
+    }
+    CompterAppel(e, Compteur::Coordonnees_CHE, "Coordonnées_CHE ");
+}
+
+void Angles_YGK_Et_GKS(Etat& e) {
+    EtatAstre& s = e.astre;
+    EtatNoyau& n = e.noyau;
+    const double Dg = e.plan.Dg, Z = e.plan.Z;
+    e.point.EtatPoint = "";
+    if (ArrondiPair(s.ha * 1000) == 0) s.ha = 1e-7;
+    const double A = s.Az - Dg;
+    n.Si = cosD(s.ha) * sinD(A);
+    n.Co = sinD(Z) * sinD(s.ha) - cosD(Z) * cosD(s.ha) * cosD(A);
+    s.Ygk = Atan2D(n.Si, n.Co);
+    if (s.Ygk > 180) s.Ygk -= 360;
+    n.Si = cosD(Z) * sinD(s.ha) + sinD(Z) * cosD(s.ha) * cosD(A);
+    s.GKS = AsinD(n.Si);
+    if (ArrondiPair(s.GKS * 1000) == 0) s.GKS = 1e-7;
+    if (s.GKS < 0) e.point.EtatPoint = "N.E.";
+    if (Entier(std::fabs(s.Ygk) / 90)) s.Ygk = s.Ygk + 1e-7;
+    n.Si = cosD(Z) * sinD(s.ha) + sinD(Z) * cosD(s.ha) * cosD(A);
+    s.GKS = AsinD(n.Si);
+
+    if (ExemplesChiffres(e)) {
+        std::string& r = e.rapport.TexteRapport;
+        r += CrLf;
+        Ligne(r, " Procédure  Angles_YGK_Et_GKS ");
+        Ligne(r, " Dg " + TexteNombre(Dg) + Tab + " Z " + TexteNombre(Z) + Tab + " aH, anle horaire " +
+                     TexteNombre(s.aH));
+        Ligne(r, " Dg " + SexaDms(e, Dg) + Tab + " Z " + SexaDms(e, Z) + Tab + " aH, anle horaire " + SexaDms(e, s.aH));
+        Ligne(r, " Azimut Az " + TexteNombre(s.Az) + Tab + " Hauteur ha " + TexteNombre(s.ha));
+        Ligne(r, " Azimut Az " + SexaDms(e, s.Az) + Tab + " Hauteu ha " + SexaDms(e, s.ha));
+        Ligne(r, " YGK, formule :  Ygk = Atan2D((cosD(ha) * sinD(Az - Dg)), (sinD(Z) * sinD(ha) - cosD(Z) * cosD(ha) * "
+                 "cosD(Az - Dg))) ");
+        Ligne(r, " Ygk , azimut sur cadran ,  degrés décimaux          " + TexteNombre(s.Ygk));
+        Ligne(r, " Ygk , azimut sur cadran ,  degrés séxagésimaux  " + SexaDms(e, s.Ygk));
+        Ligne(r, " GKS , formule :     GKS = AsinD(cosD(Z) * sinD(ha) + sinD(Z) * cosD(ha) * cosD(Az - Dg))");
+        Ligne(r, " GKS, Hauteur sur  cadran  " + TexteNombre(s.GKS));
+        Ligne(r, " GKS, Hauteur sur  cadran  " + SexaDms(e, s.GKS));
+        if (e.point.EtatPoint.empty()) Ligne(r, "  Ensoleillé ");
+        r += CrLf + CrLf;
+    }
+    CompterAppel(e, Compteur::Angles_YGK_Et_GKS, "Angles_YGK_Et_GKS ");
+}
+
+void Angle_YCK(Etat& e) {
+    EtatAstre& s = e.astre;
+    // A Sun exactly in the plane would put the shadow at infinity: it is then
+    // taken 1e-7 degree above it, a very distant but finite point.
+    double t = tanD(s.GKS);
+    if (t == 0) t = tanD(1e-7);
+    e.point.Xk = sinD(s.Ygk) / t;
+    e.point.Yk = -cosD(s.Ygk) / t;
+    const double dx = e.point.Xk - e.plan.Xc;
+    const double dy = e.point.Yk - e.plan.Yc;
+    s.DistCK = std::sqrt(dx * dx + dy * dy);
+    s.YCK = Atan2D(dx, -dy);
+    if (s.YCK > 180) s.YCK -= 360;
+    CompterAppel(e, Compteur::Angle_YCK, "Angle_YCK");
+}
+
+void Point_Pole_Cadran(Etat& e) {
+    if (e.cadran.Fami != 3) return;
+    EtatPlan& p = e.plan;
+    EtatAstre& s = e.astre;
+    const double Psi = p.Psi;
+    if (std::fabs(p.Psi) < 0.1) p.Psi = p.Psi < 0 ? -0.1 : 0.1;
+    s.aH = 0;
+    s.De = p.Psi < 0 ? -90 : 90;
+    Azimut_et_hauteur(e);
+    Angles_YGK_Et_GKS(e);
+    if (e.noyau.Calculs_xy_Répartition) {
+        e.noyau.Calculs_xy_Répartition(e);
+    } else {
+        // The dial geometry is not linked in: the point cannot be computed.
+        e.ui->MsgBox(" ZidIrAdad : calculs xy non développés", Boutons::OK, "");
+    }
+    s.Xpole = Arrondi(e.point.Xk, 2);
+    s.Ypole = Arrondi(e.point.Yk, 2);
+    s.AnglePole = Atan2D(s.Xpole, -s.Ypole);
+    p.Psi = Psi;
+    s.ha = 0;
+}
+
+void ArcdeScaphé(Etat& e, double GKS1, double F, double& resultat) {
+    const double Zenit_Dist = 90 - GKS1;
+    double v = (1 - F) * sinD(Zenit_Dist);
+    double a = Zenit_Dist - AsinD(v);
+    if (a > 180) a -= 360;
+    resultat = ArrondiPair(a * 10000) / 10000;
+
+    if (ExemplesChiffres(e)) {
+        const EtatAstre& s = e.astre;
+        std::string& r = e.rapport.TexteRapport;
+        r += CrLf;
+        Ligne(r, " Procédure  ArcdeScaphé  ");
+        Ligne(r, " Nous nommerons  ici -cadran-  le plan sécant du scaphé,  style droit ou flèche sa distance du fond "
+                 "du scaphé  ");
+        Ligne(r, " Flèche, distance du fond du scaphé , dans cet exemple = 1.8 * Rayon  ");
+        Ligne(r, " aH, anle horaire " + TexteNombre(s.aH) + " De, déclinaison du Soleil " + TexteNombre(s.De));
+        Ligne(r, " Dg  du cercle sécant " + TexteNombre(e.plan.Dg) + Tab + " Z  inclinaisin de cecle sécant" +
+                     TexteNombre(e.plan.Z));
+        Ligne(r, " Azimut Az " + TexteNombre(s.Az) + Tab + " Hauteur ha " + TexteNombre(s.ha));
+        Ligne(r, " Ygk , azimut sur cadran ,  degrés décimaux :  " + TexteNombre(s.Ygk));
+        Ligne(r, " GKS1, Hauteur sur  cadran ,  degrés décimaux:   " + TexteNombre(GKS1));
+        Ligne(r, "  Distance zénithale sur cadran, formule  :  Zénit_Dist = 90 - GKS1  : " + Tab +
+                     TexteNombre(Zenit_Dist));
+        Ligne(r, "  Angle vu du centre du  scaphé, formule  :   Dist_Nadir_vue_du_centre = Zénit_Dist - AsinD((1 - F) * "
+                 "sinD(Zénit_Dist))  : " + Tab + TexteNombre(resultat));
+    }
+}
+
+namespace {
+
+void Tourner(Etat& e, bool symetrique) {
+    double a = e.noyau.AngleRotation - std::floor(e.noyau.AngleRotation / 360) * 360;
+    if (a > 180) a -= 360;
+    const double x = e.point.Xk, y = e.point.Yk;
+    const double r = std::sqrt(x * x + y * y);
+    double theta = Atan2D(x, y) + a;
+    if (theta > 180) theta -= 360;
+    e.point.Xk = (symetrique ? -r : r) * sinD(theta);
+    e.point.Yk = r * cosD(theta);
+}
+
+}  // namespace
+
+void RotationXY(Etat& e) { Tourner(e, false); }
+void RotationXY_Symetrique(Etat& e) { Tourner(e, true); }
