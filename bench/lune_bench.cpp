@@ -1,8 +1,10 @@
 // Speed of one Moon position: the series alone, and with the instant, the
-// solar ephemeris and the correction for the place, as the yearly table does.
+// solar ephemeris and the correction for the place, as the yearly table does;
+// and the whole yearly table, which makes some ten thousand of them.
 #include <benchmark/benchmark.h>
 
 #include "bodies/lune.h"
+#include "bodies/table_lune_annuelle.h"
 #include "core/calendrier.h"
 #include "core/etat.h"
 #include "core/soleil.h"
@@ -46,5 +48,33 @@ void PositionLuneALInstantEtAuLieu(benchmark::State& state) {
     }
 }
 BENCHMARK(PositionLuneALInstantEtAuLieu);
+
+}  // namespace
+
+namespace {
+
+// The dialogue of the yearly table: answers the year asked.
+class AnneeRepondue final : public Dialogues {
+public:
+    int MsgBox(const std::string&, int, const std::string&) override { return Reponse::OK; }
+    std::string InputBox(const std::string&, const std::string&, const std::string&) override { return "2026"; }
+};
+
+void TableAnnuelleDeLaLune(benchmark::State& state) {
+    Etat e;
+    AnneeRepondue dialogues;
+    Plateforme p = e.plateforme;
+    p.ui = &dialogues;
+    e.Brancher(p);
+    e.lieu.Lieu = "Paris (Observatoire) ";
+    e.lieu.Phi = 48.83;
+    e.lieu.Lg = -2.33;
+    for (auto _ : state) {
+        e.instant.An = 2026;
+        Table_Lune(e);
+        benchmark::DoNotOptimize(e.rapport.TexteRapport.size());
+    }
+}
+BENCHMARK(TableAnnuelleDeLaLune)->Unit(benchmark::kMillisecond);
 
 }  // namespace
