@@ -5,6 +5,19 @@
 #include "catalogue/indications_tables.h"
 #include "catalogue/types_cadrans_tables.h"
 
+// Line options chosen on page 6 (-1 set, 0 clear), read by the point writer
+// and the generators. The forced colours, the width and the dotted lines hold
+// for the next drawing run only; the others last until changed.
+struct OptionsLignes {
+    int ToutRouge = 0, ToutVert = 0, ToutNoir = 0, ToutBleu = 0, ToutMagenta = 0, ToutJaune = 0;
+    int GrosseurForcee = 0;
+    int CoefGrosseur = 0;  // width factor 1..5 while GrosseurForcee is set
+    int Pointilles = 0;
+    int HeuresAllongees = 0;  // hour lines lengthened (drawn at night: e.noyau.HeuresAllongeesNuit)
+    int Effaces = 0;          // date marks of the figure-eights left as gaps
+    int Allege = 0;           // light figure-eights
+};
+
 struct EtatCadran {
     int Typca = 0;                // dial-type number (0 until the defaults or the parameters file set it)
     int Fami = 0;                 // its family, 1 to 16
@@ -17,4 +30,11 @@ struct EtatCadran {
     TablesIndications Catalogue_Indications;
     int StyleAstroide = 0;        // -1 once type 1431 (astroid-quarter style) has been taken
     std::string Composition_Dessin; // numbers of the indications that make up the drawing
+    // Page 6: the group picked for listing, the options, and what its express
+    // runs drew since the last erase of the point file.
+    int Groupe_Choisi = 0;
+    OptionsLignes lignes;
+    std::string Liste_Composition;
+    double DureePrecedente = 0;     // cumulated drawing time, seconds
+    std::string TempsTrace;
 };

@@ -7,6 +7,7 @@ struct EtatDimensions {
     double Unite = 30;        // its length, millimetres
     double Unite_Defaut = 30; // the type's default length
     double Echelle = 60;      // screen scale, percent
+    int Unite_Deja_Saisie = 0; // -1: the next entry does not ask the unit segment again
     // The current type's own dimensions and options, and two reserved slots
     // kept in the parameters file.
     double Va1 = 0, Va2 = 0, Va3 = 0, Va4 = 0, Va5 = 0, Va6 = 0;
