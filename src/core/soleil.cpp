@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "bodies/lune_arguments.h"
+#include "bodies/lune.h"
 #include "core/compteurs.h"
 #include "core/etat.h"
 #include "core/nombres.h"
@@ -193,18 +193,12 @@ void Ephemerides(Etat& e) {
 void Nutation_Longitude(Etat& e) {
     EtatInstant& i = e.instant;
     const double Om = Reduire(125.04452 - 1934.136261 * i.T1 + 0.0020708 * i.T2 + i.T3 / 450000, 360);
-    // The lunar series drops the higher powers of T1 far from 2000, in the
-    // shared instant too.
-    if (std::fabs(i.T1) > 17) {
-        i.T2 = 0;
-        i.T3 = 0;
-        i.T4 = 0;
-    }
-    const ArgumentsLune l = ArgumentsMoyensLune(i.T1, i.T2, i.T3, i.T4);
-    e.astres.lune.Lune_Lp = l.Lp;
-    e.astres.lune.Lune_D = l.D;
-    e.astre.Mm = l.M;
-    double dPsi = -17200 * sinD(Om) - 1320 * sinD(2 * e.astre.Lm) - 230 * sinD(2 * l.Lp) + 210 * sinD(2 * Om);
+    // The Moon's position of the lunar series, for its mean longitude; it also
+    // leaves the other Moon values, the lunar theory's Mm, and T2 to T4 at 0
+    // when |T1| > 17.
+    AdDeLune(e);
+    const double Lp = e.astres.lune.Lune_Lp;
+    double dPsi = -17200 * sinD(Om) - 1320 * sinD(2 * e.astre.Lm) - 230 * sinD(2 * Lp) + 210 * sinD(2 * Om);
     dPsi = dPsi / 1000 / 3600;
     e.astre.Eq = e.astre.Eq - dPsi * cosD(e.astre.Epsi) / 15;
 }

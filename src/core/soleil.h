@@ -28,9 +28,9 @@ void ObliquitéDeLécliptique(Etat& e);
 // the equation of time is corrected by the nutation.
 void Ephemerides(Etat& e);
 
-// The precise mode's correction of Eq by the nutation in longitude. Takes the
-// Moon's mean longitude from the lunar series' mean arguments, leaving the
-// Sun's mean anomaly of the lunar theory in Mm (and T2 to T4 at 0 when |T1| > 17).
+// The precise mode's correction of Eq by the nutation in longitude. Runs the
+// Moon's position for its mean longitude, which leaves the Moon's values, the
+// Sun's mean anomaly of the lunar theory in Mm, and T2 to T4 at 0 when |T1| > 17.
 void Nutation_Longitude(Etat& e);
 
 // Lm0: the Sun's mean longitude at noon UT of day 0 of January of the year;
