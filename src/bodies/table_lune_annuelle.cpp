@@ -150,9 +150,9 @@ void Table_Lune(Etat& e) {
         t.Mo = t.MoInv;
         t.An = t.AnInv;
         if (t.An != annee) break;
-        e.reglages.TxtJour = TexteNombre(t.Jo);
-        e.reglages.TxtMois = TexteNombre(t.Mo);
-        e.reglages.TxtAn = TexteNombre(t.An);
+        e.reglages.TxtJour = TexteNombreSansBlanc(t.Jo);
+        e.reglages.TxtMois = TexteNombreSansBlanc(t.Mo);
+        e.reglages.TxtAn = TexteNombreSansBlanc(t.An);
 
         e.astres.planete.Planete_Nom = "Lune ";
 

@@ -156,9 +156,9 @@ TEST(Table_Lune, QuestionEnTeteEtLignes) {
     EXPECT_EQ(t.e.instant.Mo, 1);
     EXPECT_EQ(t.e.instant.He, 12);
     EXPECT_EQ(t.e.instant.Jj, JourJulienDeLaDate(2027, 1, 1, 12));
-    EXPECT_EQ(LireNombre(t.e.reglages.TxtJour), 31);
-    EXPECT_EQ(LireNombre(t.e.reglages.TxtMois), 12);
-    EXPECT_EQ(LireNombre(t.e.reglages.TxtAn), 2026);
+    EXPECT_EQ(t.e.reglages.TxtJour, "31");
+    EXPECT_EQ(t.e.reglages.TxtMois, "12");
+    EXPECT_EQ(t.e.reglages.TxtAn, "2026");
     EXPECT_EQ(t.e.noyau.AvecRefraction, -1);
     EXPECT_EQ(t.e.astres.planete.Planete_Nom, "Lune ");
     EXPECT_EQ(t.systeme.bips, 1);
@@ -290,6 +290,20 @@ TEST(Table_Lune, AnneeVideOuDecimale) {
         EtatDeTest t;
         EXPECT_EQ(Jours(Calculer(t, reponse, 48.83, -2.33)).size(), 365u + (reponse[0] == '0')) << reponse;
     }
+}
+
+TEST(Table_Lune, ModeDesExemplesNumeriques) {
+    // Each calculation of the instant starts the report afresh with its
+    // explanation: what remains is the last explanation, the last day's line
+    // and the closing lines, not the heading.
+    EtatDeTest t;
+    t.e.noyau.ModeExemples = 6;
+    const Table tab = Calculer(t, "2026", 48.83, -2.33);
+    EXPECT_EQ(tab.texte.find(" Table de Lune "), std::string::npos);
+    const std::vector<Jour> jours = Jours(tab);
+    ASSERT_EQ(jours.size(), 1u);
+    EXPECT_EQ(jours[0].date, " Je.31.12.2026     ");
+    EXPECT_NE(tab.texte.find("          Fin"), std::string::npos);
 }
 
 }  // namespace
