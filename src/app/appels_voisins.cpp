@@ -4,6 +4,7 @@
 #include "catalogue/tableau_indications.h"
 #include "catalogue/types_cadrans.h"
 #include "core/etat.h"
+#include "core/plan_cadran.h"
 
 void RemplirCatalogues(Etat& e) {
     Typo_Cadran_Noms(e);
@@ -14,8 +15,4 @@ void RemplirCatalogueIndications(Etat& e) { Typo_Indication_Nom(e); }
 
 void ConstruireTableauIndications(Etat& e) { Tableau(e); }
 
-// NOT YET CONNECTED: the dial-plane geometry (Coordonnées_CHE) is not in the
-// tree yet; this is its one call site, and it does nothing until it lands.
-void CalculerPlanCadran(Etat& e) {
-    (void)e;  // Coordonnées_CHE(e);
-}
+void CalculerPlanCadran(Etat& e) { Coordonnées_CHE(e); }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/parametres.h"
 #include "core/etat.h"
 #include "dossier_temporaire.h"
@@ -61,6 +63,9 @@ TEST(Demarrage, PremierLancementSansDossier) {
     EXPECT_FALSE(e.cadran.Catalogue_Indications.Nom(3030).empty());
     EXPECT_EQ(e.cadran.Catalogue_Indications.Graphisme(3030), 5120);
     EXPECT_EQ(e.cadran.Catalogue_Indications.Graphisme(4850), 6830);
+    // The plane's angles of the default wall: the polar style rises over a
+    // vertical plane declining by D at asin(cos(latitude) cos(D)).
+    EXPECT_NEAR(std::fabs(e.plan.Psi), 35.5378, 1e-3);
     // The small box: the place, then a blank and the year of the instant,
     // which the clock has not set yet (the core's starting instant).
     EXPECT_EQ(petiteBoite, "Paris (Observatoire)  \r\n " + std::to_string(static_cast<int>(e.instant.An)));
@@ -103,6 +108,8 @@ TEST(Demarrage, UnSecondLancementApresEnregistrement) {
     EXPECT_EQ(t.e.lieu.Lieu, "Village du Col ");
     EXPECT_EQ(t.e.lieu.Phi, 44.5);
     EXPECT_EQ(t.e.cadran.Typca, 710);
+    // The plane's angles recomputed for the place read (latitude 44.5).
+    EXPECT_NEAR(std::fabs(t.e.plan.Psi), 39.0326, 1e-3);
     EXPECT_EQ(t.e.reglages.LieuDejaSaisi, -1);
     EXPECT_EQ(t.e.reglages.Suite_Parametres, "");
     // The first good read also read the clock.
