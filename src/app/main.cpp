@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+#include "app/actions_enregistrees.h"
 #include "app/dispatch.h"
 #include "app/page1.h"
 #include "app/pages.h"
@@ -14,7 +15,8 @@ namespace {
 // its reports and pages here, by an explicit call, as it lands; an action not
 // registered answers that it is not available in this version.
 void EnregistrerActions(TableActions& actions, Pages& pages) {
-    (void)actions;
+    EnregistrerActionsCalcul(actions);
+    // The pages of later subsystems register here as they land.
     (void)pages;
 }
 

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "app/actions_enregistrees.h"
 #include "app/dispatch.h"
 #include "app/parametres.h"
 #include "core/erreurs.h"
@@ -456,4 +457,40 @@ TEST(Page1Calculs, TexteAProposNeutre) {
     EXPECT_EQ(t.find("http"), std::string::npos);
     EXPECT_EQ(t.find("@"), std::string::npos);
     EXPECT_EQ(t.find("www"), std::string::npos);
+}
+
+TEST(ActionsCalcul, EnregistreesParLeurNom) {
+    TableActions t;
+    EnregistrerActionsCalcul(t);
+    for (const char* n : {"DatLV", "Exemples_Numeriques", "Table_Lune", "Systeme_Classification"})
+        EXPECT_TRUE(t.Existe(n)) << n;
+    EXPECT_FALSE(t.Existe("Table_TempsDePassage_Soleil"));
+}
+
+TEST(Commande13, ExemplesNumeriquesDesProceduresDeBase) {
+    Banc b;
+    EnregistrerActionsCalcul(b.actions);
+    b.t.e.reglages.Selecteur = 30;
+    b.t.e.plan.Dg = -28;
+    b.t.e.plan.Z = 90;
+    b.t.dialogues.Message(Question, Reponse::Oui)
+        .Message(" Réfraction atmosphérique ?  ", Reponse::Oui)
+        .Saisie(" 0° : SUD,  90° : OUEST,  déclinaison gnomonique  : ", "15")
+        .Saisie(" 0° :  Horizontal ;  90° : vertical, à partir du ZENITH : ", "");
+    Commande13(b.t.e, b.pages, b.actions);
+    const auto& journal = b.t.dialogues.Journal();
+    ASSERT_GE(journal.size(), 4u);
+    EXPECT_EQ(journal[2].defaut, "-28");
+    EXPECT_EQ(journal[2].titre, " Orientation du plan ");
+    EXPECT_EQ(journal[3].defaut, " 90");
+    EXPECT_EQ(b.t.e.plan.Dg, 15);
+    EXPECT_EQ(b.t.e.plan.Z, 0) << "an empty answer reads as 0";
+    const std::string& r = b.pages.zone;
+    EXPECT_GT(r.size(), 200u) << "the procedures explained themselves";
+    const std::string pied = " \r\n  Umbrafex :  \r\n ";
+    ASSERT_GE(r.size(), pied.size());
+    EXPECT_EQ(r.substr(r.size() - pied.size()), pied);
+    EXPECT_EQ(b.t.e.noyau.ModeExemples, 0);
+    EXPECT_EQ(b.t.e.noyau.AvecRefraction, 0);
+    EXPECT_NE(b.Parametres().find(",15,0,"), std::string::npos) << "the plane saved before the examples";
 }

@@ -4,6 +4,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "app/actions_enregistrees.h"
 #include "app/mes_lieux.h"
 #include "banc_pages.h"
 #include "core/nombres.h"
@@ -291,4 +292,30 @@ TEST(Page3, BoutonsDeSortie) {
     EXPECT_EQ(b.quitte, 2);
     p.Menu("MnuRetourPage1")->trigger();
     EXPECT_TRUE(b.P1().isVisible());
+}
+
+TEST(Page3, DateZodiacale) {
+    Banc b;
+    EnregistrerActionsCalcul(b.actions);
+    Form3& p = Charger(b);
+    Ecrire(p, "Text1", " 1999");  // typed, not committed: the year stays that of TxtAn
+    Ecrire(p, "Text7", "abc");
+    QTest::mouseClick(p.Option("Option2"), Qt::LeftButton);
+    EXPECT_EQ(Texte(p, "Text7"), "0");
+    // The March equinox of 2026 falls on the 20th, in the afternoon (UT).
+    EXPECT_EQ(Texte(p, "Text3"), " 20");
+    EXPECT_EQ(Texte(p, "Text2"), " 3");
+    EXPECT_EQ(Texte(p, "Text1"), " 2026");
+    EXPECT_EQ(Texte(p, "Text4"), " 14 h. UT ");
+    const std::string mn = Texte(p, "Text5"), s = Texte(p, "Text6");
+    EXPECT_EQ(mn.substr(mn.size() - 4), " mn ");
+    EXPECT_EQ(s.substr(s.size() - 3), " s.");
+    EXPECT_NEAR(LireNombre(mn), 46, 15);  // 14 h 46 UT published; the core's own model decides
+    EXPECT_EQ(b.e.reglages.TxtJour, " 20");
+    // The summer solstice, with the clock button while the zodiacal option holds.
+    Ecrire(p, "Text7", "90");
+    Cliquer(p, "Command2");
+    EXPECT_EQ(Texte(p, "Text3"), " 21");
+    EXPECT_EQ(Texte(p, "Text2"), " 6");
+    EXPECT_NEAR(LireNombre(Texte(p, "Text7")), 90, 0.01);
 }

@@ -1,0 +1,48 @@
+#include "app/actions_enregistrees.h"
+
+#include "app/dispatch.h"
+#include "app/parametres.h"
+#include "bodies/table_lune_annuelle.h"
+#include "catalogue/classification.h"
+#include "core/calendrier.h"
+#include "core/dates_solaires.h"
+#include "core/etat.h"
+#include "core/horizon.h"
+#include "core/nombres.h"
+#include "core/plan_cadran.h"
+#include "core/soleil.h"
+
+void Exemples_Numeriques(Etat& e) {
+    int r = e.ui->MsgBox(" Réfraction atmosphérique ?  ", Boutons::OuiNon, " Réfraction atmosphérique OUI  ou NON  ? ");
+    e.noyau.AvecRefraction = r == Reponse::Oui ? -1 : 0;
+    e.plan.Dg = LireNombre(e.ui->InputBox(" 0° : SUD,  90° : OUEST,  déclinaison gnomonique  : ",
+                                          " Orientation du plan ", TexteNombre(e.plan.Dg)));
+    e.plan.Z = LireNombre(e.ui->InputBox(" 0° :  Horizontal ;  90° : vertical, à partir du ZENITH : ",
+                                         " Inclinaison du plan ", TexteNombre(e.plan.Z)));
+    Coordonnées_CHE(e);
+    Parametres_Ecrire(e);
+    e.noyau.ModeExemples = 6;
+    JourJulien(e);
+    Ephemerides(e);
+    e.astre.TP = 12 + e.astre.Eq + e.lieu.Lg / 15;
+    e.astre.aH = (e.instant.He - e.astre.TP) * 15;
+    Azimut_et_hauteur(e);
+    Angles_YGK_Et_GKS(e);
+    e.noyau.Al = -0.8;
+    ArcSemiDiurne(e);
+    Coordonnées_CHE(e);
+    // The scaphe's angle is explained by the procedure itself; it is received
+    // here, so that the drawing's rotation is left alone.
+    double angle = 0;
+    ArcdeScaphé(e, e.astre.GKS, 1.8, angle);
+}
+
+void EnregistrerActionsCalcul(TableActions& actions) {
+    // Core: the instant of a solar longitude (page 3's zodiacal date).
+    actions.Enregistrer(ActionDatLV, [](Etat& e) { DatLV(e, e.astre.Lv); });
+    actions.Enregistrer(ActionPage::ExemplesNumeriques, Exemples_Numeriques);
+    // Moon (request code 24).
+    actions.Enregistrer("Table_Lune", Table_Lune);
+    // Catalogues: the classification report of page 1's menu.
+    actions.Enregistrer("Systeme_Classification", Systeme_Classification);
+}
