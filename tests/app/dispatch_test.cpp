@@ -494,3 +494,15 @@ TEST(Commande13, ExemplesNumeriquesDesProceduresDeBase) {
     EXPECT_EQ(b.t.e.noyau.AvecRefraction, 0);
     EXPECT_NE(b.Parametres().find(",15,0,"), std::string::npos) << "the plane saved before the examples";
 }
+
+TEST(Commande13, LettreDiscordanteAvertieAvantEtApresLaQuestion) {
+    Banc b;
+    b.Rapport("Rapport_Ephemerides_Instant", "P");
+    b.t.e.reglages.Selecteur = 2;
+    b.pages.champs.Longitude = "-2.33°     O";
+    const std::string av = " Lettre et signe longitude discordants ou lettre absente";
+    b.t.dialogues.Message(av).Message(Question, Reponse::Oui).Message(av);
+    Commande13(b.t.e, b.pages, b.actions);
+    EXPECT_EQ(b.appels.size(), 1u) << "a warning changes nothing";
+    EXPECT_DOUBLE_EQ(b.t.e.lieu.Lg, -2.33);
+}

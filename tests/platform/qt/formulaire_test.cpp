@@ -1,0 +1,125 @@
+// The page builder: every kind of control made from a table, placed in twips,
+// grouped in its frame, reached by its name.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+#include "platform/qt/formulaire.h"
+
+namespace {
+
+using G = GenreControle;
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+const std::vector<Controle> kTable = {
+    {G::Bouton, "Command1", "Un  texte  long  sur  plusieurs  lignes", 150, 300, 1500, 600, 0xC0FFC0, "Arial", 9,
+     false, "Une bulle"},
+    {G::Cadre, "Frame1", "Cadre", 1800, 0, 3000, 1500, 0xC0C0FF},
+    {G::Option, "Option1", "A", 120, 240, 1200, 300, FondDefaut, "", 0, false, "", "Frame1"},
+    {G::Option, "Option2", "B", 120, 600, 1200, 300, FondDefaut, "", 0, false, "", "Frame1"},
+    {G::Option, "Option3", "C", 150, 1200, 1200, 300},
+    {G::Case, "Check1", "Case", 150, 1500, 1200, 300},
+    {G::Texte, "Text1", "  Txt1", 150, 1800, 1500, 315},
+    {G::Etiquette, "Label1", "Étiquette", 150, 2100, 1500, 315, 0xFFFFFF, "", 0, false, "", "", true, true, 0x0000FF},
+    {G::Liste, "List1", "", 150, 2400, 1500, 900},
+    {G::ListeTriee, "List2", "", 1800, 2400, 1500, 900},
+    {G::Combo, "Combo1", "Combo1", 3450, 2400, 1500, 315},
+    {G::ComboOuvert, "Combo2", "Combo2", 3450, 2800, 1500, 1500},
+    {G::TexteRiche, "RichTextBox1", "RichTextBox1", 150, 3400, 3000, 900, FondDefaut, "", 0, false, "", "", false},
+};
+#pragma GCC diagnostic pop
+
+}  // namespace
+
+TEST(Formulaire, ControlesDeChaqueGenre) {
+    Formulaire f("Essai", 6000, 4500);
+    f.Construire(kTable);
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Essai"));
+    EXPECT_EQ(f.Client()->size(), QSize(400, 300));
+    QPushButton* b = f.Bouton("Command1");
+    EXPECT_EQ(b->geometry(), QRect(10, 20, 100, 40));
+    EXPECT_EQ(b->text(), QStringLiteral("Un  texte  long  sur  plusieurs  lignes"));
+    EXPECT_EQ(b->toolTip(), QStringLiteral("Une bulle"));
+    EXPECT_NE(b->styleSheet().indexOf(QStringLiteral("#c0ffc0")), -1);
+    EXPECT_EQ(b->font().family(), QStringLiteral("Liberation Sans"));
+    // Options of one container exclude each other, not those of another.
+    EXPECT_EQ(f.Option("Option1")->parentWidget(), f.Cadre("Frame1"));
+    f.Option("Option1")->setChecked(true);
+    f.Option("Option3")->setChecked(true);
+    f.Option("Option2")->setChecked(true);
+    EXPECT_FALSE(f.Option("Option1")->isChecked());
+    EXPECT_TRUE(f.Option("Option3")->isChecked());
+    EXPECT_EQ(f.Etiquette("Label1")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_TRUE(f.Etiquette("Label1")->alignment() & Qt::AlignHCenter);
+    EXPECT_FALSE(f.Widget("RichTextBox1")->isVisibleTo(&f));
+    EXPECT_TRUE(f.Liste("List2")->isSortingEnabled());
+    EXPECT_FALSE(f.Liste("List1")->isSortingEnabled());
+    EXPECT_NE(f.Case("Check1"), nullptr);
+    EXPECT_EQ(f.LireTexte("Combo1"), "Combo1");
+    EXPECT_EQ(f.LireTexte("Text1"), "  Txt1");
+    f.EcrireTexte("Text1", "é");
+    EXPECT_EQ(f.LireTexte("Text1"), "é");
+    f.EcrireLegende("Frame1", "Autre");
+    EXPECT_EQ(f.Cadre("Frame1")->title(), QStringLiteral("Autre"));
+    // A name that is not there, or a control of another kind, is a fault of the page.
+    EXPECT_THROW(f.Bouton("Command9"), std::logic_error);
+    EXPECT_THROW(f.Texte("Command1"), std::logic_error);
+    std::vector<Controle> orphelin = {{G::Bouton, "X", "X", 0, 0, 10, 10, FondDefaut, "", 0, false, "", "Frame9"}};
+    EXPECT_THROW(f.Construire(orphelin), std::logic_error);
+}
+
+TEST(Formulaire, ZoneDeTexteGardeLeTexteExact) {
+    Formulaire f("Essai", 6000, 4500);
+    f.Construire(kTable);
+    ZoneTexte* z = f.Zone("RichTextBox1");
+    EXPECT_EQ(z->Lire(), "RichTextBox1");
+    z->Ecrire("a \r\n b\tc");
+    EXPECT_EQ(z->Lire(), "a \r\n b\tc");
+    EXPECT_EQ(z->toPlainText(), QStringLiteral("a \n b\tc"));
+    z->show();
+    z->moveCursor(QTextCursor::End);
+    QTest::keyClicks(z, "Z");
+    EXPECT_EQ(z->Lire(), "a \r\n b\tcZ");
+}
+
+TEST(Formulaire, ComboOuvertChoisitUneLigne) {
+    Formulaire f("Essai", 6000, 4500);
+    f.Construire(kTable);
+    ComboOuvert* c = f.ComboO("Combo2");
+    c->Ajouter("Paris");
+    c->Ajouter("Lyon ");
+    QSignalSpy clics(c, &ComboOuvert::clique);
+    c->Choisir(1);
+    EXPECT_EQ(c->Texte(), "Lyon ");
+    EXPECT_EQ(clics.count(), 1);
+    c->Choisir(7);  // no such line: nothing
+    EXPECT_EQ(clics.count(), 1);
+    c->Vider();
+    EXPECT_EQ(c->Liste()->count(), 0);
+}
+
+TEST(Formulaire, MenusDeLaBarre) {
+    Formulaire f("Essai", 6000, 4500);
+    f.ConstruireMenus({{"MnuA", "Pages |", 0}, {"MnuA1", "1 - Un", 1}, {"MnuA2", "-----", 1}, {"MnuB", "Copier|", 0},
+                       {"MnuC", "Divers|", 0}, {"MnuC1", "1 - Deux", 1}});
+    QList<QAction*> barre = f.menuBar()->actions();
+    ASSERT_EQ(barre.size(), 3);
+    EXPECT_EQ(barre[0]->text(), QStringLiteral("Pages |"));
+    ASSERT_NE(barre[0]->menu(), nullptr);
+    EXPECT_EQ(barre[0]->menu()->actions().size(), 2);
+    EXPECT_EQ(f.Menu("MnuB"), barre[1]);
+    EXPECT_EQ(f.Menu("MnuB")->menu(), nullptr);
+    EXPECT_EQ(f.Menu("MnuC1")->text(), QStringLiteral("1 - Deux"));
+    EXPECT_EQ(f.NomsMenus().size(), 6u);
+    EXPECT_THROW(f.ConstruireMenus({{"MnuZ", "orphelin", 1}}), std::logic_error);
+}
