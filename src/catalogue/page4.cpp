@@ -1,0 +1,392 @@
+#include "catalogue/page4.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QScreen>
+
+#include "app/demarrage.h"
+#include "app/dispatch.h"
+#include "app/parametres.h"
+#include "catalogue/listes_indications.h"
+#include "catalogue/listes_types.h"
+#include "catalogue/page6.h"
+#include "catalogue/tableau_indications.h"
+#include "catalogue/types_cadrans.h"
+#include "core/erreurs.h"
+#include "core/etat.h"
+#include "core/nombres.h"
+#include "core/textes.h"
+
+namespace {
+
+using G = GenreControle;
+
+constexpr long Blanc = 0xFFFFFF;
+constexpr long JauneClair = 0xC0FFFF;
+constexpr long Jaune = 0x00FFFF;
+constexpr long VertClair = 0xC0FFC0;
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+const std::vector<Controle>& ControlesForm4() {
+    static const std::vector<Controle> t = {
+        {G::Cadre, "Frame1", "Groupes", 120, 0, 5955, 2775},
+        {G::Option, "Option5", " Cadran en cours de mise au point  (Option 5)", 120, 240, 5700, 240, FondDefaut, "", 0,
+         false, "Un seul cadran, celui qui est en cours d'étude", "Frame1"},
+        {G::Option, "Option1", "Liste des cadrans les plus ordinaires (Option 1)", 120, 480, 5700, 300, FondDefaut, "",
+         0, false, " Cadrans simples et irdiinaires", "Frame1"},
+        {G::Option, "Option2", "Liste des formes géométriques ( classes et ordres)  (Option 2)", 120, 840, 5700, 300,
+         FondDefaut, "", 0, false, " Groupes de cadrans par formes géométriques", "Frame1"},
+        {G::Option, "Option3", "Liste des familles  (Mêmes graphismes d'heure vraie)  (Option 3)", 120, 1200, 5700, 300,
+         FondDefaut, "", 0, false, "Groupes de cadrans par familles", "Frame1"},
+        {G::Option, "Option4",
+         "Liste complète  des cadrans, accompagnée des  autres éléments de classfication  (Option 4)", 120, 1560, 5700,
+         420, FondDefaut, "", 0, false, " Liste complète des cadrans inclus dans le logiciel.", "Frame1"},
+        {G::Option, "Option6", "Liste complète  des cadrans, noms vulgaires par familles   (Option 6)", 120, 2040, 5700,
+         300, FondDefaut, "", 0, false, "", "Frame1"},
+        {G::Option, "Option7", " Ordre  numérique, tous,  par  noms vulgaires des cadrans  (Option7)", 120, 2400, 5700,
+         300, FondDefaut, "", 0, false, "", "Frame1"},
+        {G::Bouton, "Command6", " Remise à zéro du fichier de dessin mémorisé.              Cmd6", 6600, 0, 1755, 915,
+         CouleurEtape::EffacerArme, "", 0, false, " Efface les xy permetant le dessin précédant"},
+        {G::Bouton, "Command1", "X", 8520, 0, 375, 555, CouleurEtape::EffacerArme, "Arial Narrow", 14.25, true,
+         "Quitter "},
+        {G::Bouton, "Command3", "Présenter des ensembles de cadrans, famille ou classe, selon option.        Cmd3", 9120,
+         0, 1995, 915, Blanc, "", 0, false, " Présente des listes de groupes de cadrans   "},
+        {G::Bouton, "Command2", "Présenter une liste de cadrans     Cmd 2", 11400, 0, 1815, 915, JauneClair, "", 0,
+         false, " Présente une liste de type de cadrans, dans laquele un devra être sélectioné."},
+        {G::Bouton, "Command8", "X", 15960, 240, 375, 555, CouleurEtape::EffacerArme, "Arial Narrow", 14.25, true,
+         "Quitter "},
+        {G::Texte, "Text1", "              Text1", 6360, 1080, 7215, 555},
+        {G::Bouton, "Command4", "Saisie d'un type de cadran   Cmd4", 13920, 1080, 1815, 555, Jaune, "", 0, false,
+         " Enregiste le type du cadran sélectioné, teste  si le cas est possible, demande les dimensions."},
+        {G::Etiquette, "Label1", " Choix  du type N°        Lbl 1", 6960, 1920, 1275, 375, 0xE0E0E0},
+        {G::Texte, "Text2", "            Text2", 8520, 1920, 2055, 675},
+        {G::Bouton, "Command7", " Express      Cmd 7   Paramètres du cadran --->", 11160, 1920, 2055, 795, VertClair,
+         "MS Sans Serif", 9.75, false,
+         "Enregiste le type du cadran sélectioné, teste  si le cas est possible, demande les dimensions."},
+        {G::Bouton, "Command5", "Suite cadran   Cmd5", 13920, 2040, 1815, 555, CouleurEtape::PasEncore, "", 0, false,
+         " Passe à la page suivante."},
+        {G::Liste, "List1", "", 240, 3000, 16455, 5190, FondDefaut, "Arial", 12},
+    };
+    return t;
+}
+
+const std::vector<EntreeMenu>& MenusForm4() {
+    static const std::vector<EntreeMenu> t = {
+        {"MnuRetourPage1", "Retour page une  |", 0},
+        {"MnuCopierP_Une", "Copier", 0},
+        {"MnuPge3", "Retour page Coo. géographiques (p. 3) ", 0},
+        {"MnuCasPrécédant", "Cas précédant", 0},
+        {"MnuChoixIndications", " Choix des indication", 0},
+    };
+    return t;
+}
+#pragma GCC diagnostic pop
+
+const char* const BoutonsCouleur[] = {"Command1", "Command2", "Command3", "Command4",
+                                      "Command5", "Command6", "Command7", "Command8"};
+
+}  // namespace
+
+// ---- The catalogue's pages ---------------------------------------------------
+
+bool PagesCatalogue::Executer(const std::string& nom) { return actions.Executer(e, nom); }
+
+bool PagesCatalogue::Existe(const std::string& nom) const { return actions.Existe(nom); }
+
+bool PagesCatalogue::Disponible(const std::string& nom) {
+    if (actions.Existe(nom)) return true;
+    return actions.Executer(e, nom);  // says that it is not available
+}
+
+// ---- Page 4 ------------------------------------------------------------------
+
+Form4::Form4(PagesCatalogue& pages)
+    : Formulaire("Saisie  du  type  de  cadran,  page 4", 16875, 8775), pages_(pages), e(pages.e) {
+    Construire(ControlesForm4());
+    ConstruireMenus(MenusForm4());
+    for (const Controle& c : ControlesForm4())
+        if (c.genre == G::Bouton) couleurs_[c.nom] = c.fond;
+    Option("Option5")->setChecked(true);
+    if (QScreen* ecran = QGuiApplication::primaryScreen()) {
+        const QRect r = ecran->availableGeometry();
+        move(r.center() - QPoint(Twips(16875) / 2, Twips(8775) / 2));
+    }
+
+    auto clic = [this](const std::string& nom, void (Form4::*h)()) {
+        QObject::connect(Bouton(nom), &QPushButton::clicked, this, [this, h] { (this->*h)(); });
+    };
+    clic("Command1", &Form4::Command1_Click);
+    clic("Command8", &Form4::Command1_Click);
+    clic("Command2", &Form4::Command2_Click);
+    clic("Command3", &Form4::Command3_Click);
+    clic("Command4", &Form4::Command4_Click);
+    clic("Command5", &Form4::Command5_Click);
+    clic("Command6", &Form4::Command6_Click);
+    clic("Command7", &Form4::Command7_Click);
+    auto option = [this](const std::string& nom, void (Form4::*h)()) {
+        QObject::connect(Option(nom), &QRadioButton::clicked, this, [this, h] { (this->*h)(); });
+    };
+    option("Option1", &Form4::Option1_Click);
+    option("Option2", &Form4::Option2_Click);
+    option("Option3", &Form4::Option3_Click);
+    option("Option4", &Form4::Option4_Click);
+    option("Option5", &Form4::Option5_Click);
+    option("Option6", &Form4::Option6_Click);
+    option("Option7", &Form4::Option7_Click);
+    QObject::connect(Liste("List1"), &QListWidget::itemClicked, this, [this] { List1_Click(); });
+    auto menu = [this](const std::string& nom, void (Form4::*h)()) {
+        QObject::connect(Menu(nom), &QAction::triggered, this, [this, h] { (this->*h)(); });
+    };
+    menu("MnuRetourPage1", &Form4::MnuRetourPage1_Click);
+    menu("MnuCopierP_Une", &Form4::MnuCopierP_Une_Click);
+    menu("MnuPge3", &Form4::MnuPge3_Click);
+    menu("MnuCasPrécédant", &Form4::MnuCasPrécédant_Click);
+    menu("MnuChoixIndications", &Form4::MnuChoixIndications_Click);
+}
+
+template <class F>
+void Form4::Traiter(F&& f) {
+    ExecuterAction(*e.ui, std::forward<F>(f));
+}
+
+void Form4::Couleur(const std::string& nom, long c) {
+    couleurs_[nom] = c;
+    Fond(nom, c);
+}
+
+long Form4::CouleurBouton(const std::string& nom) const {
+    auto it = couleurs_.find(nom);
+    return it == couleurs_.end() ? FondDefaut : it->second;
+}
+
+void Form4::RemplirListe(const std::vector<std::string>& lignes) {
+    QListWidget* l = Liste("List1");
+    l->clear();
+    for (const std::string& s : lignes) l->addItem(QTexte(s));
+}
+
+std::vector<std::string> Form4::Lignes() const {
+    std::vector<std::string> r;
+    QListWidget* l = Liste("List1");
+    for (int i = 0; i < l->count(); ++i) r.push_back(l->item(i)->text().toStdString());
+    return r;
+}
+
+// The selected line of List1, "" when none is selected.
+std::string Form4::LigneChoisie() const {
+    QListWidget* l = Liste("List1");
+    QListWidgetItem* item = l->currentItem();
+    if (!item || !item->isSelected()) return "";
+    return item->text().toStdString();
+}
+
+bool Form4::Choisie(const std::string& option) const { return Option(option)->isChecked(); }
+
+void Form4::DecrireCadranEnCours() {
+    ListeLignes l;
+    Cadran_En_Cours(e, l, pages_.liens.ZoneRapport);
+    RemplirListe(l);
+}
+
+void Form4::Chargement() {
+    Traiter([&] {
+        const int t = e.cadran.Typca;
+        EcrireTexte("Text1", "Cas en cours" + Ligne_Type(e, t));
+        EcrireTexte("Text2", TexteNombre(t) + "  Text 2");
+        TypeCasEnCours_ = t;
+        DecrireCadranEnCours();
+    });
+}
+
+void Form4::Option5_Click() {
+    Traiter([&] {
+        const int t = e.cadran.Typca;
+        EcrireTexte("Text1", "Cas en cours " + Ligne_Type(e, t));
+        EcrireTexte("Text2", TexteNombre(t) + "  Text 2");
+        TypeCasEnCours_ = t;
+        DecrireCadranEnCours();
+    });
+}
+
+void Form4::OptionListe(bool ensembles) {
+    if (ensembles) Command3_Click();
+    else Command2_Click();
+    Option("Option5")->setEnabled(false);
+    Ensembles_Affiches_ = ensembles ? -1 : 0;
+}
+
+void Form4::Option1_Click() { OptionListe(false); }
+void Form4::Option2_Click() { OptionListe(true); }
+void Form4::Option3_Click() { OptionListe(true); }
+void Form4::Option4_Click() { OptionListe(false); }
+void Form4::Option6_Click() { OptionListe(false); }
+void Form4::Option7_Click() { OptionListe(false); }
+
+void Form4::Command1_Click() {
+    if (pages_.liens.Quitter) pages_.liens.Quitter();
+}
+
+void Form4::Command2_Click() {
+    Traiter([&] {
+        ListeLignes l;
+        const auto& montrer = pages_.liens.ZoneRapport;
+        if (Choisie("Option1")) {
+            Liste_Cadrans_Ordinaires(e, l, montrer);
+        } else if (Choisie("Option2")) {
+            const int classe = Numero_De_Ligne(LigneChoisie());
+            e.cadran.Classe_Ordre = classe;
+            if (classe <= 0 || classe > 11) return;
+            Liste_Cadrans_De_Classe(e, l, montrer);
+        } else if (Choisie("Option3")) {
+            const int famille = Numero_De_Ligne(LigneChoisie());
+            e.cadran.Fami = famille;
+            if (famille <= 0 || famille > 15) return;
+            Liste_Cadrans_De_Famille(e, l, montrer);
+        } else if (Choisie("Option4")) {
+            Liste_Complete_Cadrans(e, l, montrer);
+        } else if (Choisie("Option6")) {
+            Liste_Noms_Par_Familles(e, l, montrer);
+        } else if (Choisie("Option7")) {
+            Liste_Numerique_Cadrans(e, l, montrer);
+        } else {
+            return;
+        }
+        RemplirListe(l);
+    });
+}
+
+void Form4::Command3_Click() {
+    Traiter([&] {
+        ListeLignes l;
+        if (Choisie("Option2")) Liste_Classes_Ordres(e, l, pages_.liens.ZoneRapport);
+        else if (Choisie("Option3")) Liste_Familles(e, l, pages_.liens.ZoneRapport);
+        else return;
+        RemplirListe(l);
+    });
+}
+
+void Form4::List1_Click() {
+    Traiter([&] {
+        if (Choisie("Option1") || Choisie("Option4")) {
+            e.cadran.Typca = Numero_De_Ligne(LigneChoisie());
+            EcrireTexte("Text2", TexteNombre(e.cadran.Typca));
+        }
+        if (Choisie("Option2") || Choisie("Option3")) Command2_Click();
+        if (Ensembles_Affiches_ == -1) {
+            e.cadran.Typca = Numero_De_Ligne(LigneChoisie());
+            EcrireTexte("Text2", TexteNombre(e.cadran.Typca));
+        }
+    });
+}
+
+void Form4::Command4_Click() {
+    Traiter([&] {
+        int& Typca = e.cadran.Typca;
+        Typca = Numero_De_Ligne(LigneChoisie());
+        if (Typca < 100) {
+            Typca = Numero_De_Ligne(LireTexte("Text2"));
+            if (Typca >= 100 && Type_Au_Catalogue(e, Typca)) {
+                EcrireTexte("Text1", "Type t" + Ligne_Type(e, Typca));
+                DecrireCadranEnCours();
+            }
+        }
+        // A number below 100, or one the catalogue does not hold (typed in
+        // the box), is refused; the refused number stays in Typca.
+        if (Typca < 100 || !Type_Au_Catalogue(e, Typca)) {
+            e.ui->MsgBox(MessageSelectionnerType, Boutons::OK | Boutons::Information, "");
+            return;
+        }
+        e.dimensions.Unite_Deja_Saisie = 0;
+        Tableau(e);
+        e.dimensions.Unite = 0;
+        EcrireTexte("Text1", Ligne_Type(e, Typca));
+        e.plateforme.systeme->Bip();
+        Couleur("Command5", CouleurEtape::Suivante);
+        e.plateforme.systeme->Sablier(false);
+        QRadioButton* o5 = Option("Option5");
+        o5->setEnabled(true);
+        o5->setChecked(true);
+        Option5_Click();
+        e.rapport.TexteRapport = TexteTypePris(e, Typca);
+        if (pages_.liens.ZoneRapport) pages_.liens.ZoneRapport(e.rapport.TexteRapport);
+    });
+}
+
+void Form4::Command5_Click() {
+    Traiter([&] {
+        if (CouleurBouton("Command5") == CouleurEtape::PasEncore) return;
+        if (CouleurBouton("Command6") != CouleurEtape::EffacementFait) Command6_Click();
+        Parametres_Ecrire(e);
+        if (TypeCasEnCours_ != e.cadran.Typca) {
+            e.dimensions.Unite = 0;
+            e.dimensions.Va1 = e.dimensions.Va2 = e.dimensions.Va3 = 0;
+        }
+        Couleur("Command5", CouleurEtape::PasEncore);
+        e.plateforme.systeme->Sablier(false);
+        pages_.Executer(ActionCatalogue::Page5Champs);
+    });
+}
+
+void Form4::Command6_Click() {
+    Traiter([&] {
+        const int r = e.ui->MsgBox(" Voulons-nous effacer le fichier xy ? ", Boutons::OuiNon, "Oui / Non ? ");
+        e.reglages.ReponseTexte = TexteNombreSansBlanc(r);
+        if (r == Reponse::Non) return;
+        if (!pages_.Executer(ActionPage::EffacerFichierXY)) return;
+        e.plateforme.systeme->Bip();
+        Couleur("Command6", CouleurEtape::EffacementFait);
+        if (pages_.Existe(ActionCatalogue::Page7EffacementFait)) pages_.Executer(ActionCatalogue::Page7EffacementFait);
+    });
+}
+
+void Form4::Command7_Click() {
+    Command4_Click();
+    Command5_Click();
+}
+
+void Form4::ArmerEffacement() { Couleur("Command6", CouleurEtape::EffacerArme); }
+
+void Form4::MnuRetourPage1_Click() {
+    if (pages_.liens.MontrerPage1) pages_.liens.MontrerPage1();
+}
+
+void Form4::MnuPge3_Click() {
+    if (pages_.liens.MontrerPage3) pages_.liens.MontrerPage3();
+}
+
+void Form4::MnuCopierP_Une_Click() {
+    Traiter([&] {
+        if (pages_.liens.MontrerPage1) pages_.liens.MontrerPage1();
+        const std::string texte = pages_.liens.LireZoneRapport ? pages_.liens.LireZoneRapport() : std::string();
+        e.plateforme.pressePapiers->EcrireTexte(texte);
+        e.plateforme.systeme->Bip();
+        e.ui->MsgBox(" Le texte de la page 1  est copié dans le presse papier et " + CrLf +
+                         " peut se coller dans Word ou ailleur  par Ctrl V ",
+                     Boutons::OK, "");
+    });
+}
+
+void Form4::MnuCasPrécédant_Click() {
+    Traiter([&] {
+        Parametres_Lire(e);
+        Constantes(e);
+        const int t = e.cadran.Typca;
+        EcrireTexte("Text1", "Cas précédant" + Ligne_Type(e, t));
+        TypeCasEnCours_ = t;
+        DecrireCadranEnCours();
+        EcrireTexte("Text2", TexteNombre(t));
+    });
+}
+
+void Form4::MnuChoixIndications_Click() {
+    Traiter([&] {
+        Parametres_Lire(e);
+        Constantes(e);
+        EcrireTexte("Text1", "Cas précédant" + Ligne_Type(e, e.cadran.Typca));
+        pages_.MontrerPage6();
+        pages_.Page6().RemplirOrdinaires(TexteTypePage6(e));
+    });
+}

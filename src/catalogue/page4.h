@@ -1,0 +1,151 @@
+#pragma once
+// Page 4: the choice of the dial type. The user lists the catalogue in one of
+// seven presentations, picks a type by its line (or types its number), sees
+// its description in page 1's report area and hands over to page 5.
+//
+// Pages 4 and 6 live for the whole run once made; PagesCatalogue makes them at
+// their first use and registers what other pages reach by name.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/qt/formulaire.h"
+
+struct Etat;
+class TableActions;
+class Pages;
+class Form4;
+class Form6;
+
+// Step markers of the buttons of pages 4 and 6 (&HBBGGRR).
+namespace CouleurEtape {
+inline constexpr long PasEncore = 0xE0E0E0;     // step not yet allowed
+inline constexpr long Suivante = 0x80FF80;      // the next step
+inline constexpr long EffacerArme = 0xFFC0C0;   // an erase that is offered
+inline constexpr long EffacementFait = 0xC0C0C0; // an erase already done
+}  // namespace CouleurEtape
+
+// Actions of later pages that pages 4 and 6 reach by name; until one is
+// registered it answers that it is not available in this version.
+namespace ActionCatalogue {
+// Page 5 shown, its fields filled from ChampsPourPage5 (place, plane, type line, constraint).
+inline const std::string Page5Champs = "Form5_Champs_Page4";
+// Page 7 shown and filled from the current state (its Command2).
+inline const std::string Page7Remplie = "Form7_Remplie";
+// Page 7's erase button turned &HC0C0C0 after an erase from page 4 (run only when registered).
+inline const std::string Page7EffacementFait = "Form7_Effacement_Fait";
+// The graphism driver: the indication e.cadran.Numéro_Indication appended to the point file.
+inline const std::string Graphismes = "Graphismes_Répartition";
+// Page 8 shown, its picture white, persistent and cleared, the whole point
+// file replayed and the label layers drawn (e.dessin.FondClair is set first).
+inline const std::string DessinPage8 = "Form8_Dessin_Complet";
+// After an express run of every ticked indication: page 8's picture gets
+// TempsTrace and Composition_Dessin at its top left when Echelle is below 140,
+// its scale box TexteEchellePage8, its orientation box TexteOrientation, and
+// page 8 is brought forward.
+inline const std::string InscriptionsPage8 = "Form8_Inscriptions_Express";
+// Registered here: page 4's erase button armed again (page 7 computed a graphism).
+inline const std::string Page4EffacementArme = "Form4_Effacement_Arme";
+// Registered here: page 6 loaded and filled (ordinary list, place, type) without being shown.
+inline const std::string Page6Remplie = "Form6_Remplie";
+}  // namespace ActionCatalogue
+
+// What pages 4 and 6 need of page 1, page 3 and the program.
+struct LiensPages {
+    std::function<void(const std::string&)> ZoneRapport;  // page 1's report area := text
+    std::function<std::string()> LireZoneRapport;         // page 1's report area's text
+    std::function<void()> MontrerPage1;                   // page 1 brought forward
+    std::function<void()> MontrerPage3;
+    std::function<void()> Quitter;                        // ends the program at once
+};
+
+class PagesCatalogue {
+public:
+    PagesCatalogue(Etat& e, TableActions& actions, LiensPages liens);
+    ~PagesCatalogue();
+
+    // The page, made with its load step at its first use.
+    Form4& Page4();
+    Form6& Page6();
+    bool Page4Chargee() const { return page4_ != nullptr; }
+    bool Page6Chargee() const { return page6_ != nullptr; }
+    void MontrerPage4();
+    void MontrerPage6();
+
+    // Registers page 4, page 6 and their fillings in the table of actions.
+    void Enregistrer(TableActions& actions);
+
+    // Runs a named action inside a handler.
+    bool Executer(const std::string& nom);
+    // False, after the "not available" message, when the action is missing.
+    bool Disponible(const std::string& nom);
+    bool Existe(const std::string& nom) const;
+
+    Etat& e;
+    TableActions& actions;
+    LiensPages liens;
+
+private:
+    std::unique_ptr<Form4> page4_;
+    std::unique_ptr<Form6> page6_;
+};
+
+// Makes the catalogue's pages for the program's pages and registers them.
+std::unique_ptr<PagesCatalogue> EnregistrerPagesCatalogue(Pages& pages, TableActions& actions);
+
+class Form4 : public Formulaire {
+public:
+    explicit Form4(PagesCatalogue& pages);
+
+    // Load step: the current type shown as the case in progress.
+    void Chargement();
+
+    void Option1_Click();
+    void Option2_Click();
+    void Option3_Click();
+    void Option4_Click();
+    void Option5_Click();
+    void Option6_Click();
+    void Option7_Click();
+    void Command1_Click();  // end of the program
+    void Command2_Click();  // list by option
+    void Command3_Click();  // list sets (classes, families)
+    void Command4_Click();  // take the type
+    void Command5_Click();  // hand-over to page 5
+    void Command6_Click();  // erase the point file
+    void Command7_Click();  // take the type and hand over
+    void List1_Click();
+    void MnuRetourPage1_Click();
+    void MnuCopierP_Une_Click();
+    void MnuPge3_Click();
+    void MnuCasPrécédant_Click();
+    void MnuChoixIndications_Click();
+
+    // Page 7 computed a graphism: the erase is offered again.
+    void ArmerEffacement();
+
+    // Colour of a button as the page last set it (&HBBGGRR).
+    long CouleurBouton(const std::string& nom) const;
+    // The lines of List1.
+    std::vector<std::string> Lignes() const;
+    int TypeCasEnCours() const { return TypeCasEnCours_; }
+    int Ensembles_Affiches() const { return Ensembles_Affiches_; }
+
+private:
+    template <class F>
+    void Traiter(F&& f);
+    void Couleur(const std::string& nom, long c);
+    void RemplirListe(const std::vector<std::string>& lignes);
+    std::string LigneChoisie() const;
+    void DecrireCadranEnCours();
+    void OptionListe(bool ensembles);
+    bool Choisie(const std::string& option) const;
+
+    PagesCatalogue& pages_;
+    Etat& e;
+    std::map<std::string, long> couleurs_;
+    int TypeCasEnCours_ = 0;
+    int Ensembles_Affiches_ = 0;
+};
