@@ -1,0 +1,464 @@
+// Page 6 driven offscreen: the indications of the current type, ticking and
+// taking them, the express runs through stand-ins for the graphism driver and
+// page 8, the line options and the parameters file written by the run.
+#include "catalogue/page6.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/demarrage.h"
+#include "app/dispatch.h"
+#include "app/dossier_temporaire.h"
+#include "app/parametres.h"
+#include "catalogue/graphismes_noms.h"
+#include "catalogue/indications.h"
+#include "catalogue/listes_indications.h"
+#include "catalogue/types_cadrans.h"
+#include "core/nombres.h"
+#include "core/textes.h"
+#include "support/plateforme_scriptee.h"
+
+namespace {
+
+const std::string MessageSelectionner = " Sélectionner  une indication.  (précédée d'un numéro)";
+
+struct Banc {
+    EtatDeTest t;
+    Etat& e = t.e;
+    DossierTemporaire dossier;
+    TableActions actions;
+    std::string zone;
+    int page1 = 0, quitter = 0;
+    std::unique_ptr<PagesCatalogue> pages;
+
+    Banc() {
+        std::filesystem::create_directories(dossier.Donnees());
+        AdresseSurDisqueDur(e, dossier.Chemin());
+        Constantes(e);
+        LiensPages l;
+        l.ZoneRapport = [this](const std::string& s) { zone = s; };
+        l.LireZoneRapport = [this] { return zone; };
+        l.MontrerPage1 = [this] { ++page1; };
+        l.MontrerPage3 = [] {};
+        l.Quitter = [this] { ++quitter; };
+        pages = std::make_unique<PagesCatalogue>(e, actions, l);
+        pages->Enregistrer(actions);
+    }
+    // Page 6 opened as page 1's scale button opens it, for the type `type`.
+    Form6& Ouvrir(int type) {
+        e.cadran.Typca = type;
+        EXPECT_TRUE(actions.Executer(e, ActionPage::Page6Liste));
+        Form6& p = pages->Page6();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&p));
+        return p;
+    }
+    std::filesystem::path FichierParametres() const { return dossier.Donnees() / "Paramètres.txt"; }
+};
+
+// A stand-in for the graphism driver: records the indications it is asked to
+// draw, and lets the clock run 1.5 s for each.
+struct Pilote {
+    std::vector<int> traces;
+    int dessins = 0, inscriptions = 0;
+    explicit Pilote(Banc& b) {
+        b.actions.Enregistrer(ActionCatalogue::Graphismes, [this, &b](Etat& e) {
+            traces.push_back(e.cadran.Numéro_Indication);
+            b.t.horloge.secondes += 1.5;
+        });
+        b.actions.Enregistrer(ActionCatalogue::DessinPage8, [this](Etat&) { ++dessins; });
+        b.actions.Enregistrer(ActionCatalogue::InscriptionsPage8, [this](Etat&) { ++inscriptions; });
+    }
+};
+
+int LigneDe(const Form6& p, int n) {
+    const auto l = p.Lignes();
+    for (std::size_t i = 0; i < l.size(); ++i)
+        if (Numero_De_Ligne(l[i]) == n) return static_cast<int>(i);
+    return -1;
+}
+
+void CliquerLigne(QListWidget* l, int i, bool double_clic = false) {
+    ASSERT_GE(i, 0);
+    ASSERT_LT(i, l->count());
+    l->scrollToItem(l->item(i));
+    const QPoint c = l->visualItemRect(l->item(i)).center();
+    if (double_clic) QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, c);
+    else QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, c);
+}
+
+void CliquerOption(Form6& p, const std::string& nom) {
+    QRadioButton* o = p.Option(nom);
+    QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(6, o->height() / 2));
+    ASSERT_TRUE(o->isChecked()) << nom;
+}
+
+TEST(Page6, ChargementEtListeDuType) {
+    Banc b;
+    b.e.dimensions.Nom_Unite = "Longueur du style droit.";
+    b.e.dimensions.Unite = 30;
+    Form6& p = b.Ouvrir(700);
+    EXPECT_EQ(p.windowTitle().toStdString(), "Saisies des indications à tracer                           page  6");
+    EXPECT_EQ(p.LireTexte("Text5"), TexteOrientation(b.e));
+    EXPECT_EQ(p.LireTexte("Text5"), " Dg = -28°,  Z =  90°,  Phi  =  48.83°");
+    EXPECT_EQ(p.LireTexte("Text6"), "Unité : Longueur du style droit.   30 mm.");
+    EXPECT_EQ(p.LireTexte("Text1"), "Paris (Observatoire) ");
+    EXPECT_EQ(p.LireTexte("Text2"), " 700  CID à oeilleton (dit cadran à style droit)");
+    // The list is the ordinary list of 700, headings and lines, also in page 1's report area.
+    ListeLignes attendu;
+    Liste_Indications_Ordinaires(b.e, attendu);
+    EXPECT_EQ(p.Lignes(), attendu);
+    EXPECT_EQ(b.zone, b.e.rapport.TexteRapport);
+    EXPECT_EQ(p.Lignes()[2], Tab + Nom_Groupe_Indications(b.e, 20));
+    EXPECT_EQ(p.Lignes()[3], " 3030 : " + b.e.cadran.Catalogue_Indications.Nom(3030));
+    for (int i = 0; i < p.NombreLignes(); ++i) EXPECT_FALSE(p.Cochee(i));
+    EXPECT_TRUE(p.Option("Option1")->isChecked());
+    EXPECT_TRUE(p.Option("Option5")->isChecked());
+    EXPECT_TRUE(p.Option("Option8")->isChecked());
+    EXPECT_TRUE(p.Option("Option9")->isChecked());
+}
+
+TEST(Page6, DeuxTypesDeuxListes) {
+    struct Cas {
+        int type;
+        bool offre3580;  // declination lines for pseudo dials
+        bool offre4270;  // construction line of the inclined declining dial
+    };
+    for (Cas c : {Cas{700, false, true}, Cas{1930, true, false}}) {
+        Banc b;
+        Form6& p = b.Ouvrir(c.type);
+        ListeLignes attendu;
+        Liste_Indications_Ordinaires(b.e, attendu);
+        EXPECT_EQ(p.Lignes(), attendu) << c.type;
+        EXPECT_EQ(LigneDe(p, 3580) >= 0, c.offre3580) << c.type;
+        EXPECT_EQ(LigneDe(p, 4270) >= 0, c.offre4270) << c.type;
+        EXPECT_EQ(p.Lignes().front(), Tab);
+        EXPECT_EQ(p.Lignes().back(), " ");
+        // Option 4: the complete list, with the type box written by the page.
+        CliquerOption(p, "Option4");
+        EXPECT_TRUE(b.e.rapport.TexteRapport.empty());
+        EXPECT_FALSE(b.zone.empty());  // the report area keeps the listing
+        EXPECT_EQ(p.LireTexte("Text2"), TexteTypePage6(b.e));
+        ListeLignes toutes;
+        Liste_Toutes_Indications(b.e, toutes);
+        EXPECT_EQ(p.Lignes(), toutes) << c.type;
+    }
+}
+
+TEST(Page6, ClicSurUneLigneEtSurUnTitre) {
+    Banc b;
+    Form6& p = b.Ouvrir(700);
+    QListWidget* l = p.Liste("List1");
+    CliquerLigne(l, LigneDe(p, 3030));
+    EXPECT_EQ(b.e.cadran.Numéro_Indication, 3030);
+    EXPECT_EQ(p.LireTexte("Text3"), "Indicaton n°  3030");
+    EXPECT_EQ(p.LireTexte("Text4"), " Graphisme n° 5120");
+    int g = 5120;
+    EXPECT_EQ(p.LireTexte("RichTextBox1"), Nom_Graphisme(b.e, g) + " Graphisme n° 5120");
+    EXPECT_FALSE(p.Cochee(LigneDe(p, 3030)));  // a click on the text does not tick
+
+    CliquerLigne(l, 2);  // a heading
+    EXPECT_EQ(b.e.cadran.Numéro_Indication, 0);
+    EXPECT_EQ(p.LireTexte("Text3"), "Indicaton n°  0");
+    EXPECT_EQ(p.LireTexte("Text4"), " Graphisme n° 0");
+    EXPECT_EQ(p.LireTexte("RichTextBox1"), "");
+
+    // A double click on a heading: no box, nothing ticked.
+    CliquerLigne(l, 2, true);
+    EXPECT_EQ(b.e.cadran.Numéro_Indication, 0);
+    for (int i = 0; i < p.NombreLignes(); ++i) EXPECT_FALSE(p.Cochee(i));
+}
+
+TEST(Page6, PremiereCaseCochee) {
+    Banc b;
+    Form6& p = b.Ouvrir(700);
+    b.e.cadran.Composition_Dessin = "";
+    // Nothing ticked, nothing highlighted: the message, nothing else changes.
+    b.t.dialogues.Message(MessageSelectionner);
+    p.Command4_Click();
+    EXPECT_EQ(b.e.cadran.Numéro_Indication, 0);
+    EXPECT_EQ(b.e.cadran.Composition_Dessin, "");
+    EXPECT_EQ(p.CouleurBouton("Command5"), CouleurEtape::PasEncore);
+
+    // 3070 ticked (3030 above it is not): 3070 is taken.
+    p.Cocher(LigneDe(p, 3070), true);
+    p.Command4_Click();
+    EXPECT_EQ(b.e.cadran.Numéro_Indication, 3070);
+    EXPECT_EQ(p.LireTexte("Text3"), "Indicaton n°  3070");
+    EXPECT_EQ(p.LireTexte("Text4"), " Graphisme n° 5120");
+    EXPECT_EQ(b.e.cadran.Composition_Dessin, " 3070,  ");
+    EXPECT_EQ(p.CouleurBouton("Command5"), CouleurEtape::Suivante);
+    EXPECT_TRUE(p.Bouton("Command7")->isVisibleTo(&p));
+
+    // The highlighted line is ticked first: 3030 comes before 3070.
+    p.Surligner(LigneDe(p, 3030));
+    p.Command4_Click();
+    EXPECT_TRUE(p.Cochee(LigneDe(p, 3030)));
+    EXPECT_EQ(b.e.cadran.Numéro_Indication, 3030);
+    EXPECT_EQ(b.e.cadran.Composition_Dessin, " 3070,   3030,  ");
+
+    // An empty list searches nothing and keeps the number in force.
+    p.Liste("List1")->clear();
+    p.Command4_Click();
+    EXPECT_EQ(b.e.cadran.Numéro_Indication, 3030);
+    b.e.cadran.Numéro_Indication = 0;
+    b.t.dialogues.Message(MessageSelectionner);
+    p.Command4_Click();
+}
+
+TEST(Page6, ExpressDeToutesLesCasesCochees) {
+    Banc b;
+    Pilote pilote(b);
+    Form6& p = b.Ouvrir(700);
+    b.e.cadran.Composition_Dessin = "";
+    b.t.horloge.secondes = 1000;
+    const int i3030 = LigneDe(p, 3030), i3070 = LigneDe(p, 3070);
+    p.Cocher(i3030, true);
+    p.Cocher(i3070, true);
+    p.Cocher(2, true);  // a heading ticked too: passed over
+    QTest::mouseClick(p.Bouton("Command9"), Qt::LeftButton);
+
+    EXPECT_EQ(pilote.traces, (std::vector<int>{3030, 3070}));
+    EXPECT_EQ(pilote.dessins, 1);
+    EXPECT_EQ(pilote.inscriptions, 1);
+    EXPECT_EQ(b.e.dessin.FondClair, -1);
+    EXPECT_EQ(b.e.cadran.Composition_Dessin, " 3030  3070 ");
+    EXPECT_EQ(b.e.cadran.Liste_Composition, EnteteListeComposition() + CrLf + Tab + " 3030 : " +
+                                                b.e.cadran.Catalogue_Indications.Nom(3030) + CrLf + Tab +
+                                                " 3070 : " + b.e.cadran.Catalogue_Indications.Nom(3070));
+    EXPECT_EQ(b.e.cadran.Numéro_Indication, 3070);
+    for (int i = 0; i < p.NombreLignes(); ++i) EXPECT_FALSE(p.Cochee(i)) << i;
+    EXPECT_EQ(p.CouleurBouton("Command5"), CouleurEtape::PasEncore);
+    EXPECT_EQ(p.CouleurBouton("Command8"), CouleurEtape::EffacerArme);
+    EXPECT_FALSE(p.Bouton("Command7")->isVisibleTo(&p));
+    EXPECT_EQ(b.e.graphismes.UniverselDejaDemande, 0);
+    EXPECT_EQ(b.e.cadran.TempsTrace, " Temps pour tracer ces graphismes : 3 s.");
+    // The parameters file holds the composition.
+    auto lu = LireParametres(LireTout(b.FichierParametres()));
+    ASSERT_TRUE(lu);
+    EXPECT_EQ(lu->Typca, 700);
+    EXPECT_NE(lu->Composition_Dessin.find("3030"), std::string::npos);
+    EXPECT_NE(lu->Composition_Dessin.find("3070"), std::string::npos);
+
+    // A second run without an erase: the time is the sum of both runs.
+    p.Cocher(LigneDe(p, 3100), true);
+    p.Command9_Click();
+    EXPECT_EQ(pilote.traces.back(), 3100);
+    EXPECT_EQ(b.e.cadran.TempsTrace, " Temps pour tracer ces graphismes : 4.5 s.");
+}
+
+TEST(Page6, ExpressSansCaseCocheeOuSansPilote) {
+    Banc b;
+    Form6& p = b.Ouvrir(700);
+    // No driver yet: the short message, nothing else.
+    p.Cocher(LigneDe(p, 3030), true);
+    b.t.dialogues.Message(MessageNonDisponible);
+    p.Command9_Click();
+    EXPECT_TRUE(p.Cochee(LigneDe(p, 3030)));
+    b.t.dialogues.Message(MessageNonDisponible);
+    p.Command7_Click();
+    EXPECT_FALSE(std::filesystem::exists(b.FichierParametres()));
+
+    Pilote pilote(b);
+    p.Cocher(LigneDe(p, 3030), false);
+    b.t.dialogues.Message(" Aucune case cochée");
+    p.Command9_Click();
+    EXPECT_TRUE(pilote.traces.empty());
+    EXPECT_EQ(pilote.dessins, 0);
+    EXPECT_FALSE(std::filesystem::exists(b.FichierParametres()));
+    EXPECT_EQ(b.e.cadran.Liste_Composition, EnteteListeComposition());
+}
+
+TEST(Page6, ExpressDUneIndication) {
+    Banc b;
+    Pilote pilote(b);
+    Form6& p = b.Ouvrir(700);
+    // Right after opening, with no click: the number in force (3030 by default).
+    ASSERT_EQ(b.e.cadran.Numéro_Indication, 3030);
+    b.e.reglages.TxtHeureDecimale = "10.5";
+    p.Command7_Click();
+    EXPECT_EQ(pilote.traces, (std::vector<int>{3030}));
+    EXPECT_EQ(pilote.dessins, 1);
+    EXPECT_EQ(b.e.instant.He, 10.5);  // the instant was made from page 3's hour
+    EXPECT_NE(b.e.astre.Epsi, 0);
+    EXPECT_FALSE(p.Bouton("Command7")->isVisibleTo(&p));
+    EXPECT_EQ(p.CouleurBouton("Command8"), CouleurEtape::EffacerArme);
+    EXPECT_FALSE(std::filesystem::exists(b.FichierParametres()));  // nothing saved on this road
+}
+
+TEST(Page6, SuiteDetailleeEtEffacement) {
+    Banc b;
+    int page7 = 0, effacements = 0;
+    b.actions.Enregistrer(ActionCatalogue::Page7Remplie, [&](Etat&) { ++page7; });
+    b.actions.Enregistrer(ActionPage::EffacerFichierXY, [&](Etat&) { ++effacements; });
+    Form6& p = b.Ouvrir(700);
+    p.Command5_Click();  // grey: nothing
+    EXPECT_EQ(page7, 0);
+    p.Cocher(LigneDe(p, 3030), true);
+    p.Command4_Click();
+    p.Command5_Click();
+    EXPECT_EQ(page7, 1);
+    EXPECT_EQ(p.LireTexte("Text4"), "");
+    EXPECT_EQ(p.CouleurBouton("Command5"), CouleurEtape::PasEncore);
+    p.Command10_Click();
+    EXPECT_EQ(page7, 2);
+
+    b.t.dialogues.Message(" Voulons-nous vraiment effacer le fichier ? ", Reponse::Non);
+    p.Command8_Click();
+    EXPECT_EQ(effacements, 0);
+    EXPECT_EQ(b.e.reglages.ReponseTexte, "7");
+    EXPECT_EQ(p.CouleurBouton("Command8"), CouleurEtape::EffacerArme);
+    b.t.dialogues.Message(" Voulons-nous vraiment effacer le fichier ? ", Reponse::Oui);
+    p.Command8_Click();
+    EXPECT_EQ(effacements, 1);
+    EXPECT_EQ(p.CouleurBouton("Command8"), CouleurEtape::EffacementFait);
+}
+
+TEST(Page6, GroupesPuisIndicationsDUnGroupe) {
+    Banc b;
+    Form6& p = b.Ouvrir(700);
+    CliquerOption(p, "Option2");
+    ListeLignes groupes;
+    Liste_Groupes_Indications(b.e, groupes);
+    EXPECT_EQ(p.Lignes(), groupes);
+    EXPECT_EQ(p.LireTexte("Text1"), "");
+    // The first line is not a group: nothing happens.
+    p.Surligner(0);
+    p.Command2_Click();
+    EXPECT_EQ(p.Lignes(), groupes);
+    // Group 25.
+    p.Surligner(LigneDe(p, 25));
+    p.Command2_Click();
+    EXPECT_EQ(b.e.cadran.Groupe_Choisi, 25);
+    std::vector<int> n;
+    for (const auto& s : p.Lignes())
+        if (int k = Numero_De_Ligne(s)) n.push_back(k);
+    EXPECT_EQ(n, (std::vector<int>{3250, 3260, 3270, 3280, 3290}));
+    EXPECT_EQ(p.LireTexte("Text2"), TexteTypePage6(b.e));
+
+    // Command4 on the list of groups takes the first group when nothing is ticked.
+    p.Command3_Click();
+    p.Command4_Click();
+    EXPECT_EQ(b.e.cadran.Numéro_Indication, 20);
+
+    // Without a type, the groups of type 700.
+    b.e.cadran.Typca = 0;
+    p.Command3_Click();
+    EXPECT_EQ(b.e.cadran.Typca, 700);
+}
+
+TEST(Page6, MenusDeCouleur) {
+    Banc b;
+    Form6& p = b.Ouvrir(700);
+    const OptionsLignes& o = b.e.cadran.lignes;
+    auto question = [](const std::string& c) { return "Voulons-tracer toutes les lignes en " + c + " ? "; };
+    b.t.dialogues.Message(question("rouge"), Reponse::Oui);
+    p.Menu("MnuRouge")->trigger();
+    b.t.dialogues.Message(question("jaune"), Reponse::Oui);
+    p.Menu("MnuJaune")->trigger();
+    EXPECT_EQ(o.ToutRouge, -1);
+    EXPECT_EQ(o.ToutJaune, -1);
+    EXPECT_EQ(b.e.reglages.ReponseTexte, "6");
+    b.t.dialogues.Message(question("rouge"), Reponse::Non);
+    p.Menu("MnuRouge")->trigger();
+    EXPECT_EQ(o.ToutRouge, 0);
+    b.t.dialogues.Message(question("bleu"), Reponse::Oui);
+    p.Menu("MnuBleu")->trigger();
+    b.t.dialogues.Message(question("vert"), Reponse::Oui);
+    p.Menu("MnuVert")->trigger();
+    b.t.dialogues.Message(question("noir"), Reponse::Oui);
+    p.Menu("MnuNoir")->trigger();
+    b.t.dialogues.Message(question("magenta"), Reponse::Annuler);
+    p.Menu("MnuMagenta")->trigger();
+    EXPECT_EQ(o.ToutBleu, -1);
+    EXPECT_EQ(o.ToutVert, -1);
+    EXPECT_EQ(o.ToutNoir, -1);
+    EXPECT_EQ(o.ToutMagenta, 0);
+    b.t.dialogues.Message("Couleurs choisies automatiquement");
+    p.Menu("MNuCouleursNormales")->trigger();
+    for (int f : {o.ToutRouge, o.ToutVert, o.ToutNoir, o.ToutBleu, o.ToutMagenta, o.ToutJaune}) EXPECT_EQ(f, 0);
+    // Titles of the questions.
+    std::vector<std::string> titres;
+    for (const auto& boite : b.t.dialogues.Journal()) titres.push_back(boite.titre);
+    EXPECT_EQ(titres, (std::vector<std::string>{"ROUGE", "JAUNE", "ROUGE", "BLEU", "VERT", "NOIR", "MAGENTA",
+                                                "MODE COULEUR NORMAL"}));
+}
+
+TEST(Page6, GrosseurPointillesEtOptionsDurables) {
+    Banc b;
+    Form6& p = b.Ouvrir(700);
+    const std::string invite = " En choisssant 1  les parties en gras sont supprimées." + CrLf +
+                               " 2 à 5, coefficient de grossissement de la ligne :";
+    struct Cas {
+        const char* reponse;
+        int coef;
+    };
+    for (Cas c : {Cas{"7", 5}, Cas{"", 1}, Cas{"3.5", 4}, Cas{"2.5", 2}}) {
+        b.e.cadran.lignes.GrosseurForcee = 0;
+        b.t.dialogues.Saisie(invite, c.reponse);
+        p.Menu("MnuGrosseurLigne")->trigger();
+        EXPECT_EQ(b.e.cadran.lignes.GrosseurForcee, -1) << c.reponse;
+        EXPECT_EQ(b.e.cadran.lignes.CoefGrosseur, c.coef) << c.reponse;
+    }
+    EXPECT_EQ(b.t.dialogues.Journal().back().titre, " Ligne grossie");
+    EXPECT_EQ(b.t.dialogues.Journal().back().defaut, "2");
+
+    b.t.dialogues.Message("Les lignes de cette indication seront en pointillés fins");
+    p.Menu("MnuPointllé")->trigger();
+    EXPECT_EQ(b.e.cadran.lignes.Pointilles, -1);
+    EXPECT_EQ(b.t.dialogues.Journal().back().titre, " Pointillés");
+
+    // Lasting options: hour lines, date marks, light figure-eights.
+    CliquerOption(p, "Option6");
+    EXPECT_EQ(b.e.cadran.lignes.HeuresAllongees, -1);
+    EXPECT_EQ(b.e.noyau.HeuresAllongeesNuit, -1);
+    CliquerOption(p, "Option11");
+    EXPECT_EQ(b.e.cadran.lignes.HeuresAllongees, -1);
+    EXPECT_EQ(b.e.noyau.HeuresAllongeesNuit, 0);
+    CliquerOption(p, "Option5");
+    EXPECT_EQ(b.e.cadran.lignes.HeuresAllongees, 0);
+    CliquerOption(p, "Option7");
+    EXPECT_EQ(b.e.cadran.lignes.Effaces, -1);
+    CliquerOption(p, "Option8");
+    EXPECT_EQ(b.e.cadran.lignes.Effaces, 0);
+    CliquerOption(p, "Option10");
+    EXPECT_EQ(b.e.cadran.lignes.Allege, -1);
+    CliquerOption(p, "Option9");
+    EXPECT_EQ(b.e.cadran.lignes.Allege, 0);
+    // The options of one frame do not clear those of another.
+    CliquerOption(p, "Option6");
+    CliquerOption(p, "Option7");
+    EXPECT_TRUE(p.Option("Option6")->isChecked());
+    EXPECT_TRUE(p.Option("Option1")->isChecked());
+}
+
+TEST(Page6, BoutonsDeRetourEtMenus) {
+    Banc b;
+    Form6& p = b.Ouvrir(700);
+    int page5 = 0;
+    b.actions.Enregistrer(ActionPage::Page5, [&](Etat&) { ++page5; });
+    p.Command6_Click();
+    EXPECT_EQ(page5, 1);
+    p.Menu("MnuRetourPage1")->trigger();
+    EXPECT_EQ(b.page1, 1);
+    QTest::mouseClick(p.Bouton("Command11"), Qt::LeftButton);
+    EXPECT_EQ(b.quitter, 1);
+    std::vector<std::string> menus = {"MnuRetourPage1", "MNuCouleurs", "MNuCouleursNormales", "MnuRouge", "MnuVert",
+                                      "MnuNoir", "MnuMagenta", "MnuBleu", "MnuJaune", "MnuGrosseurLigne",
+                                      "MnuPointllé"};
+    EXPECT_EQ(p.NomsMenus(), menus);
+    // Page 1's graph items: one blank between the number and the name.
+    b.e.cadran.Typca = 2500;
+    b.actions.Executer(b.e, ActionPage::Page6Graphique);
+    EXPECT_EQ(p.LireTexte("Text2"), " 2500 " + b.e.cadran.Catalogue_Cadrans.NomVulgaire(2500));
+}
+
+}  // namespace
