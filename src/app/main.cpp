@@ -6,6 +6,7 @@
 #include "app/dispatch.h"
 #include "app/page1.h"
 #include "app/pages.h"
+#include "catalogue/page4.h"
 #include "core/etat.h"
 #include "platform/qt/plateforme_qt.h"
 
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     TableActions actions;
     Pages pages(etat, actions);
     EnregistrerActions(actions, pages);
+    auto pagesCatalogue = EnregistrerPagesCatalogue(pages, actions);  // pages 4 and 6
     pages.Page1().show();
     return app.exec();
 }
