@@ -17,6 +17,8 @@
 #include "app/demarrage.h"
 #include "app/dispatch.h"
 #include "app/dossier_temporaire.h"
+#include "app/page1.h"
+#include "app/pages.h"
 #include "app/parametres.h"
 #include "catalogue/listes_indications.h"
 #include "catalogue/page6.h"
@@ -410,6 +412,43 @@ TEST(Page4, MenusCopierEtRetours) {
                                       "MnuChoixIndications"};
     EXPECT_EQ(p.NomsMenus(), menus);
     EXPECT_EQ(p.Menu("MnuChoixIndications")->text().toStdString(), " Choix des indication");
+}
+
+}  // namespace
+
+namespace {
+
+// The road from page 1's button to page 4 and back to page 1's report area,
+// through the program's own pages.
+TEST(Page4, DepuisLaPage1DuProgramme) {
+    EtatDeTest t;
+    DossierTemporaire dossier;
+    std::filesystem::create_directories(dossier.Donnees());
+    const auto ici = std::filesystem::current_path();
+    std::filesystem::current_path(dossier.Chemin());
+    {
+        TableActions actions;
+        Pages pages(t.e, actions);
+        pages.Quitter = [] {};
+        auto catalogue = EnregistrerPagesCatalogue(pages, actions);
+        // Without a parameters file: page 1's load step creates it, then it and
+        // page 1's button say that no set-up was saved.
+        t.dialogues.MessageContenant(" Création fichier paramètres ");
+        t.dialogues.Message("Absence de paramètre précédemment enregistrés.");
+        t.dialogues.Message("Absence de paramètre précédemment enregistrés.");
+        pages.Page1().Command9_Click();
+        ASSERT_TRUE(catalogue->Page4Chargee());
+        Form4& p = catalogue->Page4();
+        EXPECT_TRUE(p.isVisible());
+        EXPECT_EQ(p.LireTexte("Text1"), "Cas en cours 700 : CID à oeilleton (dit cadran à style droit)");
+        // The description went to page 1's report area.
+        EXPECT_NE(pages.Page1().LireTexte("RichTextBox1").find(" 700 : CID à oeilleton"), std::string::npos);
+        p.EcrireTexte("Text2", " 1920");
+        p.Command4_Click();
+        EXPECT_EQ(pages.Page1().LireTexte("RichTextBox1"), t.e.rapport.TexteRapport);
+        EXPECT_NE(t.e.rapport.TexteRapport.find("Cylindre scaphé"), std::string::npos);
+    }
+    std::filesystem::current_path(ici);
 }
 
 }  // namespace
