@@ -35,6 +35,13 @@ void Pages::MontrerPage3() {
     p.activateWindow();
 }
 
+void Pages::FermerPage1() {
+    if (!page1_) return;
+    Form1* p = page1_.release();
+    p->hide();
+    p->deleteLater();  // a handler of the page may be running
+}
+
 bool Pages::Disponible(const std::string& nom) {
     if (actions.Existe(nom)) return true;
     return actions.Executer(e, nom);  // says that it is not available

@@ -24,6 +24,9 @@ public:
     bool Page3Chargee() const { return page3_ != nullptr; }
     // Page 3 shown (created when missing).
     void MontrerPage3();
+    // Page 1 closed and unloaded (the sky map does it): its next use creates it
+    // again, with its load step and the report area's initial content.
+    void FermerPage1();
 
     // Ends the program at once (nothing saved); tests replace it.
     std::function<void()> Quitter;

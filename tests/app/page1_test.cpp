@@ -147,3 +147,19 @@ TEST(Page1, PageDesTypesPourLeGraphiqueDeLEquationDuTemps) {
     EXPECT_EQ(b.e.plan.Dg, 0);
     EXPECT_EQ(b.e.plan.Z, 0);
 }
+
+TEST(Page1, RechargeeApresFermeture) {
+    Banc b;
+    Form1& p = b.P1();
+    b.e.rapport.TexteRapport = "garde";
+    p.EcrireTexte("RichTextBox1", "montré");
+    b.e.lieu.Lieu = "Ailleurs";
+    b.pages.FermerPage1();
+    EXPECT_FALSE(b.pages.Page1Chargee());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Form1& q = b.P1();
+    EXPECT_EQ(Texte(q, "RichTextBox1"), "RichTextBox1");
+    EXPECT_EQ(b.e.rapport.TexteRapport, "garde");
+    // The load step reads the saved set-up again: the small box shows its place.
+    EXPECT_EQ(Texte(q, "RichTextBox2"), "Paris \r\n 2026");
+}
