@@ -416,6 +416,17 @@ std::string TexteReaffichage(Etat& e) {
     return texte;
 }
 
+const std::vector<std::string>& CadransDemonstration() {
+    static const std::vector<std::string> noms = {"Cadran_Oeilleton_700_Huit_UT", "Cadran_Carré_250",
+                                                  "Cadran_Analemmatique_900", "Cadran_De_Berger_2050"};
+    return noms;
+}
+
+std::string TexteChoixDemonstration() {
+    return "1 : Cadran_Oeilleton_700  (du Clos) " + CrLf + "2 : Cadran_Carré_250 " + CrLf +
+           "3: Cadran_Analemmatique_900 " + CrLf + "4: Cadran de berger_2050";
+}
+
 std::string TexteAPropos() {
     static const char* const lignes[] = {
         " ",

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 #include <string>
 
 struct Etat;
@@ -56,10 +57,11 @@ inline const std::string Page5Type = "Form5_Type";
 inline const std::string Page6Liste = "Form6_Liste";
 // The same after a graph item (type number, one blank, common name).
 inline const std::string Page6Graphique = "Form6_Liste_Graphique";
-// Page 6 filled without being shown, page 8 shown with the point file replayed
-// and its labels drawn.
-inline const std::string DessinExistant = "Dessin_Fichier_XY_Existant";
-inline const std::string Demonstration = "Cadrans_Demonstration";
+// Page 6 loaded and filled (ordinary list, place, type) without being shown.
+inline const std::string Page6Remplie = "Form6_Remplie";
+// Page 8 shown, its picture white, persistent and cleared, the whole point file
+// replayed and the label layers drawn.
+inline const std::string DessinPage8 = "Form8_Dessin_Complet";
 inline const std::string EffacerFichierXY = "Fichier_XY_Effacer";
 inline const std::string SaisieParametres = "Saisie_Parametres_Repartition";
 // Code 30: the questions and the explained run of the core procedures.
@@ -179,6 +181,11 @@ std::optional<EchelleCalculee> EchelleEcran(double Unite_Defaut, double Unite);
 // Page 1's re-show: the call counters' display when counting is on (the slots
 // are emptied), else the report text. Counting stops; TexteCompteurs ends empty.
 std::string TexteReaffichage(Etat& e);
+
+// The demonstration dials of page 1: their procedures in the order of the
+// choice, and the text of the choice.
+const std::vector<std::string>& CadransDemonstration();
+std::string TexteChoixDemonstration();
 
 // The about text: seventeen lines joined by CrLf.
 std::string TexteAPropos();

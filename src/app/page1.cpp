@@ -303,20 +303,25 @@ void Form1::Command7_Click() {
         Parametres_Lire(e);
         Constantes(e);
         // Without a unit segment the scale cannot be computed: it stays as it is.
-        if (auto ech = EchelleEcran(e.dimensions.Unite_Defaut, e.dimensions.Unite))
+        if (auto ech = EchelleEcran(e.dimensions.Unite_Defaut, e.dimensions.Unite)) {
             e.dimensions.Echelle = ech->echelle;
+            e.dimensions.Echelle_Brute = ech->brute;
+        }
         e.dimensions.Decalage_Y = 0;
+        e.dimensions.Decalage_X = 0;
         pages_.Executer(ActionPage::Page6Liste);
     });
 }
 
 void Form1::Command8_Click() {
     Traiter([&] {
-        if (!pages_.Disponible(ActionPage::DessinExistant)) return;
+        if (!pages_.Disponible(ActionPage::Page6Remplie) || !pages_.Disponible(ActionPage::DessinPage8)) return;
         Parametres_Lire(e);
         Constantes(e);
         if (!e.reglages.Suite_Parametres.empty()) return;
-        pages_.Executer(ActionPage::DessinExistant);
+        pages_.Executer(ActionPage::Page6Remplie);
+        e.dessin.FondClair = -1;
+        pages_.Executer(ActionPage::DessinPage8);
     });
 }
 
@@ -330,7 +335,27 @@ void Form1::Command9_Click() {
 }
 
 void Form1::Command10_Click() {
-    Traiter([&] { pages_.Executer(ActionPage::Demonstration); });
+    Traiter([&] {
+        for (const std::string& a : {ActionPage::EffacerFichierXY, ActionPage::Page8})
+            if (!pages_.Disponible(a)) return;
+        for (const std::string& a : CadransDemonstration())
+            if (!pages_.Disponible(a)) return;
+        Parametres_Lire(e);
+        Constantes(e);
+        AdresseSurDisqueDur(e);
+        pages_.Executer(ActionPage::EffacerFichierXY);
+        e.rapport.TexteRapport = TexteChoixDemonstration();
+        const double n = LireNombre(e.ui->InputBox(e.rapport.TexteRapport, " Choix cadran d'étude", "1"));
+        if (n == 1 || n == 2 || n == 3 || n == 4)
+            pages_.Executer(CadransDemonstration()[static_cast<std::size_t>(n) - 1]);
+        e.plateforme.systeme->Bip();
+        e.plateforme.systeme->Sablier(false);
+        pages_.Executer(ActionPage::Page8);
+        e.rapport.TexteRapport = " Pour le dessin obtenu par le fichier écrit sur le disque dur  cliquer sur  un des "
+                                 "boutons " + CrLf + " du cadre \"Dessin par fichier\", la couleur du bouton "
+                                 "détermine la couleur du fond." + CrLf;
+        e.ui->MsgBox(e.rapport.TexteRapport, Boutons::OK | Boutons::Information, "Documenter le programmeur");
+    });
 }
 
 void Form1::Command11_Click() { MontrerTexte(""); }

@@ -7,12 +7,14 @@ struct EtatDimensions {
     double Unite = 30;        // its length, millimetres
     double Unite_Defaut = 30; // the type's default length
     double Echelle = 60;      // screen scale, percent
+    double Echelle_Brute = 0; // the scale before its rounding to tens
     int Unite_Deja_Saisie = 0; // -1: the next entry does not ask the unit segment again
     // The current type's own dimensions and options, and two reserved slots
     // kept in the parameters file.
     double Va1 = 0, Va2 = 0, Va3 = 0, Va4 = 0, Va5 = 0, Va6 = 0;
     double VaLibre1 = 0, VaLibre2 = 0;
     float Decalage_Y = 0;     // vertical offset of the dial on the drawing, mm
+    float Decalage_X = 0;     // horizontal offset of the drawing on page 8, mm
     std::string Nombre_Colonnes_Panneau;  // sheet columns of the print panel, as text
     std::string AuteurDessin;             // author line printed on drawings
 };

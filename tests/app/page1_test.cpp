@@ -163,3 +163,64 @@ TEST(Page1, RechargeeApresFermeture) {
     // The load step reads the saved set-up again: the small box shows its place.
     EXPECT_EQ(Texte(q, "RichTextBox2"), "Paris \r\n 2026");
 }
+
+TEST(Page1, CadransDeDemonstration) {
+    Banc b;
+    Form1& p = b.P1();
+    for (const char* n : {"Fichier_XY_Effacer", "Form8", "Cadran_Oeilleton_700_Huit_UT", "Cadran_Carré_250",
+                          "Cadran_Analemmatique_900", "Cadran_De_Berger_2050"})
+        b.Rapport(n);
+    const std::string fin =
+        " Pour le dessin obtenu par le fichier écrit sur le disque dur  cliquer sur  un des boutons  \r\n  du cadre "
+        "\"Dessin par fichier\", la couleur du bouton détermine la couleur du fond. \r\n ";
+    struct Cas {
+        std::string reponse, dessin;
+    };
+    for (const Cas& c : {Cas{"3", "Cadran_Analemmatique_900"}, Cas{"", ""}, Cas{"7", ""}}) {
+        b.appels.clear();
+        b.t.dialogues
+            .Saisie("1 : Cadran_Oeilleton_700  (du Clos)  \r\n 2 : Cadran_Carré_250  \r\n 3: Cadran_Analemmatique_900  "
+                    "\r\n 4: Cadran de berger_2050",
+                    c.reponse)
+            .Message(fin);
+        QTest::mouseClick(p.Bouton("Command10"), Qt::LeftButton);
+        std::vector<std::string> attendu = {"Fichier_XY_Effacer"};
+        if (!c.dessin.empty()) attendu.push_back(c.dessin);
+        attendu.push_back("Form8");
+        EXPECT_EQ(b.appels, attendu) << c.reponse;
+        EXPECT_EQ(b.e.rapport.TexteRapport, fin);
+    }
+}
+
+TEST(Page1, EchelleEtPage6ParCommand7) {
+    Banc b;
+    Form1& p = b.P1();
+    b.Rapport("Form6_Liste");
+    b.e.dimensions.Unite_Defaut = 30;
+    b.e.dimensions.Unite = 45;
+    Parametres_Ecrire(b.e);
+    b.e.dimensions.Decalage_X = 12;
+    QTest::mouseClick(p.Bouton("Command7"), Qt::LeftButton);
+    EXPECT_EQ(b.appels, std::vector<std::string>{"Form6_Liste"});
+    EXPECT_EQ(b.e.dimensions.Echelle, 70);
+    EXPECT_NEAR(b.e.dimensions.Echelle_Brute, 66.6667, 1e-4);
+    EXPECT_EQ(b.e.dimensions.Decalage_X, 0);
+    EXPECT_EQ(b.e.dimensions.Decalage_Y, 0);
+}
+
+TEST(Page1, DessinDuFichierExistant) {
+    Banc b;
+    Form1& p = b.P1();
+    b.Rapport("Form6_Remplie");
+    b.Rapport("Form8_Dessin_Complet");
+    QTest::mouseClick(p.Bouton("Command8"), Qt::LeftButton);
+    EXPECT_EQ(b.appels, (std::vector<std::string>{"Form6_Remplie", "Form8_Dessin_Complet"}));
+    EXPECT_EQ(b.e.dessin.FondClair, -1);
+    // Without saved parameters it does nothing and says nothing.
+    b.appels.clear();
+    b.e.reglages.Suite_Parametres = " Non suite";
+    std::ofstream(Fichier_Parametres(b.e), std::ios::binary) << "\r\n";
+    b.t.dialogues.Message("Absence de paramètre précédemment enregistrés.");
+    QTest::mouseClick(p.Bouton("Command8"), Qt::LeftButton);
+    EXPECT_TRUE(b.appels.empty());
+}
