@@ -2,7 +2,7 @@
 # Installs what the build needs on a Debian 12 machine (only what is missing).
 set -euo pipefail
 paquets=(cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-         libbenchmark-dev fonts-liberation2 fonts-dejavu)
+         libbenchmark-dev fonts-liberation2 fonts-liberation fonts-dejavu)
 manquants=()
 for p in "${paquets[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")

@@ -47,12 +47,16 @@ int DialoguesQt::MsgBox(const std::string& prompt, int boutons, const std::strin
     boite.setStandardButtons(ensemble);
     std::size_t defaut = (boutons & Boutons::DefautBouton3) ? 2 : (boutons & Boutons::DefautBouton2) ? 1 : 0;
     if (defaut < liste.size()) boite.setDefaultButton(liste[defaut].b);
+    // Escape or the window's close box answer Cancel where offered, else No,
+    // else the only button: never a Yes the user did not give.
+    B fuite = liste.front();
+    for (const auto& b : liste) if (b.code == Reponse::Non) fuite = b;
+    for (const auto& b : liste) if (b.code == Reponse::Annuler) fuite = b;
+    boite.setEscapeButton(fuite.b);
     boite.exec();
     auto clique = boite.standardButton(boite.clickedButton());
     for (const auto& b : liste) if (b.b == clique) return b.code;
-    // Closed with the window's box: Cancel where offered, else the first button.
-    for (const auto& b : liste) if (b.code == 2) return 2;
-    return liste.front().code;
+    return fuite.code;
 }
 
 std::string DialoguesQt::InputBox(const std::string& prompt, const std::string& titre, const std::string& defaut) {
