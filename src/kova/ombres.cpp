@@ -67,18 +67,19 @@ void Kova::calculOmbrePilier() {
 }
 
 int Kova::intersectionX(float X1, float Y1, float a, float X3, float Y3, float b) {
-  const float ta = static_cast<float>(std::tan(-D(a)));
-  const float tb = static_cast<float>(std::tan(-D(b)));
-  absint = static_cast<float>(((D(Y3) - D(X3) * D(tb)) - (D(Y1) - D(X1) * D(ta))) / (D(ta) - D(tb)));
+  // The slopes are parts of the expression, not held values: full precision.
+  const D ta = std::tan(-D(a));
+  const D tb = std::tan(-D(b));
+  absint = static_cast<float>(((D(Y3) - D(X3) * tb) - (D(Y1) - D(X1) * ta)) / (ta - tb));
   // Parallel shadow lines give an infinite or undefined crossing: no point.
   return EntierTronque(absint);
 }
 
 int Kova::intersectionY(float X1, float Y1, float a, float X3, float Y3, float b) {
-  const float ta = static_cast<float>(std::tan(-D(a)));
-  const float tb = static_cast<float>(std::tan(-D(b)));
-  absint = static_cast<float>(((D(Y3) - D(X3) * D(tb)) - (D(Y1) - D(X1) * D(ta))) / (D(ta) - D(tb)));
-  ordint = static_cast<float>(D(absint) * D(ta) + D(Y1) - D(X1) * D(ta));
+  const D ta = std::tan(-D(a));
+  const D tb = std::tan(-D(b));
+  absint = static_cast<float>(((D(Y3) - D(X3) * tb) - (D(Y1) - D(X1) * ta)) / (ta - tb));
+  ordint = static_cast<float>(D(absint) * ta + D(Y1) - D(X1) * ta);
   return EntierTronque(ordint);
 }
 

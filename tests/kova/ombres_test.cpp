@@ -154,6 +154,22 @@ TEST_F(Ombres, CroisementTronqueAuPixelEtSansPointQuandIlNExistePas) {
   EXPECT_EQ(k.intersectionX(0, 0, 0.3f, 0, 1e9f, 0.30000001f), INT_MIN);
 }
 
+TEST_F(Ombres, CroisementJusteAuPixelPresDUnEntier) {
+  // Crossings that fall a few hundred-thousandths of a pixel short of a whole
+  // number (exact values worked out in extended precision): the slopes must
+  // keep their full precision, or the point jumps to the next pixel.
+  struct Cas {
+    float X1, Y1, a, X3, Y3, b;
+    int x;  // trunc of the exact crossing
+  };
+  const Cas cas[] = {
+      {637.747681f, 430.89624f, 2.22905111f, 211.617203f, 853.270142f, 3.42025518f, 827},  // 827.99997
+      {612.70282f, 938.144165f, 5.06560135f, 18.594902f, 458.379669f, 5.82342625f, 528},   // 528.99997
+      {1141.38184f, 916.860657f, 2.26259518f, 273.319031f, 135.49295f, 0.80442065f, 391},  // 391.99998
+  };
+  for (const auto& c : cas) EXPECT_EQ(k.intersectionX(c.X1, c.Y1, c.a, c.X3, c.Y3, c.b), c.x) << c.x;
+}
+
 // Direction from (x1, y1) to (x2, y2), screen y downwards, angle with y upwards.
 double DirectionVraie(double x1, double y1, double x2, double y2) {
   double a = std::atan2(-(y2 - y1), x2 - x1);
