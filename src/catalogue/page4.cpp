@@ -332,9 +332,9 @@ void Form4::Command5_Click() {
 
 void Form4::Command6_Click() {
     Traiter([&] {
-        const int r = e.ui->MsgBox(" Voulons-nous effacer le fichier xy ? ", Boutons::OuiNon, "Oui / Non ? ");
-        e.reglages.ReponseTexte = TexteNombreSansBlanc(r);
-        if (r == Reponse::Non) return;
+        const int ReponseOuiNon =
+            e.ui->MsgBox(" Voulons-nous effacer le fichier xy ? ", Boutons::OuiNon, "Oui / Non ? ");
+        if (ReponseOuiNon == Reponse::Non) return;
         if (!pages_.Executer(ActionPage::EffacerFichierXY)) return;
         e.plateforme.systeme->Bip();
         Couleur("Command6", CouleurEtape::EffacementFait);

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "app/dispatch.h"
 #include "platform/qt/formulaire.h"
 
 struct Etat;
-class TableActions;
 class Pages;
 class Form4;
 class Form6;
@@ -38,9 +38,7 @@ inline const std::string Page7Remplie = "Form7_Remplie";
 inline const std::string Page7EffacementFait = "Form7_Effacement_Fait";
 // The graphism driver: the indication e.cadran.Numéro_Indication appended to the point file.
 inline const std::string Graphismes = "Graphismes_Répartition";
-// Page 8 shown, its picture white, persistent and cleared, the whole point
-// file replayed and the label layers drawn (e.dessin.FondClair is set first).
-inline const std::string DessinPage8 = "Form8_Dessin_Complet";
+// (Page 8's complete drawing is ActionPage::DessinPage8; e.dessin.FondClair is set first.)
 // After an express run of every ticked indication: page 8's picture gets
 // TempsTrace and Composition_Dessin at its top left when Echelle is below 140,
 // its scale box TexteEchellePage8, its orientation box TexteOrientation, and
@@ -48,8 +46,7 @@ inline const std::string DessinPage8 = "Form8_Dessin_Complet";
 inline const std::string InscriptionsPage8 = "Form8_Inscriptions_Express";
 // Registered here: page 4's erase button armed again (page 7 computed a graphism).
 inline const std::string Page4EffacementArme = "Form4_Effacement_Arme";
-// Registered here: page 6 loaded and filled (ordinary list, place, type) without being shown.
-inline const std::string Page6Remplie = "Form6_Remplie";
+// Registered here too: ActionPage::Page4, Page6, Page6Liste, Page6Graphique, Page6Remplie.
 }  // namespace ActionCatalogue
 
 // What pages 4 and 6 need of page 1, page 3 and the program.

@@ -175,7 +175,7 @@ void PagesCatalogue::Enregistrer(TableActions& table) {
         Page6().RemplirOrdinaires(TexteNombre(et.cadran.Typca) + " " +
                                   et.cadran.Catalogue_Cadrans.NomVulgaire(et.cadran.Typca));
     });
-    table.Enregistrer(ActionCatalogue::Page6Remplie, [this](Etat& et) {
+    table.Enregistrer(ActionPage::Page6Remplie, [this](Etat& et) {
         Page6().RemplirOrdinaires(TexteNombre(et.cadran.Typca) + "  " +
                                   et.cadran.Catalogue_Cadrans.NomVulgaire(et.cadran.Typca));
     });
@@ -455,7 +455,7 @@ void Form6::InstantPret() {
 
 void Form6::DessinerPage8() {
     e.dessin.FondClair = -1;
-    pages_.Executer(ActionCatalogue::DessinPage8);
+    pages_.Executer(ActionPage::DessinPage8);
 }
 
 void Form6::Command7_Click() {

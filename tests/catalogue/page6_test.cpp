@@ -74,7 +74,7 @@ struct Pilote {
             traces.push_back(e.cadran.Numéro_Indication);
             b.t.horloge.secondes += 1.5;
         });
-        b.actions.Enregistrer(ActionCatalogue::DessinPage8, [this](Etat&) { ++dessins; });
+        b.actions.Enregistrer(ActionPage::DessinPage8, [this](Etat&) { ++dessins; });
         b.actions.Enregistrer(ActionCatalogue::InscriptionsPage8, [this](Etat&) { ++inscriptions; });
     }
 };
@@ -459,6 +459,27 @@ TEST(Page6, BoutonsDeRetourEtMenus) {
     b.e.cadran.Typca = 2500;
     b.actions.Executer(b.e, ActionPage::Page6Graphique);
     EXPECT_EQ(p.LireTexte("Text2"), " 2500 " + b.e.cadran.Catalogue_Cadrans.NomVulgaire(2500));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Page6, RemplieSansEtreMontree) {
+    Banc b;
+    b.e.cadran.Typca = 900;
+    ASSERT_TRUE(b.actions.Executer(b.e, ActionPage::Page6Remplie));
+    ASSERT_TRUE(b.pages->Page6Chargee());
+    Form6& p = b.pages->Page6();
+    EXPECT_FALSE(p.isVisible());
+    ListeLignes attendu;
+    Liste_Indications_Ordinaires(b.e, attendu);
+    EXPECT_EQ(p.Lignes(), attendu);
+    EXPECT_EQ(p.LireTexte("Text2"), " 900  " + b.e.cadran.Catalogue_Cadrans.NomVulgaire(900));
+    // Opened afterwards from page 1's menu: shown as it is.
+    ASSERT_TRUE(b.actions.Executer(b.e, ActionPage::Page6));
+    EXPECT_TRUE(p.isVisible());
+    EXPECT_EQ(p.Lignes(), attendu);
 }
 
 }  // namespace
