@@ -32,6 +32,9 @@ class Kova {
   void hauteursoleilfn();
   void ROTrautourz();
   void Rotrautoury();
+  // The legal time heure (no minutes) on the day and month already set, and
+  // the three procedures above run for it.
+  void soleilA(float heure);
 
   // --- Pillars, shadows and their crossing ---
   void placementDesPiliers();
@@ -52,6 +55,8 @@ class Kova {
   void dessinligneshorairessolaires();
   void debutjour();
   void Finjour();
+  // Half an hour after sunrise (apresLever) or before sunset, November to June.
+  void courbeDuJour(int couleur, bool apresLever);
   void dessinDesPiliers();
 
   // --- Dialogue ---

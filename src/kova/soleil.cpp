@@ -94,6 +94,14 @@ void Kova::calculastro() {
   FINmem = FIN;
 }
 
+void Kova::soleilA(float heure) {
+  heureLegale = heure;
+  minutHLegale = 0;
+  calculhoraire();
+  calculastro();
+  hauteursoleilfn();
+}
+
 void Kova::hauteursoleilfn() {
   anglehoraire = static_cast<float>(D(NbPI) + D(NbPI) * D(HS) / 12.0);
   const D H = anglehoraire, phi = lattitude, de = Declinaison;

@@ -79,11 +79,7 @@ void Kova::dessindateszodiaque() {
     for (ih = 4; ih <= 22; ih = Pas(ih, 0.01)) {
       numeroJour = 21;
       numeroMois = MoisDuModele(n);
-      heureLegale = ih;
-      minutHLegale = 0;
-      calculhoraire();
-      calculastro();
-      hauteursoleilfn();
+      soleilA(ih);
       dessin();
     }
     fenetre.couleur(Couleur::Palette(Noir));
@@ -99,11 +95,7 @@ void Kova::dessindeshuits() {
       fenetre.couleur(nm < 7 ? Couleur::Palette(Vert) : Couleur::RVB(30000, 30000, 40000));
       numeroJour = 1;
       numeroMois = MoisDuModele(nm);
-      heureLegale = ih;
-      minutHLegale = 0;
-      calculhoraire();
-      calculastro();
-      hauteursoleilfn();
+      soleilA(ih);
       dessin();
     }
   }
@@ -121,17 +113,10 @@ void Kova::dessinligneshorairessolaires() {
       for (nj = 1; nj <= 30; nj = Pas(nj, 1.0)) {
         numeroJour = nj;
         numeroMois = MoisDuModele(nm);
-        heureLegale = ih;
-        minutHLegale = 0;
-        calculhoraire();
-        calculastro();
-        hauteursoleilfn();
+        soleilA(ih);
         // Legal time of this true solar hour on that day.
         decalage = static_cast<float>(D(pmmemoire) - 12.0);
-        heureLegale = static_cast<float>(D(decalage) + D(ih));
-        calculhoraire();
-        calculastro();
-        hauteursoleilfn();
+        soleilA(static_cast<float>(D(decalage) + D(ih)));
         dessin();
       }
       fenetre.couleur(Couleur::Palette(Bleu));
@@ -143,40 +128,18 @@ void Kova::dessinligneshorairessolaires() {
 
 // The sunrise and sunset curves keep the day of the month that the family
 // drawn before them left in numeroJour, and compute each month step once.
-void Kova::debutjour() {
-  fenetre.couleur(Couleur::Palette(Bleu));
-  fenetre.crayon(2);
-  compte = 1;
-  for (nm = -1; nm <= 6; nm = Pas(nm, 0.1)) {
-    numeroMois = MoisDuModele(nm);
-    heureLegale = 12;
-    minutHLegale = 0;
-    calculhoraire();
-    calculastro();
-    hauteursoleilfn();
-    heureLegale = static_cast<float>(D(DEBmem) + 0.5);
-    calculhoraire();
-    calculastro();
-    hauteursoleilfn();
-    dessin();
-  }
-}
+void Kova::debutjour() { courbeDuJour(Bleu, true); }
 
-void Kova::Finjour() {
-  fenetre.couleur(Couleur::Palette(Magenta));
+void Kova::Finjour() { courbeDuJour(Magenta, false); }
+
+void Kova::courbeDuJour(int couleur, bool apresLever) {
+  fenetre.couleur(Couleur::Palette(couleur));
   fenetre.crayon(2);
   compte = 1;
   for (nm = -1; nm <= 6; nm = Pas(nm, 0.1)) {
     numeroMois = MoisDuModele(nm);
-    heureLegale = 12;
-    minutHLegale = 0;
-    calculhoraire();
-    calculastro();
-    hauteursoleilfn();
-    heureLegale = static_cast<float>(D(FINmem) - 0.5);
-    calculhoraire();
-    calculastro();
-    hauteursoleilfn();
+    soleilA(12);  // the day's sunrise and sunset
+    soleilA(apresLever ? static_cast<float>(D(DEBmem) + 0.5) : static_cast<float>(D(FINmem) - 0.5));
     dessin();
   }
 }
