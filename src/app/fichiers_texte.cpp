@@ -132,6 +132,12 @@ std::vector<std::string> DecouperLignes(std::string_view texte) {
     return lignes;
 }
 
+std::vector<std::string> LignesDepuisOctets(std::string_view octets) {
+    std::vector<std::string> lignes = DecouperLignes(octets);
+    for (std::string& l : lignes) l = TexteDepuisOctets(l);
+    return lignes;
+}
+
 std::string TexteEntreGuillemets(std::string_view texte) {
     std::string t = "\"";
     for (char c : texte) {

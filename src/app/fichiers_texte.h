@@ -29,6 +29,10 @@ bool AjouterAuFichier(const std::filesystem::path& chemin, const std::string& co
 
 // The lines of a text, without their CR LF or LF ends.
 std::vector<std::string> DecouperLignes(std::string_view texte);
+// The lines of a file's raw bytes as UTF-8 text, each line read on its own
+// (kept when valid UTF-8, else read as Windows-1252), so that a file of an
+// older copy to which this program has added lines reads right throughout.
+std::vector<std::string> LignesDepuisOctets(std::string_view octets);
 
 // A text item between double quotes. A double quote inside is doubled, so the
 // item always reads back; a CR or LF becomes a blank (a record is one line).

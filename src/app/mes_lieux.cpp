@@ -47,9 +47,15 @@ ListeMesLieux Mon_Fichier_Lieux(Etat& e) {
     if (mode == 0) mode = 3;
 
     switch (mode) {
-        case 1:
-            if (!AjouterAuFichier(fichier, LigneLieu(courant))) Signaler(e, "ajout impossible au fichier", fichier);
+        case 1: {
+            // A file whose last line has no line end (edited by hand) gets one
+            // first, so that the new record does not run into the last one.
+            std::string ligne = LigneLieu(courant);
+            const auto octets = LireFichierOctets(fichier);
+            if (octets && !octets->empty() && octets->back() != '\n') ligne = "\r\n" + ligne;
+            if (!AjouterAuFichier(fichier, ligne)) Signaler(e, "ajout impossible au fichier", fichier);
             break;
+        }
         case 2: {
             // Every record of the name goes; the other lines are kept as they
             // stand. The new content goes to the temporary file, which replaces
@@ -60,7 +66,7 @@ ListeMesLieux Mon_Fichier_Lieux(Etat& e) {
                 break;
             }
             std::string garde;
-            for (const std::string& ligne : DecouperLignes(TexteDepuisOctets(*octets))) {
+            for (const std::string& ligne : LignesDepuisOctets(*octets)) {
                 if (ligne.find_first_not_of(" \t") == std::string::npos) continue;
                 auto l = LireLigneLieu(ligne);
                 if (l && l->nom == e.lieu.Lieu) continue;

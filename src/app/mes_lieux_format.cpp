@@ -15,7 +15,7 @@ std::optional<LieuEnregistre> LireLigneLieu(std::string_view ligne) {
 
 std::vector<LieuEnregistre> LireLieux(std::string_view contenu) {
     std::vector<LieuEnregistre> lieux;
-    for (const std::string& ligne : DecouperLignes(TexteDepuisOctets(contenu))) {
+    for (const std::string& ligne : LignesDepuisOctets(contenu)) {
         if (auto l = LireLigneLieu(ligne)) lieux.push_back(std::move(*l));
     }
     return lieux;

@@ -175,4 +175,27 @@ TEST(MonFichier, FichierDUneAncienneCopie) {
     EXPECT_EQ(lieux[0].latitude, "45.1");
 }
 
+TEST(MonFichier, AjoutAUnFichierDUneAncienneCopie) {
+    // A Windows-1252 file copied from an older copy, its last line without a
+    // line end: the places added in UTF-8 and the old ones all read back.
+    Banc b;
+    auto& e = b.t.e;
+    EcrireTout(b.Fichier(), "\"Ch\xE2teau\",\"45.1\",\"-5.2\"\r\n\"Gen\xE8ve\",\"46.2\",\"-6.15\"");
+    b.Ajouter("Évian", 46.4, -6.59);
+    b.Ajouter("Sète", 43.4, -3.7);
+    EXPECT_EQ(b.Demander(3).noms, (Noms{"Château", "Genève", "Évian", "Sète"}));
+    struct Cas { const char* nom; double phi, lg; };
+    for (const Cas& c : {Cas{"Genève", 46.2, -6.15}, Cas{"Évian", 46.4, -6.59}, Cas{"Château", 45.1, -5.2}}) {
+        e.lieu.Lieu = c.nom;
+        e.lieu.Phi = e.lieu.Lg = 0;
+        b.Demander(4);
+        EXPECT_EQ(e.lieu.Phi, c.phi) << c.nom;
+        EXPECT_EQ(e.lieu.Lg, c.lg) << c.nom;
+    }
+    // A deletion keeps every other name as it reads.
+    e.lieu.Lieu = "Genève";
+    b.Demander(2);
+    EXPECT_EQ(b.Demander(3).noms, (Noms{"Château", "Évian", "Sète"}));
+}
+
 }  // namespace
