@@ -1,5 +1,7 @@
 #include "core/calendrier.h"
 
+#include <cmath>
+
 #include "core/compteurs.h"
 #include "core/etat.h"
 #include "core/nombres.h"
@@ -11,11 +13,14 @@ namespace {
 const char* const Semaine = "LuMaMeJeVeSaDi";
 
 // Two letters of the day k (0 Monday to 6 Sunday) and a point. A day number
-// that is not 0 to 6 (a fractional date) is brought back into the week.
+// that is not 0 to 6 (a fractional date, or the rounding left by a year very far
+// from 2000) is brought back into the week; a day that is not a number (a year
+// so far that its Julian day overflows) has no letters, only the point.
 std::string JourSemaine(double k) {
-    long n = static_cast<long>(ArrondiPair(k - 7 * Int(k / 7)));
-    if (n < 0 || n > 6) n = ((n % 7) + 7) % 7;
-    return std::string(Semaine + 2 * n, 2) + ".";
+    if (!std::isfinite(k)) return ".";
+    double n = std::fmod(ArrondiPair(k), 7);
+    if (n < 0) n += 7;
+    return std::string(Semaine + 2 * static_cast<int>(n), 2) + ".";
 }
 
 std::string DateCourte(double Jo, double Mo, double An) {

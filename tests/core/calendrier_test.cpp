@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "core/etat.h"
+#include "core/nombres.h"
 #include "core/textes.h"
 #include "support/plateforme_scriptee.h"
 
@@ -176,6 +179,30 @@ TEST(JourJulien, DatesHorsLimites) {
     Poser(t.e, {2000, 1, 1.9, 0});
     EXPECT_EQ(t.e.instant.Js.size(), 3u);
     EXPECT_NE(t.e.instant.Js, ".");
+}
+
+// A year typed as huge as a number can be read: its Julian day overflows and
+// has no day of the week (only the point), and one merely very large still
+// names one of the seven days; neither goes through an integer conversion of a
+// value that is not a number or out of range.
+TEST(JourJulien, AnneesDemesurees) {
+    const std::string jours[] = {"Lu.", "Ma.", "Me.", "Je.", "Ve.", "Sa.", "Di."};
+    auto unJour = [&](const std::string& js) { return std::find(std::begin(jours), std::end(jours), js) != std::end(jours); };
+    EtatDeTest t;
+    const double plusGrande = LireNombre("1E999");
+    for (double an : {plusGrande, -plusGrande}) {
+        Poser(t.e, {an, 7, 14, 6});
+        EXPECT_FALSE(std::isfinite(t.e.instant.Jj)) << an;
+        EXPECT_EQ(t.e.instant.Js, ".") << an;
+        EXPECT_EQ(t.e.instant.DateAlignee.substr(0, 2), " .") << an;
+        EXPECT_EQ(DateDuJourJulien(t.e.instant.Jj).Js, ".") << an;
+    }
+    EXPECT_EQ(DateDuJourJulien(NAN).Js, ".");
+    for (double an : {1e20, -1e20, 1e300, -1e300, 4e305}) {
+        Poser(t.e, {an, 7, 14, 6});
+        EXPECT_TRUE(unJour(t.e.instant.Js)) << an << " " << t.e.instant.Js;
+        EXPECT_TRUE(unJour(DateDuJourJulien(t.e.instant.Jj).Js)) << an;
+    }
 }
 
 TEST(NomDuMois, NomsEtJours) {
