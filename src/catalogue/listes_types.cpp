@@ -30,26 +30,46 @@ void Montrer(Etat& e, const MontrerTexte& montrer) {
     if (montrer) montrer(e.rapport.TexteRapport);
 }
 
+// The first lines of the type in Typca, its Genre already worked out: the
+// entry line with its common name, Tab + its description and, when the genus
+// is not empty, Tab + the genus.
+std::vector<std::string> LignesDuType(const Etat& e) {
+    const CatalogueCadrans& c = e.cadran.Catalogue_Cadrans;
+    const int t = e.cadran.Typca;
+    std::vector<std::string> l = {LigneEntree(t, c.NomVulgaire(t)), Tab + c.Denomination(t)};
+    if (!e.cadran.Genre.empty()) l.push_back(Tab + e.cadran.Genre);
+    return l;
+}
+
 // The five lines of the type in Typca (the genus line only when there is a
 // genus), with Genre, Fami and Classe_Ordre already set for it.
 std::vector<std::string> CinqLignes(Etat& e) {
-    const CatalogueCadrans& c = e.cadran.Catalogue_Cadrans;
-    const int t = e.cadran.Typca;
-    std::vector<std::string> l;
-    l.push_back(LigneEntree(t, c.NomVulgaire(t)));
-    l.push_back(Tab + c.Denomination(t));
-    if (!e.cadran.Genre.empty()) l.push_back(Tab + e.cadran.Genre);
+    std::vector<std::string> l = LignesDuType(e);
     l.push_back(Tab + Nom_Famille(e, e.cadran.Fami));
     l.push_back(Tab + Nom_Classe_Ordre(e, e.cadran.Classe_Ordre));
     return l;
 }
 
-// Genre, Fami and Classe_Ordre of the type in Typca, then its five lines to
-// the list and, each followed by a line end, to the report text.
-void EcrireCinqLignes(Etat& e, ListeLignes& List1) {
+// A type of a class or family listing (Typca and Genre set for it):
+// `separateur` and its first lines go to the list, its entry line and
+// description to the report text.
+void ListerTypeDuGroupe(Etat& e, ListeLignes& List1, const std::string& separateur) {
+    const std::vector<std::string> l = LignesDuType(e);
+    List1.push_back(separateur);
+    List1.insert(List1.end(), l.begin(), l.end());
+    e.rapport.TexteRapport += CrLf + l[0] + CrLf + l[1];
+}
+
+// Genre, Fami and Classe_Ordre become those of the type in Typca.
+void PrendreLeType(Etat& e) {
     Genre_Cadran(e);
     e.cadran.Fami = e.cadran.Catalogue_Cadrans.Famille(e.cadran.Typca);
     e.cadran.Classe_Ordre = e.cadran.Catalogue_Cadrans.Classe(e.cadran.Typca);
+}
+
+// The five lines of the type in Typca to the list and, each followed by a
+// line end, to the report text.
+void EcrireCinqLignes(Etat& e, ListeLignes& List1) {
     for (const auto& l : CinqLignes(e)) {
         List1.push_back(l);
         e.rapport.TexteRapport += l + CrLf;
@@ -99,16 +119,10 @@ void Liste_Familles(Etat& e, ListeLignes& List1, const MontrerTexte& montrer) {
 void Cadran_En_Cours(Etat& e, ListeLignes& List1, const MontrerTexte& montrer) {
     List1.clear();
     List1.push_back(Tab + " Cadran en cours. ");
-    Genre_Cadran(e);
-    const CatalogueCadrans& c = e.cadran.Catalogue_Cadrans;
-    e.cadran.Fami = c.Famille(e.cadran.Typca);
-    e.cadran.Classe_Ordre = c.Classe(e.cadran.Typca);
-    if (c.Decrit(e.cadran.Typca)) {
+    PrendreLeType(e);
+    if (e.cadran.Catalogue_Cadrans.Decrit(e.cadran.Typca)) {
         List1.push_back(" ");
-        for (const auto& l : CinqLignes(e)) {
-            List1.push_back(l);
-            e.rapport.TexteRapport += l + CrLf;
-        }
+        EcrireCinqLignes(e, List1);
     }
     List1.push_back(Tab + " ");
     List1.push_back(std::string(75, '=') + " ");
@@ -134,6 +148,7 @@ void Liste_Cadrans_Ordinaires(Etat& e, ListeLignes& List1, const MontrerTexte& m
     List1.push_back(" ");
     for (int t : Ordinaires) {
         e.cadran.Typca = t;
+        PrendreLeType(e);
         EcrireCinqLignes(e, List1);
     }
     List1.push_back(Tab + " ");
@@ -170,13 +185,7 @@ void Liste_Cadrans_De_Classe(Etat& e, ListeLignes& List1, const MontrerTexte& mo
             List1.push_back("  " + Nom_Famille(e, f));
             e.cadran.Fami = f;
         }
-        const std::string entree = LigneEntree(i, c.NomVulgaire(i));
-        List1.push_back("  ");
-        List1.push_back(entree);
-        List1.push_back(Tab + c.Denomination(i));
-        if (!e.cadran.Genre.empty()) List1.push_back(Tab + e.cadran.Genre);
-        r += CrLf + entree;
-        r += CrLf + Tab + c.Denomination(i);
+        ListerTypeDuGroupe(e, List1, "  ");
         if (!e.cadran.Genre.empty()) r += CrLf + Tab + e.cadran.Genre + CrLf;
     }
     List1.push_back("  ");
@@ -209,13 +218,7 @@ void Liste_Cadrans_De_Famille(Etat& e, ListeLignes& List1, const MontrerTexte& m
             List1.push_back(cinq);
             e.cadran.Classe_Ordre = k;
         }
-        const std::string entree = LigneEntree(i, c.NomVulgaire(i));
-        List1.push_back(" ");
-        List1.push_back(entree);
-        List1.push_back(Tab + c.Denomination(i));
-        if (!e.cadran.Genre.empty()) List1.push_back(Tab + e.cadran.Genre);
-        r += CrLf + entree;
-        r += CrLf + Tab + c.Denomination(i);
+        ListerTypeDuGroupe(e, List1, " ");
         trouve = true;
     }
     Montrer(e, montrer);
@@ -244,9 +247,7 @@ void Liste_Complete_Cadrans(Etat& e, ListeLignes& List1, const MontrerTexte& mon
             }
             const std::string texteFamille = Nom_Famille(e, e.cadran.Fami);
             List1.push_back(" ");
-            List1.push_back(LigneEntree(j, c.NomVulgaire(j)));
-            List1.push_back(Tab + c.Denomination(j));
-            if (!e.cadran.Genre.empty()) List1.push_back(Tab + e.cadran.Genre);
+            for (const auto& l : LignesDuType(e)) List1.push_back(l);
             List1.push_back(Tab + texteFamille);
             r += CrLf + "Type :" + TexteNombre(j) + " ' " + c.NomVulgaire(j);
             r += CrLf + Tab + c.Denomination(j);
