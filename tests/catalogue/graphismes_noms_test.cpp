@@ -75,8 +75,7 @@ TEST(NomGraphisme, NomsChoisis) {
 }
 
 TEST(NomGraphisme, NumerosNommes) {
-    // The named graphisms lie in 5000..6830 and are all even or one of the few
-    // sub-cases (5162, 5165, 5305, 6115, 6545).
+    // The 114 named graphisms all lie in 5000..6830; nothing around them has a name.
     int nommes = 0;
     for (int g = 4990; g <= 6840; ++g) {
         if (TexteNomGraphisme(g).empty()) continue;
