@@ -35,30 +35,25 @@ void Kova::dessin() {
     compte = 1;
     return;
   }
-  bool trace = false;
   if (angli1 == 90 && angli2 == 90) {
-    trace = true;
-  } else if (angli1 == 90 && angli2 < 90) {
+    // Two parallel wires: every crossing is real.
+  } else if (angli1 <= 90 && angli2 < 90) {
+    // Wire 2 rises from its anchor; wire 1 is parallel (its shadow counts both
+    // ways from its foot) or rises from its own anchor.
     correctionalphbeta();
     reponse = "NON";
-    filtrepointsfantomesbis();
-    if (reponse == "OUI")
-      trace = true;
+    if (angli1 == 90)
+      filtrepointsfantomesbis();
     else
+      filtrepointsfantomes();
+    if (reponse != "OUI") {
       compte = 1;
-  } else if (angli1 < 90 && angli2 < 90) {
-    correctionalphbeta();
-    reponse = "NON";
-    filtrepointsfantomes();
-    if (reponse == "OUI")
-      trace = true;
-    else
-      compte = 1;
+      return;
+    }
   } else {
     // Wire 1 inclined with wire 2 parallel, or an inclination above 90: not handled.
     return;
   }
-  if (!trace) return;
   if (compte == 1) {
     fenetre.marquerPoint(Xcadran, Ycadran);
     if (balise == "1") {

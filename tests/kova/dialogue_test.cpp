@@ -9,6 +9,7 @@
 
 #include "kova/fenetre_scriptee.h"
 #include "kova/kova.h"
+#include "kova/lieu_essai.h"
 
 namespace kova {
 namespace {
@@ -104,6 +105,21 @@ std::vector<std::string> Legende(const Page& p) {
   return std::vector<std::string>(l.end() - 6, l.end() - 2);
 }
 
+// A dialogue played to its first drawing, with "q" at the menu that follows.
+struct PremierDessin {
+  Resultat resultat;
+  Page page;
+};
+
+PremierDessin Dessiner(Script s) {
+  s.suite().menu("q");
+  FenetreScriptee f(s.r);
+  PremierDessin d;
+  d.resultat = Jouer(f);
+  if (d.resultat.erreur.empty()) d.page = *PagesDeDessin(f).at(0);
+  return d;
+}
+
 const Polyligne* PolyligneEtiquetee(const Page& p, const std::string& etiquette, const Couleur& c) {
   for (const auto& pl : p.polylignes)
     if (pl.etiquette == etiquette && pl.couleur == c) return &pl;
@@ -185,13 +201,7 @@ const Fil Fil2{650, 150, 0, 650, 950, 800, false};
 
 // The point the reference dial should show at an instant, if any.
 std::optional<Point> PointAttendu(Kova& soleil, Maquette& m, float jour, float mois, float heure) {
-  soleil.numeroJour = jour;
-  soleil.numeroMois = mois;
-  soleil.heureLegale = heure;
-  soleil.minutHLegale = 0;
-  soleil.calculhoraire();
-  soleil.calculastro();
-  soleil.hauteursoleilfn();
+  essai::PlacerInstant(soleil, jour, mois, heure);
   if (!m.eclaire(soleil.hauteursoleil, soleil.azimut)) return std::nullopt;
   if (!(heure > soleil.DEB + 0.49 && heure < soleil.FIN - 0.49)) return std::nullopt;
   const auto c = m.croisement(Fil1, Fil2);
@@ -204,9 +214,7 @@ std::optional<Point> PointAttendu(Kova& soleil, Maquette& m, float jour, float m
 // A Sun model set at the reference dial's place.
 void PlacerSoleil(Kova& s) {
   s.constantesSoleil();
-  s.longitude = static_cast<float>(-2.3389 * double(s.NbPI) / 180);
-  s.lattitude = static_cast<float>(48.83 * double(s.NbPI) / 180);
-  s.fuseau = 1;
+  essai::PlacerLieu(s, -2.3389, 48.83, 1);
 }
 
 bool Proche(const Point& a, const Point& b) { return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1; }
@@ -498,10 +506,10 @@ TEST(Dialogue, FilUnInclineEtFilDeuxParalleleNeTracentQueLesPiliers) {
   s.lieu("0", "45", "0").cadran("3", "0", "0");
   s.demande("Az1 = ", "0").demande("Az2 = ", "90");
   s.demande("i1 = ", "45").demande("i2 = ", "90").demande("distance du fil 2 à la table =   ", "100");
-  s.demande("x20 = ", "100").demande("y20 = ", "100").suite().menu("q");
-  FenetreScriptee f(s.r);
-  ASSERT_EQ(Jouer(f).erreur, "");
-  const Page& p = *PagesDeDessin(f).at(0);
+  s.demande("x20 = ", "100").demande("y20 = ", "100");
+  const auto d = Dessiner(s);
+  ASSERT_EQ(d.resultat.erreur, "");
+  const Page& p = d.page;
   // Two circles, wire 1's ground line, wire 2's two ground lines, and the
   // legend's marks (one a line) and the "SUITE ?" mark: no curve at all.
   EXPECT_EQ(p.cercles.size(), 2u);
@@ -518,12 +526,10 @@ TEST(Dialogue, ValeursDemesureesSansPointIndefini) {
   // not drawn, and the program goes on.
   auto s = CadranDeReference();
   s.r[7].texte = "1e39";  // Az2
-  s.suite().menu("q");
-  FenetreScriptee f(s.r);
-  const auto res = Jouer(f);
-  ASSERT_EQ(res.erreur, "");
-  EXPECT_EQ(res.statut, 0);
-  const Page& p = *PagesDeDessin(f).at(0);
+  const auto d = Dessiner(s);
+  ASSERT_EQ(d.resultat.erreur, "");
+  EXPECT_EQ(d.resultat.statut, 0);
+  const Page& p = d.page;
   EXPECT_EQ(Legende(p).at(1), "  Az2 = inf;   i2 = 45;   x20 = 0;   y20 = 200");
   std::size_t lignes = 0;
   for (const auto& pl : p.polylignes) lignes += pl.points.size() > 1;
@@ -539,10 +545,9 @@ TEST(Dialogue, TypeDesLignesHoraires) {
   for (const Cas c : {Cas{"1", false, true}, Cas{"2", true, false}, Cas{"3", true, true}, Cas{"4", false, false}}) {
     Script s;
     s.lieu("-2.3389", "48.83", "1").cadran(c.type, "30", "60").fils("90", "180", "150", "45", "0", "200");
-    s.suite().menu("q");
-    FenetreScriptee f(s.r);
-    ASSERT_EQ(Jouer(f).erreur, "");
-    const Page& p = *PagesDeDessin(f).at(0);
+    const auto d = Dessiner(s);
+    ASSERT_EQ(d.resultat.erreur, "");
+    const Page& p = d.page;
     EXPECT_EQ(PolyligneEtiquetee(p, " 12", Couleur::Palette(Vert)) != nullptr, c.huits) << c.type;
     EXPECT_EQ(PolyligneEtiquetee(p, " 12", Couleur::Palette(Magenta)) != nullptr, c.solaires) << c.type;
     // The date lines and the sunset curve are always drawn.
@@ -557,36 +562,29 @@ TEST(Dialogue, TableFaceAuNordEnEteDeuxMorceauxParJour) {
   // separate pieces, not joined across the hours the wall is in its own shadow.
   Script s;
   s.lieu("-2.3389", "48.83", "1").cadran("4", "180", "90").fils("90", "180", "100", "45", "0", "200");
-  s.suite().menu("q");
-  FenetreScriptee f(s.r);
-  ASSERT_EQ(Jouer(f).erreur, "");
-  const Page& p = *PagesDeDessin(f).at(0);
+  const auto d = Dessiner(s);
+  ASSERT_EQ(d.resultat.erreur, "");
+  const Page& p = d.page;
   auto juin = DeCouleur(p, Couleur::Palette(Rouge), 1);
   juin.erase(std::remove_if(juin.begin(), juin.end(), [](const Polyligne& pl) { return pl.points.size() <= 2; }),
              juin.end());
   ASSERT_EQ(juin.size(), 2u);
   // One piece on each side of pillar 1.
-  auto xMax = [](const Polyligne& pl) {
-    int m = -1;
-    for (const auto& q : pl.points) m = std::max(m, q.x);
-    return m;
+  auto etendue = [](const Polyligne& pl) {
+    const auto [gauche, droite] = std::minmax_element(pl.points.begin(), pl.points.end(),
+                                                      [](const Point& a, const Point& b) { return a.x < b.x; });
+    return std::make_pair(gauche->x, droite->x);
   };
-  auto xMin = [](const Polyligne& pl) {
-    int m = 99999;
-    for (const auto& q : pl.points) m = std::min(m, q.x);
-    return m;
-  };
-  EXPECT_GT(xMin(juin[0]), 650);
-  EXPECT_LT(xMax(juin[1]), 650);
+  EXPECT_GT(etendue(juin[0]).first, 650);
+  EXPECT_LT(etendue(juin[1]).second, 650);
 }
 
 TEST(Dialogue, LatitudePolaireMessagesDuModeleSolaire) {
   Script s;
   s.lieu("0", "80", "0").cadran("4", "0", "0").fils("90", "180", "150", "45", "0", "200");
-  s.suite().menu("q");
-  FenetreScriptee f(s.r);
-  ASSERT_EQ(Jouer(f).erreur, "");
-  const Page& p = *PagesDeDessin(f).at(0);
+  const auto d = Dessiner(s);
+  ASSERT_EQ(d.resultat.erreur, "");
+  const Page& p = d.page;
   const auto couche = std::count(p.lignes.begin(), p.lignes.end(), "Le soleil ne se couche pas");
   const auto leve = std::count(p.lignes.begin(), p.lignes.end(), "Le soleil ne se lève pas");
   // 21 June at 80 N: the Sun never sets, every instant of that date line says so.

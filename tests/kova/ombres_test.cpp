@@ -8,6 +8,7 @@
 
 #include "kova/fenetre_scriptee.h"
 #include "kova/kova.h"
+#include "kova/lieu_essai.h"
 
 namespace kova {
 namespace {
@@ -26,24 +27,13 @@ class Ombres : public ::testing::Test {
   }
   float Rad(double degres) const { return static_cast<float>(degres * double(k.NbPI) / 180.0); }
   void Lieu(double longitudeOuest, double latitude, float fuseau) {
-    k.longitude = Rad(longitudeOuest);
-    k.anglPole = Rad(90.0 - latitude);
-    k.lattitude = Rad(latitude);
-    k.fuseau = fuseau;
+    essai::PlacerLieu(k, longitudeOuest, latitude, fuseau);
   }
   void Table(double declinaison, double inclinaison) {
     k.declinaisonCadran = Rad(declinaison);
     k.inclnaisonCadran = Rad(inclinaison);
   }
-  void Instant(float jour, float mois, float heure) {
-    k.numeroJour = jour;
-    k.numeroMois = mois;
-    k.heureLegale = heure;
-    k.minutHLegale = 0;
-    k.calculhoraire();
-    k.calculastro();
-    k.hauteursoleilfn();
-  }
+  void Instant(float jour, float mois, float heure) { essai::PlacerInstant(k, jour, mois, heure); }
   // Shadow of a top at height hauteur above (x, y), for the current instant.
   void OmbreDe(float x, float y, float hauteur) {
     k.calculhoraire();

@@ -6,6 +6,7 @@
 
 #include "kova/fenetre_scriptee.h"
 #include "kova/kova.h"
+#include "kova/lieu_essai.h"
 
 namespace kova {
 namespace {
@@ -17,20 +18,9 @@ class ModeleSoleil : public ::testing::Test {
   ModeleSoleil() : k(fenetre) { k.constantesSoleil(); }
 
   void Lieu(double longitudeOuest, double latitude, float fuseau) {
-    k.longitude = static_cast<float>(longitudeOuest * double(k.NbPI) / 180.0);
-    k.anglPole = static_cast<float>((90.0 - latitude) * double(k.NbPI) / 180.0);
-    k.lattitude = static_cast<float>(latitude * double(k.NbPI) / 180.0);
-    k.fuseau = fuseau;
+    essai::PlacerLieu(k, longitudeOuest, latitude, fuseau);
   }
-  void Instant(float jour, float mois, float heure) {
-    k.numeroJour = jour;
-    k.numeroMois = mois;
-    k.heureLegale = heure;
-    k.minutHLegale = 0;
-    k.calculhoraire();
-    k.calculastro();
-    k.hauteursoleilfn();
-  }
+  void Instant(float jour, float mois, float heure) { essai::PlacerInstant(k, jour, mois, heure); }
   // The model at a given day count (from 1 March, 0 h UT).
   void CompteDeJours(double jours) {
     k.numeroJour = 1;
