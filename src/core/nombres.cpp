@@ -123,7 +123,13 @@ long Mod(double a, double b) {
     if (rb == 0 || std::isnan(ra) || std::isnan(rb)) {
         throw ActionAbandonnee(" ZidIrAdad : division par zéro (Mod) ", 0, "Mod");
     }
-    return static_cast<long>(std::fmod(ra, rb));
+    // An infinite dividend has no remainder, and a remainder beyond the whole
+    // numbers of a long cannot be one: both are an overflow, not a result.
+    const double r = std::fmod(ra, rb);
+    if (!(std::fabs(r) < 9.2e18)) {
+        throw ActionAbandonnee(" ZidIrAdad : dépassement de capacité (Mod) ", 0, "Mod");
+    }
+    return static_cast<long>(r);
 }
 
 double Arrondi(double x, double n) {

@@ -5,8 +5,10 @@
 // point count comes out the same everywhere.
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "core/erreurs.h"
 
@@ -33,7 +35,8 @@ inline double Int(double v) { return std::floor(v); }
 // Toward zero, as Fix.
 inline double Fix(double v) { return std::trunc(v); }
 // a Mod b: both rounded to whole numbers (halves to even), remainder with the
-// sign of a. b rounding to 0 abandons the action.
+// sign of a. b rounding to 0 abandons the action, and so does a remainder no
+// long can hold (an infinite a, or a huge a with a larger b).
 long Mod(double a, double b);
 // Single precision, where the original keeps a value in it.
 inline float Simple(double v) { return static_cast<float>(v); }
@@ -52,7 +55,9 @@ std::string Cadrer_Droite(std::string& texte, int largeur);
 // variable advanced by repeated addition in its own precision, and left one
 // step past the end (later code reads it). The body gets the variable by
 // reference and returns false to leave the loop at once (the variable then
-// keeps its value). A zero step abandons the action instead of looping for ever.
+// keeps its value). A zero step abandons the action instead of looping for ever,
+// and so does a step too small to move the variable (1 added to 1e17) or one
+// that would carry a whole-number variable past the range of its type.
 template <class T, class Corps>
 T BouclePour(T debut, T fin, T pas, Corps&& corps) {
     if (pas == T(0)) {
@@ -61,7 +66,22 @@ T BouclePour(T debut, T fin, T pas, Corps&& corps) {
     T v = debut;
     while (pas > T(0) ? v <= fin : v >= fin) {
         if (!corps(v)) return v;
-        v = static_cast<T>(v + pas);
+        T suivant;
+        if constexpr (std::is_integral_v<T>) {
+            const long double s = static_cast<long double>(v) + static_cast<long double>(pas);
+            if (s < static_cast<long double>(std::numeric_limits<T>::min()) ||
+                s > static_cast<long double>(std::numeric_limits<T>::max())) {
+                throw ActionAbandonnee(" ZidIrAdad : boucle hors des limites de sa variable, calcul abandonné ", 0,
+                                       "BouclePour");
+            }
+            suivant = static_cast<T>(s);
+        } else {
+            suivant = static_cast<T>(v + pas);
+            if (suivant == v) {
+                throw ActionAbandonnee(" ZidIrAdad : boucle de pas trop petit, calcul abandonné ", 0, "BouclePour");
+            }
+        }
+        v = suivant;
     }
     return v;
 }

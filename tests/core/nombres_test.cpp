@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "core/sexagesimal.h"
 #include "core/trigo.h"
@@ -44,6 +46,11 @@ TEST(Arrondis, GenresDeLOriginal) {
     EXPECT_EQ(Mod(-7, 3), -1);
     EXPECT_EQ(Mod(7.5, 2), 0);  // 7.5 rounds to 8
     EXPECT_THROW(Mod(5, 0.4), ActionAbandonnee);
+    EXPECT_EQ(Mod(1e300, 7), std::fmod(1e300, 7));  // a huge dividend still has its remainder
+    EXPECT_EQ(Mod(-7, INFINITY), -7);
+    // No remainder that a whole number can hold: abandoned, not converted.
+    EXPECT_THROW(Mod(INFINITY, 7), ActionAbandonnee);
+    EXPECT_THROW(Mod(1e300, 1e301), ActionAbandonnee);
     EXPECT_EQ(VersEntier16(32767.4).value(), 32767);
     EXPECT_FALSE(VersEntier16(32767.5).has_value());  // rounds to 32768
     EXPECT_FALSE(VersEntier16(-40000).has_value());
@@ -206,6 +213,26 @@ TEST(BouclePour, CompteEtVariableApresLaBoucle) {
     EXPECT_EQ(sortie, 5);  // left early, keeps its value
     EXPECT_THROW(BouclePour(0.0, 1.0, 0.0, [](double&) { return true; }), ActionAbandonnee);
     EXPECT_EQ(BouclePour(5, 1, 1, [](int&) { ADD_FAILURE(); return true; }), 5);
+
+    // Loops that could never end: a step lost in the variable's precision, or a
+    // whole-number variable that would wrap past its type's range.
+    n = 0;
+    EXPECT_THROW(BouclePour(1e17, 2e17, 1.0, [&](double&) { return ++n < 1000000; }), ActionAbandonnee);
+    EXPECT_EQ(n, 1);
+    n = 0;
+    EXPECT_THROW(BouclePour(1e8f, 2e8f, 1.0f, [&](float&) { return ++n < 1000000; }), ActionAbandonnee);
+    EXPECT_EQ(n, 1);
+    n = 0;
+    EXPECT_THROW(BouclePour<std::int16_t>(32000, 32767, 100, [&](std::int16_t&) { return ++n < 1000000; }),
+                 ActionAbandonnee);
+    EXPECT_EQ(n, 8);  // 32000 to 32700, then 32800 does not fit
+    n = 0;
+    EXPECT_THROW(BouclePour(-10, std::numeric_limits<int>::min(), -1000000000,
+                            [&](int&) { return ++n < 1000000; }),
+                 ActionAbandonnee);
+    EXPECT_EQ(n, 3);
+    // A step past the end that still fits is taken as before.
+    EXPECT_EQ(BouclePour<std::int16_t>(32000, 32600, 100, [](std::int16_t&) { return true; }), 32700);
 }
 
 }  // namespace
