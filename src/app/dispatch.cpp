@@ -41,16 +41,16 @@ bool QueDesBlancs(const std::string& t) {
     return std::all_of(t.begin(), t.end(), [](char c) { return c == ' '; });
 }
 
+std::string TexteReponse(int r) { return TexteNombreSansBlanc(r); }
+
+}  // namespace
+
 std::string SansBlancsAutour(const std::string& t) {
     std::size_t a = t.find_first_not_of(' ');
     if (a == std::string::npos) return "";
     std::size_t b = t.find_last_not_of(' ');
     return t.substr(a, b - a + 1);
 }
-
-std::string TexteReponse(int r) { return TexteNombreSansBlanc(r); }
-
-}  // namespace
 
 std::string AvertissementLatitude(double Phi, const std::string& champ) {
     std::string l = DerniereLettre(champ);

@@ -100,6 +100,10 @@ public:
 
 // ---- The confirmation and the dispatcher ---------------------------------
 
+// A field's text without the blanks around it (to compare a field with its
+// initial text, such as "Txt14").
+std::string SansBlancsAutour(const std::string& t);
+
 // Letter and sign of a coordinate field: the warning text, or "" when they agree.
 std::string AvertissementLatitude(double Phi, const std::string& champ);
 std::string AvertissementLongitude(double Lg, const std::string& champ);

@@ -150,12 +150,6 @@ std::string Coordonnee(double v, const std::string& nombre, const std::string& d
 
 std::string A5(double v) { return ArrondiTexte(v, 5); }
 
-std::string SansBlancs(const std::string& t) {
-    std::size_t a = t.find_first_not_of(' ');
-    if (a == std::string::npos) return "";
-    return t.substr(a, t.find_last_not_of(' ') - a + 1);
-}
-
 }  // namespace
 
 Form3::Form3(Pages& pages)
@@ -237,13 +231,7 @@ void Form3::Command10_Click() {
     const double Phi = e.lieu.Phi, Lg = e.lieu.Lg;
     EcrireCoordonnees(Coordonnee(Phi, A5(Phi), " °", "   N", "   S"), Coordonnee(Lg, A5(Lg), " °", "     O", "     E"));
     EcrireTexte("Text14", e.lieu.Lieu);
-    const auto& r = e.reglages;
-    EcrireTexte("Text1", r.TxtAn);
-    EcrireTexte("Text2", r.TxtMois);
-    EcrireTexte("Text3", r.TxtJour);
-    EcrireTexte("Text4", r.TxtHeure);
-    EcrireTexte("Text5", r.TxtMinutes);
-    EcrireTexte("Text6", r.TxtSecondes);
+    EcrireEpoque();
 }
 
 void Form3::Command5_Click() {
@@ -452,7 +440,7 @@ void Form3::Command4_Click() {
 namespace {
 void Transfert(Form3& f, const std::string& champ, const std::string& positif, const std::string& negatif) {
     f.EcrireTexte(champ, "");
-    if (SansBlancs(f.LireTexte("Text11")) == "Txt11") f.EcrireTexte("Text11", "");
+    if (SansBlancsAutour(f.LireTexte("Text11")) == "Txt11") f.EcrireTexte("Text11", "");
     const std::string r = f.LireTexte("Text11");
     if (r.empty()) return;
     f.EcrireTexte(champ, Coordonnee(LireNombre(r), r, " °", positif, negatif));

@@ -4,10 +4,7 @@
 
 #include <algorithm>
 
-#include "app/demarrage.h"
-#include "core/etat.h"
-#include "dossier_temporaire.h"
-#include "support/plateforme_scriptee.h"
+#include "dossier_donnees.h"
 
 namespace fs = std::filesystem;
 
@@ -20,13 +17,7 @@ const std::string kExemples =
     "\"Etampes (91)\",\"48.433\",\"-2.162\"\r\n"
     "\"Villemomble (93)\",\"48.883\",\"-2.428\"\r\n";
 
-struct Banc {
-    DossierTemporaire d;
-    EtatDeTest t;
-    Banc() {
-        fs::create_directories(d.Donnees());
-        AdresseSurDisqueDur(t.e, d.Chemin());
-    }
+struct Banc : BancDossier {
     fs::path Fichier() const { return d.Donnees() / "MonFichier.txt"; }
     ListeMesLieux Demander(int mode) {
         t.e.reglages.Mode_Mon_Fichier = mode;

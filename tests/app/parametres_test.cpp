@@ -5,10 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/demarrage.h"
-#include "core/etat.h"
-#include "dossier_temporaire.h"
-#include "support/plateforme_scriptee.h"
+#include "dossier_donnees.h"
 
 namespace fs = std::filesystem;
 
@@ -19,14 +16,8 @@ const std::string kLigneParDefaut =
     "\"\",\"\",\"\"\r\n";
 
 // A state whose data folder exists (no message) in a fresh directory.
-struct Banc {
-    DossierTemporaire d;
-    EtatDeTest t;
-    Banc() {
-        fs::create_directories(d.Donnees());
-        AdresseSurDisqueDur(t.e, d.Chemin());
-        t.horloge.utc = {2024, 3, 20, 12, 0, 0};
-    }
+struct Banc : BancDossier {
+    Banc() { t.horloge.utc = {2024, 3, 20, 12, 0, 0}; }
     fs::path Fichier() const { return d.Donnees() / "Paramètres.txt"; }
 };
 

@@ -2,11 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/demarrage.h"
-#include "core/etat.h"
 #include "core/nombres.h"
-#include "dossier_temporaire.h"
-#include "support/plateforme_scriptee.h"
+#include "dossier_donnees.h"
 
 namespace fs = std::filesystem;
 
@@ -104,15 +101,6 @@ TEST(ListeVilles, OrdreDeLaTable) {
     EXPECT_EQ(noms.back(), "Vichy ");
 }
 
-struct BancLieux {
-    DossierTemporaire d;
-    EtatDeTest t;
-    BancLieux() {
-        fs::create_directories(d.Donnees());
-        AdresseSurDisqueDur(t.e, d.Chemin());
-    }
-};
-
 TEST(LieuDepuisTable, Coordonnees) {
     struct Cas { const char* lieu; double lg, phi; const char* texte; };
     const Cas cas[] = {
@@ -125,7 +113,7 @@ TEST(LieuDepuisTable, Coordonnees) {
         {"Vichy ", -(3 + 25.0 / 60), 46 + 7.0 / 60, "-3.41667"},
     };
     for (const auto& c : cas) {
-        BancLieux b;
+        BancDossier b;
         b.t.e.lieu.Lieu = c.lieu;
         b.t.e.lieu.Phi = 99;
         b.t.e.lieu.Lg = 99;
@@ -139,7 +127,7 @@ TEST(LieuDepuisTable, Coordonnees) {
 }
 
 TEST(LieuDepuisTable, NomInconnuCherchéDansLeFichier) {
-    BancLieux b;
+    BancDossier b;
     auto& e = b.t.e;
     // "Vichy" without its final blank is not in the table; the place file
     // (created with its samples) does not know it either.

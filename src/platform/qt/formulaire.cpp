@@ -38,6 +38,13 @@ QFont PoliceControle(const Controle& c, const QFont& defaut) {
     return f;
 }
 
+// The look of a button drawn in its own background colour &HBBGGRR.
+QString FeuilleBouton(long bbggrr) {
+    return QStringLiteral("QPushButton { background-color: %1; border: 1px solid #6e6e6e; "
+                          "border-radius: 2px; } QPushButton:pressed { border: 2px inset #6e6e6e; }")
+        .arg(CouleurHtml(bbggrr));
+}
+
 }  // namespace
 
 // ---- Button ----------------------------------------------------------------
@@ -153,10 +160,7 @@ void Formulaire::Construire(const std::vector<Controle>& controles) {
             case GenreControle::Bouton: {
                 auto* b = new BoutonMultiligne(legende, parent);
                 b->setAutoDefault(false);
-                if (c.fond >= 0)
-                    feuille = QStringLiteral("QPushButton { background-color: %1; border: 1px solid #6e6e6e; "
-                                             "border-radius: 2px; } QPushButton:pressed { border: 2px inset #6e6e6e; }")
-                                  .arg(CouleurHtml(c.fond));
+                if (c.fond >= 0) feuille = FeuilleBouton(c.fond);
                 w = b;
                 break;
             }
@@ -324,9 +328,7 @@ void Formulaire::EcrireLegende(const std::string& nom, const std::string& texte)
 void Formulaire::Fond(const std::string& nom, long c) {
     QWidget* w = Widget(nom);
     if (qobject_cast<QPushButton*>(w)) {
-        w->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #6e6e6e; "
-                                        "border-radius: 2px; } QPushButton:pressed { border: 2px inset #6e6e6e; }")
-                             .arg(CouleurHtml(c)));
+        w->setStyleSheet(FeuilleBouton(c));
     } else {
         QPalette p = w->palette();
         p.setColor(QPalette::Window, CouleurQt(static_cast<Couleur>(c)));
