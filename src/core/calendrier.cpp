@@ -4,6 +4,7 @@
 
 #include "core/compteurs.h"
 #include "core/etat.h"
+#include "core/explications.h"
 #include "core/nombres.h"
 #include "core/sexagesimal.h"
 #include "core/textes.h"
@@ -25,13 +26,6 @@ std::string JourSemaine(double k) {
 
 std::string DateCourte(double Jo, double Mo, double An) {
     return TexteNombreSansBlanc(Jo) + "." + TexteNombreSansBlanc(Mo) + "." + TexteNombreSansBlanc(An);
-}
-
-std::string Trim(const std::string& t) {
-    std::size_t d = t.find_first_not_of(' ');
-    if (d == std::string::npos) return "";
-    std::size_t f = t.find_last_not_of(' ');
-    return t.substr(d, f - d + 1);
 }
 
 struct Calcul {
@@ -57,8 +51,6 @@ Calcul Calculer(double An, double Mo, double Jo) {
     c.Jj0 = Int(365.25 * c.A1) + Int(30.601 * (c.M1 + 1)) + Jo + c.Xju + 1720994.5;
     return c;
 }
-
-void Ligne(std::string& r, const std::string& contenu) { r += Tab + contenu + CrLf; }
 
 }  // namespace
 
@@ -97,42 +89,36 @@ void JourJulien(Etat& e) {
     if (ExemplesChiffres(e)) {
         std::string& r = e.rapport.TexteRapport;
         r = CrLf + CrLf;
-        Ligne(r, " Procédure JourJulien ");
+        LigneExplication(r, " Procédure JourJulien ");
         r += " Données : Jour, mois, An, heure UT. Renvoyé : jour julien, compté de midi à midi." + CrLf;
-        Ligne(r, " Donné :" + std::string(" Jo = ") + TexteNombre(i.Jo) + Tab + " Mo = " + TexteNombre(i.Mo) + Tab +
-                     " An= " + TexteNombre(i.An) + " Heure " + SexaMnS(e, i.He));
-        Ligne(r, " Lieu  pour les exemples chiffrés suivants : " + e.lieu.Lieu);
-        Ligne(r, " Longitude : " + SexaDms(e, e.lieu.Lg) + " Latitude : " + SexaDms(e, e.lieu.Phi));
-        Ligne(r, " Latitudes  : " + SexaDms(e, e.lieu.Phi));
-        Ligne(r, " Longitudes  négatives vers l'EST  : " + std::string(" Latitudes positives vers le NORD : "));
-        Ligne(r, "  Déclinaison gnomonique, normale au plan à partir du SUD,  positive vers l'OUEST : " +
-                     SexaDms(e, e.plan.Dg));
-        Ligne(r, "  Inclinaison gnomonique, normale au plan à partir du ZENITH,  horizontal : 0°; vertical 90° :  " +
-                     SexaDms(e, e.plan.Z));
-        Ligne(r, " Dx forme numérique de la date pouvant être comparée pour détermine le calendrier la contenant " +
+        LigneExplication(r, DonneeDeLInstant(e));
+        LigneExplication(r, " Lieu  pour les exemples chiffrés suivants : " + e.lieu.Lieu);
+        LigneExplication(r, " Longitude : " + SexaDms(e, e.lieu.Lg) + " Latitude : " + SexaDms(e, e.lieu.Phi));
+        LignesDuLieuEtDuPlan(e, r);
+        LigneExplication(r, " Dx forme numérique de la date pouvant être comparée pour détermine le calendrier la contenant " +
                      TexteNombre(c.Dx));
-        Ligne(r, " Dat1 forme de la date pour affichages " + Dat1);
-        Ligne(r, " Jour, mois, An, mis en J1, M1, A1 modifié avant le 1er mars.");
-        Ligne(r, " Obtenu :" + std::string(" J1 = ") + TexteNombre(c.J1) + Tab + " M1= " + TexteNombre(c.M1) + Tab +
+        LigneExplication(r, " Dat1 forme de la date pour affichages " + Dat1);
+        LigneExplication(r, " Jour, mois, An, mis en J1, M1, A1 modifié avant le 1er mars.");
+        LigneExplication(r, " Obtenu :" + std::string(" J1 = ") + TexteNombre(c.J1) + Tab + " M1= " + TexteNombre(c.M1) + Tab +
                      " A1= " + TexteNombre(c.A1));
-        Ligne(r, " Xju , Yju correctif si la date est Grégorienne " + std::string(" Yju = ") + TexteNombre(c.Yju) +
+        LigneExplication(r, " Xju , Yju correctif si la date est Grégorienne " + std::string(" Yju = ") + TexteNombre(c.Yju) +
                      Tab + " Xju = " + TexteNombre(c.Xju));
-        Ligne(r, " Si la date est antérieure au 05 /10 / 1582 le calendrier est Julien, il y a saut de lignes, Xju = 0 ");
-        Ligne(r, " Formule de calcul du jour julien à zéro heure : Jj = Int(365.25 * A1) + Int(30.601 * (M1 + 1)) + Jo "
+        LigneExplication(r, " Si la date est antérieure au 05 /10 / 1582 le calendrier est Julien, il y a saut de lignes, Xju = 0 ");
+        LigneExplication(r, " Formule de calcul du jour julien à zéro heure : Jj = Int(365.25 * A1) + Int(30.601 * (M1 + 1)) + Jo "
                  "+ Xju + 1720994.5");
-        Ligne(r, " A zéro heure UT , jour julien Jj = " + TexteNombre(c.Jj0));
-        Ligne(r, " Jours de la semaine, Lundi étant le jour zéro : " + std::string(" Semaine = LuMaMeJeVeSaDi "));
-        Ligne(r, " Calculer le numéro du jour de la semaine : S2 = S1 - Int(S1 / 7) * 7 avec S1 = Jj + 0.5, S2 = " +
+        LigneExplication(r, " A zéro heure UT , jour julien Jj = " + TexteNombre(c.Jj0));
+        LigneExplication(r, " Jours de la semaine, Lundi étant le jour zéro : " + std::string(" Semaine = LuMaMeJeVeSaDi "));
+        LigneExplication(r, " Calculer le numéro du jour de la semaine : S2 = S1 - Int(S1 / 7) * 7 avec S1 = Jj + 0.5, S2 = " +
                      TexteNombre(S2));
-        Ligne(r, " Trouver l'abréviation du jour de la semaine : Js = Mid(Semaine, S2 * 2 + 1, 2) + \".\" , Js = " +
+        LigneExplication(r, " Trouver l'abréviation du jour de la semaine : Js = Mid(Semaine, S2 * 2 + 1, 2) + \".\" , Js = " +
                      i.Js);
-        Ligne(r, " Trouver une forme de la date à afficher : Dat = Js + Dat1 + SexaHms(He), dat = " + i.Dat);
-        Ligne(r, " Calculer T1 temps en siècle julien (36525 jours), origine 2000 ( 01 janvier à 12 h UT) et ses "
+        LigneExplication(r, " Trouver une forme de la date à afficher : Dat = Js + Dat1 + SexaHms(He), dat = " + i.Dat);
+        LigneExplication(r, " Calculer T1 temps en siècle julien (36525 jours), origine 2000 ( 01 janvier à 12 h UT) et ses "
                  "puissancesT1, T2, E3, T4, T5");
-        Ligne(r, " Formule T1 = T1 = (Jj - 2451545) + He / 24, T1 = " + TexteNombre(i.T1));
-        Ligne(r, " T2 = " + TexteNombre(i.T2) + " T3 = " + TexteNombre(i.T3) + " T4 = " + TexteNombre(i.T4));
-        Ligne(r, " Débutant à midi, jour julien Jj = " + TexteNombre(c.Jj0 + 0.5));
-        Ligne(r, " A l'heure He, (" + SexaHms(e, i.He) + ") le jour julien Jj est = " + TexteNombre(i.Jj));
+        LigneExplication(r, " Formule T1 = T1 = (Jj - 2451545) + He / 24, T1 = " + TexteNombre(i.T1));
+        LigneExplication(r, " T2 = " + TexteNombre(i.T2) + " T3 = " + TexteNombre(i.T3) + " T4 = " + TexteNombre(i.T4));
+        LigneExplication(r, " Débutant à midi, jour julien Jj = " + TexteNombre(c.Jj0 + 0.5));
+        LigneExplication(r, " A l'heure He, (" + SexaHms(e, i.He) + ") le jour julien Jj est = " + TexteNombre(i.Jj));
         r += CrLf;
     }
     CompterAppel(e, Compteur::JourJulien, "Jour Julien");
@@ -164,7 +150,7 @@ DateJulienne DateDuJourJulien(double J) {
     d.HeBrute = F;
 
     d.DateAlignee = d.Js + DateCourte(d.Jo, d.Mo, d.An);
-    d.Texte = d.DateAlignee + " à " + Trim(SexaHm(F));
+    d.Texte = d.DateAlignee + " à " + SansBlancsAuxBouts(SexaHm(F));
     Cadrer_Droite(d.DateAlignee, 18);
     return d;
 }

@@ -12,13 +12,6 @@
 
 namespace {
 
-std::string Trim(const std::string& t) {
-    std::size_t d = t.find_first_not_of(' ');
-    if (d == std::string::npos) return "";
-    std::size_t f = t.find_last_not_of(' ');
-    return t.substr(d, f - d + 1);
-}
-
 // Mean instants of the equinoxes and solstices for the years +1000 to +3000:
 // coefficients of Y^0 to Y^4, Y = (year - 2000) / 1000.
 const double Polynomes[4][5] = {
@@ -181,7 +174,7 @@ void DeuxDatesDelaDe(Etat& e) {
     DatLV(e, e.astre.Lv);
     if (e.instant.Dat != n.DeuxDates) n.DeuxDates = n.DeuxDates + " et " + e.instant.Dat;
     if (e.instant.DateAlignee != n.DeuxDatesCourtes) {
-        n.DeuxDatesCourtes = Trim(n.DeuxDatesCourtes) + " et " + Trim(e.instant.DateAlignee);
+        n.DeuxDatesCourtes = SansBlancsAuxBouts(n.DeuxDatesCourtes) + " et " + SansBlancsAuxBouts(e.instant.DateAlignee);
     }
     CompterAppel(e, Compteur::DeuxDatesDelaDe, "DeuxDatesDelaDe ");
 }

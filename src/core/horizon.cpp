@@ -4,14 +4,13 @@
 
 #include "core/compteurs.h"
 #include "core/etat.h"
+#include "core/explications.h"
 #include "core/nombres.h"
 #include "core/sexagesimal.h"
 #include "core/textes.h"
 #include "core/trigo.h"
 
 namespace {
-
-void Ligne(std::string& r, const std::string& contenu) { r += Tab + contenu + CrLf; }
 
 double Signe(double x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
 
@@ -34,18 +33,18 @@ void Azimut_et_hauteur(Etat& e) {
     if (ExemplesChiffres(e)) {
         std::string& r = e.rapport.TexteRapport;
         r += CrLf + CrLf;
-        Ligne(r, " Procédure  Azimut_et_hauteur ");
-        Ligne(r, " Lieu : " + e.lieu.Lieu);
-        Ligne(r, " Longitude : " + SexaDms(e, e.lieu.Lg));
-        Ligne(r, " De " + ArrondiTexte(s.De, 3) + Tab + " Phi " + TexteNombre(Phi) + Tab + " aH, anle horaire " +
+        LigneExplication(r, " Procédure  Azimut_et_hauteur ");
+        LigneExplication(r, " Lieu : " + e.lieu.Lieu);
+        LigneExplication(r, " Longitude : " + SexaDms(e, e.lieu.Lg));
+        LigneExplication(r, " De " + ArrondiTexte(s.De, 3) + Tab + " Phi " + TexteNombre(Phi) + Tab + " aH, anle horaire " +
                      TexteNombre(s.aH));
-        Ligne(r, " De " + SexaDms(e, s.De) + Tab + " Phi " + SexaDms(e, Phi) + Tab + " aH, anle horaire " +
+        LigneExplication(r, " De " + SexaDms(e, s.De) + Tab + " Phi " + SexaDms(e, Phi) + Tab + " aH, anle horaire " +
                      SexaDms(e, s.aH));
-        Ligne(r, " Azimut Az   degrés décimaux          " + ArrondiTexte(s.Az, 3));
-        Ligne(r, " Azimut Az   degrés sexagésimaux  " + SexaDms(e, s.Az));
-        Ligne(r, " Booléen de réfraction : " + TexteBooleen(e.noyau.AvecRefraction != 0));
-        Ligne(r, " Hauteur vraie " + ArrondiTexte(h0, 3));
-        Ligne(r, " Hauteur vraie " + SexaDms(e, h0));
+        LigneExplication(r, " Azimut Az   degrés décimaux          " + ArrondiTexte(s.Az, 3));
+        LigneExplication(r, " Azimut Az   degrés sexagésimaux  " + SexaDms(e, s.Az));
+        LigneExplication(r, " Booléen de réfraction : " + TexteBooleen(e.noyau.AvecRefraction != 0));
+        LigneExplication(r, " Hauteur vraie " + ArrondiTexte(h0, 3));
+        LigneExplication(r, " Hauteur vraie " + SexaDms(e, h0));
         r += CrLf + CrLf;
         e.noyau.ModeExemples = 7;
         Réfraction_pour_h_vraie(e, h0);
@@ -85,22 +84,22 @@ void ArcSemiDiurne(Etat& e) {
     if (ExemplesChiffres(e)) {
         std::string& r = e.rapport.TexteRapport;
         r += CrLf;
-        Ligne(r, " Procédure  ArcSemiDiurne ");
-        Ligne(r, " Lieu : " + e.lieu.Lieu);
-        Ligne(r, " Longitude : " + SexaDms(e, e.lieu.Lg));
-        Ligne(r, " Almicantarat,  cercle de hauteur  choisi : " + ArrondiTexte(Al, 5));
-        Ligne(r, " Almicantarat,  cercle de hauteur  choisi : " + SexaDms(e, Al));
-        Ligne(r, " De  : " + TexteNombre(s.De) + Tab + " Phi  : " + TexteNombre(Phi));
-        Ligne(r, " De " + SexaDms(e, s.De) + Tab + " Phi " + SexaDms(e, Phi));
-        Ligne(r, " NF, numérateur de la fraction,  NF = sinD(Al) - sinD(Phi) * sinD(De)  : " + ArrondiTexte(NF, 5));
-        Ligne(r, " DF, dénominateurateur de la fraction,  DF = cosD(Phi) * cosD(De))  :  " + ArrondiTexte(DF, 5));
-        Ligne(r, " CO, cosinus de l'arc  semi diurne : Co = NF / DF : " + ArrondiTexte(Co, 5));
-        Ligne(r, "  DF  ne doit pas être nul,   CO  compris antre -1 et +1");
-        Ligne(r, " Arc  semi diurne : AcosD(Co) : " + ArrondiTexte(s.aH, 5));
-        Ligne(r, " Arc  semi diurne : AcosD(Co) : " + SexaDms(e, s.aH));
-        Ligne(r, " Levé local  : " + SexaHms(e, s.TP - s.aH / 15));
-        Ligne(r, " Passage local , TP = 12 + Eq+  Lg /15 : " + SexaHms(e, s.TP));
-        Ligne(r, " Couché local  : " + SexaHms(e, s.aH / 15 + s.TP));
+        LigneExplication(r, " Procédure  ArcSemiDiurne ");
+        LigneExplication(r, " Lieu : " + e.lieu.Lieu);
+        LigneExplication(r, " Longitude : " + SexaDms(e, e.lieu.Lg));
+        LigneExplication(r, " Almicantarat,  cercle de hauteur  choisi : " + ArrondiTexte(Al, 5));
+        LigneExplication(r, " Almicantarat,  cercle de hauteur  choisi : " + SexaDms(e, Al));
+        LigneExplication(r, " De  : " + TexteNombre(s.De) + Tab + " Phi  : " + TexteNombre(Phi));
+        LigneExplication(r, " De " + SexaDms(e, s.De) + Tab + " Phi " + SexaDms(e, Phi));
+        LigneExplication(r, " NF, numérateur de la fraction,  NF = sinD(Al) - sinD(Phi) * sinD(De)  : " + ArrondiTexte(NF, 5));
+        LigneExplication(r, " DF, dénominateurateur de la fraction,  DF = cosD(Phi) * cosD(De))  :  " + ArrondiTexte(DF, 5));
+        LigneExplication(r, " CO, cosinus de l'arc  semi diurne : Co = NF / DF : " + ArrondiTexte(Co, 5));
+        LigneExplication(r, "  DF  ne doit pas être nul,   CO  compris antre -1 et +1");
+        LigneExplication(r, " Arc  semi diurne : AcosD(Co) : " + ArrondiTexte(s.aH, 5));
+        LigneExplication(r, " Arc  semi diurne : AcosD(Co) : " + SexaDms(e, s.aH));
+        LigneExplication(r, " Levé local  : " + SexaHms(e, s.TP - s.aH / 15));
+        LigneExplication(r, " Passage local , TP = 12 + Eq+  Lg /15 : " + SexaHms(e, s.TP));
+        LigneExplication(r, " Couché local  : " + SexaHms(e, s.aH / 15 + s.TP));
         r += CrLf;
     }
     CompterAppel(e, Compteur::ArcSemiDiurne, "Arc Semi Diurne");
@@ -152,19 +151,19 @@ double Réfraction_pour_h_vraie(Etat& e, double h) {
     if (e.noyau.ModeExemples == 7) {
         std::string& r = e.rapport.TexteRapport;
         r += CrLf;
-        Ligne(r, " Function Réfraction_pour_h_vraie(h)");
-        Ligne(r, Tab + " Données :" + " h = " + TexteNombre(h) + Tab + " mm Hg = 760 " + Tab + " T.  Celcius = 10");
-        Ligne(r, " Formule 1 :  Rf2 = Réfraction_pour_h_observée( " + SexaDms(e, h) + ")");
-        Ligne(r, Tab + " Formule 2 :  For i = 0 To 5");
-        Ligne(r, " Formule 3 : Rf2 = Réfraction_pour_h_observée(Hauteur + Rf2)");
-        Ligne(r, " Formule 4 : Next i ");
-        Ligne(r, " Pour hauteur vraie  Rf = " + SexaDms(e, R));
+        LigneExplication(r, " Function Réfraction_pour_h_vraie(h)");
+        LigneExplication(r, Tab + " Données :" + " h = " + TexteNombre(h) + Tab + " mm Hg = 760 " + Tab + " T.  Celcius = 10");
+        LigneExplication(r, " Formule 1 :  Rf2 = Réfraction_pour_h_observée( " + SexaDms(e, h) + ")");
+        LigneExplication(r, Tab + " Formule 2 :  For i = 0 To 5");
+        LigneExplication(r, " Formule 3 : Rf2 = Réfraction_pour_h_observée(Hauteur + Rf2)");
+        LigneExplication(r, " Formule 4 : Next i ");
+        LigneExplication(r, " Pour hauteur vraie  Rf = " + SexaDms(e, R));
         r += CrLf;
-        Ligne(r, "  Code de la Function Réfraction_pour_h_observée(h), appelée 5 fois !");
-        Ligne(r, " Formule 1 :  If h < -1.74 Then Let h = Abs(h) - 2 ");
-        Ligne(r, " Formule 2  :  Rf = 1 / tanD(h + 7.31 / (h + 4.41))");
-        Ligne(r, " Formule 3  :  Rf = Rf * mmHg / 760 * 283 / (273 + T_Celcius)");
-        Ligne(r, " Formule 4  :  If Rf < 0 Then Rf = 0");
+        LigneExplication(r, "  Code de la Function Réfraction_pour_h_observée(h), appelée 5 fois !");
+        LigneExplication(r, " Formule 1 :  If h < -1.74 Then Let h = Abs(h) - 2 ");
+        LigneExplication(r, " Formule 2  :  Rf = 1 / tanD(h + 7.31 / (h + 4.41))");
+        LigneExplication(r, " Formule 3  :  Rf = Rf * mmHg / 760 * 283 / (273 + T_Celcius)");
+        LigneExplication(r, " Formule 4  :  If Rf < 0 Then Rf = 0");
         r += CrLf;
     }
     return R;

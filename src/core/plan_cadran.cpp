@@ -4,6 +4,7 @@
 
 #include "core/compteurs.h"
 #include "core/etat.h"
+#include "core/explications.h"
 #include "core/horizon.h"
 #include "core/nombres.h"
 #include "core/sexagesimal.h"
@@ -11,8 +12,6 @@
 #include "core/trigo.h"
 
 namespace {
-
-void Ligne(std::string& r, const std::string& contenu) { r += Tab + contenu + CrLf; }
 
 std::string Fixe(double v) { return ArrondiTexte(v, 5); }
 
@@ -72,39 +71,35 @@ void Coordonnées_CHE(Etat& e) {
     if (ExemplesChiffres(e)) {
         std::string& r = e.rapport.TexteRapport;
         r += CrLf;
-        Ligne(r, " Procédure Coordonnées_CHE ");
-        Ligne(r, " Données : .");
-        Ligne(r, " Lieu   : " + e.lieu.Lieu);
-        Ligne(r, " Longitude : " + SexaDms(e, e.lieu.Lg));
-        Ligne(r, " Latitudes  : " + SexaDms(e, Phi));
-        Ligne(r, " Longitudes  négatives vers l'EST  : " + std::string(" Latitudes positives vers le NORD : "));
-        Ligne(r, "  Déclinaison gnomonique, normale au plan à partir du SUD,  positive vers l'OUEST : " + SexaDms(e, Dg));
-        Ligne(r, "  Inclinaison gnomonique, normale au plan à partir du ZENITH,  horizontal : 0°; vertical 90° :  " +
-                     SexaDms(e, Z));
+        LigneExplication(r, " Procédure Coordonnées_CHE ");
+        LigneExplication(r, " Données : .");
+        LigneExplication(r, " Lieu   : " + e.lieu.Lieu);
+        LigneExplication(r, " Longitude : " + SexaDms(e, e.lieu.Lg));
+        LignesDuLieuEtDuPlan(e, r);
         r += CrLf;
-        Ligne(r, "  Psi , Angle style / cadran en degrés décimaux  ou   latitude du cadran horizontal équivalent   ( = f) ");
-        Ligne(r, " formule 1 :  Si = sinD(Phi) * cosD(Z) - cosD(Phi) * sinD(Z) * cosD(Dg)");
-        Ligne(r, " formule 2 :  Psi = AsinD(Si)");
-        Ligne(r, "  Psi   :  " + Fixe(p.Psi));
+        LigneExplication(r, "  Psi , Angle style / cadran en degrés décimaux  ou   latitude du cadran horizontal équivalent   ( = f) ");
+        LigneExplication(r, " formule 1 :  Si = sinD(Phi) * cosD(Z) - cosD(Phi) * sinD(Z) * cosD(Dg)");
+        LigneExplication(r, " formule 2 :  Psi = AsinD(Si)");
+        LigneExplication(r, "  Psi   :  " + Fixe(p.Psi));
         r += CrLf;
-        Ligne(r, "  Sigma  ( ou S')  Angle horaire à la sous-stylaire,  en degrés décimaux., ou dof de  longitude du "
+        LigneExplication(r, "  Sigma  ( ou S')  Angle horaire à la sous-stylaire,  en degrés décimaux., ou dof de  longitude du "
                  "cadran horizontal équivalent ");
-        Ligne(r, " formule 1 :  Si = sinD(Z) * sinD(Dg)");
-        Ligne(r, " formule 2 :  Co = cosD(Z) * cosD(Phi) + sinD(Z) * sinD(Phi) * cosD(Dg)");
-        Ligne(r, " formule 3 :  Sigma = Atan2D(Si, Co)");
-        Ligne(r, "  Sigma  :  " + Fixe(p.Sigma));
+        LigneExplication(r, " formule 1 :  Si = sinD(Z) * sinD(Dg)");
+        LigneExplication(r, " formule 2 :  Co = cosD(Z) * cosD(Phi) + sinD(Z) * sinD(Phi) * cosD(Dg)");
+        LigneExplication(r, " formule 3 :  Sigma = Atan2D(Si, Co)");
+        LigneExplication(r, "  Sigma  :  " + Fixe(p.Sigma));
         r += CrLf;
-        Ligne(r, "  Ro :  Rotation de la ligne sous-stylaire, sens positif anti horloge, origine pied du style droit, PGPD ");
-        Ligne(r, " formule 1 :  Si = cosD(Phi) * sinD(Dg) * Sgn(Psi))");
-        Ligne(r, " formule 2 :  Co = (sinD(Phi) * sinD(Z) + cosD(Phi) * cosD(Z) * cosD(Dg)) * Sgn(Psi)");
-        Ligne(r, " formule 3 :  Ro = Atan2D(Si, Co)");
-        Ligne(r, "  Ro :  Rotation de la ligne sous-stylaire:  " + Fixe(p.Ro));
+        LigneExplication(r, "  Ro :  Rotation de la ligne sous-stylaire, sens positif anti horloge, origine pied du style droit, PGPD ");
+        LigneExplication(r, " formule 1 :  Si = cosD(Phi) * sinD(Dg) * Sgn(Psi))");
+        LigneExplication(r, " formule 2 :  Co = (sinD(Phi) * sinD(Z) + cosD(Phi) * cosD(Z) * cosD(Dg)) * Sgn(Psi)");
+        LigneExplication(r, " formule 3 :  Ro = Atan2D(Si, Co)");
+        LigneExplication(r, "  Ro :  Rotation de la ligne sous-stylaire:  " + Fixe(p.Ro));
         r += CrLf;
-        Ligne(r, "  Coordonnées du centre du cadran (pied du style polaire). Style droit de longueur 1 ");
-        Ligne(r, "En prenant G, le pied du style droit,  pour origine:");
-        Ligne(r, " formule 1 :   CG = Abs(1 / tanD(Psi + 0.0000001))  : " + Fixe(CG));
-        Ligne(r, " formule 2: Xc = sinD(Ro) * (CG) : " + Fixe(p.Xc));
-        Ligne(r, " formule 3  : Yc = cosD(Ro) * (-CG)  : " + Fixe(p.Yc));
+        LigneExplication(r, "  Coordonnées du centre du cadran (pied du style polaire). Style droit de longueur 1 ");
+        LigneExplication(r, "En prenant G, le pied du style droit,  pour origine:");
+        LigneExplication(r, " formule 1 :   CG = Abs(1 / tanD(Psi + 0.0000001))  : " + Fixe(CG));
+        LigneExplication(r, " formule 2: Xc = sinD(Ro) * (CG) : " + Fixe(p.Xc));
+        LigneExplication(r, " formule 3  : Yc = cosD(Ro) * (-CG)  : " + Fixe(p.Yc));
         r += CrLf;
     }
     CompterAppel(e, Compteur::Coordonnees_CHE, "Coordonnées_CHE ");
@@ -132,20 +127,20 @@ void Angles_YGK_Et_GKS(Etat& e) {
     if (ExemplesChiffres(e)) {
         std::string& r = e.rapport.TexteRapport;
         r += CrLf;
-        Ligne(r, " Procédure  Angles_YGK_Et_GKS ");
-        Ligne(r, " Dg " + TexteNombre(Dg) + Tab + " Z " + TexteNombre(Z) + Tab + " aH, anle horaire " +
+        LigneExplication(r, " Procédure  Angles_YGK_Et_GKS ");
+        LigneExplication(r, " Dg " + TexteNombre(Dg) + Tab + " Z " + TexteNombre(Z) + Tab + " aH, anle horaire " +
                      TexteNombre(s.aH));
-        Ligne(r, " Dg " + SexaDms(e, Dg) + Tab + " Z " + SexaDms(e, Z) + Tab + " aH, anle horaire " + SexaDms(e, s.aH));
-        Ligne(r, " Azimut Az " + TexteNombre(s.Az) + Tab + " Hauteur ha " + TexteNombre(s.ha));
-        Ligne(r, " Azimut Az " + SexaDms(e, s.Az) + Tab + " Hauteu ha " + SexaDms(e, s.ha));
-        Ligne(r, " YGK, formule :  Ygk = Atan2D((cosD(ha) * sinD(Az - Dg)), (sinD(Z) * sinD(ha) - cosD(Z) * cosD(ha) * "
+        LigneExplication(r, " Dg " + SexaDms(e, Dg) + Tab + " Z " + SexaDms(e, Z) + Tab + " aH, anle horaire " + SexaDms(e, s.aH));
+        LigneExplication(r, " Azimut Az " + TexteNombre(s.Az) + Tab + " Hauteur ha " + TexteNombre(s.ha));
+        LigneExplication(r, " Azimut Az " + SexaDms(e, s.Az) + Tab + " Hauteu ha " + SexaDms(e, s.ha));
+        LigneExplication(r, " YGK, formule :  Ygk = Atan2D((cosD(ha) * sinD(Az - Dg)), (sinD(Z) * sinD(ha) - cosD(Z) * cosD(ha) * "
                  "cosD(Az - Dg))) ");
-        Ligne(r, " Ygk , azimut sur cadran ,  degrés décimaux          " + TexteNombre(s.Ygk));
-        Ligne(r, " Ygk , azimut sur cadran ,  degrés séxagésimaux  " + SexaDms(e, s.Ygk));
-        Ligne(r, " GKS , formule :     GKS = AsinD(cosD(Z) * sinD(ha) + sinD(Z) * cosD(ha) * cosD(Az - Dg))");
-        Ligne(r, " GKS, Hauteur sur  cadran  " + TexteNombre(s.GKS));
-        Ligne(r, " GKS, Hauteur sur  cadran  " + SexaDms(e, s.GKS));
-        if (e.point.EtatPoint.empty()) Ligne(r, "  Ensoleillé ");
+        LigneExplication(r, " Ygk , azimut sur cadran ,  degrés décimaux          " + TexteNombre(s.Ygk));
+        LigneExplication(r, " Ygk , azimut sur cadran ,  degrés séxagésimaux  " + SexaDms(e, s.Ygk));
+        LigneExplication(r, " GKS , formule :     GKS = AsinD(cosD(Z) * sinD(ha) + sinD(Z) * cosD(ha) * cosD(Az - Dg))");
+        LigneExplication(r, " GKS, Hauteur sur  cadran  " + TexteNombre(s.GKS));
+        LigneExplication(r, " GKS, Hauteur sur  cadran  " + SexaDms(e, s.GKS));
+        if (e.point.EtatPoint.empty()) LigneExplication(r, "  Ensoleillé ");
         r += CrLf + CrLf;
     }
     CompterAppel(e, Compteur::Angles_YGK_Et_GKS, "Angles_YGK_Et_GKS ");
@@ -201,19 +196,19 @@ void ArcdeScaphé(Etat& e, double GKS1, double F, double& resultat) {
         const EtatAstre& s = e.astre;
         std::string& r = e.rapport.TexteRapport;
         r += CrLf;
-        Ligne(r, " Procédure  ArcdeScaphé  ");
-        Ligne(r, " Nous nommerons  ici -cadran-  le plan sécant du scaphé,  style droit ou flèche sa distance du fond "
+        LigneExplication(r, " Procédure  ArcdeScaphé  ");
+        LigneExplication(r, " Nous nommerons  ici -cadran-  le plan sécant du scaphé,  style droit ou flèche sa distance du fond "
                  "du scaphé  ");
-        Ligne(r, " Flèche, distance du fond du scaphé , dans cet exemple = 1.8 * Rayon  ");
-        Ligne(r, " aH, anle horaire " + TexteNombre(s.aH) + " De, déclinaison du Soleil " + TexteNombre(s.De));
-        Ligne(r, " Dg  du cercle sécant " + TexteNombre(e.plan.Dg) + Tab + " Z  inclinaisin de cecle sécant" +
+        LigneExplication(r, " Flèche, distance du fond du scaphé , dans cet exemple = 1.8 * Rayon  ");
+        LigneExplication(r, " aH, anle horaire " + TexteNombre(s.aH) + " De, déclinaison du Soleil " + TexteNombre(s.De));
+        LigneExplication(r, " Dg  du cercle sécant " + TexteNombre(e.plan.Dg) + Tab + " Z  inclinaisin de cecle sécant" +
                      TexteNombre(e.plan.Z));
-        Ligne(r, " Azimut Az " + TexteNombre(s.Az) + Tab + " Hauteur ha " + TexteNombre(s.ha));
-        Ligne(r, " Ygk , azimut sur cadran ,  degrés décimaux :  " + TexteNombre(s.Ygk));
-        Ligne(r, " GKS1, Hauteur sur  cadran ,  degrés décimaux:   " + TexteNombre(GKS1));
-        Ligne(r, "  Distance zénithale sur cadran, formule  :  Zénit_Dist = 90 - GKS1  : " + Tab +
+        LigneExplication(r, " Azimut Az " + TexteNombre(s.Az) + Tab + " Hauteur ha " + TexteNombre(s.ha));
+        LigneExplication(r, " Ygk , azimut sur cadran ,  degrés décimaux :  " + TexteNombre(s.Ygk));
+        LigneExplication(r, " GKS1, Hauteur sur  cadran ,  degrés décimaux:   " + TexteNombre(GKS1));
+        LigneExplication(r, "  Distance zénithale sur cadran, formule  :  Zénit_Dist = 90 - GKS1  : " + Tab +
                      TexteNombre(Zenit_Dist));
-        Ligne(r, "  Angle vu du centre du  scaphé, formule  :   Dist_Nadir_vue_du_centre = Zénit_Dist - AsinD((1 - F) * "
+        LigneExplication(r, "  Angle vu du centre du  scaphé, formule  :   Dist_Nadir_vue_du_centre = Zénit_Dist - AsinD((1 - F) * "
                  "sinD(Zénit_Dist))  : " + Tab + TexteNombre(resultat));
     }
 }

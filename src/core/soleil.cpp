@@ -5,6 +5,7 @@
 #include "bodies/lune.h"
 #include "core/compteurs.h"
 #include "core/etat.h"
+#include "core/explications.h"
 #include "core/nombres.h"
 #include "core/sexagesimal.h"
 #include "core/textes.h"
@@ -14,14 +15,6 @@
 namespace {
 
 double Reduire(double x, double tour) { return x - std::floor(x / tour) * tour; }
-
-void Ligne(std::string& r, const std::string& contenu) { r += Tab + contenu + CrLf; }
-
-std::string Donne(Etat& e) {
-    const EtatInstant& i = e.instant;
-    return Tab + " Donné :" + " Jo = " + TexteNombre(i.Jo) + Tab + " Mo = " + TexteNombre(i.Mo) + Tab + " An= " +
-           TexteNombre(i.An) + " Heure " + SexaMnS(e, i.He);
-}
 
 }  // namespace
 
@@ -65,15 +58,15 @@ void ObliquitéDeLécliptique(Etat& e) {
     if (ExemplesChiffres(e)) {
         std::string& r = e.rapport.TexteRapport;
         r += CrLf;
-        Ligne(r, " Procédure  ObliquitéDeLécliptique ");
-        Ligne(r, Donne(e));
-        Ligne(r, " Jour julien de l'instant : " + TexteNombre(e.instant.Jj));
-        Ligne(r, " T1  de l'instant : " + TexteNombre(e.instant.T1));
-        Ligne(r, " x5  de l'instant : " + TexteNombre(o.k));
-        Ligne(r, " x4  de l'instant : " + TexteBooleen(std::floor(o.k / 2) == o.k / 2));
-        Ligne(r, " U  de l'instant : " + TexteNombre(o.U));
-        Ligne(r, "  Obliquité  de l'écliptique  décimalisée, Epsi  =: " + TexteNombre(e.astre.Epsi));
-        Ligne(r, "  Obliquité  de l'écliptique  sexagémalisée  Epsi  =: " + SexaDms(e, e.astre.Epsi));
+        LigneExplication(r, " Procédure  ObliquitéDeLécliptique ");
+        LigneExplication(r, Tab + DonneeDeLInstant(e));
+        LigneExplication(r, " Jour julien de l'instant : " + TexteNombre(e.instant.Jj));
+        LigneExplication(r, " T1  de l'instant : " + TexteNombre(e.instant.T1));
+        LigneExplication(r, " x5  de l'instant : " + TexteNombre(o.k));
+        LigneExplication(r, " x4  de l'instant : " + TexteBooleen(std::floor(o.k / 2) == o.k / 2));
+        LigneExplication(r, " U  de l'instant : " + TexteNombre(o.U));
+        LigneExplication(r, "  Obliquité  de l'écliptique  décimalisée, Epsi  =: " + TexteNombre(e.astre.Epsi));
+        LigneExplication(r, "  Obliquité  de l'écliptique  sexagémalisée  Epsi  =: " + SexaDms(e, e.astre.Epsi));
         r += CrLf;
     }
     CompterAppel(e, Compteur::Obliquite, "Obliquité De L écliptique ");
@@ -146,45 +139,45 @@ void Ephemerides(Etat& e) {
     if (ExemplesChiffres(e)) {
         std::string& r = e.rapport.TexteRapport;
         r += CrLf;
-        Ligne(r, " Procédure Ephémérides");
-        Ligne(r, Donne(e));
-        Ligne(r, " Jour julien de l'instant : " + TexteNombre(i.Jj));
-        Ligne(r, " Donné : T1 = (Jj - 2451545 ) / 36525 temps en siècle, origigine 2000" + Tab +
+        LigneExplication(r, " Procédure Ephémérides");
+        LigneExplication(r, Tab + DonneeDeLInstant(e));
+        LigneExplication(r, " Jour julien de l'instant : " + TexteNombre(i.Jj));
+        LigneExplication(r, " Donné : T1 = (Jj - 2451545 ) / 36525 temps en siècle, origigine 2000" + Tab +
                      " T1 en siècles depuis 2000, 0" + TexteNombre(i.T1));
-        Ligne(r, " T4 = " + TexteNombre(i.T4));
-        Ligne(r, "Obliquité de l'écliptique epsi  en degrés décimaux            " + TexteNombre(s.Epsi));
-        Ligne(r, "Obliquité de l'écliptique epsi  en degrés  sexagémalisés  " + SexaDms(e, s.Epsi));
-        Ligne(r, " Noe = " + TexteNombre(Noe));
-        Ligne(r, "Nutation Nut = " + TexteNombre(Nut) + Tab + "Aberation Abe = " + TexteNombre(Abe));
-        Ligne(r, " VSOP 87 Meeus 1998 p 183, Equation of time To1 temps en millénaire origine 2000 ");
-        Ligne(r, " To1= " + TexteNombre(To1));
-        Ligne(r, " To4 = " + TexteNombre(To4));
-        Ligne(r, "Lm longitude écliptique moyenne du Soleil " + TexteNombre(s.Lm));
-        Ligne(r, " Anomalie moyenne Mm : Mm = 357.52772 + 35999.05034 * T1 - 0.0001603 * T2 - T3 / 300000");
-        Ligne(r, " Mm = " + TexteNombre(s.Mm));
-        Ligne(r, "Longitude Périhélie Pe = " + TexteNombre(s.Pe));
-        Ligne(r, " Excentricité e : e = 0.016708634 - 0.000042037 * T1 - 0.0000001267 * T2 + 0.00000000014 * T3 ");
-        Ligne(r, " e = " + TexteNombre(ex));
-        Ligne(r, " Coefficient s de l'équation de Kepler pour avoir Lv à partir de Lm ");
-        Ligne(r, " C1 = " + TexteNombre(C1) + ", C2 = " + TexteNombre(C2) + ", C3 = " + TexteNombre(C3) +
+        LigneExplication(r, " T4 = " + TexteNombre(i.T4));
+        LigneExplication(r, "Obliquité de l'écliptique epsi  en degrés décimaux            " + TexteNombre(s.Epsi));
+        LigneExplication(r, "Obliquité de l'écliptique epsi  en degrés  sexagémalisés  " + SexaDms(e, s.Epsi));
+        LigneExplication(r, " Noe = " + TexteNombre(Noe));
+        LigneExplication(r, "Nutation Nut = " + TexteNombre(Nut) + Tab + "Aberation Abe = " + TexteNombre(Abe));
+        LigneExplication(r, " VSOP 87 Meeus 1998 p 183, Equation of time To1 temps en millénaire origine 2000 ");
+        LigneExplication(r, " To1= " + TexteNombre(To1));
+        LigneExplication(r, " To4 = " + TexteNombre(To4));
+        LigneExplication(r, "Lm longitude écliptique moyenne du Soleil " + TexteNombre(s.Lm));
+        LigneExplication(r, " Anomalie moyenne Mm : Mm = 357.52772 + 35999.05034 * T1 - 0.0001603 * T2 - T3 / 300000");
+        LigneExplication(r, " Mm = " + TexteNombre(s.Mm));
+        LigneExplication(r, "Longitude Périhélie Pe = " + TexteNombre(s.Pe));
+        LigneExplication(r, " Excentricité e : e = 0.016708634 - 0.000042037 * T1 - 0.0000001267 * T2 + 0.00000000014 * T3 ");
+        LigneExplication(r, " e = " + TexteNombre(ex));
+        LigneExplication(r, " Coefficient s de l'équation de Kepler pour avoir Lv à partir de Lm ");
+        LigneExplication(r, " C1 = " + TexteNombre(C1) + ", C2 = " + TexteNombre(C2) + ", C3 = " + TexteNombre(C3) +
                      ", C4= " + TexteNombre(C4) + ", C5 = " + TexteNombre(C5));
-        Ligne(r, "Lv longitude écliptique vraie du Soleil " + TexteNombre(s.Lv));
-        Ligne(r, "Lvs longitude écliptique apparente du Soleil " + TexteNombre(s.Lvs));
-        Ligne(r, " Mv Angle anomalie vraie " + TexteNombre(s.Mv));
-        Ligne(r, " RST Rayon Soleil Terre en UA " + TexteNombre(s.RST));
-        Ligne(r, " SemidiametersD : demi-diamètre apparente du Soleil en degrés décimaux " +
+        LigneExplication(r, "Lv longitude écliptique vraie du Soleil " + TexteNombre(s.Lv));
+        LigneExplication(r, "Lvs longitude écliptique apparente du Soleil " + TexteNombre(s.Lvs));
+        LigneExplication(r, " Mv Angle anomalie vraie " + TexteNombre(s.Mv));
+        LigneExplication(r, " RST Rayon Soleil Terre en UA " + TexteNombre(s.RST));
+        LigneExplication(r, " SemidiametersD : demi-diamètre apparente du Soleil en degrés décimaux " +
                      TexteNombre(s.SemidiametersD));
-        Ligne(r, " Ad : Ascension droite apparente du Soleil en degrés décimaux " + TexteNombre(s.Ad));
-        Ligne(r, " De : déclinaison du Soleil en degrés décimaux            " + TexteNombre(s.De));
-        Ligne(r, " De : déclinaison du Soleil en degrés  sexagémalisés " + SexaDms(e, s.De));
-        Ligne(r, " Eq = ( Ad -Lm) /15: équation du temps en heure décimale " + TexteNombre(s.Eq));
-        Ligne(r, " Eq = ( Ad -Lm) /15: équation du temps en minutes d'heure " + SexaMnS(e, s.Eq));
-        Ligne(r, " Rc = (Lv-Lm) /15 : réduction au centre en heure décimale " + TexteNombre(s.Rc));
-        Ligne(r, " Rc = (Lv-Lm) /15 : réduction au centre en minutes d'heure " + SexaMnS(e, s.Rc));
-        Ligne(r, " Re =( Ad -Lv) /15: réduction à l'équateur en heure décimale " + TexteNombre(s.Re));
-        Ligne(r, " Re =( Ad -Lv) /15: réduction à l'équateur en minutes d'heure " + SexaMnS(e, s.Re));
-        Ligne(r, " Ts Temps sidéral à Greenwich à 0 heure UT en heure décimale " + TexteNombre(s.Ts));
-        Ligne(r, " Ts1 Temps sidéral local à l'instant UT en heure décimale " + TexteNombre(s.Ts1));
+        LigneExplication(r, " Ad : Ascension droite apparente du Soleil en degrés décimaux " + TexteNombre(s.Ad));
+        LigneExplication(r, " De : déclinaison du Soleil en degrés décimaux            " + TexteNombre(s.De));
+        LigneExplication(r, " De : déclinaison du Soleil en degrés  sexagémalisés " + SexaDms(e, s.De));
+        LigneExplication(r, " Eq = ( Ad -Lm) /15: équation du temps en heure décimale " + TexteNombre(s.Eq));
+        LigneExplication(r, " Eq = ( Ad -Lm) /15: équation du temps en minutes d'heure " + SexaMnS(e, s.Eq));
+        LigneExplication(r, " Rc = (Lv-Lm) /15 : réduction au centre en heure décimale " + TexteNombre(s.Rc));
+        LigneExplication(r, " Rc = (Lv-Lm) /15 : réduction au centre en minutes d'heure " + SexaMnS(e, s.Rc));
+        LigneExplication(r, " Re =( Ad -Lv) /15: réduction à l'équateur en heure décimale " + TexteNombre(s.Re));
+        LigneExplication(r, " Re =( Ad -Lv) /15: réduction à l'équateur en minutes d'heure " + SexaMnS(e, s.Re));
+        LigneExplication(r, " Ts Temps sidéral à Greenwich à 0 heure UT en heure décimale " + TexteNombre(s.Ts));
+        LigneExplication(r, " Ts1 Temps sidéral local à l'instant UT en heure décimale " + TexteNombre(s.Ts1));
         r += CrLf;
     }
     CompterAppel(e, Compteur::Ephemerides, "Ephemerides ");
