@@ -2,13 +2,12 @@
 
 #include <cmath>
 
+#include "bodies/lune_arguments.h"
 #include "core/calendrier.h"
 #include "core/etat.h"
 #include "core/trigo.h"
 
 namespace {
-
-double Reduire(double x) { return x - 360 * std::floor(x / 360); }
 
 // One periodic term of a phase: coefficient (days), power of E, and the
 // multiples of M, M', F and the node of the sine's argument.
@@ -94,12 +93,12 @@ void LunePhase(Etat& e) {
         const double jde = 2451550.09765 + 29.530588853 * k + 0.0001337 * T2 - 0.00000015 * T3 +
                            0.00000000073 * T4;
         const double E = 1 - 0.002516 * T - 0.0000074 * T2;
-        const double M = Reduire(2.5534 + 29.10535669 * k - 0.0000218 * T2);
-        const double Mp = Reduire(201.5643 + 385.81693528 * k + 0.0107438 * T2 + 0.00001239 * T3 -
+        const double M = Reduire360(2.5534 + 29.10535669 * k - 0.0000218 * T2);
+        const double Mp = Reduire360(201.5643 + 385.81693528 * k + 0.0107438 * T2 + 0.00001239 * T3 -
                                   0.000000058 * T4);
-        const double F = Reduire(160.7108 + 390.67050274 * k - 0.0016341 * T2 - 0.00000227 * T3 +
+        const double F = Reduire360(160.7108 + 390.67050274 * k - 0.0016341 * T2 - 0.00000227 * T3 +
                                  0.000000011 * T4);
-        const double Om = Reduire(124.7746 - 1.5637558 * k + 0.0020691 * T2 + 0.00000215 * T3);
+        const double Om = Reduire360(124.7746 - 1.5637558 * k + 0.0020691 * T2 + 0.00000215 * T3);
         e.astre.Mm = M;
 
         double sA = 0;

@@ -17,9 +17,6 @@ namespace {
 const std::string Separateur = "        " + Tab;
 const std::string PasCeJour = " = = = = = ";
 
-// Hours reduced into [0, 24) as x - 24 Int(x / 24).
-double Heures24(double x) { return x - 24 * Int(x / 24); }
-
 // The day's date, taken back from the date texts of the day.
 void DateDuJour(Etat& e) {
     e.instant.Jo = LireNombre(e.reglages.TxtJour);
@@ -90,7 +87,7 @@ std::string Chercher(Etat& e, Evenement ev, double depart, double& heureMontree)
     const double jour = JourDeLHeure(e, he);
     if (jour > D0) he = Converger(e, ev, he - jourLunaire);
     else if (jour < D0) he = Converger(e, ev, he + jourLunaire);
-    heureMontree = Heures24(he);
+    heureMontree = Reduire24(he);
     return JourDeLHeure(e, he) == D0 ? SexaHm(e, heureMontree) : PasCeJour;
 }
 
@@ -171,12 +168,12 @@ void Table_Lune(Etat& e) {
 
         // Altitude and azimuth at the transit seen from the place.
         double& tp = e.astres.lune.Lune_TP;
-        tp = Heures24(tp);
+        tp = Reduire24(tp);
         t.He = tp;
         JourJulien(e);
         Ephemerides(e);
         AdDeLune(e);
-        tp = Heures24(tp);
+        tp = Reduire24(tp);
         t.He = tp;
         JourJulien(e);
         Ephemerides(e);
@@ -190,9 +187,9 @@ void Table_Lune(Etat& e) {
 
         double heure = 0;
         const std::string texteLever = Chercher(e, Evenement::Lever, estimationLever - 0.1, heure);
-        estimationLever = Heures24(heure + 25);
+        estimationLever = Reduire24(heure + 25);
         const std::string texteCoucher = Chercher(e, Evenement::Coucher, estimationCoucher, heure);
-        estimationCoucher = Heures24(heure + 25);
+        estimationCoucher = Reduire24(heure + 25);
         const std::string textePassage = Chercher(e, Evenement::Passage, estimationPassage, heure);
         estimationPassage = heure;
 
