@@ -9,7 +9,7 @@
 struct Etat;
 
 struct EtatInstant {
-    double An = 2000, Mo = 1, Jo = 1, He = 12;  // year, month, day, hour (UT, decimal)
+    double An = 0, Mo = 0, Jo = 0, He = 0;  // year, month, day, hour (UT, decimal); 0 until set
     double Jj = 0;                               // Julian day of the instant
     double T1 = 0, T2 = 0, T3 = 0, T4 = 0;       // Julian centuries from J2000.0 and powers
     // Texts of the instant, made by JourJulien.

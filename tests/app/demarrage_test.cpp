@@ -67,8 +67,8 @@ TEST(Demarrage, PremierLancementSansDossier) {
     // vertical plane declining by D at asin(cos(latitude) cos(D)).
     EXPECT_NEAR(std::fabs(e.plan.Psi), 35.5378, 1e-3);
     // The small box: the place, then a blank and the year of the instant,
-    // which the clock has not set yet (the core's starting instant).
-    EXPECT_EQ(petiteBoite, "Paris (Observatoire)  \r\n " + std::to_string(static_cast<int>(e.instant.An)));
+    // which the clock has not set yet: 0 at a first start.
+    EXPECT_EQ(petiteBoite, "Paris (Observatoire)  \r\n 0");
 
     // A second start in the same directory finds the folder and the (still
     // empty) parameters file.
