@@ -139,11 +139,13 @@ TEST(Confirmation, OuiEngageLesChampsAvecSesAvertissements) {
 TEST(Confirmation, NonNEngageRien) {
     Banc b;
     b.t.e.lieu.Phi = 10;
+    b.t.e.instant.An = 1999;
     b.t.dialogues.Message(Question, Reponse::Non);
     EXPECT_EQ(Confirmer(b.t.e, b.pages), Confirmation::Non);
     EXPECT_EQ(b.t.e.reglages.ReponseTexte, "7");
     EXPECT_EQ(b.t.e.lieu.Phi, 10);
-    EXPECT_EQ(b.t.e.instant.An, 2000);
+    EXPECT_EQ(b.t.e.instant.An, 1999) << "the typed year 2026 is not committed";
+    EXPECT_EQ(b.t.e.reglages.TxtAn, "");
 }
 
 TEST(Confirmation, ChampsRefuses) {
