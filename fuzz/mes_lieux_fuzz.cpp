@@ -1,6 +1,6 @@
 // Fuzzing of the place-file reader: any content gives its records without a
 // fault, and each record written back reads as the same record (a line break
-// in a text being written as a blank).
+// or another control character in a text being written as a blank).
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -11,7 +11,8 @@ namespace {
 
 std::string SansSautDeLigne(std::string t) {
     for (char& c : t) {
-        if (c == '\r' || c == '\n') c = ' ';
+        const auto u = static_cast<unsigned char>(c);
+        if ((u < 0x20 && c != '\t') || u == 0x7F) c = ' ';
     }
     return t;
 }

@@ -141,8 +141,9 @@ std::vector<std::string> LignesDepuisOctets(std::string_view octets) {
 std::string TexteEntreGuillemets(std::string_view texte) {
     std::string t = "\"";
     for (char c : texte) {
+        const auto u = static_cast<unsigned char>(c);
         if (c == '"') t += "\"\"";
-        else if (c == '\r' || c == '\n') t += ' ';
+        else if ((u < 0x20 && c != '\t') || u == 0x7F) t += ' ';  // line breaks and other controls
         else t += c;
     }
     t += '"';

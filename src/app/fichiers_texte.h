@@ -35,7 +35,8 @@ std::vector<std::string> DecouperLignes(std::string_view texte);
 std::vector<std::string> LignesDepuisOctets(std::string_view octets);
 
 // A text item between double quotes. A double quote inside is doubled, so the
-// item always reads back; a CR or LF becomes a blank (a record is one line).
+// item always reads back; a CR, LF or other control character but the tab
+// becomes a blank (a record is one line of printable text).
 std::string TexteEntreGuillemets(std::string_view texte);
 
 // One item of a comma-separated line as written by the program.

@@ -49,12 +49,12 @@ TEST(FichiersTexte, ElementsSeparesParDesVirgules) {
         EXPECT_EQ(textes, c.attendus) << c.ligne;
     }
     // What TexteEntreGuillemets writes always reads back, whatever the text.
-    for (std::string t : {"Papeete, Tahiti ", "a\"b\"\"", "\"", "ligne\r\ncoupée", ""}) {
+    for (std::string t : {"Papeete, Tahiti ", "a\"b\"\"", "\"", "ligne\r\ncoupée", "", "bip\x07\x7F\tfin"}) {
         auto r = DecouperElements(TexteEntreGuillemets(t) + "," + TexteEntreGuillemets(t));
         ASSERT_TRUE(r.has_value()) << t;
         ASSERT_EQ(r->size(), 2u);
         std::string attendu = t;
-        for (char& ch : attendu) if (ch == '\r' || ch == '\n') ch = ' ';
+        for (char& ch : attendu) if (ch == '\r' || ch == '\n' || ch == '\x07' || ch == '\x7F') ch = ' ';
         EXPECT_EQ((*r)[0].texte, attendu);
         EXPECT_TRUE((*r)[0].entreGuillemets);
     }

@@ -104,6 +104,26 @@ TEST(Parametres, AllerEtRetour) {
     EXPECT_EQ(LireTout(b.Fichier()), LigneParametres(ecrits));
 }
 
+TEST(Parametres, TexteAvecCaracteresDeControleRelu) {
+    // A place name or an author text holding control characters (pasted, or
+    // taken from a hand-edited place file) is saved so that the next start
+    // still reads the whole set-up: each such character becomes a blank.
+    Banc b;
+    auto& e = b.t.e;
+    Constantes(e);
+    e.lieu.Lieu = std::string("Col\x01" "du\x7F" "Vent\r\nEst");
+    e.dimensions.AuteurDessin = std::string("A\x1B" "[0m\tB");
+    Parametres_Ecrire(e);
+
+    EtatDeTest t2;
+    t2.horloge.utc = {2024, 3, 20, 12, 0, 0};
+    AdresseSurDisqueDur(t2.e, b.d.Chemin());
+    Parametres_Lire(t2.e);  // no "unreadable" message: the script holds none
+    EXPECT_EQ(t2.e.lieu.Lieu, "Col du Vent  Est");
+    EXPECT_EQ(t2.e.dimensions.AuteurDessin, "A [0m\tB");
+    EXPECT_EQ(t2.e.cadran.Typca, 700);
+}
+
 TEST(Parametres, NomDeLaCopieAvecSesDeuxBlancs) {
     EXPECT_EQ(NomCopieParametres("Paris (Observatoire) ", 700), "Paramètres Paris (Observatoire)  700.tmp");
     EXPECT_EQ(NomCopieParametres("Vichy", -5), "Paramètres Vichy-5.tmp");
