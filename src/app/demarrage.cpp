@@ -75,16 +75,23 @@ std::string TextePetiteBoite(const Etat& e) {
     return e.lieu.Lieu + CrLf + TexteNombreSansBlanc(e.instant.An);
 }
 
-std::string Chargement_Form1(Etat& e, const fs::path& repertoire) {
-    AdresseSurDisqueDur(e, repertoire);
+namespace {
+
+// The load step once the data folder is known.
+std::string ConstantesEtParametres(Etat& e) {
     Constantes(e);
     Parametres_Lire(e);
     return TextePetiteBoite(e);
 }
 
+}  // namespace
+
+std::string Chargement_Form1(Etat& e, const fs::path& repertoire) {
+    AdresseSurDisqueDur(e, repertoire);
+    return ConstantesEtParametres(e);
+}
+
 std::string Chargement_Form1(Etat& e) {
     AdresseSurDisqueDur(e);
-    Constantes(e);
-    Parametres_Lire(e);
-    return TextePetiteBoite(e);
+    return ConstantesEtParametres(e);
 }
