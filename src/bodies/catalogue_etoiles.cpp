@@ -2,6 +2,7 @@
 
 #include "core/etat.h"
 #include "core/nombres.h"
+#include "core/textes.h"
 
 extern const std::array<const char*, NbEnregistrementsCatalogue> DonneesCatalogueEtoiles;
 
@@ -21,13 +22,6 @@ void Remplir_Catalogue_Etoiles(Etat& e) {
 }
 
 namespace {
-
-std::string SansBlancs(const std::string& t) {
-    const auto debut = t.find_first_not_of(' ');
-    if (debut == std::string::npos) return {};
-    const auto fin = t.find_last_not_of(' ');
-    return t.substr(debut, fin - debut + 1);
-}
 
 // The text from the end of `marque` to the start of `suivante` (or to the
 // character before the last one when there is no next marker). Missing
@@ -53,8 +47,8 @@ EtoileCatalogue LireEnregistrementCatalogue(const std::string& enregistrement) {
     EtoileCatalogue s;
     s.Ad = LireNombre(Champ(enregistrement, "\\1\\", "\\2\\"));
     s.De = LireNombre(Champ(enregistrement, "\\2\\", "\\3\\"));
-    s.Lettre = SansBlancs(Champ(enregistrement, "\\3\\", "\\4\\"));
-    s.Constellation = SansBlancs(Champ(enregistrement, "\\4\\", "\\5\\"));
+    s.Lettre = SansBlancsAuxBouts(Champ(enregistrement, "\\3\\", "\\4\\"));
+    s.Constellation = SansBlancsAuxBouts(Champ(enregistrement, "\\4\\", "\\5\\"));
     s.Magnitude = LireNombre(Champ(enregistrement, "\\5\\", nullptr));
     return s;
 }
