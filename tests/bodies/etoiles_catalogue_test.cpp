@@ -122,6 +122,13 @@ TEST(CatalogueEtoiles, FormeDesEnregistrements) {
         // Declination: to the second of arc, no blank in front.
         EXPECT_NEAR(s.De * 3600, std::round(s.De * 3600), 1e-6) << k;
         EXPECT_NE(de.substr(0, 2), "-.") << k;
+        // Its digits: the plain number text (15 significant digits, no
+        // trailing zeros, exponent form below 0.1 when the fixed form runs
+        // longer), with a 0 before a bare point.
+        std::string attendueDe = TexteNombreSansBlanc(s.De);
+        if (attendueDe.rfind("-.", 0) == 0) attendueDe.insert(1, "0");
+        if (attendueDe.rfind(".", 0) == 0) attendueDe.insert(0, "0");
+        EXPECT_EQ(de, attendueDe) << k;
         if (k == 425) continue;  // the irregular record
         EXPECT_TRUE(std::regex_match(std::string(m[4]), lettre)) << k;
         EXPECT_TRUE(s.Lettre.empty() || grecques.count(s.Lettre.substr(0, s.Lettre.find_first_of("123456789")))) << k;
