@@ -30,7 +30,12 @@ QString Affichable(const QString& t) {
 }
 
 QFont PoliceControle(const Controle& c, const QFont& defaut) {
-    if (c.police.empty()) return defaut;
+    if (c.police.empty()) {
+        // The page's font, bold or not as the page's: not the weight of a frame around it.
+        QFont f = defaut;
+        f.setBold(defaut.bold());
+        return f;
+    }
     std::string nom = c.police == "MS Serif" ? "Times New Roman" : c.police;
     QFont f(PoliceInstallee(nom));
     f.setPointSizeF(c.taille > 0 ? c.taille : 8.25);
@@ -62,6 +67,25 @@ void BoutonMultiligne::paintEvent(QPaintEvent*) {
     p.drawText(rect().adjusted(3, 2, -3, -2), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
                Affichable(text()));
 }
+
+// ---- Option button -----------------------------------------------------------
+
+void OptionMultiligne::paintEvent(QPaintEvent* ev) {
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const QRect zone = style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, this);
+    if (fontMetrics().horizontalAdvance(text()) <= zone.width()) {
+        QRadioButton::paintEvent(ev);
+        return;
+    }
+    QPainter p(this);
+    opt.text.clear();
+    style()->drawControl(QStyle::CE_RadioButton, &opt, &p, this);
+    style()->drawItemText(&p, zone, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, opt.palette, isEnabled(),
+                          text(), QPalette::WindowText);
+}
+
+bool OptionMultiligne::hitButton(const QPoint& pos) const { return rect().contains(pos); }
 
 // ---- Clickable label and frame -----------------------------------------------
 
@@ -179,7 +203,7 @@ void Formulaire::Construire(const std::vector<Controle>& controles) {
                 w = l;
                 break;
             }
-            case GenreControle::Option: w = new QRadioButton(legende, parent); break;
+            case GenreControle::Option: w = new OptionMultiligne(legende, parent); break;
             case GenreControle::Case: w = new QCheckBox(legende, parent); break;
             case GenreControle::Cadre: w = new CadreCliquable(legende, parent); break;
             case GenreControle::Liste:

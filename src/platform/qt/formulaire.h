@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QWidget>
 #include <map>
 #include <string>
@@ -19,7 +20,6 @@ class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QMenu;
-class QRadioButton;
 
 // Twips to pixels at 96 dpi.
 inline int Twips(int t) { return (t + 7) / 15; }
@@ -78,6 +78,19 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* ev) override;
+};
+
+// An option button that wraps its caption on several lines when it does not
+// hold on one, as the original option buttons do; a click anywhere on it
+// selects it.
+class OptionMultiligne : public QRadioButton {
+    Q_OBJECT
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void paintEvent(QPaintEvent* ev) override;
+    bool hitButton(const QPoint& pos) const override;
 };
 
 class EtiquetteCliquable : public QLabel {
