@@ -270,23 +270,43 @@ TEST(TextesPage6, TempsCumuleDesTraces) {
     EXPECT_EQ(u.e.cadran.TempsTrace, " Temps pour tracer ces graphismes : +0.5 s.");
 }
 
+// The number of line ends " \r\n " in a text.
+int FinsDeLigne(const std::string& s) {
+    int n = 0;
+    for (std::size_t p = s.find(CrLf); p != std::string::npos; p = s.find(CrLf, p + 1)) ++n;
+    return n;
+}
+
 TEST(TextesPage4, DescriptionDuTypePris) {
     Catalogues t;
-    for (int type : {710, 700}) {
-        t.e.cadran.Typca = type;
-        Genre_Cadran(t.e);
-        t.e.cadran.Classe_Ordre = t.e.cadran.Catalogue_Cadrans.Classe(type);
-        const std::string d = TexteTypePris(t.e, type);
-        const CatalogueCadrans& c = t.e.cadran.Catalogue_Cadrans;
-        std::string attendu = CrLf + Ligne_Type(t.e, type) + CrLf + Tab + c.Denomination(type) + CrLf;
-        if (!t.e.cadran.Genre.empty()) attendu += Tab + t.e.cadran.Genre + CrLf;
-        attendu += Tab + Nom_Famille(t.e, c.Famille(type)) + CrLf + Tab + "Forme géométrique : " +
-                   Nom_Classe_Ordre(t.e, c.Classe(type));
-        EXPECT_EQ(d, attendu) << type;
-        if (type == 710) {
-            EXPECT_FALSE(t.e.cadran.Genre.empty());  // 710 has a genus line
-        }
-    }
+    const CatalogueCadrans& c = t.e.cadran.Catalogue_Cadrans;
+    // 710: its genus line, family 2, class 2 of a plane that is not horizontal.
+    t.e.plan.Z = 90;
+    t.e.cadran.Typca = 710;
+    Genre_Cadran(t.e);
+    t.e.cadran.Classe_Ordre = 2;
+    EXPECT_EQ(TexteTypePris(t.e, 710),
+              CrLf + " 710 : " + c.NomVulgaire(710) + CrLf + Tab + c.Denomination(710) + CrLf + Tab +
+                  " Exemple : Cadrans peints à fresque des Alpes." + CrLf + Tab +
+                  " Famille n°2. A style ponctuel.  (Style polaire réduit à un point.). " + CrLf + Tab +
+                  "Forme géométrique : " + " Plan, graphismes sur la face définie par la déclinaison gnomonique. ");
+    // The class text follows the plane: a horizontal face turned to the sky.
+    t.e.plan.Z = 0;
+    const std::string horizontal = TexteTypePris(t.e, 710);
+    EXPECT_EQ(horizontal.substr(horizontal.rfind(Tab)),
+              Tab + "Forme géométrique : " + " Plan, graphismes sur la face vers ciel. ");
+
+    // 1930 has no genus: no genus line, one line end fewer.
+    t.e.cadran.Typca = 1930;
+    Genre_Cadran(t.e);
+    ASSERT_TRUE(t.e.cadran.Genre.empty());
+    t.e.cadran.Classe_Ordre = c.Classe(1930);
+    const std::string d = TexteTypePris(t.e, 1930);
+    EXPECT_EQ(FinsDeLigne(d), 4);
+    EXPECT_EQ(d.rfind(CrLf + " 1930 : " + c.NomVulgaire(1930) + CrLf + Tab + c.Denomination(1930) + CrLf + Tab +
+                          Nom_Famille(t.e, c.Famille(1930)) + CrLf + Tab + "Forme géométrique : ",
+                      0),
+              0u);
 }
 
 TEST(TextesPage4, ChampsDeLaPage5) {
