@@ -85,9 +85,6 @@ const std::vector<EntreeMenu>& MenusForm4() {
 }
 #pragma GCC diagnostic pop
 
-const char* const BoutonsCouleur[] = {"Command1", "Command2", "Command3", "Command4",
-                                      "Command5", "Command6", "Command7", "Command8"};
-
 }  // namespace
 
 // ---- The catalogue's pages ---------------------------------------------------
@@ -101,78 +98,75 @@ bool PagesCatalogue::Disponible(const std::string& nom) {
     return actions.Executer(e, nom);  // says that it is not available
 }
 
-// ---- Page 4 ------------------------------------------------------------------
+// ---- What pages 4 and 6 share ---------------------------------------------------
 
-Form4::Form4(PagesCatalogue& pages)
-    : Formulaire("Saisie  du  type  de  cadran,  page 4", 16875, 8775), pages_(pages), e(pages.e) {
-    Construire(ControlesForm4());
-    ConstruireMenus(MenusForm4());
-    for (const Controle& c : ControlesForm4())
-        if (c.genre == G::Bouton) couleurs_[c.nom] = c.fond;
-    Option("Option5")->setChecked(true);
+FormulaireCatalogue::FormulaireCatalogue(PagesCatalogue& pages, const std::string& titre, int largeur, int hauteur,
+                                         const std::vector<Controle>& controles,
+                                         const std::vector<EntreeMenu>& menus)
+    : Formulaire(titre, largeur, hauteur), pages_(pages), e(pages.e) {
+    Construire(controles);
+    ConstruireMenus(menus);
+    for (const Controle& c : controles)
+        if (c.genre == GenreControle::Bouton) couleurs_[c.nom] = c.fond;
     if (QScreen* ecran = QGuiApplication::primaryScreen()) {
         const QRect r = ecran->availableGeometry();
-        move(r.center() - QPoint(Twips(16875) / 2, Twips(8775) / 2));
+        move(r.center() - QPoint(Twips(largeur) / 2, Twips(hauteur) / 2));
     }
-
-    auto clic = [this](const std::string& nom, void (Form4::*h)()) {
-        QObject::connect(Bouton(nom), &QPushButton::clicked, this, [this, h] { (this->*h)(); });
-    };
-    clic("Command1", &Form4::Command1_Click);
-    clic("Command8", &Form4::Command1_Click);
-    clic("Command2", &Form4::Command2_Click);
-    clic("Command3", &Form4::Command3_Click);
-    clic("Command4", &Form4::Command4_Click);
-    clic("Command5", &Form4::Command5_Click);
-    clic("Command6", &Form4::Command6_Click);
-    clic("Command7", &Form4::Command7_Click);
-    auto option = [this](const std::string& nom, void (Form4::*h)()) {
-        QObject::connect(Option(nom), &QRadioButton::clicked, this, [this, h] { (this->*h)(); });
-    };
-    option("Option1", &Form4::Option1_Click);
-    option("Option2", &Form4::Option2_Click);
-    option("Option3", &Form4::Option3_Click);
-    option("Option4", &Form4::Option4_Click);
-    option("Option5", &Form4::Option5_Click);
-    option("Option6", &Form4::Option6_Click);
-    option("Option7", &Form4::Option7_Click);
-    QObject::connect(Liste("List1"), &QListWidget::itemClicked, this, [this] { List1_Click(); });
-    auto menu = [this](const std::string& nom, void (Form4::*h)()) {
-        QObject::connect(Menu(nom), &QAction::triggered, this, [this, h] { (this->*h)(); });
-    };
-    menu("MnuRetourPage1", &Form4::MnuRetourPage1_Click);
-    menu("MnuCopierP_Une", &Form4::MnuCopierP_Une_Click);
-    menu("MnuPge3", &Form4::MnuPge3_Click);
-    menu("MnuCasPrécédant", &Form4::MnuCasPrécédant_Click);
-    menu("MnuChoixIndications", &Form4::MnuChoixIndications_Click);
 }
 
-template <class F>
-void Form4::Traiter(F&& f) {
-    ExecuterAction(*e.ui, std::forward<F>(f));
-}
+void FormulaireCatalogue::Traiter(const std::function<void()>& f) { ExecuterAction(*e.ui, f); }
 
-void Form4::Couleur(const std::string& nom, long c) {
+void FormulaireCatalogue::Couleur(const std::string& nom, long c) {
     couleurs_[nom] = c;
     Fond(nom, c);
 }
 
-long Form4::CouleurBouton(const std::string& nom) const {
+long FormulaireCatalogue::CouleurBouton(const std::string& nom) const {
     auto it = couleurs_.find(nom);
     return it == couleurs_.end() ? FondDefaut : it->second;
+}
+
+std::vector<std::string> FormulaireCatalogue::Lignes() const {
+    std::vector<std::string> r;
+    QListWidget* l = Liste("List1");
+    for (int i = 0; i < l->count(); ++i) r.push_back(l->item(i)->text().toStdString());
+    return r;
+}
+
+bool FormulaireCatalogue::Choisie(const std::string& option) const { return Option(option)->isChecked(); }
+
+// ---- Page 4 ------------------------------------------------------------------
+
+Form4::Form4(PagesCatalogue& pages)
+    : FormulaireCatalogue(pages, "Saisie  du  type  de  cadran,  page 4", 16875, 8775, ControlesForm4(), MenusForm4()) {
+    Option("Option5")->setChecked(true);
+    SurClic("Command1", &Form4::Command1_Click);
+    SurClic("Command8", &Form4::Command1_Click);
+    SurClic("Command2", &Form4::Command2_Click);
+    SurClic("Command3", &Form4::Command3_Click);
+    SurClic("Command4", &Form4::Command4_Click);
+    SurClic("Command5", &Form4::Command5_Click);
+    SurClic("Command6", &Form4::Command6_Click);
+    SurClic("Command7", &Form4::Command7_Click);
+    SurOption("Option1", &Form4::Option1_Click);
+    SurOption("Option2", &Form4::Option2_Click);
+    SurOption("Option3", &Form4::Option3_Click);
+    SurOption("Option4", &Form4::Option4_Click);
+    SurOption("Option5", &Form4::Option5_Click);
+    SurOption("Option6", &Form4::Option6_Click);
+    SurOption("Option7", &Form4::Option7_Click);
+    QObject::connect(Liste("List1"), &QListWidget::itemClicked, this, [this] { List1_Click(); });
+    SurMenu("MnuRetourPage1", &Form4::MnuRetourPage1_Click);
+    SurMenu("MnuCopierP_Une", &Form4::MnuCopierP_Une_Click);
+    SurMenu("MnuPge3", &Form4::MnuPge3_Click);
+    SurMenu("MnuCasPrécédant", &Form4::MnuCasPrécédant_Click);
+    SurMenu("MnuChoixIndications", &Form4::MnuChoixIndications_Click);
 }
 
 void Form4::RemplirListe(const std::vector<std::string>& lignes) {
     QListWidget* l = Liste("List1");
     l->clear();
     for (const std::string& s : lignes) l->addItem(QTexte(s));
-}
-
-std::vector<std::string> Form4::Lignes() const {
-    std::vector<std::string> r;
-    QListWidget* l = Liste("List1");
-    for (int i = 0; i < l->count(); ++i) r.push_back(l->item(i)->text().toStdString());
-    return r;
 }
 
 // The selected line of List1, "" when none is selected.
@@ -182,8 +176,6 @@ std::string Form4::LigneChoisie() const {
     if (!item || !item->isSelected()) return "";
     return item->text().toStdString();
 }
-
-bool Form4::Choisie(const std::string& option) const { return Option(option)->isChecked(); }
 
 void Form4::DecrireCadranEnCours() {
     ListeLignes l;

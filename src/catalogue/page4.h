@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+#include <QAction>
+#include <QPushButton>
+#include <QRadioButton>
+
 #include "app/dispatch.h"
 #include "platform/qt/formulaire.h"
 
@@ -92,7 +96,46 @@ private:
 // Makes the catalogue's pages for the program's pages and registers them.
 std::unique_ptr<PagesCatalogue> EnregistrerPagesCatalogue(Pages& pages, TableActions& actions);
 
-class Form4 : public Formulaire {
+// What pages 4 and 6 share: built from their tables of controls and menus
+// and centred on the screen, the step colours of their buttons, their
+// handlers run so that an abandoned action shows its message, and the links
+// from their controls to their handlers.
+class FormulaireCatalogue : public Formulaire {
+public:
+    // Colour of a button as the page last set it (&HBBGGRR).
+    long CouleurBouton(const std::string& nom) const;
+    // The lines of List1.
+    std::vector<std::string> Lignes() const;
+
+protected:
+    FormulaireCatalogue(PagesCatalogue& pages, const std::string& titre, int largeur, int hauteur,
+                        const std::vector<Controle>& controles, const std::vector<EntreeMenu>& menus);
+
+    void Traiter(const std::function<void()>& f);
+    void Couleur(const std::string& nom, long c);
+    bool Choisie(const std::string& option) const;
+
+    template <class T>
+    void SurClic(const std::string& nom, void (T::*h)()) {
+        QObject::connect(Bouton(nom), &QPushButton::clicked, this, [this, h] { (static_cast<T*>(this)->*h)(); });
+    }
+    template <class T>
+    void SurOption(const std::string& nom, void (T::*h)()) {
+        QObject::connect(Option(nom), &QRadioButton::clicked, this, [this, h] { (static_cast<T*>(this)->*h)(); });
+    }
+    template <class T>
+    void SurMenu(const std::string& nom, void (T::*h)()) {
+        QObject::connect(Menu(nom), &QAction::triggered, this, [this, h] { (static_cast<T*>(this)->*h)(); });
+    }
+
+    PagesCatalogue& pages_;
+    Etat& e;
+
+private:
+    std::map<std::string, long> couleurs_;
+};
+
+class Form4 : public FormulaireCatalogue {
 public:
     explicit Form4(PagesCatalogue& pages);
 
@@ -123,26 +166,15 @@ public:
     // Page 7 computed a graphism: the erase is offered again.
     void ArmerEffacement();
 
-    // Colour of a button as the page last set it (&HBBGGRR).
-    long CouleurBouton(const std::string& nom) const;
-    // The lines of List1.
-    std::vector<std::string> Lignes() const;
     int TypeCasEnCours() const { return TypeCasEnCours_; }
     int Ensembles_Affiches() const { return Ensembles_Affiches_; }
 
 private:
-    template <class F>
-    void Traiter(F&& f);
-    void Couleur(const std::string& nom, long c);
     void RemplirListe(const std::vector<std::string>& lignes);
     std::string LigneChoisie() const;
     void DecrireCadranEnCours();
     void OptionListe(bool ensembles);
-    bool Choisie(const std::string& option) const;
 
-    PagesCatalogue& pages_;
-    Etat& e;
-    std::map<std::string, long> couleurs_;
     int TypeCasEnCours_ = 0;
     int Ensembles_Affiches_ = 0;
 };

@@ -1,10 +1,7 @@
 #include "catalogue/page6.h"
 
-#include <QAction>
-#include <QGuiApplication>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QScreen>
 
 #include "app/dispatch.h"
 #include "app/page1.h"
@@ -202,82 +199,46 @@ std::unique_ptr<PagesCatalogue> EnregistrerPagesCatalogue(Pages& pages, TableAct
 // ---- Page 6 ------------------------------------------------------------------
 
 Form6::Form6(PagesCatalogue& pages)
-    : Formulaire("Saisies des indications à tracer                           page  6", 16875, 9600),
-      pages_(pages),
-      e(pages.e) {
-    Construire(ControlesForm6());
-    ConstruireMenus(MenusForm6());
-    for (const Controle& c : ControlesForm6())
-        if (c.genre == G::Bouton) couleurs_[c.nom] = c.fond;
+    : FormulaireCatalogue(pages, "Saisies des indications à tracer                           page  6", 16875, 9600,
+                          ControlesForm6(), MenusForm6()) {
     Option("Option1")->setChecked(true);
     Option("Option5")->setChecked(true);
     Option("Option8")->setChecked(true);
     Option("Option9")->setChecked(true);
-    if (QScreen* ecran = QGuiApplication::primaryScreen()) {
-        const QRect r = ecran->availableGeometry();
-        move(r.center() - QPoint(Twips(16875) / 2, Twips(9600) / 2));
-    }
-
-    auto clic = [this](const std::string& nom, void (Form6::*h)()) {
-        QObject::connect(Bouton(nom), &QPushButton::clicked, this, [this, h] { (this->*h)(); });
-    };
-    clic("Command1", &Form6::Command1_Click);
-    clic("Command11", &Form6::Command1_Click);
-    clic("Command2", &Form6::Command2_Click);
-    clic("Command3", &Form6::Command3_Click);
-    clic("Command4", &Form6::Command4_Click);
-    clic("Command5", &Form6::Command5_Click);
-    clic("Command6", &Form6::Command6_Click);
-    clic("Command7", &Form6::Command7_Click);
-    clic("Command8", &Form6::Command8_Click);
-    clic("Command9", &Form6::Command9_Click);
-    clic("Command10", &Form6::Command10_Click);
-    auto option = [this](const std::string& nom, void (Form6::*h)()) {
-        QObject::connect(Option(nom), &QRadioButton::clicked, this, [this, h] { (this->*h)(); });
-    };
-    option("Option1", &Form6::Option1_Click);
-    option("Option2", &Form6::Option2_Click);
-    option("Option3", &Form6::Option3_Click);
-    option("Option4", &Form6::Option4_Click);
-    option("Option5", &Form6::Option5_Click);
-    option("Option6", &Form6::Option6_Click);
-    option("Option11", &Form6::Option11_Click);
-    option("Option7", &Form6::Option7_Click);
-    option("Option8", &Form6::Option8_Click);
-    option("Option9", &Form6::Option9_Click);
-    option("Option10", &Form6::Option10_Click);
+    SurClic("Command1", &Form6::Command1_Click);
+    SurClic("Command11", &Form6::Command1_Click);
+    SurClic("Command2", &Form6::Command2_Click);
+    SurClic("Command3", &Form6::Command3_Click);
+    SurClic("Command4", &Form6::Command4_Click);
+    SurClic("Command5", &Form6::Command5_Click);
+    SurClic("Command6", &Form6::Command6_Click);
+    SurClic("Command7", &Form6::Command7_Click);
+    SurClic("Command8", &Form6::Command8_Click);
+    SurClic("Command9", &Form6::Command9_Click);
+    SurClic("Command10", &Form6::Command10_Click);
+    SurOption("Option1", &Form6::Option1_Click);
+    SurOption("Option2", &Form6::Option2_Click);
+    SurOption("Option3", &Form6::Option3_Click);
+    SurOption("Option4", &Form6::Option4_Click);
+    SurOption("Option5", &Form6::Option5_Click);
+    SurOption("Option6", &Form6::Option6_Click);
+    SurOption("Option11", &Form6::Option11_Click);
+    SurOption("Option7", &Form6::Option7_Click);
+    SurOption("Option8", &Form6::Option8_Click);
+    SurOption("Option9", &Form6::Option9_Click);
+    SurOption("Option10", &Form6::Option10_Click);
     QObject::connect(Liste("List1"), &QListWidget::itemClicked, this, [this] { List1_Click(); });
-    auto menu = [this](const std::string& nom, void (Form6::*h)()) {
-        QObject::connect(Menu(nom), &QAction::triggered, this, [this, h] { (this->*h)(); });
-    };
-    menu("MnuRetourPage1", &Form6::MnuRetourPage1_Click);
-    menu("MNuCouleursNormales", &Form6::MNuCouleursNormales_Click);
-    menu("MnuRouge", &Form6::MnuRouge_Click);
-    menu("MnuVert", &Form6::MnuVert_Click);
-    menu("MnuNoir", &Form6::MnuNoir_Click);
-    menu("MnuMagenta", &Form6::MnuMagenta_Click);
-    menu("MnuBleu", &Form6::MnuBleu_Click);
-    menu("MnuJaune", &Form6::MnuJaune_Click);
-    menu("MnuGrosseurLigne", &Form6::MnuGrosseurLigne_Click);
-    menu("MnuPointllé", &Form6::MnuPointllé_Click);
+    SurMenu("MnuRetourPage1", &Form6::MnuRetourPage1_Click);
+    SurMenu("MNuCouleursNormales", &Form6::MNuCouleursNormales_Click);
+    SurMenu("MnuRouge", &Form6::MnuRouge_Click);
+    SurMenu("MnuVert", &Form6::MnuVert_Click);
+    SurMenu("MnuNoir", &Form6::MnuNoir_Click);
+    SurMenu("MnuMagenta", &Form6::MnuMagenta_Click);
+    SurMenu("MnuBleu", &Form6::MnuBleu_Click);
+    SurMenu("MnuJaune", &Form6::MnuJaune_Click);
+    SurMenu("MnuGrosseurLigne", &Form6::MnuGrosseurLigne_Click);
+    SurMenu("MnuPointllé", &Form6::MnuPointllé_Click);
 }
-
-template <class F>
-void Form6::Traiter(F&& f) {
-    ExecuterAction(*e.ui, std::forward<F>(f));
-}
-
-void Form6::Couleur(const std::string& nom, long c) {
-    couleurs_[nom] = c;
-    Fond(nom, c);
-}
-
-long Form6::CouleurBouton(const std::string& nom) const {
-    auto it = couleurs_.find(nom);
-    return it == couleurs_.end() ? FondDefaut : it->second;
-}
-
-bool Form6::Choisie(const std::string& option) const { return Option(option)->isChecked(); }
 
 void Form6::RemplirListe(const std::vector<std::string>& lignes) {
     QListWidget* l = Liste("List1");
@@ -290,13 +251,6 @@ void Form6::RemplirListe(const std::vector<std::string>& lignes) {
 }
 
 int Form6::NombreLignes() const { return Liste("List1")->count(); }
-
-std::vector<std::string> Form6::Lignes() const {
-    std::vector<std::string> r;
-    QListWidget* l = Liste("List1");
-    for (int i = 0; i < l->count(); ++i) r.push_back(l->item(i)->text().toStdString());
-    return r;
-}
 
 bool Form6::Cochee(int i) const {
     QListWidgetItem* item = Liste("List1")->item(i);

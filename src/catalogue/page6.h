@@ -10,7 +10,7 @@
 #include "catalogue/etat_catalogue.h"
 #include "catalogue/page4.h"
 
-class Form6 : public Formulaire {
+class Form6 : public FormulaireCatalogue {
 public:
     explicit Form6(PagesCatalogue& pages);
 
@@ -61,21 +61,11 @@ public:
     bool Cochee(int i) const;
     void Cocher(int i, bool cochee);
     int NombreLignes() const;
-    std::vector<std::string> Lignes() const;
-    long CouleurBouton(const std::string& nom) const;
 
 private:
-    template <class F>
-    void Traiter(F&& f);
-    void Couleur(const std::string& nom, long c);
     void RemplirListe(const std::vector<std::string>& lignes);
     std::string LigneSurlignee() const;
-    bool Choisie(const std::string& option) const;
     void InstantPret();
     void DessinerPage8();
     void QuestionCouleur(const std::string& couleur, const std::string& titre, int OptionsLignes::*drapeau);
-
-    PagesCatalogue& pages_;
-    Etat& e;
-    std::map<std::string, long> couleurs_;
 };
