@@ -22,11 +22,7 @@
 namespace {
 
 using G = GenreControle;
-
-constexpr long Blanc = 0xFFFFFF;
-constexpr long JauneClair = 0xC0FFFF;
-constexpr long Jaune = 0x00FFFF;
-constexpr long VertClair = 0xC0FFC0;
+using namespace CouleurBoutons;
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -183,25 +179,20 @@ void Form4::DecrireCadranEnCours() {
     RemplirListe(l);
 }
 
-void Form4::Chargement() {
+void Form4::PresenterCasEnCours(const std::string& debut) {
     Traiter([&] {
         const int t = e.cadran.Typca;
-        EcrireTexte("Text1", "Cas en cours" + Ligne_Type(e, t));
+        EcrireTexte("Text1", debut + Ligne_Type(e, t));
         EcrireTexte("Text2", TexteNombre(t) + "  Text 2");
         TypeCasEnCours_ = t;
         DecrireCadranEnCours();
     });
 }
 
-void Form4::Option5_Click() {
-    Traiter([&] {
-        const int t = e.cadran.Typca;
-        EcrireTexte("Text1", "Cas en cours " + Ligne_Type(e, t));
-        EcrireTexte("Text2", TexteNombre(t) + "  Text 2");
-        TypeCasEnCours_ = t;
-        DecrireCadranEnCours();
-    });
-}
+void Form4::Chargement() { PresenterCasEnCours("Cas en cours"); }
+
+// The same as the load step, with a blank after "cours".
+void Form4::Option5_Click() { PresenterCasEnCours("Cas en cours "); }
 
 void Form4::OptionListe(bool ensembles) {
     if (ensembles) Command3_Click();

@@ -31,6 +31,15 @@ inline constexpr long EffacerArme = 0xFFC0C0;   // an erase that is offered
 inline constexpr long EffacementFait = 0xC0C0C0; // an erase already done
 }  // namespace CouleurEtape
 
+// The other button colours of pages 4 and 6 (&HBBGGRR).
+namespace CouleurBoutons {
+inline constexpr long Blanc = 0xFFFFFF;
+inline constexpr long JauneClair = 0xC0FFFF;
+inline constexpr long Jaune = 0x00FFFF;
+inline constexpr long VertClair = 0xC0FFC0;
+inline constexpr long Rose = 0xC0C0FF;
+}  // namespace CouleurBoutons
+
 // Actions of later pages that pages 4 and 6 reach by name; until one is
 // registered it answers that it is not available in this version.
 namespace ActionCatalogue {
@@ -171,6 +180,8 @@ public:
 
 private:
     void RemplirListe(const std::vector<std::string>& lignes);
+    // The current type shown as the case in progress, Text1 beginning with `debut`.
+    void PresenterCasEnCours(const std::string& debut);
     std::string LigneChoisie() const;
     void DecrireCadranEnCours();
     void OptionListe(bool ensembles);

@@ -21,12 +21,7 @@
 namespace {
 
 using G = GenreControle;
-
-constexpr long Blanc = 0xFFFFFF;
-constexpr long JauneClair = 0xC0FFFF;
-constexpr long Jaune = 0x00FFFF;
-constexpr long Rose = 0xC0C0FF;
-constexpr long VertClair = 0xC0FFC0;
+using namespace CouleurBoutons;
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"

@@ -28,65 +28,21 @@
 #include "core/textes.h"
 #include "support/plateforme_scriptee.h"
 
+#include "banc_catalogue.h"
+
+using namespace banc_catalogue;
+
 namespace {
 
 const std::string QuestionEffacer = " Voulons-nous effacer le fichier xy ? ";
 
-// The catalogue's pages on a scripted state, with page 1 and page 3 stood in
-// for by what they receive, and the data folder in a fresh directory.
-struct Banc {
-    EtatDeTest t;
-    Etat& e = t.e;
-    DossierTemporaire dossier;
-    TableActions actions;
-    std::string zone;  // page 1's report area
-    int page1 = 0, page3 = 0, quitter = 0;
-    std::unique_ptr<PagesCatalogue> pages;
+int LigneDuType(Form4& p, int type) { return LigneDuNumero(p.Lignes(), type); }
 
-    Banc() {
-        std::filesystem::create_directories(dossier.Donnees());
-        AdresseSurDisqueDur(e, dossier.Chemin());
-        Constantes(e);  // catalogues and first-start defaults: type 700
-        LiensPages l;
-        l.ZoneRapport = [this](const std::string& s) { zone = s; };
-        l.LireZoneRapport = [this] { return zone; };
-        l.MontrerPage1 = [this] { ++page1; };
-        l.MontrerPage3 = [this] { ++page3; };
-        l.Quitter = [this] { ++quitter; };
-        pages = std::make_unique<PagesCatalogue>(e, actions, l);
-        pages->Enregistrer(actions);
-    }
-    Form4& p4() {
-        Form4& p = pages->Page4();
-        if (!p.isVisible()) {
-            pages->MontrerPage4();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(&p));
-        }
-        return p;
-    }
-    std::filesystem::path FichierParametres() const { return dossier.Donnees() / "Paramètres.txt"; }
-};
-
-int LigneDuType(Form4& p, int type) {
-    const auto l = p.Lignes();
-    for (std::size_t i = 0; i < l.size(); ++i)
-        if (Numero_De_Ligne(l[i]) == type) return static_cast<int>(i);
-    return -1;
-}
-
-void CliquerLigne(QListWidget* l, int i, bool double_clic = false) {
-    ASSERT_GE(i, 0);
-    ASSERT_LT(i, l->count());
-    l->scrollToItem(l->item(i));
-    const QPoint c = l->visualItemRect(l->item(i)).center();
-    if (double_clic) QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, c);
-    else QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, c);
-}
-
-void CliquerOption(Form4& p, const std::string& nom) {
-    QRadioButton* o = p.Option(nom);
-    QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(6, o->height() / 2));
-    ASSERT_TRUE(o->isChecked()) << nom;
+// Option 1's list, a click on the line of `type`, then Command4 takes it.
+void PrendreLeType(Form4& p, int type) {
+    CliquerOption(p, "Option1");
+    CliquerLigne(p.Liste("List1"), LigneDuType(p, type));
+    p.Command4_Click();
 }
 
 TEST(Page4, ChargementMontreLeCasEnCours) {
@@ -277,9 +233,7 @@ TEST(Page4, PassageALaPage5EnregistreLesParametres) {
     EXPECT_FALSE(std::filesystem::exists(b.FichierParametres()));
 
     b.e.dimensions.Va1 = 7;
-    CliquerOption(p, "Option1");
-    CliquerLigne(p.Liste("List1"), LigneDuType(p, 900));
-    p.Command4_Click();
+    PrendreLeType(p, 900);
     b.t.dialogues.Message(QuestionEffacer, Reponse::Non);
     QTest::mouseClick(p.Bouton("Command5"), Qt::LeftButton);
     EXPECT_EQ(effacements, 0);
@@ -313,9 +267,7 @@ TEST(Page4, ChangementDeTypeApresLaPriseEffaceLesDimensions) {
     Banc b;
     b.actions.Enregistrer(ActionCatalogue::Page5Champs, [](Etat&) {});
     Form4& p = b.p4();
-    CliquerOption(p, "Option1");
-    CliquerLigne(p.Liste("List1"), LigneDuType(p, 900));
-    p.Command4_Click();
+    PrendreLeType(p, 900);
     b.e.dimensions.Unite = 50;
     b.e.dimensions.Va1 = b.e.dimensions.Va2 = b.e.dimensions.Va3 = 3;
     // A list click after the pick changes the type.
@@ -365,14 +317,10 @@ TEST(Page4, CasPrecedantEtChoixDesIndications) {
     Banc b;
     b.actions.Enregistrer(ActionCatalogue::Page5Champs, [](Etat&) {});
     Form4& p = b.p4();
-    CliquerOption(p, "Option1");
-    CliquerLigne(p.Liste("List1"), LigneDuType(p, 900));
-    p.Command4_Click();
+    PrendreLeType(p, 900);
     b.t.dialogues.Message(QuestionEffacer, Reponse::Non);
     p.Command5_Click();  // 900 saved
-    CliquerOption(p, "Option1");
-    CliquerLigne(p.Liste("List1"), LigneDuType(p, 710));
-    p.Command4_Click();
+    PrendreLeType(p, 710);
     ASSERT_EQ(b.e.cadran.Typca, 710);
 
     p.MnuCasPrécédant_Click();

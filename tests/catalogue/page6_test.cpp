@@ -27,42 +27,13 @@
 #include "core/textes.h"
 #include "support/plateforme_scriptee.h"
 
+#include "banc_catalogue.h"
+
+using namespace banc_catalogue;
+
 namespace {
 
 const std::string MessageSelectionner = " Sélectionner  une indication.  (précédée d'un numéro)";
-
-struct Banc {
-    EtatDeTest t;
-    Etat& e = t.e;
-    DossierTemporaire dossier;
-    TableActions actions;
-    std::string zone;
-    int page1 = 0, quitter = 0;
-    std::unique_ptr<PagesCatalogue> pages;
-
-    Banc() {
-        std::filesystem::create_directories(dossier.Donnees());
-        AdresseSurDisqueDur(e, dossier.Chemin());
-        Constantes(e);
-        LiensPages l;
-        l.ZoneRapport = [this](const std::string& s) { zone = s; };
-        l.LireZoneRapport = [this] { return zone; };
-        l.MontrerPage1 = [this] { ++page1; };
-        l.MontrerPage3 = [] {};
-        l.Quitter = [this] { ++quitter; };
-        pages = std::make_unique<PagesCatalogue>(e, actions, l);
-        pages->Enregistrer(actions);
-    }
-    // Page 6 opened as page 1's scale button opens it, for the type `type`.
-    Form6& Ouvrir(int type) {
-        e.cadran.Typca = type;
-        EXPECT_TRUE(actions.Executer(e, ActionPage::Page6Liste));
-        Form6& p = pages->Page6();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&p));
-        return p;
-    }
-    std::filesystem::path FichierParametres() const { return dossier.Donnees() / "Paramètres.txt"; }
-};
 
 // A stand-in for the graphism driver: records the indications it is asked to
 // draw, and lets the clock run 1.5 s for each.
@@ -79,27 +50,7 @@ struct Pilote {
     }
 };
 
-int LigneDe(const Form6& p, int n) {
-    const auto l = p.Lignes();
-    for (std::size_t i = 0; i < l.size(); ++i)
-        if (Numero_De_Ligne(l[i]) == n) return static_cast<int>(i);
-    return -1;
-}
-
-void CliquerLigne(QListWidget* l, int i, bool double_clic = false) {
-    ASSERT_GE(i, 0);
-    ASSERT_LT(i, l->count());
-    l->scrollToItem(l->item(i));
-    const QPoint c = l->visualItemRect(l->item(i)).center();
-    if (double_clic) QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, c);
-    else QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, c);
-}
-
-void CliquerOption(Form6& p, const std::string& nom) {
-    QRadioButton* o = p.Option(nom);
-    QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(6, o->height() / 2));
-    ASSERT_TRUE(o->isChecked()) << nom;
-}
+int LigneDe(const Form6& p, int n) { return LigneDuNumero(p.Lignes(), n); }
 
 TEST(Page6, ChargementEtListeDuType) {
     Banc b;
