@@ -191,8 +191,13 @@ TEST(Page4, FamillesPuisTypesDeLaFamille) {
     // A family without a type: the message, and the list of the family's opening lines.
     b.t.dialogues.Message(" Aucun type de cadran programmé dans cette famille", Reponse::OK);
     CliquerLigne(p.Liste("List1"), LigneDuType(p, 14));
-    // Family 1 lists its types.
+    ASSERT_GE(p.Lignes().size(), 2u);
+    EXPECT_NE(p.Lignes()[1].find(Nom_Famille(b.e, 14)), std::string::npos);
+    for (const auto& l : p.Lignes()) EXPECT_EQ(Numero_De_Ligne(l), 0) << l;  // no type line
+    EXPECT_EQ(b.e.cadran.Typca, 0);
+    // Family 1 lists its types; the list of families comes back with the option.
     CliquerOption(p, "Option3");
+    EXPECT_EQ(p.Lignes(), familles);
     CliquerLigne(p.Liste("List1"), LigneDuType(p, 1));
     EXPECT_GE(LigneDuType(p, 200), 0);
     EXPECT_EQ(b.e.cadran.Typca, 0);
