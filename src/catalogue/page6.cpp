@@ -222,7 +222,16 @@ Form6::Form6(PagesCatalogue& pages)
     SurOption("Option8", &Form6::Option8_Click);
     SurOption("Option9", &Form6::Option9_Click);
     SurOption("Option10", &Form6::Option10_Click);
-    QObject::connect(Liste("List1"), &QListWidget::itemClicked, this, [this] { List1_Click(); });
+    // The list's click behaviour runs at each click on a line, and when the
+    // user moves the highlight with the keys; a handler that moves the
+    // highlight runs it itself.
+    QListWidget* liste = Liste("List1");
+    liste->viewport()->installEventFilter(this);
+    QObject::connect(liste, &QListWidget::itemClicked, this, [this] { List1_Click(); });
+    QObject::connect(liste, &QListWidget::itemSelectionChanged, this, [this] {
+        QListWidgetItem* item = Liste("List1")->currentItem();
+        if (!surlignageInterne_ && !pressionSouris_ && item && item->isSelected()) List1_Click();
+    });
     SurMenu("MnuRetourPage1", &Form6::MnuRetourPage1_Click);
     SurMenu("MNuCouleursNormales", &Form6::MNuCouleursNormales_Click);
     SurMenu("MnuRouge", &Form6::MnuRouge_Click);
@@ -235,9 +244,20 @@ Form6::Form6(PagesCatalogue& pages)
     SurMenu("MnuPointllé", &Form6::MnuPointllé_Click);
 }
 
+bool Form6::eventFilter(QObject* objet, QEvent* ev) {
+    if (objet == Liste("List1")->viewport()) {
+        // A mouse press highlights a line too; its click follows at the release.
+        if (ev->type() == QEvent::MouseButtonPress || ev->type() == QEvent::MouseButtonDblClick) pressionSouris_ = true;
+        else if (ev->type() == QEvent::MouseButtonRelease) pressionSouris_ = false;
+    }
+    return FormulaireCatalogue::eventFilter(objet, ev);
+}
+
 void Form6::RemplirListe(const std::vector<std::string>& lignes) {
     QListWidget* l = Liste("List1");
+    surlignageInterne_ = true;
     l->clear();
+    surlignageInterne_ = false;
     for (const std::string& s : lignes) {
         auto* item = new QListWidgetItem(QTexte(s), l);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
@@ -265,7 +285,9 @@ std::string Form6::LigneSurlignee() const {
 void Form6::Surligner(int i) {
     QListWidget* l = Liste("List1");
     if (i < 0 || i >= l->count()) return;
+    surlignageInterne_ = true;
     l->setCurrentRow(i);
+    surlignageInterne_ = false;
     List1_Click();
 }
 

@@ -62,10 +62,16 @@ public:
     void Cocher(int i, bool cochee);
     int NombreLignes() const;
 
+protected:
+    bool eventFilter(QObject* objet, QEvent* ev) override;
+
 private:
     void RemplirListe(const std::vector<std::string>& lignes);
     std::string LigneSurlignee() const;
     void InstantPret();
     void DessinerPage8();
     void QuestionCouleur(const std::string& couleur, const std::string& titre, int OptionsLignes::*drapeau);
+
+    bool surlignageInterne_ = false;  // the highlight moved by a handler, which runs the click itself
+    bool pressionSouris_ = false;     // a mouse button held down on the list
 };

@@ -116,6 +116,20 @@ TEST(Page6, ClicSurUneLigneEtSurUnTitre) {
     EXPECT_EQ(p.LireTexte("RichTextBox1"), Nom_Graphisme(b.e, g) + " Graphisme n° 5120");
     EXPECT_FALSE(p.Cochee(LigneDe(p, 3030)));  // a click on the text does not tick
 
+    // The arrow key highlights the next line (3070): its number is taken as by a click.
+    ASSERT_EQ(LigneDe(p, 3070), LigneDe(p, 3030) + 1);
+    QTest::keyClick(l, Qt::Key_Down);
+    ASSERT_EQ(l->currentRow(), LigneDe(p, 3070));
+    EXPECT_EQ(b.e.cadran.Numéro_Indication, 3070);
+    EXPECT_EQ(p.LireTexte("Text3"), "Indicaton n°  3070");
+    // A click on the line already highlighted runs the click behaviour again.
+    b.e.cadran.Numéro_Indication = 1;
+    CliquerLigne(l, LigneDe(p, 3070));
+    EXPECT_EQ(b.e.cadran.Numéro_Indication, 3070);
+    b.e.cadran.Numéro_Indication = 1;
+    CliquerLigne(l, LigneDe(p, 3070));
+    EXPECT_EQ(b.e.cadran.Numéro_Indication, 3070);
+
     CliquerLigne(l, 2);  // a heading
     EXPECT_EQ(b.e.cadran.Numéro_Indication, 0);
     EXPECT_EQ(p.LireTexte("Text3"), "Indicaton n°  0");
