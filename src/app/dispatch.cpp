@@ -75,6 +75,14 @@ void TesterLettres(Etat& e, const ChampsEpoqueLieu& c) {
     if (!a.empty()) e.ui->MsgBox(a, Boutons::OK | Boutons::Exclamation, "");
 }
 
+void InstantDesTextes(Etat& e) {
+    const auto& r = e.reglages;
+    e.instant.An = LireNombre(r.TxtAn);
+    e.instant.Mo = LireNombre(r.TxtMois);
+    e.instant.Jo = LireNombre(r.TxtJour);
+    e.instant.He = Decimaliser(LireNombre(r.TxtHeure), LireNombre(r.TxtMinutes), LireNombre(r.TxtSecondes));
+}
+
 void CopierEpoque(Etat& e, const ChampsEpoqueLieu& c) {
     auto& r = e.reglages;
     r.TxtAn = c.An;
@@ -83,10 +91,7 @@ void CopierEpoque(Etat& e, const ChampsEpoqueLieu& c) {
     r.TxtHeure = c.Heure;
     r.TxtMinutes = c.Minutes;
     r.TxtSecondes = c.Secondes;
-    e.instant.An = LireNombre(r.TxtAn);
-    e.instant.Mo = LireNombre(r.TxtMois);
-    e.instant.Jo = LireNombre(r.TxtJour);
-    e.instant.He = Decimaliser(LireNombre(r.TxtHeure), LireNombre(r.TxtMinutes), LireNombre(r.TxtSecondes));
+    InstantDesTextes(e);
     r.TxtHeureDecimale = ArrondiTexte(e.instant.He, 3);
 }
 

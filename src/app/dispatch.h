@@ -111,6 +111,8 @@ std::string AvertissementLongitude(double Lg, const std::string& champ);
 // Tests the letters of the two coordinate fields, with their warnings.
 void TesterLettres(Etat& e, const ChampsEpoqueLieu& c);
 
+// The numeric instant read from the epoch texts TxtAn ... TxtSecondes.
+void InstantDesTextes(Etat& e);
 // The epoch fields into the epoch texts and An, Mo, Jo, He, TxtHeureDecimale.
 void CopierEpoque(Etat& e, const ChampsEpoqueLieu& c);
 

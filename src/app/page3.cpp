@@ -313,15 +313,11 @@ void Form3::Command7_Click() {
 
 void Form3::Command2_Click() {
     Traiter([&] {
-        auto& r = e.reglages;
-        r.DateDuJourPrise = 0;
+        e.reglages.DateDuJourPrise = 0;
         DateEtHeureParLOrdinateur(e);
         EcrireEpoque();
         if (Option("Option1")->isChecked()) {
-            e.instant.An = LireNombre(r.TxtAn);
-            e.instant.Mo = LireNombre(r.TxtMois);
-            e.instant.Jo = LireNombre(r.TxtJour);
-            e.instant.He = Decimaliser(LireNombre(r.TxtHeure), LireNombre(r.TxtMinutes), LireNombre(r.TxtSecondes));
+            InstantDesTextes(e);
         } else if (!DateLongitudeSolaire()) {
             return;
         }
