@@ -10,19 +10,12 @@
 #include "core/etat.h"
 #include "core/soleil.h"
 #include "core/trigo.h"
+#include "support/instant_essai.h"
 
 namespace {
 
 using Setter = void (*)(Etat&);
 
-void Instant(Etat& e, double an, double mo, double jo, double he) {
-    e.instant.An = an;
-    e.instant.Mo = mo;
-    e.instant.Jo = jo;
-    e.instant.He = he;
-    JourJulien(e);
-    Ephemerides(e);
-}
 
 double Ecart(double a, double b) {
     double d = std::fmod(a - b + 540, 360) - 180;
@@ -34,7 +27,7 @@ TEST(Planete_Position, VenusLe20Decembre1992) {
     // 21 h 04 m 41.45 s, -18 deg 53' 16.8''; magnitude -3.8. Mean elements
     // with no light time, aberration or nutation agree to a few hundredths.
     EtatDeTest t;
-    Instant(t.e, 1992, 12, 20, 0);
+    InstantEtSoleil(t.e, 1992, 12, 20, 0);
     Elements_Venus(t.e);
     Planete_Position(t.e);
     EXPECT_LT(Ecart(t.e.astres.Ad_Astre, 15 * (21 + 4 / 60.0 + 41.454 / 3600)), 0.01);
@@ -61,7 +54,7 @@ TEST(Planete_Position, EvenementsConnus) {
     };
     for (const Cas& c : cas) {
         EtatDeTest t;
-        Instant(t.e, c.an, c.mo, c.jo, c.he);
+        InstantEtSoleil(t.e, c.an, c.mo, c.jo, c.he);
         c.planete(t.e);
         Planete_Position(t.e);
         EXPECT_LT(Ecart(t.e.astres.Ad_Astre, c.ad), c.tolerance) << c.quoi << " " << t.e.astres.Ad_Astre;
@@ -72,7 +65,7 @@ TEST(Planete_Position, EvenementsConnus) {
 
 TEST(Planete_Position, ConjonctionDe2020) {
     EtatDeTest t;
-    Instant(t.e, 2020, 12, 21, 18);
+    InstantEtSoleil(t.e, 2020, 12, 21, 18);
     Elements_Jupiter(t.e);
     Planete_Position(t.e);
     const double adJ = t.e.astres.Ad_Astre, deJ = t.e.astres.De_Astre;
@@ -114,7 +107,7 @@ TEST(Planete_Position, PositionsToujoursDansLeursDomaines) {
                               Elements_Saturne, Elements_Uranus, Elements_Neptune};
     for (double an = 1600; an <= 2400; an += 37.3) {
         EtatDeTest t;
-        Instant(t.e, an, 3, 1, 0);
+        InstantEtSoleil(t.e, an, 3, 1, 0);
         for (Setter s : setters) {
             s(t.e);
             Planete_Position(t.e);
@@ -159,7 +152,7 @@ TEST(Planete_Position, PuissancesDuTempsLoinDe2000) {
 
 TEST(Planete_Position, NumeroSansFormuleGardeLaMagnitude) {
     EtatDeTest t;
-    Instant(t.e, 2020, 12, 21, 18);
+    InstantEtSoleil(t.e, 2020, 12, 21, 18);
     Elements_Jupiter(t.e);
     t.e.astres.planete.Planete_Num = 3;
     t.e.astres.Astre_Mag = 42;

@@ -17,6 +17,7 @@
 #include "core/soleil.h"
 #include "core/textes.h"
 #include "core/trigo.h"
+#include "support/instant_essai.h"
 
 namespace {
 
@@ -91,14 +92,9 @@ bool Heure(const std::string& cellule, double& h) {
 // its upper limb (standard refraction at the horizon) and its geocentric hour angle.
 void LuneVueDuLieu(Etat& e, double an, double mo, double jo, double he, double phi, double lg, double& bord,
                    double& H) {
-    e.instant.An = an;
-    e.instant.Mo = mo;
-    e.instant.Jo = jo;
-    e.instant.He = he;
     e.lieu.Phi = phi;
     e.lieu.Lg = lg;
-    JourJulien(e);
-    Ephemerides(e);
+    InstantEtSoleil(e, an, mo, jo, he);
     AdDeLune(e);
     AdDeLune_Topocentrique(e);
     const PositionLune& p = e.astres.lune;

@@ -8,22 +8,15 @@
 #include "core/etat.h"
 #include "core/nombres.h"
 #include "support/plateforme_scriptee.h"
+#include "support/instant_essai.h"
 
 namespace {
 
-void Soleil(Etat& e, double An, double Mo, double Jo, double He) {
-    e.instant.An = An;
-    e.instant.Mo = Mo;
-    e.instant.Jo = Jo;
-    e.instant.He = He;
-    JourJulien(e);
-    Ephemerides(e);
-}
 
 TEST(Ephemerides, Midi2000) {
     EtatDeTest t;
     t.e.lieu.Lg = 0;
-    Soleil(t.e, 2000, 1, 1, 12);
+    InstantEtSoleil(t.e, 2000, 1, 1, 12);
     const EtatAstre& s = t.e.astre;
     struct Cas { const char* nom; double obtenu, attendu, tolerance; };
     const Cas cas[] = {
@@ -54,7 +47,7 @@ TEST(Ephemerides, Midi2000) {
 // low-precision solar position and of the equation of time.
 TEST(Ephemerides, Exemple13Octobre1992) {
     EtatDeTest t;
-    Soleil(t.e, 1992, 10, 13, 0);
+    InstantEtSoleil(t.e, 1992, 10, 13, 0);
     const EtatAstre& s = t.e.astre;
     EXPECT_NEAR(s.Lv, 199.90988, 0.002);
     EXPECT_NEAR(s.Lvs, 199.90895, 0.002);
@@ -71,7 +64,7 @@ TEST(Ephemerides, Exemple13Octobre1992) {
 TEST(Ephemerides, TempsSideral10Avril1987) {
     EtatDeTest t;
     t.e.lieu.Lg = 77.0656;  // west
-    Soleil(t.e, 1987, 4, 10, 0);
+    InstantEtSoleil(t.e, 1987, 4, 10, 0);
     EXPECT_NEAR(t.e.astre.Ts, 13 + 10.0 / 60 + 46.3668 / 3600, 0.001);
     EXPECT_NEAR(t.e.astre.Ts1, t.e.astre.Ts - 77.0656 / 15, 1e-12);
 }
@@ -103,7 +96,7 @@ TEST(Ephemerides, ExcentriciteAuxEpoquesLointaines) {
     // Years far from 2000 still give a finite Sun.
     for (double an : {-200000.0, -30000.0, 40000.0, 1000000.0}) {
         EtatDeTest t;
-        Soleil(t.e, an, 6, 21, 12);
+        InstantEtSoleil(t.e, an, 6, 21, 12);
         const EtatAstre& s = t.e.astre;
         for (double v : {s.Lm, s.Lv, s.Lvs, s.Ad, s.De, s.Eq, s.RST, s.Ts, s.Ts1, s.Epsi}) {
             EXPECT_TRUE(std::isfinite(v)) << an;
@@ -124,35 +117,35 @@ TEST(Ephemerides, ReplisEnHeures) {
 
 TEST(Ephemerides, ObliquiteEvalueeAuChangementDAnnee) {
     EtatDeTest t;
-    Soleil(t.e, 2000, 3, 1, 0);
+    InstantEtSoleil(t.e, 2000, 3, 1, 0);
     const double epsi2000 = t.e.astre.Epsi;
     EXPECT_NEAR(epsi2000, CalculObliquite(t.e.instant.T1).Epsi, 1e-12);
     t.e.astre.Epsi = 23.5;  // as a demonstration dial sets it
-    Soleil(t.e, 2000, 9, 1, 0);
+    InstantEtSoleil(t.e, 2000, 9, 1, 0);
     EXPECT_EQ(t.e.astre.Epsi, 23.5);
-    Soleil(t.e, 2001, 1, 1, 0);
+    InstantEtSoleil(t.e, 2001, 1, 1, 0);
     EXPECT_NEAR(t.e.astre.Epsi, CalculObliquite(t.e.instant.T1).Epsi, 1e-12);
 
     // A direct evaluation does not touch the year kept by the ephemeris.
     t.e.instant.T1 = 50;
     ObliquitéDeLécliptique(t.e);
     EXPECT_NEAR(t.e.astre.Epsi, CalculObliquite(50).Epsi, 1e-12);
-    Soleil(t.e, 2001, 2, 1, 0);
+    InstantEtSoleil(t.e, 2001, 2, 1, 0);
     EXPECT_NEAR(t.e.astre.Epsi, CalculObliquite(50).Epsi, 1e-12);
 
     // The very first call evaluates it, whatever the year.
     EtatDeTest u;
     u.e.astre.Epsi = 99;
     u.e.instant.An = 0;
-    Soleil(u.e, 0, 1, 1, 0);
+    InstantEtSoleil(u.e, 0, 1, 1, 0);
     EXPECT_NEAR(u.e.astre.Epsi, CalculObliquite(u.e.instant.T1).Epsi, 1e-12);
 }
 
 TEST(Ephemerides, ModePrecis) {
     EtatDeTest ordinaire, precis;
-    Soleil(ordinaire.e, 2024, 5, 17, 9.5);
+    InstantEtSoleil(ordinaire.e, 2024, 5, 17, 9.5);
     precis.e.noyau.ModePrecis = -1;
-    Soleil(precis.e, 2024, 5, 17, 9.5);
+    InstantEtSoleil(precis.e, 2024, 5, 17, 9.5);
     const EtatAstre& o = ordinaire.e.astre;
     const EtatAstre& p = precis.e.astre;
     EXPECT_EQ(p.Ad, o.Ad);
@@ -168,7 +161,7 @@ TEST(Ephemerides, ModePrecis) {
     // Far from 2000 the lunar series drops T2 to T4 from the shared instant.
     EtatDeTest loin;
     loin.e.noyau.ModePrecis = -1;
-    Soleil(loin.e, 200, 1, 1, 0);
+    InstantEtSoleil(loin.e, 200, 1, 1, 0);
     EXPECT_EQ(loin.e.instant.T2, 0);
     EXPECT_EQ(loin.e.instant.T4, 0);
 }
@@ -176,10 +169,10 @@ TEST(Ephemerides, ModePrecis) {
 TEST(Ephemerides, LmSolZeroJanvierRemetLInstant) {
     EtatDeTest t;
     t.e.lieu.Lg = -2.33;
-    Soleil(t.e, 2010, 7, 14, 15.25);
+    InstantEtSoleil(t.e, 2010, 7, 14, 15.25);
     EtatDeTest ref;
     ref.e.lieu.Lg = -2.33;
-    Soleil(ref.e, 2009, 12, 31, 12);
+    InstantEtSoleil(ref.e, 2009, 12, 31, 12);
     const double attendu = ref.e.astre.Lm;
     const EtatAstre avant = t.e.astre;
     const std::string dat = t.e.instant.Dat;
@@ -213,7 +206,7 @@ TEST(Ephemerides, AngleHoraire) {
 TEST(Ephemerides, TextesDuModeExemples) {
     EtatDeTest t;
     t.e.noyau.ModeExemples = 6;
-    Soleil(t.e, 2000, 1, 1, 12);  // the first call also evaluates the obliquity
+    InstantEtSoleil(t.e, 2000, 1, 1, 12);  // the first call also evaluates the obliquity
     const std::string& r = t.e.rapport.TexteRapport;
     const auto jj = r.find(" Procédure JourJulien ");
     const auto ob = r.find(" Procédure  ObliquitéDeLécliptique ");
