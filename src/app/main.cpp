@@ -8,6 +8,7 @@
 #include "app/pages.h"
 #include "catalogue/page4.h"
 #include "core/etat.h"
+#include "dial/calculs_xy.h"
 #include "platform/qt/plateforme_qt.h"
 
 namespace {
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     PlateformeQt plateforme;
     Etat etat;
     etat.Brancher(plateforme.plateforme());
+    EnregistrerGeometrieCadran(etat);
     TableActions actions;
     Pages pages(etat, actions);
     EnregistrerActions(actions, pages);

@@ -1,5 +1,8 @@
 #pragma once
 // State owned by the dial parameters: the unit segment and the current point.
+#include <array>
+#include <functional>
+#include <set>
 #include <string>
 
 struct EtatDimensions {
@@ -19,8 +22,18 @@ struct EtatDimensions {
     std::string AuteurDessin;             // author line printed on drawings
 };
 
+struct Etat;
+
 struct EtatPoint {
     double Xk = 0, Yk = 0;
     std::string EtatPoint;  // "" valid, "N.E." plane not sunlit, ...
     std::string EtatJour;   // night mark
+    // Side results of some families' shadow points.
+    double Rayon_Point = 0;    // families 2 and 5
+    double RayonAraignee = 0;  // family 11
+    double RayonCone = 0, AngleCone = 0;  // family 2
+    // The family computations of the shadow point, by family number (1..15).
+    std::array<std::function<void(Etat&)>, 16> CalculsFamilles;
+    // Messages already shown in the current run of points (prompt and title).
+    std::set<std::string> MessagesMontres;
 };

@@ -1,0 +1,39 @@
+#pragma once
+// The one road from the Sun's position to a dial coordinate: the shadow point
+// of the current type for the current Sun, by the family of the type, then the
+// two mirror options and the 20-unit range test that hold for every family.
+//
+// The family computations register in a table held in the state (keyed by the
+// family number), so that the dial library builds and is tested family by
+// family. The messages that a computation would show at every point of a
+// generator's loop go through a memory of the current run: each is shown once.
+#include <functional>
+#include <string>
+
+struct Etat;
+
+// The shadow point Xk, Yk of e.cadran.Typca with EtatPoint and EtatJour.
+// Writes e.cadran.Fami on every call.
+void Calculs_xy_Répartition(Etat& e);
+
+using CalculFamille = std::function<void(Etat&)>;
+// Puts the computation of family `fami` (1..15) into the table; any other
+// number is ignored.
+void EnregistrerCalculFamille(Etat& e, int fami, CalculFamille calcul);
+
+// Puts the dispatcher into e.noyau.Calculs_xy_Répartition (the core's pole
+// point reaches it there) and registers every family computation built.
+// Called by main and by the tests that need the whole geometry.
+void EnregistrerGeometrieCadran(Etat& e);
+
+// The status of a point that no computation produced (a message path that
+// leaves the point as it was): a generator skips it.
+inline const std::string EtatNonProgramme = " Non programmé";
+
+// Starts a run of points (a graphism): the messages shown once per run are
+// forgotten, so the next run shows them again.
+void CommencerPassage(Etat& e);
+// Shows the message unless the same prompt and title were already shown in
+// this run; returns the answer, or `reponseSiDejaMontre` without showing.
+int MessageUneFoisParPassage(Etat& e, const std::string& prompt, int boutons, const std::string& titre,
+                             int reponseSiDejaMontre = 1);
