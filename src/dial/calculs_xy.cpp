@@ -4,6 +4,7 @@
 
 #include "core/etat.h"
 #include "core/nombres.h"
+#include "dial/calculs_xy_familles.h"
 
 void EnregistrerCalculFamille(Etat& e, int fami, CalculFamille calcul) {
     if (fami < 1 || fami >= static_cast<int>(e.point.CalculsFamilles.size())) return;
@@ -68,5 +69,5 @@ void Calculs_xy_Répartition(Etat& e) {
 
 void EnregistrerGeometrieCadran(Etat& e) {
     e.noyau.Calculs_xy_Répartition = Calculs_xy_Répartition;
-    // The family computations register here as they are built.
+    EnregistrerCalculFamille(e, 1, Calcul_xy_Fami1);
 }

@@ -20,9 +20,21 @@ struct EtatDimensions {
     float Decalage_X = 0;     // horizontal offset of the drawing on page 8, mm
     std::string Nombre_Colonnes_Panneau;  // sheet columns of the print panel, as text
     std::string AuteurDessin;             // author line printed on drawings
+    double De_Limite = 0;     // limit declination of an astrolabe plate (family 5)
+    int Option_Fami2 = 0;     // -1: the quarter-circle style of type 600 points down
+    int Option_Fami11 = 0;    // -1: type 1630 draws mean time as figure-eights
 };
 
 struct Etat;
+
+// What the family-2 shadow point keeps from one call to the next, to mark the
+// first point after a jump of the line. 0 at start, never reset.
+struct MemoiresFami2 {
+    int Cote580 = 0;                  // side of the sub-style of the last point
+    float SigneHoraire1910 = 0;       // sign of the last hour angle
+    double AngleDeveloppe2100 = 0;    // last developed angle on the cone
+    double Fuseau2150 = 0;            // last gore, a multiple of 10 degrees
+};
 
 struct EtatPoint {
     double Xk = 0, Yk = 0;
@@ -36,4 +48,5 @@ struct EtatPoint {
     std::array<std::function<void(Etat&)>, 16> CalculsFamilles;
     // Messages already shown in the current run of points (prompt and title).
     std::set<std::string> MessagesMontres;
+    MemoiresFami2 Memoires;
 };

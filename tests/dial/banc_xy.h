@@ -1,0 +1,100 @@
+#pragma once
+// The bench of the shadow-point tests: a fresh state with the catalogue and
+// the dial geometry, a place, a plane and a Sun set as a generator sets them,
+// and the grid of places, planes and instants the 3-D checks run over.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "catalogue/types_cadrans.h"
+#include "core/horizon.h"
+#include "core/plan_cadran.h"
+#include "dial/calculs_xy.h"
+#include "support/plateforme_scriptee.h"
+
+struct BancXy {
+    EtatDeTest t;
+    Etat& e = t.e;
+    BancXy() {
+        Typo_Cadran_Noms(e);
+        EnregistrerGeometrieCadran(e);
+    }
+    BancXy& Lieu(double Phi) {
+        e.lieu.Phi = Phi;
+        return *this;
+    }
+    // The plane and its derived angles, as page 5 leaves them.
+    BancXy& Plan(double Dg, double Z) {
+        e.plan.Dg = Dg;
+        e.plan.Z = Z;
+        Coordonnées_CHE(e);
+        return *this;
+    }
+    // The Sun of declination De at hour angle aH, as a generator sets it.
+    BancXy& Soleil(double De, double aH) {
+        e.astre.De = De;
+        e.astre.aH = aH;
+        Azimut_et_hauteur(e);
+        Angles_YGK_Et_GKS(e);
+        return *this;
+    }
+    BancXy& Type(int type) {
+        e.cadran.Typca = type;
+        return *this;
+    }
+    BancXy& Calculer() {
+        Calculs_xy_Répartition(e);
+        return *this;
+    }
+    bool SansStatut() const { return e.point.EtatPoint.empty() && e.point.EtatJour.empty(); }
+    double Xk() const { return e.point.Xk; }
+    double Yk() const { return e.point.Yk; }
+};
+
+// |a - b| within `relatif` of b's magnitude (of 1 near 0).
+inline ::testing::AssertionResult Proche(double a, double b, double relatif = 1e-9) {
+    if (std::fabs(a - b) <= relatif * std::fmax(1.0, std::fabs(b))) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << a << " au lieu de " << b << " (écart " << a - b << ")";
+}
+
+// The grid of the 3-D checks: places, planes (Dg, Z) and Suns (De, aH).
+struct PlanEssai {
+    double Dg, Z;
+    const char* nom;
+};
+inline const std::vector<double> LieuxEssai = {48.83, -33.9, 0};
+inline const std::vector<PlanEssai> PlansEssai = {
+    {0, 0, "horizontal"},    {0, 90, "sud"},         {-28, 90, "-28/90"},
+    {180, 90, "face nord"},  {60, 45, "60/45"},      {20, 130, "face vers le bas"},
+};
+// Solstices and equinox, at hours that put no angle on a whole multiple of
+// 90 degrees (where the core nudges Ygk by 1e-7).
+inline const std::vector<double> DeclinaisonsEssai = {23.44, 0, -23.44};
+inline const std::vector<double> AnglesHorairesEssai = {-97.3, -52.1, -8.7, 23.9, 61.4, 104.2};
+
+// Runs `essai` for every place, plane and Sun of the grid, with the bench set;
+// returns how many points came out with no status (the compared ones).
+inline int ParcourirGrille(const std::vector<double>& lieux, const std::vector<PlanEssai>& plans,
+                           const std::function<void(BancXy&)>& preparer, const std::function<void(BancXy&)>& essai) {
+    int compares = 0;
+    for (double Phi : lieux) {
+        for (const PlanEssai& pl : plans) {
+            for (double De : DeclinaisonsEssai) {
+                for (double aH : AnglesHorairesEssai) {
+                    BancXy b;
+                    b.Lieu(Phi).Plan(pl.Dg, pl.Z);
+                    preparer(b);
+                    b.Soleil(De, aH);
+                    SCOPED_TRACE(std::string(pl.nom) + " Phi " + std::to_string(Phi) + " De " + std::to_string(De) +
+                                 " aH " + std::to_string(aH));
+                    essai(b);
+                    if (b.SansStatut()) ++compares;
+                }
+            }
+        }
+    }
+    return compares;
+}
