@@ -70,4 +70,5 @@ void Calculs_xy_Répartition(Etat& e) {
 void EnregistrerGeometrieCadran(Etat& e) {
     e.noyau.Calculs_xy_Répartition = Calculs_xy_Répartition;
     EnregistrerCalculFamille(e, 1, Calcul_xy_Fami1);
+    EnregistrerCalculFamille(e, 2, Calcul_xy_Fami2);
 }

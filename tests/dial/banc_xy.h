@@ -54,10 +54,22 @@ struct BancXy {
     double Yk() const { return e.point.Yk; }
 };
 
+// The tolerance of the 3-D checks: 1e-9 of the value, and the 1e-7 degree
+// (1.75e-9 radian) by which the core moves Ygk off a whole multiple of 90
+// (the equinox Sun on the equator's horizontal plane).
+inline constexpr double ToleranceGeometrie = 1e-9 + 1.75e-9;
+
 // |a - b| within `relatif` of b's magnitude (of 1 near 0).
-inline ::testing::AssertionResult Proche(double a, double b, double relatif = 1e-9) {
+inline ::testing::AssertionResult Proche(double a, double b, double relatif = ToleranceGeometrie) {
     if (std::fabs(a - b) <= relatif * std::fmax(1.0, std::fabs(b))) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << a << " au lieu de " << b << " (écart " << a - b << ")";
+}
+// The same for a coordinate of a point of the plane, relative to the point's
+// distance from the origin (a turn moves both coordinates by as much).
+inline ::testing::AssertionResult ProchePoint(double a, double b, double distance) {
+    if (std::fabs(a - b) <= ToleranceGeometrie * std::fmax(1.0, distance)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << a << " au lieu de " << b << " (écart " << a - b << ", distance "
+                                         << distance << ")";
 }
 
 // The grid of the 3-D checks: places, planes (Dg, Z) and Suns (De, aH).
