@@ -71,4 +71,5 @@ void EnregistrerGeometrieCadran(Etat& e) {
     e.noyau.Calculs_xy_Répartition = Calculs_xy_Répartition;
     EnregistrerCalculFamille(e, 1, Calcul_xy_Fami1);
     EnregistrerCalculFamille(e, 2, Calcul_xy_Fami2);
+    EnregistrerCalculFamille(e, 3, Calcul_xy_Fami3);
 }

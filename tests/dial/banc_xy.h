@@ -66,11 +66,16 @@ inline ::testing::AssertionResult Proche(double a, double b, double relatif = To
 }
 // The same for a coordinate of a point of the plane, relative to the point's
 // distance from the origin (a turn moves both coordinates by as much).
-inline ::testing::AssertionResult ProchePoint(double a, double b, double distance) {
-    if (std::fabs(a - b) <= ToleranceGeometrie * std::fmax(1.0, distance)) return ::testing::AssertionSuccess();
+inline ::testing::AssertionResult ProchePoint(double a, double b, double distance,
+                                              double relatif = ToleranceGeometrie) {
+    if (std::fabs(a - b) <= relatif * std::fmax(1.0, distance)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << a << " au lieu de " << b << " (écart " << a - b << ", distance "
                                          << distance << ")";
 }
+
+// What Ro's rounding to 3 decimals allows after a turn by it: half a
+// thousandth of a degree, of the point's distance.
+inline const double ToleranceRotation = 0.0005 * 3.141592653589793 / 180 + ToleranceGeometrie;
 
 // The grid of the 3-D checks: places, planes (Dg, Z) and Suns (De, aH).
 struct PlanEssai {
