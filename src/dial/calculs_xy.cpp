@@ -72,4 +72,5 @@ void EnregistrerGeometrieCadran(Etat& e) {
     EnregistrerCalculFamille(e, 1, Calcul_xy_Fami1);
     EnregistrerCalculFamille(e, 2, Calcul_xy_Fami2);
     EnregistrerCalculFamille(e, 3, Calcul_xy_Fami3);
+    EnregistrerCalculFamille(e, 4, Calcul_xy_Fami4);
 }
