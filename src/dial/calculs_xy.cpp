@@ -74,4 +74,5 @@ void EnregistrerGeometrieCadran(Etat& e) {
     EnregistrerCalculFamille(e, 3, Calcul_xy_Fami3);
     EnregistrerCalculFamille(e, 4, Calcul_xy_Fami4);
     EnregistrerCalculFamille(e, 5, Calcul_xy_Fami5);
+    EnregistrerCalculFamille(e, 6, Calcul_xy_Fami6);
 }
