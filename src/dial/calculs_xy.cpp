@@ -76,4 +76,5 @@ void EnregistrerGeometrieCadran(Etat& e) {
     EnregistrerCalculFamille(e, 5, Calcul_xy_Fami5);
     EnregistrerCalculFamille(e, 6, Calcul_xy_Fami6);
     EnregistrerCalculFamille(e, 7, Calcul_xy_Fami7);
+    EnregistrerCalculFamille(e, 9, Calcul_xy_Fami9);
 }

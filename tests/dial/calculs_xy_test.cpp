@@ -69,8 +69,10 @@ TEST(CalculsXy, FamilleHuitGardeLePointEtLeMiroirSApplique) {
 
 TEST(CalculsXy, MessagesUneFoisParPassage) {
     Banc b;
-    // A family without its computation in this build (9), an uncatalogued
-    // type, and family 14 (no catalogued type has it: one is made here).
+    // A family without its computation (9, taken out of the table), an
+    // uncatalogued type, and family 14 (no catalogued type has it: one is
+    // made here).
+    EnregistrerCalculFamille(b.e, 9, {});
     b.e.cadran.Catalogue_Cadrans.FixerFamille(2975, 14);
     b.t.dialogues.Message(" ZidIrAdad : calculs xy non développés")
         .Message(" ZidIrAdad procédure Calculs_xy_Répartition  Fami  0 Typca :  5000")
