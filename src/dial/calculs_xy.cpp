@@ -77,4 +77,9 @@ void EnregistrerGeometrieCadran(Etat& e) {
     EnregistrerCalculFamille(e, 6, Calcul_xy_Fami6);
     EnregistrerCalculFamille(e, 7, Calcul_xy_Fami7);
     EnregistrerCalculFamille(e, 9, Calcul_xy_Fami9);
+    EnregistrerCalculFamille(e, 10, Calcul_xy_Fami10);
+    EnregistrerCalculFamille(e, 11, Calcul_xy_Fami11);
+    EnregistrerCalculFamille(e, 12, Calcul_xy_Fami12);
+    EnregistrerCalculFamille(e, 13, Calcul_xy_Fami13);
+    EnregistrerCalculFamille(e, 15, Calcul_xy_Fami15);
 }
