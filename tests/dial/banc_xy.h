@@ -93,15 +93,15 @@ inline const std::vector<double> DeclinaisonsEssai = {23.44, 0, -23.44};
 inline const std::vector<double> AnglesHorairesEssai = {-97.3, -52.1, -8.7, 23.9, 61.4, 104.2};
 
 // Runs `essai` for every place, plane and Sun of the grid, with the bench set
-// (one bench per place and plane, the plane set again before each Sun since
-// some types change it); returns how many points came out with no status
-// (the compared ones).
+// (one bench for the whole grid, the place and plane set again before each
+// Sun since some types change them); returns how many points came out with
+// no status (the compared ones).
 inline int ParcourirGrille(const std::vector<double>& lieux, const std::vector<PlanEssai>& plans,
                            const std::function<void(BancXy&)>& preparer, const std::function<void(BancXy&)>& essai) {
     int compares = 0;
+    BancXy b;
     for (double Phi : lieux) {
         for (const PlanEssai& pl : plans) {
-            BancXy b;
             for (double De : DeclinaisonsEssai) {
                 for (double aH : AnglesHorairesEssai) {
                     b.Lieu(Phi).Plan(pl.Dg, pl.Z);

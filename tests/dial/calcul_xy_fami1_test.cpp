@@ -227,6 +227,7 @@ TEST(CalculXyFami1, Controle3DPolairesSurLOmbreDuStyle) {
         double Phi, Dg;
     } plans[] = {{48.83, 0}, {48.83, 30}, {48.83, -50}, {-33.9, 180}, {-33.9, 160}, {0, 0}, {0, 90}};
     int compares = 0;
+    BancXy b;
     for (const auto& pp : plans) {
         // tan Z = tan Phi / cos Dg puts the axis in the plane.
         double Z = pp.Phi == 0 && pp.Dg == 90 ? 90
@@ -235,7 +236,6 @@ TEST(CalculXyFami1, Controle3DPolairesSurLOmbreDuStyle) {
         for (int type : {500, 510}) {
             for (double De : DeclinaisonsEssai) {
                 for (double aH : AnglesHorairesEssai) {
-                    BancXy b;
                     b.Lieu(pp.Phi).Plan(pp.Dg, Z).Type(type);
                     b.e.astre.Lv = 50;
                     b.Soleil(De, aH);

@@ -154,10 +154,10 @@ TEST(CalculXyFami3, Controle3DCroisementDesOmbres) {
 // up with Point_Pole_Cadran's point (2 decimals).
 TEST(CalculXyFami3, LignesHorairesParLePointDuPole) {
     int alignes = 0;
+    BancXy b;
     for (int type : {800, 810, 830}) {
         for (double Phi : LieuxEssai) {
             for (const PlanEssai& pl : PlansEssai) {
-                BancXy b;
                 b.Lieu(Phi).Plan(pl.Dg, pl.Z);
                 if (std::fabs(b.e.plan.Psi) < 1) continue;  // the pole's point is held off a polar plane
                 PreparerBifilaire(b, type);

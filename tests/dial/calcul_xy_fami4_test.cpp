@@ -148,11 +148,11 @@ TEST(CalculXyFami4, CeQuiNEstPasProgramme) {
 // the core holds Psi at 1e-7 degree instead of 0: within the tolerance.
 TEST(CalculXyFami4, Controle3DOmbreDuGnomonVertical) {
     int compares = 0;
+    BancXy b;
     for (int type : {900, 930, 940, 950}) {
         for (double Phi : LieuxEssai) {
             for (double De : DeclinaisonsEssai) {
                 for (double aH : AnglesHorairesEssai) {
-                    BancXy b;
                     b.Lieu(Phi).Plan(Phi >= 0 ? 0 : 180, 0).Type(type);
                     b.e.astre.Epsi = 23.44;
                     b.e.astre.Lv = 100;
