@@ -69,17 +69,12 @@ void Calculs_xy_Répartition(Etat& e) {
 
 void EnregistrerGeometrieCadran(Etat& e) {
     e.noyau.Calculs_xy_Répartition = Calculs_xy_Répartition;
-    EnregistrerCalculFamille(e, 1, Calcul_xy_Fami1);
-    EnregistrerCalculFamille(e, 2, Calcul_xy_Fami2);
-    EnregistrerCalculFamille(e, 3, Calcul_xy_Fami3);
-    EnregistrerCalculFamille(e, 4, Calcul_xy_Fami4);
-    EnregistrerCalculFamille(e, 5, Calcul_xy_Fami5);
-    EnregistrerCalculFamille(e, 6, Calcul_xy_Fami6);
-    EnregistrerCalculFamille(e, 7, Calcul_xy_Fami7);
-    EnregistrerCalculFamille(e, 9, Calcul_xy_Fami9);
-    EnregistrerCalculFamille(e, 10, Calcul_xy_Fami10);
-    EnregistrerCalculFamille(e, 11, Calcul_xy_Fami11);
-    EnregistrerCalculFamille(e, 12, Calcul_xy_Fami12);
-    EnregistrerCalculFamille(e, 13, Calcul_xy_Fami13);
-    EnregistrerCalculFamille(e, 15, Calcul_xy_Fami15);
+    static constexpr struct {
+        int fami;
+        void (*calcul)(Etat&);
+    } familles[] = {{1, Calcul_xy_Fami1},   {2, Calcul_xy_Fami2},   {3, Calcul_xy_Fami3},   {4, Calcul_xy_Fami4},
+                    {5, Calcul_xy_Fami5},   {6, Calcul_xy_Fami6},   {7, Calcul_xy_Fami7},   {9, Calcul_xy_Fami9},
+                    {10, Calcul_xy_Fami10}, {11, Calcul_xy_Fami11}, {12, Calcul_xy_Fami12}, {13, Calcul_xy_Fami13},
+                    {15, Calcul_xy_Fami15}};
+    for (const auto& f : familles) EnregistrerCalculFamille(e, f.fami, f.calcul);
 }

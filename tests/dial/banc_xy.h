@@ -6,13 +6,16 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "catalogue/types_cadrans.h"
+#include "core/erreurs.h"
 #include "core/horizon.h"
 #include "core/plan_cadran.h"
 #include "dial/calculs_xy.h"
+#include "geometrie_3d.h"
 #include "support/plateforme_scriptee.h"
 
 struct BancXy {
@@ -49,6 +52,23 @@ struct BancXy {
         Calculs_xy_Répartition(e);
         return *this;
     }
+    // The dispatcher where the action must be abandoned: the abandon, or
+    // nothing when the call went through.
+    std::optional<ActionAbandonnee> CalculerAbandon() {
+        try {
+            Calculs_xy_Répartition(e);
+        } catch (const ActionAbandonnee& a) {
+            return a;
+        }
+        return std::nullopt;
+    }
+    // A point that a computation must leave as it was.
+    BancXy& PointConnu() {
+        e.point.Xk = 7;
+        e.point.Yk = 8;
+        return *this;
+    }
+    bool PointInchange() const { return e.point.Xk == 7 && e.point.Yk == 8; }
     bool SansStatut() const { return e.point.EtatPoint.empty() && e.point.EtatJour.empty(); }
     double Xk() const { return e.point.Xk; }
     double Yk() const { return e.point.Yk; }
@@ -92,12 +112,16 @@ inline const std::vector<PlanEssai> PlansEssai = {
 inline const std::vector<double> DeclinaisonsEssai = {23.44, 0, -23.44};
 inline const std::vector<double> AnglesHorairesEssai = {-97.3, -52.1, -8.7, 23.9, 61.4, 104.2};
 
-// Runs `essai` for every place, plane and Sun of the grid, with the bench set
-// (one bench for the whole grid, the place and plane set again before each
-// Sun since some types change them); returns how many points came out with
-// no status (the compared ones).
-inline int ParcourirGrille(const std::vector<double>& lieux, const std::vector<PlanEssai>& plans,
-                           const std::function<void(BancXy&)>& preparer, const std::function<void(BancXy&)>& essai) {
+// Runs `essai` for every place, plane and Sun of the grid that lights the
+// plane by day, with the bench set (one bench for the whole grid, the place
+// and plane set again before each Sun since some types change them) and the
+// dispatcher run; `essai` gets the Sun's vector from Az and ha as they were
+// before the call, and only the points that `accepter` takes (by default, no
+// status). Returns how many points were compared.
+inline int ParcourirGrille(
+    const std::vector<double>& lieux, const std::vector<PlanEssai>& plans, const std::function<void(BancXy&)>& preparer,
+    const std::function<void(BancXy&, const g3::V3&)>& essai,
+    const std::function<bool(const BancXy&)>& accepter = [](const BancXy& b) { return b.SansStatut(); }) {
     int compares = 0;
     BancXy b;
     for (double Phi : lieux) {
@@ -107,10 +131,14 @@ inline int ParcourirGrille(const std::vector<double>& lieux, const std::vector<P
                     b.Lieu(Phi).Plan(pl.Dg, pl.Z);
                     preparer(b);
                     b.Soleil(De, aH);
+                    if (!b.SansStatut()) continue;
+                    const g3::V3 s = g3::Soleil(b.e.astre.Az, b.e.astre.ha);
+                    b.Calculer();
+                    if (!accepter(b)) continue;
                     SCOPED_TRACE(std::string(pl.nom) + " Phi " + std::to_string(Phi) + " De " + std::to_string(De) +
                                  " aH " + std::to_string(aH));
-                    essai(b);
-                    if (b.SansStatut()) ++compares;
+                    essai(b, s);
+                    ++compares;
                 }
             }
         }

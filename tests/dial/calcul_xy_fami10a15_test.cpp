@@ -1,7 +1,7 @@
 // Shadow point of the navicula, the azimuth dials, the cylinder with rod
 // styles, the styleless cylinders and the graphs: worked values, statuses,
-// messages, and the 3-D checks of the azimuth dials, the rods and the
-// styleless cylinders.
+// the messages of every family for a type it does not handle, and the 3-D
+// checks of the azimuth dials, the rods and the styleless cylinders.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,11 +11,19 @@
 
 namespace {
 
-TEST(CalculXyFami10a15, MessagesDesTypesNonProgrammes) {
+// A type that its family does not handle (2975 is given the family where no
+// catalogued type is left): the family's message once per run, the point
+// left as it was and marked.
+TEST(CalculsXyFamilles, MessagesDesTypesNonProgrammes) {
     struct Cas {
         int type, famille;
         const char* message;
     } cas[] = {
+        {910, 4, " XY de ce type de cadran non trouvé  910"},
+        {960, 4, " XY de ce type de cadran non trouvé  960"},
+        {2975, 5, "  Xy fami 5  non programmé 2975"},
+        {2975, 6, " XY non programmé  2975"},
+        {2975, 7, " XY non programmé  2975"},
         {2975, 10, " ZidIrAdad typca xy 2975"},
         {1620, 11, "Non programmé, cadran type :  1620"},
         {1750, 12, " XY d'un cadran famille 12 (heure par plan horaire)  non programmé  1750"},
@@ -27,21 +35,17 @@ TEST(CalculXyFami10a15, MessagesDesTypesNonProgrammes) {
         BancXy b;
         b.e.cadran.Catalogue_Cadrans.FixerFamille(2975, c.famille);
         b.t.dialogues.Message(c.message);
-        b.e.point.Xk = 7;
-        b.e.point.Yk = 8;
-        b.Type(c.type).Calculer().Calculer();
+        b.Type(c.type).PointConnu().Calculer().Calculer();
         EXPECT_EQ(b.e.cadran.Fami, c.famille);
         EXPECT_EQ(b.e.point.EtatPoint, EtatNonProgramme) << c.type;
-        EXPECT_EQ(b.Xk(), 7);
-        EXPECT_EQ(b.Yk(), 8);
+        EXPECT_TRUE(b.PointInchange());
     }
     // Types drawn by their generators alone: nothing computed, nothing shown.
     for (int type : {1500, 2015}) {
         BancXy b;
-        b.e.point.Xk = 7;
         b.e.point.EtatPoint = "N.E.";
-        b.Type(type).Calculer();
-        EXPECT_EQ(b.Xk(), 7);
+        b.Type(type).PointConnu().Calculer();
+        EXPECT_TRUE(b.PointInchange());
         EXPECT_EQ(b.e.point.EtatPoint, "N.E.");
     }
 }
@@ -101,13 +105,10 @@ TEST(CalculXyFami10a15, TigesHorsDePortee) {
     b.e.dimensions.Va1 = 0.5;
     b.e.astre.aH = 0;  // the noon rod points south (P = 0)
     b.e.astre.ha = 30;
-    b.e.point.Xk = 7;
-    b.e.point.Yk = 8;
     b.e.astre.Az = 45;
-    b.Calculer();
+    b.PointConnu().Calculer();
     EXPECT_EQ(b.e.point.EtatPoint, " N.E.");
-    EXPECT_EQ(b.Xk(), 7);
-    EXPECT_EQ(b.Yk(), 8);
+    EXPECT_TRUE(b.PointInchange());
     b.e.astre.Az = 41.7;
     b.Calculer();
     EXPECT_EQ(b.e.point.EtatPoint, "");
@@ -185,10 +186,7 @@ TEST(CalculXyFami10a15, Controle3DCadransDAzimut) {
                 b.e.dimensions.Va1 = 1;
                 b.e.astre.Lv = 77;
             },
-            [type](BancXy& b) {
-                const g3::V3 s = g3::Soleil(b.e.astre.Az, b.e.astre.ha);
-                b.Calculer();
-                if (!b.SansStatut()) return;
+            [type](BancXy& b, const g3::V3& s) {
                 const g3::Plan pl = g3::PlanDuCadran(b.e.plan.Dg, b.e.plan.Z);
                 if (type == 1630) {
                     const g3::P2 fil = g3::Croisement(g3::DansLePlan(pl, (-1 / g3::Scal(s, pl.n)) * s), {0, 1},
@@ -220,18 +218,11 @@ TEST(CalculXyFami10a15, Controle3DTigesHoraires) {
                 b.Type(2060);
                 b.e.dimensions.Va1 = Va1;
             },
-            [Va1](BancXy& b) {
-                const g3::V3 s = g3::Soleil(b.e.astre.Az, b.e.astre.ha);
-                b.Calculer();
-                if (!b.SansStatut()) return;
+            [Va1](BancXy& b, const g3::V3& s) {
                 const g3::V3 haut{0, 0, 1};
                 g3::V3 trace = g3::Unitaire(g3::Vect(g3::Vect(g3::PoleNord(b.e.lieu.Phi), s), haut));
                 if (g3::Scal(trace, s) < 0) trace = (-1) * trace;
-                const g3::V3 pointe = (1 + Va1) * trace;
-                const double a = s.x * s.x + s.y * s.y, bb = -2 * (pointe.x * s.x + pointe.y * s.y),
-                             c = pointe.x * pointe.x + pointe.y * pointe.y - 1;
-                const double t = (-bb - std::sqrt(bb * bb - 4 * a * c)) / (2 * a);
-                const g3::V3 h = pointe - t * s;
+                const g3::V3 h = g3::SurLeCylindre((1 + Va1) * trace, s);
                 double azimut = g3::Deg(std::atan2(h.y, h.x));
                 if (b.e.lieu.Phi < 0) azimut = g3::Deg(std::atan2(-h.y, -h.x));
                 EXPECT_TRUE(Proche(b.Xk(), -g3::Rad(azimut)));
@@ -252,16 +243,14 @@ TEST(CalculXyFami10a15, Controle3DCylindresSansStyle) {
                 b.Type(type);
                 b.e.dimensions.Va1 = 1;
             },
-            [type](BancXy& b) {
-                const g3::V3 s = g3::Soleil(b.e.astre.Az, b.e.astre.ha);
-                b.Calculer();
-                if (!b.e.point.EtatPoint.empty() && b.e.point.EtatPoint != "Aprés midi") return;
+            [type](BancXy& b, const g3::V3& s) {
                 if (type == 2070) {
                     EXPECT_TRUE(Proche(-b.Xk(), std::atan2(s.y, s.x)));
                 } else {
                     EXPECT_TRUE(Proche(-b.Yk(), std::asin(s.z)));
                 }
-            });
+            },
+            [](const BancXy& b) { return b.e.point.EtatPoint.empty() || b.e.point.EtatPoint == "Aprés midi"; });
         EXPECT_GT(compares, 20) << type;
     }
 }

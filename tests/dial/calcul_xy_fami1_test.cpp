@@ -72,14 +72,12 @@ TEST(CalculXyFami1, LignesDepuisLeCentreCherchentUneDeclinaisonEclairee) {
     BancXy n;
     n.Lieu(48.83).Plan(180, 90).Type(270);
     n.e.astre.aH = 0;
-    n.e.point.Xk = 4;
-    n.e.point.Yk = 5;
+    n.PointConnu();
     n.e.noyau.AngleRotation = 33;
     n.Calculer();
     EXPECT_EQ(n.e.astre.De, 24);
     EXPECT_EQ(n.e.point.EtatPoint, "N.E.");
-    EXPECT_EQ(n.Xk(), 4);
-    EXPECT_EQ(n.Yk(), 5);
+    EXPECT_TRUE(n.PointInchange());
     EXPECT_EQ(n.e.noyau.AngleRotation, 33);
 }
 
@@ -172,15 +170,11 @@ TEST(CalculXyFami1, ColonnePercee) {
 TEST(CalculXyFami1, TypeNonProgrammeAbandonne) {
     for (int type : {380, 1800}) {
         BancXy b;
-        b.Type(type);
-        try {
-            b.Calculer();
-            ADD_FAILURE() << type;
-        } catch (const ActionAbandonnee& a) {
-            EXPECT_EQ(a.Prompt(), " Calcul xy fami 1 non programmé pour le cadran :  " + std::to_string(type));
-            EXPECT_EQ(a.Titre(), " Aviser le programmeur. SVP ");
-            EXPECT_EQ(a.Boutons(), Boutons::Information);
-        }
+        const auto a = b.Type(type).CalculerAbandon();
+        ASSERT_TRUE(a) << type;
+        EXPECT_EQ(a->Prompt(), " Calcul xy fami 1 non programmé pour le cadran :  " + std::to_string(type));
+        EXPECT_EQ(a->Titre(), " Aviser le programmeur. SVP ");
+        EXPECT_EQ(a->Boutons(), Boutons::Information);
     }
 }
 
@@ -192,10 +186,7 @@ TEST(CalculXyFami1, TypeNonProgrammeAbandonne) {
 TEST(CalculXyFami1, Controle3DDirectionDesLignesHoraires) {
     const int compares = ParcourirGrille(
         LieuxEssai, PlansEssai, [](BancXy& b) { b.Type(260); },
-        [](BancXy& b) {
-            const g3::V3 s = g3::Soleil(b.e.astre.Az, b.e.astre.ha);
-            if (!b.SansStatut()) return;
-            b.Calculer();
+        [](BancXy& b, const g3::V3& s) {
             const g3::Plan pl = g3::PlanDuCadran(b.e.plan.Dg, b.e.plan.Z);
             const g3::V3 P = g3::PoleNord(b.e.lieu.Phi);
             // A polar plane has no centre. On an equatorial plane the hour is

@@ -130,14 +130,11 @@ TEST(CalculXyFami2, CycloideMarqueLesSauts) {
 
 TEST(CalculXyFami2, CylindresEtDemiCylindres) {
     BancXy b;
-    b.Lieu(48.83).Plan(0, 41.17).Type(1900);
-    b.e.point.Xk = 7;
-    b.e.point.Yk = 8;
+    b.Lieu(48.83).Plan(0, 41.17).Type(1900).PointConnu();
     b.e.astre.aH = b.e.plan.Sigma + 95;
     b.Calculer();
     EXPECT_EQ(b.e.point.EtatPoint, "QQ");
-    EXPECT_EQ(b.Xk(), 7);
-    EXPECT_EQ(b.Yk(), 8);
+    EXPECT_TRUE(b.PointInchange());
     b.e.astre.aH = b.e.plan.Sigma + 94.9;
     b.Calculer();
     EXPECT_EQ(b.e.point.EtatPoint, "");
@@ -237,13 +234,11 @@ TEST(CalculXyFami2, ColonneHorsDePortee) {
     b.e.dimensions.Va2 = 0.1;
     b.e.astre.Az = 110;  // A = 110: 1.1 sin 110 = 1.034
     b.e.astre.ha = 30;
-    b.e.point.Xk = 7;
-    b.e.point.Yk = 8;
+    b.PointConnu();
     b.e.noyau.AngleRotation = 33;
     b.Calculer();
     EXPECT_EQ(b.e.point.EtatPoint, "N.E.");
-    EXPECT_EQ(b.Xk(), 7);
-    EXPECT_EQ(b.Yk(), 8);
+    EXPECT_TRUE(b.PointInchange());
     EXPECT_EQ(b.e.noyau.AngleRotation, 33);
     // Facing the style (A = 0): the tip's shadow straight below it.
     b.e.astre.Az = 0;
@@ -369,8 +364,7 @@ TEST(CalculXyFami2, PotDeFleursRayonParalleleAUneGeneratrice) {
         b.Lieu(48.83).Plan(0, 0);
         b.e.dimensions.Va1 = 35.0 / 170;
         b.e.dimensions.Va4 = 25;
-        b.e.point.Xk = 7;
-        b.e.point.Yk = 8;
+        b.PointConnu();
         SurLePlan(b, 2130, c.Ygk, c.GKS).Calculer();
         SCOPED_TRACE(std::to_string(c.Ygk) + " " + std::to_string(c.GKS));
         EXPECT_EQ(b.e.noyau.ModeExemples, 160);
@@ -386,8 +380,7 @@ TEST(CalculXyFami2, PotDeFleursRayonParalleleAUneGeneratrice) {
             EXPECT_EQ(b.e.point.EtatPoint, voisin.e.point.EtatPoint);
         } else {
             EXPECT_EQ(b.e.point.EtatPoint, " Plus d'ombre de l'oeilleton sur le cadran");
-            EXPECT_EQ(b.Xk(), 7);
-            EXPECT_EQ(b.Yk(), 8);
+            EXPECT_TRUE(b.PointInchange());
         }
     }
 }
@@ -428,14 +421,10 @@ TEST(CalculXyFami2, ScapheEtSesFuseaux) {
 TEST(CalculXyFami2, TypeNonProgrammeAbandonne) {
     for (int type : {1915, 1950, 1960, 2120, 2170}) {
         BancXy b;
-        b.Type(type);
-        try {
-            b.Calculer();
-            ADD_FAILURE() << type;
-        } catch (const ActionAbandonnee& a) {
-            EXPECT_EQ(a.Prompt(), " Calcul xy  Fami. 2  de ce cadran non programmé, Typca  n°  " + std::to_string(type));
-            EXPECT_EQ(a.Titre(), "");
-        }
+        const auto a = b.Type(type).CalculerAbandon();
+        ASSERT_TRUE(a) << type;
+        EXPECT_EQ(a->Prompt(), " Calcul xy  Fami. 2  de ce cadran non programmé, Typca  n°  " + std::to_string(type));
+        EXPECT_EQ(a->Titre(), "");
     }
 }
 
@@ -445,10 +434,7 @@ TEST(CalculXyFami2, Controle3DStyleDroit) {
     for (int type : {700, 710}) {
         const int compares = ParcourirGrille(
             LieuxEssai, PlansEssai, [type](BancXy& b) { b.Type(type); },
-            [](BancXy& b) {
-                const g3::V3 s = g3::Soleil(b.e.astre.Az, b.e.astre.ha);
-                b.Calculer();
-                if (!b.SansStatut()) return;
+            [](BancXy& b, const g3::V3& s) {
                 const g3::P2 t = g3::OmbreDuStyle(g3::PlanDuCadran(b.e.plan.Dg, b.e.plan.Z), s);
                 EXPECT_TRUE(ProchePoint(b.Xk(), t.x, g3::Norme2(t)));
                 EXPECT_TRUE(ProchePoint(b.Yk(), t.y, g3::Norme2(t)));
@@ -471,18 +457,10 @@ TEST(CalculXyFami2, Controle3DColonne) {
                 b.Type(2030);
                 b.e.dimensions.Va2 = Va2;
             },
-            [Va2](BancXy& b) {
-                const g3::V3 s = g3::Soleil(b.e.astre.Az, b.e.astre.ha);
-                b.Calculer();
-                if (!b.SansStatut()) return;
+            [Va2](BancXy& b, const g3::V3& s) {
                 const double Dg = g3::Rad(b.e.plan.Dg);
                 const g3::V3 pied{std::cos(Dg), std::sin(Dg), 0};
-                const g3::V3 pointe = (1 + Va2) * pied;
-                // |pointe - t s| = 1 in the horizontal: the nearer root.
-                const double a = s.x * s.x + s.y * s.y, bb = -2 * (pointe.x * s.x + pointe.y * s.y),
-                             c = pointe.x * pointe.x + pointe.y * pointe.y - 1;
-                const double t = (-bb - std::sqrt(bb * bb - 4 * a * c)) / (2 * a);
-                const g3::V3 h = pointe - t * s;
+                const g3::V3 h = g3::SurLeCylindre((1 + Va2) * pied, s);
                 const double arc = std::atan2(pied.x * h.y - pied.y * h.x, pied.x * h.x + pied.y * h.y);
                 EXPECT_TRUE(Proche(b.Xk(), -arc));
                 EXPECT_TRUE(Proche(b.Yk(), h.z));
@@ -503,20 +481,17 @@ TEST(CalculXyFami2, Controle3DScaphe) {
             [Va1](BancXy& b) {
                 b.Type(2150);
                 b.e.dimensions.Va1 = Va1;
+                b.e.point.Memoires.Fuseau2150 = 1;  // no gore matches: every point is marked "F"
             },
-            [Va1](BancXy& b) {
-                const g3::V3 s = g3::Soleil(b.e.astre.Az, b.e.astre.ha);
-                b.e.point.Memoires.Fuseau2150 = 1;  // no gore matches: every point is compared
-                b.Calculer();
-                if (b.e.point.EtatPoint != "F" || b.e.astre.GKS <= -1) return;
-                b.e.point.EtatPoint = b.e.point.EtatJour = "";
+            [Va1](BancXy& b, const g3::V3& s) {
                 const g3::V3 n = g3::PlanDuCadran(b.e.plan.Dg, b.e.plan.Z).n;
                 const g3::V3 w = (Va1 - 1) * n;  // the style point, from the centre
                 const double sw = g3::Scal(s, w);
                 const double t = sw + std::sqrt(sw * sw - g3::Scal(w, w) + 1);
                 const g3::V3 h = w - t * s;
                 EXPECT_TRUE(Proche(std::hypot(b.Xk(), b.Yk()), g3::Rad(g3::Angle((-1) * n, h))));
-            });
+            },
+            [](const BancXy& b) { return b.e.point.EtatPoint == "F"; });
     }
     EXPECT_GT(compares, 300);
 }

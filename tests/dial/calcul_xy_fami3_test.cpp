@@ -72,12 +72,9 @@ TEST(CalculXyFami3, FilsParallelesNeSeCroisentPas) {
         b.e.dimensions.Va1 = 1.5;
         b.e.dimensions.Va2 = -45;
         b.e.dimensions.Va3 = b3;
-        b.e.point.Xk = 7;
-        b.e.point.Yk = 8;
-        b.Calculer();
+        b.PointConnu().Calculer();
         EXPECT_EQ(b.e.point.EtatPoint, "N.E.") << b3;
-        EXPECT_EQ(b.Xk(), 7);
-        EXPECT_EQ(b.Yk(), 8);
+        EXPECT_TRUE(b.PointInchange());
     }
 }
 
@@ -131,10 +128,7 @@ TEST(CalculXyFami3, Controle3DCroisementDesOmbres) {
     for (int type : {800, 810, 830}) {
         const int compares = ParcourirGrille(
             LieuxEssai, PlansEssai, [type](BancXy& b) { PreparerBifilaire(b, type); },
-            [type](BancXy& b) {
-                const g3::V3 s = g3::Soleil(b.e.astre.Az, b.e.astre.ha);
-                b.Calculer();
-                if (!b.SansStatut()) return;
+            [type](BancXy& b, const g3::V3& s) {
                 const g3::Plan pl = g3::PlanDuCadran(b.e.plan.Dg, b.e.plan.Z);
                 g3::P2 c = CroisementDesOmbres(pl, s, FilsDuType(b, pl));
                 double tol = ToleranceGeometrie;

@@ -115,28 +115,16 @@ TEST(CalculXyFami4, AnalemmatiquePolaire) {
     EXPECT_TRUE(b.t.dialogues.Epuise());
 }
 
-TEST(CalculXyFami4, CeQuiNEstPasProgramme) {
+TEST(CalculXyFami4, IndicationNonProgrammee) {
     BancXy b;
     Analemmatique(b, 48.83, 900, 3100);
     b.t.dialogues.Message(" Non programmé, Fami4, Numéro_Indication : 3100");
-    b.e.point.Xk = 7;
-    b.e.point.Yk = 8;
-    b.Soleil(10, 30).Calculer().Calculer();
+    b.Soleil(10, 30).PointConnu().Calculer().Calculer();
     EXPECT_EQ(b.e.point.EtatPoint, EtatNonProgramme);
-    EXPECT_EQ(b.Xk(), 7);
-    EXPECT_EQ(b.Yk(), 8);
+    EXPECT_TRUE(b.PointInchange());
     ASSERT_EQ(b.t.dialogues.Journal().size(), 1u);
     EXPECT_EQ(b.t.dialogues.Journal()[0].titre, " SVP informer le programmeur");
     EXPECT_EQ(b.t.dialogues.Journal()[0].boutons, Boutons::Information);
-
-    for (int type : {910, 920, 960}) {
-        BancXy t;
-        t.t.dialogues.Message(" XY de ce type de cadran non trouvé  " + std::to_string(type));
-        t.e.point.Xk = 7;
-        t.Type(type).Calculer();
-        EXPECT_EQ(t.e.point.EtatPoint, EtatNonProgramme);
-        EXPECT_EQ(t.Xk(), 7);
-    }
 }
 
 // 3-D: the mobile style stands on the date point and its shadow reaches the

@@ -28,11 +28,6 @@ TEST(CalculXyFami6, ProjectionsAuxLimites) {
         EXPECT_TRUE(Proche(b.Xk(), c.r * 0.5, 1e-12));
         EXPECT_TRUE(Proche(b.Yk(), -c.r * std::cos(g3::Rad(30)), 1e-12));
     }
-    BancXy n;
-    n.e.cadran.Catalogue_Cadrans.FixerFamille(2975, 6);
-    n.t.dialogues.Message(" XY non programmé  2975");
-    n.Type(2975).Calculer();
-    EXPECT_EQ(n.e.point.EtatPoint, EtatNonProgramme);
 }
 
 // 3-D: the distance from the centre encodes the angle between the Sun and
@@ -41,10 +36,7 @@ TEST(CalculXyFami6, Controle3DAngleALaNormale) {
     for (int type : {1020, 1030, 1040}) {
         const int compares = ParcourirGrille(
             LieuxEssai, PlansEssai, [type](BancXy& b) { b.Type(type); },
-            [type](BancXy& b) {
-                const g3::V3 s = g3::Soleil(b.e.astre.Az, b.e.astre.ha);
-                b.Calculer();
-                if (!b.SansStatut()) return;
+            [type](BancXy& b, const g3::V3& s) {
                 const g3::Plan pl = g3::PlanDuCadran(b.e.plan.Dg, b.e.plan.Z);
                 const double z = g3::Angle(s, pl.n);
                 const double r = type == 1020 ? z / 90 : (type == 1030 ? std::tan(g3::Rad(z / 2)) : std::sin(g3::Rad(z)));

@@ -1,6 +1,5 @@
 // Shadow point of the hats and slits: the Chinese hat's limits, the feather
-// hat's status, a zero unit, the messages, and the 3-D check of the cavity of
-// a hat.
+// hat's status, a zero unit, and the 3-D check of the cavity of a hat.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -43,7 +42,7 @@ TEST(CalculXyFami7, ChapeauChinois) {
     }
 }
 
-TEST(CalculXyFami7, PlumeEtFenteEtMessages) {
+TEST(CalculXyFami7, PlumeEtFente) {
     BancXy b;
     b.Lieu(48.83).Type(1200);
     b.e.dimensions.Va2 = 0.5;
@@ -70,12 +69,6 @@ TEST(CalculXyFami7, PlumeEtFenteEtMessages) {
     f.e.dimensions.Unite = 15;
     f.Calculer();
     EXPECT_TRUE(Proche(f.Xk(), -2 * g3::Rad(f.e.astre.Az), 1e-12));
-
-    BancXy n;
-    n.e.cadran.Catalogue_Cadrans.FixerFamille(2975, 7);
-    n.t.dialogues.Message(" XY non programmé  2975");
-    n.Type(2975).Calculer();
-    EXPECT_EQ(n.e.point.EtatPoint, EtatNonProgramme);
 }
 
 // 3-D: the hat's cavity is a vertical cylinder of radius 1; the shadow of the
@@ -87,10 +80,7 @@ TEST(CalculXyFami7, Controle3DCaviteDuChapeau) {
     const std::vector<PlanEssai> horizontal = {{0, 0, "horizontal"}};
     const int compares = ParcourirGrille(
         LieuxEssai, horizontal, [](BancXy& b) { b.Type(2000); },
-        [](BancXy& b) {
-            const g3::V3 s = g3::Soleil(b.e.astre.Az, b.e.astre.ha);
-            b.Calculer();
-            if (!b.SansStatut()) return;
+        [](BancXy& b, const g3::V3& s) {
             const double l = std::hypot(s.x, s.y);
             const g3::V3 bord{s.x / l, s.y / l, 0};
             // |bord - t s| = 1 in the horizontal, t > 0.

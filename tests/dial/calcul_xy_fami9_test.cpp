@@ -145,14 +145,11 @@ TEST(CalculXyFami9, BergerConiqueVerifieSonSommet) {
 TEST(CalculXyFami9, TypesSansCalcul) {
     for (int type : {1460, 2148}) {
         BancXy b;
-        b.Type(type);
-        b.e.point.Xk = 7;
-        b.e.point.Yk = 8;
+        b.Type(type).PointConnu();
         b.e.point.EtatPoint = "N.E.";
         b.e.point.EtatJour = " Nuit ";
         b.Calculer();
-        EXPECT_EQ(b.Xk(), 7);
-        EXPECT_EQ(b.Yk(), 8);
+        EXPECT_TRUE(b.PointInchange());
         EXPECT_EQ(b.e.point.EtatPoint, "N.E.");
         EXPECT_EQ(b.e.point.EtatJour, " Nuit ");
     }
@@ -163,13 +160,9 @@ TEST(CalculXyFami9, TypeNonProgrammeOKOuAnnuler) {
     // OK: the point unchanged, marked, and the box not shown again this run.
     BancXy b;
     b.t.dialogues.Message(message, Reponse::OK);
-    b.Type(2090);
-    b.e.point.Xk = 7;
-    b.e.point.Yk = 8;
-    b.Calculer().Calculer();
+    b.Type(2090).PointConnu().Calculer().Calculer();
     EXPECT_EQ(b.e.point.EtatPoint, EtatNonProgramme);
-    EXPECT_EQ(b.Xk(), 7);
-    EXPECT_EQ(b.Yk(), 8);
+    EXPECT_TRUE(b.PointInchange());
     EXPECT_EQ(b.e.reglages.ReponseTexte, "1");
     ASSERT_EQ(b.t.dialogues.Journal().size(), 1u);
     EXPECT_EQ(b.t.dialogues.Journal()[0].boutons, Boutons::OKAnnuler);
@@ -177,14 +170,10 @@ TEST(CalculXyFami9, TypeNonProgrammeOKOuAnnuler) {
     for (int type : {2180, 2190}) {
         BancXy c;
         c.t.dialogues.Message(message, Reponse::Annuler);
-        c.Type(type);
-        try {
-            c.Calculer();
-            ADD_FAILURE() << type;
-        } catch (const ActionAbandonnee& a) {
-            EXPECT_EQ(a.Prompt(), message);
-            EXPECT_EQ(a.Titre(), "");
-        }
+        const auto a = c.Type(type).CalculerAbandon();
+        ASSERT_TRUE(a) << type;
+        EXPECT_EQ(a->Prompt(), message);
+        EXPECT_EQ(a->Titre(), "");
         EXPECT_EQ(c.e.reglages.ReponseTexte, "2");
     }
 }
@@ -202,10 +191,8 @@ TEST(CalculXyFami9, Controle3DLongueursDOmbre) {
             b.e.dimensions.Unite = 5;
             b.e.astre.Lv = 123;
         },
-        [](BancXy& b) {
-            const g3::V3 s = g3::Soleil(b.e.astre.Az, b.e.astre.ha);
-            if (b.e.astre.ha < 5) return;
-            b.Calculer();
+        [](BancXy& b, const g3::V3& s) {
+            if (s.z < std::sin(g3::Rad(5))) return;  // the height is held at 5 degrees there
             const g3::V3 ombre = g3::V3{0, 0, 1} - (1 / s.z) * s;
             EXPECT_TRUE(Proche(std::hypot(b.Xk(), b.Yk()), std::hypot(ombre.x, ombre.y)));
         });
@@ -219,14 +206,12 @@ TEST(CalculXyFami9, Controle3DLongueursDOmbre) {
                 b.e.dimensions.Unite = 20;
                 b.e.astre.Lv = 123;
             },
-            [Z](BancXy& b) {
-                const g3::V3 s = g3::Soleil(b.e.astre.Az, b.e.astre.ha);
-                b.Calculer();
-                if (!b.SansStatut() || b.e.astre.GKS == 8) return;
+            [Z](BancXy& b, const g3::V3& s) {
                 const g3::Plan pl = g3::PlanDuCadran(b.e.astre.Az, Z);
                 const g3::P2 t = g3::OmbreDuStyle(pl, s);
                 EXPECT_TRUE(Proche(std::fabs(b.Yk()), g3::Norme2(t)));
-            });
+            },
+            [](const BancXy& b) { return b.SansStatut() && b.e.astre.GKS != 8; });
     }
     EXPECT_GT(compares, 60);
 }

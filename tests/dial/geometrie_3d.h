@@ -57,6 +57,15 @@ inline V3 Ombre(const Plan& p, V3 point, V3 s) { return point - (Scal(point, p.n
 // The shadow of the right style's tip, in plane coordinates.
 inline P2 OmbreDuStyle(const Plan& p, V3 s) { return DansLePlan(p, Ombre(p, p.n, s)); }
 
+// Where the ray from `depart` (outside the vertical cylinder of radius 1
+// about the z axis) away from the Sun s first meets the cylinder.
+inline V3 SurLeCylindre(V3 depart, V3 s) {
+    const double a = s.x * s.x + s.y * s.y, b = -2 * (depart.x * s.x + depart.y * s.y),
+                 c = depart.x * depart.x + depart.y * depart.y - 1;
+    const double t = (-b - std::sqrt(b * b - 4 * a * c)) / (2 * a);
+    return depart - t * s;
+}
+
 // Crossing of two lines of the plane, each a point and a direction.
 inline P2 Croisement(P2 a, P2 da, P2 b, P2 db) {
     const double t = Vect2(b - a, db) / Vect2(da, db);
