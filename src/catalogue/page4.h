@@ -106,6 +106,8 @@ private:
     std::unique_ptr<Form6> page6_;
 };
 
+// The links of the program's pages (page 1, page 3, the end of the program).
+LiensPages LiensDesPages(Pages& pages);
 // Makes the catalogue's pages for the program's pages and registers them.
 std::unique_ptr<PagesCatalogue> EnregistrerPagesCatalogue(Pages& pages, TableActions& actions);
 

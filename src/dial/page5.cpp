@@ -99,8 +99,8 @@ const std::vector<Controle>& ControlesForm5() {
         {G::Bouton, "Command4", " =  ", 4080, 600, 615, 375, Blanc, "", 0, true, "", "Frame1"},
         {G::Etiquette, "Label9", "Décimal", 4800, 360, 1815, 255, FondDefaut, "", 0, false, "", "Frame1"},
         {G::Texte, "Text9", "Text9", 4800, 600, 1815, 375, FondDefaut, "", 0, false, "", "Frame1"},
-        {G::Etiquette, "Label10", "Hémisphère  SUD,   Longitude  EST ", 120, 1140, 3615, 300, FondDefaut, "", 0,
-         false, "", "Frame1"},
+        {G::Etiquette, "Label10", "Hémisphère  SUD,   Longitude  EST ", 120, 1140, 3615, 300, FondDefaut, "", 0, false,
+         "", "Frame1"},
         {G::Option, "Option1", "Signe +", 120, 1560, 1695, 300, FondDefaut, "", 0, false, "", "Frame1"},
         {G::Option, "Option2", "Signe -  ", 2040, 1560, 1695, 300, FondDefaut, "", 0, false, "", "Frame1"},
 
@@ -157,7 +157,7 @@ void Montrer(Formulaire& f) {
 
 // ---- The page's holder -------------------------------------------------------
 
-PagesCadran::PagesCadran(Etat& etat, TableActions& table, LiensPage5 l)
+PagesCadran::PagesCadran(Etat& etat, TableActions& table, LiensPages l)
     : e(etat), actions(table), liens(std::move(l)) {}
 
 PagesCadran::~PagesCadran() {
@@ -214,13 +214,7 @@ void PagesCadran::Enregistrer(TableActions& table) {
 }
 
 std::unique_ptr<PagesCadran> EnregistrerPageParametres(Pages& pages, TableActions& actions) {
-    LiensPage5 liens;
-    Pages* p = &pages;
-    liens.MontrerPage1 = [p] { p->MontrerPage1(); };
-    liens.Quitter = [p] {
-        if (p->Quitter) p->Quitter();
-    };
-    auto r = std::make_unique<PagesCadran>(pages.e, actions, std::move(liens));
+    auto r = std::make_unique<PagesCadran>(pages.e, actions, LiensDesPages(pages));
     r->Enregistrer(actions);
     return r;
 }
@@ -439,8 +433,8 @@ void Form5::Command6_Click() {
 
 void Form5::Command4_Click() {
     Traiter([&] {
-        EcrireTexte("Text9", TexteDecimalise(Nombre("Text6"), Nombre("Text7"), Nombre("Text8"),
-                                             Option("Option1")->isChecked()));
+        EcrireTexte("Text9",
+                    TexteDecimalise(Nombre("Text6"), Nombre("Text7"), Nombre("Text8"), Option("Option1")->isChecked()));
     });
 }
 
@@ -455,8 +449,8 @@ void Form5::MnuRetourPage1_Click() {
 void Form5::MnuCadranDemenage_Click() {
     Traiter([&] {
         if (!CalculerCHE()) return;
-        const int r = e.ui->MsgBox("Latitude du lieu nouveau" + CrLf + "bien saisie dans son champs ?",
-                                   Boutons::OuiNon, "NOUVEAU DOMICILE SAISI ?");
+        const int r = e.ui->MsgBox("Latitude du lieu nouveau" + CrLf + "bien saisie dans son champs ?", Boutons::OuiNon,
+                                   "NOUVEAU DOMICILE SAISI ?");
         if (r == Reponse::Non) return;
         e.lieu.Phi = Nombre("Text1");
         e.lieu.Lg = Nombre("Text2");
@@ -487,8 +481,8 @@ void Form5::PolaireAngleHoraire() {
     const auto phi = Latitude();
     if (!phi) return;
     e.lieu.Phi = *phi;
-    const std::string r =
-        e.ui->InputBox("Donner l'angle horaire pointé sur l'équateur en degrés", "Angle horaire à la sous stylaire", "0°");
+    const std::string r = e.ui->InputBox("Donner l'angle horaire pointé sur l'équateur en degrés",
+                                         "Angle horaire à la sous stylaire", "0°");
     e.astre.De = 0;
     e.astre.aH = LireNombre(r);
     Azimut_et_hauteur(e);
@@ -554,8 +548,8 @@ void Form5::Mode1900(double Dg, double Z) {
 void Form5::Menu_Click(const std::string& nom) {
     Traiter([&] {
         static const std::map<std::string, double> declinaisons = {
-            {"MnuNordEst", -135}, {"MnuEst", -90},     {"MnuSudEst", -45},      {"MnuSud", 0},
-            {"MnuSudOuest", 45},  {"MnuOuest", 90},    {"MnuNordOuest", 135},
+            {"MnuNordEst", -135}, {"MnuEst", -90},  {"MnuSudEst", -45},    {"MnuSud", 0},
+            {"MnuSudOuest", 45},  {"MnuOuest", 90}, {"MnuNordOuest", 135},
         };
         if (auto it = declinaisons.find(nom); it != declinaisons.end()) return Declinaison(it->second);
         const double horizontal = DgVersEquateur(e.lieu.Phi);

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/dispatch.h"
+#include "catalogue/page4.h"
 #include "platform/qt/formulaire.h"
 
 struct Etat;
@@ -22,15 +23,10 @@ class Pages;
 class Form5;
 struct ReglageSauve;
 
-// What page 5 needs of page 1 and of the program.
-struct LiensPage5 {
-    std::function<void()> MontrerPage1;  // page 1 brought forward
-    std::function<void()> Quitter;       // ends the program at once
-};
-
 class PagesCadran {
 public:
-    PagesCadran(Etat& e, TableActions& actions, LiensPage5 liens);
+    // Page 5 reaches page 1 and the end of the program through `liens`.
+    PagesCadran(Etat& e, TableActions& actions, LiensPages liens);
     ~PagesCadran();
     PagesCadran(const PagesCadran&) = delete;
     PagesCadran& operator=(const PagesCadran&) = delete;
@@ -48,7 +44,7 @@ public:
 
     Etat& e;
     TableActions& actions;
-    LiensPage5 liens;
+    LiensPages liens;
 
 private:
     std::unique_ptr<Form5> page5_;
