@@ -1,10 +1,8 @@
 #include "dial/page5.h"
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QRadioButton>
-#include <QScreen>
 #include <cmath>
 
 #include "app/dispatch.h"
@@ -222,45 +220,25 @@ std::unique_ptr<PagesCadran> EnregistrerPageParametres(Pages& pages, TableAction
 // ---- Page 5 ------------------------------------------------------------------
 
 Form5::Form5(PagesCadran& pages)
-    : Formulaire("Saisie des paramètres (positions et dimensions)  du cadran,      page 5", 16875, 6735),
-      pages_(pages),
-      e(pages.e) {
-    Construire(ControlesForm5());
-    ConstruireMenus(MenusForm5());
-    for (const Controle& c : ControlesForm5())
-        if (c.genre == GenreControle::Bouton) couleurs_[c.nom] = c.fond;
-    if (QScreen* ecran = QGuiApplication::primaryScreen()) {
-        const QRect r = ecran->availableGeometry();
-        move(r.center() - QPoint(Twips(16875) / 2, Twips(6735) / 2));
-    }
+    : FormulaireEtapes(pages.e, "Saisie des paramètres (positions et dimensions)  du cadran,      page 5", 16875,
+                       6735, ControlesForm5(), MenusForm5()),
+      pages_(pages) {
     Option("Option2")->setChecked(true);
-
-    const std::pair<const char*, void (Form5::*)()> boutons[] = {
-        {"Command1", &Form5::Command1_Click}, {"Command2", &Form5::Command2_Click},
-        {"Command3", &Form5::Command3_Click}, {"Command4", &Form5::Command4_Click},
-        {"Command5", &Form5::Command5_Click}, {"Command6", &Form5::Command6_Click},
-        {"Command7", &Form5::Command7_Click}, {"Command8", &Form5::Command8_Click},
-        {"Command9", &Form5::Command2_Click}, {"Command10", &Form5::Command10_Click},
-    };
-    for (const auto& [nom, h] : boutons)
-        QObject::connect(Bouton(nom), &QPushButton::clicked, this, [this, h = h] { (this->*h)(); });
+    SurClic("Command1", &Form5::Command1_Click);
+    SurClic("Command2", &Form5::Command2_Click);
+    SurClic("Command3", &Form5::Command3_Click);
+    SurClic("Command4", &Form5::Command4_Click);
+    SurClic("Command5", &Form5::Command5_Click);
+    SurClic("Command6", &Form5::Command6_Click);
+    SurClic("Command7", &Form5::Command7_Click);
+    SurClic("Command8", &Form5::Command8_Click);
+    SurClic("Command9", &Form5::Command2_Click);
+    SurClic("Command10", &Form5::Command10_Click);
     for (const std::string& nom : NomsMenus()) {
         QAction* a = Menu(nom);
         if (a->menu()) continue;
         QObject::connect(a, &QAction::triggered, this, [this, nom] { Menu_Click(nom); });
     }
-}
-
-void Form5::Traiter(const std::function<void()>& f) { ExecuterAction(*e.ui, f); }
-
-void Form5::Couleur(const std::string& nom, long c) {
-    couleurs_[nom] = c;
-    Fond(nom, c);
-}
-
-long Form5::CouleurBouton(const std::string& nom) const {
-    auto it = couleurs_.find(nom);
-    return it == couleurs_.end() ? FondDefaut : it->second;
 }
 
 double Form5::Nombre(const std::string& texte) const { return LireNombre(LireTexte(texte)); }
@@ -434,7 +412,7 @@ void Form5::Command6_Click() {
 void Form5::Command4_Click() {
     Traiter([&] {
         EcrireTexte("Text9",
-                    TexteDecimalise(Nombre("Text6"), Nombre("Text7"), Nombre("Text8"), Option("Option1")->isChecked()));
+                    TexteDecimalise(Nombre("Text6"), Nombre("Text7"), Nombre("Text8"), Choisie("Option1")));
     });
 }
 

@@ -9,7 +9,6 @@
 // PagesCadran makes the page at its first use and registers what the other
 // pages reach by name.
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,7 +52,7 @@ private:
 // Makes page 5's holder for the program's pages and registers it.
 std::unique_ptr<PagesCadran> EnregistrerPageParametres(Pages& pages, TableActions& actions);
 
-class Form5 : public Formulaire {
+class Form5 : public FormulaireEtapes {
 public:
     explicit Form5(PagesCadran& pages);
 
@@ -74,12 +73,7 @@ public:
     // An orientation menu item by its name, as a click on it.
     void Menu_Click(const std::string& nom);
 
-    // Colour of a button as the page last set it (&HBBGGRR).
-    long CouleurBouton(const std::string& nom) const;
-
 private:
-    void Traiter(const std::function<void()>& f);
-    void Couleur(const std::string& nom, long c);
     double Nombre(const std::string& texte) const;
     // The latitude of Text1; empty, after the message, beyond 90 degrees.
     std::optional<double> Latitude();
@@ -99,6 +93,4 @@ private:
     void Mode1900(double Dg, double Z);
 
     PagesCadran& pages_;
-    Etat& e;
-    std::map<std::string, long> couleurs_;
 };
