@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <cmath>
+#include <map>
 
 #include "app/dispatch.h"
 #include "app/pages.h"
