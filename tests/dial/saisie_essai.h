@@ -11,9 +11,6 @@
 
 #include "catalogue/types_cadrans.h"
 #include "core/etat.h"
-#include "core/plan_cadran.h"
-#include "core/textes.h"
-#include "core/trigo.h"
 #include "dial/saisie_parametres.h"
 #include "support/plateforme_scriptee.h"
 
