@@ -62,7 +62,9 @@ inline std::vector<Appel> Lire(const SurfaceEnregistree& s) {
         Appel a;
         if (ligne.rfind("Texte [", 0) == 0) {
             a.genre = "Texte";
-            a.texte = ligne.substr(7, ligne.rfind("] c=") - 7);
+            const std::size_t fin = ligne.rfind("] c=");
+            a.texte = ligne.substr(7, fin - 7);
+            a.couleur = std::stol(ligne.substr(fin + 4));
         } else {
             std::istringstream flux(ligne);
             flux >> a.genre;
