@@ -147,7 +147,7 @@ inline std::pair<double, double> AzimutHauteur(double ra, double de, double jd, 
     const Vecteur hz{c * eq[0] - s * eq[2], eq[1], s * eq[0] + c * eq[2]};
     const double az = std::atan2(hz[1], hz[0]) / Rad;
     double h = std::asin(hz[2]) / Rad;
-    h += 1.02 / std::tan((h + 10.3 / (h + 5.11)) * Rad) / 60;
+    if (h > -1) h += 1.02 / std::tan((h + 10.3 / (h + 5.11)) * Rad) / 60;
     return {az, h};
 }
 
