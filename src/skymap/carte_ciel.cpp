@@ -181,12 +181,13 @@ void VueDuCiel_Projection(Etat& e) {
         return;
     }
     const double h = e.astre.ha, dA = e.astre.Az - v.Ciel_AzVue, V = v.Ciel_HautVue;
-    const double p = sinD(h) * sinD(V) + cosD(h) * cosD(dA) * cosD(V);
+    const double sh = sinD(h), ch = cosD(h), sV = sinD(V), cV = cosD(V), cdA = cosD(dA);
+    const double p = sh * sV + ch * cdA * cV;
     if (p > 0.1) ++e.ciel.CompteurPoints;
     double& Xk = e.point.Xk;
     double& Yk = e.point.Yk;
-    Xk = -cosD(h) * sinD(dA);
-    Yk = sinD(h) * cosD(V) - cosD(h) * cosD(dA) * sinD(V);
+    Xk = -ch * sinD(dA);
+    Yk = sh * cV - ch * cdA * sV;
     // A direction that is not a number is hidden, and no NaN goes further.
     if (!std::isfinite(Xk) || !std::isfinite(Yk) || std::isnan(p)) {
         ++e.ciel.CompteurPoints;
