@@ -47,6 +47,37 @@ private:
     int memoire_;
 };
 
+struct Trait {
+    Couleur couleur;
+    int epaisseur;
+};
+
+struct Pas {
+    int debut, fin, pas;
+};
+
+// A family of curves placed by their azimuth and altitude directly: one
+// curve for each value of `courbes`, its points at the values of `points`;
+// the first range is the azimuth when `azimutDabord`, else the altitude.
+template <class TraitDe>
+void CourbesHorizontales(Etat& e, PlumeCiel& plume, const CadreCiel& c, Pas courbes, Pas points, bool azimutDabord,
+                         TraitDe traitDe) {
+    Famille f(e, plume, true);
+    BouclePour<int>(courbes.debut, courbes.fin, courbes.pas, [&](int a) {
+        const Trait t = traitDe(a);
+        plume.Epaisseur(t.epaisseur);
+        BouclePour<int>(points.debut, points.fin, points.pas, [&](int b) {
+            e.astre.Az = azimutDabord ? a : b;
+            e.astre.ha = azimutDabord ? b : a;
+            ProjeterEcran(e, c);
+            f.Point(t.couleur);
+            return true;
+        });
+        f.FinCourbe();
+        return true;
+    });
+}
+
 void Ecliptique(Etat& e, Surface& s, PlumeCiel& plume, const CadreCiel& c) {
     const double eps = e.astre.Epsi;
     Famille f(e, plume, true);
@@ -143,38 +174,12 @@ void VueDuCiel_Fond(Etat& e, Surface& s, double R, double cy, double cx) {
         });
     }
 
-    // 7. Azimuth lines every 10 degrees from the south.
-    {
-        Famille f(e, plume, true);
-        BouclePour<int>(0, 360, 10, [&](int az) {
-            plume.Epaisseur(az % 90 == 0 ? 2 : 1);
-            BouclePour<int>(-30, 90, 5, [&](int h) {
-                a.Az = az;
-                a.ha = h;
-                ProjeterEcran(e, c);
-                f.Point(CouleurPalette(11));
-                return true;
-            });
-            f.FinCourbe();
-            return true;
-        });
-    }
-
+    // 7. Azimuth lines every 10 degrees from the south, from -30 degrees up.
+    CourbesHorizontales(e, plume, c, {0, 360, 10}, {-30, 90, 5}, true, [](int az) {
+        return Trait{CouleurPalette(11), az % 90 == 0 ? 2 : 1};
+    });
     // 8. Almucantars every 10 degrees; the horizon wide and grey.
-    {
-        Famille f(e, plume, true);
-        BouclePour<int>(-30, 90, 10, [&](int h) {
-            const bool horizon = h == 0;
-            plume.Epaisseur(horizon ? 8 : 1);
-            BouclePour<int>(0, 360, 5, [&](int az) {
-                a.Az = az;
-                a.ha = h;
-                ProjeterEcran(e, c);
-                f.Point(CouleurPalette(horizon ? 8 : 9));
-                return true;
-            });
-            f.FinCourbe();
-            return true;
-        });
-    }
+    CourbesHorizontales(e, plume, c, {-30, 90, 10}, {0, 360, 5}, false, [](int h) {
+        return h == 0 ? Trait{CouleurPalette(8), 8} : Trait{CouleurPalette(9), 1};
+    });
 }

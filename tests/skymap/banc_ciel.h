@@ -16,6 +16,7 @@
 #include "core/soleil.h"
 #include "skymap/carte_ciel.h"
 #include "skymap/pages_ciel.h"
+#include "support/instant_essai.h"
 #include "support/plateforme_scriptee.h"
 
 namespace banc_ciel {
@@ -29,12 +30,7 @@ inline void Preparer(Etat& e, double an, double mo, double jo, double he, double
     e.lieu.Phi = phi;
     e.lieu.Lg = lg;
     e.lieu.Lieu = "Essai";
-    e.instant.An = an;
-    e.instant.Mo = mo;
-    e.instant.Jo = jo;
-    e.instant.He = he;
-    JourJulien(e);
-    Ephemerides(e);
+    InstantEtSoleil(e, an, mo, jo, he);
     VueCiel& v = e.ciel.vue;
     v.Ciel_Vue = 4;
     v.Ciel_NomVue = " SUD";
