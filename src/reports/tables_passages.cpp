@@ -108,12 +108,20 @@ const std::string MarqueInexistant = " Inexistant ";
 // azimuth is `az` to 0.0001 degree, from the hour `depart` of the cell's date.
 // Leaves the instant in He (the hour of the date, possibly out of 0 to 24);
 // returns the mark shown when the Sun is not up at -1 degree.
+//
+// When the Sun transits south of the zenith, its azimuth moves away from the
+// south as the hour angle grows; when it transits north of it (in the
+// southern hemisphere, in the tropics part of the year), the azimuth comes
+// back from the north towards the south, and the comparison that moves the
+// bounds is turned round. Otherwise no azimuth would ever be found south of
+// the tropic of Capricorn.
 std::string ChercherAzimut(Etat& e, double az, double depart) {
     EtatAstre& s = e.astre;
     e.instant.He = depart;
     JourJulien(e);
     Ephemerides(e);
     s.TP = PassageUT(e);
+    const bool passageAuNord = s.De > e.lieu.Phi;
     double bas = 0, haut = 180;
     std::string marque = MarqueNuit;
     for (int passe = 1;; ++passe) {
@@ -124,7 +132,8 @@ std::string ChercherAzimut(Etat& e, double az, double depart) {
         s.TP = PassageUT(e);
         s.aH = Sgn(az) * (std::fabs(bas) + std::fabs(haut)) / 2;
         Azimut_et_hauteur(e);
-        if (std::fabs(az) > std::fabs(s.Az)) bas = s.aH;
+        const bool pasEncore = passageAuNord ? std::fabs(az) < std::fabs(s.Az) : std::fabs(az) > std::fabs(s.Az);
+        if (pasEncore) bas = s.aH;
         else haut = s.aH;
         const bool atteint = std::fabs(std::fabs(s.Az) - std::fabs(az)) <= 0.0001;
         // The interval is fixed and halved each pass: 25 passes bring it under
