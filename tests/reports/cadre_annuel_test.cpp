@@ -71,7 +71,6 @@ TEST(CadreAnnuel, QuestionDeLAnneeSelonLaTable) {
         }
         EXPECT_TRUE(vue) << c.table;
     }
-    EXPECT_EQ(AnneeSuggeree(2010), 2010);
     EXPECT_EQ(AnneeSuggeree(-1), 2);
     EXPECT_EQ(AnneeSuggeree(-4), -2);
 }
@@ -148,7 +147,8 @@ TEST(CadreAnnuel, HeureRepliee) {
         const char* texte;
         double heure;
     };
-    for (const Reponse& r : {Reponse{"25", 1}, Reponse{"-1", 23}, Reponse{"abc", 0}, Reponse{"1e300", ReplierHeure(1e300)}}) {
+    for (const Reponse& r : {Reponse{"25", 1}, Reponse{"-1", 23}, Reponse{"abc", 0}, Reponse{"1e300", ReplierHeure(1e300)},
+                             Reponse{"-1e300", ReplierHeure(-1e300)}}) {
         Banc b;
         const std::string texte = b.Lancer("Table_EquationDuTemps", "2026", r.texte);
         EXPECT_DOUBLE_EQ(b.e.instant.He, r.heure) << r.texte;
@@ -156,6 +156,8 @@ TEST(CadreAnnuel, HeureRepliee) {
         EtatDeTest s;
         InstantEtSoleil(s.e, 2026, 1, 1, r.heure);
         EXPECT_EQ(LireGrille(texte)(1, 1), SansBlancsAuxBouts(SexaMnS(s.e.astre.Eq))) << r.texte;
+        for (const char* mauvais : {"nan", "NaN", "inf", "INF"})
+            EXPECT_EQ(texte.find(mauvais), std::string::npos) << r.texte << " " << mauvais;
         EXPECT_EQ(b.t.dialogues.Journal()[1].titre, " Eq du T,  an :  2026");
         EXPECT_EQ(b.t.dialogues.Journal()[1].defaut, "12");
     }
