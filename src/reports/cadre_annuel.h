@@ -4,10 +4,11 @@
 //   CadreAnnuel cadre(e, RemiseAn::Oui);        // saves An, empties the report
 //   AnneeDeLaTable(e, VarianteAnnee::Courante);  // 1. year question -> An, Jo = Mo = 1
 //   const double h = HeureDeLaTable(e, " Heure UT ", "12", Repli::Garder);  // 2.
-//   r += "\r\n" + Tab + " Titre." + CrLf;        // 3. title block (LigneTab helps)
+//   r += CrLfSeul + Tab + " Titre." + CrLf;       // 3. title block (LigneTab helps)
 //   cadre.Sablier();                              // 4. hourglass
 //   PremierJanvier(e);                            //    the Sun of 1 January, unused
-//   GrilleSemestrielle(e, reglages, cellule);     // 5. body: the half-year grid or the table's own
+//   GrilleSemestrielle(e, reglages, cellule);     // 5. body: the half-year grid, a line a
+//                                                 //    day (LignesDesJours) or the table's own
 //   PiedCalculEffectue(e, false);                 // 6. footer
 //   cadre.Terminer();                             // 7. An back (when asked), default pointer, beep
 //
@@ -88,6 +89,11 @@ double HeureDeLaTable(Etat& e, const std::string& titre, const std::string& defa
 double ReplierHeure(double h);
 
 // ---- Step 3: title lines -------------------------------------------------------
+
+// The bare carriage return and line feed, and the bare line feed, that some
+// title lines use in place of CrLf.
+inline const std::string CrLfSeul = "\r\n";
+inline const std::string Lf = "\n";
 
 // Appends Tab, the text and CrLf: one explanation line of a title block.
 void LigneTab(std::string& r, const std::string& texte);

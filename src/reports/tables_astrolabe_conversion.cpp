@@ -8,12 +8,10 @@
 #include "core/soleil.h"
 #include "core/textes.h"
 #include "reports/cadre_annuel.h"
+#include "reports/explications_soleil.h"
 #include "reports/tables_soleil.h"
 
 namespace {
-
-const std::string Lf = "\n";
-const std::string CrLfSeul = "\r\n";
 
 // An angle to one decimal with its degree sign, in its column.
 std::string ColonneDegres(double x) { return Colonne(4, ArrondiTexte(x, 1) + "°", 20); }
@@ -31,15 +29,7 @@ void Table_Astrolabe_Lv_Ad(Etat& e) {
     r += Lf;
     LigneTab(r, " Table pour utilisation  de cercle écliptique d'un astrolabe.");
     LigneTab(r, " Sur la sphère céleste la  longitude écliptique  est comptée à partir du point gamma, printemps.");
-    r += CrLfSeul;
-    LigneTab(r, " L'équation du temps est la différence entre le temps solaire vrai et le temps uniforme obtenu par "
-                "les étoiles ou des horloges précises.");
-    LigneTab(r, " C'est le temps à ajouter à l'heure vraie solaire locale observée pour obtenir le temps solaire "
-                "moyen local.");
-    LigneTab(r, " Ajouter aussi 1 heure en hiver 2 en été si l'heure légale française actuelle est à obtenir ");
-    LigneTab(r, " En raison des imperfections des calendriers les dates varient de positions ");
-    LigneTab(r, " pour une longitude écliptique d'une année à l'autre . ");
-    r += CrLf;
+    LignesEquationDuTemps(r, " pour une longitude écliptique d'une année à l'autre . ");
 
     cadre.Sablier();
     LignesDesJours(

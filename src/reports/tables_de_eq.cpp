@@ -8,12 +8,10 @@
 #include "core/soleil.h"
 #include "core/textes.h"
 #include "reports/cadre_annuel.h"
+#include "reports/explications_soleil.h"
 #include "reports/tables_soleil.h"
 
 namespace {
-
-const std::string Lf = "\n";
-const std::string CrLfSeul = "\r\n";
 
 // The year (next-year default) and the hour of both tables; returns the hour.
 double AnneeEtHeure(Etat& e) {
@@ -42,15 +40,7 @@ void Table_De_Eq_DureeJour(Etat& e) {
     LigneTab(r, " Table de la déclinaison du Soleil  et de l'équation du temps.");
     LigneTab(r, " Sur la sphère céleste la déclinaison est la distance du Soleil en degrés  de l'équateur céleste.");
     LigneTab(r, " comptée positivement vers le pôle céleste NORD.   (Inversement au SUD)");
-    r += CrLfSeul;
-    LigneTab(r, " L'équation du temps est la différence entre le temps solaire vrai et le temps uniforme obtenu par "
-                "les étoiles ou des horloges précises.");
-    LigneTab(r, " C'est le temps à ajouter à l'heure vraie solaire locale observée pour obtenir le temps solaire "
-                "moyen local.");
-    LigneTab(r, " Ajouter aussi 1 heure en hiver 2 en été si l'heure légale française actuelle est à obtenir ");
-    LigneTab(r, " En raison des imperfections des calendriers les dates varient de positions ");
-    LigneTab(r, " par rapport aux longitudes écliptiques procurées par les cadrans solaires. ");
-    r += CrLf;
+    LignesEquationDuTemps(r, " par rapport aux longitudes écliptiques procurées par les cadrans solaires. ");
 
     cadre.Sablier();
     LignesDesJours(
@@ -89,9 +79,7 @@ void Table_De_Eq_PetitCalendrier(Etat& e) {
     r += "   l'équation du temps est la différence entre le temps solaire vrai et le temps uniforme obtenu par les "
          "étoiles ou des horloges précises." +
          CrLf;
-    r += " C'est le temps à ajouter à l'heure vraie solaire locale observée pour obtenir le temps solaire moyen "
-         "local." +
-         CrLf;
+    r += TexteTempsAAjouter + CrLf;
     r += " Mathématiquement l'équation du temps solaire est l'ascension droite du Soleil  diminuée du temps "
          "sidéral, augmentée de 12 h." +
          CrLf;

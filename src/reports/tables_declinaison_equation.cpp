@@ -7,11 +7,10 @@
 #include "core/soleil.h"
 #include "core/textes.h"
 #include "reports/cadre_annuel.h"
+#include "reports/explications_soleil.h"
 #include "reports/tables_soleil.h"
 
 namespace {
-
-const std::string CrLfSeul = "\r\n";
 
 // The Sun of the cell's date at the hour `he`.
 void SoleilDeLaCellule(Etat& e, double he) {
@@ -56,14 +55,13 @@ void Table_EquationDuTemps(Etat& e) {
          "Heure UT : " + ArrondiTexte(heure, 0) + CrLf;
     LigneTab(r, " Différence entre le temps solaire vrai et le temps uniforme obtenu par les étoiles ou des horloges "
                 "précises.");
-    LigneTab(r, " C'est le temps à ajouter à l'heure vraie solaire locale observée pour obtenir le temps solaire "
-                "moyen local.");
+    LigneTab(r, TexteTempsAAjouter);
     LigneTab(r, " L'équation du temps  en heure  est  obtenue par la  formule  Eq = (Ad - Lm) / 15 + 12.");
     LigneTab(r, " avec Eq l'équation temps en heure, Ad l'ascension droite du Soleil, Lm le temps sidéral, en "
                 "degrés.");
     LigneTab(r, "  Une formule analogue permet de trouver la différence entre l'heure lunaire vraie et  le temps "
                 "uniforme. ");
-    LigneTab(r, " Ajouter aussi 1 heure en hiver 2 en été si l'heure légale française actuelle est à obtenir ");
+    LigneTab(r, TexteHeureLegale);
     LigneTab(r, " Année : " + ArrondiTexte(An, 0));
 
     cadre.Sablier();
