@@ -195,7 +195,7 @@ constexpr Devise kU[] = {
     {"UMBRA SICUT HOMINIS VITA", "La vie de l'homme est comme une ombre"},
     {"UNA DABIT QUOD ALTERA NEGAT", "L'une donnera ce que l'autre refuse"},
     {"UNA EX HIIS ERIT TIBI ULTIMA", "L'une d'elles sera pour toi la dernière"},
-    {"UTERE. NON  NUMERA", "Profite du temps, ne le compte pas"},
+    {"UTERE. NON  NUMERA", "Profite, ne compte pas"},
     {"UTERE. NON REDITURA", "Profite, elle ne reviendra pas"},
 };
 constexpr Devise kV[] = {
