@@ -11,6 +11,9 @@
 #include "core/nombres.h"
 #include "core/plan_cadran.h"
 #include "core/soleil.h"
+#include "texts/bibliographie.h"
+#include "texts/devises.h"
+#include "texts/generalites.h"
 
 void Exemples_Numeriques(Etat& e) {
     int r = e.ui->MsgBox(" Réfraction atmosphérique ?  ", Boutons::OuiNon, " Réfraction atmosphérique OUI  ou NON  ? ");
@@ -45,4 +48,8 @@ void EnregistrerActionsCalcul(TableActions& actions) {
     actions.Enregistrer("Table_Lune", Table_Lune);
     // Catalogues: the classification report of page 1's menu.
     actions.Enregistrer("Systeme_Classification", Systeme_Classification);
+    // Help and reference texts of page 1.
+    actions.Enregistrer("Texte_Generalites", Texte_Generalites);
+    actions.Enregistrer("Texte_Bibliographie", Texte_Bibliographie);
+    actions.Enregistrer("Texte_Devises", Texte_Devises);
 }
