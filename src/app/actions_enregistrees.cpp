@@ -12,6 +12,9 @@
 #include "core/plan_cadran.h"
 #include "core/soleil.h"
 #include "reports/tables_soleil.h"
+#include "texts/bibliographie.h"
+#include "texts/devises.h"
+#include "texts/generalites.h"
 
 void Exemples_Numeriques(Etat& e) {
     int r = e.ui->MsgBox(" Réfraction atmosphérique ?  ", Boutons::OuiNon, " Réfraction atmosphérique OUI  ou NON  ? ");
@@ -55,4 +58,8 @@ void EnregistrerActionsCalcul(TableActions& actions) {
     actions.Enregistrer("Table_Conversion_HeureVraie_Legale", Table_Conversion_HeureVraie_Legale);
     // Catalogues: the classification report of page 1's menu.
     actions.Enregistrer("Systeme_Classification", Systeme_Classification);
+    // Help and reference texts of page 1.
+    actions.Enregistrer("Texte_Generalites", Texte_Generalites);
+    actions.Enregistrer("Texte_Bibliographie", Texte_Bibliographie);
+    actions.Enregistrer("Texte_Devises", Texte_Devises);
 }
