@@ -13,6 +13,8 @@
 #include <vector>
 #include <string>
 
+#include "core/annee_des_tables.h"
+
 struct Etat;
 
 // ---- The table of actions ------------------------------------------------
@@ -147,10 +149,8 @@ struct LigneAction {
 // The row of a code 0..30, nullptr outside.
 const LigneAction* LigneDuCode(int code);
 
-// The footer of an ending, for the short date of today.
+// The footer of an ending, for the short date of today (DateCourte).
 std::string PiedDePage(Fin fin, const std::string& aujourdhui, const std::string& Dat);
-// The system's short date of today, from the local clock: "12/12/2026".
-std::string DateCourte(Etat& e);
 
 // The click of page 3's confirm button.
 void Commande13(Etat& e, PagesCommande& pages, const TableActions& actions);
@@ -171,9 +171,6 @@ struct Requete {
 const std::map<std::string, Requete>& TableRequetes();
 
 // ---- Page 1's computing helpers --------------------------------------------
-
-// The year suggested by the graph items: Int((An + 1) / 4) x 4 + 2.
-double AnneeSuggeree(double An);
 
 // The screen scale from the unit segment: 100 x Unite_Defaut / Unite, to the
 // nearest ten above 5 (halves to even), else to 3 decimals; `brute` is the
