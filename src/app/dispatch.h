@@ -13,6 +13,7 @@
 #include <vector>
 #include <string>
 
+#include "core/annee_des_tables.h"
 #include "dial/saisie_parametres.h"  // EchelleEcran
 
 struct Etat;
@@ -151,10 +152,8 @@ struct LigneAction {
 // The row of a code 0..30, nullptr outside.
 const LigneAction* LigneDuCode(int code);
 
-// The footer of an ending, for the short date of today.
+// The footer of an ending, for the short date of today (DateCourte).
 std::string PiedDePage(Fin fin, const std::string& aujourdhui, const std::string& Dat);
-// The system's short date of today, from the local clock: "12/12/2026".
-std::string DateCourte(Etat& e);
 
 // The click of page 3's confirm button.
 void Commande13(Etat& e, PagesCommande& pages, const TableActions& actions);
@@ -175,9 +174,6 @@ struct Requete {
 const std::map<std::string, Requete>& TableRequetes();
 
 // ---- Page 1's computing helpers --------------------------------------------
-
-// The year suggested by the graph items: Int((An + 1) / 4) x 4 + 2.
-double AnneeSuggeree(double An);
 
 // Page 1's re-show: the call counters' display when counting is on (the slots
 // are emptied), else the report text. Counting stops; TexteCompteurs ends empty.
