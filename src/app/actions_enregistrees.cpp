@@ -11,6 +11,7 @@
 #include "core/nombres.h"
 #include "core/plan_cadran.h"
 #include "core/soleil.h"
+#include "dial/saisie_parametres.h"
 #include "reports/tables_soleil.h"
 #include "texts/bibliographie.h"
 #include "texts/devises.h"
@@ -56,6 +57,8 @@ void EnregistrerActionsCalcul(TableActions& actions) {
     actions.Enregistrer("Table_De_Eq_PetitCalendrier", Table_De_Eq_PetitCalendrier);
     actions.Enregistrer("Table_Astrolabe_Lv_Ad", Table_Astrolabe_Lv_Ad);
     actions.Enregistrer("Table_Conversion_HeureVraie_Legale", Table_Conversion_HeureVraie_Legale);
+    // Dial parameters: the entry of page 1's graph items.
+    actions.Enregistrer(ActionPage::SaisieParametres, Saisie_Parametres_Repartition);
     // Catalogues: the classification report of page 1's menu.
     actions.Enregistrer("Systeme_Classification", Systeme_Classification);
     // Help and reference texts of page 1.
