@@ -289,12 +289,15 @@ void Saisie_Fami12(Etat& e) {
         case 2060: {
             RegleDefaut(e, 30);
             for (;;) {
-                d.Unite = DemanderNombre(e,
-                                         " Nous devons avoir deux données la longueur des styles,  " + CrLf +
-                                             " et le rayon   du cylindre disponible.   " + CrLf +
-                                             " Donner le rayon du cylindre  ",
-                                         "RAYON", TexteNombre(d.Unite) + " mm");
-                if (d.Unite > 0) break;
+                const double rayon = DemanderNombre(e,
+                                                    " Nous devons avoir deux données la longueur des styles,  " + CrLf +
+                                                        " et le rayon   du cylindre disponible.   " + CrLf +
+                                                        " Donner le rayon du cylindre  ",
+                                                    "RAYON", TexteNombre(d.Unite) + " mm");
+                if (rayon > 0) {
+                    d.Unite = rayon;
+                    break;
+                }
                 Refuser(e, " Rayon du cylindre refusé : il doit être supérieur à 0 mm.");
             }
             for (;;) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "catalogue/types_cadrans.h"
+#include "core/erreurs.h"
 #include "core/nombres.h"
 #include "core/textes.h"
 #include "support/plateforme_scriptee.h"
@@ -76,6 +77,20 @@ struct Banc {
                 EXPECT_EQ(j.boutons, b.boutons) << i << " " << b.prompt;
             }
         }
+    }
+
+    // Runs the dialogue and expects it to be abandoned with its short message,
+    // titled as the question left.
+    void Abandon(const std::vector<Boite>& boites, const std::string& titre, const std::function<void(Etat&)>& saisie) {
+        Jouer(boites, [&] {
+            try {
+                saisie(e);
+                ADD_FAILURE() << "saisie non abandonnée";
+            } catch (const ActionAbandonnee& a) {
+                EXPECT_EQ(a.Prompt(), " Saisie des paramètres du cadran abandonnée.");
+                EXPECT_EQ(a.Titre(), titre);
+            }
+        });
     }
 
     // No box shows a number that is not finite, and no dimension holds one.

@@ -7,24 +7,14 @@
 #include <cmath>
 
 #include "banc_saisie.h"
-#include "core/erreurs.h"
 #include "dial/saisie_fami2.h"
 
 namespace {
 
 using namespace banc_saisie;
 
-// Runs the dialogue and expects it to be abandoned with its short message.
 void Abandon(Banc& b, const std::vector<Boite>& boites, const std::string& titre) {
-    b.Jouer(boites, [&] {
-        try {
-            Saisie_Fami2(b.e);
-            ADD_FAILURE() << "saisie non abandonnée";
-        } catch (const ActionAbandonnee& a) {
-            EXPECT_EQ(a.Prompt(), " Saisie des paramètres du cadran abandonnée.");
-            EXPECT_EQ(a.Titre(), titre);
-        }
-    });
+    b.Abandon(boites, titre, Saisie_Fami2);
 }
 
 TEST(SaisieFami2, CasSimples) {
