@@ -11,6 +11,7 @@
 #include "core/nombres.h"
 #include "core/plan_cadran.h"
 #include "core/soleil.h"
+#include "dial/saisie_parametres.h"
 
 void Exemples_Numeriques(Etat& e) {
     int r = e.ui->MsgBox(" Réfraction atmosphérique ?  ", Boutons::OuiNon, " Réfraction atmosphérique OUI  ou NON  ? ");
@@ -43,6 +44,8 @@ void EnregistrerActionsCalcul(TableActions& actions) {
     actions.Enregistrer(ActionPage::ExemplesNumeriques, Exemples_Numeriques);
     // Moon (request code 24).
     actions.Enregistrer("Table_Lune", Table_Lune);
+    // Dial parameters: the entry of page 1's graph items.
+    actions.Enregistrer(ActionPage::SaisieParametres, Saisie_Parametres_Repartition);
     // Catalogues: the classification report of page 1's menu.
     actions.Enregistrer("Systeme_Classification", Systeme_Classification);
 }

@@ -59,6 +59,10 @@ inline const std::string Graphismes = "Graphismes_Répartition";
 inline const std::string InscriptionsPage8 = "Form8_Inscriptions_Express";
 // Registered here: page 4's erase button armed again (page 7 computed a graphism).
 inline const std::string Page4EffacementArme = "Form4_Effacement_Arme";
+// Registered here too: page 6 shown after page 5's commit, its list filled
+// with the ordinary indications, its place, type (TexteTypePage6) and
+// orientation (TexteOrientation) boxes written.
+inline const std::string Page6DepuisPage5 = "Form6_Depuis_Page5";
 // Registered here too: ActionPage::Page4, Page6, Page6Liste, Page6Graphique, Page6Remplie.
 }  // namespace ActionCatalogue
 

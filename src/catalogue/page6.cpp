@@ -171,6 +171,11 @@ void PagesCatalogue::Enregistrer(TableActions& table) {
         Page6().RemplirOrdinaires(TexteNombre(et.cadran.Typca) + "  " +
                                   et.cadran.Catalogue_Cadrans.NomVulgaire(et.cadran.Typca));
     });
+    table.Enregistrer(ActionCatalogue::Page6DepuisPage5, [this](Etat& et) {
+        MontrerPage6();
+        Page6().RemplirOrdinaires(TexteTypePage6(et));
+        Page6().EcrireTexte("Text5", TexteOrientation(et));
+    });
     table.Enregistrer(ActionCatalogue::Page4EffacementArme, [this](Etat&) {
         if (page4_) page4_->ArmerEffacement();
     });
