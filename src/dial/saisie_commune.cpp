@@ -6,24 +6,15 @@
 #include "core/etat.h"
 #include "core/nombres.h"
 
-int Sgn(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
-
-double DeclinaisonHorizontale(double Phi) { return 90 - 90 * Sgn(Phi); }
-
 double Replier180(double angle) {
     double a = angle - 360 * std::floor(angle / 360);
     if (a > 180) a -= 360;
     return a;
 }
 
-void RegleDefaut(Etat& e, double d) {
-    e.dimensions.Unite_Defaut = d;
-    if (e.dimensions.Unite == 0) e.dimensions.Unite = d;
-}
-
 void UniteDuType(Etat& e, const std::string& nom, double defaut, double decalageY) {
     e.dimensions.Nom_Unite = nom;
-    RegleDefaut(e, defaut);
+    UniteParDefaut(e, defaut);
     e.dimensions.Decalage_Y = Simple(decalageY);
 }
 
@@ -53,10 +44,8 @@ int DemanderOuiNon(Etat& e, const std::string& prompt, const std::string& titre)
 
 void SaisirUnite(Etat& e) {
     EtatDimensions& d = e.dimensions;
-    const double proposee = d.Unite == 0 ? d.Unite_Defaut : d.Unite;
-    const std::string prompt = " Donner la valeur du segment pris\r\n  pour unité en millimètres : \r\n Pour ce type de cadrans : " +
-                               d.Nom_Unite;
-    d.Unite = LireNombre(e.ui->InputBox(prompt, "PRIS   POUR   UNITE ", TexteNombre(proposee) + " mm"));
+    const std::string proposee = PropositionUnite(d.Unite, d.Unite_Defaut);
+    d.Unite = LireNombre(e.ui->InputBox(QuestionUnite(d.Nom_Unite), TitreUnite, proposee));
     if (d.Unite == 0) d.Unite = d.Unite_Defaut;
 }
 

@@ -1,22 +1,18 @@
 #pragma once
-// What the family entry dialogues share: the default unit rule, the forced
-// horizontal declination, the input boxes whose empty answer takes the
-// proposal, and the boxes of the re-asking loops, where an empty answer or
-// Cancel abandons the entry instead (a loop must have a way out).
+// What the entry dialogues of families 2 and 9 to 15 share: the input boxes
+// whose empty answer takes the proposal, and the boxes of the re-asking loops,
+// where an empty answer or Cancel abandons the entry instead (a loop must have
+// a way out). The rules of every family (Sgn, DgVersEquateur, UniteParDefaut)
+// are in saisie_parametres.h.
 #include <string>
+
+#include "dial/saisie_parametres.h"
 
 struct Etat;
 
-// -1, 0 or 1 by the sign of v.
-int Sgn(double v);
-// The declination of a horizontal plane: 0 in the north, 180 in the south,
-// 90 on the equator.
-double DeclinaisonHorizontale(double Phi);
 // An angle brought into (-180, 180].
 double Replier180(double angle);
 
-// The default unit rule: Unite_Defaut := d, and Unite := d while it is 0.
-void RegleDefaut(Etat& e, double d);
 // Unit name, default rule and vertical offset of a type, in one call.
 void UniteDuType(Etat& e, const std::string& nom, double defaut, double decalageY);
 

@@ -17,7 +17,7 @@ constexpr int Info = Boutons::OK | Boutons::Information;
 // quarter ellipse and the place of the extreme style on the curve.
 void QuartDeCercle(Etat& e) {
     EtatDimensions& d = e.dimensions;
-    RegleDefaut(e, 30);
+    UniteParDefaut(e, 30);
     d.Nom_Unite = " Rayon du style quart de cercle";
     d.Decalage_Y = 20;
     const int haut = DemanderOuiNon(e, "Voulez-vous que le style ait son quart de cercle vers le haut ? ",
@@ -176,7 +176,7 @@ void VaseConique(Etat& e) {
                                   "  une valeur un peu différente peut être choisi  (" + TexteNombre(d.Va1) + " ) ",
                               TexteNombre(p) + "°");
     } else {
-        e.plan.Dg = DeclinaisonHorizontale(phi);
+        e.plan.Dg = DgVersEquateur(phi);
         UniteDuType(e, " Rayon du cercle  coupe droite. ", 40, -10);
         d.Va1 = DemiAngleVase(e, " Nous proposons  pour 1/2 angle au sommet  30°," + CrLf + " ", "30°");
         e.dessin.SoleilSousPlan = 0;

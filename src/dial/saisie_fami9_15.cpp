@@ -23,7 +23,7 @@ void LargeurPoncif(Etat& e, double proposee) {
 void RegleEgyptienne(Etat& e) {
     EtatPlan& p = e.plan;
     p.Z = 0;
-    p.Dg = DeclinaisonHorizontale(e.lieu.Phi);
+    p.Dg = DgVersEquateur(e.lieu.Phi);
     e.ui->MsgBox("Le poncif calculé sera collé sur un plan incliné. " + CrLf +
                      " Nous allons saisir la largeur du poncif  en mm " + CrLf + "  ",
                  Info, "");
@@ -62,7 +62,7 @@ void Anneau(Etat& e) {
     EtatDimensions& d = e.dimensions;
     const double phi = e.lieu.Phi;
     e.plan.Z = 90;
-    e.plan.Dg = DeclinaisonHorizontale(phi);
+    e.plan.Dg = DgVersEquateur(phi);
     d.Va1 = std::fabs(phi) < 24 ? 90 : 20;
     if (std::fabs(phi) > 60) e.ui->MsgBox(" Cadran impossible à cette latitude, trop forte.", Boutons::OK, "");
     e.astre.aH = 0;
@@ -80,7 +80,7 @@ void Anneau(Etat& e) {
 void CylindreDeBerger(Etat& e) {
     EtatDimensions& d = e.dimensions;
     e.plan.Z = 90;
-    e.plan.Dg = DeclinaisonHorizontale(e.lieu.Phi);
+    e.plan.Dg = DgVersEquateur(e.lieu.Phi);
     e.ui->MsgBox("Le poncif calculé sera collé sur une partie de  cylindre. " + CrLf +
                      " La largeur du poncif  en mm  est une partie de la circonférence du cylindre." + CrLf +
                      " Cette largeur est à choisir, exemple . :  2  fois le diamêtre." + CrLf,
@@ -96,7 +96,7 @@ void CylindreDeBerger(Etat& e) {
 // diameters and its slant, and the share of its circumference drawn on.
 void BergerConique(Etat& e) {
     EtatDimensions& d = e.dimensions;
-    e.plan.Dg = DeclinaisonHorizontale(e.lieu.Phi);
+    e.plan.Dg = DgVersEquateur(e.lieu.Phi);
     d.Unite_Defaut = 27.5;
     if (d.Unite == 0) d.Unite = 27.5;
     d.Unite = DemanderNombre(e,
@@ -154,7 +154,7 @@ void BergerConique(Etat& e) {
 // within 10 and 88 degrees.
 void Qumran(Etat& e) {
     EtatDimensions& d = e.dimensions;
-    e.plan.Dg = DeclinaisonHorizontale(e.lieu.Phi);
+    e.plan.Dg = DgVersEquateur(e.lieu.Phi);
     d.Eau_Possible = -1;
     UniteDuType(e, " Rayon du cercle  coupe droite. ", 40, -10);
     double p = std::fabs(ArrondiPair(e.lieu.Phi)) + 20;
@@ -202,7 +202,7 @@ void Saisie_Fami9(Etat& e) {
         case 1430: UniteDuType(e, " Axe demi cycloïde ", 15, 0); break;
         case 1431:
             e.dimensions.Nom_Unite = " Rayon du quart d'astroïde  ";
-            RegleDefaut(e, 50);
+            UniteParDefaut(e, 50);
             e.cadran.StyleAstroide = -1;
             break;
         case 1440: RegleEgyptienne(e); break;
@@ -279,7 +279,7 @@ void Saisie_Fami12(Etat& e) {
             e.astre.aH = 0;
             e.astre.De = 0;
             Azimut_et_hauteur(e);
-            p.Dg = DeclinaisonHorizontale(phi);
+            p.Dg = DgVersEquateur(phi);
             // The plane of the rule is polar: its inclination follows the latitude.
             p.Z = Atan2D(Sgn(phi) * tanD(phi), Sgn(phi) * cosD(p.Dg));
             if (p.Z > 180) p.Z = 360 - p.Z;
@@ -287,7 +287,7 @@ void Saisie_Fami12(Etat& e) {
             break;
         }
         case 2060: {
-            RegleDefaut(e, 30);
+            UniteParDefaut(e, 30);
             for (;;) {
                 const double rayon = DemanderNombre(e,
                                                     " Nous devons avoir deux données la longueur des styles,  " + CrLf +
@@ -356,7 +356,7 @@ void Saisie_Fami15(Etat& e) {
     if (type == 2400) {
         p.Dg = 0.000000000000001;
         p.Z = 90;
-        RegleDefaut(e, 60);
+        UniteParDefaut(e, 60);
         e.ui->MsgBox(" Le rayon demandé est celui du cercle des graphismes, 84% du cercle dessiné avec les chiffres des"
                      " heures et graduations des minutes",
                      Boutons::OK, "");
