@@ -6,12 +6,6 @@
 #include "core/etat.h"
 #include "core/nombres.h"
 
-double Replier180(double angle) {
-    double a = angle - 360 * std::floor(angle / 360);
-    if (a > 180) a -= 360;
-    return a;
-}
-
 void UniteDuType(Etat& e, const std::string& nom, double defaut, double decalageY) {
     e.dimensions.Nom_Unite = nom;
     UniteParDefaut(e, defaut);

@@ -10,9 +10,6 @@
 
 struct Etat;
 
-// An angle brought into (-180, 180].
-double Replier180(double angle);
-
 // Unit name, default rule and vertical offset of a type, in one call.
 void UniteDuType(Etat& e, const std::string& nom, double defaut, double decalageY);
 

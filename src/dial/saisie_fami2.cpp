@@ -7,6 +7,7 @@
 #include "core/sexagesimal.h"
 #include "core/textes.h"
 #include "core/trigo.h"
+#include "dial/orientation_plan.h"
 #include "dial/saisie_commune.h"
 
 namespace {
@@ -90,7 +91,8 @@ void DemiCylindre(Etat& e) {
                            "Face observée  OUI : EST ou NON :OUEST ");
     }
     d.Va6 = r == Reponse::Oui ? -90 : 90;
-    const double face = Replier180(e.plan.Dg + d.Va6);
+    // The page folds the declination it commits, so the sum can always be folded.
+    const double face = DeclinaisonRepliee(e.plan.Dg + d.Va6).value_or(e.plan.Dg + d.Va6);
     e.ui->MsgBox(" La face observée aura pour déclinaison : " + TexteNombre(face), Info, "Face observée ");
     if (scotie) {
         UniteDuType(e, " Rayon du cylindre. ", 15, 0);

@@ -7,6 +7,7 @@
 #include "core/nombres.h"
 #include "core/textes.h"
 #include "core/trigo.h"
+#include "dial/orientation_plan.h"
 #include "dial/saisie_commune.h"
 
 namespace {
@@ -281,8 +282,7 @@ void Saisie_Fami12(Etat& e) {
             Azimut_et_hauteur(e);
             p.Dg = DgVersEquateur(phi);
             // The plane of the rule is polar: its inclination follows the latitude.
-            p.Z = Atan2D(Sgn(phi) * tanD(phi), Sgn(phi) * cosD(p.Dg));
-            if (p.Z > 180) p.Z = 360 - p.Z;
+            p.Z = InclinaisonPolaire(phi, p.Dg);
             UniteDuType(e, " Rayon du style hélicoïdal ", 20, 40);
             break;
         }
