@@ -8,6 +8,7 @@
 
 #include "banc_saisie.h"
 #include "dial/saisie_fami2.h"
+#include "dial/saisie_parametres.h"
 
 namespace {
 
@@ -552,6 +553,43 @@ TEST(SaisieFami2, CalotteAbandonneeDansSaBoucle) {
         Banc b(2150);
         Abandon(b, Avec(Presentation, boites), boites.back().titre);
     }
+}
+
+// Through the entry dispatcher: type 2030's own unit box is the only one.
+TEST(SaisieFami2, ColonneLaRepartitionNeRedemandePasLUnite) {
+    Banc b(2030);
+    b.e.plan.Dg = -28;
+    b.e.plan.Z = 80;
+    b.e.dimensions.Va2 = 0.1;
+    b.Jouer({Msg("Vertical uniquement ", "Position"),
+             Saisie(" Donner la valeur du segment pris\r\n  pour unité en millimètres : \r\n Pour ce type de cadrans : "
+                    " Rayon du cylindre. ",
+                    "PRIS   POUR   UNITE ", " 100 mm", "50"),
+             Saisie(" L'unité est le rayon, donner la longueur du style droit en mm ( 0.05 à 0.4 rayon) ?  \r\n  "
+                    "Exemple :  5 mm",
+                    "Style droit du cadran colonne", " 5 mm", "")},
+            [&] { Saisie_Parametres_Repartition(b.e); });
+    const auto& d = b.e.dimensions;
+    EXPECT_EQ(d.Cas_Impossible, 0);
+    EXPECT_EQ(d.Unite, 50);
+    EXPECT_EQ(d.Echelle, 200);
+    EXPECT_EQ(d.Unite_Deja_Saisie, 0);
+    EXPECT_EQ(b.e.cadran.Fami, 2);
+}
+
+// An abandoned entry leaves the set-up as it was before it.
+TEST(SaisieFami2, PotDeFleursAbandonneLaisseLeReglage) {
+    Banc b(2130);
+    b.e.plan.Dg = 12;
+    b.e.plan.Z = 35;
+    b.e.dimensions.Unite = 44;
+    b.e.dimensions.Va1 = 7;
+    b.Abandon({Orientation, Calculer(Reponse::Non), Saisie(Direct, "1/2 ANGLE AU SOMMET", "13", "")},
+              "1/2 ANGLE AU SOMMET", Saisie_Parametres_Repartition);
+    EXPECT_EQ(b.e.plan.Z, 35);
+    EXPECT_EQ(b.e.plan.Dg, 12);
+    EXPECT_EQ(b.e.dimensions.Unite, 44);
+    EXPECT_EQ(b.e.dimensions.Va1, 7);
 }
 
 }  // namespace
