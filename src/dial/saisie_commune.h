@@ -19,8 +19,7 @@ std::string Demander(Etat& e, const std::string& prompt, const std::string& titr
 double DemanderNombre(Etat& e, const std::string& prompt, const std::string& titre, const std::string& proposition);
 // An input box of a loop that asks again until the answer is acceptable: an
 // empty answer or Cancel abandons the entry (ActionAbandonnee).
-double DemanderDansBoucle(Etat& e, const std::string& prompt, const std::string& titre,
-                          const std::string& proposition);
+double DemanderDansBoucle(Etat& e, const std::string& prompt, const std::string& titre, const std::string& proposition);
 // Abandons the entry of the dial's parameters; the page keeps its set-up.
 [[noreturn]] void AbandonnerSaisie(const std::string& titre);
 

@@ -14,6 +14,20 @@ namespace {
 
 constexpr int Info = Boutons::OK | Boutons::Information;
 
+// v brought within bas and haut, with the message of the limit it passed.
+double Borner(Etat& e, double v, double bas, const std::string& messageBas, double haut,
+              const std::string& messageHaut) {
+    if (v < bas) {
+        e.ui->MsgBox(messageBas, Boutons::OK, "");
+        return bas;
+    }
+    if (v > haut) {
+        e.ui->MsgBox(messageHaut, Boutons::OK, "");
+        return haut;
+    }
+    return v;
+}
+
 // Polar dial with a quarter-circle style: its direction, and in the variant a
 // quarter ellipse and the place of the extreme style on the curve.
 void QuartDeCercle(Etat& e) {
@@ -21,8 +35,8 @@ void QuartDeCercle(Etat& e) {
     UniteParDefaut(e, 30);
     d.Nom_Unite = " Rayon du style quart de cercle";
     d.Decalage_Y = 20;
-    const int haut = DemanderOuiNon(e, "Voulez-vous que le style ait son quart de cercle vers le haut ? ",
-                                    "Cadran à l'envers");
+    const int haut =
+        DemanderOuiNon(e, "Voulez-vous que le style ait son quart de cercle vers le haut ? ", "Cadran à l'envers");
     d.Option_Fami2 = haut == Reponse::Non ? -1 : 0;
     const int simple = DemanderOuiNon(e, " Voulez-vous rester dans le cas simple ? ", "Rejet des variantes ");
     e.reglages.ReponseTexte = TexteNombreSansBlanc(simple);
@@ -31,37 +45,25 @@ void QuartDeCercle(Etat& e) {
         d.Va2 = 90;
     } else {
         d.Va1 = 1;
-        double c = DemanderNombre(e,
-                                  " Avant aplatissement, angle méridienne / équinoxiale\r 35° -> 1.428\r 45° -> 1\r"
-                                  " 55° -> 0.70\rVoulez-vous le style intégré en forme de quart d'ellipse ? \r"
-                                  " Coeficient : ",
-                                  "Coefficient de  0.175 (80°) à 5.7 (10°) : ", TexteNombre(d.Va1));
-        if (c < 0.175) {
-            c = 0.175;
-            e.ui->MsgBox("Limite basse :  0.175         (80°)  ", Boutons::OK, "");
-        } else if (c > 5.7) {
-            c = 5.7;
-            e.ui->MsgBox("Limite haute :  5.7      (10°)", Boutons::OK, "");
-        }
-        d.Va1 = c;
+        const double c =
+            DemanderNombre(e,
+                           " Avant aplatissement, angle méridienne / équinoxiale\r 35° -> 1.428\r 45° -> 1\r"
+                           " 55° -> 0.70\rVoulez-vous le style intégré en forme de quart d'ellipse ? \r"
+                           " Coeficient : ",
+                           "Coefficient de  0.175 (80°) à 5.7 (10°) : ", TexteNombre(d.Va1));
+        d.Va1 = Borner(e, c, 0.175, "Limite basse :  0.175         (80°)  ", 5.7, "Limite haute :  5.7      (10°)");
         if (d.Va1 != 1) {
-            e.ui->MsgBox(" L'angle entre une ligne de date et la méridienne " + CrLf + " aura pour valeur : " +
-                             SexaDm(e, atnD(1 / d.Va1)),
+            e.ui->MsgBox(" L'angle entre une ligne de date et la méridienne " + CrLf +
+                             " aura pour valeur : " + SexaDm(e, atnD(1 / d.Va1)),
                          Info, "");
         }
         if (d.Va2 == 0) d.Va2 = 89;
-        double p = DemanderNombre(e,
-                                  " A partir du rayon droit origine, choisir  sur la courbe la position du style  "
-                                  "extrême, exemple  89° : \r Position du style extrême  entre 40 et 90°  ",
-                                  " Style extrême  placé à  ", TexteNombre(d.Va2));
-        if (p < 40) {
-            p = 40;
-            e.ui->MsgBox("Limite basse :  40°", Boutons::OK, "");
-        } else if (p > 90) {
-            p = 90;
-            e.ui->MsgBox("Limite haute :  90°", Boutons::OK, "");
-        }
-        d.Va2 = p;
+        const double p =
+            DemanderNombre(e,
+                           " A partir du rayon droit origine, choisir  sur la courbe la position du style  "
+                           "extrême, exemple  89° : \r Position du style extrême  entre 40 et 90°  ",
+                           " Style extrême  placé à  ", TexteNombre(d.Va2));
+        d.Va2 = Borner(e, p, 40, "Limite basse :  40°", 90, "Limite haute :  90°");
     }
     d.Va6 = d.Option_Fami2;
 }
@@ -73,9 +75,10 @@ void DemiCylindre(Etat& e) {
     const bool scotie = e.cadran.Typca == 1980;
     int r;
     if (scotie) {
-        e.ui->MsgBox(" Scotie : Demi cylindre,   coupes droite et longitudinale verticales, style bille sur l'arrète "
-                     "zénithale. ",
-                     Info, "Description");
+        e.ui->MsgBox(
+            " Scotie : Demi cylindre,   coupes droite et longitudinale verticales, style bille sur l'arrète "
+            "zénithale. ",
+            Info, "Description");
         d.Va1 = 0.01;
         d.Va2 = 180;
         r = DemanderOuiNon(e,
@@ -85,9 +88,9 @@ void DemiCylindre(Etat& e) {
     } else {
         r = DemanderOuiNon(e,
                            " La déclinaison de la coupe EST est celle de la coupe de cylindre -90 °,  OUEST est celle "
-                           "est celle de la coupe de cylindre +90 ° " + CrLf +
-                               " Choisir la  la déclinaison de la coupe longitudinale  du cylindre à tracer : " + CrLf +
-                               " EST : Oui, Dg -90°, OUEST : NON,  Dg+ 90°",
+                           "est celle de la coupe de cylindre +90 ° " +
+                               CrLf + " Choisir la  la déclinaison de la coupe longitudinale  du cylindre à tracer : " +
+                               CrLf + " EST : Oui, Dg -90°, OUEST : NON,  Dg+ 90°",
                            "Face observée  OUI : EST ou NON :OUEST ");
     }
     d.Va6 = r == Reponse::Oui ? -90 : 90;
@@ -130,11 +133,11 @@ void Colonne(Etat& e) {
     SaisirUnite(e);
     if (d.Va2 < 0.05 || d.Va2 > 0.2) d.Va2 = 0.1;
     for (;;) {
-        const double mm = DemanderNombre(
-            e,
-            " L'unité est le rayon, donner la longueur du style droit en mm ( 0.05 à 0.4 rayon) ? " + CrLf +
-                " Exemple : " + ArrondiTexte(d.Unite / 10, 2) + " mm",
-            "Style droit du cadran colonne", ArrondiTexte(d.Unite * d.Va2, 4) + " mm");
+        const double mm =
+            DemanderNombre(e,
+                           " L'unité est le rayon, donner la longueur du style droit en mm ( 0.05 à 0.4 rayon) ? " +
+                               CrLf + " Exemple : " + ArrondiTexte(d.Unite / 10, 2) + " mm",
+                           "Style droit du cadran colonne", ArrondiTexte(d.Unite * d.Va2, 4) + " mm");
         const double va2 = mm / d.Unite;
         if (std::isfinite(va2)) {
             d.Va2 = va2;
@@ -202,9 +205,10 @@ double RayonPot(Etat& e, const std::string& prompt, const std::string& titre, co
 void PotDeFleurs(Etat& e) {
     EtatDimensions& d = e.dimensions;
     e.plan.Z = 0;
-    e.ui->MsgBox(" La déclinaison(choisie)  est l'azimut du style,  l'inclinaison (zéro) est la distance zénithale "
-                 "visée par l'axe du cône.\r ",
-                 Boutons::OK, "DECLINAISON et INCLINAISON");
+    e.ui->MsgBox(
+        " La déclinaison(choisie)  est l'azimut du style,  l'inclinaison (zéro) est la distance zénithale "
+        "visée par l'axe du cône.\r ",
+        Boutons::OK, "DECLINAISON et INCLINAISON");
     double haut, base = 0, generatrice = 0, demiAngle;
     if (DemanderOuiNon(e, " Voulez- vous calculer le  demi-angle au sommet du cône ?  ",
                        "Calcul demi-angle au sommet du cône. ") == Reponse::Oui) {
@@ -218,13 +222,15 @@ void PotDeFleurs(Etat& e) {
             if (generatrice == 0) generatrice = 0.001;
             // The difference of the radii cannot exceed the slant: no arcsine.
             if (!(std::fabs(base - haut) <= std::fabs(generatrice))) {
-                Refuser(e, " Cône impossible : l'écart entre le rayon de la base et le rayon haut doit être au plus"
-                           " égal à la génératrice (" + TexteNombre(generatrice) + " mm).");
+                Refuser(e,
+                        " Cône impossible : l'écart entre le rayon de la base et le rayon haut doit être au plus"
+                        " égal à la génératrice (" +
+                            TexteNombre(generatrice) + " mm).");
                 continue;
             }
             demiAngle = Arrondi(AsinD((base - haut) / generatrice), 2);
-            demiAngle = DemanderDansBoucle(e, "Demi-angle au sommet du cône ? ", " Calcul demi-angle au sommet du cône.",
-                                           TexteNombre(demiAngle));
+            demiAngle = DemanderDansBoucle(e, "Demi-angle au sommet du cône ? ",
+                                           " Calcul demi-angle au sommet du cône.", TexteNombre(demiAngle));
             break;
         }
     } else {
@@ -236,8 +242,8 @@ void PotDeFleurs(Etat& e) {
         demiAngle = LireNombre(r);
         if (demiAngle == 0) demiAngle = 0.001;
         if (demiAngle >= 90) demiAngle = 89.99;
-        haut = RayonPot(e, " Donner le rayon du cône au niveau du style droit, horizontal  )", " Rayon de la base haute",
-                        " 170", false);
+        haut = RayonPot(e, " Donner le rayon du cône au niveau du style droit, horizontal  )",
+                        " Rayon de la base haute", " 170", false);
     }
     for (;;) {
         const double style = Arrondi(DemanderNombre(e, "  Longueur  du style horizontal : ", "STYLE", "35"), 2);
@@ -271,11 +277,12 @@ void CalotteRayonInconnu(Etat& e) {
             if (fleche > 0) break;
             Refuser(e, " Flèche refusée : elle doit être supérieure à 0 mm.");
         }
-        const double corde = DemanderDansBoucle(e,
-                                                "Donner en mm la longueur de la corde, diamètre du plan sécant :  " +
-                                                    CrLf + " Caverne à oeilleton zénithal  (Carthage), corde : 56.33 mm. " +
-                                                    CrLf + " Calotte horizontale, corde : 175 mm. " + CrLf,
-                                                "CORDE", "56.33 mm.");
+        const double corde =
+            DemanderDansBoucle(e,
+                               "Donner en mm la longueur de la corde, diamètre du plan sécant :  " + CrLf +
+                                   " Caverne à oeilleton zénithal  (Carthage), corde : 56.33 mm. " + CrLf +
+                                   " Calotte horizontale, corde : 175 mm. " + CrLf,
+                               "CORDE", "56.33 mm.");
         const double r = ((corde / 2) * (corde / 2) / fleche + fleche) / 2;
         if (!std::isfinite(r) || Arrondi(r, 1) <= 0) {
             Refuser(e, " Rayon calculé refusé : il doit être supérieur à 0 mm et calculable.");
@@ -284,9 +291,9 @@ void CalotteRayonInconnu(Etat& e) {
         d.Unite = Arrondi(r, 1);
         d.Va1 = Arrondi(fleche / d.Unite, 3);
         e.ui->MsgBox("Rayon calculé " + TexteNombre(d.Unite) + " mm", Boutons::OK, "");
-        if (DemanderOuiNon(e, "Rayon calculé de la sphère  = " + TexteNombre(d.Unite) + " mm." + CrLf +
-                                  "Le consecervons-nous ? ",
-                           " Cadrans Romains") != Reponse::Non) {
+        if (DemanderOuiNon(
+                e, "Rayon calculé de la sphère  = " + TexteNombre(d.Unite) + " mm." + CrLf + "Le consecervons-nous ? ",
+                " Cadrans Romains") != Reponse::Non) {
             return;
         }
     }
@@ -296,12 +303,12 @@ void CalotteRayonInconnu(Etat& e) {
 void CalotteRayonConnu(Etat& e, double rayon) {
     EtatDimensions& d = e.dimensions;
     d.Unite = rayon;
-    const double oeilleton = DemanderNombre(
-        e,
-        "Connaissons-nos  longueur de la flèche, point-style / fond ? " + CrLf +
-            " Si NON saisissons  le rayon  de l'oeilleton (ex. : 28.165 mm,  85 mm. )" + CrLf +
-            " Nous obtientrons deux solutions." + CrLf,
-        " FLECHES, DEUX SOLUTIONDS", "OUI");
+    const double oeilleton =
+        DemanderNombre(e,
+                       "Connaissons-nos  longueur de la flèche, point-style / fond ? " + CrLf +
+                           " Si NON saisissons  le rayon  de l'oeilleton (ex. : 28.165 mm,  85 mm. )" + CrLf +
+                           " Nous obtientrons deux solutions." + CrLf,
+                       " FLECHES, DEUX SOLUTIONDS", "OUI");
     if (oeilleton != 0) {
         if (std::fabs(oeilleton) >= d.Unite) {
             Refuser(e, " Rayon de l'oeilleton refusé : il doit être inférieur au rayon de la sphère (" +
@@ -334,17 +341,20 @@ void CalotteRayonConnu(Etat& e, double rayon) {
 // Spherical cap with its point style at the centre of the cutting plane.
 void Calotte(Etat& e) {
     EtatDimensions& d = e.dimensions;
-    e.ui->MsgBox("Cadran  scaphé, calotte sphérique, \r Style point  au centre du plan sécant, ce dernier  pouvant être"
-                 " un oeilleton," + CrLf + " Déclinaison  et inclinaison  du plan sécant,\r\n"
-                 "       Caverne à oeilleton zénithal  (Carthage)  D= 0, Z = 0, flèche  = R * 1.995 \r\n"
-                 "       Calotte sphérique horizontale  D= 0, Z= 0, flèche  = R * 0.32 \r\n",
-                 Boutons::OK, "Cadran calotte  de sphère, scaphé.");
+    e.ui->MsgBox(
+        "Cadran  scaphé, calotte sphérique, \r Style point  au centre du plan sécant, ce dernier  pouvant être"
+        " un oeilleton," +
+            CrLf +
+            " Déclinaison  et inclinaison  du plan sécant,\r\n"
+            "       Caverne à oeilleton zénithal  (Carthage)  D= 0, Z = 0, flèche  = R * 1.995 \r\n"
+            "       Calotte sphérique horizontale  D= 0, Z= 0, flèche  = R * 0.32 \r\n",
+        Boutons::OK, "Cadran calotte  de sphère, scaphé.");
     e.ui->MsgBox(" Si le rayon  de la sphère  est  inconnu, nous mesurons le diamètre du plan sécant et la flèche.",
                  Boutons::OK, "");
     for (;;) {
-        const std::string r =
-            Demander(e, "S'il est connu, donner le rayon de la sphére " + CrLf + "(ex. 115.7 mm, 282 mm. )  : ",
-                     "RAYON", "Inconnu");
+        const std::string r = Demander(
+            e, "S'il est connu, donner le rayon de la sphére " + CrLf + "(ex. 115.7 mm, 282 mm. )  : ", "RAYON",
+            "Inconnu");
         if (r == "Inconnu") {
             CalotteRayonInconnu(e);
             break;

@@ -86,9 +86,9 @@ void CylindreDeBerger(Etat& e) {
                      " La largeur du poncif  en mm  est une partie de la circonférence du cylindre." + CrLf +
                      " Cette largeur est à choisir, exemple . :  2  fois le diamêtre." + CrLf,
                  Boutons::OK, "");
-    const std::string r = e.ui->InputBox(
-        " En  mm, donner la largeur des graphismes, par exemple  2 fois le diamêtre :  ",
-        " Largeur des graphismes du  berger", TexteNombre(d.Va1 == 0 ? 60 : d.Va1) + " mm ? ");
+    const std::string r =
+        e.ui->InputBox(" En  mm, donner la largeur des graphismes, par exemple  2 fois le diamêtre :  ",
+                       " Largeur des graphismes du  berger", TexteNombre(d.Va1 == 0 ? 60 : d.Va1) + " mm ? ");
     d.Va1 = LireNombre(r.empty() ? "60" : r);
     UniteDuType(e, " Style droit sur le cadran.", 30, 50);
 }
@@ -100,10 +100,9 @@ void BergerConique(Etat& e) {
     e.plan.Dg = DgVersEquateur(e.lieu.Phi);
     d.Unite_Defaut = 27.5;
     if (d.Unite == 0) d.Unite = 27.5;
-    d.Unite = DemanderNombre(e,
-                             " La longueur du style détermine la longueur des ombres." + CrLf +
-                                 " Quel est la longueur du style  ? ",
-                             " Style", TexteNombre(d.Unite) + " mm ? ");
+    d.Unite = DemanderNombre(
+        e, " La longueur du style détermine la longueur des ombres." + CrLf + " Quel est la longueur du style  ? ",
+        " Style", TexteNombre(d.Unite) + " mm ? ");
     d.Nom_Unite = " Style horizontal.";
     d.Decalage_Y = 30;
     e.ui->MsgBox("Cadran de Berger tronc-conique,  (Timbale renversée), \r ", Boutons::OK, "Berger conique");
@@ -123,8 +122,10 @@ void BergerConique(Etat& e) {
         // Refused before any arcsine: the sine would be beyond 1.
         const double sinus = (bas - haut) / (2 * generatrice);
         if (!(std::fabs(sinus) <= 1)) {
-            Refuser(e, " Cône impossible : l'écart entre le diamètre du bas et celui du haut doit être au plus égal"
-                       " à 2 fois la génératrice (" + TexteNombre(generatrice) + " mm).");
+            Refuser(e,
+                    " Cône impossible : l'écart entre le diamètre du bas et celui du haut doit être au plus égal"
+                    " à 2 fois la génératrice (" +
+                        TexteNombre(generatrice) + " mm).");
             demiAngle = 90;
             continue;
         }
@@ -163,10 +164,9 @@ void Qumran(Etat& e) {
     double demiAngle;
     for (;;) {
         const std::string proposee = d.Va1 == 76 ? "76" : TexteNombre(90 - p);
-        demiAngle = DemanderDansBoucle(e,
-                                       " Nous proposons  pour 1/2 angle au sommet  " + CrLf + " (76°  pour Qumran) " +
-                                           CrLf + " ",
-                                       " 1/2 angle au sommet ", proposee + "°");
+        demiAngle = DemanderDansBoucle(
+            e, " Nous proposons  pour 1/2 angle au sommet  " + CrLf + " (76°  pour Qumran) " + CrLf + " ",
+            " 1/2 angle au sommet ", proposee + "°");
         if (demiAngle > 88) {
             e.ui->MsgBox("plus de 88°  impossible", Boutons::OK, "");
         } else if (demiAngle < 10) {
@@ -197,17 +197,29 @@ void Saisie_Fami9(Etat& e) {
     EtatPlan& p = e.plan;
     const int type = e.cadran.Typca;
     switch (type) {
-        case 1400: UniteDuType(e, " Rayon du cadran ", 60, 50); break;
-        case 1410: UniteDuType(e, " Rayon du cadran ", 50, 50); break;
-        case 1420: UniteDuType(e, " Hauteur du gnomon  ", 5, 0); break;
-        case 1430: UniteDuType(e, " Axe demi cycloïde ", 15, 0); break;
+        case 1400:
+            UniteDuType(e, " Rayon du cadran ", 60, 50);
+            break;
+        case 1410:
+            UniteDuType(e, " Rayon du cadran ", 50, 50);
+            break;
+        case 1420:
+            UniteDuType(e, " Hauteur du gnomon  ", 5, 0);
+            break;
+        case 1430:
+            UniteDuType(e, " Axe demi cycloïde ", 15, 0);
+            break;
         case 1431:
             e.dimensions.Nom_Unite = " Rayon du quart d'astroïde  ";
             UniteParDefaut(e, 50);
             e.cadran.StyleAstroide = -1;
             break;
-        case 1440: RegleEgyptienne(e); break;
-        case 1450: CadranAGradins(e); break;
+        case 1440:
+            RegleEgyptienne(e);
+            break;
+        case 1450:
+            CadranAGradins(e);
+            break;
         case 1460:
             e.ui->MsgBox("   Ce cadran  médaille  de hauteur est erroné, mais il existe, on peut  " + CrLf +
                              " en rencontrer. Sa place est ici justifiée par le fait que seule la reconstitution" +
@@ -223,10 +235,18 @@ void Saisie_Fami9(Etat& e) {
             UniteDuType(e, " Rayon de la médaille", 45, 0);
             e.dimensions.Unite = 45;
             break;
-        case 2010: Anneau(e); break;
-        case 2050: CylindreDeBerger(e); break;
-        case 2140: BergerConique(e); break;
-        case 2148: Qumran(e); break;
+        case 2010:
+            Anneau(e);
+            break;
+        case 2050:
+            CylindreDeBerger(e);
+            break;
+        case 2140:
+            BergerConique(e);
+            break;
+        case 2148:
+            Qumran(e);
+            break;
         default:
             NonProgramme(e, "  Saisies paramètres  cadrans fami 9, N°  " + TexteNombre(type) + "   non programmée",
                          Boutons::OK | Boutons::Exclamation);
@@ -246,24 +266,27 @@ void Saisie_Fami11(Etat& e) {
     EtatDimensions& d = e.dimensions;
     switch (e.cadran.Typca) {
         case 1600:
-        case 1610: UniteDuType(e, "Rayon ducadran.", 80, 0); break;
+        case 1610:
+            UniteDuType(e, "Rayon ducadran.", 80, 0);
+            break;
         case 1630: {
-            const int huit = DemanderOuiNon(e,
-                                            " Pour le temps moyen :  " + CrLf +
-                                                "     > OUI,  les lignes seront des HUIT.   " + CrLf +
-                                                "     > NON, les lignes seront des sinueuses de 1 an.   " + CrLf,
-                                            "Forme lignes temps moyen");
+            const int huit =
+                DemanderOuiNon(e,
+                               " Pour le temps moyen :  " + CrLf + "     > OUI,  les lignes seront des HUIT.   " +
+                                   CrLf + "     > NON, les lignes seront des sinueuses de 1 an.   " + CrLf,
+                               "Forme lignes temps moyen");
             e.reglages.ReponseTexte = TexteNombreSansBlanc(huit);
             d.Va1 = 1;
-            d.Va1 = CoefficientEtalement(e,
-                                         "Voulez-vous  allonger l'axe des y (vertical ) ? " + CrLf +
-                                             " Donner le coefficient (0.1 à 10) :",
-                                         1);
+            d.Va1 = CoefficientEtalement(
+                e,
+                "Voulez-vous  allonger l'axe des y (vertical ) ? " + CrLf + " Donner le coefficient (0.1 à 10) :", 1);
             UniteDuType(e, " Distance fil / cadran.", 15, 25);
             d.Va6 = huit == Reponse::Oui ? -1 : 0;
             break;
         }
-        case 1700: UniteDuType(e, "Rayon du cadran.", 80, 25); break;
+        case 1700:
+            UniteDuType(e, "Rayon du cadran.", 80, 25);
+            break;
         default:
             NonProgramme(e, "Non programmé paramètres, cadran type : " + TexteNombre(e.cadran.Typca) + " Fami 11");
             break;
@@ -357,19 +380,19 @@ void Saisie_Fami15(Etat& e) {
         p.Dg = 0.000000000000001;
         p.Z = 90;
         UniteParDefaut(e, 60);
-        e.ui->MsgBox(" Le rayon demandé est celui du cercle des graphismes, 84% du cercle dessiné avec les chiffres des"
-                     " heures et graduations des minutes",
-                     Boutons::OK, "");
+        e.ui->MsgBox(
+            " Le rayon demandé est celui du cercle des graphismes, 84% du cercle dessiné avec les chiffres des"
+            " heures et graduations des minutes",
+            Boutons::OK, "");
         e.dimensions.Nom_Unite = "Rayon du intérieur  des chiffres.";
         e.dimensions.Decalage_Y = 0;
     } else if (type >= 2500 && type <= 2510) {
         p.Dg = 0.000000000000001;
         p.Z = 90;
         e.dimensions.Va1 = 0.7;
-        e.dimensions.Va1 = CoefficientEtalement(e,
-                                                "Voulez-vous  allonger l'axe des dates (horizontal) ? " + CrLf +
-                                                    " Donner le coefficient (0.1 à 10) :",
-                                                0.7);
+        e.dimensions.Va1 = CoefficientEtalement(
+            e, "Voulez-vous  allonger l'axe des dates (horizontal) ? " + CrLf + " Donner le coefficient (0.1 à 10) :",
+            0.7);
         UniteDuType(e, " Largeur du plan  (abscisse) ", 183, 0);
     }
     // Any other type of the family (1930 too) asks and shows nothing.

@@ -2,12 +2,13 @@
 // style, the faces of the half cylinders, the column, the conical vases, the
 // flower pot and the spherical cap, with the refusals and abandons that keep
 // the dialogue bounded.
+#include "dial/saisie_fami2.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "banc_saisie.h"
-#include "dial/saisie_fami2.h"
 #include "dial/saisie_parametres.h"
 
 namespace {
@@ -26,8 +27,8 @@ TEST(SaisieFami2, CasSimples) {
         double defaut, unite_apres, decalage, dg_apres, z_apres;
         int eau;
     } cas[] = {
-        {580, 48.83, 10, 90, 0, " Rayon du cercle roulant générant la courbe du style,  flèche de la cycloïde.", 20,
-         20, -15, 10, 90, 0},
+        {580, 48.83, 10, 90, 0, " Rayon du cercle roulant générant la courbe du style,  flèche de la cycloïde.", 20, 20,
+         -15, 10, 90, 0},
         {700, 48.83, -28, 90, 0, " Longueur du style droit.", 20, 20, 30, -28, 90, 0},
         {700, 48.83, -28, 50, 40, " Longueur du style droit.", 20, 40, 50.0f / 3, -28, 50, 0},
         {700, 48.83, -28, 4, 0, " Longueur du style droit.", 20, 20, 4.0f / 3, -28, 4, -1},
@@ -99,10 +100,10 @@ TEST(SaisieFami2, QuartDeCercle) {
         " A partir du rayon droit origine, choisir  sur la courbe la position du style  extrême, exemple  89° : \r"
         " Position du style extrême  entre 40 et 90°  ";
     const std::string angle = " L'angle entre une ligne de date et la méridienne  \r\n  aura pour valeur : ";
-    const Boite haut = OuiNon("Voulez-vous que le style ait son quart de cercle vers le haut ? ", "Cadran à l'envers",
-                              Reponse::Oui);
-    const Boite bas = OuiNon("Voulez-vous que le style ait son quart de cercle vers le haut ? ", "Cadran à l'envers",
-                             Reponse::Non);
+    const Boite haut =
+        OuiNon("Voulez-vous que le style ait son quart de cercle vers le haut ? ", "Cadran à l'envers", Reponse::Oui);
+    const Boite bas =
+        OuiNon("Voulez-vous que le style ait son quart de cercle vers le haut ? ", "Cadran à l'envers", Reponse::Non);
     auto simple = [](int r) { return OuiNon(" Voulez-vous rester dans le cas simple ? ", "Rejet des variantes ", r); };
 
     struct Cas {
@@ -117,16 +118,25 @@ TEST(SaisieFami2, QuartDeCercle) {
         {{bas, simple(Reponse::Non), Saisie(coefficient, titreCoefficient, " 1", "0.1"),
           Msg("Limite basse :  0.175         (80°)  "), Info(angle + "  80°  4' "),
           Saisie(position, " Style extrême  placé à  ", " 89", "30"), Msg("Limite basse :  40°")},
-         0.175, 40, -1, "7"},
+         0.175,
+         40,
+         -1,
+         "7"},
         // Above both limits, "1e400" reading as the largest number.
         {{haut, simple(Reponse::Non), Saisie(coefficient, titreCoefficient, " 1", "1e400"),
           Msg("Limite haute :  5.7      (10°)"), Info(angle + "  9° 57' "),
           Saisie(position, " Style extrême  placé à  ", " 89", "95"), Msg("Limite haute :  90°")},
-         5.7, 90, 0, "7"},
+         5.7,
+         90,
+         0,
+         "7"},
         // A coefficient of 1 (empty answer: the proposal) shows no angle.
         {{haut, simple(Reponse::Non), Saisie(coefficient, titreCoefficient, " 1", ""),
           Saisie(position, " Style extrême  placé à  ", " 89", "60")},
-         1, 60, 0, "7"},
+         1,
+         60,
+         0,
+         "7"},
     };
     for (const auto& c : cas) {
         Banc b(600);
@@ -155,8 +165,9 @@ TEST(SaisieFami2, FacesDesDemiCylindres) {
     const Boite description = Info(
         " Scotie : Demi cylindre,   coupes droite et longitudinale verticales, style bille sur l'arrète zénithale. ",
         "Description");
-    auto face = [](const char* dg) { return Info(std::string(" La face observée aura pour déclinaison : ") + dg,
-                                                 "Face observée "); };
+    auto face = [](const char* dg) {
+        return Info(std::string(" La face observée aura pour déclinaison : ") + dg, "Face observée ");
+    };
     struct Cas {
         int type;
         double dg;
@@ -211,11 +222,14 @@ TEST(SaisieFami2, TuileDebouteOuInclinee) {
 // Type 2030 asks the unit in its own box, the dispatcher's, and then the
 // style's length in millimetres.
 TEST(SaisieFami2, ColonneDemandeSonUnite) {
-    const std::string unite = " Donner la valeur du segment pris\r\n  pour unité en millimètres : \r\n Pour ce type de "
-                              "cadrans :  Rayon du cylindre. ";
+    const std::string unite =
+        " Donner la valeur du segment pris\r\n  pour unité en millimètres : \r\n Pour ce type de "
+        "cadrans :  Rayon du cylindre. ";
     auto style = [](const char* exemple) {
-        return std::string(" L'unité est le rayon, donner la longueur du style droit en mm ( 0.05 à 0.4 rayon) ?  \r\n "
-                           " Exemple : ") + exemple + " mm";
+        return std::string(
+                   " L'unité est le rayon, donner la longueur du style droit en mm ( 0.05 à 0.4 rayon) ?  \r\n "
+                   " Exemple : ") +
+               exemple + " mm";
     };
     struct Cas {
         double unite, va2;
@@ -223,19 +237,25 @@ TEST(SaisieFami2, ColonneDemandeSonUnite) {
         double unite_apres, va2_apres;
     } cas[] = {
         // An answer of 0 gives 100; a Va2 out of 0.05..0.2 becomes 0.1.
-        {0, 0.3,
+        {0,
+         0.3,
          {Saisie(unite, "PRIS   POUR   UNITE ", " 100 mm", "0"),
           Saisie(style(" 10"), "Style droit du cadran colonne", " 10 mm", "25 mm")},
-         100, 0.25},
+         100,
+         0.25},
         // An empty answer to the unit box gives the default too.
-        {80, 0.15,
+        {80,
+         0.15,
          {Saisie(unite, "PRIS   POUR   UNITE ", " 80 mm", ""),
           Saisie(style(" 10"), "Style droit du cadran colonne", " 15 mm", "")},
-         100, 0.15},
-        {0, 0.1,
+         100,
+         0.15},
+        {0,
+         0.1,
          {Saisie(unite, "PRIS   POUR   UNITE ", " 100 mm", "50"),
           Saisie(style(" 5"), "Style droit du cadran colonne", " 5 mm", "4")},
-         50, 0.08},
+         50,
+         0.08},
     };
     for (const auto& c : cas) {
         Banc b(2030);
@@ -256,8 +276,9 @@ TEST(SaisieFami2, ColonneDemandeSonUnite) {
 TEST(SaisieFami2, ColonneRefuseUnStyleQueLeCalculDepasse) {
     Banc b(2030);
     b.e.dimensions.Va2 = 0.1;
-    const std::string style = " L'unité est le rayon, donner la longueur du style droit en mm ( 0.05 à 0.4 rayon) ? "
-                              " \r\n  Exemple : +0 mm";
+    const std::string style =
+        " L'unité est le rayon, donner la longueur du style droit en mm ( 0.05 à 0.4 rayon) ? "
+        " \r\n  Exemple : +0 mm";
     b.Jouer({Saisie(" Donner la valeur du segment pris\r\n  pour unité en millimètres : \r\n Pour ce type de cadrans : "
                     " Rayon du cylindre. ",
                     "PRIS   POUR   UNITE ", " 100 mm", "1e-300"),
@@ -327,26 +348,29 @@ TEST(SaisieFami2, VaseConiqueBilleAuBord) {
     EXPECT_EQ(c.e.dimensions.Unite_Defaut, 40);
 }
 
-const Boite Orientation = Msg(" La déclinaison(choisie)  est l'azimut du style,  l'inclinaison (zéro) est la distance "
-                              "zénithale visée par l'axe du cône.\r ",
-                              "DECLINAISON et INCLINAISON");
+const Boite Orientation =
+    Msg(" La déclinaison(choisie)  est l'azimut du style,  l'inclinaison (zéro) est la distance "
+        "zénithale visée par l'axe du cône.\r ",
+        "DECLINAISON et INCLINAISON");
 Boite Calculer(int r) {
-    return OuiNon(" Voulez- vous calculer le  demi-angle au sommet du cône ?  ", "Calcul demi-angle au sommet du cône. ",
-                  r);
+    return OuiNon(" Voulez- vous calculer le  demi-angle au sommet du cône ?  ",
+                  "Calcul demi-angle au sommet du cône. ", r);
 }
 const std::string TitreCalcul = " Calcul demi-angle au sommet du cône. ";
 Boite Haut(const char* r) { return Saisie(" Rayon  à ligne de hauteur zéro (Haut ), en mm : ", TitreCalcul, "170", r); }
 Boite Base(const char* r) { return Saisie(" Rayon à la base, en mm : ", TitreCalcul, "205", r); }
 Boite Generatrice(const char* r) {
-    return Saisie(" Longueur de la génératrice du tronc de cône entre les deux lignes, en mm : ", TitreCalcul, "160", r);
+    return Saisie(" Longueur de la génératrice du tronc de cône entre les deux lignes, en mm : ", TitreCalcul, "160",
+                  r);
 }
 Boite DemiAngle(const char* proposition, const char* r) {
     return Saisie("Demi-angle au sommet du cône ? ", " Calcul demi-angle au sommet du cône.", proposition, r);
 }
 Boite Style(const char* r) { return Saisie("  Longueur  du style horizontal : ", "STYLE", "35", r); }
 const Boite RayonRefuse = Msg(" Rayon refusé : il doit être supérieur à 0 mm.", "", Boutons::Exclamation);
-const std::string Direct = " Donner le demi angle au sommet du cône (angle axe / génératrice  de 1 à 80°, négatif si le "
-                           "sommet est vers le bas.)";
+const std::string Direct =
+    " Donner le demi angle au sommet du cône (angle axe / génératrice  de 1 à 80°, négatif si le "
+    "sommet est vers le bas.)";
 Boite RayonDirect(const char* r) {
     return Saisie(" Donner le rayon du cône au niveau du style droit, horizontal  )", " Rayon de la base haute", " 170",
                   r);
@@ -373,21 +397,24 @@ TEST(SaisieFami2, PotDeFleursDemiAngleCalcule) {
 }
 
 TEST(SaisieFami2, PotDeFleursRefusesEtAbandon) {
-    const Boite ecart = Msg(" Cône impossible : l'écart entre le rayon de la base et le rayon haut doit être au plus "
-                            "égal à la génératrice ( 30 mm).",
-                            "", Boutons::Exclamation);
-    const Boite ecartMinimal = Msg(" Cône impossible : l'écart entre le rayon de la base et le rayon haut doit être au "
-                                   "plus égal à la génératrice ( .001 mm).",
-                                   "", Boutons::Exclamation);
+    const Boite ecart =
+        Msg(" Cône impossible : l'écart entre le rayon de la base et le rayon haut doit être au plus "
+            "égal à la génératrice ( 30 mm).",
+            "", Boutons::Exclamation);
+    const Boite ecartMinimal =
+        Msg(" Cône impossible : l'écart entre le rayon de la base et le rayon haut doit être au "
+            "plus égal à la génératrice ( .001 mm).",
+            "", Boutons::Exclamation);
     {
         // The difference of the radii beyond the slant is refused before any
         // arcsine; equal radii and a slant of 0 take the tiny adjustments.
         Banc b(2130);
-        b.Jouer({Orientation, Calculer(Reponse::Oui), Haut("170"), Base("205"), Generatrice("30"), ecart, Haut("100"),
-                 Base("100"), Generatrice("0"), ecartMinimal, Haut("0.01"), Base("0.01"), Generatrice("1"),
-                 DemiAngle(" 0", "20"), Style("1e400"),
-                 Msg(" Valeur trop grande, refusée : le calcul la dépasserait.", "", Boutons::Exclamation), Style("50")},
-                [&] { Saisie_Fami2(b.e); });
+        b.Jouer(
+            {Orientation, Calculer(Reponse::Oui), Haut("170"), Base("205"), Generatrice("30"), ecart, Haut("100"),
+             Base("100"), Generatrice("0"), ecartMinimal, Haut("0.01"), Base("0.01"), Generatrice("1"),
+             DemiAngle(" 0", "20"), Style("1e400"),
+             Msg(" Valeur trop grande, refusée : le calcul la dépasserait.", "", Boutons::Exclamation), Style("50")},
+            [&] { Saisie_Fami2(b.e); });
         EXPECT_DOUBLE_EQ(b.e.dimensions.Va2, 0.01 * 1.0001);
         EXPECT_EQ(b.e.dimensions.Va3, 1);
         EXPECT_EQ(b.e.dimensions.Va4, 20);
@@ -397,9 +424,15 @@ TEST(SaisieFami2, PotDeFleursRefusesEtAbandon) {
     // An empty answer (or Cancel) anywhere in the computed branch abandons.
     for (const std::vector<Boite>& boites : std::vector<std::vector<Boite>>{
              {Orientation, Calculer(Reponse::Oui), Haut("")},
-             {Orientation, Calculer(Reponse::Oui), Haut("170"), Base(""),},
+             {
+                 Orientation,
+                 Calculer(Reponse::Oui),
+                 Haut("170"),
+                 Base(""),
+             },
              {Orientation, Calculer(Reponse::Oui), Haut("170"), Base("205"), Generatrice("")},
-             {Orientation, Calculer(Reponse::Oui), Haut("170"), Base("205"), Generatrice("160"), DemiAngle(" 12.64", "")},
+             {Orientation, Calculer(Reponse::Oui), Haut("170"), Base("205"), Generatrice("160"),
+              DemiAngle(" 12.64", "")},
          }) {
         Banc b(2130);
         Abandon(b, boites, boites.back().titre);
@@ -435,10 +468,12 @@ const std::string Fleche1 =
     "Donner en mm la longueur de la flèche, point style / fond \r\n  Diamètres supposés inconnus : 564 mm (Carthage), "
     "231.4 mm (calotte horizontale) \r\n  Caverne à oeilleton zénithal, flèche  : 562.59 \r\n  Calotte horizontale, "
     "flèche  : 40 \r\n  Flèche mesurée du point style au fond, perpendiculairement au plan sécant \r\n ";
-const std::string Corde = "Donner en mm la longueur de la corde, diamètre du plan sécant :   \r\n  Caverne à oeilleton "
-                          "zénithal  (Carthage), corde : 56.33 mm.  \r\n  Calotte horizontale, corde : 175 mm.  \r\n ";
-const std::string Fleche2 = "Donner en mm la longueur de la flèche, point style / fond \r\n  Caverne à oeilleton "
-                            "zénithal   : 562.59 mm  \r\n  Calotte horizontale   : 40 mm  \r\n ";
+const std::string Corde =
+    "Donner en mm la longueur de la corde, diamètre du plan sécant :   \r\n  Caverne à oeilleton "
+    "zénithal  (Carthage), corde : 56.33 mm.  \r\n  Calotte horizontale, corde : 175 mm.  \r\n ";
+const std::string Fleche2 =
+    "Donner en mm la longueur de la flèche, point style / fond \r\n  Caverne à oeilleton "
+    "zénithal   : 562.59 mm  \r\n  Calotte horizontale   : 40 mm  \r\n ";
 const std::vector<Boite> Presentation = {
     Msg("Cadran  scaphé, calotte sphérique, \r Style point  au centre du plan sécant, ce dernier  pouvant être un "
         "oeilleton, \r\n  Déclinaison  et inclinaison  du plan sécant,\r\n       Caverne à oeilleton zénithal  "
@@ -492,22 +527,24 @@ TEST(SaisieFami2, CalotteDeRayonInconnu) {
 
 TEST(SaisieFami2, CalotteDeRayonInconnuRefuseUnRayonIncalculable) {
     Banc b(2150);
-    b.Jouer(Avec(Presentation,
-                 {Rayon("Inconnu"), Saisie(Fleche1, "FLECHE", "562.59", "0.01"), Saisie(Corde, "CORDE", "56.33 mm.", "0"),
-                  Msg(" Rayon calculé refusé : il doit être supérieur à 0 mm et calculable.", "", Boutons::Exclamation),
-                  Saisie(Fleche1, "FLECHE", "562.59", "1e-300"), Saisie(Corde, "CORDE", "56.33 mm.", "1e400"),
-                  Msg(" Rayon calculé refusé : il doit être supérieur à 0 mm et calculable.", "", Boutons::Exclamation),
-                  Saisie(Fleche1, "FLECHE", "562.59", "1e400"), Saisie(Corde, "CORDE", "56.33 mm.", "10"),
-                  Msg("Rayon calculé  8.98846567431158E+307 mm"), Garder(" 8.98846567431158E+307", Reponse::Oui)}),
-            [&] { Saisie_Fami2(b.e); });
+    b.Jouer(
+        Avec(Presentation,
+             {Rayon("Inconnu"), Saisie(Fleche1, "FLECHE", "562.59", "0.01"), Saisie(Corde, "CORDE", "56.33 mm.", "0"),
+              Msg(" Rayon calculé refusé : il doit être supérieur à 0 mm et calculable.", "", Boutons::Exclamation),
+              Saisie(Fleche1, "FLECHE", "562.59", "1e-300"), Saisie(Corde, "CORDE", "56.33 mm.", "1e400"),
+              Msg(" Rayon calculé refusé : il doit être supérieur à 0 mm et calculable.", "", Boutons::Exclamation),
+              Saisie(Fleche1, "FLECHE", "562.59", "1e400"), Saisie(Corde, "CORDE", "56.33 mm.", "10"),
+              Msg("Rayon calculé  8.98846567431158E+307 mm"), Garder(" 8.98846567431158E+307", Reponse::Oui)}),
+        [&] { Saisie_Fami2(b.e); });
     EXPECT_EQ(b.e.dimensions.Va1, 2);
     b.VerifierFini();
 }
 
 TEST(SaisieFami2, CalotteDeRayonConnu) {
-    const std::string oeilleton = "Connaissons-nos  longueur de la flèche, point-style / fond ?  \r\n  Si NON saisissons  "
-                                  "le rayon  de l'oeilleton (ex. : 28.165 mm,  85 mm. ) \r\n  Nous obtientrons deux "
-                                  "solutions. \r\n ";
+    const std::string oeilleton =
+        "Connaissons-nos  longueur de la flèche, point-style / fond ?  \r\n  Si NON saisissons  "
+        "le rayon  de l'oeilleton (ex. : 28.165 mm,  85 mm. ) \r\n  Nous obtientrons deux "
+        "solutions. \r\n ";
     auto eyelet = [&](const char* r) { return Saisie(oeilleton, " FLECHES, DEUX SOLUTIONDS", "OUI", r); };
     auto fleche = [](const char* r) { return Saisie(Fleche2, "FLECHE", "562.59", r); };
     auto diametre = [](const char* t) { return Msg(std::string("Diamètre du plan sécant \r\n ") + t + " mm"); };
@@ -520,16 +557,22 @@ TEST(SaisieFami2, CalotteDeRayonConnu) {
         {{Rayon("115.7"), eyelet("85"),
           Info(" Les deux longueurs possibles de la flèches sont : \r\n  194.195 mm  ou bien  37.205 mm."),
           fleche("37.205"), diametre(" 170.093")},
-         115.7, 0.322, 80},
+         115.7,
+         0.322,
+         80},
         // An eyelet not below the radius has no solution; the sagitta follows.
         {{Rayon("0"), refus, Rayon("abc"), refus, Rayon("100.00049"), eyelet("100"),
           Msg(" Rayon de l'oeilleton refusé : il doit être inférieur au rayon de la sphère ( 100 mm).", "",
               Boutons::Exclamation),
           fleche("250"), Msg(" ZidIrAdad F > D "), diametre(" 0")},
-         100, 2, 40},
+         100,
+         2,
+         40},
         {{Rayon("1e400"), Msg(" Valeur trop grande, refusée : le calcul la dépasserait.", "", Boutons::Exclamation),
           Rayon("50"), eyelet(""), fleche("-3"), Msg(" ZidIrAdad  F < 0"), diametre(" 0")},
-         50, 0, 80},
+         50,
+         0,
+         80},
         {{Rayon("50"), eyelet("OUI"), fleche("50"), diametre(" 100")}, 50, 1, 40},
     };
     for (const auto& c : cas) {

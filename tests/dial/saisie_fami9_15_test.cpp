@@ -2,12 +2,13 @@
 // the rulers, the stepped dial, the ring, the shepherd's dials, the dial of
 // Qumran, the volcano, the helical rule, the rod styles, the styleless
 // cylinder and the graphs.
+#include "dial/saisie_fami9_15.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "banc_saisie.h"
-#include "dial/saisie_fami9_15.h"
 
 namespace {
 
@@ -15,12 +16,14 @@ using namespace banc_saisie;
 using Saisie_Famille = void (*)(Etat&);
 
 TEST(SaisieFami9a15, CasSimples) {
-    const Boite medaille = Msg("   Ce cadran  médaille  de hauteur est erroné, mais il existe, on peut   \r\n  en "
-                               "rencontrer. Sa place est ici justifiée par le fait que seule la reconstitution \r\n  de "
-                               "son mode  de tracé  permet de démontrer  qu'il est erroné.",
-                               "Cadran erroné", Boutons::Exclamation);
-    const Boite horloge = Msg(" Le rayon demandé est celui du cercle des graphismes, 84% du cercle dessiné avec les "
-                              "chiffres des heures et graduations des minutes");
+    const Boite medaille =
+        Msg("   Ce cadran  médaille  de hauteur est erroné, mais il existe, on peut   \r\n  en "
+            "rencontrer. Sa place est ici justifiée par le fait que seule la reconstitution \r\n  de "
+            "son mode  de tracé  permet de démontrer  qu'il est erroné.",
+            "Cadran erroné", Boutons::Exclamation);
+    const Boite horloge =
+        Msg(" Le rayon demandé est celui du cercle des graphismes, 84% du cercle dessiné avec les "
+            "chiffres des heures et graduations des minutes");
     struct Cas {
         Saisie_Famille saisie;
         int type;
@@ -34,8 +37,15 @@ TEST(SaisieFami9a15, CasSimples) {
         {Saisie_Fami9, 1430, {}, " Axe demi cycloïde ", 15, 15, 0, -28, 60},
         // The astroid horseshoe keeps the previous offset.
         {Saisie_Fami9, 1431, {}, " Rayon du quart d'astroïde  ", 50, 50, 7, -28, 60},
-        {Saisie_Fami9, 1460, {medaille}, " Style théorique horizontal au point haut (palier)  du cadran.", 50, 50, 0,
-         0, 90},
+        {Saisie_Fami9,
+         1460,
+         {medaille},
+         " Style théorique horizontal au point haut (palier)  du cadran.",
+         50,
+         50,
+         0,
+         0,
+         90},
         {Saisie_Fami10, 1500, {}, " Rayon du cercle des droites d'heure. ", 50, 50, 0, -28, 60},
         {Saisie_Fami11, 1600, {}, "Rayon ducadran.", 80, 80, 0, -28, 60},
         {Saisie_Fami11, 1610, {}, "Rayon ducadran.", 80, 80, 0, -28, 60},
@@ -85,7 +95,8 @@ TEST(SaisieFami9a15, TypesSansCasGardentLUnitePrecedente) {
         int type;
         std::vector<Boite> boites;
     } cas[] = {
-        {Saisie_Fami9, 2090,
+        {Saisie_Fami9,
+         2090,
          {Msg("  Saisies paramètres  cadrans fami 9, N°   2090   non programmée", "", Boutons::Exclamation)}},
         {Saisie_Fami10, 1510, {Msg("ZidIrAdad,  Fami 9, cadran :  1510")}},
         {Saisie_Fami11, 1620, {Msg("Non programmé paramètres, cadran type :  1620 Fami 11")}},
@@ -111,8 +122,9 @@ TEST(SaisieFami9a15, TypesSansCasGardentLUnitePrecedente) {
 const std::string Largeur = " En  mm, largeur du poncif.  \r\n  Nous proposons  : ";
 
 TEST(SaisieFami9a15, RegleEgyptienne) {
-    const Boite presentation = Info("Le poncif calculé sera collé sur un plan incliné.  \r\n  Nous allons saisir la "
-                                    "largeur du poncif  en mm  \r\n   ");
+    const Boite presentation = Info(
+        "Le poncif calculé sera collé sur un plan incliné.  \r\n  Nous allons saisir la "
+        "largeur du poncif  en mm  \r\n   ");
     auto inclinaison = [](const char* r) {
         return Saisie(" L'inclinaison peut atteindre 10°   \r\n  Conservons-nous ? ", "Inclinaison", " 0°", r);
     };
@@ -121,7 +133,9 @@ TEST(SaisieFami9a15, RegleEgyptienne) {
         const char* largeur;
         const char* inclinaison;
         double va1, z, dg;
-    } cas[] = {{48.83, "", "25", 80, 10, 0}, {-33.9, "120 mm", "7", 120, 7, 180}, {0, "1e400", "", 1.7976931348623157e308, 0, 90}};
+    } cas[] = {{48.83, "", "25", 80, 10, 0},
+               {-33.9, "120 mm", "7", 120, 7, 180},
+               {0, "1e400", "", 1.7976931348623157e308, 0, 90}};
     for (const auto& c : cas) {
         Banc b(1440, c.phi);
         b.e.plan.Z = 45;
@@ -138,8 +152,9 @@ TEST(SaisieFami9a15, RegleEgyptienne) {
 }
 
 TEST(SaisieFami9a15, CadranAGradins) {
-    const Boite presentation = Info("Le poncif calculé sera collé sur un plan incliné    \r\n  Nous allons saisir la "
-                                    "largeur du poncif  en mm  \r\n   puis l'inclinaison du plan en degrés. ");
+    const Boite presentation = Info(
+        "Le poncif calculé sera collé sur un plan incliné    \r\n  Nous allons saisir la "
+        "largeur du poncif  en mm  \r\n   puis l'inclinaison du plan en degrés. ");
     auto inclinaison = [](const char* proposee, const char* r) {
         return Saisie(std::string(" Nous proposons une inclinaison d'environ ") + proposee +
                           "°, \r\n  Nous pouvons modifier cette valeur par défaut :  ",
@@ -206,9 +221,10 @@ TEST(SaisieFami9a15, Anneau) {
 }
 
 TEST(SaisieFami9a15, CylindreDeBerger) {
-    const Boite presentation = Msg("Le poncif calculé sera collé sur une partie de  cylindre.  \r\n  La largeur du poncif "
-                                   " en mm  est une partie de la circonférence du cylindre. \r\n  Cette largeur est à "
-                                   "choisir, exemple . :  2  fois le diamêtre. \r\n ");
+    const Boite presentation =
+        Msg("Le poncif calculé sera collé sur une partie de  cylindre.  \r\n  La largeur du poncif "
+            " en mm  est une partie de la circonférence du cylindre. \r\n  Cette largeur est à "
+            "choisir, exemple . :  2  fois le diamêtre. \r\n ");
     auto largeur = [](const char* proposee, const char* r) {
         return Saisie(" En  mm, donner la largeur des graphismes, par exemple  2 fois le diamêtre :  ",
                       " Largeur des graphismes du  berger", proposee, r);
@@ -217,7 +233,8 @@ TEST(SaisieFami9a15, CylindreDeBerger) {
         double va1;
         Boite question;
         double va1_apres;
-    } cas[] = {{0, largeur(" 60 mm ? ", ""), 60}, {45, largeur(" 45 mm ? ", ""), 60}, {45, largeur(" 45 mm ? ", "100"), 100}};
+    } cas[] = {
+        {0, largeur(" 60 mm ? ", ""), 60}, {45, largeur(" 45 mm ? ", ""), 60}, {45, largeur(" 45 mm ? ", "100"), 100}};
     for (const auto& c : cas) {
         Banc b(2050);
         b.e.dimensions.Va1 = c.va1;
@@ -235,8 +252,8 @@ Boite Haut(const char* r) { return Saisie(" Diamètre  à ligne de hauteur zéro
 Boite Bas(const char* r) { return Saisie(" Diamètre du bas: ", Cone, " 72", r); }
 Boite Generatrice(const char* r) { return Saisie(" Longueur de la génératrice du tronc de cône: ", Cone, "76", r); }
 Boite Partie(const char* r) {
-    return Saisie(" Partie de la circonférence occupée par les graphismes 20 à 90 % : ", "Caractéristique des graphismes. ",
-                  "75", r);
+    return Saisie(" Partie de la circonférence occupée par les graphismes 20 à 90 % : ",
+                  "Caractéristique des graphismes. ", "75", r);
 }
 const std::vector<Boite> DebutBerger = {
     Saisie(" La longueur du style détermine la longueur des ombres. \r\n  Quel est la longueur du style  ? ", " Style",
@@ -277,21 +294,34 @@ TEST(SaisieFami9a15, BergerConiqueRefuseUnConeImpossible) {
         Saisie(" La longueur du style détermine la longueur des ombres. \r\n  Quel est la longueur du style  ? ",
                " Style", " 40 mm ? ", "35"),
         DebutBerger[1],
-        Haut("58"), Bas("72"), Generatrice("0"),
+        Haut("58"),
+        Bas("72"),
+        Generatrice("0"),
         Refus(" Génératrice refusée : elle doit être supérieure à 0 mm."),
-        Haut("10"), Bas("200"), Generatrice("50"),
+        Haut("10"),
+        Bas("200"),
+        Generatrice("50"),
         Refus(" Cône impossible : l'écart entre le diamètre du bas et celui du haut doit être au plus égal à 2 fois la "
               "génératrice ( 50 mm)."),
-        Haut("1e400"), Bas("-1e400"), Generatrice("1e400"),
+        Haut("1e400"),
+        Bas("-1e400"),
+        Generatrice("1e400"),
         Refus(" Cône impossible : l'écart entre le diamètre du bas et celui du haut doit être au plus égal à 2 fois la "
               "génératrice ( 1.79769313486232E+308 mm)."),
-        Haut("0"), Bas("0"), Generatrice("76"),
+        Haut("0"),
+        Bas("0"),
+        Generatrice("76"),
         Refus(" Cône impossible : les diamètres ne peuvent être nuls tous les deux."),
         // asin(150 / 152) = 80.7°: too open.
-        Haut("0"), Bas("150"), Generatrice("76"),
+        Haut("0"),
+        Bas("150"),
+        Generatrice("76"),
         Msg(" Cas cône trop ouvert (> 70°), impossible.", "", Boutons::Exclamation),
         // Equal diameters: the bottom one is taken 1.0001 times larger.
-        Haut("60"), Bas("60"), Generatrice("76"), Partie("95"),
+        Haut("60"),
+        Bas("60"),
+        Generatrice("76"),
+        Partie("95"),
     };
     b.Jouer(boites, [&] { Saisie_Fami9(b.e); });
     const auto& d = b.e.dimensions;
@@ -302,9 +332,10 @@ TEST(SaisieFami9a15, BergerConiqueRefuseUnConeImpossible) {
 }
 
 TEST(SaisieFami9a15, BergerConiqueAbandonneDansSesBoucles) {
-    for (const auto& suite : std::vector<std::vector<Boite>>{
-             {Haut("")}, {Haut("58"), Bas("")}, {Haut("58"), Bas("72"), Generatrice("")},
-             {Haut("58"), Bas("72"), Generatrice("76"), Partie("")}}) {
+    for (const auto& suite : std::vector<std::vector<Boite>>{{Haut("")},
+                                                             {Haut("58"), Bas("")},
+                                                             {Haut("58"), Bas("72"), Generatrice("")},
+                                                             {Haut("58"), Bas("72"), Generatrice("76"), Partie("")}}) {
         Banc b(2140);
         b.Abandon(Berger(suite), suite.back().titre, Saisie_Fami9);
     }
@@ -342,9 +373,11 @@ TEST(SaisieFami9a15, Qumran) {
 }
 
 TEST(SaisieFami9a15, VolcanEtGraphes) {
-    const std::string forme = " Pour le temps moyen :   \r\n      > OUI,  les lignes seront des HUIT.    \r\n      > NON, "
-                              "les lignes seront des sinueuses de 1 an.    \r\n ";
-    const std::string axeY = "Voulez-vous  allonger l'axe des y (vertical ) ?  \r\n  Donner le coefficient (0.1 à 10) :";
+    const std::string forme =
+        " Pour le temps moyen :   \r\n      > OUI,  les lignes seront des HUIT.    \r\n      > NON, "
+        "les lignes seront des sinueuses de 1 an.    \r\n ";
+    const std::string axeY =
+        "Voulez-vous  allonger l'axe des y (vertical ) ?  \r\n  Donner le coefficient (0.1 à 10) :";
     const std::string axeDates =
         "Voulez-vous  allonger l'axe des dates (horizontal) ?  \r\n  Donner le coefficient (0.1 à 10) :";
     struct Cas {
@@ -353,17 +386,25 @@ TEST(SaisieFami9a15, VolcanEtGraphes) {
         std::vector<Boite> boites;
         double va1, va6;
     } cas[] = {
-        {Saisie_Fami11, 1630,
+        {Saisie_Fami11,
+         1630,
          {OuiNon(forme, "Forme lignes temps moyen", Reponse::Oui), Saisie(axeY, "Etalement des dates", " 1", "0")},
-         0.1, -1},
-        {Saisie_Fami11, 1630,
+         0.1,
+         -1},
+        {Saisie_Fami11,
+         1630,
          {OuiNon(forme, "Forme lignes temps moyen", Reponse::Non), Saisie(axeY, "Etalement des dates", " 1", "25")},
-         10, 0},
-        {Saisie_Fami11, 1630,
+         10,
+         0},
+        {Saisie_Fami11,
+         1630,
          {OuiNon(forme, "Forme lignes temps moyen", Reponse::Non), Saisie(axeY, "Etalement des dates", " 1", "2.34")},
-         2.3, 0},
-        {Saisie_Fami11, 1630,
-         {OuiNon(forme, "Forme lignes temps moyen", Reponse::Oui), Saisie(axeY, "Etalement des dates", " 1", "")}, 1,
+         2.3,
+         0},
+        {Saisie_Fami11,
+         1630,
+         {OuiNon(forme, "Forme lignes temps moyen", Reponse::Oui), Saisie(axeY, "Etalement des dates", " 1", "")},
+         1,
          -1},
         {Saisie_Fami15, 2500, {Saisie(axeDates, "Etalement des dates", "+0.7", "1e400")}, 10, 0},
         {Saisie_Fami15, 2510, {Saisie(axeDates, "Etalement des dates", "+0.7", "")}, 0.7, 0},
@@ -409,10 +450,12 @@ TEST(SaisieFami9a15, RegleAStyleHelicoidal) {
 }
 
 TEST(SaisieFami9a15, StylesEnTigesSurCylindre) {
-    const std::string rayon = " Nous devons avoir deux données la longueur des styles,   \r\n  et le rayon   du cylindre "
-                              "disponible.    \r\n  Donner le rayon du cylindre  ";
+    const std::string rayon =
+        " Nous devons avoir deux données la longueur des styles,   \r\n  et le rayon   du cylindre "
+        "disponible.    \r\n  Donner le rayon du cylindre  ";
     auto longueur = [](const char* proposee, const char* r) {
-        return Saisie(" Longueur des styles,  ? ", "Styles:  tiges-lignes horaires d'un cadran horizontal.", proposee, r);
+        return Saisie(" Longueur des styles,  ? ", "Styles:  tiges-lignes horaires d'un cadran horizontal.", proposee,
+                      r);
     };
     const Boite refus = Refus(" Rayon du cylindre refusé : il doit être supérieur à 0 mm.");
     struct Cas {
@@ -421,11 +464,13 @@ TEST(SaisieFami9a15, StylesEnTigesSurCylindre) {
     } cas[] = {
         {{Saisie(rayon, "RAYON", " 30 mm", "0"), refus, Saisie(rayon, "RAYON", " 30 mm", "-4"), refus,
           Saisie(rayon, "RAYON", " 30 mm", "40"), longueur(" 40 mm", "10")},
-         40, 0.25},
+         40,
+         0.25},
         {{Saisie(rayon, "RAYON", " 30 mm", ""), longueur(" 30 mm", "")}, 30, 1},
         {{Saisie(rayon, "RAYON", " 30 mm", "1e-300"), longueur(" 1E-300 mm", "1e400"),
           Refus(" Valeur trop grande, refusée : le calcul la dépasserait."), longueur(" 1E-300 mm", "3")},
-         1e-300, 3e300},
+         1e-300,
+         3e300},
     };
     for (const auto& c : cas) {
         Banc b(2060);
@@ -442,7 +487,8 @@ TEST(SaisieFami9a15, StylesEnTigesSurCylindre) {
 
 TEST(SaisieFami9a15, CylindreSansStyle) {
     const std::string forme =
-        "Le cadran est cylindrique, sa coupe droite est obligatoirement horizontale. \r\n  Pour le temps moyen :   \r\n "
+        "Le cadran est cylindrique, sa coupe droite est obligatoirement horizontale. \r\n  Pour le temps moyen :   "
+        "\r\n "
         "     > OUI, les lignes seront déployées sur un an, elles seront des sinueuses.   \r\n      > NON, les lignes "
         "seront repliées sur un semestre, elles seront des  HUIT.    \r\n ";
     for (int r : {Reponse::Oui, Reponse::Non}) {
