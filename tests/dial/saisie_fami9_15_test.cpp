@@ -3,6 +3,7 @@
 // Qumran, the volcano, the helical rule, the rod styles, the styleless
 // cylinder and the graphs.
 #include "dial/saisie_fami9_15.h"
+#include "dial/saisie_parametres.h"
 
 #include <gtest/gtest.h>
 
@@ -218,6 +219,22 @@ TEST(SaisieFami9a15, Anneau) {
     Banc b(2010, 5);
     b.Jouer({}, [&] { Saisie_Fami9(b.e); });
     EXPECT_EQ(b.e.dimensions.Va2, Arrondi((2 * (90 - 6.5) - 2 * (90 - 5)) / 11.5, 2));
+}
+
+// Above 60 degrees the ring dial is warned twice: by the entry dispatcher for
+// any family-9 dial, and by its own dialogue.
+TEST(SaisieFami9a15, AnneauTropAuNordAverti2Fois) {
+    Banc b(2010, 65);
+    b.e.plan.Dg = 0;
+    b.e.plan.Z = 90;
+    const Boite latitude = Msg(" Cadran impossible à cette latitude, trop forte.");
+    b.Jouer({Msg(" Déclinaison gnomonique  = azimut du Soleil", "Position"), latitude, latitude,
+             Saisie(" Donner la valeur du segment pris\r\n  pour unité en millimètres : \r\n Pour ce type de cadrans : "
+                    " Rayon du cadran (extérieur ou intérieur).",
+                    "PRIS   POUR   UNITE ", " 50 mm", "")},
+            [&] { Saisie_Parametres_Repartition(b.e); });
+    EXPECT_EQ(b.e.dimensions.Unite, 50);
+    EXPECT_EQ(b.e.dimensions.Echelle, 100);
 }
 
 TEST(SaisieFami9a15, CylindreDeBerger) {
