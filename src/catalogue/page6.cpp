@@ -181,7 +181,7 @@ void PagesCatalogue::Enregistrer(TableActions& table) {
     });
 }
 
-std::unique_ptr<PagesCatalogue> EnregistrerPagesCatalogue(Pages& pages, TableActions& actions) {
+LiensPages LiensDesPages(Pages& pages) {
     LiensPages liens;
     Pages* p = &pages;
     liens.ZoneRapport = [p](const std::string& t) { p->ZoneRapport(t); };
@@ -191,7 +191,11 @@ std::unique_ptr<PagesCatalogue> EnregistrerPagesCatalogue(Pages& pages, TableAct
     liens.Quitter = [p] {
         if (p->Quitter) p->Quitter();
     };
-    auto r = std::make_unique<PagesCatalogue>(pages.e, actions, std::move(liens));
+    return liens;
+}
+
+std::unique_ptr<PagesCatalogue> EnregistrerPagesCatalogue(Pages& pages, TableActions& actions) {
+    auto r = std::make_unique<PagesCatalogue>(pages.e, actions, LiensDesPages(pages));
     r->Enregistrer(actions);
     return r;
 }

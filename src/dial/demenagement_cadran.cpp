@@ -27,8 +27,7 @@ void Demenagement_Cadran(Etat& e) {
     const double latitudeOrigine = demander("Latitude du cadran avant son déménagement ? ", e.lieu.Phi);
     if (std::fabs(latitudeOrigine) > 90) {
         e.lieu.Phi = nouveau;
-        throw ActionAbandonnee(MessageLatitudeOrigineImpossible, Boutons::OK | Boutons::Exclamation,
-                               TitreDemenagement);
+        throw ActionAbandonnee(MessageLatitudeOrigineImpossible, Boutons::OK | Boutons::Exclamation, TitreDemenagement);
     }
     e.lieu.Phi = latitudeOrigine;
     p.Dg = demander("Déclinaison gnomonique du cadran avant son déménagement ? ", p.Dg);

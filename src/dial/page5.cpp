@@ -1,10 +1,8 @@
 #include "dial/page5.h"
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QRadioButton>
-#include <QScreen>
 #include <cmath>
 
 #include "app/dispatch.h"
@@ -99,8 +97,8 @@ const std::vector<Controle>& ControlesForm5() {
         {G::Bouton, "Command4", " =  ", 4080, 600, 615, 375, Blanc, "", 0, true, "", "Frame1"},
         {G::Etiquette, "Label9", "Décimal", 4800, 360, 1815, 255, FondDefaut, "", 0, false, "", "Frame1"},
         {G::Texte, "Text9", "Text9", 4800, 600, 1815, 375, FondDefaut, "", 0, false, "", "Frame1"},
-        {G::Etiquette, "Label10", "Hémisphère  SUD,   Longitude  EST ", 120, 1140, 3615, 300, FondDefaut, "", 0,
-         false, "", "Frame1"},
+        {G::Etiquette, "Label10", "Hémisphère  SUD,   Longitude  EST ", 120, 1140, 3615, 300, FondDefaut, "", 0, false,
+         "", "Frame1"},
         {G::Option, "Option1", "Signe +", 120, 1560, 1695, 300, FondDefaut, "", 0, false, "", "Frame1"},
         {G::Option, "Option2", "Signe -  ", 2040, 1560, 1695, 300, FondDefaut, "", 0, false, "", "Frame1"},
 
@@ -157,7 +155,7 @@ void Montrer(Formulaire& f) {
 
 // ---- The page's holder -------------------------------------------------------
 
-PagesCadran::PagesCadran(Etat& etat, TableActions& table, LiensPage5 l)
+PagesCadran::PagesCadran(Etat& etat, TableActions& table, LiensPages l)
     : e(etat), actions(table), liens(std::move(l)) {}
 
 PagesCadran::~PagesCadran() {
@@ -214,13 +212,7 @@ void PagesCadran::Enregistrer(TableActions& table) {
 }
 
 std::unique_ptr<PagesCadran> EnregistrerPageParametres(Pages& pages, TableActions& actions) {
-    LiensPage5 liens;
-    Pages* p = &pages;
-    liens.MontrerPage1 = [p] { p->MontrerPage1(); };
-    liens.Quitter = [p] {
-        if (p->Quitter) p->Quitter();
-    };
-    auto r = std::make_unique<PagesCadran>(pages.e, actions, std::move(liens));
+    auto r = std::make_unique<PagesCadran>(pages.e, actions, LiensDesPages(pages));
     r->Enregistrer(actions);
     return r;
 }
@@ -228,45 +220,25 @@ std::unique_ptr<PagesCadran> EnregistrerPageParametres(Pages& pages, TableAction
 // ---- Page 5 ------------------------------------------------------------------
 
 Form5::Form5(PagesCadran& pages)
-    : Formulaire("Saisie des paramètres (positions et dimensions)  du cadran,      page 5", 16875, 6735),
-      pages_(pages),
-      e(pages.e) {
-    Construire(ControlesForm5());
-    ConstruireMenus(MenusForm5());
-    for (const Controle& c : ControlesForm5())
-        if (c.genre == GenreControle::Bouton) couleurs_[c.nom] = c.fond;
-    if (QScreen* ecran = QGuiApplication::primaryScreen()) {
-        const QRect r = ecran->availableGeometry();
-        move(r.center() - QPoint(Twips(16875) / 2, Twips(6735) / 2));
-    }
+    : FormulaireEtapes(pages.e, "Saisie des paramètres (positions et dimensions)  du cadran,      page 5", 16875,
+                       6735, ControlesForm5(), MenusForm5()),
+      pages_(pages) {
     Option("Option2")->setChecked(true);
-
-    const std::pair<const char*, void (Form5::*)()> boutons[] = {
-        {"Command1", &Form5::Command1_Click}, {"Command2", &Form5::Command2_Click},
-        {"Command3", &Form5::Command3_Click}, {"Command4", &Form5::Command4_Click},
-        {"Command5", &Form5::Command5_Click}, {"Command6", &Form5::Command6_Click},
-        {"Command7", &Form5::Command7_Click}, {"Command8", &Form5::Command8_Click},
-        {"Command9", &Form5::Command2_Click}, {"Command10", &Form5::Command10_Click},
-    };
-    for (const auto& [nom, h] : boutons)
-        QObject::connect(Bouton(nom), &QPushButton::clicked, this, [this, h = h] { (this->*h)(); });
+    SurClic("Command1", &Form5::Command1_Click);
+    SurClic("Command2", &Form5::Command2_Click);
+    SurClic("Command3", &Form5::Command3_Click);
+    SurClic("Command4", &Form5::Command4_Click);
+    SurClic("Command5", &Form5::Command5_Click);
+    SurClic("Command6", &Form5::Command6_Click);
+    SurClic("Command7", &Form5::Command7_Click);
+    SurClic("Command8", &Form5::Command8_Click);
+    SurClic("Command9", &Form5::Command2_Click);
+    SurClic("Command10", &Form5::Command10_Click);
     for (const std::string& nom : NomsMenus()) {
         QAction* a = Menu(nom);
         if (a->menu()) continue;
         QObject::connect(a, &QAction::triggered, this, [this, nom] { Menu_Click(nom); });
     }
-}
-
-void Form5::Traiter(const std::function<void()>& f) { ExecuterAction(*e.ui, f); }
-
-void Form5::Couleur(const std::string& nom, long c) {
-    couleurs_[nom] = c;
-    Fond(nom, c);
-}
-
-long Form5::CouleurBouton(const std::string& nom) const {
-    auto it = couleurs_.find(nom);
-    return it == couleurs_.end() ? FondDefaut : it->second;
 }
 
 double Form5::Nombre(const std::string& texte) const { return LireNombre(LireTexte(texte)); }
@@ -439,8 +411,8 @@ void Form5::Command6_Click() {
 
 void Form5::Command4_Click() {
     Traiter([&] {
-        EcrireTexte("Text9", TexteDecimalise(Nombre("Text6"), Nombre("Text7"), Nombre("Text8"),
-                                             Option("Option1")->isChecked()));
+        EcrireTexte("Text9",
+                    TexteDecimalise(Nombre("Text6"), Nombre("Text7"), Nombre("Text8"), Choisie("Option1")));
     });
 }
 
@@ -455,8 +427,8 @@ void Form5::MnuRetourPage1_Click() {
 void Form5::MnuCadranDemenage_Click() {
     Traiter([&] {
         if (!CalculerCHE()) return;
-        const int r = e.ui->MsgBox("Latitude du lieu nouveau" + CrLf + "bien saisie dans son champs ?",
-                                   Boutons::OuiNon, "NOUVEAU DOMICILE SAISI ?");
+        const int r = e.ui->MsgBox("Latitude du lieu nouveau" + CrLf + "bien saisie dans son champs ?", Boutons::OuiNon,
+                                   "NOUVEAU DOMICILE SAISI ?");
         if (r == Reponse::Non) return;
         e.lieu.Phi = Nombre("Text1");
         e.lieu.Lg = Nombre("Text2");
@@ -487,8 +459,8 @@ void Form5::PolaireAngleHoraire() {
     const auto phi = Latitude();
     if (!phi) return;
     e.lieu.Phi = *phi;
-    const std::string r =
-        e.ui->InputBox("Donner l'angle horaire pointé sur l'équateur en degrés", "Angle horaire à la sous stylaire", "0°");
+    const std::string r = e.ui->InputBox("Donner l'angle horaire pointé sur l'équateur en degrés",
+                                         "Angle horaire à la sous stylaire", "0°");
     e.astre.De = 0;
     e.astre.aH = LireNombre(r);
     Azimut_et_hauteur(e);
@@ -554,8 +526,8 @@ void Form5::Mode1900(double Dg, double Z) {
 void Form5::Menu_Click(const std::string& nom) {
     Traiter([&] {
         static const std::map<std::string, double> declinaisons = {
-            {"MnuNordEst", -135}, {"MnuEst", -90},     {"MnuSudEst", -45},      {"MnuSud", 0},
-            {"MnuSudOuest", 45},  {"MnuOuest", 90},    {"MnuNordOuest", 135},
+            {"MnuNordEst", -135}, {"MnuEst", -90},  {"MnuSudEst", -45},    {"MnuSud", 0},
+            {"MnuSudOuest", 45},  {"MnuOuest", 90}, {"MnuNordOuest", 135},
         };
         if (auto it = declinaisons.find(nom); it != declinaisons.end()) return Declinaison(it->second);
         const double horizontal = DgVersEquateur(e.lieu.Phi);

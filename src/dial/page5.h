@@ -9,12 +9,12 @@
 // PagesCadran makes the page at its first use and registers what the other
 // pages reach by name.
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "app/dispatch.h"
+#include "catalogue/page4.h"
 #include "platform/qt/formulaire.h"
 
 struct Etat;
@@ -22,15 +22,10 @@ class Pages;
 class Form5;
 struct ReglageSauve;
 
-// What page 5 needs of page 1 and of the program.
-struct LiensPage5 {
-    std::function<void()> MontrerPage1;  // page 1 brought forward
-    std::function<void()> Quitter;       // ends the program at once
-};
-
 class PagesCadran {
 public:
-    PagesCadran(Etat& e, TableActions& actions, LiensPage5 liens);
+    // Page 5 reaches page 1 and the end of the program through `liens`.
+    PagesCadran(Etat& e, TableActions& actions, LiensPages liens);
     ~PagesCadran();
     PagesCadran(const PagesCadran&) = delete;
     PagesCadran& operator=(const PagesCadran&) = delete;
@@ -48,7 +43,7 @@ public:
 
     Etat& e;
     TableActions& actions;
-    LiensPage5 liens;
+    LiensPages liens;
 
 private:
     std::unique_ptr<Form5> page5_;
@@ -57,7 +52,7 @@ private:
 // Makes page 5's holder for the program's pages and registers it.
 std::unique_ptr<PagesCadran> EnregistrerPageParametres(Pages& pages, TableActions& actions);
 
-class Form5 : public Formulaire {
+class Form5 : public FormulaireEtapes {
 public:
     explicit Form5(PagesCadran& pages);
 
@@ -78,12 +73,7 @@ public:
     // An orientation menu item by its name, as a click on it.
     void Menu_Click(const std::string& nom);
 
-    // Colour of a button as the page last set it (&HBBGGRR).
-    long CouleurBouton(const std::string& nom) const;
-
 private:
-    void Traiter(const std::function<void()>& f);
-    void Couleur(const std::string& nom, long c);
     double Nombre(const std::string& texte) const;
     // The latitude of Text1; empty, after the message, beyond 90 degrees.
     std::optional<double> Latitude();
@@ -103,6 +93,4 @@ private:
     void Mode1900(double Dg, double Z);
 
     PagesCadran& pages_;
-    Etat& e;
-    std::map<std::string, long> couleurs_;
 };

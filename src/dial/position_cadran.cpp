@@ -14,9 +14,8 @@ const std::string TitrePosition = "Position";
 // The message of a plane that must contain the polar axis.
 std::string MessagePolaire(const std::string& premiere, const std::string& conseil) {
     return premiere + CrLf +
-           " Déterminer par le menu et l'onglet \"inclinaison\" sa déclinaison en fonction de son inclinaison " +
-           CrLf + " ou bien, par l'onglet \"déclinaison\" son inclinaison en fonction de sa déclinaison" + CrLf +
-           conseil;
+           " Déterminer par le menu et l'onglet \"inclinaison\" sa déclinaison en fonction de son inclinaison " + CrLf +
+           " ou bien, par l'onglet \"déclinaison\" son inclinaison en fonction de sa déclinaison" + CrLf + conseil;
 }
 
 }  // namespace
@@ -26,8 +25,9 @@ void Test_Position_Cadran(Etat& e) {
     EtatDimensions& d = e.dimensions;
     const double Phi = e.lieu.Phi;
     const int t = e.cadran.Typca;
-    auto message = [&](const std::string& texte, int boutons = Boutons::OK,
-                       const std::string& titre = TitrePosition) { return e.ui->MsgBox(texte, boutons, titre); };
+    auto message = [&](const std::string& texte, int boutons = Boutons::OK, const std::string& titre = TitrePosition) {
+        return e.ui->MsgBox(texte, boutons, titre);
+    };
 
     d.Cas_Impossible = 0;
     Coordonnées_CHE(e);
@@ -40,10 +40,11 @@ void Test_Position_Cadran(Etat& e) {
             polaire ? MessagePolaire("Le cadran  doit obligatoirement être exactement polaire, et il ne l'est pas.",
                                      " Option conseillée :  01 - Polaire  : Inclinaison  calculée d'après l'angle "
                                      "horaire pointé.")
-                    : MessagePolaire("La coupe  droite  du cylindre  doit obligatoirement être exactement polaire, et "
-                                     "elle  ne l'est pas.",
-                                     " Option conseillée : Polaire /  Polaire : Inclinaison  calculée d'après l'angle "
-                                     "horaire pointé.");
+                    : MessagePolaire(
+                          "La coupe  droite  du cylindre  doit obligatoirement être exactement polaire, et "
+                          "elle  ne l'est pas.",
+                          " Option conseillée : Polaire /  Polaire : Inclinaison  calculée d'après l'angle "
+                          "horaire pointé.");
         const int r = message(texte, Boutons::OK | Boutons::Information, "           Test position polaire ");
         e.reglages.ReponseTexte = TexteNombreSansBlanc(r);
         d.Cas_Impossible = -1;
@@ -60,7 +61,8 @@ void Test_Position_Cadran(Etat& e) {
         // The face turned to the celestial pole.
         p.Dg = Phi == 0 ? 180 : 90 * Sgn(Phi) + 90;
         p.Z = 90 - std::fabs(Phi);
-        if (d.liens.OrientationPage5) d.liens.OrientationPage5(ArrondiTexte(p.Dg, 3) + " °", ArrondiTexte(p.Z, 3) + " °");
+        if (d.liens.OrientationPage5)
+            d.liens.OrientationPage5(ArrondiTexte(p.Dg, 3) + " °", ArrondiTexte(p.Z, 3) + " °");
         message("Equatorial, face vers pôle céleste." + CrLf + "Pour l'autre face, inverser  les x.");
     }
     if (c == "Coupe droite équatoriale") {
@@ -89,7 +91,8 @@ void Test_Position_Cadran(Etat& e) {
         if (std::fabs(p.Psi) < 3) d.Cas_Impossible = -1;
     }
     if (c == "Déclinaison = azimut du Soleil") message(" Déclinaison gnomonique  = azimut du Soleil");
-    if (c == "Obligatoirement polaire") message("Obligatoirement  polaire, de déclinaisons quelconques", Boutons::OK, "");
+    if (c == "Obligatoirement polaire")
+        message("Obligatoirement  polaire, de déclinaisons quelconques", Boutons::OK, "");
     if (c == "Multifaces - prisme hexagonal") {
         message(" Prisme vertical à 6 faces - coupe droite horizontale" + CrLf +
                     "  Les inclinaisons et déclinaisons gnomoniques sont fixées automaiquement" + CrLf +

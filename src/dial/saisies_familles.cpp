@@ -121,10 +121,10 @@ void Bifilaire830(Etat& e) {
     d.Nom_Unite = " Distance  cadran  / 1er fil, inférieur";
     UniteParDefaut(e, 10);
     const std::string nom = SansBlancsAuxBouts(e.cadran.Catalogue_Cadrans.NomVulgaire(e.cadran.Typca));
-    const std::string r1 = e.ui->InputBox("Le fil 1, inférieur, est placé à 1 unité," + CrLf +
-                                              "donner, la distance du fil 2, supérieur (1.5 par exemple)" + CrLf,
-                                          nom + ", rapport  de distances des  fils parallèles au cadran.",
-                                          TexteNombre(d.Va1));
+    const std::string r1 =
+        e.ui->InputBox("Le fil 1, inférieur, est placé à 1 unité," + CrLf +
+                           "donner, la distance du fil 2, supérieur (1.5 par exemple)" + CrLf,
+                       nom + ", rapport  de distances des  fils parallèles au cadran.", TexteNombre(d.Va1));
     d.Va1 = LireNombre(ReponseOu(r1, "1.5"));
     for (bool premiere = true;; premiere = false) {
         if (!premiere) Message(e, MessageFilsParalleles, Boutons::OK | Boutons::Exclamation);
@@ -151,7 +151,8 @@ void Saisie_Fami3(Etat& e) {
             UniteParDefaut(e, 20);
             Message(e,
                     "Bifilaire un fil parallèle  à  la sous-stylaire, supérieur,  et un fil parallèle à la "
-                    "l'équatoriale, inférieur. " + CrLf + "Peut être équiangulaire",
+                    "l'équatoriale, inférieur. " +
+                        CrLf + "Peut être équiangulaire",
                     Boutons::OK | Boutons::Information);
             DistanceEquiangulaire(e, 2);
             d.Nom_Unite = " Distance  plan / fil équatorial et inférieur.). ";
@@ -175,7 +176,8 @@ void Saisie_Fami3(Etat& e) {
             break;
         }
         case 820:
-            Message(e, " Bifilaire polaire  à un fil courbe, à dessiner, plan porteur à découper (choix d'indication.)  ");
+            Message(e,
+                    " Bifilaire polaire  à un fil courbe, à dessiner, plan porteur à découper (choix d'indication.)  ");
             d.Nom_Unite = " Cadran  /  fil polaire = Cadran  /  sommet style courbe. ";
             UniteParDefaut(e, 50);
             d.Decalage_Y = 20;
@@ -312,8 +314,8 @@ void Saisie_Fami7(Etat& e) {
         }
         case 2145:
             d.Va1 = 10;
-            d.Va1 = LireNombre(e.ui->InputBox(" Complément du demi angle au sommet (pente) ? ", " Pente",
-                                              TexteNombre(d.Va1) + "° "));
+            d.Va1 = LireNombre(
+                e.ui->InputBox(" Complément du demi angle au sommet (pente) ? ", " Pente", TexteNombre(d.Va1) + "° "));
             Unite(e, " Style surmontant le chapeau.", 5, 15);
             break;
         default:

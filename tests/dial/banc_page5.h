@@ -2,12 +2,12 @@
 // A bench for the tests of page 5: the program's pages (page 1 and 3, the
 // catalogue's pages 4 and 6, page 5) on a scripted state in a fresh working
 // directory that holds a saved set-up (Paris, type 700, south-east wall).
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 

@@ -14,8 +14,9 @@ using namespace saisie_essai;
 
 namespace {
 
-const std::string Avertissement = " Bien vérifier expérimentalement  \r\n Psi, Sigma, doivent être retrouvés \r\n  Ro "
-                                  "change \r\n  Le cadran doit procurer l'angle horaire";
+const std::string Avertissement =
+    " Bien vérifier expérimentalement  \r\n Psi, Sigma, doivent être retrouvés \r\n  Ro "
+    "change \r\n  Le cadran doit procurer l'angle horaire";
 
 // A move to latitude `nouvelle` of the dial answered as (lat0, Dg0, Z0).
 struct Demenagement {
@@ -41,8 +42,8 @@ TEST(DemenagementCadran, NouveauPlanGardeLaNormaleEquatoriale) {
     struct Cas {
         double lat0, Dg0, Z0, nouvelle;
     } cas[] = {
-        {48.83, -28, 90, 43.3}, {48.83, 0, 0, 43.3},   {48.83, 30, 45, 60},  {-33.9, 120, 70, 48.83},
-        {10, -60, 20, -20},     {60, 170, 100, 35},    {45, 90, 90, 45.5},
+        {48.83, -28, 90, 43.3}, {48.83, 0, 0, 43.3}, {48.83, 30, 45, 60}, {-33.9, 120, 70, 48.83},
+        {10, -60, 20, -20},     {60, 170, 100, 35},  {45, 90, 90, 45.5},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::to_string(c.lat0) + " " + std::to_string(c.Dg0) + " " + std::to_string(c.Z0) + " -> " +
@@ -96,8 +97,9 @@ TEST(DemenagementCadran, CadranHorizontalEmporteAuSud) {
     EXPECT_EQ(m.s.Boite(1).defaut, "-28");
     EXPECT_EQ(m.s.Boite(2).defaut, " 90");
     EXPECT_EQ(m.s.Boite(3).boutons, Boutons::OK | Boutons::Information);
-    EXPECT_EQ(e.rapport.TexteRapport, "\tLieu origine :  \r\n  Latitude \t 48.83 \r\n  Déclinaison gnomonique \t-0 \r\n  "
-                                      "Inclinaison \t-0 \r\n  Ro, rotation sous stylaire\t-0 \r\n ");
+    EXPECT_EQ(e.rapport.TexteRapport,
+              "\tLieu origine :  \r\n  Latitude \t 48.83 \r\n  Déclinaison gnomonique \t-0 \r\n  "
+              "Inclinaison \t-0 \r\n  Ro, rotation sous stylaire\t-0 \r\n ");
 }
 
 TEST(DemenagementCadran, LatitudesLimites) {

@@ -1,12 +1,13 @@
 // The computing behind page 5: declination folding and its marker, the
 // polar planes (checked with the plane's normal as a 3-D vector), and the
 // degrees-minutes-seconds converter.
+#include "dial/orientation_plan.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "dial/orientation_plan.h"
 #include "saisie_essai.h"
 
 using namespace saisie_essai;
@@ -16,10 +17,11 @@ TEST(OrientationPlan, DeclinaisonRepliee) {
         double Dg, replie;
         const char* texte;
     } cas[] = {
-        {-200, 160, " 160°     O"}, {540, 180, " 180°     O"},       {-180, 180, " 180°     O"},
-        {180, 180, " 180°     O"},  {-28, -28, "-28°     (E)"},      {0, 0, "-0°     O"},
-        {360, 0, "-0°     O"},      {-0.5, -0.5, "-0.5°     (E)"},  {725.25, 5.25, " 5.25°     O"},
-        {-1e8 - 90, -10, "-10°     (E)"},
+        {-200, 160, " 160°     O"},     {540, 180, " 180°     O"},
+        {-180, 180, " 180°     O"},     {180, 180, " 180°     O"},
+        {-28, -28, "-28°     (E)"},     {0, 0, "-0°     O"},
+        {360, 0, "-0°     O"},          {-0.5, -0.5, "-0.5°     (E)"},
+        {725.25, 5.25, " 5.25°     O"}, {-1e8 - 90, -10, "-10°     (E)"},
     };
     for (const Cas& c : cas) {
         const auto r = DeclinaisonRepliee(c.Dg);

@@ -5,7 +5,6 @@
 // page 5 and on to page 6.
 #include <QListWidget>
 #include <QRadioButton>
-
 #include <cmath>
 #include <vector>
 
@@ -25,9 +24,16 @@ const std::string DemiGrandAxe = " Demi-grand axe de l'ellipse.";
 
 // A commit of type 900 from the south-east wall of Paris: forced horizontal,
 // the unit box answered `unite`.
-void Commit900(Banc& b, Form5& p, const std::string& unite = "") {
+Form5& Commit900(Banc& b, const std::string& unite = "", const std::string& lieu = "Paris") {
+    Form5& p = b.Remplie(900, "48.83", "-28", "90", lieu);
     b.t.dialogues.Message(QuestionCommit, Reponse::Oui).Message(Horizontal).Saisie(BoiteUnite(DemiGrandAxe), unite);
     p.Command3_Click();
+    return p;
+}
+
+// The texts of several boxes of a page.
+void Textes(Formulaire& p, std::initializer_list<std::pair<const char*, std::string>> attendus) {
+    for (const auto& [nom, texte] : attendus) EXPECT_EQ(p.LireTexte(nom), texte) << nom;
 }
 
 }  // namespace
@@ -35,8 +41,7 @@ void Commit900(Banc& b, Form5& p, const std::string& unite = "") {
 TEST(Page5, ControlesEtMenus) {
     Banc b;
     Form5 f(*b.cadran);  // before its load step
-    EXPECT_EQ(f.windowTitle().toStdString(),
-              "Saisie des paramètres (positions et dimensions)  du cadran,      page 5");
+    EXPECT_EQ(f.windowTitle().toStdString(), "Saisie des paramètres (positions et dimensions)  du cadran,      page 5");
     for (int i = 1; i <= 23; ++i) {
         const std::string nom = "Text" + std::to_string(i);
         EXPECT_EQ(f.LireTexte(nom), i == 5 ? "" : nom);
@@ -67,13 +72,21 @@ TEST(Page5, ControlesEtMenus) {
         {"Label3", "Déclinaison gnomonique  degrés décimaux"},
         {"Label4", "Inclinaison  gnomonique degrés décimaux"},
         {"Label5", "Lieu  (Lb  5)"},
-        {"Label6", "Unités"}, {"Label7", "Minutes"}, {"Label8", "Secondes"}, {"Label9", "Décimal"},
+        {"Label6", "Unités"},
+        {"Label7", "Minutes"},
+        {"Label8", "Secondes"},
+        {"Label9", "Décimal"},
         {"Label10", "Hémisphère  SUD,   Longitude  EST "},
         {"Label11", "Nombres décimaux à point et non à virgule. "},
-        {"Label12", "Lb12        Psi"}, {"Label13", "Lb13      Ro        ( 0° à +/- 180°)"},
-        {"Label22", "Lb 22     Ro     ( 0°/360°)"}, {"Label21", "Lb21  Sprim  (S')"},
-        {"Label14", "Lb 14     Sigma"}, {"Label15", "Lb15       Echelle"}, {"Label16", "Lbl16           Unité"},
-        {"Label17", "Lbl17           Va1"}, {"Label20", "Lbl20         Va4"},
+        {"Label12", "Lb12        Psi"},
+        {"Label13", "Lb13      Ro        ( 0° à +/- 180°)"},
+        {"Label22", "Lb 22     Ro     ( 0°/360°)"},
+        {"Label21", "Lb21  Sprim  (S')"},
+        {"Label14", "Lb 14     Sigma"},
+        {"Label15", "Lb15       Echelle"},
+        {"Label16", "Lbl16           Unité"},
+        {"Label17", "Lbl17           Va1"},
+        {"Label20", "Lbl20         Va4"},
     };
     for (const auto& [nom, legende] : etiquettes) EXPECT_EQ(f.Etiquette(nom)->text().toStdString(), legende) << nom;
     EXPECT_EQ(f.Cadre("Frame1")->title().toStdString(), "Décimaliser ");
@@ -88,15 +101,25 @@ TEST(Page5, ControlesEtMenus) {
         {"MnuPolaireInclinaison", "03 - Polaire : Inclinaison calculée d'aprés la déclinaison gnomonique."},
         {"MnuEquatorial", "Equatorial  Dg et Z  |"},
         {"MnuEquatorialFaceCiel", "04 - Inclinaison de la face vers ciel"},
-        {"MnuNordEst", "05 - NORD EST"}, {"MnuEst", "06 - EST"}, {"MnuSudEst", "07 - SUD EST"}, {"MnuSud", "08 - SUD"},
-        {"MnuSudOuest", "09 - SUD OUEST"}, {"MnuOuest", "10 - OUEST"}, {"MnuNordOuest", "11 - NORD OUEST"},
-        {"MnuNord", "12 - NORD"}, {"MnuHorizontal", "13 - Horizontal , 0°"},
+        {"MnuNordEst", "05 - NORD EST"},
+        {"MnuEst", "06 - EST"},
+        {"MnuSudEst", "07 - SUD EST"},
+        {"MnuSud", "08 - SUD"},
+        {"MnuSudOuest", "09 - SUD OUEST"},
+        {"MnuOuest", "10 - OUEST"},
+        {"MnuNordOuest", "11 - NORD OUEST"},
+        {"MnuNord", "12 - NORD"},
+        {"MnuHorizontal", "13 - Horizontal , 0°"},
         {"MnuInclineCiel", "14 - Incliné, face vers ciel, 0 à 90° ( Par défaut 45°)"},
         {"MnuVertical", "15 - Vertical, 90°"},
         {"MnuInclineSol", "16 Incliné, face vers sol, 90 à 180° (Par défaut 135°)"},
         {"MnuCadranDemenage", "Cadran déménagé |"},
-        {"MnuNoms1900", "Noms mode 1900 | "}, {"MnuHorizontal1900", "Horizontal"}, {"MnuMeridional", "Méridional"},
-        {"MnuOccidental", "Occidental"}, {"MnuOriental", "Oriental"}, {"MnuSeptentrional", "Septentrional"},
+        {"MnuNoms1900", "Noms mode 1900 | "},
+        {"MnuHorizontal1900", "Horizontal"},
+        {"MnuMeridional", "Méridional"},
+        {"MnuOccidental", "Occidental"},
+        {"MnuOriental", "Oriental"},
+        {"MnuSeptentrional", "Septentrional"},
     };
     for (const auto& [nom, legende] : menus) EXPECT_EQ(f.Menu(nom)->text().toStdString(), legende) << nom;
 }
@@ -104,13 +127,13 @@ TEST(Page5, ControlesEtMenus) {
 TEST(Page5, ChargementMontreLeReglageEnregistre) {
     Banc b;
     Form5& p = b.P5();
-    EXPECT_EQ(p.LireTexte("Text1"), " 48.83333");
-    EXPECT_EQ(p.LireTexte("Text2"), ArrondiTexte(b.e.lieu.Lg, 5));
-    EXPECT_EQ(p.LireTexte("Text3"), "-28°     (E)");
-    EXPECT_EQ(p.LireTexte("Text4"), " 90");
-    EXPECT_EQ(p.LireTexte("Text5"), "Paris");
-    EXPECT_EQ(p.LireTexte("Text20"), " 700 : CID à oeilleton (dit cadran à style droit)");
-    EXPECT_EQ(p.LireTexte("Text21"), "Incliné et déclinant");
+    Textes(p, {{"Text1", " 48.83333"},
+               {"Text2", ArrondiTexte(b.e.lieu.Lg, 5)},
+               {"Text3", "-28°     (E)"},
+               {"Text4", " 90"},
+               {"Text5", "Paris"},
+               {"Text20", " 700 : CID à oeilleton (dit cadran à style droit)"},
+               {"Text21", "Incliné et déclinant"}});
     EXPECT_EQ(b.t.systeme.bips, 1);
 }
 
@@ -120,8 +143,8 @@ TEST(Page5, DeclinaisonRepliee) {
         const char* tape;
         const char* montre;
         double Dg;
-    } cas[] = {{"-200", " 160°     O", 160}, {"540", " 180°     O", 180}, {"-180", " 180°     O", 180},
-               {"-28 °     (E)", "-28°     (E)", -28}, {"abc", "-0°     O", 0}, {"", "-0°     O", 0}};
+    } cas[] = {{"-200", " 160°     O", 160},           {"540", " 180°     O", 180}, {"-180", " 180°     O", 180},
+               {"-28 °     (E)", "-28°     (E)", -28}, {"abc", "-0°     O", 0},     {"", "-0°     O", 0}};
     Banc b;
     for (const Cas& c : cas) {
         Form5& p = b.Remplie(900, "48.83", c.tape, "90");
@@ -151,16 +174,16 @@ TEST(Page5, CommitAnalemmatique) {
     QTest::mouseClick(p.Bouton("Command3"), Qt::LeftButton);
     EXPECT_TRUE(b.t.dialogues.Epuise());
     EXPECT_EQ(b.t.dialogues.Journal().back().defaut, " 30 mm");
-    EXPECT_EQ(p.LireTexte("Text3"), "-0°     O");
-    EXPECT_EQ(p.LireTexte("Text4"), "-0");
-    EXPECT_EQ(p.LireTexte("Text11"), " 48.83");
-    EXPECT_EQ(p.LireTexte("Text12"), "-0");
-    EXPECT_EQ(p.LireTexte("Text23"), "-0");
-    EXPECT_EQ(p.LireTexte("Text22"), "-0");
-    EXPECT_EQ(p.LireTexte("Text13"), "-0");
-    EXPECT_EQ(p.LireTexte("Text14"), " 100");
-    EXPECT_EQ(p.LireTexte("Text15"), " 50");
-    EXPECT_EQ(p.LireTexte("Text10"), "Text10");
+    Textes(p, {{"Text3", "-0°     O"},
+               {"Text4", "-0"},
+               {"Text11", " 48.83"},
+               {"Text12", "-0"},
+               {"Text23", "-0"},
+               {"Text22", "-0"},
+               {"Text13", "-0"},
+               {"Text14", " 100"},
+               {"Text15", " 50"},
+               {"Text10", "Text10"}});
     EXPECT_EQ(p.CouleurBouton("Command5"), CouleurEtape::Suivante);
     EXPECT_EQ(b.e.dimensions.Unite_Deja_Saisie, -1);
     EXPECT_EQ(b.t.systeme.bips, bips + 1);
@@ -185,8 +208,7 @@ TEST(Page5, CommitAnalemmatique) {
 
 TEST(Page5, CommitRefuseNeSauveRien) {
     Banc b;
-    Form5& p = b.Remplie(900, "48.83", "-28", "90");
-    Commit900(b, p);
+    Form5& p = Commit900(b);
     const std::string avant = b.Parametres();
     const int bips = b.t.systeme.bips;
     b.Remplie(710, "48.83", "-28", "120");
@@ -199,8 +221,7 @@ TEST(Page5, CommitRefuseNeSauveRien) {
     EXPECT_EQ(p.CouleurBouton("Command5"), CouleurEtape::Suivante);
     EXPECT_EQ(b.t.systeme.bips, bips + 1);
     // A later good commit leaves the status box as it is.
-    b.Remplie(900, "48.83", "-28", "90", "Lyon");
-    Commit900(b, p);
+    Commit900(b, "", "Lyon");
     EXPECT_EQ(p.LireTexte("Text10"), "Cas impossible");
     EXPECT_NE(b.Parametres(), avant);
 }
@@ -278,8 +299,7 @@ TEST(Page5, SuiteEtExpress) {
     EXPECT_EQ(b.e.dimensions.Unite_Deja_Saisie, 0);
     EXPECT_FALSE(b.catalogue->Page6Chargee());
 
-    b.Remplie(900, "48.83", "-28", "90");
-    Commit900(b, p);
+    Commit900(b);
     // Express right after the commit: no question, no unit box.
     QTest::mouseClick(p.Bouton("Command8"), Qt::LeftButton);
     EXPECT_TRUE(b.t.dialogues.Epuise());
@@ -290,8 +310,7 @@ TEST(Page5, SuiteEtExpress) {
     EXPECT_TRUE(b.catalogue->Page6().isVisible());
 
     // Commit, Command5, then the express asks the unit again.
-    b.Remplie(900, "48.83", "-28", "90");
-    Commit900(b, p, "40");
+    Commit900(b, "40");
     QTest::mouseClick(p.Bouton("Command5"), Qt::LeftButton);
     EXPECT_EQ(p.CouleurBouton("Command5"), CouleurEtape::PasEncore);
     b.t.dialogues.Saisie(BoiteUnite(DemiGrandAxe), "");
@@ -315,8 +334,7 @@ TEST(Page5, SuiteEtExpress) {
 // Page 6 filled by the hand-over after a commit.
 TEST(Page5, PassageALaPage6) {
     Banc b;
-    Form5& p = b.Remplie(900, "48.83", "-28", "90");
-    Commit900(b, p);
+    Form5& p = Commit900(b);
     p.Command5_Click();
     ASSERT_TRUE(b.catalogue->Page6Chargee());
     Form6& p6 = b.catalogue->Page6();
@@ -325,9 +343,9 @@ TEST(Page5, PassageALaPage6) {
     Liste_Indications_Ordinaires(b.e, attendu);
     EXPECT_EQ(p6.Lignes(), attendu);
     EXPECT_GT(attendu.size(), 3u);
-    EXPECT_EQ(p6.LireTexte("Text1"), "Paris");
-    EXPECT_EQ(p6.LireTexte("Text2"), " 900 Analemmatique ordinaire          Fami.: 4");
-    EXPECT_EQ(p6.LireTexte("Text5"), " Dg = -0°,  Z = -0°,  Phi  =  48.83°");
+    Textes(p6, {{"Text1", "Paris"},
+                {"Text2", " 900 Analemmatique ordinaire          Fami.: 4"},
+                {"Text5", " Dg = -0°,  Z = -0°,  Phi  =  48.83°"}});
     // Page 6's back button shows page 5 again.
     p.hide();
     p6.Command6_Click();
@@ -340,8 +358,7 @@ TEST(Page5, MenusPolairesEtEquatorial) {
     const std::string signe = " Le signe de la déclinaison gnomonique sera conservé ";
     // 02: too steep a plane cannot be polar.
     b.Remplie(700, "48.83", "10", "30");
-    b.t.dialogues.Message(signe).Message(
-        " ZidIrAdad, cas impossible pour cette inclinaison, vérifier et recommencer.");
+    b.t.dialogues.Message(signe).Message(" ZidIrAdad, cas impossible pour cette inclinaison, vérifier et recommencer.");
     p.Menu("MnuPolaireDeclinaison")->trigger();
     EXPECT_EQ(p.LireTexte("Text4"), " 48.83");
     EXPECT_EQ(p.LireTexte("Text3"), " 0°");
@@ -389,14 +406,13 @@ TEST(Page5, MenusPolairesEtEquatorial) {
 
     // An unfilled page is refused, each menu with its own field.
     b.Remplie(700, "Text1", "10", "Text4");
-    for (const char* m : {"MnuPolaireAngleHoraire", "MnuPolaireDeclinaison", "MnuPolaireInclinaison",
-                          "MnuEquatorialFaceCiel"}) {
+    for (const char* m :
+         {"MnuPolaireAngleHoraire", "MnuPolaireDeclinaison", "MnuPolaireInclinaison", "MnuEquatorialFaceCiel"}) {
         b.t.dialogues.Message(Remplir);
         p.Menu(m)->trigger();
     }
     b.Remplie(700, "48.83", "10", " Text4");  // not exactly the initial text: read as 0
-    b.t.dialogues.Message(signe).Message(
-        " ZidIrAdad, cas impossible pour cette inclinaison, vérifier et recommencer.");
+    b.t.dialogues.Message(signe).Message(" ZidIrAdad, cas impossible pour cette inclinaison, vérifier et recommencer.");
     p.Menu("MnuPolaireDeclinaison")->trigger();
     EXPECT_TRUE(b.t.dialogues.Epuise());
     SansNonNombre(p);
@@ -411,14 +427,14 @@ TEST(Page5, MenusDeclinaisonsInclinaisonsEtNoms1900) {
         const char* text4;
         double Dg, Z;
     } cas[] = {
-        {"MnuNordEst", "-135°", "30", -135, 30},    {"MnuEst", "-90°", "30", -90, 30},
-        {"MnuSudEst", "-45°", "30", -45, 30},       {"MnuSud", "-0°", "30", 0, 30},
-        {"MnuSudOuest", " 45°", "30", 45, 30},      {"MnuOuest", " 90°", "30", 90, 30},
-        {"MnuNordOuest", " 135°", "30", 135, 30},   {"MnuNord", " 180", "30", 180, 30},
-        {"MnuHorizontal", " 0", " 0", 0, 0},        {"MnuInclineCiel", "10", " 45 ° ", 10, 45},
-        {"MnuVertical", "10", " 90", 10, 90},       {"MnuInclineSol", "10", " 135 ° ", 10, 135},
-        {"MnuHorizontal1900", " 0", " 0", 0, 0},    {"MnuMeridional", " 0", " 90", 0, 90},
-        {"MnuOccidental", " 90", " 90", 90, 90},    {"MnuOriental", "-90", " 90", -90, 90},
+        {"MnuNordEst", "-135°", "30", -135, 30},      {"MnuEst", "-90°", "30", -90, 30},
+        {"MnuSudEst", "-45°", "30", -45, 30},         {"MnuSud", "-0°", "30", 0, 30},
+        {"MnuSudOuest", " 45°", "30", 45, 30},        {"MnuOuest", " 90°", "30", 90, 30},
+        {"MnuNordOuest", " 135°", "30", 135, 30},     {"MnuNord", " 180", "30", 180, 30},
+        {"MnuHorizontal", " 0", " 0", 0, 0},          {"MnuInclineCiel", "10", " 45 ° ", 10, 45},
+        {"MnuVertical", "10", " 90", 10, 90},         {"MnuInclineSol", "10", " 135 ° ", 10, 135},
+        {"MnuHorizontal1900", " 0", " 0", 0, 0},      {"MnuMeridional", " 0", " 90", 0, 90},
+        {"MnuOccidental", " 90", " 90", 90, 90},      {"MnuOriental", "-90", " 90", -90, 90},
         {"MnuSeptentrional", " 180", " 90", 180, 90},
     };
     for (const Cas& c : cas) {
@@ -461,15 +477,11 @@ TEST(Page5, ConvertisseurCHEEtRemiseAZeroDeLUnite) {
     EXPECT_EQ(p.LireTexte("Text9"), " 48.51");
 
     // Command10: the equivalent horizontal dial only; nothing saved.
-    b.Remplie(900, "48.83", "-28", "90");
-    Commit900(b, p);
+    Commit900(b);
     const std::string avant = b.Parametres();
     b.Remplie(900, "48.83", "0", "90");
     QTest::mouseClick(p.Bouton("Command10"), Qt::LeftButton);
-    EXPECT_EQ(p.LireTexte("Text11"), "-41.17");
-    EXPECT_EQ(p.LireTexte("Text13"), "-0");
-    EXPECT_EQ(p.LireTexte("Text12"), " 180");
-    EXPECT_EQ(p.LireTexte("Text23"), " 180");
+    Textes(p, {{"Text11", "-41.17"}, {"Text13", "-0"}, {"Text12", " 180"}, {"Text23", " 180"}});
     EXPECT_EQ(b.Parametres(), avant);
     EXPECT_EQ(p.CouleurBouton("Command5"), CouleurEtape::Suivante);
     b.Remplie(900, "91", "0", "90");
@@ -509,9 +521,7 @@ TEST(Page5, CadranDemenage) {
     p.Menu("MnuCadranDemenage")->trigger();
     EXPECT_TRUE(b.t.dialogues.Epuise());
     EXPECT_EQ(b.t.dialogues.Journal()[2].defaut, TexteNombre(48 + 50.0 / 60));  // the saved dial proposed
-    EXPECT_EQ(p.LireTexte("Text3"), " 180");
-    EXPECT_EQ(p.LireTexte("Text4"), " 5.53");
-    EXPECT_EQ(p.LireTexte("Text11"), " 48.83");
+    Textes(p, {{"Text3", " 180"}, {"Text4", " 5.53"}, {"Text11", " 48.83"}});
     EXPECT_NEAR(LireNombre(p.LireTexte("Text13")), 0, 1e-3);
     EXPECT_EQ(b.Parametres(), avant);  // committed only by the commit button
     SansNonNombre(p);
@@ -534,12 +544,12 @@ TEST(Page5, RoutesDepuisLesPages4Et1) {
     ASSERT_TRUE(b.cadran->Page5Chargee());
     Form5& p = b.cadran->Page5();
     EXPECT_TRUE(p.isVisible());
-    EXPECT_EQ(p.LireTexte("Text20"), " 900 : Analemmatique ordinaire ");
-    EXPECT_EQ(p.LireTexte("Text21"), "Horizontal");
-    EXPECT_EQ(p.LireTexte("Text1"), " 48.83333");
-    EXPECT_EQ(p.LireTexte("Text3"), "-28");
-    EXPECT_EQ(p.LireTexte("Text4"), " 90");
-    EXPECT_EQ(p.LireTexte("Text5"), "Paris");
+    Textes(p, {{"Text20", " 900 : Analemmatique ordinaire "},
+               {"Text21", "Horizontal"},
+               {"Text1", " 48.83333"},
+               {"Text3", "-28"},
+               {"Text4", " 90"},
+               {"Text5", "Paris"}});
 
     // On to page 6 through the commit, the unit asked with the type's default.
     b.t.dialogues.Message(QuestionCommit, Reponse::Oui).Message(Horizontal).Saisie(BoiteUnite(DemiGrandAxe), "60");

@@ -27,8 +27,8 @@ const Boite Polaire{"Le cadran  doit obligatoirement être exactement polaire, e
                         " Option conseillée :  01 - Polaire  : Inclinaison  calculée d'après l'angle horaire pointé.",
                     "           Test position polaire "};
 const Boite CoupePolaire{
-    "La coupe  droite  du cylindre  doit obligatoirement être exactement polaire, et elle  ne l'est pas." +
-        PolaireFin + " Option conseillée : Polaire /  Polaire : Inclinaison  calculée d'après l'angle horaire pointé.",
+    "La coupe  droite  du cylindre  doit obligatoirement être exactement polaire, et elle  ne l'est pas." + PolaireFin +
+        " Option conseillée : Polaire /  Polaire : Inclinaison  calculée d'après l'angle horaire pointé.",
     "           Test position polaire "};
 const Boite Horizontal{" Horizontal,  L'inclinaison va être modifiée ", "Position"};
 const Boite Equatorial{"Equatorial, face vers pôle céleste." + CrLfT + "Pour l'autre face, inverser  les x.",
@@ -43,10 +43,10 @@ const Boite Multilatitudes380{
         "Angle style / cadran à régler selon la latitute. " + CrLfT +
         " Si le cadran est déclinant, la sous stylaire est déplacée aussi, donc le cas est à rejeter",
     "Multilatitudes à style polaire règlable "};
-const Boite Multilatitudes980{" " + CrLfT +
-                                  "  Multilatitudes,latitudes de   5° en 5 °, de 20° N  à 70° N,  fixées automaiquement" +
-                                  CrLfT + "Ligne de 45° N en rouge,",
-                              " Multilatitudes analemmatique"};
+const Boite Multilatitudes980{
+    " " + CrLfT + "  Multilatitudes,latitudes de   5° en 5 °, de 20° N  à 70° N,  fixées automaiquement" + CrLfT +
+        "Ligne de 45° N en rouge,",
+    " Multilatitudes analemmatique"};
 
 struct Cas {
     const char* quoi;
@@ -67,8 +67,15 @@ const std::vector<Cas>& Table() {
         {"900 à l'équateur", 900, 0, 10, 0, {}, 90, 0, 0},
         {"200 au sud", 200, -33.9, 40, 20, {Equatorial}, 0, 56.1, 0},
         {"200 à l'équateur", 200, 0, 40, 20, {Equatorial}, 180, 90, 0},
-        {"1900 au sud", 1900, -33.9, 0, 90,
-         {{" Coupe droite équatoriale, face ver ciel." + CrLfT + "Position modifiée.", "Position"}}, 180, 123.9, 0},
+        {"1900 au sud",
+         1900,
+         -33.9,
+         0,
+         90,
+         {{" Coupe droite équatoriale, face ver ciel." + CrLfT + "Position modifiée.", "Position"}},
+         180,
+         123.9,
+         0},
         {"1900 déjà équatorial", 1900, 48.83, 180, 90 - 48.83, {}, 180, 90 - 48.83, 0},
         {"710 à 100", 710, 48.83, 0, 100, {ProcheVertical}, 0, 100, 0},
         {"710 à 100.01", 710, 48.83, 0, 100.01, {ProcheVertical, TropEloignee}, 0, 100.01, -1},
@@ -84,14 +91,19 @@ const std::vector<Cas>& Table() {
         {"2040 vertical", 2040, 48.83, 30, 60, {{"Vertical uniquement ", "Position"}}, 30, 90, 0},
         {"1700 plein midi au sud", 1700, -33, 30, 60, {{"Plein midi, vertical", "Position"}}, 180, 90, 0},
         {"1000 azimut", 1000, 48.83, 30, 60, {{" Déclinaison gnomonique  = azimut du Soleil", "Position"}}, 30, 60, 0},
-        {"820 polaire", 820, 48.83, 30, 60, {{"Obligatoirement  polaire, de déclinaisons quelconques", ""}}, 30, 60,
-         0},
-        {"270 prisme", 270, 48.83, 30, 60,
+        {"820 polaire", 820, 48.83, 30, 60, {{"Obligatoirement  polaire, de déclinaisons quelconques", ""}}, 30, 60, 0},
+        {"270 prisme",
+         270,
+         48.83,
+         30,
+         60,
          {{" Prisme vertical à 6 faces - coupe droite horizontale" + CrLfT +
                "  Les inclinaisons et déclinaisons gnomoniques sont fixées automaiquement" + CrLfT +
                " Le cadran se dessine en deux fois NORD et SUD",
            " 7 positions"}},
-         30, 60, 0},
+         30,
+         60,
+         0},
         {"980 incliné", 980, 48.83, 10, 30, {Horizontal, Multilatitudes980}, 0, 0, 0},
         {"380 Psi 5", 380, 48.83, 0, 43.83, {NonPolaire, Multilatitudes380}, 0, 43.83, 0},
         {"1300 sans contrainte testée", 1300, 48.83, 30, 60, {}, 30, 60, 0},
@@ -171,7 +183,8 @@ TEST(TestPositionCadran, TextesDuCatalogueConnus) {
     for (int t = CatalogueCadrans::Premier; t <= CatalogueCadrans::Dernier; ++t) {
         if (!s.e.cadran.Catalogue_Cadrans.Catalogue(t)) continue;
         ++types;
-        EXPECT_TRUE(connus.count(s.e.cadran.Catalogue_Cadrans.Position(t))) << t << " [" << s.e.cadran.Catalogue_Cadrans.Position(t) << "]";
+        EXPECT_TRUE(connus.count(s.e.cadran.Catalogue_Cadrans.Position(t)))
+            << t << " [" << s.e.cadran.Catalogue_Cadrans.Position(t) << "]";
     }
     EXPECT_GT(types, 80);
 }

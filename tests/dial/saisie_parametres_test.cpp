@@ -93,9 +93,10 @@ TEST(SaisieParametres, DeuxiemeFilDuBifilaire) {
     s.e.dimensions.Unite = 0;
     s.d.Message("La distance du fil vertical, supérieur, proposée, rend le cadran équiangulaire")
         .SaisieContenant("donner la distance du fil vertical", "1.5")
-        .Saisie(" Donner la valeur du segment pris\r\n  pour unité en millimètres : \r\n Pour ce type de cadrans : "
-                "Distance cadran  /  fil linférieur, horizontal ",
-                "20")
+        .Saisie(
+            " Donner la valeur du segment pris\r\n  pour unité en millimètres : \r\n Pour ce type de cadrans : "
+            "Distance cadran  /  fil linférieur, horizontal ",
+            "20")
         .Message(" Autre fil à :  30mm ");
     Saisie_Parametres_Repartition(s.e);
     EXPECT_EQ(s.Boite(1).defaut, " 1.519");  // the equiangular distance proposed

@@ -2,6 +2,8 @@
 // (name, default, unit), the drawing offset, the forced plane, the type's own
 // parameters and the boxes shown; and each family's message for a type it
 // does not know, which changes nothing.
+#include "dial/saisies_familles.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +11,6 @@
 
 #include "core/erreurs.h"
 #include "core/nombres.h"
-#include "dial/saisies_familles.h"
 #include "saisie_essai.h"
 
 using namespace saisie_essai;
@@ -49,6 +50,25 @@ void TypeInconnu(void (*saisie)(Etat&), int type, const std::string& message) {
     EXPECT_EQ(d.Va1, 4);
 }
 
+// A type whose dialogue asks one value into Va1: the box's title and
+// proposal, Va1 for each answer, and what the dialogue leaves.
+struct ValeurDemandee {
+    std::string question, titre, proposition;
+    std::vector<std::pair<std::string, double>> reponses;
+};
+void Demander(void (*saisie)(Etat&), int type, double Dg, double Z, const ValeurDemandee& v, const Attendu& a) {
+    for (const auto& [reponse, va1] : v.reponses) {
+        SCOPED_TRACE(reponse);
+        Saisie s(type, 48.83, Dg, Z);
+        s.d.Saisie(v.question, reponse);
+        saisie(s.e);
+        EXPECT_EQ(s.Boite(0).titre, v.titre);
+        EXPECT_EQ(s.Boite(0).defaut, v.proposition);
+        EXPECT_EQ(s.e.dimensions.Va1, va1);
+        Verifier(s, a);
+    }
+}
+
 }  // namespace
 
 TEST(SaisieFami1, UniteDecalageEtPlanParType) {
@@ -69,8 +89,14 @@ TEST(SaisieFami1, UniteDecalageEtPlanParType) {
         {330, 48.83, 10, 0.5, 0, {}, {"Rayon  du cadran.", 80, 80, 0, 10, 0.5}, -1},
         {380, 48.83, 20, 90, 0, {" Préferer ce cadran  non déclinant."}, {"Rayon  du cadran.", 70, 70, 0, 20, 90}, 0},
         {380, 48.83, 20, 0, 0, {}, {"Rayon  du cadran.", 70, 70, 0, 0, 0}, 0},
-        {510, 48.83, 20, 41.17, 0, {"Cadran à style polaire parallèle au plan du cadran."},
-         {"Distance style / cadran.", 30, 30, 30, 20, 41.17}, 0},
+        {510,
+         48.83,
+         20,
+         41.17,
+         0,
+         {"Cadran à style polaire parallèle au plan du cadran."},
+         {"Distance style / cadran.", 30, 30, 30, 20, 41.17},
+         0},
         {2020, 48.83, 0, 90, 0, {}, {"Rayon  du cylindre.", 15, 15, 30, 0, 90}, 0},
     };
     for (const Cas& c : cas) {
@@ -97,21 +123,20 @@ TEST(SaisieFami1, UniteDecalageEtPlanParType) {
 }
 
 TEST(SaisieFami1, QuilleEtTypeInconnu) {
-    for (const auto& [reponse, va1] : {std::pair<std::string, double>{"12", 12}, {"", 0}, {"8 mm", 8}}) {
-        Saisie s(1800, 48.83, 0, 90);
-        s.d.Saisie("Donner le rayon mini approximatif du style courbe (quille )  en mm : ", reponse);
-        Saisie_Fami1(s.e);
-        EXPECT_EQ(s.Boite(0).titre, "Rayon du style courbe.");
-        EXPECT_EQ(s.Boite(0).defaut, " 10");
-        EXPECT_EQ(s.e.dimensions.Va1, va1);
-        Verifier(s, {"Rayon  du cylindre (Anneau).", 100, 30, 0, 0, 90});
-    }
+    Demander(Saisie_Fami1, 1800, 0, 90,
+             {"Donner le rayon mini approximatif du style courbe (quille )  en mm : ",
+              "Rayon du style courbe.",
+              " 10",
+              {{"12", 12}, {"", 0}, {"8 mm", 8}}},
+             {"Rayon  du cylindre (Anneau).", 100, 30, 0, 0, 90});
     TypeInconnu(Saisie_Fami1, 700, " Saisie cadran Fami 1, style polaire,  non programmée");
 }
 
 TEST(SaisieFami3, BifilairesEquiangulaires) {
-    const std::string explication = "Bifilaire un fil parallèle  à  la sous-stylaire, supérieur,  et un fil parallèle "
-                                    "à la l'équatoriale, inférieur. " + CrLfT + "Peut être équiangulaire";
+    const std::string explication =
+        "Bifilaire un fil parallèle  à  la sous-stylaire, supérieur,  et un fil parallèle "
+        "à la l'équatoriale, inférieur. " +
+        CrLfT + "Peut être équiangulaire";
     const std::string impossible = " Equiangulaire impossible ";
     // Type 800 on a south wall at 48.8 (Psi 41.2), and on a nearly polar plane.
     struct Cas {
@@ -137,8 +162,8 @@ TEST(SaisieFami3, BifilairesEquiangulaires) {
         Verifier(s, {" Distance  plan / fil équatorial et inférieur.). ", 20, 20, 20, 0, 90});
     }
     // Type 810: the distance proposed, then asked; an empty answer gives 28.
-    const std::string question =
-        " Pour  la  distance  cadran  fil horizontal et inférieur  = 1, " + CrLfT + " donner la distance du fil vertical, supérieur";
+    const std::string question = " Pour  la  distance  cadran  fil horizontal et inférieur  = 1, " + CrLfT +
+                                 " donner la distance du fil vertical, supérieur";
     struct Cas810 {
         double psi;
         std::string reponse, proposition;
@@ -177,9 +202,10 @@ TEST(SaisieFami3, BifilairePolaireEtTypeInconnu) {
 TEST(SaisieFami3, BifilaireGeneral) {
     const std::string q1 = "Le fil 1, inférieur, est placé à 1 unité," + CrLfT +
                            "donner, la distance du fil 2, supérieur (1.5 par exemple)" + CrLfT;
-    const std::string q2 = "Rotation du fil 1, inférieur, depuis la PGPG," + CrLfT + " angle positif en sens  Horloge " +
-                           CrLfT + " de -90°à +90°";
-    const std::string q3 = "Rotation du fil 2, supérieur, depuis la PGPG,\r\n angle positif en sensHorloge \r\n de -90°à +90°";
+    const std::string q2 = "Rotation du fil 1, inférieur, depuis la PGPG," + CrLfT +
+                           " angle positif en sens  Horloge " + CrLfT + " de -90°à +90°";
+    const std::string q3 =
+        "Rotation du fil 2, supérieur, depuis la PGPG,\r\n angle positif en sensHorloge \r\n de -90°à +90°";
     const std::string paralleles =
         " Les deux fils sont parallèles (rotations égales à 180° près) : donner deux autres rotations.";
 
@@ -262,7 +288,7 @@ TEST(SaisieFami5, DeclinaisonLimiteDeLAstrolabe) {
     struct Cas {
         int type;
         double Phi, De;
-    } cas[] = {{1000, 48.83, -41}, {1000, 30, -56}, {1000, 65, -26}, {1000, -48.83, 41}, {1000, 0, 86},
+    } cas[] = {{1000, 48.83, -41}, {1000, 30, -56},     {1000, 65, -26}, {1000, -48.83, 41}, {1000, 0, 86},
                {1000, 40, -41},    {1000, 55.1, -30.9}, {1000, -70, 26}, {1010, 48.83, -31}, {1010, -30, 46}};
     for (const Cas& c : cas) {
         Saisie s(c.type, c.Phi, -28, 70);
@@ -307,15 +333,10 @@ TEST(SaisieFami7, Chapeaux) {
     Verifier(cavite, {" Rayon du cylindre.", 20, 20, 50, -28, 0});
 
     // Type 2145: the slope proposed is 10; the proposal accepted gives 10.
-    for (const auto& [reponse, pente] : {std::pair<std::string, double>{" 10° ", 10}, {"25", 25}, {"", 0}}) {
-        Saisie s(2145, 48.83, 0, 0);
-        s.d.Saisie(" Complément du demi angle au sommet (pente) ? ", reponse);
-        Saisie_Fami7(s.e);
-        EXPECT_EQ(s.Boite(0).titre, " Pente");
-        EXPECT_EQ(s.Boite(0).defaut, " 10° ");
-        EXPECT_EQ(s.e.dimensions.Va1, pente);
-        Verifier(s, {" Style surmontant le chapeau.", 5, 30, 15, 0, 0});
-    }
+    Demander(
+        Saisie_Fami7, 2145, 0, 0,
+        {" Complément du demi angle au sommet (pente) ? ", " Pente", " 10° ", {{" 10° ", 10}, {"25", 25}, {"", 0}}},
+        {" Style surmontant le chapeau.", 5, 30, 15, 0, 0});
     TypeInconnu(Saisie_Fami7, 2150, " Cadran dont la saisie n'est pas programmée  2150");
 }
 
