@@ -32,6 +32,7 @@ struct EtatDimensions {
     double Va1 = 0, Va2 = 0, Va3 = 0, Va4 = 0, Va5 = 0, Va6 = 0;
     double VaLibre1 = 0, VaLibre2 = 0;
     float Decalage_Y = 0;     // vertical offset of the dial on the drawing, mm
+    int Option_Fami2 = 0;     // -1: the quarter-circle style of type 600 points down
     float Decalage_X = 0;     // horizontal offset of the drawing on page 8, mm
     std::string Nombre_Colonnes_Panneau;  // sheet columns of the print panel, as text
     std::string AuteurDessin;             // author line printed on drawings

@@ -8,6 +8,8 @@
 #include "core/nombres.h"
 #include "core/textes.h"
 #include "dial/reglage_sauve.h"
+#include "dial/saisie_fami2.h"
+#include "dial/saisie_fami9_15.h"
 #include "dial/saisies_familles.h"
 
 std::optional<EchelleCalculee> EchelleEcran(double Unite_Defaut, double Unite) {
@@ -46,23 +48,23 @@ std::string MessageUniteImpossible(double Unite_Defaut) {
 // the dispatcher's message for a family without one.
 SaisieFamille SaisieDeLaFamille(int fami) {
     static const std::array<SaisieFamille, 17> table = {
-        nullptr,       // 0: no family
-        Saisie_Fami1,  // polar-style dials
-        nullptr,       // 2
-        Saisie_Fami3,  // bifilar dials
-        Saisie_Fami4,  // analemmatic dials
-        Saisie_Fami5,  // astrolabe dials
-        Saisie_Fami6,  // stereographic and orthographic dials
-        Saisie_Fami7,  // hat dials
-        Saisie_Fami8,  // latitude-independent dial
-        nullptr,       // 9
-        nullptr,       // 10
-        nullptr,       // 11
-        nullptr,       // 12
-        nullptr,       // 13
-        nullptr,       // 14: no dial developed
-        nullptr,       // 15
-        nullptr,       // 16
+        nullptr,        // 0: no family
+        Saisie_Fami1,   // polar-style dials
+        Saisie_Fami2,   // point-style dials
+        Saisie_Fami3,   // bifilar dials
+        Saisie_Fami4,   // analemmatic dials
+        Saisie_Fami5,   // astrolabe dials
+        Saisie_Fami6,   // stereographic and orthographic dials
+        Saisie_Fami7,   // hat dials
+        Saisie_Fami8,   // latitude-independent dial
+        Saisie_Fami9,   // portable altitude dials
+        Saisie_Fami10,  // navicula
+        Saisie_Fami11,  // azimuth dials with a wire
+        Saisie_Fami12,  // helical-style rule, rod styles on a cylinder
+        Saisie_Fami13,  // styleless cylinders
+        nullptr,        // 14: no dial developed
+        Saisie_Fami15,  // clock face and graphs
+        nullptr,        // 16
     };
     if (fami < 0 || fami >= static_cast<int>(table.size())) return nullptr;
     return table[static_cast<std::size_t>(fami)];
