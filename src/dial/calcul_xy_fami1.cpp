@@ -12,6 +12,8 @@
 #include "dial/calculs_xy_familles.h"
 #include "dial/outils_xy.h"
 
+using namespace xy;
+
 namespace {
 
 // Equatorial dial: the hour angle on the unit circle, mirrored for the face

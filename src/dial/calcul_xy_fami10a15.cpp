@@ -9,6 +9,8 @@
 #include "dial/calculs_xy_familles.h"
 #include "dial/outils_xy.h"
 
+using namespace xy;
+
 void Calcul_xy_Fami10(Etat& e) {
     // The navicula is drawn by its generator alone.
     if (e.cadran.Typca == 1500) return;

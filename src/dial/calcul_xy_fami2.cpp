@@ -13,6 +13,8 @@
 #include "dial/calculs_xy_familles.h"
 #include "dial/outils_xy.h"
 
+using namespace xy;
+
 namespace {
 
 // With the dial under still water, the ray is refracted at the surface: the

@@ -8,6 +8,8 @@
 #include "dial/calculs_xy_familles.h"
 #include "dial/outils_xy.h"
 
+using namespace xy;
+
 namespace {
 
 // Point of polar coordinates given by the sides Si, Co, turned by `rotation`

@@ -10,6 +10,8 @@
 #include "dial/calculs_xy_familles.h"
 #include "dial/outils_xy.h"
 
+using namespace xy;
+
 namespace {
 
 bool Entre(int v, int bas, int haut) { return v >= bas && v <= haut; }

@@ -9,6 +9,8 @@
 #include "dial/calculs_xy_familles.h"
 #include "dial/outils_xy.h"
 
+using namespace xy;
+
 namespace {
 
 // Type 1000: the sky map, equidistant from the pole.

@@ -7,6 +7,8 @@
 #include "dial/calculs_xy_familles.h"
 #include "dial/outils_xy.h"
 
+using namespace xy;
+
 void Calcul_xy_Fami6(Etat& e) {
     EtatPoint& p = e.point;
     const EtatAstre& s = e.astre;

@@ -7,6 +7,8 @@
 #include "dial/calculs_xy_familles.h"
 #include "dial/outils_xy.h"
 
+using namespace xy;
+
 namespace {
 
 // Chinese hat: a very open cone whose axis is the style; Va1 is its slope.

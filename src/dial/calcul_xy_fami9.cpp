@@ -12,6 +12,8 @@
 #include "dial/calculs_xy_familles.h"
 #include "dial/outils_xy.h"
 
+using namespace xy;
+
 namespace {
 
 // L folded so that the two halves of the year share their positions.

@@ -3,7 +3,7 @@
 #include "core/etat.h"
 #include "dial/calculs_xy.h"
 
-void PointNonCalcule(Etat& e, const std::string& message, int boutons, const std::string& titre) {
+void xy::PointNonCalcule(Etat& e, const std::string& message, int boutons, const std::string& titre) {
     MessageUneFoisParPassage(e, message, boutons, titre);
     e.point.EtatPoint = EtatNonProgramme;
 }

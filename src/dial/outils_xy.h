@@ -7,6 +7,10 @@
 
 struct Etat;
 
+// In their own namespace: other libraries of the program have free functions
+// of these names with other types.
+namespace xy {
+
 // -1, 0 or 1.
 inline double Sgn(double x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
 // An angle brought into [0, 360).
@@ -25,3 +29,5 @@ inline double FiniOuZero(double v) { return std::isfinite(v) ? v : 0; }
 // A type that the family computation does not handle: its message once per run
 // of points, the point left as it was and marked so that it is not drawn.
 void PointNonCalcule(Etat& e, const std::string& message, int boutons = 0, const std::string& titre = "");
+
+}  // namespace xy
