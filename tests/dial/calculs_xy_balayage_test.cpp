@@ -17,137 +17,66 @@
 #include "core/erreurs.h"
 #include "core/nombres.h"
 #include "core/trigo.h"
+#include "dial/saisie_parametres.h"
 #include "geometrie_3d.h"
 
 namespace {
 
-// Answers OK to every box and keeps the prompts.
+// Takes every proposal of an input box, answers Yes to the questions and OK
+// to the other boxes, and keeps the prompts; a dialogue that would never end
+// is abandoned.
 class DialoguesAcceptants final : public Dialogues {
 public:
     std::vector<std::string> prompts;
-    int MsgBox(const std::string& prompt, int, const std::string&) override {
-        prompts.push_back(prompt);
-        return Reponse::OK;
+    int MsgBox(const std::string& prompt, int boutons, const std::string&) override {
+        Compter(prompt);
+        const int jeu = boutons & 7;
+        return jeu == Boutons::OuiNon || jeu == Boutons::OuiNonAnnuler ? Reponse::Oui : Reponse::OK;
     }
-    std::string InputBox(const std::string& prompt, const std::string&, const std::string&) override {
+    std::string InputBox(const std::string& prompt, const std::string&, const std::string& defaut) override {
+        Compter(prompt);
+        return defaut;
+    }
+
+private:
+    void Compter(const std::string& prompt) {
         prompts.push_back(prompt);
-        return "";
+        if (prompts.size() > 5000) throw ActionAbandonnee("trop de boîtes", 0, "");
     }
 };
 
-double Signe(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
-
-// The plane forced horizontal: Dg 0 in the north, 180 in the south, 90 on the
-// equator.
-void Horizontal(Etat& e) {
-    e.plan.Z = 0;
-    e.plan.Dg = 90 - 90 * Signe(e.lieu.Phi);
+// The type's entry (orientation test, family dialogue, unit), every proposal
+// accepted. False when the entry refuses the plane or is abandoned (the
+// dialogue of type 2100 refuses its own proposal south of 2 degrees): such a
+// set-up never reaches a generator.
+bool SaisieAcceptee(Etat& e, int type) {
+    EtatDimensions& d = e.dimensions;
+    d.Va1 = d.Va2 = d.Va3 = d.Va4 = d.Va5 = d.Va6 = 0;
+    d.Unite = 0;
+    d.Unite_Deja_Saisie = 0;
+    d.Cas_Impossible = 0;
+    e.cadran.Typca = type;
+    try {
+        Saisie_Parametres_Repartition(e);
+    } catch (const ActionAbandonnee&) {
+        return false;
+    }
+    return d.Cas_Impossible == 0;
 }
 
-// The values the family dialogues leave when every proposal is accepted,
-// and the values the generators set for the types that read theirs.
-void ValeursProposees(Etat& e, int type) {
-    EtatDimensions& d = e.dimensions;
-    EtatPlan& p = e.plan;
-    const double Phi = e.lieu.Phi, sgn = Signe(Phi);
-    d.Va1 = d.Va2 = d.Va3 = d.Va4 = d.Va5 = d.Va6 = 0;
-    d.Unite = 30;
+// The values that the generators set before they call the shadow point.
+void ValeursDesGenerateurs(Etat& e, int type) {
     switch (type) {
-        // Family 1.
-        case 250: case 260: case 300: case 310: case 320: case 330: case 380:
-            if (p.Z == 0) p.Dg = 90 - 90 * sgn;
+        case 2020:  // degrees round the column of the line drawn, at noon
+            e.dimensions.Va1 = 20;
+            e.instant.He = 12;
             break;
-        case 270: p.Z = 90; p.Dg = 0; break;
-        case 1800: d.Va1 = 10; break;
-        case 2020: d.Unite = 15; d.Va1 = 20; e.instant.He = 12; break;
-        // Family 2.
-        case 600: d.Va1 = 1; d.Va2 = 90; d.Va6 = 0; break;
-        case 710: if (ArrondiPair(p.Z / 10) != 9) p.Z = 90; break;
-        case 1900: case 1910: case 1920: p.Dg = 90 * sgn + 90; p.Z = 90 - std::fabs(Phi); break;
-        case 1940: d.Va6 = -90; d.Va4 = p.Dg - 90 - 360 * std::floor((p.Dg - 90 + 180) / 360); break;
-        case 1970: p.Dg = 90 * sgn + 90; p.Z = 0; break;
-        case 1980: d.Va1 = 0.01; d.Va2 = 180; d.Va6 = -90; break;
-        case 1990: d.Va1 = 1; d.Va2 = 0; d.Va5 = p.Dg; break;
-        case 2030: p.Z = 90; d.Unite = 100; d.Va2 = 0.1; break;
-        case 2100:
-            // The proposal |90 - Int(Phi)|, capped at 90; south of 2 degrees
-            // the dialogue refuses it (above 88): its limit, 88, is taken.
-            p.Dg = 90 * sgn + 90; p.Z = 0;
-            d.Va1 = std::min(std::min(std::fabs(90 - std::floor(Phi)), 90.0), 88.0);
+        case 1600: case 1610: case 1700:  // the spider's body
+            e.graphismes.GrosseurAraignee = 4;
             break;
-        case 2110: p.Dg = 90 - 90 * sgn; p.Z = 0; d.Va1 = 30; e.dessin.SoleilSousPlan = 0; break;
-        case 2130: p.Z = 0; d.Va4 = 13; d.Unite = 170; d.Va1 = 35.0 / 170; break;
-        case 2150: d.Unite = 282; d.Va1 = 1.995; break;
-        case 2160: d.Unite = 242; d.Va1 = 1.98; break;
-        // Family 3.
-        case 800:
-            d.Va1 = std::fabs(p.Psi) >= 2 ? Arrondi(1 / sinD(std::fabs(p.Psi)), 2) : 28;
-            d.Va2 = AsinD(sinD(p.Ro + 180));
-            d.Va3 = AsinD(sinD(p.Ro + 90));
-            break;
-        case 810:
-            d.Va1 = std::fabs(p.Psi) >= 2 ? Arrondi(1 / sinD(std::fabs(p.Psi)), 3) : 28;
-            d.Va2 = 90; d.Va3 = 0;
-            break;
-        case 820: d.Va1 = 1; d.Va2 = 90; d.Va3 = 0; break;
-        case 830: d.Va1 = 1.5; d.Va2 = -45; d.Va3 = 45; break;
-        // Family 4.
-        case 900: Horizontal(e); d.Unite = 50; break;
-        case 910: case 920: case 930: case 940: case 950:
-            Horizontal(e);
-            if (ArrondiPair(Phi) == 0) p.Dg = 0;
-            d.Unite = 50;
-            break;
-        case 980: e.lieu.Phi = 45; p.Z = 0; p.Dg = 0; d.Unite = 50; break;
-        // Family 5.
-        case 1000: case 1010: {
-            const double ref = std::fabs(Phi) >= 40 && std::fabs(Phi) <= 55 ? 45 * sgn : Phi;
-            const double ecart = type == 1000 ? 86 : 76;
-            d.De_Limite = ref > 0 ? std::min(ref - ecart, -26.0) : std::max(ref + ecart, 26.0);
-            p.Dg = 0; p.Z = 0;
-            break;
-        }
-        // Family 7.
-        case 1200: Horizontal(e); d.Va2 = 0.5; d.Unite = 50; break;
-        case 2040: p.Z = 90; p.Dg = 90 - 90 * sgn; d.Unite = 30; d.Va1 = 30; break;
-        case 2145: d.Va1 = 10; d.Unite = 5; break;
-        // Family 9.
-        case 1431: e.cadran.StyleAstroide = -1; break;
-        case 1440: p.Z = 0; p.Dg = 90 - 90 * sgn; d.Va1 = 80; d.Unite = 20; break;
-        case 1450: d.Va1 = 150; d.Unite = 50; p.Z = std::min(std::fabs(ArrondiPair(Phi)) + 20, 90.0); break;
-        case 1460: case 2015: p.Dg = 0; p.Z = 90; break;
-        case 1470: p.Dg = 0; p.Z = 90; d.Unite = 45; break;
-        case 2010: {
-            p.Z = 90; p.Dg = 90 - 90 * sgn;
-            d.Va1 = std::fabs(Phi) < 24 ? 90 : 20;
-            // Twice the noon heights at declinations 11.5 and 0, per degree.
-            const double h0 = 90 - std::fabs(Phi), h1 = 90 - std::fabs(Phi - 11.5);
-            d.Va2 = Arrondi((2 * h1 - 2 * h0) / 11.5, 2);
-            break;
-        }
-        case 2050: p.Z = 90; p.Dg = 90 - 90 * sgn; d.Va1 = 60; break;
-        case 2140:
-            p.Dg = 90 - 90 * sgn; d.Unite = 27.5;
-            d.Va1 = 1.5; d.Va2 = 58; d.Va3 = 58.0 * 76 / 14; p.Z = 90 - g3::Deg(std::asin(14.0 / 152));
-            break;
-        case 2148: {
-            p.Dg = 90 - 90 * sgn; d.Unite = 40;
-            const double proposition = std::min(std::fabs(ArrondiPair(Phi)) + 20, 88.0);
-            d.Va1 = 90 - proposition; p.Z = 90 - d.Va1;
-            break;
-        }
-        // Family 11.
-        case 1600: case 1610: case 1700: e.graphismes.GrosseurAraignee = 4; d.Unite = 80; break;
-        case 1630: d.Va6 = -1; d.Va1 = 1; d.Unite = 15; break;
-        // Family 12.
-        case 2060: d.Va1 = 1; break;
-        // Family 13.
-        case 2070: d.Va6 = 0; d.Va1 = 1; break;
-        case 2080: d.Va1 = 1; break;
-        // Family 15.
-        case 2500: case 2510:
-            p.Dg = 0.000000000000001; p.Z = 90; d.Va1 = 0.7;
-            e.graphismes.JourGraphe = 100; e.graphismes.OrdonneeGraphe = 15;
+        case 2500: case 2510:  // a day of the graph and its value
+            e.graphismes.JourGraphe = 100;
+            e.graphismes.OrdonneeGraphe = 15;
             break;
         default:
             break;
@@ -206,20 +135,20 @@ TEST(CalculsXyBalayage, ToutTypeCatalogueResteFini) {
         if (f >= 1 && f <= 15) types.push_back(t);
     }
     ASSERT_GT(types.size(), 80u);
-    int points = 0;
+    int points = 0, entrees = 0;
     std::set<int> abandonnes;
     for (int type : types) {
         for (double Phi : LieuxEssai) {
             for (const PlanEssai& pl : PlansEssai) {
-                CommencerPassage(b.e);
-                dialogues.prompts.clear();
                 b.Lieu(Phi);
                 b.e.plan.Dg = pl.Dg;
                 b.e.plan.Z = pl.Z;
-                b.e.cadran.Typca = type;
+                if (!SaisieAcceptee(b.e, type)) continue;
+                ++entrees;
+                ValeursDesGenerateurs(b.e, type);
                 Coordonnées_CHE(b.e);
-                ValeursProposees(b.e, type);
-                Coordonnées_CHE(b.e);
+                CommencerPassage(b.e);
+                dialogues.prompts.clear();
                 const double Dg = b.e.plan.Dg, Z = b.e.plan.Z, PhiType = b.e.lieu.Phi;
                 const std::vector<Direction> directions = DirectionsDuSoleil(b.e);
                 // The indication matters to the analemmatic dials and the
@@ -307,7 +236,9 @@ TEST(CalculsXyBalayage, ToutTypeCatalogueResteFini) {
             }
         }
     }
-    EXPECT_EQ(abandonnes.size(), AbandonsAttendus.size());
+    // Not 2120 and 2170: their entry refuses every plane (a blank constraint).
+    EXPECT_EQ(abandonnes, (std::set<int>{380, 1800, 1915, 1950, 1960}));
+    EXPECT_GT(entrees, 1000);
     EXPECT_GT(points, 30000);
 }
 
@@ -339,12 +270,12 @@ TEST(CalculsXyBalayage, ValeursAberrantesDUnFichier) {
         for (const Aberration& a : aberrations) {
             for (double Phi : {48.83, -33.9}) {
                 for (double aH : {-60.0, 0.0, 45.0}) {
-                    CommencerPassage(b.e);
                     b.Lieu(Phi);
                     b.e.plan.Dg = 0;
                     b.e.plan.Z = 90;
-                    Coordonnées_CHE(b.e);
-                    ValeursProposees(b.e, type);
+                    if (!SaisieAcceptee(b.e, type)) continue;
+                    ValeursDesGenerateurs(b.e, type);
+                    CommencerPassage(b.e);
                     a.appliquer(b.e.dimensions);
                     Coordonnées_CHE(b.e);
                     b.e.astre.Lv = 60;
