@@ -69,7 +69,7 @@ TEST(CalculXyFami5, ExplicationALaLimiteDUnSigne) {
 // pole of the place's hemisphere and its hour direction; the sky map puts it
 // at d / 90, the stereographic projection from the opposite pole at
 // tan(d / 2), each scaled to the limit circle. On the equator Sgn(Phi) is 0:
-// the Part's "pole" is then the equator itself (d = 90), and y is 0.
+// the dial's "pole" is then the equator itself (d = 90), and y is 0.
 TEST(CalculXyFami5, Controle3DVecteurEquatorial) {
     const std::vector<PlanEssai> horizontal = {{0, 0, "horizontal"}};
     for (int type : {1000, 1010}) {

@@ -180,7 +180,7 @@ TEST(CalculXyFami9, TypeNonProgrammeOKOuAnnuler) {
 
 // 3-D: the horseshoe's radius is the shadow length of a vertical gnomon of
 // unit height; the Egyptian rule's |y| that of a unit right style on the
-// plane turned to the Sun (inclined by Z). Only where the Parts do not hold
+// plane turned to the Sun (inclined by Z). Only where the dials do not hold
 // the height (5 degrees) or GKS (8 degrees).
 TEST(CalculXyFami9, Controle3DLongueursDOmbre) {
     const std::vector<PlanEssai> horizontal = {{0, 0, "horizontal"}};

@@ -83,7 +83,7 @@ void ValeursDesGenerateurs(Etat& e, int type) {
     }
 }
 
-// The abandons that the Parts themselves ask for.
+// The abandons of the types that the computations do not handle.
 const std::map<int, std::string> AbandonsAttendus = {
     {380, " Calcul xy fami 1 non programmé pour le cadran :  380"},
     {1800, " Calcul xy fami 1 non programmé pour le cadran :  1800"},
