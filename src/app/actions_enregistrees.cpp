@@ -11,6 +11,9 @@
 #include "core/nombres.h"
 #include "core/plan_cadran.h"
 #include "core/soleil.h"
+#include "reports/bedos_de_celles.h"
+#include "reports/levers_couchers.h"
+#include "reports/meme_declinaison.h"
 #include "reports/tables_soleil.h"
 #include "texts/bibliographie.h"
 #include "texts/devises.h"
@@ -56,6 +59,14 @@ void EnregistrerActionsCalcul(TableActions& actions) {
     actions.Enregistrer("Table_De_Eq_PetitCalendrier", Table_De_Eq_PetitCalendrier);
     actions.Enregistrer("Table_Astrolabe_Lv_Ad", Table_Astrolabe_Lv_Ad);
     actions.Enregistrer("Table_Conversion_HeureVraie_Legale", Table_Conversion_HeureVraie_Legale);
+    // Rises and sets, the Bedos de Celles tables, the dates of one declination
+    // and the standing stone: page 3's codes 19, 20, 6, 26, 27 and 14.
+    actions.Enregistrer("Table_Levers_Couchers", Table_Levers_Couchers);
+    actions.Enregistrer("Table_Levers_Couchers_Cadran", Table_Levers_Couchers_Cadran);
+    actions.Enregistrer("Tables_BedosDeCelles", Tables_BedosDeCelles);
+    actions.Enregistrer("Tables_BedosDeCelles_UT", Tables_BedosDeCelles_UT);
+    actions.Enregistrer("Table_Dates_MemeDeclinaison", Table_Dates_MemeDeclinaison);
+    actions.Enregistrer("Menhir_Dates", Menhir_Dates);
     // Catalogues: the classification report of page 1's menu.
     actions.Enregistrer("Systeme_Classification", Systeme_Classification);
     // Help and reference texts of page 1.
