@@ -262,8 +262,11 @@ double DemiArcCadran(const Etat& e) {
 using Instants = std::array<double, 5>;  // index 0 unused
 
 // The stretches between the sorted instants, and the one from the last
-// instant across 0 h UT to the first of the next day: each one of some length
-// whose middle has the Sun above the horizon and the plane is written.
+// instant across 0 h UT to the first of the next day: each one whose middle
+// has the Sun above the horizon and the plane is written. A stretch between
+// equal instants, or between instants that show the same minute (under a
+// midnight Sun the two passes part by seconds), is none; the one round the
+// day always has its length.
 std::string PeriodesEnsoleillees(Etat& e, Instants x) {
     for (int j = 1; j <= 3; ++j)
         for (int k = j + 1; k <= 4; ++k)
@@ -273,7 +276,8 @@ std::string PeriodesEnsoleillees(Etat& e, Instants x) {
     for (int p = 1; p <= 4; ++p) {
         const double debut = x[p];
         const double fin = p < 4 ? x[p + 1] : x[1] + 24;
-        if (fin == debut) continue;
+        const std::string texteDebut = SexaHm(debut - 48), texteFin = SexaHm((p < 4 ? fin : x[1]) - 48);
+        if (p < 4 && texteDebut == texteFin) continue;
         double milieu = (debut + fin) / 2;
         if (p >= 3) milieu = ReplierHeure(milieu);
         e.instant.He = milieu;
@@ -283,7 +287,7 @@ std::string PeriodesEnsoleillees(Etat& e, Instants x) {
         Angles_YGK_Et_GKS(e);
         if (s.ha > HauteurEnsoleille && s.GKS > HauteurEnsoleille) {
             if (p >= 2) periodes += Tab;
-            periodes += SexaHm(e, debut - 48) + " / " + SexaHm(e, (p < 4 ? fin : x[1]) - 48) + "  Ensoleillé";
+            periodes += texteDebut + " / " + texteFin + "  Ensoleillé";
         }
     }
     return periodes;
