@@ -196,4 +196,17 @@ inline std::vector<LigneDatee> LignesDatees(const std::string& texte) {
     return l;
 }
 
+// A number that failed as a text writes "nan", "-nan", "inf": not inside a
+// word such as "donnant".
+inline bool NombreRate(const std::string& texte) {
+    auto lettre = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    for (const char* mauvais : {"nan", "NaN", "inf", "INF"}) {
+        for (std::size_t p = texte.find(mauvais); p != std::string::npos; p = texte.find(mauvais, p + 1)) {
+            if (p > 0 && lettre(texte[p - 1])) continue;
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace banc_tables

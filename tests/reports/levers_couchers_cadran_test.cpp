@@ -201,7 +201,7 @@ TEST(LeversCouchersCadran, PlanSaisiApresUnNon) {
         const std::string& texte = b.e.rapport.TexteRapport;
         EXPECT_TRUE(Contient(texte, " Déclinaison gnomonique du plan : " + SexaDm(c.Dg) + CrLf)) << c.dg;
         EXPECT_TRUE(Contient(texte, " Inclinaison gnomonique du plan : " + SexaDm(c.Z) + CrLf)) << c.z;
-        for (const char* mauvais : {"nan", "inf"}) EXPECT_FALSE(Contient(texte, mauvais)) << c.dg;
+        EXPECT_FALSE(NombreRate(texte)) << c.dg;
         EXPECT_EQ(Jours(texte).size(), 365u);
     }
 }

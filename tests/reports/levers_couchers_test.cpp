@@ -208,7 +208,7 @@ TEST(LeversCouchers, AltitudesHorsDesFormules) {
     for (const Cas& c : {Cas{"2", "1e308", 24}, Cas{"3", "90", 0}, Cas{"3", "-90", 24}, Cas{"3", "1e9", -1}}) {
         Banc b;
         const std::string texte = Lancer(b, "2026", c.genre, c.altitude);
-        for (const char* mauvais : {"nan", "inf"}) EXPECT_FALSE(Contient(texte, mauvais)) << c.altitude;
+        EXPECT_FALSE(NombreRate(texte)) << c.altitude;
         const std::vector<Jour> jours = Jours(texte);
         EXPECT_EQ(jours.size(), 365u) << c.altitude;
         for (const Jour& j : jours) {
