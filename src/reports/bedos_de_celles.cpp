@@ -21,8 +21,6 @@ void TablesBedos(Etat& e, bool ut) {
     std::string& r = e.rapport.TexteRapport;
 
     const double An = AnneeDeLaTable(e, VarianteAnnee::Courante);
-    t.Jo = 1;
-    t.Mo = 1;
     t.He = 0;
 
     std::string colonnes = CrLf + " Heures " + Tab + Q + " Longitudes écliptiques" + Tab + " Dates calendaires " + Q + Tab;

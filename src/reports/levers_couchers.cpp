@@ -30,15 +30,34 @@ std::string Heure(Etat& e, double h, int largeur) {
     return Cadrer_Droite(t, largeur);
 }
 
+// The Julian day of 1 January of the table's year at 12 h, from which the
+// days are counted (Jo = Mo = 1, He = 12).
+double JourDeReference(Etat& e) {
+    EtatInstant& t = e.instant;
+    t.Jo = 1;
+    t.Mo = 1;
+    t.He = 12;
+    JourJulien(e);
+    return t.Jj;
+}
+
 // The day's date (left by JourJulien_Inverse in JoInv, MoInv, AnInv) into the
-// instant, at the hour `he` counted from that date.
-void DateDuJour(Etat& e, double he) {
+// instant at the hour `he` counted from that date, and the Sun of that
+// instant; false, and nothing computed, when the date is past the year.
+bool SoleilDuJour(Etat& e, double he, double annee) {
     EtatInstant& t = e.instant;
     t.He = he;
     t.Jo = t.JoInv;
     t.Mo = t.MoInv;
     t.An = t.AnInv;
+    if (t.An != annee) return false;
+    JourJulien(e);
+    Ephemerides(e);
+    return true;
 }
+
+// UT of the local true noon, hours from the date, for the Sun just computed.
+double MidiVrai(const Etat& e) { return 12 + e.astre.Eq + e.lieu.Lg / 15; }
 
 // The hour angle, degrees, at which the Sun of declination De crosses the
 // altitude `Al` (ArcSemiDiurne), with the refraction switch as the table sets
@@ -130,11 +149,7 @@ void Table_Levers_Couchers(Etat& e) {
     std::string& r = e.rapport.TexteRapport;
 
     const double annee = AnneeDeLaTable(e, VarianteAnnee::Suivante);
-    t.Jo = 1;
-    t.Mo = 1;
-    t.He = 12;
-    JourJulien(e);
-    const double reference = t.Jj;
+    const double reference = JourDeReference(e);
     // Instants at which the Sun is computed for the rises and for the sets:
     // the previous day's chosen-kind events, hours from the previous date.
     double estimeLever = 6, estimeCoucher = 18;
@@ -164,25 +179,20 @@ void Table_Levers_Couchers(Etat& e) {
     double moisPrecedent = 0;
     BouclePour<double>(0, 366, 1, [&](double& i) {
         JourJulien_Inverse(e, reference + i);
-        DateDuJour(e, estimeLever);
-        if (t.An != annee) return false;
-        JourJulien(e);
-        Ephemerides(e);
+        if (!SoleilDuJour(e, estimeLever, annee)) return false;
         if (t.MoInv != moisPrecedent) {
             r += CrLf + Tab + NomDuMois(e, t.Mo) + CrLf + colonnes;
             moisPrecedent = t.MoInv;
         }
         if (t.Js == "Lu.") r += CrLf;
 
-        s.TP = 12 + s.Eq + e.lieu.Lg / 15;
+        s.TP = MidiVrai(e);
         const double lever = s.TP - DemiArc(e, HauteurStandard, -1) / 15;
         const double leverChoisi = s.TP - DemiArc(e, hauteur, 0) / 15;
         estimeLever = leverChoisi;
 
-        DateDuJour(e, estimeCoucher);
-        JourJulien(e);
-        Ephemerides(e);
-        s.TP = 12 + s.Eq + e.lieu.Lg / 15;
+        SoleilDuJour(e, estimeCoucher, annee);
+        s.TP = MidiVrai(e);
         const double coucher = s.TP + DemiArc(e, HauteurStandard, -1) / 15;
         const double coucherChoisi = s.TP + DemiArc(e, hauteur, 0) / 15;
         estimeCoucher = coucherChoisi;
@@ -307,11 +317,7 @@ void Table_Levers_Couchers_Cadran(Etat& e) {
     const double suggeree = AnneeSuggeree(t.An);
     if (suggeree != t.An) AnneeDeLaTable(e, suggeree, t.An);
     const double annee = t.An;
-    t.Jo = 1;
-    t.Mo = 1;
-    t.He = 12;
-    JourJulien(e);
-    const double reference = t.Jj;
+    const double reference = JourDeReference(e);
     double estimeLever = 6, estimeCoucher = 18;
     const double phiLieu = e.lieu.Phi;
 
@@ -337,10 +343,7 @@ void Table_Levers_Couchers_Cadran(Etat& e) {
     double moisPrecedent = 0;
     BouclePour<double>(0, 366, 1, [&](double& i) {
         JourJulien_Inverse(e, reference + i);
-        DateDuJour(e, estimeLever);
-        if (t.An != annee) return false;
-        JourJulien(e);
-        Ephemerides(e);
+        if (!SoleilDuJour(e, estimeLever, annee)) return false;
         if (t.MoInv != moisPrecedent) {
             r += CrLf + Tab + NomDuMois(e, t.Mo) + "  " + TexteNombre(t.An) + CrLf + "Date              " + Tab +
                  "     Heures limites d'utilisations du cadran " + CrLf;
@@ -350,7 +353,7 @@ void Table_Levers_Couchers_Cadran(Etat& e) {
         if (t.Js == "Lu.") r += CrLf;
 
         Instants x{};
-        s.TP = 12 + s.Eq + e.lieu.Lg / 15 + 48;
+        s.TP = MidiVrai(e) + 48;
         const double lever = s.TP - 48 - DemiArc(e, HauteurStandard, -1) / 15;
         estimeLever = lever;
         x[1] = ReplierHeure(lever) + 48;
@@ -360,11 +363,9 @@ void Table_Levers_Couchers_Cadran(Etat& e) {
         const double midiCadran = s.TP + e.plan.Sigma / 15;
         x[2] = ReplierHeure(midiCadran - arcCadran / 15) + 48;
 
-        DateDuJour(e, estimeCoucher);
-        JourJulien(e);
-        Ephemerides(e);
+        SoleilDuJour(e, estimeCoucher, annee);
         e.lieu.Phi = phiLieu;
-        s.TP = 12 + s.Eq + e.lieu.Lg / 15 + 48;
+        s.TP = MidiVrai(e) + 48;
         const double coucher = s.TP - 48 + DemiArc(e, HauteurStandard, -1) / 15;
         estimeCoucher = coucher;
         x[3] = ReplierHeure(coucher) + 48;

@@ -22,6 +22,8 @@
 #include "app/pages.h"
 #include "app/parametres.h"
 #include "core/etat.h"
+#include "core/sexagesimal.h"
+#include "core/textes.h"
 #include "support/plateforme_scriptee.h"
 
 namespace banc {
@@ -97,6 +99,17 @@ struct Banc {
 };
 
 inline std::string Texte(Formulaire& f, const std::string& nom) { return f.LireTexte(nom); }
+
+// The computation line of the reports under the bench's clock (12 December
+// 2026, 0 h local).
+inline std::string LigneCalcul() {
+    return " Calcul effectué par le logiciel Umbrafex le : 12/12/2026 à " + SexaHm(0.0) + CrLf;
+}
+
+inline bool Commence(const std::string& texte, const std::string& debut) { return texte.rfind(debut, 0) == 0; }
+inline bool Finit(const std::string& texte, const std::string& fin) {
+    return texte.size() >= fin.size() && texte.compare(texte.size() - fin.size(), fin.size(), fin) == 0;
+}
 inline std::string Legende(Formulaire& f, const std::string& nom) {
     return f.Bouton(nom)->text().toStdString();
 }

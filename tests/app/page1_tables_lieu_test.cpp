@@ -12,20 +12,6 @@
 
 using namespace banc;
 
-namespace {
-
-// The computation line of the bench's clock (12 December 2026, 0 h).
-std::string LigneCalcul() {
-    return " Calcul effectué par le logiciel Umbrafex le : 12/12/2026 à " + SexaHm(0.0) + CrLf;
-}
-
-bool Commence(const std::string& texte, const std::string& debut) { return texte.rfind(debut, 0) == 0; }
-bool Finit(const std::string& texte, const std::string& fin) {
-    return texte.size() >= fin.size() && texte.compare(texte.size() - fin.size(), fin.size(), fin) == 0;
-}
-
-}  // namespace
-
 TEST(Page1TablesDuLieu, CodesDePage3) {
     struct Cas {
         const char* menu;
