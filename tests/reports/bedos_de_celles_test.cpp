@@ -259,3 +259,17 @@ TEST(BedosDeCelles, AngleHoraireNonReplieLoinALOuest) {
         EXPECT_GT(r.aH, -300) << r.Lv;
     }
 }
+
+TEST(BedosDeCelles, AnneeVide) {
+    // An empty answer, as Cancel gives, reads as the year 0: its table is made.
+    for (bool ut : {false, true}) {
+        Banc b;
+        const std::string texte = Lancer(b, ut, "");
+        EXPECT_NE(texte.find(Tab + " Année : " + ArrondiTexte(0, 0) + CrLf), std::string::npos);
+        const auto blocs = Blocs(texte, ut);
+        ASSERT_EQ(blocs.size(), 17u);
+        EXPECT_EQ(blocs[8].size(), 37u);
+        EXPECT_EQ(blocs[8][0].date.an, 0);
+        EXPECT_EQ(b.e.instant.An, 0);
+    }
+}
