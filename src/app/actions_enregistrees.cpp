@@ -11,6 +11,7 @@
 #include "core/nombres.h"
 #include "core/plan_cadran.h"
 #include "core/soleil.h"
+#include "dial/saisie_parametres.h"
 #include "reports/bedos_de_celles.h"
 #include "reports/levers_couchers.h"
 #include "reports/meme_declinaison.h"
@@ -67,6 +68,8 @@ void EnregistrerActionsCalcul(TableActions& actions) {
     actions.Enregistrer("Tables_BedosDeCelles_UT", Tables_BedosDeCelles_UT);
     actions.Enregistrer("Table_Dates_MemeDeclinaison", Table_Dates_MemeDeclinaison);
     actions.Enregistrer("Menhir_Dates", Menhir_Dates);
+    // Dial parameters: the entry of page 1's graph items.
+    actions.Enregistrer(ActionPage::SaisieParametres, Saisie_Parametres_Repartition);
     // Catalogues: the classification report of page 1's menu.
     actions.Enregistrer("Systeme_Classification", Systeme_Classification);
     // Help and reference texts of page 1.
