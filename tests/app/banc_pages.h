@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/actions_enregistrees.h"
 #include "app/demarrage.h"
 #include "app/dispatch.h"
 #include "app/page1.h"
@@ -112,6 +113,17 @@ inline bool Finit(const std::string& texte, const std::string& fin) {
 }
 inline std::string Legende(Formulaire& f, const std::string& nom) {
     return f.Bouton(nom)->text().toStdString();
+}
+
+// With the computing actions registered, page 1's menu item `menu` asks page
+// 3 for its code, the purpose written on page 3's confirm button.
+inline Form1& DemandeParPage3(Banc& b, const std::string& menu, int code, const std::string& objet) {
+    EnregistrerActionsCalcul(b.actions);
+    Form1& p = b.P1();
+    p.Menu(menu)->trigger();
+    EXPECT_EQ(b.e.reglages.Selecteur, code) << menu;
+    EXPECT_EQ(Legende(b.P3(), "Command13"), LegendeRequete(objet)) << menu;
+    return p;
 }
 
 }  // namespace banc

@@ -83,11 +83,7 @@ TEST(Page1TablesSoleil, CodesDePage3) {
     };
     for (const Cas& c : cas) {
         Banc b;
-        EnregistrerActionsCalcul(b.actions);
-        Form1& p = b.P1();
-        p.Menu(c.menu)->trigger();
-        EXPECT_EQ(b.e.reglages.Selecteur, c.code);
-        EXPECT_EQ(Legende(b.P3(), "Command13"), LegendeRequete(c.objet));
+        Form1& p = DemandeParPage3(b, c.menu, c.code, c.objet);
         b.t.dialogues.Message(Question, Reponse::Oui);
         switch (c.code) {
             case 1:
