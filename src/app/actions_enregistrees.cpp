@@ -58,7 +58,7 @@ void EnregistrerGraphismes(Etat& e) {
 
 void EnregistrerActionsDessin(TableActions& actions, std::function<void(const std::string&)> zoneRapport) {
     actions.Enregistrer(ActionCatalogue::Graphismes, Graphismes_Répartition);
-    actions.Enregistrer(ActionPage::EffacerFichierXY, Fichier_XY_Effacer);
+    actions.Enregistrer(ActionPage::EffacerFichierXY, Fichier_XY_Effacer_Demande);
     actions.Enregistrer(ActionListeFichierXY, [zone = std::move(zoneRapport)](Etat& e) {
         // The listing describes the set-up as last saved.
         Parametres_Lire(e);

@@ -60,9 +60,10 @@ struct EtatGraphismes {
     double TempsDialogues = 0;     // seconds spent in the generators' questions
     int UniverselDejaDemande = 0;  // 0: the universal dial asks its questions again
 
-    // True while the driver or the erase runs: a second click that reaches
-    // them through the event pump is ignored.
+    // True while the driver runs, and while the erase of the point file runs:
+    // a click that reaches them through the event pump meanwhile is ignored.
     bool EnCours = false;
+    bool EffacementEnCours = false;
 
     // The roads of the driver, registered at start-up (and by each test) as
     // their subsystems are built; an empty road is not available.
