@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/annee_des_tables.h"
 #include "core/calendrier.h"
 #include "core/compteurs.h"
 #include "core/erreurs.h"
