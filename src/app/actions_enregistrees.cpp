@@ -11,6 +11,7 @@
 #include "core/nombres.h"
 #include "core/plan_cadran.h"
 #include "core/soleil.h"
+#include "reports/calendriers.h"
 #include "reports/tables_soleil.h"
 #include "texts/bibliographie.h"
 #include "texts/devises.h"
@@ -56,6 +57,12 @@ void EnregistrerActionsCalcul(TableActions& actions) {
     actions.Enregistrer("Table_De_Eq_PetitCalendrier", Table_De_Eq_PetitCalendrier);
     actions.Enregistrer("Table_Astrolabe_Lv_Ad", Table_Astrolabe_Lv_Ad);
     actions.Enregistrer("Table_Conversion_HeureVraie_Legale", Table_Conversion_HeureVraie_Legale);
+    // Calendars: page 3's codes 7, 21 and 22, and page 1's Divers menu.
+    actions.Enregistrer("Calendrier_Zodiacal_TiersDeSaison", Calendrier_Zodiacal_TiersDeSaison);
+    actions.Enregistrer("Calendrier_Ordinaire", Calendrier_Ordinaire);
+    actions.Enregistrer("Horaires_Prieres", Horaires_Prieres);
+    actions.Enregistrer("Vendredis_13", Vendredis_13);
+    actions.Enregistrer("Liste_PaquesPrecoces_AscensionsTardives", Liste_PaquesPrecoces_AscensionsTardives);
     // Catalogues: the classification report of page 1's menu.
     actions.Enregistrer("Systeme_Classification", Systeme_Classification);
     // Help and reference texts of page 1.
