@@ -1,12 +1,14 @@
 // Time of each yearly Sun table, whole, once per iteration: a year of cells
 // at Paris, the questions answered by a dialogue that gives the year 2026, the
-// hour 12, Universal Time, -60 degrees of azimuth and seconds.
+// hour 12, Universal Time, -60 degrees of azimuth and seconds. The ordinary
+// calendar and the prayer table (default norms) are measured the same way.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "core/etat.h"
 #include "platform/dialogues.h"
+#include "reports/calendriers.h"
 #include "reports/tables_soleil.h"
 
 namespace {
@@ -16,6 +18,7 @@ public:
     int MsgBox(const std::string&, int, const std::string&) override { return Reponse::Oui; }
     std::string InputBox(const std::string& prompt, const std::string&, const std::string&) override {
         if (prompt.find("bissextile") != std::string::npos) return "2026";
+        if (prompt.find("l'an  prochain") != std::string::npos) return "2026";
         if (prompt.find("Azimut") != std::string::npos) return "-60";
         if (prompt.find("0 : UT") != std::string::npos) return "0";
         return "12";
@@ -31,6 +34,7 @@ void MesurerTable(benchmark::State& state, void (*table)(Etat&)) {
     e.lieu.Lieu = "Paris";
     e.lieu.Phi = 48.8333;
     e.lieu.Lg = -2.3372;
+    e.astre.Epsi = 23.4362;
     for (auto _ : state) {
         e.instant.An = 2026;
         table(e);
@@ -47,5 +51,7 @@ BENCHMARK_CAPTURE(MesurerTable, PetitCalendrier, Table_De_Eq_PetitCalendrier)->U
 BENCHMARK_CAPTURE(MesurerTable, Astrolabe, Table_Astrolabe_Lv_Ad)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(MesurerTable, ConversionHeureVraieLegale, Table_Conversion_HeureVraie_Legale)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MesurerTable, CalendrierOrdinaire, Calendrier_Ordinaire)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MesurerTable, HorairesPrieres, Horaires_Prieres)->Unit(benchmark::kMillisecond);
 
 }  // namespace
