@@ -10,17 +10,6 @@
 
 using namespace banc;
 
-namespace {
-
-bool Commence(const std::string& texte, const std::string& debut) { return texte.rfind(debut, 0) == 0; }
-bool Finit(const std::string& texte, const std::string& fin) {
-    return texte.size() >= fin.size() && texte.compare(texte.size() - fin.size(), fin.size(), fin) == 0;
-}
-const std::string LigneCalcul =
-    " Calcul effectué par le logiciel Umbrafex le : 12/12/2026 à " + SexaHm(0.0) + CrLf;
-
-}  // namespace
-
 TEST(Page1Calendriers, ParLaPage3) {
     struct Cas {
         const char* menu;
@@ -32,10 +21,10 @@ TEST(Page1Calendriers, ParLaPage3) {
     };
     const Cas cas[] = {
         {"Mnu_Calendrier_Ordinaire", 21, "Pour calendrier ordinaire français '", "\r\n\t Calendrier ordinaire",
-         LigneCalcul + "          Fin" + CrLf, "Ste Geneviève "},
+         LigneCalcul() + "          Fin" + CrLf, "Ste Geneviève "},
         {"MnuPrièresIslamiques", 22, "Pour lheures de prières musulmanes",
          CrLf + "        Dates d'entrée en  mois du calendrier musulman",
-         LigneCalcul + "          Fin" + CrLf + CrLf + "Umbrafex :12/12/2026" + CrLf, " Horaires de prières  2027"},
+         LigneCalcul() + "          Fin" + CrLf + CrLf + "Umbrafex :12/12/2026" + CrLf, " Horaires de prières  2027"},
         {"MnuSigne", 7, "Pour Soleil : entrées en tiers de saison (signes du calendrier zodiacal)",
          CrLf + Tab + " CALENDRIER ZODIACAL  DES   TIERS DE SAISON " + CrLf + Tab + " 2027,  PARIS",
          "Umbrafex :12/12/2026" + CrLf, " Fêtes nationales  : "},
@@ -45,12 +34,7 @@ TEST(Page1Calendriers, ParLaPage3) {
     };
     for (const Cas& c : cas) {
         Banc b;
-        EnregistrerActionsCalcul(b.actions);
-        Form1& p = b.P1();
-        p.Menu(c.menu)->trigger();
-        EXPECT_EQ(b.e.reglages.Selecteur, c.code);
-        EXPECT_EQ(Legende(b.P3(), "Command13"), LegendeRequete(c.objet));
-        b.t.dialogues.Message(Question, Reponse::Oui);
+        Form1& p = RequeteParLaPage3(b, c.menu, c.code, c.objet);
         switch (c.code) {
             case 21:
                 b.t.dialogues.Saisie("   Préférer la prochaine année bissextile + 2  :  2026", "2027");

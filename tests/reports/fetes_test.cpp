@@ -36,31 +36,30 @@ std::string DateDe(const std::string& bloc, const std::string& libelle) {
 
 }  // namespace
 
-TEST(Paques, GregorienContreGaussDe1583A4099) {
-    EtatDeTest s;
-    for (int an = 1583; an <= 4099; ++an) {
-        const Jour g = PaquesGauss(an);
-        const DatePaques p = PaquesGregorien(an);
-        ASSERT_EQ(p.mois, g.mois) << an;
-        ASSERT_EQ(p.jour, g.jour) << an;
-        // The block dates it on a Sunday from 22 March to 25 April.
-        const std::string date = DateDe(Bloc(s.e, an), "Pâques ");
-        ASSERT_EQ(date, DateTexte(an, g.mois, g.jour)) << an;
-        ASSERT_EQ(date.substr(0, 3), "Di.") << an;
-        ASSERT_TRUE(g.mois == 3 ? g.jour >= 22 : g.jour <= 25) << an;
-    }
-}
-
-TEST(Paques, JulienContreLaPleineLunePascaleDe40A1582) {
-    EtatDeTest s;
-    for (int an = 40; an <= 1582; ++an) {
-        const Jour j = PaquesJulienParLaLune(an);
-        const DatePaques p = PaquesJulien(an);
-        ASSERT_EQ(p.mois, j.mois) << an;
-        ASSERT_EQ(p.jour, j.jour) << an;
-        const std::string date = DateDe(Bloc(s.e, an), "Pâques ");
-        ASSERT_EQ(date, DateTexte(an, j.mois, j.jour)) << an;
-        ASSERT_EQ(date.substr(0, 3), "Di.") << an;
+TEST(Paques, ContreUneAutreMethode) {
+    // Gregorian years against Gauss's algorithm, Julian ones against the
+    // Sunday after the Paschal full Moon; the block dates Easter on a Sunday.
+    struct Cas {
+        int premier, dernier;
+        DatePaques (*computus)(double);
+        Jour (*autre)(std::int64_t);
+    };
+    const Cas cas[] = {{1583, 4099, PaquesGregorien, PaquesGauss}, {40, 1582, PaquesJulien, PaquesJulienParLaLune}};
+    for (const Cas& c : cas) {
+        EtatDeTest s;
+        for (int an = c.premier; an <= c.dernier; ++an) {
+            const Jour j = c.autre(an);
+            const DatePaques p = c.computus(an);
+            ASSERT_EQ(p.mois, j.mois) << an;
+            ASSERT_EQ(p.jour, j.jour) << an;
+            const std::string date = DateDe(Bloc(s.e, an), "Pâques ");
+            ASSERT_EQ(date, DateTexte(an, j.mois, j.jour)) << an;
+            ASSERT_EQ(date.substr(0, 3), "Di.") << an;
+            // Gregorian Easter from 22 March to 25 April.
+            if (an > 1582) {
+                ASSERT_TRUE(j.mois == 3 ? j.jour >= 22 : j.jour <= 25) << an;
+            }
+        }
     }
 }
 
