@@ -190,6 +190,7 @@ TEST(CalendrierOrdinaire, FetesDesAnneesEtJoursDeLAnnee) {
         {"1582", 355, {{"15.4", "Pâques "}, {"15.8", "Assomption  "}, {"1.11", "Toussaint"}}},
         {"1900", 365, {{"15.4", "Pâques "}}},
         {"2000", 366, {{"23.4", "Pâques "}}},
+        {"1000000000", 366, {{"1.1", " Jour de l'an "}, {"29.2", ""}}},
     };
     for (const Cas& c : cas) {
         Banc b;

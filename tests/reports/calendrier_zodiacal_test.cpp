@@ -116,6 +116,8 @@ TEST(CalendrierZodiacal, FormeSimplifieeAnneesEtLongitudes) {
         {"3000", -7.4, false, true, " Fêtes nationales  : "},
         {"1582", 0, true, true, " Fêtes chrétiennes : "},
         {"", -2.33, false, true, ""},
+        {"-500", -2.33, false, true, ""},
+        {"1000000000", -2.33, false, true, " Fêtes nationales  : "},
     };
     for (const Cas& c : cas) {
         Banc b(48.83, c.lg);
@@ -140,6 +142,14 @@ TEST(CalendrierZodiacal, FormeSimplifieeAnneesEtLongitudes) {
         } else {
             EXPECT_EQ(texte.find("Fêtes"), std::string::npos) << c.annee;
         }
-        EXPECT_EQ(texte.find(" Fêtes nationales") != std::string::npos, std::string(c.annee) > "1582") << c.annee;
+        EXPECT_EQ(texte.find(" Fêtes nationales") != std::string::npos, LireNombre(c.annee) > 1582) << c.annee;
+    }
+    // At the poles and on the equator every line is written, without a
+    // number that failed.
+    for (double phi : {90.0, -90.0, 0.0}) {
+        Banc b(phi, 180);
+        const std::string texte = Zodiacal(b, "2026", false);
+        EXPECT_EQ(LignesDesTiers(Lignes(texte)).size(), 12u) << phi;
+        for (const char* mauvais : {"nan", "inf"}) EXPECT_EQ(texte.find(mauvais), std::string::npos) << phi;
     }
 }

@@ -439,6 +439,11 @@ TEST(HorairesPrieres, AnneeRefuseeEtLieuxExtremes) {
     EXPECT_EQ(Rangees(z.Lancer("")).size(), 366u);
     EXPECT_EQ(z.e.noyau.AvecRefraction, 0);
     EXPECT_EQ(z.e.instant.An, 2025);
+    // The farthest year accepted is tabulated in full.
+    BancPrieres loin;
+    const std::string texteLoin = loin.Lancer("1000000000");
+    EXPECT_EQ(Rangees(texteLoin).size(), 366u);
+    EXPECT_EQ(texteLoin.find("nan"), std::string::npos);
 
     for (const auto& [phi, lg] : {std::pair{90.0, 180.0}, std::pair{-90.0, -180.0}, std::pair{0.0, 0.0},
                                   std::pair{0.0, 180.0}, std::pair{89.99, -7.5}}) {
