@@ -1,7 +1,8 @@
 // Time of each yearly Sun table, whole, once per iteration: a year of cells
 // at Paris, the questions answered by a dialogue that gives the year 2026, the
 // hour 12, Universal Time, -60 degrees of azimuth, seconds, the true rises and
-// sets, every day (not Sundays only) and the set-up's plane.
+// sets, every day (not Sundays only) and the set-up's plane. The ordinary
+// calendar and the prayer table (default norms) are measured the same way.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "reports/bedos_de_celles.h"
 #include "reports/levers_couchers.h"
 #include "reports/meme_declinaison.h"
+#include "reports/calendriers.h"
 #include "reports/tables_soleil.h"
 
 namespace {
@@ -22,6 +24,7 @@ public:
     }
     std::string InputBox(const std::string& prompt, const std::string&, const std::string&) override {
         if (prompt.find("bissextile") != std::string::npos) return "2026";
+        if (prompt.find("l'an  prochain") != std::string::npos) return "2026";
         if (prompt.find("Azimut") != std::string::npos) return "-60";
         if (prompt.find("0 : UT") != std::string::npos) return "0";
         if (prompt.find("Levers couchers") != std::string::npos) return "1";
@@ -40,6 +43,7 @@ void MesurerTable(benchmark::State& state, void (*table)(Etat&)) {
     e.lieu.Lg = -2.3372;
     e.plan.Dg = -28;
     e.plan.Z = 90;
+    e.astre.Epsi = 23.4362;
     for (auto _ : state) {
         e.instant.An = 2026;
         table(e);
@@ -61,5 +65,7 @@ BENCHMARK_CAPTURE(MesurerTable, LeversCouchersCadran, Table_Levers_Couchers_Cadr
 BENCHMARK_CAPTURE(MesurerTable, BedosDeCelles, Tables_BedosDeCelles)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(MesurerTable, BedosDeCellesUT, Tables_BedosDeCelles_UT)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(MesurerTable, DatesMemeDeclinaison, Table_Dates_MemeDeclinaison)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MesurerTable, CalendrierOrdinaire, Calendrier_Ordinaire)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MesurerTable, HorairesPrieres, Horaires_Prieres)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "dial/saisies_familles.h"
 #include "drawing/fichier_xy.h"
 #include "graphics/graphismes.h"
+#include "reports/calendriers.h"
 #include "reports/tables_soleil.h"
 #include "texts/bibliographie.h"
 #include "texts/devises.h"
@@ -73,6 +74,12 @@ void EnregistrerActionsCalcul(TableActions& actions) {
     actions.Enregistrer("Tables_BedosDeCelles_UT", Tables_BedosDeCelles_UT);
     actions.Enregistrer("Table_Dates_MemeDeclinaison", Table_Dates_MemeDeclinaison);
     actions.Enregistrer("Menhir_Dates", Menhir_Dates);
+    // Calendars: page 3's codes 7, 21 and 22, and page 1's Divers menu.
+    actions.Enregistrer("Calendrier_Zodiacal_TiersDeSaison", Calendrier_Zodiacal_TiersDeSaison);
+    actions.Enregistrer("Calendrier_Ordinaire", Calendrier_Ordinaire);
+    actions.Enregistrer("Horaires_Prieres", Horaires_Prieres);
+    actions.Enregistrer("Vendredis_13", Vendredis_13);
+    actions.Enregistrer("Liste_PaquesPrecoces_AscensionsTardives", Liste_PaquesPrecoces_AscensionsTardives);
     // Dial parameters: the entry of page 1's graph items.
     actions.Enregistrer(ActionPage::SaisieParametres, Saisie_Parametres_Repartition);
     // Catalogues: the classification report of page 1's menu.

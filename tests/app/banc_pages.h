@@ -101,8 +101,8 @@ struct Banc {
 
 inline std::string Texte(Formulaire& f, const std::string& nom) { return f.LireTexte(nom); }
 
-// The computation line of the reports under the bench's clock (12 December
-// 2026, 0 h local).
+// The computation line of a yearly table at the bench's clock (12 December
+// 2026, 0 h).
 inline std::string LigneCalcul() {
     return " Calcul effectué par le logiciel Umbrafex le : 12/12/2026 à " + SexaHm(0.0) + CrLf;
 }
@@ -115,14 +115,16 @@ inline std::string Legende(Formulaire& f, const std::string& nom) {
     return f.Bouton(nom)->text().toStdString();
 }
 
-// With the computing actions registered, page 1's menu item `menu` asks page
-// 3 for its code, the purpose written on page 3's confirm button.
-inline Form1& DemandeParPage3(Banc& b, const std::string& menu, int code, const std::string& objet) {
+// Page 1's menu item of a request through page 3, with the computing actions
+// registered: its code and page 3's caption checked, and the Yes to page 3's
+// question scripted. Returns page 1.
+inline Form1& RequeteParLaPage3(Banc& b, const std::string& menu, int code, const std::string& objet) {
     EnregistrerActionsCalcul(b.actions);
     Form1& p = b.P1();
     p.Menu(menu)->trigger();
     EXPECT_EQ(b.e.reglages.Selecteur, code) << menu;
     EXPECT_EQ(Legende(b.P3(), "Command13"), LegendeRequete(objet)) << menu;
+    b.t.dialogues.Message(Question, Reponse::Oui);
     return p;
 }
 

@@ -40,9 +40,8 @@ TEST(Page1TablesDuLieu, CodesDePage3) {
     };
     for (const Cas& c : cas) {
         Banc b;
-        Form1& p = DemandeParPage3(b, c.menu, c.code, c.objet);
+        Form1& p = RequeteParLaPage3(b, c.menu, c.code, c.objet);
         DialoguesScriptes& d = b.t.dialogues;
-        d.Message(Question, Reponse::Oui);
         switch (c.code) {
             case 6:
             case 26: d.Saisie(QuestionAnnee(2026), "2026"); break;

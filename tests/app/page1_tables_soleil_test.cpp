@@ -83,8 +83,7 @@ TEST(Page1TablesSoleil, CodesDePage3) {
     };
     for (const Cas& c : cas) {
         Banc b;
-        Form1& p = DemandeParPage3(b, c.menu, c.code, c.objet);
-        b.t.dialogues.Message(Question, Reponse::Oui);
+        Form1& p = RequeteParLaPage3(b, c.menu, c.code, c.objet);
         switch (c.code) {
             case 1:
                 b.t.dialogues.SaisieContenant("0 : UT", "0")
