@@ -319,3 +319,21 @@ TEST(Page3, DateZodiacale) {
     EXPECT_EQ(Texte(p, "Text2"), " 6");
     EXPECT_NEAR(LireNombre(Texte(p, "Text7")), 90, 0.01);
 }
+
+TEST(Page3, DateZodiacaleQueLAnneeNeContientPas) {
+    // The common year 2023 ends with the Sun just short of 280.2 degrees, where
+    // it began: no date, said so, and the epoch fields stay.
+    Banc b;
+    EnregistrerActionsCalcul(b.actions);
+    Form3& p = Charger(b);
+    b.e.reglages.TxtAn = " 2023";
+    Ecrire(p, "Text7", "280.2");
+    const std::string jour = Texte(p, "Text3"), heure = Texte(p, "Text4");
+    b.t.dialogues.Message(" Pas de date. \r\n  Le Soleil n'atteint pas la longitude écliptique  280.2° pendant "
+                          "l'année  2023.");
+    QTest::mouseClick(p.Option("Option2"), Qt::LeftButton);
+    EXPECT_EQ(Texte(p, "Text3"), jour);
+    EXPECT_EQ(Texte(p, "Text4"), heure);
+    EXPECT_EQ(b.e.reglages.TxtAn, " 2023");
+    EXPECT_EQ(Texte(p, "Text7"), "280.2");
+}
