@@ -157,6 +157,7 @@ Form3::Form3(Pages& pages)
     : Formulaire(" Saisie époque et lieu géographique,     page 3", 17265, 8640), pages_(pages), e(pages.e) {
     Construire(ControlesForm3());
     ConstruireMenus(MenusForm3());
+    CentrerSurEcran();
     Option("Option1")->setChecked(true);
     Option("Option4")->setChecked(true);
 

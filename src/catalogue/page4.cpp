@@ -1,10 +1,8 @@
 #include "catalogue/page4.h"
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QScreen>
 
 #include "app/demarrage.h"
 #include "app/dispatch.h"
@@ -104,10 +102,7 @@ FormulaireCatalogue::FormulaireCatalogue(PagesCatalogue& pages, const std::strin
     ConstruireMenus(menus);
     for (const Controle& c : controles)
         if (c.genre == GenreControle::Bouton) couleurs_[c.nom] = c.fond;
-    if (QScreen* ecran = QGuiApplication::primaryScreen()) {
-        const QRect r = ecran->availableGeometry();
-        move(r.center() - QPoint(Twips(largeur) / 2, Twips(hauteur) / 2));
-    }
+    CentrerSurEcran();
 }
 
 void FormulaireCatalogue::Traiter(const std::function<void()>& f) { ExecuterAction(*e.ui, f); }

@@ -1,6 +1,8 @@
 // Page 3 driven offscreen: fields set, buttons, lists and options clicked, the
 // texts written back and the boxes asked checked against the script.
+#include <QGuiApplication>
 #include <QListWidget>
+#include <QScreen>
 #include <QRadioButton>
 #include <QTest>
 
@@ -282,6 +284,21 @@ TEST(Page3, VueSexagesimale) {
     EXPECT_EQ(vue, SexaDms(48.5) + "      N" + CrLf + SexaDms(-2.25) + "      E");
     Ecrire(p, "Text12", " 40");
     EXPECT_FALSE(p.Widget("RichTextBox1")->isVisibleTo(&p));
+}
+
+TEST(Page3, CentreeSurLEcran) {
+    Banc b;
+    b.P1().show();
+    b.pages.MontrerPage3();
+    Form3& p = b.P3();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p));
+    // Within the few pixels of the window's frame, whose margins the
+    // platform may only report once the window is on screen.
+    const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    const QPoint ecart = p.geometry().center() - centre;
+    const int marge = (p.frameGeometry().width() - p.geometry().width()) / 2 + 1;
+    EXPECT_LE(std::abs(ecart.x()), marge) << p.geometry().x();
+    EXPECT_LE(std::abs(ecart.y()), (p.frameGeometry().height() - p.geometry().height()) + 1) << p.geometry().y();
 }
 
 TEST(Page3, BoutonsDeSortie) {
