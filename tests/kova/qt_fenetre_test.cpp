@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QTest>
+#include <QTranslator>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <thread>
@@ -47,6 +48,18 @@ int NonBlancs(const QImage& image, const QRect& zone) {
   for (int y = zone.top(); y <= zone.bottom(); ++y)
     for (int x = zone.left(); x <= zone.right(); ++x) n += image.pixel(x, y) != qRgb(255, 255, 255);
   return n;
+}
+
+TEST(FenetreQt, TraductionsFrancaisesDeQt) {
+  // What Qt itself would show in the window (its standard buttons) is French.
+  QApplication& app = Appli();
+  ASSERT_TRUE(TraduireQtEnFrancais(app)) << "Qt's French translations are installed by the scripts";
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), "Annuler");
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes").remove('&').toStdString(), "Oui");
+  for (QTranslator* t : app.findChildren<QTranslator*>()) {
+    QCoreApplication::removeTranslator(t);
+    delete t;
+  }
 }
 
 TEST(ToileQt, CadranDessineEnregistreEnImage) {

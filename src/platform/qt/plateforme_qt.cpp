@@ -5,15 +5,30 @@
 #include <QDateTime>
 #include <QFontDatabase>
 #include <QInputDialog>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextDocument>
+#include <QTranslator>
 #include <cmath>
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
+
+bool TraduireQtEnFrancais(QApplication& app) {
+    const QLocale francais(QLocale::French, QLocale::France);
+    QLocale::setDefault(francais);
+    auto* traducteur = new QTranslator(&app);
+    if (!traducteur->load(francais, QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete traducteur;
+        return false;
+    }
+    return QCoreApplication::installTranslator(traducteur);
+}
 
 // ---- Dialogues -------------------------------------------------------------
 

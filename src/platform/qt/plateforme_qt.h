@@ -8,7 +8,14 @@
 
 #include "platform/plateforme.h"
 
+class QApplication;
 class QPrinter;
+
+// Qt's own French translations (the standard buttons of the message and input
+// boxes, the print dialog), installed in the application, and French as the
+// default locale (millimetres in the print dialog). False when the
+// translations are not installed on this machine: Qt's English then stays.
+bool TraduireQtEnFrancais(QApplication& app);
 
 // Message and input boxes; the parent is the page that asks (may be null).
 class DialoguesQt final : public Dialogues {
