@@ -447,7 +447,7 @@ void Form1::MnuCopier_Click() {
 void Form1::MnuImprimer_Click() {
     Traiter([&] {
         if (e.rapport.TexteRapport.empty()) return;
-        e.plateforme.imprimante->ImprimerTexte(e.rapport.TexteRapport, "Umbrafex");
+        e.plateforme.imprimante->ImprimerTexte(e.rapport.TexteRapport, TitreDeRapport(e.rapport.TexteRapport));
     });
 }
 

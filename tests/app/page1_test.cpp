@@ -70,6 +70,7 @@ TEST(Page1, ZoneDeRapportCopierImprimerReafficher) {
     p.Menu("MnuImprimer")->trigger();
     ASSERT_EQ(b.t.imprimante.textes.size(), 1u);
     EXPECT_EQ(b.t.imprimante.textes[0], "Ligne 1 \r\n Ligne 2");
+    EXPECT_EQ(b.t.imprimante.titres[0], "Ligne 1") << "the document is named after the report";
 
     // The about text is shown but not kept: re-show gives an empty area, the
     // copy takes what is shown, the print prints nothing.
