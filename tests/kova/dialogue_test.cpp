@@ -393,6 +393,43 @@ TEST_F(CadranDeReferenceTest, EtiquettesDesHeuresEtFamilles) {
 
 // ---------------------------------------------------------------------------
 
+TEST(Dialogue, LieuEtPlanReviennentTelsQueTapes) {
+  // The place and the plane, shown again in degrees in the legend and the
+  // menu, read as typed (75 stays 75, -2.33 stays -2.33), truncated to
+  // hundredths when typed finer. The drawing pass is not needed for them.
+  struct Cas { std::string tape, montre; };
+  std::vector<Cas> cas = {{"-2.33", "-2.33"}, {"-151.2", "-151.2"}, {"2.3389", " 2.33"}, {"-33.8688", "-33.86"},
+                          {"0.01", " 0.01"}, {"48.83", " 48.83"}, {"-0.5", "-0.5"}};
+  for (int d = -90; d <= 90; ++d) cas.push_back({std::to_string(d), (d < 0 ? "" : " ") + std::to_string(d)});
+  for (const Cas& c : cas) {
+    const char* v = c.tape.c_str();
+    Script s;
+    s.lieu(v, v, "1").cadran("1", v, v).menu("0").demande("nouvelle valeur de la déclinaison", v);
+    s.demande("nouvelle valeur de l'inclinaison", v).menu("q");
+    FenetreScriptee f(s.r);
+    Kova k(f);
+    try {
+      k.demarrage();
+      k.legende();
+      const std::vector<std::string> legende(f.pages.back().lignes.end() - 2, f.pages.back().lignes.end());
+      EXPECT_EQ(legende, (std::vector<std::string>{
+                             "   longitude = " + c.montre + ";  latitude = " + c.montre + ";   fuseau =  1",
+                             "   déclinaison= " + c.montre + ";   inclinaison = " + c.montre}))
+          << c.tape;
+      // The menu, then its change of the plane: the same values again.
+      for (int tour = 0; tour < 2; ++tour) {
+        EXPECT_TRUE(k.menu() || tour == 1);
+        const auto& l = f.pages.back().lignes;
+        EXPECT_EQ(l.at(5), "  longitude = " + c.montre + ";  latitude = " + c.montre + ";   fuseau =  1") << c.tape;
+        EXPECT_EQ(l.at(6), "   (0) déclinaison= " + c.montre + "   inclinaison = " + c.montre) << c.tape;
+      }
+    } catch (const ErreurScript& e) {
+      ADD_FAILURE() << c.tape << ": " << e.what();
+    }
+    EXPECT_TRUE(f.scriptEpuise()) << c.tape;
+  }
+}
+
 TEST(Dialogue, DeplacementsDuPilierEtNouveauCadran) {
   auto s = CadranDeReference();
   s.suite().menu("+0").suite().menu("+0").suite().menu("-0").suite().menu("n");
