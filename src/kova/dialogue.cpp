@@ -33,7 +33,7 @@ void Kova::demarrage() {
   Ligne(fenetre, "Auteurs : l'équipe KOVA, joignable par le suivi des demandes du projet");
   fenetre.finLigne();
   Ligne(fenetre, "Pour la signification des paramètres et les limites à ne pas franchir.....*");
-  Ligne(fenetre, "*voir l'article de présentation de KOVA, livré avec le programme.");
+  Ligne(fenetre, "*voir l'article de présentation de KOVA, livré avec le programme : " + std::string(ArticleKova));
   fenetre.finLigne();
   fenetre.finLigne();
   Ligne(fenetre, "Programme expérimental sans aucune garantie !!");

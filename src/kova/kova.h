@@ -17,6 +17,10 @@
 
 namespace kova {
 
+// The article that presents the program and its parameters, delivered with
+// it, as the banner names it (relative to the program's source tree).
+inline constexpr const char* ArticleKova = "docs/kova.md";
+
 class Kova {
  public:
   explicit Kova(Fenetre& fenetre);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <map>
 #include <cmath>
 #include <optional>
 
@@ -428,6 +430,74 @@ TEST(Dialogue, LieuEtPlanReviennentTelsQueTapes) {
     }
     EXPECT_TRUE(f.scriptEpuise()) << c.tape;
   }
+}
+
+// The lines of the first fenced block after the first line that holds `repere`.
+std::vector<std::string> BlocApres(const std::vector<std::string>& lignes, const std::string& repere) {
+  std::vector<std::string> bloc;
+  bool vu = false, dedans = false;
+  for (const auto& l : lignes) {
+    if (!vu) {
+      vu = l.find(repere) != std::string::npos;
+    } else if (l.rfind("```", 0) == 0) {
+      if (dedans) return bloc;
+      dedans = true;
+    } else if (dedans) {
+      bloc.push_back(l);
+    }
+  }
+  return {};
+}
+
+std::vector<std::string> LignesDuFichier(const std::string& chemin) {
+  std::ifstream f(chemin);
+  std::vector<std::string> lignes;
+  for (std::string l; std::getline(f, l);) lignes.push_back(l);
+  return lignes;
+}
+
+TEST(Dialogue, ArticleDePresentation) {
+  // The banner names the article delivered with the program; the README links it.
+  FenetreScriptee banniere(CadranDeReference().suite().menu("q").r);
+  ASSERT_EQ(Jouer(banniere).erreur, "");
+  const std::string ligne = banniere.pages.at(0).lignes.at(6);
+  EXPECT_EQ(ligne, "*voir l'article de présentation de KOVA, livré avec le programme : docs/kova.md");
+  const std::string racine = KOVA_SOURCES;
+  const auto article = LignesDuFichier(racine + "/" + ArticleKova);
+  ASSERT_FALSE(article.empty()) << racine + "/" + ArticleKova;
+  bool lien = false;
+  for (const auto& l : LignesDuFichier(racine + "/README.md")) lien = lien || l.find("docs/kova.md") != std::string::npos;
+  EXPECT_TRUE(lien);
+
+  // Its worked example, typed as the article gives it, shows the legend the
+  // article quotes.
+  const std::map<std::string, std::string> invites = {
+      {"longitude", "longitude = "},
+      {"latitude", "latitude = "},
+      {"fuseau horaire", "fuseau horaire = "},
+      {"type de lignes horaires", InviteType},
+      {"déclinaison du cadran", "déclinaison du cadran"},
+      {"inclinaison du cadran", "inclinaison du cadran"},
+      {"Az1", "Az1 = "},
+      {"Az2", "Az2 = "},
+      {"i1", "i1 = "},
+      {"distance du fil 1 à la table", "distance du fil 1 à la table =   "},
+      {"i2", "i2 = "},
+      {"x20", "x20 = "},
+      {"y20", "y20 = "},
+  };
+  Script s;
+  for (const auto& l : BlocApres(article, "Les réponses tapées")) {
+    const auto egal = l.find(" = ");
+    ASSERT_NE(egal, std::string::npos) << l;
+    const auto invite = invites.find(l.substr(0, egal));
+    ASSERT_NE(invite, invites.end()) << l;
+    s.r.push_back({invite->second, l.substr(egal + 3)});
+  }
+  ASSERT_EQ(s.r.size(), invites.size());
+  const PremierDessin d = Dessiner(s);
+  ASSERT_EQ(d.resultat.erreur, "");
+  EXPECT_EQ(Legende(d.page), BlocApres(article, "![Cadran bifilaire de l'exemple](kova_exemple.png)"));
 }
 
 TEST(Dialogue, DeplacementsDuPilierEtNouveauCadran) {

@@ -83,6 +83,15 @@ TEST(ToileQt, CadranDessineEnregistreEnImage) {
   EXPECT_EQ(capture.size(), QSize(1300, 800));
   ASSERT_TRUE(capture.save(QStringLiteral(KOVA_CAPTURE)));
   EXPECT_TRUE(QFile::exists(QStringLiteral(KOVA_CAPTURE)));
+  // This dial is the worked example of the article that presents KOVA: its
+  // picture there is this drawing (a few pixels of text may be rendered
+  // differently from one machine to another).
+  const QImage article(QStringLiteral(KOVA_SOURCES "/docs/kova_exemple.png"));
+  ASSERT_EQ(article.size(), capture.size());
+  int differents = 0;
+  for (int y = 0; y < capture.height(); ++y)
+    for (int x = 0; x < capture.width(); ++x) differents += article.pixel(x, y) != capture.pixel(x, y);
+  EXPECT_LT(differents, capture.width() * capture.height() / 200);
 
   // The red circles on pillar 1, and its wire's ground line across the window.
   EXPECT_GT(Pixels(capture, QRect(644, 344, 13, 13), CouleurQt(Couleur::Palette(Rouge))), 20);
