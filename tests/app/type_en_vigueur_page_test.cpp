@@ -35,14 +35,7 @@ struct BancType : Banc {
         Rapport(ActionCatalogue::Page5Champs);
     }
 
-    Form4& P4() {
-        Form4& p = catalogue->Page4();
-        if (!p.isVisible()) {
-            catalogue->MontrerPage4();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(&p));
-        }
-        return p;
-    }
+    Form4& P4() { return banc_catalogue::MontrerPage4(*catalogue); }
 
     // Type 710 picked on the ordinary list, taken and handed to page 5 (which saves it).
     void Choisir710() {

@@ -104,7 +104,7 @@ TEST(Page6, DeuxTypesDeuxListes) {
     }
 }
 
-TEST(Page6, ClicSurUneLigneEtSurUnTitre) {
+TEST(Page6, ClicSurUneLigneUnTitreOuUneCase) {
     Banc b;
     Form6& p = b.Ouvrir(700);
     QListWidget* l = p.Liste("List1");
@@ -140,14 +140,9 @@ TEST(Page6, ClicSurUneLigneEtSurUnTitre) {
     CliquerLigne(l, 2, true);
     EXPECT_EQ(b.e.cadran.Numéro_Indication, 0);
     for (int i = 0; i < p.NombreLignes(); ++i) EXPECT_FALSE(p.Cochee(i));
-}
 
-TEST(Page6, ClicSurLaCaseDUneLigne) {
-    // A click on a line's box ticks it, and makes it the highlighted line with
-    // the click behaviour of a click on its text.
-    Banc b;
-    Form6& p = b.Ouvrir(700);
-    QListWidget* l = p.Liste("List1");
+    // A click on a line's box ticks it, and makes it the highlighted line
+    // with the click behaviour of a click on its text.
     CliquerLigne(l, LigneDe(p, 3030));
     ASSERT_EQ(b.e.cadran.Numéro_Indication, 3030);
     const int i = LigneDe(p, 3070);
@@ -164,7 +159,7 @@ TEST(Page6, ClicSurLaCaseDUneLigne) {
     // Command4 takes the ticked line, the highlighted one.
     p.Command4_Click();
     EXPECT_EQ(b.e.cadran.Numéro_Indication, 3070);
-    EXPECT_EQ(b.e.cadran.Composition_Dessin.find(" 3070,  "), b.e.cadran.Composition_Dessin.size() - 8);
+    EXPECT_EQ(b.e.cadran.Composition_Dessin, " 3070,  ");
     // A second click on the box unticks it, on the line still highlighted.
     b.e.cadran.Numéro_Indication = 1;
     cliquerCase();
