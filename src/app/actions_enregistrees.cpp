@@ -11,6 +11,11 @@
 #include "core/nombres.h"
 #include "core/plan_cadran.h"
 #include "core/soleil.h"
+#include "dial/saisie_parametres.h"
+#include "reports/tables_soleil.h"
+#include "texts/bibliographie.h"
+#include "texts/devises.h"
+#include "texts/generalites.h"
 
 void Exemples_Numeriques(Etat& e) {
     int r = e.ui->MsgBox(" Réfraction atmosphérique ?  ", Boutons::OuiNon, " Réfraction atmosphérique OUI  ou NON  ? ");
@@ -43,6 +48,21 @@ void EnregistrerActionsCalcul(TableActions& actions) {
     actions.Enregistrer(ActionPage::ExemplesNumeriques, Exemples_Numeriques);
     // Moon (request code 24).
     actions.Enregistrer("Table_Lune", Table_Lune);
+    // Yearly Sun tables: page 1's menu, and page 3's codes 1, 28 and 29.
+    actions.Enregistrer("Table_Declinaison_Soleil", Table_Declinaison_Soleil);
+    actions.Enregistrer("Table_EquationDuTemps", Table_EquationDuTemps);
+    actions.Enregistrer("Table_TempsDePassage_Soleil", Table_TempsDePassage_Soleil);
+    actions.Enregistrer("Table_Passage_Azimut", Table_Passage_Azimut);
+    actions.Enregistrer("Table_De_Eq_DureeJour", Table_De_Eq_DureeJour);
+    actions.Enregistrer("Table_De_Eq_PetitCalendrier", Table_De_Eq_PetitCalendrier);
+    actions.Enregistrer("Table_Astrolabe_Lv_Ad", Table_Astrolabe_Lv_Ad);
+    actions.Enregistrer("Table_Conversion_HeureVraie_Legale", Table_Conversion_HeureVraie_Legale);
+    // Dial parameters: the entry of page 1's graph items.
+    actions.Enregistrer(ActionPage::SaisieParametres, Saisie_Parametres_Repartition);
     // Catalogues: the classification report of page 1's menu.
     actions.Enregistrer("Systeme_Classification", Systeme_Classification);
+    // Help and reference texts of page 1.
+    actions.Enregistrer("Texte_Generalites", Texte_Generalites);
+    actions.Enregistrer("Texte_Bibliographie", Texte_Bibliographie);
+    actions.Enregistrer("Texte_Devises", Texte_Devises);
 }

@@ -6,6 +6,7 @@
 
 #include "app/horloge_legale.h"
 #include "app/parametres.h"
+#include "core/annee_des_tables.h"
 #include "core/calendrier.h"
 #include "core/erreurs.h"
 #include "core/etat.h"
@@ -205,12 +206,6 @@ std::string PiedDePage(Fin fin, const std::string& aujourdhui, const std::string
     return "";
 }
 
-std::string DateCourte(Etat& e) {
-    InstantHorloge h = e.plateforme.horloge->MaintenantLocal();
-    auto deux = [](int v) { return std::string(v < 10 ? "0" : "") + TexteNombreSansBlanc(v); };
-    return deux(h.jour) + "/" + deux(h.mois) + "/" + TexteNombreSansBlanc(h.an);
-}
-
 namespace {
 
 // Appends the footer of `fin` to the report and shows it on page 1.
@@ -392,16 +387,6 @@ const std::map<std::string, Requete>& TableRequetes() {
 }
 
 // ---- Page 1's computing helpers --------------------------------------------
-
-double AnneeSuggeree(double An) { return Int((An + 1) / 4) * 4 + 2; }
-
-std::optional<EchelleCalculee> EchelleEcran(double Unite_Defaut, double Unite) {
-    if (Unite == 0 || Unite_Defaut == 0) return std::nullopt;
-    EchelleCalculee r;
-    r.brute = 100 * Unite_Defaut / Unite;
-    r.echelle = r.brute > 5 ? Arrondi(r.brute / 10, 0) * 10 : Arrondi(r.brute, 3);
-    return r;
-}
 
 std::string TexteReaffichage(Etat& e) {
     std::string texte;

@@ -9,6 +9,7 @@
 #include "catalogue/page4.h"
 #include "core/etat.h"
 #include "dial/calculs_xy.h"
+#include "dial/page5.h"
 #include "platform/qt/plateforme_qt.h"
 
 namespace {
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     Pages pages(etat, actions);
     EnregistrerActions(actions, pages);
     auto pagesCatalogue = EnregistrerPagesCatalogue(pages, actions);  // pages 4 and 6
+    auto pageParametres = EnregistrerPageParametres(pages, actions);  // page 5
     pages.Page1().show();
     return app.exec();
 }

@@ -10,9 +10,11 @@
 #include "app/horloge_legale.h"
 #include "app/pages.h"
 #include "app/parametres.h"
+#include "core/annee_des_tables.h"
 #include "core/etat.h"
 #include "core/nombres.h"
 #include "core/textes.h"
+#include "texts/tables_arithmetiques.h"
 
 namespace {
 
@@ -207,8 +209,6 @@ const std::map<std::string, Ouverture>& PagesOuvertes() {
         {"Mnu_Ecrire_le_Fichier_d_un_graphisme_p_7", {ActionPage::Page7, true}},
         {"Mnu_Tracé_de_Graphismes", {ActionPage::Page8, true}},
         {"MnuP13", {ActionPage::Page13, true, true}},
-        {"Mnu_345", {"Table_Triangles_345"}},
-        {"MnutableMultiplication", {"Table_Multiplication"}},
     };
     return t;
 }
@@ -432,6 +432,20 @@ void Form1::Label2_Click() {
     e.rapport.TexteRapport.clear();
 }
 
+void Form1::Mnu_345_Click() {
+    Traiter([&] {
+        Table_Triangles_345(e);
+        MontrerTexte(e.rapport.TexteRapport);
+    });
+}
+
+void Form1::MnutableMultiplication_Click() {
+    Traiter([&] {
+        Table_Multiplication(e);
+        MontrerTexte(e.rapport.TexteRapport);
+    });
+}
+
 void Form1::MnuCopier_Click() {
     Traiter([&] {
         ZoneTexte* z = Zone("RichTextBox1");
@@ -502,9 +516,7 @@ void Form1::Graphique(int typca, short& usages) {
     }
     if (usages < 32767) ++usages;
     const double an = e.instant.An;
-    std::string reponse = e.ui->InputBox("   Préférer la prochaine année bissextile + 2  : " +
-                                             TexteNombre(AnneeSuggeree(an)),
-                                         "Année ", TexteNombre(an));
+    std::string reponse = e.ui->InputBox(QuestionAnnee(AnneeSuggeree(an)), TitreQuestionAnnee, TexteNombre(an));
     e.instant.An = LireNombre(reponse);
     e.reglages.TxtAn = TexteNombreSansBlanc(e.instant.An);
     Parametres_Ecrire(e);
@@ -548,6 +560,8 @@ void Form1::Menu_Click(const std::string& nom) {
     Traiter([&] {
         if (nom == "MnuCopier") return MnuCopier_Click();
         if (nom == "MnuImprimer") return MnuImprimer_Click();
+        if (nom == "Mnu_345") return Mnu_345_Click();
+        if (nom == "MnutableMultiplication") return MnutableMultiplication_Click();
         if (nom == "MnuAzOrto") return Grand_Cercle(false);
         if (nom == "MnuTabOr") return Grand_Cercle(true);
         if (nom == "MnuEqduT") return Graphique(2500, e.rapport.UsagesEquationDuTemps);

@@ -31,6 +31,8 @@ public:
     void Command16_Click();  // numeric examples (request)
     void Label2_Click();     // about text
     void Frame1_Click();     // end, without a beep
+    void Mnu_345_Click();                 // right triangles with whole sides
+    void MnutableMultiplication_Click();  // addition, multiplication or power tables
     void MnuCopier_Click();
     void MnuImprimer_Click();
     // A menu item by its name, as a click on it.

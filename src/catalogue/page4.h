@@ -59,6 +59,10 @@ inline const std::string Graphismes = "Graphismes_Répartition";
 inline const std::string InscriptionsPage8 = "Form8_Inscriptions_Express";
 // Registered here: page 4's erase button armed again (page 7 computed a graphism).
 inline const std::string Page4EffacementArme = "Form4_Effacement_Arme";
+// Registered here too: page 6 shown after page 5's commit, its list filled
+// with the ordinary indications, its place, type (TexteTypePage6) and
+// orientation (TexteOrientation) boxes written.
+inline const std::string Page6DepuisPage5 = "Form6_Depuis_Page5";
 // Registered here too: ActionPage::Page4, Page6, Page6Liste, Page6Graphique, Page6Remplie.
 }  // namespace ActionCatalogue
 
@@ -102,23 +106,23 @@ private:
     std::unique_ptr<Form6> page6_;
 };
 
+// The links of the program's pages (page 1, page 3, the end of the program).
+LiensPages LiensDesPages(Pages& pages);
 // Makes the catalogue's pages for the program's pages and registers them.
 std::unique_ptr<PagesCatalogue> EnregistrerPagesCatalogue(Pages& pages, TableActions& actions);
 
-// What pages 4 and 6 share: built from their tables of controls and menus
-// and centred on the screen, the step colours of their buttons, their
-// handlers run so that an abandoned action shows its message, and the links
-// from their controls to their handlers.
-class FormulaireCatalogue : public Formulaire {
+// What the pages of the dial road (4 to 6) share: built from their tables
+// of controls and menus and centred on the screen, the step colours of their
+// buttons, their handlers run so that an abandoned action shows its message,
+// and the links from their controls to their handlers.
+class FormulaireEtapes : public Formulaire {
 public:
     // Colour of a button as the page last set it (&HBBGGRR).
     long CouleurBouton(const std::string& nom) const;
-    // The lines of List1.
-    std::vector<std::string> Lignes() const;
 
 protected:
-    FormulaireCatalogue(PagesCatalogue& pages, const std::string& titre, int largeur, int hauteur,
-                        const std::vector<Controle>& controles, const std::vector<EntreeMenu>& menus);
+    FormulaireEtapes(Etat& e, const std::string& titre, int largeur, int hauteur,
+                     const std::vector<Controle>& controles, const std::vector<EntreeMenu>& menus);
 
     void Traiter(const std::function<void()>& f);
     void Couleur(const std::string& nom, long c);
@@ -137,11 +141,24 @@ protected:
         QObject::connect(Menu(nom), &QAction::triggered, this, [this, h] { (static_cast<T*>(this)->*h)(); });
     }
 
-    PagesCatalogue& pages_;
     Etat& e;
 
 private:
     std::map<std::string, long> couleurs_;
+};
+
+// Pages 4 and 6: a list of lines, and the catalogue's pages they reach.
+class FormulaireCatalogue : public FormulaireEtapes {
+public:
+    // The lines of List1.
+    std::vector<std::string> Lignes() const;
+
+protected:
+    FormulaireCatalogue(PagesCatalogue& pages, const std::string& titre, int largeur, int hauteur,
+                        const std::vector<Controle>& controles, const std::vector<EntreeMenu>& menus)
+        : FormulaireEtapes(pages.e, titre, largeur, hauteur, controles, menus), pages_(pages) {}
+
+    PagesCatalogue& pages_;
 };
 
 class Form4 : public FormulaireCatalogue {

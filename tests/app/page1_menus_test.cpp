@@ -346,8 +346,7 @@ TEST(Page1Menus, PagesOuvertes) {
     p.Menu("MnuCadranDéplacé")->trigger();
     EXPECT_EQ(b.appels, std::vector<std::string>{"Form5"});
     for (const char* n : {"MnuDg", "MnuListeDesCadran", "Mnu_ListeIndicationsPage6",
-                          "Mnu_Ecrire_le_Fichier_d_un_graphisme_p_7", "Mnu_Tracé_de_Graphismes", "MnuP13",
-                          "Mnu_345", "MnutableMultiplication"}) {
+                          "Mnu_Ecrire_le_Fichier_d_un_graphisme_p_7", "Mnu_Tracé_de_Graphismes", "MnuP13"}) {
         b.t.dialogues.Message(MessageNonDisponible);
         p.Menu(n)->trigger();
         EXPECT_TRUE(b.t.dialogues.Epuise()) << n;

@@ -130,6 +130,9 @@ TEST(Sexagesimal, ModePrecisDonneLesDixiemes) {
         {14, 59.96, " +15mn 00s "},      // the tenths round to 60 s
         {59, 59.7, " +59mn 59,8s "},     // the whole-second text says 1 h
         {59, 59.96, "  1h 0m 00s "},     // the tenths carry into the hour
+        {1, 59.7, " +1mn 59,8s "},
+        {1, 59.96, " +2mn 00s "},
+        {0, 59.5, " +0mn 59,6s "},
     };
     EtatDeTest t;
     t.e.noyau.ModePrecis = -1;
