@@ -28,6 +28,7 @@ void EnregistrerActions(TableActions& actions, Pages& pages) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    TraduireQtEnFrancais(app);
     PlateformeQt plateforme;
     Etat etat;
     etat.Brancher(plateforme.plateforme());

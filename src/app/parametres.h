@@ -2,6 +2,7 @@
 // The parameters file "Paramètres.txt" of the data folder: the set-up saved at
 // each hand-over between pages and read back at start-up and at the start of
 // most actions. One line of 22 comma-separated items.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,6 +12,9 @@ struct Etat;
 
 // Base name of the parameters file and of its snapshot copies.
 inline const std::string kNomParametres = "Paramètres";
+// A parameters file is one line of about a hundred bytes: one larger than this
+// is not read.
+inline constexpr std::uintmax_t kLimiteParametres = 1 << 20;
 
 // The 22 items, in the order of the file.
 struct Parametres22 {

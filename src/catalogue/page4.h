@@ -200,6 +200,8 @@ private:
     // The current type shown as the case in progress, Text1 beginning with `debut`.
     void PresenterCasEnCours(const std::string& debut);
     std::string LigneChoisie() const;
+    // The number of a line or of the box into Typca: a pick or a cursor.
+    void PrendreNumero(int n);
     void DecrireCadranEnCours();
     void OptionListe(bool ensembles);
 

@@ -21,11 +21,20 @@ public:
     virtual void EcrireImage(const ImageRGB& image) = 0;
 };
 
+// A document's title made from a report: its first line that holds a letter
+// or a digit, its blanks and tabs run together, cut to 60 characters;
+// "Umbrafex" when there is none.
+std::string TitreDeRapport(const std::string& texte);
+// A title made safe as one file name: path separators, control characters and
+// the characters that some file systems refuse are dropped, blanks run
+// together; "Umbrafex" when nothing is left.
+std::string NomDeFichierSur(const std::string& titre);
+
 class Imprimante {
 public:
     virtual ~Imprimante() = default;
-    // Prints a plain text (a report) on the default printer; false when cancelled
-    // or when nothing could be printed.
+    // Prints a plain text (a report) on the default printer, the document
+    // named `titre`; false when cancelled or when nothing could be printed.
     virtual bool ImprimerTexte(const std::string& texte, const std::string& titre) = 0;
     // Starts a drawn document; the surface is the first page, in millimetres.
     // Returns nullptr when cancelled.

@@ -101,11 +101,13 @@ public:
 class ImprimanteEnregistree final : public Imprimante {
 public:
     std::vector<std::string> textes;
+    std::vector<std::string> titres;
     SurfaceEnregistree page;
     int pages = 0;
     bool termine = false;
-    bool ImprimerTexte(const std::string& texte, const std::string&) override {
+    bool ImprimerTexte(const std::string& texte, const std::string& titre) override {
         textes.push_back(texte);
+        titres.push_back(titre);
         return true;
     }
     Surface* Commencer(bool, const std::string&) override {

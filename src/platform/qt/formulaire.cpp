@@ -3,6 +3,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -10,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyleOptionButton>
 #include <stdexcept>
 
@@ -105,6 +109,23 @@ void CadreCliquable::mouseReleaseEvent(QMouseEvent* ev) {
 void CadreCliquable::mouseDoubleClickEvent(QMouseEvent* ev) {
     QGroupBox::mouseDoubleClickEvent(ev);
     emit doubleClique();
+}
+
+namespace {
+// Whatever is dragged over a control that accepts drops may be dropped there.
+void AccepterGlisse(QDragEnterEvent* ev) { ev->acceptProposedAction(); }
+void AccepterDepot(QDropEvent* ev) { ev->acceptProposedAction(); }
+}  // namespace
+
+void EtiquetteCliquable::dragEnterEvent(QDragEnterEvent* ev) { AccepterGlisse(ev); }
+void EtiquetteCliquable::dropEvent(QDropEvent* ev) {
+    AccepterDepot(ev);
+    emit depot();
+}
+void CadreCliquable::dragEnterEvent(QDragEnterEvent* ev) { AccepterGlisse(ev); }
+void CadreCliquable::dropEvent(QDropEvent* ev) {
+    AccepterDepot(ev);
+    emit depot();
 }
 
 // ---- Text area ---------------------------------------------------------------
@@ -359,4 +380,19 @@ void Formulaire::Fond(const std::string& nom, long c) {
         w->setPalette(p);
         w->setAutoFillBackground(true);
     }
+}
+
+void Formulaire::CentrerSurEcran() {
+    centrer_ = !isVisible();
+    QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!ecran) return;
+    if (!isVisible()) adjustSize();
+    QRect cadre = frameGeometry();
+    cadre.moveCenter(ecran->availableGeometry().center());
+    move(cadre.topLeft());
+}
+
+void Formulaire::showEvent(QShowEvent* ev) {
+    QMainWindow::showEvent(ev);
+    if (centrer_) CentrerSurEcran();
 }

@@ -93,16 +93,21 @@ protected:
     bool hitButton(const QPoint& pos) const override;
 };
 
+// Labels and frames signal a click, and, once they accept drops
+// (setAcceptDrops), a dragged object dropped on them.
 class EtiquetteCliquable : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;
 signals:
     void clique();
+    void depot();
 
 protected:
     void mousePressEvent(QMouseEvent* ev) override;
     void mouseReleaseEvent(QMouseEvent* ev) override;
+    void dragEnterEvent(QDragEnterEvent* ev) override;
+    void dropEvent(QDropEvent* ev) override;
 };
 
 class CadreCliquable : public QGroupBox {
@@ -112,10 +117,13 @@ public:
 signals:
     void clique();
     void doubleClique();
+    void depot();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* ev) override;
     void mouseDoubleClickEvent(QMouseEvent* ev) override;
+    void dragEnterEvent(QDragEnterEvent* ev) override;
+    void dropEvent(QDropEvent* ev) override;
 };
 
 // A text area that keeps the exact text it was given (line breaks " \r\n "
@@ -187,12 +195,19 @@ public:
     void EcrireTexte(const std::string& nom, const std::string& texte);
     void EcrireLegende(const std::string& nom, const std::string& texte);
     void Fond(const std::string& nom, long bbggrr);
+    // The window placed at the centre of its screen, now and again when it is
+    // first shown (its size is then final).
+    void CentrerSurEcran();
 
     QWidget* Client() const { return client_; }
+
+protected:
+    void showEvent(QShowEvent* ev) override;
 
 private:
     template <class T>
     T* Trouver(const std::string& nom) const;
+    bool centrer_ = false;  // centred at its first showing
     QWidget* client_;
     std::map<std::string, QWidget*> controles_;
     std::map<std::string, QAction*> menus_;

@@ -3,17 +3,35 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
+#include <QDir>
 #include <QFontDatabase>
 #include <QInputDialog>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QTextDocument>
+#include <QTextLayout>
+#include <QTranslator>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
+
+bool TraduireQtEnFrancais(QApplication& app) {
+    const QLocale francais(QLocale::French, QLocale::France);
+    QLocale::setDefault(francais);
+    auto* traducteur = new QTranslator(&app);
+    if (!traducteur->load(francais, QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete traducteur;
+        return false;
+    }
+    return QCoreApplication::installTranslator(traducteur);
+}
 
 // ---- Dialogues -------------------------------------------------------------
 
@@ -219,38 +237,94 @@ void PressePapiersQt::EcrireImage(const ImageRGB& image) {
 
 // ---- Printer ---------------------------------------------------------------
 
-ImprimanteQt::ImprimanteQt(QWidget* parent) : parent_(parent) {}
+ImprimanteQt::ImprimanteQt(QWidget* parent) : parent_(parent), repertoire_(QDir::currentPath()) {}
 ImprimanteQt::~ImprimanteQt() = default;
 
 namespace {
 // The default printer; where none is installed, the print dialog lets the user
-// choose a PDF file instead.
-std::unique_ptr<QPrinter> ChoisirImprimante(QWidget* parent, bool paysage, const std::string& titre) {
+// choose a PDF file instead, proposed under the document's name in `repertoire`.
+std::unique_ptr<QPrinter> ChoisirImprimante(QWidget* parent, bool paysage, const std::string& titre,
+                                            const QString& repertoire) {
     auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
     p->setDocName(Q(titre));
     p->setPageOrientation(paysage ? QPageLayout::Landscape : QPageLayout::Portrait);
     if (!p->isValid() || p->printerName().isEmpty()) {
         p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(QDir(repertoire).filePath(Q(NomDeFichierSur(titre)) + QStringLiteral(".pdf")));
         QPrintDialog d(p.get(), parent);
         if (d.exec() != QDialog::Accepted) return nullptr;
     }
     return p;
 }
+
+// The report area's look: "Arial" 12 points (16 pixels at 96 dpi) and the
+// text area's tab stops, every 80 pixels.
+constexpr int kPixelsPoliceRapport = 16;
+constexpr double kTabulationRapport = 80;
+constexpr double kPixelsParPouce = 96;
+
+// Width of the page's printable area in the report area's pixels.
+double LargeurUtile(const QPrinter& p) {
+    return p.pageLayout().paintRectPixels(p.resolution()).width() * kPixelsParPouce / p.resolution();
+}
 }  // namespace
 
+bool ImprimerRapport(QPrinter& imprimante, const std::string& texte) {
+    QFont police(PoliceInstallee("Arial"));
+    police.setPixelSize(kPixelsPoliceRapport);
+    QTextOption option;
+    option.setTabStopDistance(kTabulationRapport);
+    option.setWrapMode(QTextOption::NoWrap);
+
+    // Each line of the text laid out once, in the report area's pixels.
+    std::vector<std::unique_ptr<QTextLayout>> lignes;
+    double plusLarge = 0;
+    for (QString ligne : Q(texte).split(QChar('\n'))) {
+        ligne.remove(QChar('\r'));
+        auto l = std::make_unique<QTextLayout>(ligne, police);
+        l->setTextOption(option);
+        l->beginLayout();
+        QTextLine t = l->createLine();
+        if (t.isValid()) {
+            t.setLineWidth(1e6);
+            t.setPosition(QPointF(0, 0));
+            plusLarge = std::max(plusLarge, t.naturalTextWidth());
+        }
+        l->endLayout();
+        lignes.push_back(std::move(l));
+    }
+
+    if (plusLarge > LargeurUtile(imprimante) && imprimante.pageLayout().orientation() == QPageLayout::Portrait)
+        imprimante.setPageOrientation(QPageLayout::Landscape);
+    const double reduction = plusLarge > 0 ? std::min(1.0, LargeurUtile(imprimante) / plusLarge) : 1.0;
+    const double echelle = imprimante.resolution() / kPixelsParPouce * reduction;
+    const double hauteurPage = imprimante.pageLayout().paintRectPixels(imprimante.resolution()).height() / echelle;
+    const double interligne = QFontMetricsF(police).lineSpacing();
+
+    QPainter peintre;
+    if (!peintre.begin(&imprimante)) return false;
+    peintre.scale(echelle, echelle);
+    double y = 0;
+    for (const auto& l : lignes) {
+        if (y > 0 && y + interligne > hauteurPage) {
+            imprimante.newPage();
+            y = 0;
+        }
+        l->draw(&peintre, QPointF(0, y));
+        y += interligne;
+    }
+    return peintre.end();
+}
+
 bool ImprimanteQt::ImprimerTexte(const std::string& texte, const std::string& titre) {
-    auto p = ChoisirImprimante(parent_, false, titre);
+    auto p = ChoisirImprimante(parent_, false, titre, repertoire_);
     if (!p) return false;
-    QTextDocument doc;
-    doc.setDefaultFont(QFont(QStringLiteral("Liberation Mono"), 9));
-    doc.setPlainText(Q(texte));
-    doc.print(p.get());
-    return true;
+    return ImprimerRapport(*p, texte);
 }
 
 Surface* ImprimanteQt::Commencer(bool paysage, const std::string& titre) {
     surface_.reset();
-    printer_ = ChoisirImprimante(parent_, paysage, titre);
+    printer_ = ChoisirImprimante(parent_, paysage, titre, repertoire_);
     if (!printer_) return nullptr;
     surface_ = std::make_unique<SurfaceQt>(printer_.get());
     return surface_.get();

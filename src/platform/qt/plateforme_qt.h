@@ -8,7 +8,14 @@
 
 #include "platform/plateforme.h"
 
+class QApplication;
 class QPrinter;
+
+// Qt's own French translations (the standard buttons of the message and input
+// boxes, the print dialog), installed in the application, and French as the
+// default locale (millimetres in the print dialog). False when the
+// translations are not installed on this machine: Qt's English then stays.
+bool TraduireQtEnFrancais(QApplication& app);
 
 // Message and input boxes; the parent is the page that asks (may be null).
 class DialoguesQt final : public Dialogues {
@@ -87,7 +94,16 @@ public:
     void EcrireImage(const ImageRGB& image) override;
 };
 
-// The default printer; where none is installed, the print dialog offers PDF.
+// Prints a report text as the report area shows it: its font (Arial 12
+// points) and its tab stops (80 pixels), each line of the text on one printed
+// line. When the widest line does not hold in the page's width the page is
+// turned, and when it still does not, the whole is made smaller until it
+// does; pages follow one another as the lines need. False when the printer
+// cannot be opened.
+bool ImprimerRapport(QPrinter& imprimante, const std::string& texte);
+
+// The default printer; where none is installed, the print dialog offers a PDF
+// file named after the document, in the directory the program started in.
 class ImprimanteQt final : public Imprimante {
 public:
     explicit ImprimanteQt(QWidget* parent = nullptr);
@@ -99,6 +115,7 @@ public:
 
 private:
     QPointer<QWidget> parent_;
+    QString repertoire_;  // the working directory when the program started
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<SurfaceQt> surface_;
 };
