@@ -31,6 +31,7 @@ struct Ligne {
     int numero = 0;
     DateTexte premiere, seconde;
     double hPremiere = 0, hSeconde = 0;
+    bool sansDate = false;  // the Sun does not reach the paired longitude within the year
 };
 std::vector<Ligne> LignesDuTableau(const std::string& texte) {
     std::vector<Ligne> lignes;
@@ -42,8 +43,11 @@ std::vector<Ligne> LignesDuTableau(const std::string& texte) {
         if (!DateDuTexte(premiere.substr(0, premiere.find(' ')), g.premiere)) continue;
         g.numero = static_cast<int>(LireNombre(c[0]));
         EXPECT_TRUE(HeureDuTexte(premiere.substr(premiere.find(' ')), g.hPremiere)) << l;
-        EXPECT_TRUE(DateDuTexte(seconde.substr(0, seconde.find(' ')), g.seconde)) << l;
-        EXPECT_TRUE(HeureDuTexte(seconde.substr(seconde.find(" à ") + 4), g.hSeconde)) << l;
+        g.sansDate = seconde == "Pas de date.";
+        if (!g.sansDate) {
+            EXPECT_TRUE(DateDuTexte(seconde.substr(0, seconde.find(' ')), g.seconde)) << l;
+            EXPECT_TRUE(HeureDuTexte(seconde.substr(seconde.find(" à ") + 4), g.hSeconde)) << l;
+        }
         EXPECT_EQ(c[2].size(), 35u) << l;
         lignes.push_back(g);
     }
@@ -108,7 +112,16 @@ TEST(DatesMemeDeclinaison, JoursDeLAnneeEtHeures) {
         for (std::size_t i = 0; i < lignes.size(); ++i) {
             EXPECT_EQ(lignes[i].numero, static_cast<int>(i) + 1);
             EXPECT_EQ(lignes[i].hPremiere, c.h) << c.heure;
-            EXPECT_EQ(lignes[i].premiere.an, lignes[i].seconde.an) << "the second instant in the same year";
+            // The year's longitudes fall short of a whole turn by about a
+            // quarter of a degree: the pair of a day of mid-December (its
+            // longitude near 280) may not be reached within the year.
+            if (lignes[i].sansDate) {
+                EXPECT_EQ(lignes[i].premiere.mo, 12) << lignes[i].numero;
+                EXPECT_GE(lignes[i].premiere.jo, 5) << lignes[i].numero;
+                EXPECT_LE(lignes[i].premiere.jo, 17) << lignes[i].numero;
+            } else {
+                EXPECT_EQ(lignes[i].premiere.an, lignes[i].seconde.an) << "the second instant in the same year";
+            }
         }
         EXPECT_EQ(lignes.back().premiere.jo, 31);
         EXPECT_EQ(lignes.back().premiere.mo, 12);
@@ -124,6 +137,7 @@ TEST(DatesMemeDeclinaison, SecondInstantDeMemeDeclinaison) {
     ASSERT_EQ(lignes.size(), 365u);
     EtatDeTest s;
     for (const Ligne& l : lignes) {
+        if (l.sansDate) continue;
         const double d1 = Declinaison(s, l.premiere, l.hPremiere);
         const double d2 = Declinaison(s, l.seconde, l.hSeconde);
         EXPECT_NEAR(d1, d2, 0.01) << l.premiere.jo << "/" << l.premiere.mo;
