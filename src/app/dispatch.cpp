@@ -205,12 +205,6 @@ std::string PiedDePage(Fin fin, const std::string& aujourdhui, const std::string
     return "";
 }
 
-std::string DateCourte(Etat& e) {
-    InstantHorloge h = e.plateforme.horloge->MaintenantLocal();
-    auto deux = [](int v) { return std::string(v < 10 ? "0" : "") + TexteNombreSansBlanc(v); };
-    return deux(h.jour) + "/" + deux(h.mois) + "/" + TexteNombreSansBlanc(h.an);
-}
-
 namespace {
 
 // Appends the footer of `fin` to the report and shows it on page 1.

@@ -13,11 +13,11 @@
 #include <vector>
 #include <string>
 
+#include "core/textes.h"
+
 struct Etat;
 
 // ---- The table of actions ------------------------------------------------
-
-inline const std::string MessageNonDisponible = " Fonction non disponible dans cette version. ";
 
 // The search of the instant of a solar longitude (Lv in e.astre.Lv, the year in
 // e.instant.An; the found instant left in AnInv, MoInv, JoInv, HeInv), used by
@@ -149,8 +149,6 @@ const LigneAction* LigneDuCode(int code);
 
 // The footer of an ending, for the short date of today.
 std::string PiedDePage(Fin fin, const std::string& aujourdhui, const std::string& Dat);
-// The system's short date of today, from the local clock: "12/12/2026".
-std::string DateCourte(Etat& e);
 
 // The click of page 3's confirm button.
 void Commande13(Etat& e, PagesCommande& pages, const TableActions& actions);

@@ -18,8 +18,8 @@ namespace {
 // registered answers that it is not available in this version.
 void EnregistrerActions(TableActions& actions, Pages& pages) {
     EnregistrerActionsCalcul(actions);
+    EnregistrerActionsDessin(actions, [&pages](const std::string& texte) { pages.ZoneRapport(texte); });
     // The pages of later subsystems register here as they land.
-    (void)pages;
 }
 
 }  // namespace
@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
     Etat etat;
     etat.Brancher(plateforme.plateforme());
     EnregistrerGeometrieCadran(etat);
+    EnregistrerGraphismes(etat);
     TableActions actions;
     Pages pages(etat, actions);
     EnregistrerActions(actions, pages);

@@ -4,7 +4,7 @@
 #include <limits>
 #include <vector>
 
-#include "app/fichiers_texte.h"
+#include "core/fichiers_texte.h"
 #include "core/nombres.h"
 
 // The line of the parameters file, written and read without the shared state.

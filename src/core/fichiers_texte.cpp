@@ -1,4 +1,4 @@
-#include "app/fichiers_texte.h"
+#include "core/fichiers_texte.h"
 
 #include <charconv>
 #include <cmath>
@@ -110,11 +110,27 @@ bool EcrireFichierParRemplacement(const fs::path& chemin, const std::string& con
 }
 
 bool AjouterAuFichier(const fs::path& chemin, const std::string& contenu) {
-    std::ofstream f(chemin, std::ios::binary | std::ios::app);
-    if (!f) return false;
-    f.write(contenu.data(), static_cast<std::streamsize>(contenu.size()));
-    f.flush();
-    return static_cast<bool>(f);
+    std::error_code ec;
+    const bool existait = fs::exists(chemin, ec);
+    if (ec) return false;
+    const std::uintmax_t avant = existait ? fs::file_size(chemin, ec) : 0;
+    if (ec) return false;
+    bool ecrit = false;
+    {
+        std::ofstream f(chemin, std::ios::binary | std::ios::app);
+        if (!f) return false;
+        f.write(contenu.data(), static_cast<std::streamsize>(contenu.size()));
+        f.flush();
+        ecrit = static_cast<bool>(f);
+        f.close();
+        ecrit = ecrit && !f.fail();
+    }
+    if (!ecrit) {
+        // Never leave half an append: the file goes back to what it held.
+        if (existait) fs::resize_file(chemin, avant, ec);
+        else fs::remove(chemin, ec);
+    }
+    return ecrit;
 }
 
 std::vector<std::string> DecouperLignes(std::string_view texte) {
