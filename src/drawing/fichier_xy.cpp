@@ -42,8 +42,10 @@ void Fichier_XY_Ecrire(Etat& e) {
     std::error_code ec;
     bool ecrit = !e.reglages.DossierFichiers.empty();
     if (ecrit && !fs::exists(chemin, ec)) ecrit = !ec && AjouterAuFichier(chemin, LigneVide);
-    if (ecrit) ecrit = AjouterAuFichier(chemin, g.BufXY3.texte + LigneVide + LigneVide);
+    g.BufXY3.Ajouter(LigneVide + LigneVide);
+    if (ecrit) ecrit = AjouterAuFichier(chemin, g.BufXY3.texte);
     if (!ecrit) {
+        // Kept with its end of block: the next flush writes it as this one would have.
         Signaler(e, MessageEcritureXYImpossible, chemin);
         return;
     }
