@@ -52,40 +52,30 @@ std::optional<long long> Indice(double v) {
     return static_cast<long long>(ArrondiPair(v));
 }
 
-bool Finis(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
-
-// Stores x, y and the flag at the three cells of one entry of a layered table
-// (entry, coordinate, value or flag, layer).
-template <class Table>
-bool StockerCouche(Table& t, double entree, double couche, double x, double y, double drapeau) {
-    const auto i = Indice(entree);
-    const auto c = Indice(couche);
-    if (!i || !c || !Finis(x, y) || !std::isfinite(drapeau)) return false;
-    double* cx = t.Cellule(*i, 0, 0, *c);
-    double* cy = t.Cellule(*i, 1, 0, *c);
-    double* cd = t.Cellule(*i, 0, 1, *c);
-    if (!cx || !cy || !cd) return false;
+// Writes one entry's anchor and flag when its three cells exist and the
+// values are finite numbers.
+bool Poser(double* cx, double* cy, double* cd, double x, double y, double drapeau) {
+    if (!cx || !cy || !cd || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(drapeau)) return false;
     *cx = x;
     *cy = y;
     *cd = drapeau;
     return true;
 }
 
-// The same for the star tables (row, column, value or flag).
+// An entry of a layered table: (entry, coordinate, value or flag, layer).
 template <class Table>
-bool StockerRang(Table& t, double rang, double x, double y, double drapeau, std::optional<double> diametre) {
+bool StockerCouche(Table& t, double entree, double couche, double x, double y, double drapeau) {
+    const auto i = Indice(entree), c = Indice(couche);
+    if (!i || !c) return false;
+    return Poser(t.Cellule(*i, 0, 0, *c), t.Cellule(*i, 1, 0, *c), t.Cellule(*i, 0, 1, *c), x, y, drapeau);
+}
+
+// An entry of a star table: (row, column, value or flag).
+template <class Table>
+bool StockerRang(Table& t, double rang, double x, double y, double drapeau) {
     const auto r = Indice(rang);
-    if (!r || !Finis(x, y) || !std::isfinite(drapeau) || (diametre && !std::isfinite(*diametre))) return false;
-    double* cx = t.Cellule(*r, 0, 0);
-    double* cy = t.Cellule(*r, 1, 0);
-    double* cd = t.Cellule(*r, 0, 1);
-    double* cdiam = diametre ? t.Cellule(*r, 2, 0) : nullptr;
-    if (!cx || !cy || !cd || (diametre && !cdiam)) return false;
-    *cx = x;
-    *cy = y;
-    *cd = drapeau;
-    if (cdiam) *cdiam = *diametre;
-    return true;
+    if (!r) return false;
+    return Poser(t.Cellule(*r, 0, 0), t.Cellule(*r, 1, 0), t.Cellule(*r, 0, 1), x, y, drapeau);
 }
 
 }  // namespace
@@ -108,24 +98,22 @@ bool StockerSigneZodiaque(Etat& e, double signe, double jeu, double x, double y,
 
 bool StockerLettrePoint(Etat& e, double code, double x, double yBas, double drapeau) {
     const auto c = Indice(code);
-    if (!c || !Finis(x, yBas) || !std::isfinite(drapeau)) return false;
+    if (!c) return false;
     auto& t = e.dessin.Tables_Etiquettes.TabLettresPoints;
-    double* cx = t.Cellule(*c, 0, 0, 0);
-    double* cy = t.Cellule(*c, 0, 1, 0);
-    double* cd = t.Cellule(*c, 0, 0, 1);
-    if (!cx || !cy || !cd) return false;
-    *cx = x;
-    *cy = yBas;
-    *cd = drapeau;
-    return true;
+    return Poser(t.Cellule(*c, 0, 0, 0), t.Cellule(*c, 0, 1, 0), t.Cellule(*c, 0, 0, 1), x, yBas, drapeau);
 }
 
 bool StockerNomEtoile(Etat& e, double rang, double x, double yBas, double drapeau) {
-    return StockerRang(e.dessin.Tables_Etiquettes.TabNomsEtoilesPos, rang, x, yBas, drapeau, std::nullopt);
+    return StockerRang(e.dessin.Tables_Etiquettes.TabNomsEtoilesPos, rang, x, yBas, drapeau);
 }
 
 bool StockerDisqueEtoile(Etat& e, double rang, double x, double yBas, double diametre, double drapeau) {
-    return StockerRang(e.dessin.Tables_Etiquettes.TabDisquesEtoiles, rang, x, yBas, drapeau, diametre);
+    auto& t = e.dessin.Tables_Etiquettes.TabDisquesEtoiles;
+    const auto r = Indice(rang);
+    double* cellule = r ? t.Cellule(*r, 2, 0) : nullptr;
+    if (!cellule || !std::isfinite(diametre) || !StockerRang(t, rang, x, yBas, drapeau)) return false;
+    *cellule = diametre;
+    return true;
 }
 
 double SecondesEcoulees(double debut, double fin) {
