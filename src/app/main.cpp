@@ -8,6 +8,7 @@
 #include "app/pages.h"
 #include "catalogue/page4.h"
 #include "core/etat.h"
+#include "drawing/page8.h"
 #include "dial/calculs_xy.h"
 #include "platform/qt/plateforme_qt.h"
 
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     Pages pages(etat, actions);
     EnregistrerActions(actions, pages);
     auto pagesCatalogue = EnregistrerPagesCatalogue(pages, actions);  // pages 4 and 6
+    auto pagesDessin = EnregistrerPageDessin(pages, actions);         // page 8
     pages.Page1().show();
     return app.exec();
 }

@@ -59,6 +59,12 @@ struct EtatGraphismes {
     double TimerDialogue = 0;      // clock just before a generator's question, s
     double TempsDialogues = 0;     // seconds spent in the generators' questions
     int UniverselDejaDemande = 0;  // 0: the universal dial asks its questions again
+    // Declination limit (1..3) of the hours counted from sunrise or sunset,
+    // asked once per drawing: the screen replay sets it back to 0.
+    int LimiteDeclinaisons = 0;
+    // Explanation left by the last construction drawing of an inclined
+    // declining dial (page 8's help button shows it).
+    std::string TexteEpure;
 
     // True while the driver or the erase runs: a second click that reaches
     // them through the event pump is ignored.
