@@ -71,6 +71,8 @@ protected:
 class SurfaceImage final : public SurfaceQt {
 public:
     SurfaceImage(int largeurPx, int hauteurPx, double dpi = 96);
+    // The painter ends before the image it paints on goes.
+    ~SurfaceImage() override { Fermer(); }
     QImage& Image() { return *image_; }
     double LargeurMm() const override;
     double HauteurMm() const override;
