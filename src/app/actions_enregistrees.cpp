@@ -15,6 +15,7 @@
 #include "core/soleil.h"
 #include "drawing/fichier_xy.h"
 #include "graphics/graphismes.h"
+#include "reports/tables_soleil.h"
 #include "texts/bibliographie.h"
 #include "texts/devises.h"
 #include "texts/generalites.h"
@@ -50,6 +51,15 @@ void EnregistrerActionsCalcul(TableActions& actions) {
     actions.Enregistrer(ActionPage::ExemplesNumeriques, Exemples_Numeriques);
     // Moon (request code 24).
     actions.Enregistrer("Table_Lune", Table_Lune);
+    // Yearly Sun tables: page 1's menu, and page 3's codes 1, 28 and 29.
+    actions.Enregistrer("Table_Declinaison_Soleil", Table_Declinaison_Soleil);
+    actions.Enregistrer("Table_EquationDuTemps", Table_EquationDuTemps);
+    actions.Enregistrer("Table_TempsDePassage_Soleil", Table_TempsDePassage_Soleil);
+    actions.Enregistrer("Table_Passage_Azimut", Table_Passage_Azimut);
+    actions.Enregistrer("Table_De_Eq_DureeJour", Table_De_Eq_DureeJour);
+    actions.Enregistrer("Table_De_Eq_PetitCalendrier", Table_De_Eq_PetitCalendrier);
+    actions.Enregistrer("Table_Astrolabe_Lv_Ad", Table_Astrolabe_Lv_Ad);
+    actions.Enregistrer("Table_Conversion_HeureVraie_Legale", Table_Conversion_HeureVraie_Legale);
     // Catalogues: the classification report of page 1's menu.
     actions.Enregistrer("Systeme_Classification", Systeme_Classification);
     // Help and reference texts of page 1.
@@ -65,7 +75,7 @@ void EnregistrerGraphismes(Etat& e) {
 
 void EnregistrerActionsDessin(TableActions& actions, std::function<void(const std::string&)> zoneRapport) {
     actions.Enregistrer(ActionCatalogue::Graphismes, Graphismes_Répartition);
-    actions.Enregistrer(ActionPage::EffacerFichierXY, Fichier_XY_Effacer);
+    actions.Enregistrer(ActionPage::EffacerFichierXY, Fichier_XY_Effacer_Demande);
     actions.Enregistrer(ActionListeFichierXY, [zone = std::move(zoneRapport)](Etat& e) {
         // The listing describes the set-up as last saved.
         Parametres_Lire(e);

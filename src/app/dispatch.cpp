@@ -6,6 +6,7 @@
 
 #include "app/horloge_legale.h"
 #include "app/parametres.h"
+#include "core/annee_des_tables.h"
 #include "core/calendrier.h"
 #include "core/erreurs.h"
 #include "core/etat.h"
@@ -386,8 +387,6 @@ const std::map<std::string, Requete>& TableRequetes() {
 }
 
 // ---- Page 1's computing helpers --------------------------------------------
-
-double AnneeSuggeree(double An) { return Int((An + 1) / 4) * 4 + 2; }
 
 std::optional<EchelleCalculee> EchelleEcran(double Unite_Defaut, double Unite) {
     if (Unite == 0 || Unite_Defaut == 0) return std::nullopt;

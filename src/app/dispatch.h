@@ -13,6 +13,7 @@
 #include <vector>
 #include <string>
 
+#include "core/annee_des_tables.h"
 #include "core/textes.h"
 
 struct Etat;
@@ -147,7 +148,7 @@ struct LigneAction {
 // The row of a code 0..30, nullptr outside.
 const LigneAction* LigneDuCode(int code);
 
-// The footer of an ending, for the short date of today.
+// The footer of an ending, for the short date of today (DateCourte).
 std::string PiedDePage(Fin fin, const std::string& aujourdhui, const std::string& Dat);
 
 // The click of page 3's confirm button.
@@ -169,9 +170,6 @@ struct Requete {
 const std::map<std::string, Requete>& TableRequetes();
 
 // ---- Page 1's computing helpers --------------------------------------------
-
-// The year suggested by the graph items: Int((An + 1) / 4) x 4 + 2.
-double AnneeSuggeree(double An);
 
 // The screen scale from the unit segment: 100 x Unite_Defaut / Unite, to the
 // nearest ten above 5 (halves to even), else to 3 decimals; `brute` is the

@@ -9,6 +9,7 @@
 #include "app/horloge_legale.h"
 #include "app/pages.h"
 #include "app/parametres.h"
+#include "core/annee_des_tables.h"
 #include "core/etat.h"
 #include "core/nombres.h"
 #include "core/textes.h"
@@ -489,9 +490,7 @@ void Form1::Graphique(int typca, short& usages) {
     }
     if (usages < 32767) ++usages;
     const double an = e.instant.An;
-    std::string reponse = e.ui->InputBox("   Préférer la prochaine année bissextile + 2  : " +
-                                             TexteNombre(AnneeSuggeree(an)),
-                                         "Année ", TexteNombre(an));
+    std::string reponse = e.ui->InputBox(QuestionAnnee(AnneeSuggeree(an)), TitreQuestionAnnee, TexteNombre(an));
     e.instant.An = LireNombre(reponse);
     e.reglages.TxtAn = TexteNombreSansBlanc(e.instant.An);
     Parametres_Ecrire(e);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "bodies/lune.h"
+#include "core/annee_des_tables.h"
 #include "core/calendrier.h"
 #include "core/erreurs.h"
 #include "core/etat.h"
@@ -91,25 +92,16 @@ std::string Chercher(Etat& e, Evenement ev, double depart, double& heureMontree)
     return JourDeLHeure(e, he) == D0 ? SexaHm(e, heureMontree) : PasCeJour;
 }
 
-// The year typed, or an abandon when it is empty or not a whole number.
+// The year typed. An empty answer abandons the action, and so does a year that
+// the tables refuse: one with a decimal part would give a table without a
+// single day.
 double AnneeDemandee(Etat& e) {
     const double an = e.instant.An;
-    const std::string reponse =
-        e.ui->InputBox("   Préférer la prochaine année bissextile + 2  : " + TexteNombre(Int((an + 1) / 4) * 4 + 2),
-                       "Année ", TexteNombre(an));
+    const std::string reponse = e.ui->InputBox(QuestionAnnee(AnneeSuggeree(an)), TitreQuestionAnnee, TexteNombre(an));
     if (reponse.find_first_not_of(" \t") == std::string::npos) {
-        throw ActionAbandonnee(MessageAnneeTableLune, Boutons::OK, "Année ");
+        throw ActionAbandonnee(MessageAnneeNonEntiere, Boutons::OK, TitreQuestionAnnee);
     }
-    const double annee = LireNombre(reponse);
-    // A year with a decimal part would give a table without a single day.
-    if (annee != Int(annee)) throw ActionAbandonnee(MessageAnneeTableLune, Boutons::OK, "Année ");
-    return annee;
-}
-
-std::string DateSysteme(Etat& e) {
-    const InstantHorloge h = e.plateforme.horloge->MaintenantLocal();
-    auto deux = [](int v) { return std::string(v < 10 ? "0" : "") + TexteNombreSansBlanc(v); };
-    return deux(h.jour) + "/" + deux(h.mois) + "/" + TexteNombreSansBlanc(h.an);
+    return AnneeVerifiee(LireNombre(reponse));
 }
 
 }  // namespace
@@ -207,8 +199,7 @@ void Table_Lune(Etat& e) {
     }
 
     r += CrLf;
-    r += " Calcul effectué par le logiciel Umbrafex le : " + DateSysteme(e) + " à " +
-         SexaHm(e, e.plateforme.horloge->SecondesDepuisMinuit() / 3600) + CrLf;
+    r += LigneCalculEffectue(e);
     r += "          Fin" + CrLf;
     t.An = anAvant;
     e.plateforme.systeme->Bip();

@@ -2,15 +2,11 @@
 // The yearly table of the Moon for the current place: for each day of a year
 // asked in an input box, right ascension and declination at 0 h UT, altitude
 // and azimuth at transit, and the UT of rise, transit and set.
-#include <string>
-
 struct Etat;
 
 // Replaces e.rapport.TexteRapport by the table (page 3's report of selector
 // 24, registered under the action name "Table_Lune"). An empty answer or a year
-// with a decimal part abandons the action with MessageAnneeTableLune. Puts
+// with a decimal part abandons the action with MessageAnneeNonEntiere, a year
+// too far with MessageAnneeTropEloignee (core/annee_des_tables.h). Puts
 // e.instant.An back as it was before the prompt.
 void Table_Lune(Etat& e);
-
-inline const std::string MessageAnneeTableLune =
-    " Année non valable : donner une année entière (par exemple 2026). La table n'est pas calculée. ";

@@ -191,9 +191,3 @@ std::string NomDuMois(double m, double An, double& nbJours) {
 }
 
 std::string NomDuMois(Etat& e, double m) { return NomDuMois(m, e.instant.An, e.instant.NbJoursMois); }
-
-std::string DateCourte(Etat& e) {
-    InstantHorloge h = e.plateforme.horloge->MaintenantLocal();
-    auto deux = [](int v) { return std::string(v < 10 ? "0" : "") + TexteNombreSansBlanc(v); };
-    return deux(h.jour) + "/" + deux(h.mois) + "/" + TexteNombreSansBlanc(h.an);
-}

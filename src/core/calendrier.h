@@ -36,7 +36,3 @@ std::string JourJulien_Inverse(Etat& e, double J);
 std::string NomDuMois(double m, double An, double& nbJours);
 // The same with the year of the instant, writing e.instant.NbJoursMois.
 std::string NomDuMois(Etat& e, double m);
-
-// The system's short date of today, from the local clock: "12/12/2026" (the
-// same whatever the machine's locale).
-std::string DateCourte(Etat& e);

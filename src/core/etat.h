@@ -10,6 +10,7 @@
 #include "drawing/etat_dessin.h"
 #include "graphics/etat_graphismes.h"
 #include "platform/plateforme.h"
+#include "skymap/etat_ciel.h"
 
 struct Etat {
     Etat() : plateforme(PlateformeParDefaut()), ui(plateforme.ui) {}
@@ -40,4 +41,6 @@ struct Etat {
     EtatDessin dessin;
     // Moon, planets and stars (subsystem 7).
     EtatAstres astres;
+    // Sky map (subsystem 10).
+    EtatCiel ciel;
 };

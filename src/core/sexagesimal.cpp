@@ -55,6 +55,10 @@ TextesSexa Sexagesimal(double x, const std::string& u1, std::string& u2, const s
     r.SexaMin = TexteNombre(m);
     r.SexaSec = TexteNombre(s);
 
+    // Minutes before the carry of the rounded whole seconds: the tenths of the
+    // precise form are taken against them, so that 1 min 59.7 s does not
+    // become 2 min minus a few tenths.
+    double mtPrecis = mt;
     if (s >= 60) { s = 0; mt += 1; }
     if (mt >= 60) { mt = 0; D += 1; }
     if (degres && D == 360) D = 0;
@@ -69,8 +73,18 @@ TextesSexa Sexagesimal(double x, const std::string& u1, std::string& u2, const s
     } else {
         std::string signe3 = signe == "  " ? " +" : signe;
         std::string sec = secondes;
-        if (precis) sec = SecondesPrecises(3600 * f - 60 * mt + 0.05);
-        r.t3 = signe3 + TexteNombreSansBlanc(mt) + u2 + sec + u3;
+        double minutes = mt;
+        if (precis) {
+            double v = 3600 * f - 60 * mtPrecis + 0.05;
+            // Tenths that round up to a whole minute carry into it.
+            if (Arrondi(v, 1) >= 60) {
+                v -= 60;
+                mtPrecis += 1;
+            }
+            minutes = mtPrecis;
+            sec = SecondesPrecises(v);
+        }
+        r.t3 = signe3 + TexteNombreSansBlanc(minutes) + u2 + sec + u3;
     }
     return r;
 }

@@ -15,3 +15,12 @@ inline std::string SansBlancsAuxBouts(const std::string& t) {
     if (debut == std::string::npos) return "";
     return t.substr(debut, t.find_last_not_of(' ') - debut + 1);
 }
+
+// The text in capitals (the letters a to z; other characters, accented ones
+// included, are kept).
+inline std::string Majuscules(std::string t) {
+    for (char& c : t) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return t;
+}

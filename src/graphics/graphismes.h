@@ -33,7 +33,8 @@ enum class Route {
 void EnregistrerRoute(Etat& e, Route r, Generateur g);
 
 // Runs the current indication. Not re-entered: a call while the driver or
-// the erase of the point file runs is ignored. Every run ends with the
+// the erase of the point file runs (a click through the event pump during a
+// question) is ignored. Every run ends with the
 // hourglass off and the set-up (place, plane and its angles, unit segment
 // and scale, the type's dimensions, vertical offset) as it was when the
 // generator was reached. A run abandoned inside a generator writes nothing:

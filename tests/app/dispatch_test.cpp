@@ -464,9 +464,12 @@ TEST(Page1Calculs, TexteAProposNeutre) {
 TEST(ActionsCalcul, EnregistreesParLeurNom) {
     TableActions t;
     EnregistrerActionsCalcul(t);
-    for (const char* n : {"DatLV", "Exemples_Numeriques", "Table_Lune", "Systeme_Classification"})
+    for (const char* n : {"DatLV", "Exemples_Numeriques", "Table_Lune", "Systeme_Classification",
+                          "Table_Declinaison_Soleil", "Table_EquationDuTemps", "Table_TempsDePassage_Soleil",
+                          "Table_Passage_Azimut", "Table_De_Eq_DureeJour", "Table_De_Eq_PetitCalendrier",
+                          "Table_Astrolabe_Lv_Ad", "Table_Conversion_HeureVraie_Legale"})
         EXPECT_TRUE(t.Existe(n)) << n;
-    EXPECT_FALSE(t.Existe("Table_TempsDePassage_Soleil"));
+    EXPECT_FALSE(t.Existe("Table_Sans_Procedure"));
 }
 
 TEST(Commande13, ExemplesNumeriquesDesProceduresDeBase) {

@@ -9,6 +9,7 @@
 
 #include "../support/plateforme_scriptee.h"
 #include "bodies/lune.h"
+#include "core/annee_des_tables.h"
 #include "core/calendrier.h"
 #include "core/erreurs.h"
 #include "core/horizon.h"
@@ -265,17 +266,24 @@ TEST(Table_Lune, LuneCircumpolaireOuInvisible) {
     EXPECT_GT(jumeaux, 50);
 }
 
-TEST(Table_Lune, AnneeVideOuDecimale) {
-    for (const char* reponse : {"", "   ", "2026.5", "-3.25"}) {
+TEST(Table_Lune, AnneeVideDecimaleOuTropEloignee) {
+    struct Cas {
+        const char* reponse;
+        const std::string& message;
+    };
+    const Cas cas[] = {{"", MessageAnneeNonEntiere},        {"   ", MessageAnneeNonEntiere},
+                       {"2026.5", MessageAnneeNonEntiere},  {"-3.25", MessageAnneeNonEntiere},
+                       {"1e15", MessageAnneeTropEloignee},  {"-1e400", MessageAnneeTropEloignee}};
+    for (const Cas& c : cas) {
         EtatDeTest t;
         t.e.instant.An = 2024;
         t.e.rapport.TexteRapport = "";
-        t.dialogues.SaisieContenant("bissextile", reponse);
+        t.dialogues.SaisieContenant("bissextile", c.reponse);
         try {
             Table_Lune(t.e);
-            ADD_FAILURE() << "pas d'abandon pour [" << reponse << "]";
+            ADD_FAILURE() << "pas d'abandon pour [" << c.reponse << "]";
         } catch (const ActionAbandonnee& a) {
-            EXPECT_EQ(a.Prompt(), MessageAnneeTableLune);
+            EXPECT_EQ(a.Prompt(), c.message) << c.reponse;
         }
         EXPECT_EQ(t.e.rapport.TexteRapport, "");
         EXPECT_EQ(t.e.instant.An, 2024);

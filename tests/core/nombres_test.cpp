@@ -123,6 +123,12 @@ TEST(Sexagesimal, ModePrecisDonneLesDixiemes) {
     // The hundredth of a second and the 0.05 added before rounding show in the tenths.
     EXPECT_EQ(SexaMnS(t.e, 5.0 / 3600), " +0mn  5,1s ");
     EXPECT_EQ(SexaMnS(t.e, 0.3 / 3600), " +0mn 00,4s ");
+    // Seconds whose whole rounding reaches the next minute keep their tenths
+    // against the minute they belong to; tenths that reach it carry.
+    EXPECT_EQ(SexaMnS(t.e, 119.7 / 3600), " +1mn 59,8s ");
+    EXPECT_EQ(SexaMnS(t.e, -119.7 / 3600), " -1mn 59,8s ");
+    EXPECT_EQ(SexaMnS(t.e, 119.96 / 3600), " +2mn 00s ");
+    EXPECT_EQ(SexaMnS(t.e, 59.5 / 3600), " +0mn 59,6s ");
     t.e.noyau.ModePrecis = 0;
     EXPECT_EQ(SexaMnS(t.e, 0.2367), " +14mn 12s ");
 }

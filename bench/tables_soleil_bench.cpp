@@ -1,0 +1,51 @@
+// Time of each yearly Sun table, whole, once per iteration: a year of cells
+// at Paris, the questions answered by a dialogue that gives the year 2026, the
+// hour 12, Universal Time, -60 degrees of azimuth and seconds.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "core/etat.h"
+#include "platform/dialogues.h"
+#include "reports/tables_soleil.h"
+
+namespace {
+
+class Reponses final : public Dialogues {
+public:
+    int MsgBox(const std::string&, int, const std::string&) override { return Reponse::Oui; }
+    std::string InputBox(const std::string& prompt, const std::string&, const std::string&) override {
+        if (prompt.find("bissextile") != std::string::npos) return "2026";
+        if (prompt.find("Azimut") != std::string::npos) return "-60";
+        if (prompt.find("0 : UT") != std::string::npos) return "0";
+        return "12";
+    }
+};
+
+void MesurerTable(benchmark::State& state, void (*table)(Etat&)) {
+    Etat e;
+    Reponses dialogues;
+    Plateforme p = e.plateforme;
+    p.ui = &dialogues;
+    e.Brancher(p);
+    e.lieu.Lieu = "Paris";
+    e.lieu.Phi = 48.8333;
+    e.lieu.Lg = -2.3372;
+    for (auto _ : state) {
+        e.instant.An = 2026;
+        table(e);
+        benchmark::DoNotOptimize(e.rapport.TexteRapport.size());
+    }
+}
+
+BENCHMARK_CAPTURE(MesurerTable, Declinaison, Table_Declinaison_Soleil)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MesurerTable, EquationDuTemps, Table_EquationDuTemps)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MesurerTable, TempsDePassage, Table_TempsDePassage_Soleil)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MesurerTable, PassageAzimut, Table_Passage_Azimut)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MesurerTable, DeEqDureeJour, Table_De_Eq_DureeJour)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MesurerTable, PetitCalendrier, Table_De_Eq_PetitCalendrier)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MesurerTable, Astrolabe, Table_Astrolabe_Lv_Ad)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MesurerTable, ConversionHeureVraieLegale, Table_Conversion_HeureVraie_Legale)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

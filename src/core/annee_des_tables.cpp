@@ -1,0 +1,34 @@
+#include "core/annee_des_tables.h"
+
+#include <cmath>
+
+#include "core/erreurs.h"
+#include "core/etat.h"
+#include "core/nombres.h"
+#include "core/sexagesimal.h"
+#include "core/textes.h"
+
+double AnneeSuggeree(double An) { return Int((An + 1) / 4) * 4 + 2; }
+
+std::string QuestionAnnee(double suggeree) {
+    return "   Préférer la prochaine année bissextile + 2  : " + TexteNombre(suggeree);
+}
+
+double AnneeVerifiee(double an) {
+    if (!(std::fabs(an) <= AnneeLimite)) {
+        throw ActionAbandonnee(MessageAnneeTropEloignee, Boutons::OK, TitreQuestionAnnee);
+    }
+    if (an != Int(an)) throw ActionAbandonnee(MessageAnneeNonEntiere, Boutons::OK, TitreQuestionAnnee);
+    return an;
+}
+
+std::string DateCourte(Etat& e) {
+    const InstantHorloge h = e.plateforme.horloge->MaintenantLocal();
+    auto deux = [](int v) { return std::string(v < 10 ? "0" : "") + TexteNombreSansBlanc(v); };
+    return deux(h.jour) + "/" + deux(h.mois) + "/" + TexteNombreSansBlanc(h.an);
+}
+
+std::string LigneCalculEffectue(Etat& e) {
+    return " Calcul effectué par le logiciel Umbrafex le : " + DateCourte(e) + " à " +
+           SexaHm(e, e.plateforme.horloge->SecondesDepuisMinuit() / 3600) + CrLf;
+}

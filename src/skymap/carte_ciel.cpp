@@ -1,0 +1,218 @@
+#include "skymap/carte_ciel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/calendrier.h"
+#include "core/erreurs.h"
+#include "core/etat.h"
+#include "core/nombres.h"
+#include "core/sexagesimal.h"
+#include "core/soleil.h"
+#include "core/textes.h"
+#include "core/trigo.h"
+#include "skymap/outils_ciel.h"
+#include "skymap/pages_ciel.h"
+
+namespace {
+
+int MontrerUneFois(Etat& e, Dialogues& ui, const std::string& prompt, int boutons, const std::string& titre) {
+    if (!e.ciel.MessagesMontres.insert(titre + '\n' + prompt).second) return Reponse::OK;
+    return ui.MsgBox(prompt, boutons, titre);
+}
+
+const std::string MessageHemisphere = "Il y a une ZidIrAdadde lettre pour l''hémisphère.";
+const std::string MessageLongitude = "Il y a une ZidIrAdad de lettre pour la longitude";
+const std::string MessageLatitude =
+    "Il y a une ZidIrAdad de latitude : elle ne peut dépasser 90°. Carte non dessinée.";
+const std::string TitreErreur = "ZidIrAdad";
+
+// While a drawing runs, every box goes through the once-per-drawing filter,
+// so that a message a layer's procedure shows for each body (a planet's
+// remote date) is shown once. The boxes go back as they were on the way out.
+class FiltreMessages final : public Dialogues {
+public:
+    explicit FiltreMessages(Etat& e) : e_(e), dessous_(e.ui) { e_.ui = this; }
+    ~FiltreMessages() override { e_.ui = dessous_; }
+    FiltreMessages(const FiltreMessages&) = delete;
+    FiltreMessages& operator=(const FiltreMessages&) = delete;
+    int MsgBox(const std::string& prompt, int boutons, const std::string& titre) override {
+        return MontrerUneFois(e_, *dessous_, prompt, boutons, titre);
+    }
+    std::string InputBox(const std::string& prompt, const std::string& titre, const std::string& defaut) override {
+        return dessous_->InputBox(prompt, titre, defaut);
+    }
+
+private:
+    Etat& e_;
+    Dialogues* dessous_;
+};
+
+}  // namespace
+
+void CommencerPassageCiel(Etat& e) { e.ciel.MessagesMontres.clear(); }
+
+int MessageCiel(Etat& e, const std::string& prompt, int boutons, const std::string& titre) {
+    if (dynamic_cast<FiltreMessages*>(e.ui)) return e.ui->MsgBox(prompt, boutons, titre);
+    return MontrerUneFois(e, *e.ui, prompt, boutons, titre);
+}
+
+void VueDuCiel_Reglages(Etat& e, PagesCiel& pages) {
+    VueCiel& v = e.ciel.vue;
+    v.Ciel_Stop = 0;
+    v.Ciel_Taille = LireNombre(pages.LigneTaille()) / 10 + 1;
+    v.Ciel_HautVue = -10;
+    if (pages.VueVersZenith()) v.Ciel_HautVue = -45;
+    if (pages.VueSousHorizon()) v.Ciel_HautVue = 22;
+    const double H = pages.Image().HauteurMm() - 7;
+    v.Ciel_Rayon = 0.7 * H;
+    v.Ciel_DecalY = 0.3 * v.Ciel_Rayon + 7;
+    v.Ciel_HautMin = -45;
+    if (v.Ciel_Vue == 10) {
+        v.Ciel_Rayon = 0.45 * H;
+        v.Ciel_DecalY = 0.9;
+        v.Ciel_HautMin = -6;
+    }
+}
+
+void VueDuCiel(Etat& e, PagesCiel& pages) {
+    if (!e.ciel.MessagesParAnimation) CommencerPassageCiel(e);
+    pages.ActiverVitessesMinutes();
+    pages.AfficherLieu(e.lieu.Lieu);
+    const ChampsCiel c = pages.LireChamps();
+    EtatInstant& t = e.instant;
+    t.Jo = LireNombre(c.Jour);
+    t.Mo = LireNombre(c.Mois);
+    t.An = LireNombre(c.An);
+    t.He = LireNombre(c.Heure) + LireNombre(c.Minutes) / 60;
+
+    const std::string hemisphere = Majuscules(c.LatLettre);
+    if (hemisphere != "S" && hemisphere != "N") {
+        MessageCiel(e, MessageHemisphere, Boutons::OK, TitreErreur);
+        e.plateforme.systeme->Sablier(false);
+        e.plateforme.systeme->Bip();
+        return;
+    }
+    const std::string cote = Majuscules(c.LgLettre);
+    if (cote != "E" && cote != "O" && cote != "W") {
+        MessageCiel(e, MessageLongitude, Boutons::OK, TitreErreur);
+        e.plateforme.systeme->Bip();
+        return;
+    }
+    double Phi = std::fabs(LireNombre(c.LatDegres) + std::fabs(LireNombre(c.LatMinutes) / 60));
+    // Beyond the pole the sky has no meaning: the message, and the map kept.
+    if (!(Phi <= 90)) {
+        MessageCiel(e, MessageLatitude, Boutons::OK, TitreErreur);
+        e.plateforme.systeme->Bip();
+        return;
+    }
+    if (Phi == 0) Phi = 0.00001;
+    if (hemisphere == "S") Phi = -Phi;
+    double Lg = std::fabs(LireNombre(c.LgDegres)) + std::fabs(LireNombre(c.LgMinutes) / 60);
+    if (cote == "E") Lg = -Lg;
+    e.lieu.Phi = Phi;
+    e.lieu.Lg = Lg;
+
+    EtatReglages& r = e.reglages;
+    r.TxtJour = c.Jour;
+    r.TxtMois = c.Mois;
+    r.TxtAn = c.An;
+    r.TxtHeure = c.Heure;
+    r.TxtMinutes = c.Minutes;
+    e.ciel.vue.Ciel_Constellation = Majuscules(SansBlancsAuxBouts(c.Constellation));
+
+    pages.AfficherLieu(e.lieu.Lieu);
+    if (e.lieu.Lieu.empty()) e.lieu.Lieu = "Phi = " + SexaDm(e, Phi) + " Lg = " + SexaDm(e, Lg);
+
+    // A procedure that gives up (an impossible arcsine) ends this drawing
+    // with its message; the program goes on.
+    FiltreMessages filtre(e);
+    ExecuterAction(*e.ui, [&] {
+        JourJulien(e);
+        Ephemerides(e);
+        VueDuCiel_Dessin(e, pages.Image(), pages.AspectNuitNoire());
+    });
+}
+
+void VueDuCiel_Dessin(Etat& e, Surface& s, bool aspectNuitNoire) {
+    VueCiel& v = e.ciel.vue;
+    JourJulien(e);
+    const double largeur = s.LargeurMm(), hauteur = s.HauteurMm();
+    s.Echelle(0, 0, largeur, hauteur);
+    // A picture too small for the settings' radius (7 mm high or less)
+    // takes the width rule; the radius is never negative.
+    if (!(v.Ciel_Rayon > 0)) v.Ciel_Rayon = std::max(0.0, largeur * TwipsParMm / 200);
+    const double R = v.Ciel_Rayon;
+    const double cx = largeur / 2;
+    const double cy = hauteur / 2 + v.Ciel_DecalY;
+    s.EpaisseurTrait(1);
+    EtatInstant& t = e.instant;
+    if (std::fabs(t.T1) > 17) {
+        t.T2 = 0;
+        t.T3 = 0;
+        t.T4 = 0;
+    }
+    e.ciel.TaillePolice = 8;
+    s.Police("Arial", e.ciel.TaillePolice, false);
+    if (v.Ciel_SuivreLune != 0) VueDuCiel_SuivreLune(e);
+    if (v.Ciel_SuivreSoleil != 0) VueDuCiel_SuivreSoleil(e);
+
+    VueDuCiel_Fond(e, s, R, cy, cx);
+    VueDuCiel_Soleil(e, s, R, cy, cx);
+    VueDuCiel_Constellations(e, s, R, cy, cx);
+    e.ciel.Ciel_ConstEtoile = "";
+    if (aspectNuitNoire) {
+        VueDuCiel_Catalogue(e, s, R, cy, cx);
+    } else {
+        const double haut = e.ciel.Ciel_SoleilHaut;
+        if (haut < -5) v.Ciel_Taille = 1.1;
+        if (haut < -17) v.Ciel_Taille = 1.3;
+        if (haut < -1) VueDuCiel_Catalogue(e, s, R, cy, cx);
+    }
+    e.ciel.Ciel_ConstEtoile = "";
+    VueDuCiel_EtoilesPlanetes(e, s, R, cy, cx);
+    VueDuCiel_Lune(e, s, R, cy, cx);
+}
+
+void VueDuCiel_Projection(Etat& e) {
+    const VueCiel& v = e.ciel.vue;
+    if (v.Ciel_Vue == 10) {
+        VueDuCiel_ProjectionZenith(e);
+        return;
+    }
+    const double h = e.astre.ha, dA = e.astre.Az - v.Ciel_AzVue, V = v.Ciel_HautVue;
+    const double sh = sinD(h), ch = cosD(h), sV = sinD(V), cV = cosD(V), cdA = cosD(dA);
+    const double p = sh * sV + ch * cdA * cV;
+    if (p > 0.1) ++e.ciel.CompteurPoints;
+    double& Xk = e.point.Xk;
+    double& Yk = e.point.Yk;
+    Xk = -ch * sinD(dA);
+    Yk = sh * cV - ch * cdA * sV;
+    // A direction that is not a number is hidden, and no NaN goes further.
+    if (!std::isfinite(Xk) || !std::isfinite(Yk) || std::isnan(p)) {
+        ++e.ciel.CompteurPoints;
+        Xk = 0;
+        Yk = 0;
+    }
+}
+
+void VueDuCiel_ProjectionZenith(Etat& e) {
+    const double ha = e.astre.ha, Az = e.astre.Az;
+    if (ha < e.ciel.vue.Ciel_HautMin) ++e.ciel.CompteurPoints;
+    const double r = (90 - ha) / 90;
+    double& Xk = e.point.Xk;
+    double& Yk = e.point.Yk;
+    Xk = r * sinD(Az);
+    Yk = -r * cosD(Az);
+    if (!std::isfinite(Xk) || !std::isfinite(Yk)) {
+        ++e.ciel.CompteurPoints;
+        Xk = 0;
+        Yk = 0;
+    }
+}
+
+void Signes_Zodiaque_Tableau(Etat& e) {
+    static const char* const noms[] = {"Bélier", "Taureau", "Gémeaux",   "Cancer",     "Lion",    "Vierge",
+                                       "Balance", "Scorpion", "Sagittaire", "Capricorne", "Verseau", "Poissons"};
+    for (int n = 1; n <= 12; ++n) e.ciel.SignesZodiaque[static_cast<std::size_t>(n)] = noms[n - 1];
+}

@@ -1,0 +1,55 @@
+#pragma once
+// State of the sky map: the view chosen on its page and the values its
+// drawing layers share during a drawing.
+#include <array>
+#include <set>
+#include <string>
+
+#include "platform/surface.h"
+
+// The view: written by the page's handlers and the settings step, read by
+// the layers.
+struct VueCiel {
+    // 1 north-east, 2 east, 3 south-east, 4 south, 5 south-west, 6 west,
+    // 7 north-west, 8 north, 10 zenith (lying on one's back), 11 following
+    // the Sun or the Moon.
+    int Ciel_Vue = 0;
+    std::string Ciel_NomVue;   // name of the view, in the title
+    double Ciel_AzVue = 0;     // azimuth (from the south, + west) of the point behind the observer
+    double Ciel_HautVue = 0;   // the middle of the view lies at altitude -Ciel_HautVue
+    double Ciel_Rayon = 0;     // radius of the projected sphere, mm
+    double Ciel_DecalY = 0;    // downward offset of the projection centre, mm
+    double Ciel_HautMin = 0;   // lowest altitude drawn (zenith view) or of the hour circles
+    double Ciel_Taille = 0;    // size factor of the bodies
+    int Ciel_SuivreLune = 0;   // -1: the view follows the Moon
+    int Ciel_SuivreSoleil = 0; // -1: the view follows the Sun
+    int Ciel_Stop = 0;         // -1 asks the animation to stop
+    double Ciel_Vitesse = 0;   // speed code of the animation, 0 to 4
+    int Ciel_NomsEtoiles = 0;        // -1: many star names
+    int Ciel_NomsConstellations = 0; // -1: constellation names instead of star names
+    std::string Ciel_Constellation;  // abbreviation (capitals) of the constellation to light
+};
+
+struct EtatCiel {
+    VueCiel vue;
+    // Hidden-point counter: every projection of a hidden point adds 1; the
+    // layers note or reset it around their projections.
+    int CompteurPoints = 0;
+    Couleur Ciel_Couleur = 0;  // colour of the sky disc, also the Moon's shadow
+    // The Sun's screen point (mm) and altitude of the current drawing.
+    double Ciel_SoleilX = 0, Ciel_SoleilY = 0, Ciel_SoleilHaut = 0;
+    // View azimuths that follow the Moon and the Sun.
+    double Ciel_AzVueLune = 0, Ciel_AzVueSoleil = 0;
+    std::string Ciel_NomEtoile;    // label of the star being drawn
+    std::string Ciel_ConstEtoile;  // constellation (capitals) of the catalogue star being drawn
+    // Names of the zodiac signs, slots 1 ("Bélier") to 12 ("Poissons").
+    std::array<std::string, 13> SignesZodiaque;
+    int NbPointsFigures = 0;  // rows of the constellation figures
+    // Font size in force on the map's picture (points).
+    double TaillePolice = 8;
+    // Messages already shown in this drawing, or in this run of the
+    // animation while MessagesParAnimation is set (the entry then does not
+    // forget them at each drawing).
+    std::set<std::string> MessagesMontres;
+    bool MessagesParAnimation = false;
+};

@@ -1,0 +1,141 @@
+// The yearly Sun tables as a user reaches them: page 1's Tables menu runs five
+// of them at once, and three go through page 3's confirmation (codes 1, 28 and
+// 29); the report area shows each with its footers.
+#include <QTest>
+
+#include "app/actions_enregistrees.h"
+#include "banc_pages.h"
+#include "core/annee_des_tables.h"
+#include "core/sexagesimal.h"
+#include "core/textes.h"
+
+using namespace banc;
+
+namespace {
+
+// The computation line of the bench's clock (12 December 2026, 0 h).
+std::string LigneCalcul() {
+    return " Calcul effectué par le logiciel Umbrafex le : 12/12/2026 à " + SexaHm(0.0) + CrLf;
+}
+
+bool Commence(const std::string& texte, const std::string& debut) { return texte.rfind(debut, 0) == 0; }
+bool Finit(const std::string& texte, const std::string& fin) {
+    return texte.size() >= fin.size() && texte.compare(texte.size() - fin.size(), fin.size(), fin) == 0;
+}
+
+}  // namespace
+
+TEST(Page1TablesSoleil, MenuTablesLanceLesTablesALaFois) {
+    struct Cas {
+        const char* menu;
+        const char* defautAnnee;
+        const char* titreHeure;
+        std::string debut;  // the table's first line
+        std::string fin;    // what ends the report area
+        std::string message;
+    };
+    const Cas cas[] = {
+        {"MnuPourPetitCalend_DeEq", " 2027", " De et Eq du T,  an :  2025", CrLf + Tab + " 2025 à ",
+         LigneCalcul() + Tab + "          Fin" + CrLf, " A copier et coller dans Word et transformer en tableau"},
+        {"Mnu_Equation_du_temps", " 2027", " Eq du T,  an :  2025", "\r\n\t Table de l'équation du Temps.",
+         LigneCalcul() + "          Fin" + CrLf + " " + CrLf, ""},
+        {"MnuDéclinaisonDuSoleil", " 2026", " Heure UT ", "\r\n\t Table de la déclinaison du Soleil.",
+         LigneCalcul() + "          Fin" + CrLf + " " + CrLf, ""},
+        {"Mnu_De_et_EQ", " 2027", " De et Eq du T,  an :  2025", CrLf + "\n\t 2025 à ",
+         LigneCalcul() + Tab + "          Fin" + CrLf + " " + CrLf, ""},
+        {"MnuConversion_Vraie_légale", " 2030", " De et Eq du T,  an :  2025",
+         CrLf + CrLf + Tab + "Table de Conversion de l'angle horaire",
+         LigneCalcul() + Tab + "          Fin" + CrLf + " " + CrLf, ""},
+    };
+    for (const Cas& c : cas) {
+        Banc b;
+        EnregistrerActionsCalcul(b.actions);
+        Form1& p = b.P1();
+        p.EcrireTexte("RichTextBox1", "avant");
+        b.t.dialogues.SaisieContenant("bissextile", "2025").SaisieContenant("Heure U T", "12");
+        if (!c.message.empty()) b.t.dialogues.Message(c.message);
+        p.Menu(c.menu)->trigger();
+        const auto& j = b.t.dialogues.Journal();
+        ASSERT_GE(j.size(), 2u) << c.menu;
+        EXPECT_EQ(j[0].defaut, c.defautAnnee) << c.menu;
+        EXPECT_EQ(j[1].titre, c.titreHeure) << c.menu;
+        const std::string zone = Texte(p, "RichTextBox1");
+        EXPECT_TRUE(Commence(zone, c.debut)) << c.menu << "\n" << zone.substr(0, 200);
+        EXPECT_TRUE(Finit(zone, c.fin)) << c.menu << "\n" << zone.substr(zone.size() - 200);
+        EXPECT_FALSE(b.t.systeme.sablier) << c.menu;
+        EXPECT_EQ(b.e.noyau.ModePrecis, 0);
+    }
+}
+
+TEST(Page1TablesSoleil, AnneeRefuseeSansTable) {
+    Banc b;
+    EnregistrerActionsCalcul(b.actions);
+    Form1& p = b.P1();
+    b.t.dialogues.SaisieContenant("bissextile", "2026.5").Message(MessageAnneeNonEntiere);
+    p.Menu("MnuDéclinaisonDuSoleil")->trigger();
+    EXPECT_EQ(Texte(p, "RichTextBox1"), "");
+    EXPECT_EQ(b.e.instant.An, 2026);
+    EXPECT_FALSE(b.t.systeme.sablier);
+    b.t.dialogues.SaisieContenant("bissextile", "1e400").Message(MessageAnneeTropEloignee);
+    p.Menu("Mnu_De_et_EQ")->trigger();
+    EXPECT_EQ(Texte(p, "RichTextBox1"), "");
+    EXPECT_EQ(b.e.noyau.ModePrecis, 0);
+}
+
+TEST(Page1TablesSoleil, CodesDePage3) {
+    struct Cas {
+        const char* menu;
+        int code;
+        const char* objet;
+        std::string debut;
+    };
+    const Cas cas[] = {
+        {"Mnu_TP_Soleil", 1, "Pour temps de passage du Soleil", CrLf + Tab + " Table des temps de passage du Soleil."},
+        {"MnuInstanPassageAzChoisi", 28, "Pour instant passage  du Soleil à un azimut choisi",
+         CrLf + Tab + " Table des instants de passage du Soleil  à l azimut:  " + SexaDm(-60)},
+        {"Mnu_tab_Astrolabe", 29, "Table pour astrolabe.", CrLf + "\n\t 2027 à "},
+    };
+    for (const Cas& c : cas) {
+        Banc b;
+        EnregistrerActionsCalcul(b.actions);
+        Form1& p = b.P1();
+        p.Menu(c.menu)->trigger();
+        EXPECT_EQ(b.e.reglages.Selecteur, c.code);
+        EXPECT_EQ(Legende(b.P3(), "Command13"), LegendeRequete(c.objet));
+        b.t.dialogues.Message(Question, Reponse::Oui);
+        switch (c.code) {
+            case 1:
+                b.t.dialogues.SaisieContenant("0 : UT", "0")
+                    .MessageContenant("arrondis", Reponse::Non)
+                    .Saisie("   Préférer la prochaine année bissextile + 2  :  2026", "2026");
+                break;
+            case 28:
+                b.t.dialogues.MessageContenant("arrondis", Reponse::Oui)
+                    .Saisie("   Préférer la prochaine année bissextile + 2  :  2026", "2026")
+                    .SaisieContenant("Azimut choisi", "-60");
+                break;
+            case 29:
+                b.t.dialogues.Saisie("   Préférer la prochaine année bissextile + 2  :  2026", "2027")
+                    .SaisieContenant("Heure U T", "");
+                break;
+        }
+        QTest::mouseClick(b.P3().Bouton("Command13"), Qt::LeftButton);
+        EXPECT_TRUE(b.t.dialogues.Epuise()) << c.code;
+        const std::string zone = Texte(p, "RichTextBox1");
+        EXPECT_TRUE(Commence(zone, c.debut)) << c.code << "\n" << zone.substr(0, 200);
+        // The dispatcher's footer after the table's own closing lines.
+        std::string fin;
+        if (c.code == 1) fin = "          Fin" + CrLf + "Umbrafex :12/12/2026" + CrLf;
+        if (c.code == 28) fin = LigneCalcul() + "          Fin" + CrLf + CrLf + " Umbrafex : " + b.e.instant.Dat + CrLf;
+        if (c.code == 29) fin = LigneCalcul() + Tab + "          Fin" + CrLf + CrLf + " Umbrafex : " + b.e.instant.Dat + CrLf;
+        EXPECT_TRUE(Finit(zone, fin)) << c.code << "\n" << zone.substr(zone.size() - 200);
+        EXPECT_EQ(zone, b.e.rapport.TexteRapport);
+        // The table of code 1 puts the year back; the astrolabe keeps the year typed.
+        EXPECT_EQ(b.e.instant.An, c.code == 29 ? 2027 : 2026) << c.code;
+        if (c.code == 29) {
+            EXPECT_TRUE(Commence(b.e.instant.Dat, "Ve.1.1.2027")) << b.e.instant.Dat;
+        }
+        EXPECT_FALSE(b.t.systeme.sablier);
+        EXPECT_EQ(b.t.systeme.bips, 2) << "the table's beep and the dispatcher's";
+    }
+}

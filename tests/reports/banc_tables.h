@@ -1,0 +1,163 @@
+#pragma once
+// The bench of the yearly Sun tables: a fresh state at a place with a fixed
+// clock, each table run with its questions answered, and the report cut into
+// lines and cells.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/nombres.h"
+#include "core/textes.h"
+#include "reports/tables_soleil.h"
+#include "support/plateforme_scriptee.h"
+
+namespace banc_tables {
+
+// The questions a table asks, in their order.
+enum class Questions {
+    AnneeHeure,          // year, hour
+    SystemeArrondiAnnee, // hour system, rounding, year (transits)
+    ArrondiAnneeAzimut,  // rounding, year, azimuth
+};
+
+struct TableSoleil {
+    const char* nom;
+    void (*f)(Etat&);
+    Questions questions;
+};
+
+inline const TableSoleil Tables[] = {
+    {"Table_Declinaison_Soleil", Table_Declinaison_Soleil, Questions::AnneeHeure},
+    {"Table_EquationDuTemps", Table_EquationDuTemps, Questions::AnneeHeure},
+    {"Table_TempsDePassage_Soleil", Table_TempsDePassage_Soleil, Questions::SystemeArrondiAnnee},
+    {"Table_Passage_Azimut", Table_Passage_Azimut, Questions::ArrondiAnneeAzimut},
+    {"Table_De_Eq_DureeJour", Table_De_Eq_DureeJour, Questions::AnneeHeure},
+    {"Table_De_Eq_PetitCalendrier", Table_De_Eq_PetitCalendrier, Questions::AnneeHeure},
+    {"Table_Astrolabe_Lv_Ad", Table_Astrolabe_Lv_Ad, Questions::AnneeHeure},
+    {"Table_Conversion_HeureVraie_Legale", Table_Conversion_HeureVraie_Legale, Questions::AnneeHeure},
+};
+
+inline const TableSoleil& Table(const std::string& nom) {
+    for (const TableSoleil& t : Tables)
+        if (nom == t.nom) return t;
+    ADD_FAILURE() << "pas de table " << nom;
+    return Tables[0];
+}
+
+// The clock of the footer: 7 March 2026 at 14 h 5 min 30 s, local time.
+inline constexpr double SecondesHorloge = 14 * 3600 + 5 * 60 + 30;
+inline const std::string LigneCalcul =
+    " Calcul effectué par le logiciel Umbrafex le : 07/03/2026 à   14h  6m " + CrLf;
+
+// A fresh state at Paris, the current year 2024, and the fixed clock.
+struct Banc {
+    EtatDeTest t;
+    Etat& e = t.e;
+    explicit Banc(double phi = 48.8333, double lg = -2.3372, const std::string& lieu = "Paris") {
+        e.instant.An = 2024;
+        e.lieu.Lieu = lieu;
+        e.lieu.Phi = phi;
+        e.lieu.Lg = lg;
+        t.horloge.local = {2026, 3, 7, 14, 5, 30};
+        t.horloge.secondes = SecondesHorloge;
+    }
+
+    // Scripts the table's questions, as far as `jusqua` of them (a refused
+    // answer ends the run), and runs it; returns its text. `autre` answers the
+    // hour, the hour system (transits) or the azimuth.
+    std::string Lancer(const TableSoleil& table, const std::string& annee, const std::string& autre = "12",
+                       bool secondes = true, int jusqua = 3) {
+        DialoguesScriptes& d = t.dialogues;
+        const int arrondi = secondes ? Reponse::Oui : Reponse::Non;
+        switch (table.questions) {
+            case Questions::AnneeHeure:
+                if (jusqua >= 1) d.SaisieContenant("bissextile", annee);
+                if (jusqua >= 2) d.SaisieContenant("Heure U T", autre);
+                break;
+            case Questions::SystemeArrondiAnnee:
+                d.SaisieContenant("0 : UT", autre).MessageContenant("arrondis", arrondi);
+                if (jusqua >= 1) d.SaisieContenant("bissextile", annee);
+                break;
+            case Questions::ArrondiAnneeAzimut:
+                d.MessageContenant("arrondis", arrondi);
+                if (jusqua >= 1) d.SaisieContenant("bissextile", annee);
+                if (jusqua >= 2) d.SaisieContenant("Azimut", autre);
+                break;
+        }
+        table.f(e);
+        EXPECT_TRUE(d.Epuise()) << table.nom;
+        return e.rapport.TexteRapport;
+    }
+    std::string Lancer(const std::string& nom, const std::string& annee, const std::string& autre = "12",
+                       bool secondes = true) {
+        return Lancer(Table(nom), annee, autre, secondes);
+    }
+};
+
+// The text cut at each bare CR LF (the blanks of CrLf stay on the lines).
+inline std::vector<std::string> Lignes(const std::string& texte) {
+    std::vector<std::string> l;
+    std::size_t debut = 0;
+    for (;;) {
+        const std::size_t p = texte.find("\r\n", debut);
+        if (p == std::string::npos) break;
+        l.push_back(texte.substr(debut, p - debut));
+        debut = p + 2;
+    }
+    l.push_back(texte.substr(debut));
+    return l;
+}
+
+inline std::vector<std::string> Champs(const std::string& ligne, char sep = '\t') {
+    std::vector<std::string> c;
+    std::size_t debut = 0;
+    for (;;) {
+        const std::size_t p = ligne.find(sep, debut);
+        c.push_back(ligne.substr(debut, p == std::string::npos ? std::string::npos : p - debut));
+        if (p == std::string::npos) return c;
+        debut = p + 1;
+    }
+}
+
+// The cells of a half-year grid, trimmed, by month (1 to 12) and day (1 to
+// 31); "" where the grid has a filler or no row.
+struct Grille {
+    std::string cellule[13][32];
+    const std::string& operator()(int mois, int jour) const { return cellule[mois][jour]; }
+};
+
+inline Grille LireGrille(const std::string& texte) {
+    Grille g;
+    int bloc = -1;
+    for (const std::string& l : Lignes(texte)) {
+        const std::vector<std::string> c = Champs(l);
+        if (c.size() != 7) continue;
+        if (SansBlancsAuxBouts(c[0]) == "Jour") {
+            ++bloc;
+            continue;
+        }
+        const double jour = LireNombre(c[0]);
+        if (bloc < 0 || jour < 1 || jour > 31) continue;
+        for (int k = 1; k <= 6; ++k) g.cellule[6 * bloc + k][static_cast<int>(jour)] = SansBlancsAuxBouts(c[k]);
+    }
+    return g;
+}
+
+// Hours, minutes and seconds of a sexagesimal hour text ("  11h 54m 14s ",
+// " -0h 5m  2s ", "  7h 44m "), as decimal hours; false when it is none.
+inline bool HeureDuTexte(const std::string& texte, double& h) {
+    const std::string t = SansBlancsAuxBouts(texte);
+    const std::size_t ph = t.find('h');
+    const std::size_t pm = t.find('m', ph == std::string::npos ? 0 : ph);
+    if (ph == std::string::npos || pm == std::string::npos) return false;
+    const double heures = LireNombre(t.substr(0, ph));
+    const double minutes = LireNombre(t.substr(ph + 1));
+    const std::size_t ps = t.find('s', pm);
+    const double secondes = ps == std::string::npos ? 0 : LireNombre(t.substr(pm + 1));
+    const double signe = t[0] == '-' ? -1 : 1;
+    h = signe * (std::fabs(heures) + minutes / 60 + secondes / 3600);
+    return true;
+}
+
+}  // namespace banc_tables

@@ -1,0 +1,160 @@
+// The driver and the entry as a whole: the night rules, the picture's
+// radius, and bad input drawn without a crash, a hang or a NaN.
+#include <cmath>
+
+#include "banc_ciel.h"
+#include "core/nombres.h"
+
+using namespace banc_ciel;
+
+namespace {
+
+// Answers OK to every box and keeps its prompt.
+struct DialoguesNotes final : Dialogues {
+    std::vector<std::string> prompts;
+    int MsgBox(const std::string& prompt, int, const std::string&) override {
+        prompts.push_back(prompt);
+        return Reponse::OK;
+    }
+    std::string InputBox(const std::string& prompt, const std::string&, const std::string&) override {
+        prompts.push_back(prompt);
+        return "";
+    }
+    long Nombre(const std::string& prompt) const { return std::count(prompts.begin(), prompts.end(), prompt); }
+};
+
+struct Banc {
+    DialoguesNotes notes;
+    Etat e;
+    Banc() {
+        Plateforme p = PlateformeParDefaut();
+        p.ui = &notes;
+        e.Brancher(p);
+        e.noyau.AvecRefraction = -1;
+        e.ciel.vue.Ciel_Vue = 4;
+        e.ciel.vue.Ciel_NomVue = " SUD";
+        e.ciel.vue.Ciel_AzVue = 180;
+    }
+    std::vector<Appel> Dessiner(const ChampsCiel& champs, double largeur = 289.15, double hauteur = 102.65,
+                                bool nuitNoire = false) {
+        SurfaceEnregistree s(largeur, hauteur);
+        PagesCielSimples pages(s);
+        pages.champs = champs;
+        pages.nuitNoire = nuitNoire;
+        VueDuCiel_Reglages(e, pages);
+        VueDuCiel(e, pages);
+        for (const std::string& a : s.appels) {
+            EXPECT_EQ(a.find("nan"), std::string::npos) << a;
+            EXPECT_EQ(a.find("inf"), std::string::npos) << a;
+        }
+        return Lire(s);
+    }
+};
+
+ChampsCiel Instant(const char* jo, const char* mo, const char* an, const char* he, const char* mn) {
+    return {jo, mo, an, he, mn, "48", "50", "N", "2", "20", "E", ""};
+}
+
+const std::string DateEloignee = " Date trop éloignée.";
+
+}  // namespace
+
+// At night the bodies grow (1.1 below -5 degrees, 1.3 below -17) and the
+// catalogue's stars show below -1 degree; by day they show only with the
+// black-night aspect.
+TEST(DessinCiel, ReglesDeLaNuit) {
+    struct Cas {
+        const char* heure;
+        bool nuitNoire;
+        double taille;
+        bool catalogue;
+    };
+    const Cas cas[] = {
+        {"12", false, 1, false}, {"12", true, 1, true}, {"18", false, 1, false}, {"19", false, 1.1, true},
+        {"19", true, 1, true},   {"23", false, 1.3, true},
+    };
+    for (const Cas& c : cas) {
+        Banc b;
+        const auto appels = b.Dessiner(Instant("21", "3", "2001", c.heure, "0"), 289.15, 102.65, c.nuitNoire);
+        const double haut = b.e.ciel.Ciel_SoleilHaut;
+        const double taille = haut < -17 ? 1.3 : (haut < -5 ? 1.1 : 1);
+        EXPECT_EQ(b.e.ciel.vue.Ciel_Taille, c.nuitNoire ? 1 : taille) << c.heure;
+        EXPECT_EQ(b.e.ciel.vue.Ciel_Taille, c.taille) << c.heure;
+        EXPECT_EQ(DuGenre(appels, "Cercle").size() > 400, c.catalogue) << c.heure << " " << haut;
+        EXPECT_TRUE(b.notes.prompts.empty());
+    }
+}
+
+// A picture 7 mm high, or smaller, leaves no radius for the settings: the
+// width rule takes over; an empty picture draws at a single point.
+TEST(DessinCiel, RayonDUneImageTropPetite) {
+    struct Cas {
+        double largeur, hauteur, rayon;
+    };
+    for (const Cas& c : {Cas{289.15, 7, 289.15 * 56.7 / 200}, Cas{100, 3, 100 * 56.7 / 200}, Cas{0, 0, 0}}) {
+        Banc b;
+        const auto appels = b.Dessiner(Instant("21", "3", "2001", "22", "0"), c.largeur, c.hauteur);
+        EXPECT_NEAR(b.e.ciel.vue.Ciel_Rayon, c.rayon, 1e-9);
+        const auto cercles = DuGenre(appels, "Cercle");
+        ASSERT_FALSE(cercles.empty());
+        EXPECT_NEAR(cercles[0].nombres[2], c.rayon, 1e-9);
+        for (const Appel& a : cercles) EXPECT_GE(a.nombres[2], 0);
+    }
+}
+
+// Fields that read as 0, dates out of range and years far away, the pole
+// and the equator: each draws the background whole, with no NaN, and a
+// planet's remote date is said once per drawing.
+TEST(DessinCiel, EntreesExtremes) {
+    struct Cas {
+        ChampsCiel champs;
+    };
+    ChampsCiel pole = Instant("21", "6", "2001", "0", "0");
+    pole.LatDegres = "90";
+    pole.LatMinutes = "0";
+    ChampsCiel equateur = Instant("21", "6", "2001", "0", "0");
+    equateur.LatDegres = "0";
+    equateur.LatMinutes = "0";
+    equateur.LatLettre = "S";
+    const ChampsCiel cas[] = {
+        Instant("", "", "", "", ""),          Instant("abc", "x", "y", "z", "w"),
+        Instant("40", "13", "2001", "99", "500"), Instant("0", "0", "0", "-5", "-70"),
+        Instant("1", "1", "0", "12", "0"),    Instant("1", "1", "-4000", "12", "0"),
+        Instant("1", "1", "1e12", "12", "0"), Instant("1", "1", "-1e12", "12", "0"),
+        pole,                                 equateur,
+    };
+    for (const ChampsCiel& c : cas) {
+        Banc b;
+        const auto appels = b.Dessiner(c);
+        EXPECT_LE(b.notes.Nombre(DateEloignee), 1) << c.An;
+        for (const std::string& p : b.notes.prompts) EXPECT_EQ(p, DateEloignee) << c.An;
+        std::size_t lignes = 0;
+        for (const Appel& a : appels) lignes += a.genre == "Ligne" && a.couleur != 0xFFFFFF && a.couleur != 0;
+        EXPECT_EQ(lignes, 19u * 73 + 25 * 37 + 37 * 25 + 13 * 73) << c.An << " " << c.LatDegres;
+    }
+}
+
+// The remote date's message: once per drawing; during an animation run once
+// for the whole run, and again after the run starts anew.
+TEST(DessinCiel, MessageUneFoisParDessinOuParAnimation) {
+    Banc b;
+    const ChampsCiel loin = Instant("1", "1", "1e12", "12", "0");
+    b.Dessiner(loin);
+    ASSERT_EQ(b.notes.Nombre(DateEloignee), 1);
+    b.Dessiner(loin);
+    EXPECT_EQ(b.notes.Nombre(DateEloignee), 2);
+    b.e.ciel.MessagesParAnimation = true;
+    CommencerPassageCiel(b.e);
+    b.Dessiner(loin);
+    b.Dessiner(loin);
+    EXPECT_EQ(b.notes.Nombre(DateEloignee), 3);
+    CommencerPassageCiel(b.e);
+    b.Dessiner(loin);
+    EXPECT_EQ(b.notes.Nombre(DateEloignee), 4);
+    // The entry's letter messages go by the same rule.
+    ChampsCiel lettre = loin;
+    lettre.LatLettre = "?";
+    b.Dessiner(lettre);
+    b.Dessiner(lettre);
+    EXPECT_EQ(b.notes.Nombre("Il y a une ZidIrAdadde lettre pour l''hémisphère."), 1);
+}

@@ -1,0 +1,131 @@
+// The entry: the instant and the place read from the settings page's fields,
+// the letters' messages, and what is written back to the pages.
+#include <cmath>
+
+#include "banc_ciel.h"
+#include "core/sexagesimal.h"
+
+using namespace banc_ciel;
+
+namespace {
+
+const std::string MessageHemisphere = "Il y a une ZidIrAdadde lettre pour l''hémisphère.";
+const std::string MessageLongitude = "Il y a une ZidIrAdad de lettre pour la longitude";
+
+ChampsCiel Champs(const char* latD, const char* latM, const char* latL, const char* lgD, const char* lgM,
+                  const char* lgL) {
+    return {"21", "3", "2001", "22", "30", latD, latM, latL, lgD, lgM, lgL, ""};
+}
+
+}  // namespace
+
+TEST(EntreeCiel, LatitudeEtLongitude) {
+    struct Cas {
+        ChampsCiel champs;
+        double phi, lg;
+    };
+    const Cas cas[] = {
+        {Champs("0", "0", "N", "0", "0", "E"), 0.00001, 0},
+        {Champs("-48", "30", "N", "-2", "30", "O"), 47.5, 2.5},
+        {Champs("48", "30", "s", "2", "30", "w"), -48.5, 2.5},
+        {Champs("33", "-54", "S", "18", "25", "e"), -33.9, -18.4166666666667},
+        {Champs(" 48 ° ", " 50 ' ", "N", " 2 ° ", " 20 ' ", "E"), 48.8333333333333, -2.33333333333333},
+        {Champs("90", "0", "N", "180", "0", "W"), 90, 180},
+        {Champs("", "x", "n", "abc", "", "o"), 0.00001, 0},
+    };
+    for (const Cas& c : cas) {
+        EtatDeTest t;
+        Etat& e = t.e;
+        e.noyau.AvecRefraction = -1;
+        SurfaceEnregistree s(289, 102);
+        PagesCielSimples pages(s);
+        pages.champs = c.champs;
+        VueDuCiel_Reglages(e, pages);
+        VueDuCiel(e, pages);
+        EXPECT_NEAR(e.lieu.Phi, c.phi, 1e-12) << c.champs.LatDegres;
+        EXPECT_NEAR(e.lieu.Lg, c.lg, 1e-12) << c.champs.LgDegres;
+        EXPECT_EQ(e.instant.He, 22.5);
+        EXPECT_EQ(e.instant.An, 2001);
+        EXPECT_FALSE(s.appels.empty()) << c.champs.LatDegres;
+        EXPECT_TRUE(t.dialogues.Journal().empty());
+    }
+}
+
+// The text mirrors, the constellation to light, the place box and the
+// minute speeds; a place with no name is named by its coordinates, in the
+// title of this drawing and in the place box from the next one on.
+TEST(EntreeCiel, MiroirsConstellationEtNomDuLieu) {
+    EtatDeTest t;
+    Etat& e = t.e;
+    SurfaceEnregistree s(289, 102);
+    PagesCielSimples pages(s);
+    pages.champs = {"5", "12", "1999", "3", "07", "45", "30", "N", "1", "15", "O", "  ori "};
+    VueDuCiel_Reglages(e, pages);
+    VueDuCiel(e, pages);
+    EXPECT_TRUE(pages.vitessesActives);
+    EXPECT_EQ(pages.lieuAffiche, "");
+    EXPECT_EQ(pages.lieuxAffiches, 2);
+    const std::string lieu = "Phi = " + SexaDm(45.5) + " Lg = " + SexaDm(1.25);
+    EXPECT_EQ(e.lieu.Lieu, lieu);
+    EXPECT_EQ(e.ciel.vue.Ciel_Constellation, "ORI");
+    EXPECT_EQ(e.reglages.TxtJour, "5");
+    EXPECT_EQ(e.reglages.TxtMois, "12");
+    EXPECT_EQ(e.reglages.TxtAn, "1999");
+    EXPECT_EQ(e.reglages.TxtHeure, "3");
+    EXPECT_EQ(e.reglages.TxtMinutes, "07");
+    EXPECT_NEAR(e.instant.He, 3 + 7.0 / 60, 1e-12);
+    const auto textes = DuGenre(Lire(s), "Texte");
+    ASSERT_FALSE(textes.empty());
+    EXPECT_EQ(textes[0].texte, " Vue du ciel      à " + lieu);  // no view name yet
+    s.appels.clear();
+    VueDuCiel(e, pages);
+    EXPECT_EQ(pages.lieuAffiche, lieu);
+}
+
+// A wrong letter: its message (the first one only), a beep, and nothing
+// drawn; the instant is already the new one, the place and the rest are not.
+// A latitude beyond 90 degrees is refused the same way.
+TEST(EntreeCiel, MauvaiseLettreOuLatitude) {
+    struct Cas {
+        const char *latD, *latL, *lgL;
+        std::string message;
+        bool sablier;
+    };
+    const Cas cas[] = {
+        {"48", "X", "E", MessageHemisphere, false},
+        {"48", "", "Q", MessageHemisphere, false},
+        {"48", "N", "", MessageLongitude, true},
+        {"48", "n", "EST", MessageLongitude, true},
+        {"91", "N", "E", "Il y a une ZidIrAdad de latitude : elle ne peut dépasser 90°. Carte non dessinée.", true},
+        {"89", "S", "E", "Il y a une ZidIrAdad de latitude : elle ne peut dépasser 90°. Carte non dessinée.", true},
+    };
+    for (const Cas& c : cas) {
+        EtatDeTest t;
+        Etat& e = t.e;
+        e.lieu.Phi = 10;
+        e.lieu.Lg = 20;
+        e.lieu.Lieu = "Ici";
+        e.reglages.TxtAn = "1800";
+        e.ciel.vue.Ciel_Constellation = "CYG";
+        t.systeme.sablier = true;
+        SurfaceEnregistree s(289, 102);
+        PagesCielSimples pages(s);
+        pages.champs = {"2", "4", "2010", "20", "15", c.latD, "90", c.latL, "3", "0", c.lgL, "Ori"};
+        t.dialogues.Message(c.message);
+        VueDuCiel(e, pages);
+        ASSERT_EQ(t.dialogues.Journal().size(), 1u) << c.message;
+        EXPECT_EQ(t.dialogues.Journal()[0].titre, "ZidIrAdad");
+        EXPECT_EQ(t.systeme.bips, 1);
+        EXPECT_EQ(t.systeme.sablier, c.sablier);
+        EXPECT_TRUE(s.appels.empty());
+        EXPECT_EQ(e.instant.Jo, 2);
+        EXPECT_EQ(e.instant.Mo, 4);
+        EXPECT_EQ(e.instant.An, 2010);
+        EXPECT_EQ(e.instant.He, 20.25);
+        EXPECT_EQ(e.lieu.Phi, 10);
+        EXPECT_EQ(e.lieu.Lg, 20);
+        EXPECT_EQ(e.lieu.Lieu, "Ici");
+        EXPECT_EQ(e.reglages.TxtAn, "1800");
+        EXPECT_EQ(e.ciel.vue.Ciel_Constellation, "CYG");
+    }
+}
