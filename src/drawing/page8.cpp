@@ -9,11 +9,13 @@
 #include "app/pages.h"
 #include "app/parametres.h"
 #include "catalogue/actions_catalogue.h"
+#include "catalogue/page4.h"  // InscriptionsPage8
 #include "catalogue/listes_indications.h"
 #include "core/erreurs.h"
 #include "core/etat.h"
 #include "core/nombres.h"
 #include "core/textes.h"
+#include "dial/saisie_parametres.h"
 #include "drawing/actions_dessin.h"
 #include "drawing/dessin_ecran.h"
 #include "drawing/vue_page8.h"
@@ -408,7 +410,7 @@ void Form8::MnuLieuGéo_Click() {
 }
 
 void Form8::MnuChoixCadran_Click() { pages_.Executer(ActionPage::Page4); }
-void Form8::MnuAppelPage5_Click() { pages_.Executer(ActionPage5Valeurs); }
+void Form8::MnuAppelPage5_Click() { pages_.Executer(ActionPage::Page5Valeurs); }
 void Form8::MnuChoixIndications_Click() { pages_.Executer(ActionPage::Page6); }
 
 void Form8::MnuCompoDessin_Click() {

@@ -166,7 +166,7 @@ void Repartir(Etat& e) {
     } else if (f == 14 || f == 16) {
         e.ui->MsgBox(MessageFamilleSansGraphisme, Boutons::OK, "");
     } else {
-        e.ui->MsgBox(MessageFamilleInconnue, Boutons::OK, "");
+        e.ui->MsgBox(MessageGraphismesFamilleInconnue, Boutons::OK, "");
     }
 }
 

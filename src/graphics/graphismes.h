@@ -55,7 +55,7 @@ inline const std::string TexteOrigine =
     "Point origine des coordonnées et lignes indispensables à la réalisation -  Segments croix = unité.";
 inline const std::string MessageFamilleSansGraphisme =
     " ZidIrAdad : Aucun  graphisme  de cadran de cette famille développé.";
-inline const std::string MessageFamilleInconnue = " ZidIrAdad procédure Graphismes_Répartition";
+inline const std::string MessageGraphismesFamilleInconnue = " ZidIrAdad procédure Graphismes_Répartition";
 inline const std::string QuestionLgAutreLieu =
     " Longitude en degrés décimaux du lieu pris pour origine, Négatif à l'EST : ";
 inline const std::string TitreLgAutreLieu = "Heure vraie d'un autre lieu";

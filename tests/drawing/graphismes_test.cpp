@@ -133,7 +133,7 @@ TEST(Graphismes, RoutesParFamille) {
         {1930, 15, 0, {"famille 15"}, ""},
         {700, 14, 0, {}, MessageFamilleSansGraphisme},
         {700, 16, 0, {}, MessageFamilleSansGraphisme},
-        {700, 0, 0, {}, MessageFamilleInconnue},
+        {700, 0, 0, {}, MessageGraphismesFamilleInconnue},
     };
     for (const Cas& c : cas) {
         Banc b;

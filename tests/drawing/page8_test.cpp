@@ -20,6 +20,7 @@
 #include "app/dossier_temporaire.h"
 #include "app/parametres.h"
 #include "catalogue/actions_catalogue.h"
+#include "catalogue/page4.h"  // InscriptionsPage8
 #include "catalogue/listes_indications.h"
 #include "core/etat.h"
 #include "core/nombres.h"
@@ -77,7 +78,7 @@ struct Banc {
         };
         for (const auto& [c, nom] : couches)
             EnregistrerCouche(e, c, [this, n = std::string(nom)](Etat&) { journal.push_back(n); });
-        for (const std::string& a : {ActionPage::Page4, ActionPage::Page6, ActionPage5Valeurs})
+        for (const std::string& a : {ActionPage::Page4, ActionPage::Page6, ActionPage::Page5Valeurs})
             actions.Enregistrer(a, [this, a](Etat&) { journal.push_back(a); });
     }
 
@@ -454,7 +455,7 @@ TEST(Page8, MenusEtNavigation) {
     p.Menu("MnuAppelPage5")->trigger();
     p.Menu("MnuChoixIndications")->trigger();
     QTest::mouseClick(p.Bouton("Command3"), Qt::LeftButton);
-    EXPECT_EQ(b.journal, (std::vector<std::string>{ActionPage::Page4, ActionPage5Valeurs, ActionPage::Page6,
+    EXPECT_EQ(b.journal, (std::vector<std::string>{ActionPage::Page4, ActionPage::Page5Valeurs, ActionPage::Page6,
                                                    ActionPage::Page6}));
     QTest::mouseClick(p.Bouton("Command1"), Qt::LeftButton);
     QTest::mouseClick(p.Bouton("Command10"), Qt::LeftButton);
