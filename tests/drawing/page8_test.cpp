@@ -257,6 +257,12 @@ TEST(Page8, CentrageParGlissement) {
     EXPECT_NE(p.LireTexte("Text2").find(" x = "), std::string::npos);
     EXPECT_EQ(p.Decalage_X_Prevu, 3);
     EXPECT_EQ(p.Decalage_Y_Prevu, 4);
+    // Nor does a scale typed too large for the offsets to hold.
+    b.e.dimensions.Echelle = 60;
+    p.EcrireTexte("Text1", "1e300");
+    b.Glisser(Qt::LeftButton, 10, 10);
+    EXPECT_EQ(p.Decalage_X_Prevu, 3);
+    EXPECT_EQ(p.Decalage_Y_Prevu, 4);
 }
 
 TEST(Page8, Rotation) {
@@ -422,6 +428,9 @@ TEST(Page8, MenusEtNavigation) {
     EXPECT_EQ(p.Bouton("Command3")->text().toStdString(), "<---  P.6    Saisies  indications   Cmd3");
     EXPECT_EQ(p.Case("Check1")->text().toStdString(), "Ck1 Gras /Maigre");
     EXPECT_EQ(p.Bouton("Command8")->toolTip().toStdString(), "Couleur du fond = celle du bouton.");
+    EXPECT_EQ(p.Texte("Text1")->toolTip().toStdString(),
+              " Echelle,  Pour placer un point de l'image au centre de l'écran , choisir l'échelle, bouger le "
+              "pointeur ( forme +)  jusqu'au point à centrer, cliquer sur bton 5 à 8.");
     EXPECT_EQ(p.NomsMenus().size(), 24u);
     EXPECT_EQ(p.Menu("MnuGénérerXYZ")->text().toStdString(),
               "8 - Générer un XYZ pour le logiciel de dessin DesignCad");
