@@ -10,6 +10,7 @@
 #include "core/etat.h"
 #include "dial/calculs_xy.h"
 #include "dial/page5.h"
+#include "drawing/page8.h"
 #include "platform/qt/plateforme_qt.h"
 
 namespace {
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     EnregistrerActions(actions, pages);
     auto pagesCatalogue = EnregistrerPagesCatalogue(pages, actions);  // pages 4 and 6
     auto pageParametres = EnregistrerPageParametres(pages, actions);  // page 5
+    auto pagesDessin = EnregistrerPageDessin(pages, actions);         // page 8
     pages.Page1().show();
     return app.exec();
 }

@@ -129,15 +129,3 @@ std::string NomCopieParametres(const std::string& lieu, int typca) {
     return kNomParametres + " " + lieu + TexteNombre(typca) + ".tmp";
 }
 
-std::string NomCopieSur(const std::string& nom) {
-    std::string s;
-    for (char c : nom) {
-        auto u = static_cast<unsigned char>(c);
-        if (c == '/' || c == '\\' || u < 0x20 || u == 0x7F) s += '_';
-        else s += c;
-    }
-    std::size_t i;
-    while ((i = s.find("..")) != std::string::npos) s.replace(i, 2, "_");
-    return s;
-}
-

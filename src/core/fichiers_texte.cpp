@@ -336,3 +336,20 @@ std::string TexteNombreExact(float v) {
     auto r = std::to_chars(buf, buf + sizeof buf, v);
     return std::string(buf, r.ptr);
 }
+
+std::string NomCopieSur(const std::string& nom) {
+    std::string s;
+    for (std::size_t i = 0; i < nom.size(); ++i) {
+        const char c = nom[i];
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '/' || c == '\\' || u < 0x20 || u == 0x7F) {
+            s += '_';
+        } else if (c == '.' && i + 1 < nom.size() && nom[i + 1] == '.') {
+            s += '_';  // ".." read from the left, as many times as it stands
+            ++i;
+        } else {
+            s += c;
+        }
+    }
+    return s;
+}

@@ -53,6 +53,10 @@ bool EcrireFichierParRemplacement(const std::filesystem::path& chemin, const std
 // was made here), so it never holds half of `contenu`.
 bool AjouterAuFichier(const std::filesystem::path& chemin, const std::string& contenu);
 
+// A name made safe as one file name of the data folder: path separators,
+// ".." and control characters replaced by "_".
+std::string NomCopieSur(const std::string& nom);
+
 // The lines of a text, without their CR LF or LF ends.
 std::vector<std::string> DecouperLignes(std::string_view texte);
 // The lines of a file's raw bytes as UTF-8 text, each line read on its own

@@ -65,6 +65,12 @@ struct EtatGraphismes {
     double OrdonneeGraphe = 0;     // value plotted at the current point of a graph
     double JourGraphe = 0;         // its day of the year
     double CotePortable = 0;       // size of the portable altitude dial, mm; 0 when none
+    // Declination limit (1..3) of the hours counted from sunrise or sunset,
+    // asked once per drawing: the screen replay sets it back to 0.
+    int LimiteDeclinaisons = 0;
+    // Explanation left by the last construction drawing of an inclined
+    // declining dial (page 8's help button shows it).
+    std::string TexteEpure;
 
     // True while the driver runs, and while the erase of the point file runs:
     // a click that reaches them through the event pump meanwhile is ignored.

@@ -76,7 +76,7 @@ TEST(Page6Dessin, ExpressJusquAuFichierXY) {
     ASSERT_TRUE(DessinerFichierXYEnPng(Fichier_XY(b.e), png, 400, 400, 2));
     const QImage image(QString::fromStdString(png.string()));
     ASSERT_EQ(image.width(), 400);
-    const QColor rouge = CouleurPalette(12), fuchsia = CouleurPalette(13);
+    const QColor rouge = CouleurPaletteQt(12), fuchsia = CouleurPaletteQt(13);
     EXPECT_EQ(image.pixelColor(200 + 40, 200 - 40), rouge);       // (20, 20) mm on the first line
     EXPECT_EQ(image.pixelColor(200 + 60, 200 - 40), rouge);       // (30, 20) mm on the second
     EXPECT_EQ(image.pixelColor(200 - 40, 200 - 100), Qt::white);  // (-20, 50) mm: nothing there

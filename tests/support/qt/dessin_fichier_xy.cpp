@@ -1,52 +1,36 @@
 #include "dessin_fichier_xy.h"
 
-#include <array>
-
-#include "core/fichiers_texte.h"
-#include "graphics/point_xy.h"
+#include "core/etat.h"
+#include "drawing/dessin_ecran.h"
+#include "drawing/fichier_xy.h"
+#include "platform/palette.h"
 #include "platform/qt/plateforme_qt.h"
+#include "support/plateforme_scriptee.h"
 
-namespace {
-
-// The sixteen colours of the file as 0xBBGGRR: black, navy, green, teal,
-// maroon, purple, olive, silver, gray, blue, lime, aqua, red, fuchsia,
-// yellow, white.
-constexpr std::array<Couleur, 16> Palette = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
-                                             0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
-                                             0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
-
-Couleur EnPalette(int index) { return Palette[static_cast<std::size_t>(index < 0 || index > 15 ? 0 : index)]; }
-
-}  // namespace
-
-QColor CouleurPalette(int index) { return CouleurQt(EnPalette(index)); }
+QColor CouleurPaletteQt(int index) { return CouleurQt(CouleurPalette(index)); }
 
 QImage DessinerFichierXY(const std::filesystem::path& fichier, int largeurPx, int hauteurPx, double pixelsParMm) {
+    if (fichier.filename() != std::filesystem::path(NomFichierXY)) return {};
+    // A state of its own, so that the replay's end of drawing leaves the
+    // test's options alone.
+    EtatDeTest t;
+    Etat& e = t.e;
+    e.reglages.DossierFichiers = fichier.parent_path().string();
     SurfaceImage s(largeurPx, hauteurPx);
+    s.Peintre().setRenderHint(QPainter::Antialiasing, false);
     s.CouleurFond(0xFFFFFF);
-    s.Effacer();
-    const double l = largeurPx / pixelsParMm / 2, h = hauteurPx / pixelsParMm / 2;
-    s.Echelle(-l, h, l, -h);
-    double x0 = 0, y0 = 0;
-    const auto octets = LireFichierOctets(fichier);
-    for (const std::string& ligne : DecouperLignes(octets ? *octets : std::string())) {
-        const auto p = LirePointXY(ligne);
-        if (!p) continue;
-        int style = p->Pointilles > 6 ? p->Pointilles - 10 : p->Pointilles;
-        if (style != 5) {
-            s.EpaisseurTrait(p->Gras);
-            s.StyleTrait(style == 6 ? 0 : style);
-            s.Ligne(x0, y0, p->x, p->y, EnPalette(p->Couleur));
-        }
-        x0 = p->x;
-        y0 = p->y;
-    }
+    // pixelsParMm on an image whose millimetre is 3.78 pixels.
+    e.dimensions.Echelle = 100 * pixelsParMm * s.LargeurMm() / largeurPx;
+    e.dimensions.Decalage_X = 0;
+    e.dimensions.Decalage_Y = 0;
+    e.dessin.FondClair = -1;
+    Dessin_Fichier_XY_Ecran(e, s);
     s.Fermer();
     return s.Image().copy();
 }
 
 bool DessinerFichierXYEnPng(const std::filesystem::path& fichier, const std::filesystem::path& png, int largeurPx,
                             int hauteurPx, double pixelsParMm) {
-    return DessinerFichierXY(fichier, largeurPx, hauteurPx, pixelsParMm)
-        .save(QString::fromStdString(png.string()), "PNG");
+    const QImage image = DessinerFichierXY(fichier, largeurPx, hauteurPx, pixelsParMm);
+    return !image.isNull() && image.save(QString::fromStdString(png.string()), "PNG");
 }
