@@ -10,7 +10,7 @@ mkdir -p "$sortie"
 CXX=${CXX_FUZZ:-clang++}
 drapeaux=(-std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all
           -fno-omit-frame-pointer -Isrc)
-communs=(src/app/fichiers_texte.cpp src/core/nombres.cpp)
+communs=(src/core/fichiers_texte.cpp src/core/nombres.cpp)
 
 "$CXX" "${drapeaux[@]}" fuzz/parametres_fuzz.cpp src/app/parametres_format.cpp "${communs[@]}" \
   -o "$sortie/parametres_fuzz"

@@ -1,8 +1,10 @@
 #include "app/actions_enregistrees.h"
 
+#include "app/demarrage.h"
 #include "app/dispatch.h"
 #include "app/parametres.h"
 #include "bodies/table_lune_annuelle.h"
+#include "catalogue/actions_catalogue.h"
 #include "catalogue/classification.h"
 #include "core/calendrier.h"
 #include "core/dates_solaires.h"
@@ -11,6 +13,8 @@
 #include "core/nombres.h"
 #include "core/plan_cadran.h"
 #include "core/soleil.h"
+#include "drawing/fichier_xy.h"
+#include "graphics/graphismes.h"
 #include "reports/tables_soleil.h"
 #include "texts/bibliographie.h"
 #include "texts/devises.h"
@@ -62,4 +66,21 @@ void EnregistrerActionsCalcul(TableActions& actions) {
     actions.Enregistrer("Texte_Generalites", Texte_Generalites);
     actions.Enregistrer("Texte_Bibliographie", Texte_Bibliographie);
     actions.Enregistrer("Texte_Devises", Texte_Devises);
+}
+
+void EnregistrerGraphismes(Etat& e) {
+    BrancherFichierXY(e);
+    // The generators of the families register here as they are built.
+}
+
+void EnregistrerActionsDessin(TableActions& actions, std::function<void(const std::string&)> zoneRapport) {
+    actions.Enregistrer(ActionCatalogue::Graphismes, Graphismes_Répartition);
+    actions.Enregistrer(ActionPage::EffacerFichierXY, Fichier_XY_Effacer);
+    actions.Enregistrer(ActionListeFichierXY, [zone = std::move(zoneRapport)](Etat& e) {
+        // The listing describes the set-up as last saved.
+        Parametres_Lire(e);
+        Constantes(e);
+        AdresseSurDisqueDur(e);
+        Liste_Fichier_XY(e, zone);
+    });
 }

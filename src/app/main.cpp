@@ -8,6 +8,7 @@
 #include "app/pages.h"
 #include "catalogue/page4.h"
 #include "core/etat.h"
+#include "drawing/page8.h"
 #include "dial/calculs_xy.h"
 #include "platform/qt/plateforme_qt.h"
 
@@ -18,8 +19,8 @@ namespace {
 // registered answers that it is not available in this version.
 void EnregistrerActions(TableActions& actions, Pages& pages) {
     EnregistrerActionsCalcul(actions);
+    EnregistrerActionsDessin(actions, [&pages](const std::string& texte) { pages.ZoneRapport(texte); });
     // The pages of later subsystems register here as they land.
-    (void)pages;
 }
 
 }  // namespace
@@ -31,10 +32,12 @@ int main(int argc, char** argv) {
     Etat etat;
     etat.Brancher(plateforme.plateforme());
     EnregistrerGeometrieCadran(etat);
+    EnregistrerGraphismes(etat);
     TableActions actions;
     Pages pages(etat, actions);
     EnregistrerActions(actions, pages);
     auto pagesCatalogue = EnregistrerPagesCatalogue(pages, actions);  // pages 4 and 6
+    auto pagesDessin = EnregistrerPageDessin(pages, actions);         // page 8
     pages.Page1().show();
     return app.exec();
 }

@@ -3,7 +3,7 @@
 #include <system_error>
 
 #include "app/demarrage.h"
-#include "app/fichiers_texte.h"
+#include "core/fichiers_texte.h"
 #include "core/etat.h"
 #include "core/nombres.h"
 

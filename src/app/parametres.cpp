@@ -7,7 +7,7 @@
 
 #include "app/appels_voisins.h"
 #include "app/demarrage.h"
-#include "app/fichiers_texte.h"
+#include "core/fichiers_texte.h"
 #include "app/horloge_legale.h"
 #include "core/etat.h"
 #include "core/nombres.h"

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/fichiers_texte.h"
+
 struct Etat;
 
 // Base name of the parameters file and of its snapshot copies.
@@ -45,10 +47,8 @@ std::optional<Parametres22> LireParametres(std::string_view contenu);
 // Path of the file, and the name of the snapshot copy made at each good read:
 // "Paramètres " & Lieu & the type number with its leading blank & ".tmp".
 std::filesystem::path Fichier_Parametres(const Etat& e);
+// (NomCopieSur of core/fichiers_texte.h makes it one file name of the data folder.)
 std::string NomCopieParametres(const std::string& lieu, int typca);
-// The same name made safe as one file name of the data folder: path
-// separators, ".." and control characters replaced by "_".
-std::string NomCopieSur(const std::string& nom);
 
 void Parametres_Ecrire(Etat& e);
 void Parametres_Lire(Etat& e);

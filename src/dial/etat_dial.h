@@ -16,6 +16,7 @@ struct EtatDimensions {
     // kept in the parameters file.
     double Va1 = 0, Va2 = 0, Va3 = 0, Va4 = 0, Va5 = 0, Va6 = 0;
     double VaLibre1 = 0, VaLibre2 = 0;
+    double De_Limite = 0;     // limit declination of the astrolabe plate (family 5), degrees
     float Decalage_Y = 0;     // vertical offset of the dial on the drawing, mm
     float Decalage_X = 0;     // horizontal offset of the drawing on page 8, mm
     std::string Nombre_Colonnes_Panneau;  // sheet columns of the print panel, as text

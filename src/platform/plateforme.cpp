@@ -63,6 +63,7 @@ public:
 
 class SystemeMuet final : public Systeme {
 public:
+    TailleEcran Ecran() override { return {1920 * 15, 1080 * 15}; }
     void Sablier(bool) override {}
     void Bip() override {}
     void PomperEvenements() override {}

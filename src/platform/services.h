@@ -51,9 +51,17 @@ public:
     virtual double SecondesDepuisMinuit() = 0;
 };
 
+// The screen's size in twips (1/1440 inch; 15 twips make a pixel at 96 dpi).
+struct TailleEcran {
+    double largeur = 0;
+    double hauteur = 0;
+};
+
 class Systeme {
 public:
     virtual ~Systeme() = default;
+    // The size of the screen the pages are shown on.
+    virtual TailleEcran Ecran() = 0;
     virtual void Sablier(bool actif) = 0;
     virtual void Bip() = 0;
     // Lets pending window events run during a long loop.

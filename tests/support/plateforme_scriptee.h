@@ -121,6 +121,8 @@ public:
     int bips = 0;
     int pompes = 0;
     bool sablier = false;
+    TailleEcran ecran{1920 * 15, 1080 * 15};  // a screen of 1920 x 1080 pixels
+    TailleEcran Ecran() override { return ecran; }
     void Sablier(bool actif) override { sablier = actif; }
     void Bip() override { ++bips; }
     void PomperEvenements() override { ++pompes; }

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/qt/plateforme_qt.h"
@@ -157,6 +158,43 @@ void ComboOuvert::Choisir(int i) {
     emit clique();
 }
 
+// ---- Picture -------------------------------------------------------------------
+
+ImagePersistante::ImagePersistante(QWidget* parent)
+    : QWidget(parent), surface_(std::make_unique<SurfaceImage>(1, 1)) {
+    // Crisp lines, as a picture box draws them.
+    surface_->Peintre().setRenderHint(QPainter::Antialiasing, false);
+    surface_->Modifiee = [this] { update(); };
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+ImagePersistante::~ImagePersistante() = default;
+
+Surface& ImagePersistante::Dessin() { return *surface_; }
+QImage& ImagePersistante::Image() { return surface_->Image(); }
+void ImagePersistante::PointeurCroix() { setCursor(Qt::CrossCursor); }
+
+void ImagePersistante::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawImage(0, 0, surface_->Image());
+}
+
+void ImagePersistante::resizeEvent(QResizeEvent*) { surface_->Redimensionner(width(), height()); }
+
+void ImagePersistante::Signaler(QMouseEvent* ev) {
+    int boutons = 0;
+    if (ev->buttons() & Qt::LeftButton) boutons |= 1;
+    if (ev->buttons() & Qt::RightButton) boutons |= 2;
+    if (ev->buttons() & Qt::MiddleButton) boutons |= 4;
+    const QPointF p = ev->position();
+    emit mouvementSouris(boutons, p.x() * surface_->LargeurMm() / std::max(width(), 1),
+                         p.y() * surface_->HauteurMm() / std::max(height(), 1));
+}
+
+void ImagePersistante::mouseMoveEvent(QMouseEvent* ev) { Signaler(ev); }
+void ImagePersistante::mousePressEvent(QMouseEvent* ev) { Signaler(ev); }
+
 // ---- The page ----------------------------------------------------------------
 
 Formulaire::Formulaire(const std::string& titre, int largeur, int hauteur, QWidget* parent)
@@ -224,6 +262,12 @@ void Formulaire::Construire(const std::vector<Controle>& controles) {
                 auto* cb = new ComboOuvert(parent);
                 cb->EcrireTexte(c.legende);
                 w = cb;
+                break;
+            }
+            case GenreControle::Image: {
+                auto* i = new ImagePersistante(parent);
+                if (c.fond >= 0) i->Dessin().CouleurFond(static_cast<Couleur>(c.fond));
+                w = i;
                 break;
             }
             case GenreControle::TexteRiche: {
@@ -309,6 +353,7 @@ QListWidget* Formulaire::Liste(const std::string& nom) const { return Trouver<QL
 QComboBox* Formulaire::Combo(const std::string& nom) const { return Trouver<QComboBox>(nom); }
 ComboOuvert* Formulaire::ComboO(const std::string& nom) const { return Trouver<ComboOuvert>(nom); }
 ZoneTexte* Formulaire::Zone(const std::string& nom) const { return Trouver<ZoneTexte>(nom); }
+ImagePersistante* Formulaire::Image(const std::string& nom) const { return Trouver<ImagePersistante>(nom); }
 
 QAction* Formulaire::Menu(const std::string& nom) const {
     auto it = menus_.find(nom);

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QWidget>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QMenu;
+class Surface;
+class SurfaceImage;
 
 // Twips to pixels at 96 dpi.
 inline int Twips(int t) { return (t + 7) / 15; }
@@ -36,6 +39,7 @@ enum class GenreControle {
     Combo,       // drop-down combo box
     ComboOuvert, // combo box whose list is always open under its text
     TexteRiche,  // multi-line plain-text area
+    Image,       // picture: a persistent image drawn in millimetres
 };
 
 // Colours: &HBBGGRR, or one of these.
@@ -158,6 +162,33 @@ private:
     QListWidget* liste_;
 };
 
+// A picture box: what is drawn on its surface (in millimetres from its
+// top-left corner, y downwards) stays in its image and is shown at every
+// repaint. Mouse moves are reported with the buttons pressed, as 1 left,
+// 2 right and 4 middle added, and the place in millimetres.
+class ImagePersistante : public QWidget {
+    Q_OBJECT
+public:
+    explicit ImagePersistante(QWidget* parent = nullptr);
+    ~ImagePersistante() override;
+    Surface& Dessin();
+    QImage& Image();
+    // The pointer over the picture becomes a cross, and stays so.
+    void PointeurCroix();
+signals:
+    void mouvementSouris(int boutons, double xMm, double yMm);
+
+protected:
+    void paintEvent(QPaintEvent* ev) override;
+    void resizeEvent(QResizeEvent* ev) override;
+    void mouseMoveEvent(QMouseEvent* ev) override;
+    void mousePressEvent(QMouseEvent* ev) override;
+
+private:
+    void Signaler(QMouseEvent* ev);
+    std::unique_ptr<SurfaceImage> surface_;
+};
+
 class Formulaire : public QMainWindow {
     Q_OBJECT
 public:
@@ -178,6 +209,7 @@ public:
     QComboBox* Combo(const std::string& nom) const;
     ComboOuvert* ComboO(const std::string& nom) const;
     ZoneTexte* Zone(const std::string& nom) const;
+    ImagePersistante* Image(const std::string& nom) const;
     QAction* Menu(const std::string& nom) const;  // item or menu of the bar
     // Names of the menu entries in the order of the table.
     const std::vector<std::string>& NomsMenus() const { return ordreMenus_; }

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QTextDocument>
 #include <cmath>
 
@@ -115,7 +116,11 @@ QPen SurfaceQt::Stylo(Couleur c) const {
     p.setWidth(epaisseur_);
     static const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
                                           Qt::DashDotDotLine, Qt::NoPen};
-    p.setStyle(style_ >= 0 && style_ <= 5 ? styles[style_] : Qt::SolidLine);
+    // A pen wider than one dot draws the broken styles solid; 6 (solid inside
+    // the width) and any other code draw solid.
+    int style = style_ >= 0 && style_ <= 5 ? style_ : 0;
+    if (epaisseur_ > 1 && style >= 1 && style <= 4) style = 0;
+    p.setStyle(styles[style]);
     return p;
 }
 
@@ -126,6 +131,7 @@ void SurfaceQt::Effacer() {
     peintre_.restore();
     cx_ = ux1_;
     cy_ = uy1_;
+    if (Modifiee) Modifiee();
 }
 
 void SurfaceQt::CouleurFond(Couleur c) {
@@ -141,11 +147,13 @@ void SurfaceQt::Ligne(double x1, double y1, double x2, double y2, Couleur c) {
     peintre_.drawLine(VersPixels(x1, y1), VersPixels(x2, y2));
     cx_ = x2;
     cy_ = y2;
+    if (Modifiee) Modifiee();
 }
 
 void SurfaceQt::Point(double x, double y, Couleur c) {
     peintre_.setPen(Stylo(c));
     peintre_.drawPoint(VersPixels(x, y));
+    if (Modifiee) Modifiee();
 }
 
 void SurfaceQt::Cercle(double x, double y, double r, Couleur c, bool remplir, Couleur remplissage) {
@@ -156,6 +164,7 @@ void SurfaceQt::Cercle(double x, double y, double r, Couleur c, bool remplir, Co
     double ry = std::fabs(r * EchelleX());  // a circle stays round: its radius is in x units
     peintre_.drawEllipse(VersPixels(x, y), rx, ry);
     peintre_.setBrush(Qt::NoBrush);
+    if (Modifiee) Modifiee();
 }
 
 void SurfaceQt::Police(const std::string& nom, double taille, bool gras) {
@@ -177,6 +186,7 @@ void SurfaceQt::Texte(const std::string& texte, Couleur c) {
     QString t = Q(texte);
     peintre_.drawText(QPointF(p.x(), p.y() + m.ascent()), t);
     cy_ += m.height() / EchelleY();
+    if (Modifiee) Modifiee();
 }
 
 double SurfaceQt::LargeurTexte(const std::string& texte) {
@@ -203,7 +213,33 @@ std::unique_ptr<QImage> NouvelleImage(int l, int h, double dpi) {
 SurfaceImage::SurfaceImage(int largeurPx, int hauteurPx, double dpi)
     : SurfaceImage(NouvelleImage(largeurPx, hauteurPx, dpi)) {}
 
-SurfaceImage::SurfaceImage(std::unique_ptr<QImage> image) : SurfaceQt(image.get()), image_(std::move(image)) {}
+SurfaceImage::SurfaceImage(std::unique_ptr<QImage> image) : SurfaceQt(image.get()), image_(std::move(image)) {
+    Echelle(0, 0, LargeurMm(), HauteurMm());
+}
+
+double SurfaceImage::LargeurMm() const { return image_->width() * 1000.0 / image_->dotsPerMeterX(); }
+double SurfaceImage::HauteurMm() const { return image_->height() * 1000.0 / image_->dotsPerMeterY(); }
+
+void SurfaceImage::Redimensionner(int largeurPx, int hauteurPx) {
+    if (largeurPx < 1) largeurPx = 1;
+    if (hauteurPx < 1) hauteurPx = 1;
+    if (largeurPx == image_->width() && hauteurPx == image_->height()) return;
+    auto nouvelle = std::make_unique<QImage>(largeurPx, hauteurPx, image_->format());
+    nouvelle->setDotsPerMeterX(image_->dotsPerMeterX());
+    nouvelle->setDotsPerMeterY(image_->dotsPerMeterY());
+    nouvelle->fill(fond_);
+    const QPainter::RenderHints rendu = peintre_.renderHints();
+    Fermer();
+    {
+        QPainter p(nouvelle.get());
+        p.drawImage(0, 0, *image_);
+    }
+    image_ = std::move(nouvelle);
+    device_ = image_.get();
+    peintre_.begin(device_);
+    peintre_.setRenderHints(rendu);
+    Echelle(0, 0, LargeurMm(), HauteurMm());
+}
 
 // ---- Clipboard -------------------------------------------------------------
 
@@ -284,5 +320,12 @@ void SystemeQt::Sablier(bool actif) {
     if (!actif && sablier_) QApplication::restoreOverrideCursor();
     sablier_ = actif;
 }
+TailleEcran SystemeQt::Ecran() {
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    if (!ecran) return {1920 * 15, 1080 * 15};
+    const QRect g = ecran->geometry();
+    return {g.width() * 15.0, g.height() * 15.0};
+}
+
 void SystemeQt::Bip() { QApplication::beep(); }
 void SystemeQt::PomperEvenements() { QApplication::processEvents(); }

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "platform/plateforme.h"
@@ -45,6 +46,8 @@ public:
 
     QPainter& Peintre() { return peintre_; }
     void Fermer();
+    // Called after each drawing call (a picture shown on a page repaints).
+    std::function<void()> Modifiee;
 
 protected:
     QPointF VersPixels(double x, double y) const;
@@ -62,13 +65,20 @@ protected:
     double cx_ = 0, cy_ = 0;  // current text position
 };
 
-// An image surface for the screen (shown by a page) or for a capture.
+// An image surface for the screen (shown by a page) or for a capture. Its
+// millimetres follow the image's dots per metre exactly (at 96 dpi one pixel
+// is 15 twips, and 56.7 twips make a millimetre).
 class SurfaceImage final : public SurfaceQt {
 public:
     SurfaceImage(int largeurPx, int hauteurPx, double dpi = 96);
     // The painter ends before the image it paints on goes.
     ~SurfaceImage() override { Fermer(); }
     QImage& Image() { return *image_; }
+    double LargeurMm() const override;
+    double HauteurMm() const override;
+    // A new size in pixels: what was drawn stays at the top-left corner, the
+    // rest takes the background colour; the scale goes back to millimetres.
+    void Redimensionner(int largeurPx, int hauteurPx);
 
 private:
     std::unique_ptr<QImage> image_;
@@ -112,6 +122,7 @@ public:
 
 class SystemeQt final : public Systeme {
 public:
+    TailleEcran Ecran() override;
     void Sablier(bool actif) override;
     void Bip() override;
     void PomperEvenements() override;

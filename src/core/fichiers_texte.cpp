@@ -1,4 +1,4 @@
-#include "app/fichiers_texte.h"
+#include "core/fichiers_texte.h"
 
 #include <charconv>
 #include <cmath>
@@ -110,11 +110,27 @@ bool EcrireFichierParRemplacement(const fs::path& chemin, const std::string& con
 }
 
 bool AjouterAuFichier(const fs::path& chemin, const std::string& contenu) {
-    std::ofstream f(chemin, std::ios::binary | std::ios::app);
-    if (!f) return false;
-    f.write(contenu.data(), static_cast<std::streamsize>(contenu.size()));
-    f.flush();
-    return static_cast<bool>(f);
+    std::error_code ec;
+    const bool existait = fs::exists(chemin, ec);
+    if (ec) return false;
+    const std::uintmax_t avant = existait ? fs::file_size(chemin, ec) : 0;
+    if (ec) return false;
+    bool ecrit = false;
+    {
+        std::ofstream f(chemin, std::ios::binary | std::ios::app);
+        if (!f) return false;
+        f.write(contenu.data(), static_cast<std::streamsize>(contenu.size()));
+        f.flush();
+        ecrit = static_cast<bool>(f);
+        f.close();
+        ecrit = ecrit && !f.fail();
+    }
+    if (!ecrit) {
+        // Never leave half an append: the file goes back to what it held.
+        if (existait) fs::resize_file(chemin, avant, ec);
+        else fs::remove(chemin, ec);
+    }
+    return ecrit;
 }
 
 std::vector<std::string> DecouperLignes(std::string_view texte) {
@@ -233,4 +249,21 @@ std::string TexteNombreExact(float v) {
     char buf[64];
     auto r = std::to_chars(buf, buf + sizeof buf, v);
     return std::string(buf, r.ptr);
+}
+
+std::string NomCopieSur(const std::string& nom) {
+    std::string s;
+    for (std::size_t i = 0; i < nom.size(); ++i) {
+        const char c = nom[i];
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '/' || c == '\\' || u < 0x20 || u == 0x7F) {
+            s += '_';
+        } else if (c == '.' && i + 1 < nom.size() && nom[i + 1] == '.') {
+            s += '_';  // ".." read from the left, as many times as it stands
+            ++i;
+        } else {
+            s += c;
+        }
+    }
+    return s;
 }

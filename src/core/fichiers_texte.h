@@ -24,8 +24,14 @@ std::optional<std::string> LireFichierOctets(const std::filesystem::path& chemin
 // Writes `contenu` to a temporary file in the same folder, then renames it over
 // `chemin`; the file is replaced only when the whole write succeeded.
 bool EcrireFichierParRemplacement(const std::filesystem::path& chemin, const std::string& contenu);
-// Appends `contenu` at the end of the file (created when missing).
+// Appends `contenu` at the end of the file (created when missing). When the
+// append fails the file is cut back to its former length (removed when it
+// was made here), so it never holds half of `contenu`.
 bool AjouterAuFichier(const std::filesystem::path& chemin, const std::string& contenu);
+
+// A name made safe as one file name of the data folder: path separators,
+// ".." and control characters replaced by "_".
+std::string NomCopieSur(const std::string& nom);
 
 // The lines of a text, without their CR LF or LF ends.
 std::vector<std::string> DecouperLignes(std::string_view texte);
