@@ -11,6 +11,7 @@
 #include "drawing/page8.h"
 #include "dial/calculs_xy.h"
 #include "platform/qt/plateforme_qt.h"
+#include "skymap/carte_ciel_page.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     EnregistrerActions(actions, pages);
     auto pagesCatalogue = EnregistrerPagesCatalogue(pages, actions);  // pages 4 and 6
     auto pagesDessin = EnregistrerPageDessin(pages, actions);         // page 8
+    auto pagesCiel = EnregistrerPagesCiel(pages, actions);            // pages 9 and 10
     pages.Page1().show();
     return app.exec();
 }
