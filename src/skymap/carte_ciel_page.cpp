@@ -75,6 +75,8 @@ void PagesCarteCiel::CarteDuCiel() {
     Form10& p10 = Page10();
     p10.hide();
     MontrerPage9();
+    // The place box shows the place that page 10's load kept.
+    AfficherLieu(e.lieu.Lieu);
     const EtatReglages& r = e.reglages;
     const std::string jour = r.TxtJour, mois = r.TxtMois, an = r.TxtAn, heure = r.TxtHeure, minutes = r.TxtMinutes;
     EcrireInstant(jour, mois, an, heure, minutes);
