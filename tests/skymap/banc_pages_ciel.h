@@ -63,7 +63,7 @@ inline void CliquerLigne(QListWidget* l, int i) {
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(i)).center());
 }
 
-inline QColor Couleur(long bbggrr) { return CouleurQt(bbggrr); }
+inline QColor Teinte(long bbggrr) { return CouleurQt(bbggrr); }
 
 // The colour a control is painted with.
 inline QColor Fond(QWidget* w) { return w->palette().color(QPalette::Window); }
