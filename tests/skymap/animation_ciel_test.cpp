@@ -1,7 +1,8 @@
 // The animation's steps on the fixed clock: the instant moved on and written
 // into the settings page's fields, the pace of the waits (across midnight
 // too, and corrected by the drawing's own time), a speed changed during a
-// run, the stop and the beeps.
+// run, the stop and the beeps. Most instants are by day, when the map
+// draws no catalogue star, to keep the many drawings quick.
 #include <deque>
 #include <optional>
 #include <sstream>
@@ -95,31 +96,31 @@ TEST(AnimationCiel, PasSurLHorlogeFixe) {
         {"cinq minutes depuis la minute 3", champs("10", "3", "2024", "10", "3"), 2, 50, {},
          {{50.8, 'T'}, {51.6, 'T'}, {52.4, 'T'}},
          {" .8", " 10 3 2024 10 5 |  .8", " 10 3 2024 10 10 |  .8", " 10 3 2024 10 15 |  .8"}, 0},
-        {"trente minutes, minute ramenée à 0 ou 30", champs("1", "6", "2010", "23", "20"), 3, 50, {},
+        {"trente minutes, minute ramenée à 0 ou 30", champs("1", "6", "2010", "11", "20"), 3, 50, {},
          {{50.8, 'T'}, {51.6, 'T'}},
-         {" .8", " 1 6 2010 23 30 |  .8", " 2 6 2010 0 0 |  .8"}, 0},
+         {" .8", " 1 6 2010 11 30 |  .8", " 1 6 2010 12 0 |  .8"}, 0},
         {"un peu avant l'heure : 60 minutes sans retenue", champs("1", "1", "2000", "10", "59.7"), 0, 0, {},
          {{0.8, 'T'}}, {" .8", " 1 1 2000 10 60 |  .8"}, 0},
         {"point mort pendant la course : même instant, pas de bip", champs("5", "5", "2005", "5", "5"), 1, 0, {},
          {{0.8, 'T'}, {1.0, 'V', 0}, {1.6, 'T'}, {2.4, 'T'}},
          {" .8", " 5 5 2005 5 6 |  .8", "-", " 5 5 2005 5 6 |  .8", " 5 5 2005 5 6 |  .8"}, 0},
-        {"attente à cheval sur minuit", champs("1", "1", "2000", "0", "0"), 1, 86399.5, {},
+        {"attente à cheval sur minuit", champs("1", "1", "2000", "12", "0"), 1, 86399.5, {},
          {{0.1, 'T'}, {0.3, 'T'}},
-         {" .8", " .2", " 1 1 2000 0 1 |  .8"}, 0},
-        {"pas corrigé par la durée du dessin", champs("1", "1", "2000", "0", "0"), 1, 100, {0.3, 0.1, 0.2},
+         {" .8", " .2", " 1 1 2000 12 1 |  .8"}, 0},
+        {"pas corrigé par la durée du dessin", champs("1", "1", "2000", "12", "0"), 1, 100, {0.3, 0.1, 0.2},
          {{100.8, 'T'}, {101.8, 'T'}},
          // s = 100, d = D = .3: the step ends at 100.8. s = 100.8, d = .1:
          // it ends at 100.8 + .8 + .3 - .1 = 101.8, .9 after its drawing.
-         {" .5", " 1 1 2000 0 1 |  .9", " 1 1 2000 0 2 |  .7"}, 0},
+         {" .5", " 1 1 2000 12 1 |  .9", " 1 1 2000 12 2 |  .7"}, 0},
         {"vitesse 1 puis 3 pendant l'attente, puis Stop", champs("1", "1", "2000", "12", "0"), 1, 0, {},
          {{0.8, 'T'}, {1.0, 'V', 3}, {1.6, 'T'}, {2.0, 'S'}},
          {" .8", " 1 1 2000 12 1 |  .8", "-", " 1 1 2000 12 30 |  .8", " 1 1 2000 12 31 | fin"}, 1},
         {"Stop pendant l'attente : minute 8 réécrite", champs("10", "3", "2024", "10", "3"), 2, 0, {},
          {{0.8, 'T'}, {1.0, 'S'}, {1.2, 'S'}, {1.6, 'T'}},
          {" .8", " 10 3 2024 10 5 |  .8", " 10 3 2024 10 8 | fin", "fin", "fin"}, 1},
-        {"un jour par pas, puis Stop : un seul bip", champs("28", "2", "2024", "6", "0"), 4, 0, {},
+        {"un jour par pas, puis Stop : un seul bip", champs("28", "2", "2024", "12", "0"), 4, 0, {},
          {{0.8, 'T'}, {2.8, 'T'}, {3.0, 'S'}},
-         {" .8", " 29 2 2024 6 0 |  2", " 1 3 2024 6 0 |  2", " 1 3 2024 6 0 | fin"}, 1},
+         {" .8", " 29 2 2024 12 0 |  2", " 1 3 2024 12 0 |  2", " 1 3 2024 12 0 | fin"}, 1},
         {"vitesse cliquée vingt fois : une animation", champs("1", "1", "2000", "12", "0"), 1, 0, {},
          {{0.1, 'V', 1}, {0.1, 'V', 2}, {0.1, 'V', 1}, {0.1, 'V', 2}, {0.1, 'V', 1}, {0.1, 'V', 2}, {0.1, 'V', 1},
           {0.1, 'V', 2}, {0.1, 'V', 1}, {0.1, 'V', 2}, {0.1, 'V', 1}, {0.1, 'V', 2}, {0.1, 'V', 1}, {0.1, 'V', 2},
