@@ -117,17 +117,12 @@ std::optional<double> Proteger(Etat& e, Etape&& etape) {
 // first drawing with no step before it.
 std::optional<double> Depart(Etat& e, PagesCiel& pages) {
     pages.MontrerStop();
-    const ChampsCiel c = pages.LireChamps();
-    EtatInstant& i = e.instant;
-    i.Jo = LireNombre(c.Jour);
-    i.Mo = LireNombre(c.Mois);
-    i.An = LireNombre(c.An);
-    i.He = LireNombre(c.Heure) + LireNombre(c.Minutes) / 60;
+    InstantDesChampsCiel(e, pages.LireChamps());
     JourJulien(e);
     AnimationCiel& a = e.ciel.animation;
     a = AnimationCiel{};
     a.EnCours = true;
-    a.t = i.Jj - J2000;
+    a.t = e.instant.Jj - J2000;
     e.ciel.MessagesParAnimation = true;
     CommencerPassageCiel(e);
     return DessinerEtAttendre(e, pages);

@@ -77,9 +77,7 @@ void PagesCarteCiel::CarteDuCiel() {
     MontrerPage9();
     // The place box shows the place that page 10's load kept.
     AfficherLieu(e.lieu.Lieu);
-    const EtatReglages& r = e.reglages;
-    const std::string jour = r.TxtJour, mois = r.TxtMois, an = r.TxtAn, heure = r.TxtHeure, minutes = r.TxtMinutes;
-    EcrireInstant(jour, mois, an, heure, minutes);
+    p10.InstantDesTextes();
     if (liens.CacherPages1Et3) liens.CacherPages1Et3();
 }
 
@@ -154,12 +152,7 @@ void PagesCarteCiel::ActiverVitessesMinutes() {
 
 void PagesCarteCiel::EcrireInstant(const std::string& jour, const std::string& mois, const std::string& an,
                                    const std::string& heure, const std::string& minutes) {
-    Form10& p = Page10();
-    p.EcrireTexte("Text1", jour);
-    p.EcrireTexte("Text2", mois);
-    p.EcrireTexte("Text3", an);
-    p.EcrireTexte("Text4", heure);
-    p.EcrireTexte("Text5", minutes);
+    Page10().EcrireInstant(jour, mois, an, heure, minutes);
 }
 
 void PagesCarteCiel::MontrerStop() { Page9().Bouton("Command7")->setVisible(true); }

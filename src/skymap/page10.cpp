@@ -208,14 +208,7 @@ void Form10::Chargement() {
         tailles->clear();
         for (int i = 0; i <= 6; ++i) tailles->addItem(QTexte(TexteNombre(i)));
 
-        const EtatReglages& r = e.reglages;
-        const std::string jour = r.TxtJour, mois = r.TxtMois, an = r.TxtAn, heure = r.TxtHeure,
-                          minutes = r.TxtMinutes;
-        EcrireTexte("Text1", jour);
-        EcrireTexte("Text2", mois);
-        EcrireTexte("Text3", an);
-        EcrireTexte("Text4", heure);
-        EcrireTexte("Text5", minutes);
+        InstantDesTextes();
 
         const std::string lieu = e.lieu.Lieu;
         const double Phi = e.lieu.Phi, Lg = e.lieu.Lg;
@@ -231,6 +224,22 @@ void Form10::Chargement() {
         EcrirePage9("Text12", lieu);
         e.ciel.vue.Ciel_NomsEtoiles = -1;
     });
+}
+
+void Form10::InstantDesTextes() {
+    const EtatReglages& r = e.reglages;
+    // Copied first: each field's change writes its text back.
+    const std::string jour = r.TxtJour, mois = r.TxtMois, an = r.TxtAn, heure = r.TxtHeure, minutes = r.TxtMinutes;
+    EcrireInstant(jour, mois, an, heure, minutes);
+}
+
+void Form10::EcrireInstant(const std::string& jour, const std::string& mois, const std::string& an,
+                           const std::string& heure, const std::string& minutes) {
+    EcrireTexte("Text1", jour);
+    EcrireTexte("Text2", mois);
+    EcrireTexte("Text3", an);
+    EcrireTexte("Text4", heure);
+    EcrireTexte("Text5", minutes);
 }
 
 void Form10::closeEvent(QCloseEvent* ev) {
@@ -265,14 +274,7 @@ void Form10::Command14_Click() {
     Traiter([&] {
         e.reglages.DateDuJourPrise = 0;
         DateEtHeureParLOrdinateur(e);
-        const EtatReglages& r = e.reglages;
-        const std::string jour = r.TxtJour, mois = r.TxtMois, an = r.TxtAn, heure = r.TxtHeure,
-                          minutes = r.TxtMinutes;
-        EcrireTexte("Text1", jour);
-        EcrireTexte("Text2", mois);
-        EcrireTexte("Text3", an);
-        EcrireTexte("Text4", heure);
-        EcrireTexte("Text5", minutes);
+        InstantDesTextes();
     });
 }
 

@@ -45,6 +45,13 @@ public:
     std::array<std::string, 101> TabConstellations;
     int TabConstellations_Dernier = -1;
 
+    // The day, month, year, hour and minutes fields, written as by the
+    // program (their changes run); InstantDesTextes writes page 3's texts
+    // of the instant into them.
+    void EcrireInstant(const std::string& jour, const std::string& mois, const std::string& an,
+                       const std::string& heure, const std::string& minutes);
+    void InstantDesTextes();
+
     // Selects an option from code; its click runs when it changes.
     void Selectionner(const std::string& option);
 

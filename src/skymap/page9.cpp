@@ -251,21 +251,16 @@ void Form9::Command5_Click() {
     Dessiner();
 }
 
-void Form9::Option6_Click() {
+void Form9::Suivre(bool lune) {
     VueCiel& v = e.ciel.vue;
-    v.Ciel_SuivreLune = -1;
-    v.Ciel_SuivreSoleil = 0;
+    v.Ciel_SuivreLune = lune ? -1 : 0;
+    v.Ciel_SuivreSoleil = lune ? 0 : -1;
     v.Ciel_Vue = 11;
     Dessiner();
 }
 
-void Form9::Option7_Click() {
-    VueCiel& v = e.ciel.vue;
-    v.Ciel_SuivreSoleil = -1;
-    v.Ciel_SuivreLune = 0;
-    v.Ciel_Vue = 11;
-    Dessiner();
-}
+void Form9::Option6_Click() { Suivre(true); }
+void Form9::Option7_Click() { Suivre(false); }
 
 void Form9::Vitesse(double code, bool animer) {
     e.ciel.vue.Ciel_Vitesse = code;

@@ -63,6 +63,8 @@ private:
     // A view: the settings step and the entry draw it.
     void Dessiner();
     void Direction(int vue, const std::string& nom, double azimut);
+    // The view turned towards the Moon, or the Sun, at every drawing.
+    void Suivre(bool lune);
     void Vitesse(double code, bool animer);
     PagesCarteCiel& pages_;
     Etat& e;
