@@ -13,6 +13,8 @@
 #include "core/nombres.h"
 #include "core/plan_cadran.h"
 #include "core/soleil.h"
+#include "dial/saisie_parametres.h"
+#include "dial/saisies_familles.h"
 #include "drawing/fichier_xy.h"
 #include "graphics/graphismes.h"
 #include "reports/tables_soleil.h"
@@ -60,6 +62,8 @@ void EnregistrerActionsCalcul(TableActions& actions) {
     actions.Enregistrer("Table_De_Eq_PetitCalendrier", Table_De_Eq_PetitCalendrier);
     actions.Enregistrer("Table_Astrolabe_Lv_Ad", Table_Astrolabe_Lv_Ad);
     actions.Enregistrer("Table_Conversion_HeureVraie_Legale", Table_Conversion_HeureVraie_Legale);
+    // Dial parameters: the entry of page 1's graph items.
+    actions.Enregistrer(ActionPage::SaisieParametres, Saisie_Parametres_Repartition);
     // Catalogues: the classification report of page 1's menu.
     actions.Enregistrer("Systeme_Classification", Systeme_Classification);
     // Help and reference texts of page 1.
@@ -70,12 +74,14 @@ void EnregistrerActionsCalcul(TableActions& actions) {
 
 void EnregistrerGraphismes(Etat& e) {
     BrancherFichierXY(e);
+    // The astrolabe's limit declination, asked before its first drawing.
+    EnregistrerRoute(e, Route::SaisieFami5, Saisie_Fami5);
     // The generators of the families register here as they are built.
 }
 
 void EnregistrerActionsDessin(TableActions& actions, std::function<void(const std::string&)> zoneRapport) {
     actions.Enregistrer(ActionCatalogue::Graphismes, Graphismes_Répartition);
-    actions.Enregistrer(ActionPage::EffacerFichierXY, Fichier_XY_Effacer);
+    actions.Enregistrer(ActionPage::EffacerFichierXY, Fichier_XY_Effacer_Demande);
     actions.Enregistrer(ActionListeFichierXY, [zone = std::move(zoneRapport)](Etat& e) {
         // The listing describes the set-up as last saved.
         Parametres_Lire(e);

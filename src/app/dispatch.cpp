@@ -388,14 +388,6 @@ const std::map<std::string, Requete>& TableRequetes() {
 
 // ---- Page 1's computing helpers --------------------------------------------
 
-std::optional<EchelleCalculee> EchelleEcran(double Unite_Defaut, double Unite) {
-    if (Unite == 0 || Unite_Defaut == 0) return std::nullopt;
-    EchelleCalculee r;
-    r.brute = 100 * Unite_Defaut / Unite;
-    r.echelle = r.brute > 5 ? Arrondi(r.brute / 10, 0) * 10 : Arrondi(r.brute, 3);
-    return r;
-}
-
 std::string TexteReaffichage(Etat& e) {
     std::string texte;
     if (e.noyau.CompterAppels == -1) {

@@ -15,6 +15,7 @@
 
 #include "core/annee_des_tables.h"
 #include "core/textes.h"
+#include "dial/saisie_parametres.h"  // EchelleEcran
 
 struct Etat;
 
@@ -53,6 +54,8 @@ inline const std::string Page13 = "Form13";
 inline const std::string CarteDuCiel = "Carte_Du_Ciel";  // code 17
 // Page 5 shown with the current type's number, name and constraint.
 inline const std::string Page5Type = "Form5_Type";
+// Page 5 shown and its stored set-up read back and shown (its Command1).
+inline const std::string Page5Valeurs = "Form5_Valeurs";
 // Page 6 shown, its list filled with the type's indications, its place and
 // type fields written (type number, two blanks, common name).
 inline const std::string Page6Liste = "Form6_Liste";
@@ -170,15 +173,6 @@ struct Requete {
 const std::map<std::string, Requete>& TableRequetes();
 
 // ---- Page 1's computing helpers --------------------------------------------
-
-// The screen scale from the unit segment: 100 x Unite_Defaut / Unite, to the
-// nearest ten above 5 (halves to even), else to 3 decimals; `brute` is the
-// value before rounding. Without a unit (0) nothing can be computed: empty.
-struct EchelleCalculee {
-    double echelle = 0;
-    double brute = 0;
-};
-std::optional<EchelleCalculee> EchelleEcran(double Unite_Defaut, double Unite);
 
 // Page 1's re-show: the call counters' display when counting is on (the slots
 // are emptied), else the report text. Counting stops; TexteCompteurs ends empty.

@@ -8,8 +8,9 @@
 #include "app/pages.h"
 #include "catalogue/page4.h"
 #include "core/etat.h"
-#include "drawing/page8.h"
 #include "dial/calculs_xy.h"
+#include "dial/page5.h"
+#include "drawing/page8.h"
 #include "platform/qt/plateforme_qt.h"
 #include "skymap/carte_ciel_page.h"
 
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     Pages pages(etat, actions);
     EnregistrerActions(actions, pages);
     auto pagesCatalogue = EnregistrerPagesCatalogue(pages, actions);  // pages 4 and 6
+    auto pageParametres = EnregistrerPageParametres(pages, actions);  // page 5
     auto pagesDessin = EnregistrerPageDessin(pages, actions);         // page 8
     auto pagesCiel = EnregistrerPagesCiel(pages, actions);            // pages 9 and 10
     pages.Page1().show();

@@ -94,12 +94,11 @@ bool PagesCatalogue::Disponible(const std::string& nom) {
     return actions.Executer(e, nom);  // says that it is not available
 }
 
-// ---- What pages 4 and 6 share ---------------------------------------------------
+// ---- What the pages of the dial road share ---------------------------------------
 
-FormulaireCatalogue::FormulaireCatalogue(PagesCatalogue& pages, const std::string& titre, int largeur, int hauteur,
-                                         const std::vector<Controle>& controles,
-                                         const std::vector<EntreeMenu>& menus)
-    : Formulaire(titre, largeur, hauteur), pages_(pages), e(pages.e) {
+FormulaireEtapes::FormulaireEtapes(Etat& etat, const std::string& titre, int largeur, int hauteur,
+                                   const std::vector<Controle>& controles, const std::vector<EntreeMenu>& menus)
+    : Formulaire(titre, largeur, hauteur), e(etat) {
     Construire(controles);
     ConstruireMenus(menus);
     for (const Controle& c : controles)
@@ -110,14 +109,14 @@ FormulaireCatalogue::FormulaireCatalogue(PagesCatalogue& pages, const std::strin
     }
 }
 
-void FormulaireCatalogue::Traiter(const std::function<void()>& f) { ExecuterAction(*e.ui, f); }
+void FormulaireEtapes::Traiter(const std::function<void()>& f) { ExecuterAction(*e.ui, f); }
 
-void FormulaireCatalogue::Couleur(const std::string& nom, long c) {
+void FormulaireEtapes::Couleur(const std::string& nom, long c) {
     couleurs_[nom] = c;
     Fond(nom, c);
 }
 
-long FormulaireCatalogue::CouleurBouton(const std::string& nom) const {
+long FormulaireEtapes::CouleurBouton(const std::string& nom) const {
     auto it = couleurs_.find(nom);
     return it == couleurs_.end() ? FondDefaut : it->second;
 }
@@ -129,7 +128,7 @@ std::vector<std::string> FormulaireCatalogue::Lignes() const {
     return r;
 }
 
-bool FormulaireCatalogue::Choisie(const std::string& option) const { return Option(option)->isChecked(); }
+bool FormulaireEtapes::Choisie(const std::string& option) const { return Option(option)->isChecked(); }
 
 // ---- Page 4 ------------------------------------------------------------------
 

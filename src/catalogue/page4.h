@@ -41,6 +41,31 @@ inline constexpr long VertClair = 0xC0FFC0;
 inline constexpr long Rose = 0xC0C0FF;
 }  // namespace CouleurBoutons
 
+// Actions of later pages that pages 4 and 6 reach by name; until one is
+// registered it answers that it is not available in this version.
+namespace ActionCatalogue {
+// Page 5 shown, its fields filled from ChampsPourPage5 (place, plane, type line, constraint).
+inline const std::string Page5Champs = "Form5_Champs_Page4";
+// Page 7 shown and filled from the current state (its Command2).
+inline const std::string Page7Remplie = "Form7_Remplie";
+// Page 7's erase button turned &HC0C0C0 after an erase from page 4 (run only when registered).
+inline const std::string Page7EffacementFait = "Form7_Effacement_Fait";
+// (The graphism driver, ActionCatalogue::Graphismes, is in catalogue/actions_catalogue.h.)
+// (Page 8's complete drawing is ActionPage::DessinPage8; e.dessin.FondClair is set first.)
+// After an express run of every ticked indication: page 8's picture gets
+// TempsTrace and Composition_Dessin at its top left when Echelle is below 140,
+// its scale box TexteEchellePage8, its orientation box TexteOrientation, and
+// page 8 is brought forward.
+inline const std::string InscriptionsPage8 = "Form8_Inscriptions_Express";
+// Registered here: page 4's erase button armed again (page 7 computed a graphism).
+inline const std::string Page4EffacementArme = "Form4_Effacement_Arme";
+// Registered here too: page 6 shown after page 5's commit, its list filled
+// with the ordinary indications, its place, type (TexteTypePage6) and
+// orientation (TexteOrientation) boxes written.
+inline const std::string Page6DepuisPage5 = "Form6_Depuis_Page5";
+// Registered here too: ActionPage::Page4, Page6, Page6Liste, Page6Graphique, Page6Remplie.
+}  // namespace ActionCatalogue
+
 // What pages 4 and 6 need of page 1, page 3 and the program.
 struct LiensPages {
     std::function<void(const std::string&)> ZoneRapport;  // page 1's report area := text
@@ -81,23 +106,23 @@ private:
     std::unique_ptr<Form6> page6_;
 };
 
+// The links of the program's pages (page 1, page 3, the end of the program).
+LiensPages LiensDesPages(Pages& pages);
 // Makes the catalogue's pages for the program's pages and registers them.
 std::unique_ptr<PagesCatalogue> EnregistrerPagesCatalogue(Pages& pages, TableActions& actions);
 
-// What pages 4 and 6 share: built from their tables of controls and menus
-// and centred on the screen, the step colours of their buttons, their
-// handlers run so that an abandoned action shows its message, and the links
-// from their controls to their handlers.
-class FormulaireCatalogue : public Formulaire {
+// What the pages of the dial road (4 to 6) share: built from their tables
+// of controls and menus and centred on the screen, the step colours of their
+// buttons, their handlers run so that an abandoned action shows its message,
+// and the links from their controls to their handlers.
+class FormulaireEtapes : public Formulaire {
 public:
     // Colour of a button as the page last set it (&HBBGGRR).
     long CouleurBouton(const std::string& nom) const;
-    // The lines of List1.
-    std::vector<std::string> Lignes() const;
 
 protected:
-    FormulaireCatalogue(PagesCatalogue& pages, const std::string& titre, int largeur, int hauteur,
-                        const std::vector<Controle>& controles, const std::vector<EntreeMenu>& menus);
+    FormulaireEtapes(Etat& e, const std::string& titre, int largeur, int hauteur,
+                     const std::vector<Controle>& controles, const std::vector<EntreeMenu>& menus);
 
     void Traiter(const std::function<void()>& f);
     void Couleur(const std::string& nom, long c);
@@ -116,11 +141,24 @@ protected:
         QObject::connect(Menu(nom), &QAction::triggered, this, [this, h] { (static_cast<T*>(this)->*h)(); });
     }
 
-    PagesCatalogue& pages_;
     Etat& e;
 
 private:
     std::map<std::string, long> couleurs_;
+};
+
+// Pages 4 and 6: a list of lines, and the catalogue's pages they reach.
+class FormulaireCatalogue : public FormulaireEtapes {
+public:
+    // The lines of List1.
+    std::vector<std::string> Lignes() const;
+
+protected:
+    FormulaireCatalogue(PagesCatalogue& pages, const std::string& titre, int largeur, int hauteur,
+                        const std::vector<Controle>& controles, const std::vector<EntreeMenu>& menus)
+        : FormulaireEtapes(pages.e, titre, largeur, hauteur, controles, menus), pages_(pages) {}
+
+    PagesCatalogue& pages_;
 };
 
 class Form4 : public FormulaireCatalogue {

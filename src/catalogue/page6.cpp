@@ -171,12 +171,17 @@ void PagesCatalogue::Enregistrer(TableActions& table) {
         Page6().RemplirOrdinaires(TexteNombre(et.cadran.Typca) + "  " +
                                   et.cadran.Catalogue_Cadrans.NomVulgaire(et.cadran.Typca));
     });
+    table.Enregistrer(ActionCatalogue::Page6DepuisPage5, [this](Etat& et) {
+        MontrerPage6();
+        Page6().RemplirOrdinaires(TexteTypePage6(et));
+        Page6().EcrireTexte("Text5", TexteOrientation(et));
+    });
     table.Enregistrer(ActionCatalogue::Page4EffacementArme, [this](Etat&) {
         if (page4_) page4_->ArmerEffacement();
     });
 }
 
-std::unique_ptr<PagesCatalogue> EnregistrerPagesCatalogue(Pages& pages, TableActions& actions) {
+LiensPages LiensDesPages(Pages& pages) {
     LiensPages liens;
     Pages* p = &pages;
     liens.ZoneRapport = [p](const std::string& t) { p->ZoneRapport(t); };
@@ -186,7 +191,11 @@ std::unique_ptr<PagesCatalogue> EnregistrerPagesCatalogue(Pages& pages, TableAct
     liens.Quitter = [p] {
         if (p->Quitter) p->Quitter();
     };
-    auto r = std::make_unique<PagesCatalogue>(pages.e, actions, std::move(liens));
+    return liens;
+}
+
+std::unique_ptr<PagesCatalogue> EnregistrerPagesCatalogue(Pages& pages, TableActions& actions) {
+    auto r = std::make_unique<PagesCatalogue>(pages.e, actions, LiensDesPages(pages));
     r->Enregistrer(actions);
     return r;
 }

@@ -191,4 +191,3 @@ std::string NomDuMois(double m, double An, double& nbJours) {
 }
 
 std::string NomDuMois(Etat& e, double m) { return NomDuMois(m, e.instant.An, e.instant.NbJoursMois); }
-

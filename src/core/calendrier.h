@@ -36,4 +36,3 @@ std::string JourJulien_Inverse(Etat& e, double J);
 std::string NomDuMois(double m, double An, double& nbJours);
 // The same with the year of the instant, writing e.instant.NbJoursMois.
 std::string NomDuMois(Etat& e, double m);
-

@@ -173,7 +173,13 @@ void Point_Pole_Cadran(Etat& e) {
     Azimut_et_hauteur(e);
     Angles_YGK_Et_GKS(e);
     if (e.noyau.Calculs_xy_Répartition) {
-        e.noyau.Calculs_xy_Répartition(e);
+        // A family computation may abandon the action: the plane keeps its Psi.
+        try {
+            e.noyau.Calculs_xy_Répartition(e);
+        } catch (const ActionAbandonnee&) {
+            p.Psi = Psi;
+            throw;
+        }
     } else {
         // The dial geometry is not linked in: the point cannot be computed.
         e.ui->MsgBox(" ZidIrAdad : calculs xy non développés", Boutons::OK, "");

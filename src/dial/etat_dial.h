@@ -5,6 +5,21 @@
 #include <set>
 #include <string>
 
+struct Etat;
+
+// The calls that the entry of a dial's parameters makes outside the dial
+// library: the parameters file and page 5. Set at start-up by the program (and
+// by the tests, with recorders); an unset link does nothing.
+struct LiensSaisie {
+    std::function<void(Etat&)> Parametres_Lire;
+    std::function<void(Etat&)> Parametres_Ecrire;
+    // Page 5's button that shows the stored set-up (Command1).
+    std::function<void(Etat&)> ValeursPage5;
+    // Page 5's declination and inclination boxes := the two texts, when the
+    // page is loaded.
+    std::function<void(const std::string&, const std::string&)> OrientationPage5;
+};
+
 struct EtatDimensions {
     std::string Nom_Unite;    // name of the unit segment
     double Unite = 30;        // its length, millimetres
@@ -16,14 +31,21 @@ struct EtatDimensions {
     // kept in the parameters file.
     double Va1 = 0, Va2 = 0, Va3 = 0, Va4 = 0, Va5 = 0, Va6 = 0;
     double VaLibre1 = 0, VaLibre2 = 0;
-    double De_Limite = 0;     // limit declination of the astrolabe plate (family 5), degrees
     float Decalage_Y = 0;     // vertical offset of the dial on the drawing, mm
+    int Option_Fami2 = 0;     // -1: the quarter-circle style of type 600 points down
     float Decalage_X = 0;     // horizontal offset of the drawing on page 8, mm
     std::string Nombre_Colonnes_Panneau;  // sheet columns of the print panel, as text
     std::string AuteurDessin;             // author line printed on drawings
+    // The entry of the parameters.
+    int Cas_Impossible = 0;   // -1: the orientation test (or the scale) refused the dial
+    int Eau_Possible = 0;     // -1 once a dial that may hold water was entered
+    double De_Limite = 0;     // limit declination of the astrolabe plate, degrees
+    // The moved dial: great-circle course from the new place to the point
+    // where the old plane is horizontal.
+    double AzimutCHE = 0;     // degrees from the south, + west
+    double KmCHE = 0;         // kilometres
+    LiensSaisie liens;
 };
-
-struct Etat;
 
 struct EtatPoint {
     double Xk = 0, Yk = 0;

@@ -8,6 +8,3 @@
 // each runs the action named after its menu item, "Form8_" and the item's
 // name, and says that it is not available until that action is registered.
 inline std::string ActionMenuPage8(const std::string& menu) { return "Form8_" + menu; }
-
-// Page 5 shown and its stored set-up read back and shown (its defaults button).
-inline const std::string ActionPage5Valeurs = "Form5_Valeurs";

@@ -54,11 +54,11 @@ void Fichier_XY_Ecrire(Etat& e) {
 
 void Fichier_XY_Effacer(Etat& e) {
     EtatGraphismes& g = e.graphismes;
-    if (g.EnCours) return;
-    g.EnCours = true;
+    if (g.EffacementEnCours) return;
+    g.EffacementEnCours = true;
     struct Liberer {
         EtatGraphismes& g;
-        ~Liberer() { g.EnCours = false; }
+        ~Liberer() { g.EffacementEnCours = false; }
     } liberer{g};
 
     const fs::path chemin = Fichier_XY(e);
@@ -94,6 +94,11 @@ void Fichier_XY_Effacer(Etat& e) {
     g.ContourTrace = 0;
     g.UniverselDejaDemande = 0;
     if (e.dessin.EffacerImagePage8) e.dessin.EffacerImagePage8();
+}
+
+void Fichier_XY_Effacer_Demande(Etat& e) {
+    if (e.graphismes.EnCours) return;
+    Fichier_XY_Effacer(e);
 }
 
 namespace {

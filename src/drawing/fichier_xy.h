@@ -35,8 +35,13 @@ void Fichier_XY_Ecrire(Etat& e);
 // the drawing reset (label flags, composition, times, rotation, header,
 // contour and universal-dial flags, page 8's picture). A shorter file is
 // left as it is. When the copy or the emptying fails, a message says so and
-// the file and the state stay as they were. Ignored while the driver runs.
+// the file and the state stay as they were. Not re-entered while it runs
+// (its messages let clicks through). Generators that start a drawing of
+// their own call it during the driver's run.
 void Fichier_XY_Effacer(Etat& e);
+// The erase as the user asks it (buttons and menus of the pages): ignored
+// while the driver computes a graphism.
+void Fichier_XY_Effacer_Demande(Etat& e);
 
 // The listing's text for the set-up in force: the description of the dial,
 // then the file's lines, each run of records under its column header. A

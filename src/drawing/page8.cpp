@@ -9,11 +9,13 @@
 #include "app/pages.h"
 #include "app/parametres.h"
 #include "catalogue/actions_catalogue.h"
+#include "catalogue/page4.h"  // InscriptionsPage8
 #include "catalogue/listes_indications.h"
 #include "core/erreurs.h"
 #include "core/etat.h"
 #include "core/nombres.h"
 #include "core/textes.h"
+#include "dial/saisie_parametres.h"
 #include "drawing/actions_dessin.h"
 #include "drawing/dessin_ecran.h"
 #include "drawing/vue_page8.h"
@@ -54,9 +56,9 @@ const std::vector<Controle>& ControlesForm8() {
         {G::Texte, "Text2", "", 3180, 60, 2700, 330, FondDefaut, "", 0, false, BulleCentrage},
         {G::Bouton, "Command9", "Cmd9 Aide", 5940, 60, 900, 700, Saumon, "", 0, false,
          " Aide à la constrution du cadran :  style droit et polaire."},
-        {G::Case, "Check1", "Ck1 Gras /Maigre", 6900, 60, 1300, 700, JauneClair, "", 0, false,
+        {G::Case, "Check1", "Ck1 Gras /Maigre", 6900, 60, 1800, 700, JauneClair, "", 0, false,
          "Graphismes gras ou maigres "},
-        {G::Cadre, "Frame1", "F1 Dessins à l'écran ", 8260, 0, 2100, 800, Saumon, "", 0, false,
+        {G::Cadre, "Frame1", "F1 Dessins à l'écran ", 8760, 0, 2100, 800, Saumon, "", 0, false,
          " Couleur du fond = celle du bouton ."},
         {G::Bouton, "Command5", "5", 120, 300, 420, 420, FondBlanc, "", 0, false, "Couleur du fond = celle du bouton .",
          "Frame1"},
@@ -66,12 +68,12 @@ const std::vector<Controle>& ControlesForm8() {
          "Frame1"},
         {G::Bouton, "Command8", "8", 1560, 300, 420, 420, FondGrisFonce, "", 0, false,
          "Couleur du fond = celle du bouton.", "Frame1"},
-        {G::Bouton, "Command1", "X", 10420, 60, 360, 330, BleuClair, "", 0, false, " Quitter"},
-        {G::Bouton, "Command10", "X", 10420, 420, 360, 330, BleuClair, "", 0, false, " Quitter"},
-        {G::Bouton, "Command4", "Cmd4  Isoler dernier graphisme (Test)", 10840, 60, 1800, 700, JauneClair, "", 0,
+        {G::Bouton, "Command1", "X", 10920, 60, 360, 330, BleuClair, "", 0, false, " Quitter"},
+        {G::Bouton, "Command10", "X", 10920, 420, 360, 330, BleuClair, "", 0, false, " Quitter"},
+        {G::Bouton, "Command4", "Cmd4  Isoler dernier graphisme (Test)", 11340, 60, 1800, 700, JauneClair, "", 0,
          false, "Sortir isolément  le dernier graphismes."},
-        {G::Bouton, "Command3", "<---  P.6    Saisies  indications   Cmd3", 12700, 60, 2000, 700, Rose},
-        {G::Texte, "Text3", "", 14760, 60, 4200, 330},
+        {G::Bouton, "Command3", "<---  P.6    Saisies  indications   Cmd3", 13200, 60, 2000, 700, Rose},
+        {G::Texte, "Text3", "", 15260, 60, 4200, 330},
         {G::Image, "Picture1", "", 57, 848, 15000, 9000, FondGrisClair},
     };
     return t;
@@ -408,7 +410,7 @@ void Form8::MnuLieuGéo_Click() {
 }
 
 void Form8::MnuChoixCadran_Click() { pages_.Executer(ActionPage::Page4); }
-void Form8::MnuAppelPage5_Click() { pages_.Executer(ActionPage5Valeurs); }
+void Form8::MnuAppelPage5_Click() { pages_.Executer(ActionPage::Page5Valeurs); }
 void Form8::MnuChoixIndications_Click() { pages_.Executer(ActionPage::Page6); }
 
 void Form8::MnuCompoDessin_Click() {

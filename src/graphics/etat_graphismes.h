@@ -66,9 +66,10 @@ struct EtatGraphismes {
     // declining dial (page 8's help button shows it).
     std::string TexteEpure;
 
-    // True while the driver or the erase runs: a second click that reaches
-    // them through the event pump is ignored.
+    // True while the driver runs, and while the erase of the point file runs:
+    // a click that reaches them through the event pump meanwhile is ignored.
     bool EnCours = false;
+    bool EffacementEnCours = false;
 
     // The roads of the driver, registered at start-up (and by each test) as
     // their subsystems are built; an empty road is not available.

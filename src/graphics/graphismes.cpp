@@ -166,7 +166,7 @@ void Repartir(Etat& e) {
     } else if (f == 14 || f == 16) {
         e.ui->MsgBox(MessageFamilleSansGraphisme, Boutons::OK, "");
     } else {
-        e.ui->MsgBox(MessageFamilleInconnue, Boutons::OK, "");
+        e.ui->MsgBox(MessageGraphismesFamilleInconnue, Boutons::OK, "");
     }
 }
 
@@ -174,7 +174,7 @@ void Repartir(Etat& e) {
 
 void Graphismes_Répartition(Etat& e) {
     EtatGraphismes& g = e.graphismes;
-    if (g.EnCours) return;
+    if (g.EnCours || g.EffacementEnCours) return;
     if (!RoutesPresentes(e)) {
         e.ui->MsgBox(MessageNonDisponible, Boutons::OK | Boutons::Information, "");
         return;
@@ -218,8 +218,9 @@ void Graphismes_Répartition(Etat& e) {
         g.BufXY2 = buf2;
         g.BufXY3 = buf3;
         g.PlumeLeveeAttendue = plumeLevee;
-        g.EnteteEcrit = entete;
-        g.ContourTrace = contour;
+        // Flags this run set go back to 0; one an erase of the run cleared stays 0.
+        if (entete == 0) g.EnteteEcrit = 0;
+        if (contour == 0) g.ContourTrace = 0;
         if (reglage) Rendre(e, *reglage);
         e.point.EtatPoint.clear();
         e.point.EtatJour.clear();

@@ -33,7 +33,8 @@ enum class Route {
 void EnregistrerRoute(Etat& e, Route r, Generateur g);
 
 // Runs the current indication. Not re-entered: a call while the driver or
-// the erase of the point file runs is ignored. Every run ends with the
+// the erase of the point file runs (a click through the event pump during a
+// question) is ignored. Every run ends with the
 // hourglass off and the set-up (place, plane and its angles, unit segment
 // and scale, the type's dimensions, vertical offset) as it was when the
 // generator was reached. A run abandoned inside a generator writes nothing:
@@ -54,7 +55,7 @@ inline const std::string TexteOrigine =
     "Point origine des coordonnées et lignes indispensables à la réalisation -  Segments croix = unité.";
 inline const std::string MessageFamilleSansGraphisme =
     " ZidIrAdad : Aucun  graphisme  de cadran de cette famille développé.";
-inline const std::string MessageFamilleInconnue = " ZidIrAdad procédure Graphismes_Répartition";
+inline const std::string MessageGraphismesFamilleInconnue = " ZidIrAdad procédure Graphismes_Répartition";
 inline const std::string QuestionLgAutreLieu =
     " Longitude en degrés décimaux du lieu pris pour origine, Négatif à l'EST : ";
 inline const std::string TitreLgAutreLieu = "Heure vraie d'un autre lieu";

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -132,7 +133,7 @@ TEST(Graphismes, RoutesParFamille) {
         {1930, 15, 0, {"famille 15"}, ""},
         {700, 14, 0, {}, MessageFamilleSansGraphisme},
         {700, 16, 0, {}, MessageFamilleSansGraphisme},
-        {700, 0, 0, {}, MessageFamilleInconnue},
+        {700, 0, 0, {}, MessageGraphismesFamilleInconnue},
     };
     for (const Cas& c : cas) {
         Banc b;
@@ -381,7 +382,7 @@ TEST(Graphismes, DeuxiemeClicPendantLePassageIgnore) {
         // A click on an express button or an erase reaches the program
         // through the event pump while a question is open.
         Graphismes_Répartition(e);
-        Fichier_XY_Effacer(e);
+        Fichier_XY_Effacer_Demande(e);
         EXPECT_TRUE(e.graphismes.EnCours);
     });
     EcrireTout(b.Fichier(), "\r\nune ancienne ligne de dessin\r\n");
@@ -391,6 +392,71 @@ TEST(Graphismes, DeuxiemeClicPendantLePassageIgnore) {
     EXPECT_EQ(c.find("une ancienne ligne de dessin"), 2u);  // not erased
     EXPECT_EQ(c.find(TexteOrigine), c.rfind(TexteOrigine));
     EXPECT_FALSE(b.e.graphismes.EnCours);
+}
+
+TEST(Graphismes, GenerateurQuiCommenceUnDessinSeul) {
+    // A generator that stands alone in the file erases it first (after its
+    // own question) during the run: the erase is done and its records start
+    // the new file.
+    Banc b;
+    EnregistrerRoute(b.e, Route::Accessoires, [](Etat& e) {
+        Fichier_XY_Effacer(e);
+        AjoutPointFixe(e, 1, 1, 14, 5, 1, "Étoile");
+    });
+    EcrireTout(b.Fichier(), "\r\nune ancienne ligne de dessin\r\n");
+    b.e.graphismes.EnteteEcrit = -1;
+    b.e.cadran.Numéro_Indication = 4800;
+    Graphismes_Répartition(b.e);
+    EXPECT_EQ(b.Contenu(), Lignes({"", " ", " ", " 1,\t 1,\t 14,\t 5,\t 1,\tÉtoile", "", ""}));
+    EXPECT_EQ(LireTout(Fichier_XY_Efface(b.e)), "\r\nune ancienne ligne de dessin\r\n");
+    EXPECT_EQ(b.e.graphismes.EnteteEcrit, 0);
+
+    // Abandoned after its erase: the cleared flags stay cleared.
+    EnregistrerRoute(b.e, Route::Accessoires, [](Etat& e) {
+        Fichier_XY_Effacer(e);
+        throw ActionAbandonnee(" Abs (CO) > 1 ", Boutons::OKAnnuler, "fonction Acosd");
+    });
+    EcrireTout(b.Fichier(), "\r\nun autre dessin\r\n");
+    b.e.graphismes.EnteteEcrit = -1;
+    b.e.graphismes.ContourTrace = -1;
+    EXPECT_THROW(Graphismes_Répartition(b.e), ActionAbandonnee);
+    EXPECT_EQ(b.Contenu(), "\r\n");
+    EXPECT_EQ(b.e.graphismes.EnteteEcrit, 0);
+    EXPECT_EQ(b.e.graphismes.ContourTrace, 0);
+}
+
+// Dialogues that run something while a message is open, as a click through
+// the event pump does.
+class DialoguesAvecClic final : public Dialogues {
+public:
+    std::function<void()> clic;
+    int messages = 0;
+    int MsgBox(const std::string&, int, const std::string&) override {
+        ++messages;
+        if (clic) clic();
+        return Reponse::OK;
+    }
+    std::string InputBox(const std::string&, const std::string&, const std::string&) override { return ""; }
+};
+
+TEST(Graphismes, EffacementPasReentre) {
+    Banc b;
+    b.Remplacant(2);
+    DialoguesAvecClic d;
+    Plateforme p = b.e.plateforme;
+    p.ui = &d;
+    b.e.Brancher(p);
+    // The missing file's message is open: an erase or an express run clicked
+    // meanwhile does nothing.
+    d.clic = [&] {
+        Fichier_XY_Effacer_Demande(b.e);
+        Graphismes_Répartition(b.e);
+    };
+    Fichier_XY_Effacer_Demande(b.e);
+    EXPECT_EQ(d.messages, 1);
+    EXPECT_TRUE(b.appels.empty());
+    EXPECT_EQ(b.Contenu(), "\r\n");
+    EXPECT_FALSE(b.e.graphismes.EffacementEnCours);
 }
 
 TEST(Graphismes, MessagesUneFoisParPassage) {

@@ -31,6 +31,12 @@ TEST(AjoutPointXY, ReglesDeTrace) {
         std::string commentaireApres;
     };
     auto aucune = [](OptionsLignes&) {};
+    auto grosseur = [](int coef) {
+        return [coef](OptionsLignes& o) {
+            o.GrosseurForcee = -1;
+            o.CoefGrosseur = coef;
+        };
+    };
     const std::vector<Cas> cas = {
         {"ordinaire", 12.5, -3.25, 4, 0, 2, "Heure", 10, aucune, " 12.5,\t-3.25,\t 4,\t 0,\t 2,\tHeure\r\n", 12.5,
          "Heure"},
@@ -63,29 +69,13 @@ TEST(AjoutPointXY, ReglesDeTrace) {
              o.ToutBleu = -1;
          },
          " 1,\t 1,\t 9,\t 0,\t 1,\ta\r\n", 1, "a"},
-        {"grosseur x3, largeur 2", 1, 1, 4, 0, 2, "a", 0,
-         [](OptionsLignes& o) {
-             o.GrosseurForcee = -1;
-             o.CoefGrosseur = 3;
-         },
+        {"grosseur x3, largeur 2", 1, 1, 4, 0, 2, "a", 0, grosseur(3),
          " 1,\t 1,\t 4,\t 0,\t 6,\ta\r\n", 1, "a"},
-        {"grosseur x3, largeur 1", 1, 1, 4, 0, 1, "a", 0,
-         [](OptionsLignes& o) {
-             o.GrosseurForcee = -1;
-             o.CoefGrosseur = 3;
-         },
+        {"grosseur x3, largeur 1", 1, 1, 4, 0, 1, "a", 0, grosseur(3),
          " 1,\t 1,\t 4,\t 0,\t 3,\ta\r\n", 1, "a"},
-        {"grosseur x1", 1, 1, 4, 0, 4, "a", 0,
-         [](OptionsLignes& o) {
-             o.GrosseurForcee = -1;
-             o.CoefGrosseur = 1;
-         },
+        {"grosseur x1", 1, 1, 4, 0, 4, "a", 0, grosseur(1),
          " 1,\t 1,\t 4,\t 0,\t 1,\ta\r\n", 1, "a"},
-        {"grosseur x3 de nuit", 1, 1, 4, 0, 4, "a", -5,
-         [](OptionsLignes& o) {
-             o.GrosseurForcee = -1;
-             o.CoefGrosseur = 3;
-         },
+        {"grosseur x3 de nuit", 1, 1, 4, 0, 4, "a", -5, grosseur(3),
          " 1,\t 1,\t 0,\t 2,\t 3,\ta\r\n", 1, "a"},
         {"pointillés, style 0", 1, 1, 4, 0, 3, "a", 0, [](OptionsLignes& o) { o.Pointilles = -1; },
          " 1,\t 1,\t 4,\t 2,\t 1,\ta\r\n", 1, "a"},

@@ -1,0 +1,96 @@
+#pragma once
+// Page 5: the place and the orientation of the dial plane. The user gives or
+// checks the latitude, longitude, declination and inclination, takes
+// ready-made orientations from the menus, converts degrees-minutes-seconds,
+// and commits: the entry tests the plane, runs the family's dialogue and asks
+// the unit segment; the page shows the angles of the dial and hands over to
+// page 6. Its menu also moves a dial to another place.
+//
+// PagesCadran makes the page at its first use and registers what the other
+// pages reach by name.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/dispatch.h"
+#include "catalogue/page4.h"
+#include "platform/qt/formulaire.h"
+
+struct Etat;
+class Pages;
+class Form5;
+struct ReglageSauve;
+
+class PagesCadran {
+public:
+    // Page 5 reaches page 1 and the end of the program through `liens`.
+    PagesCadran(Etat& e, TableActions& actions, LiensPages liens);
+    ~PagesCadran();
+    PagesCadran(const PagesCadran&) = delete;
+    PagesCadran& operator=(const PagesCadran&) = delete;
+
+    // The page, made with its load step at its first use.
+    Form5& Page5();
+    bool Page5Chargee() const { return page5_ != nullptr; }
+    void MontrerPage5();
+
+    // Registers page 5's actions, and the links of the entry to the
+    // parameters file and to the page.
+    void Enregistrer(TableActions& actions);
+
+    bool Executer(const std::string& nom) { return actions.Executer(e, nom); }
+
+    Etat& e;
+    TableActions& actions;
+    LiensPages liens;
+
+private:
+    std::unique_ptr<Form5> page5_;
+};
+
+// Makes page 5's holder for the program's pages and registers it.
+std::unique_ptr<PagesCadran> EnregistrerPageParametres(Pages& pages, TableActions& actions);
+
+class Form5 : public FormulaireEtapes {
+public:
+    explicit Form5(PagesCadran& pages);
+
+    // Load step: the stored set-up shown (Command1), then place and name.
+    void Chargement();
+
+    void Command1_Click();   // show the stored set-up
+    void Command2_Click();   // end of the program
+    void Command3_Click();   // commit
+    void Command4_Click();   // degrees, minutes, seconds to decimal
+    void Command5_Click();   // next step: page 6
+    void Command6_Click();   // reset the unit
+    void Command7_Click();   // page 4
+    void Command8_Click();   // express commit and page 6
+    void Command10_Click();  // equivalent horizontal dial only
+    void MnuRetourPage1_Click();
+    void MnuCadranDemenage_Click();
+    // An orientation menu item by its name, as a click on it.
+    void Menu_Click(const std::string& nom);
+
+private:
+    double Nombre(const std::string& texte) const;
+    // The latitude of Text1; empty, after the message, beyond 90 degrees.
+    std::optional<double> Latitude();
+    // Refuses, with its message, a page never filled (`champ` holding its name).
+    bool NonRempli(const std::string& champ, bool exact);
+    bool Engager(bool express, const ReglageSauve& avant);
+    bool CalculerCHE();
+    void MontrerAnglesCHE();
+    void MontrerValeurs();
+    void PassageALaPage6();
+    void Declinaison(double Dg);
+    void Inclinaison(double Z);
+    void PolaireAngleHoraire();
+    void PolaireDeclinaison();
+    void PolaireInclinaison();
+    void EquatorialFaceCiel();
+    void Mode1900(double Dg, double Z);
+
+    PagesCadran& pages_;
+};
