@@ -1,6 +1,8 @@
 // Fuzzing of the point-file record reader: any content, cut into lines, reads
 // without fault; every record read is written back to one line of six fields
-// that reads to the same record and writes to the very same text.
+// that keeps its integers and its comment made safe; after that first
+// writing (which takes x and y to 5 decimals, so +0 may come back as -0) the
+// record and its text no longer change.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -31,9 +33,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         }
         if (virgules != 5) std::abort();
         const auto relu = LirePointXY(texte);
-        if (!relu || TextePointXY(*relu) != texte) std::abort();
-        const auto encore = LirePointXY(TextePointXY(*relu));
-        if (!encore || !Memes(*relu, *encore)) std::abort();
+        if (!relu || relu->Couleur != p->Couleur || relu->Pointilles != p->Pointilles || relu->Gras != p->Gras ||
+            relu->Commentaire != CommentaireSur(p->Commentaire))
+            std::abort();
+        const std::string texte2 = TextePointXY(*relu);
+        const auto encore = LirePointXY(texte2);
+        if (!encore || !Memes(*relu, *encore) || TextePointXY(*encore) != texte2) std::abort();
     }
     return 0;
 }

@@ -51,8 +51,6 @@ void DemanderLgAutreLieu(Etat& e) {
 
 namespace {
 
-const EtatGraphismes& G(const Etat& e) { return e.graphismes; }
-
 int Famille(const Etat& e) { return e.cadran.Catalogue_Cadrans.Famille(e.cadran.Typca); }
 
 bool FamilleAvecContour(int f) { return f == 5 || f == 7 || f == 9; }
@@ -60,7 +58,7 @@ bool FamilleDessinee(int f) { return f >= 1 && f <= 15 && f != 14; }
 
 // True when every road that the run of the current indication takes is registered.
 bool RoutesPresentes(const Etat& e) {
-    const EtatGraphismes& g = G(e);
+    const EtatGraphismes& g = e.graphismes;
     if (!g.Fichier_XY_Ecrire) return false;
     const int n = e.cadran.Numéro_Indication;
     if (n == 3094) return static_cast<bool>(g.EtudeAnglesHoraires);

@@ -467,7 +467,9 @@ TEST(ActionsCalcul, EnregistreesParLeurNom) {
     for (const char* n : {"DatLV", "Exemples_Numeriques", "Table_Lune", "Systeme_Classification",
                           "Table_Declinaison_Soleil", "Table_EquationDuTemps", "Table_TempsDePassage_Soleil",
                           "Table_Passage_Azimut", "Table_De_Eq_DureeJour", "Table_De_Eq_PetitCalendrier",
-                          "Table_Astrolabe_Lv_Ad", "Table_Conversion_HeureVraie_Legale"})
+                          "Table_Astrolabe_Lv_Ad", "Table_Conversion_HeureVraie_Legale",
+                          "Calendrier_Zodiacal_TiersDeSaison", "Calendrier_Ordinaire", "Horaires_Prieres",
+                          "Vendredis_13", "Liste_PaquesPrecoces_AscensionsTardives"})
         EXPECT_TRUE(t.Existe(n)) << n;
     EXPECT_FALSE(t.Existe("Table_Sans_Procedure"));
 }
