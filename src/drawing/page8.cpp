@@ -51,7 +51,7 @@ const std::vector<Controle>& ControlesForm8() {
     static const std::vector<Controle> t = {
         {G::Bouton, "Command2", "Cmd2,  R.Z. position image", 60, 60, 1300, 700, JauneClair, "", 0, false,
          " Remise à zéro de l'origine des coordonnées et de l'échelle. "},
-        {G::Texte, "Text1", "", 1420, 60, 1700, 330, FondDefaut, "", 0, false, " Echelle," + BulleCentrage},
+        {G::Texte, "Text1", "", 1420, 60, 1700, 330, FondDefaut, "", 0, false, " Echelle, " + BulleCentrage},
         {G::Etiquette, "Label1", "Echelle", 1420, 420, 1700, 300},
         {G::Texte, "Text2", "", 3180, 60, 2700, 330, FondDefaut, "", 0, false, BulleCentrage},
         {G::Bouton, "Command9", "Cmd9 Aide", 5940, 60, 900, 700, Saumon, "", 0, false,

@@ -43,7 +43,9 @@ std::optional<Centrage> CentrageParPointeur(const Etat& e, int boutons, double p
     const double Echelle = e.dimensions.Echelle;
     if (Echelle != 0) {
         const double x = s * dx / Echelle, y = s * dy / Echelle;
-        if (std::isfinite(x) && std::isfinite(y)) {
+        // The offsets are kept in single precision: beyond it they are refused.
+        constexpr double plusGrand = std::numeric_limits<float>::max();
+        if (std::fabs(x) <= plusGrand && std::fabs(y) <= plusGrand) {
             c.prevuX = x;
             c.prevuY = y;
         }

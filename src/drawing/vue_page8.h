@@ -41,7 +41,8 @@ inline const std::string MessageEchelleIllisible =
 // Wp by Hp twips, the scale box reading s. Only the left button alone counts.
 // The pointer's place from the dial origin on the screen (x right, y up) goes
 // into the offset box; the pending offsets become what puts it at the
-// centre at scale s, unless Echelle is 0 (or they would not be numbers).
+// centre at scale s, unless Echelle is 0 (or they would not be numbers, or
+// too large for the single precision the offsets are kept in).
 struct Centrage {
     std::string texteDecalages;
     std::optional<double> prevuX, prevuY;

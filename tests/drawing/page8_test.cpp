@@ -16,11 +16,12 @@
 #include <vector>
 
 #include "app/actions_enregistrees.h"
+#include "app/banc_pages.h"
 #include "app/demarrage.h"
 #include "app/dossier_temporaire.h"
 #include "app/parametres.h"
 #include "catalogue/actions_catalogue.h"
-#include "catalogue/page4.h"  // InscriptionsPage8
+#include "catalogue/page4.h"  // InscriptionsPage8, EnregistrerPagesCatalogue
 #include "catalogue/listes_indications.h"
 #include "core/etat.h"
 #include "core/nombres.h"
@@ -256,6 +257,12 @@ TEST(Page8, CentrageParGlissement) {
     EXPECT_NE(p.LireTexte("Text2").find(" x = "), std::string::npos);
     EXPECT_EQ(p.Decalage_X_Prevu, 3);
     EXPECT_EQ(p.Decalage_Y_Prevu, 4);
+    // Nor does a scale typed too large for the offsets to hold.
+    b.e.dimensions.Echelle = 60;
+    p.EcrireTexte("Text1", "1e300");
+    b.Glisser(Qt::LeftButton, 10, 10);
+    EXPECT_EQ(p.Decalage_X_Prevu, 3);
+    EXPECT_EQ(p.Decalage_Y_Prevu, 4);
 }
 
 TEST(Page8, Rotation) {
@@ -421,6 +428,9 @@ TEST(Page8, MenusEtNavigation) {
     EXPECT_EQ(p.Bouton("Command3")->text().toStdString(), "<---  P.6    Saisies  indications   Cmd3");
     EXPECT_EQ(p.Case("Check1")->text().toStdString(), "Ck1 Gras /Maigre");
     EXPECT_EQ(p.Bouton("Command8")->toolTip().toStdString(), "Couleur du fond = celle du bouton.");
+    EXPECT_EQ(p.Texte("Text1")->toolTip().toStdString(),
+              " Echelle,  Pour placer un point de l'image au centre de l'écran , choisir l'échelle, bouger le "
+              "pointeur ( forme +)  jusqu'au point à centrer, cliquer sur bton 5 à 8.");
     EXPECT_EQ(p.NomsMenus().size(), 24u);
     EXPECT_EQ(p.Menu("MnuGénérerXYZ")->text().toStdString(),
               "8 - Générer un XYZ pour le logiciel de dessin DesignCad");
@@ -600,4 +610,33 @@ TEST(Page8, Capture) {
     // Navy (1) and black (0) on the dark background: blue and white.
     EXPECT_TRUE(b.CouleurPres(b.Pixel(-90 + 25 + 5, 20), CouleurPaletteQt(9)));
     EXPECT_TRUE(b.CouleurPres(b.Pixel(-90 + 5, 20), QColor(Qt::white)));
+}
+
+// Page 1's "Cmd 8" draws the point file on page 8 itself, and its menu 8
+// shows the page.
+TEST(Page8, DepuisLaPage1) {
+    banc::Banc b;
+    auto catalogue = EnregistrerPagesCatalogue(b.pages, b.actions);
+    auto dessin = EnregistrerPageDessin(b.pages, b.actions);
+    std::ofstream(Fichier_XY(b.e), std::ios::binary)
+        << "\r\n \r\n \r\n" + Rec(-20, 0, 12, 5, 3) + "\r\n" + Rec(20, 0, 12, 0, 3) + "\r\n\r\n\r\n";
+    Form1& p1 = b.P1();
+    QTest::mouseClick(p1.Bouton("Command8"), Qt::LeftButton);
+    ASSERT_TRUE(dessin->Page8Chargee());
+    Form8& p = dessin->Page8();
+    EXPECT_TRUE(p.isVisible());
+    EXPECT_EQ(b.e.dessin.FondClair, -1);
+    const QImage& image = p.Image("Picture1")->Image();
+    Surface& s = p.Dessin();
+    const double parMm = image.width() / s.LargeurMm();
+    auto pixel = [&](double x, double y) {
+        const PointPlace q = PlacerPoint(b.e, x, -y, VueEcran(b.e, s));
+        return image.pixelColor(static_cast<int>(q.X * parMm), static_cast<int>(q.Y * parMm));
+    };
+    EXPECT_EQ(pixel(0, 0), Rouge);
+    EXPECT_EQ(pixel(0, 10), QColor(Qt::white));
+
+    p.hide();
+    p1.Menu("Mnu_Tracé_de_Graphismes")->trigger();
+    EXPECT_TRUE(p.isVisible());
 }
