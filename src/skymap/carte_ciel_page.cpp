@@ -57,8 +57,8 @@ void PagesCarteCiel::MontrerPage10() { Montrer(Page10()); }
 
 void PagesCarteCiel::DechargerPage9() {
     if (!page9_) return;
-    // The picture goes with the page: no step may draw on it any more.
-    minuterie_.stop();
+    // The picture goes with the page: a run still going ends first.
+    ArreterAnimation();
     Form9* p = page9_.release();
     p->hide();
     p->deleteLater();

@@ -1,5 +1,6 @@
 #include "skymap/page9.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -177,6 +178,8 @@ template <class F>
 void Form9::Traiter(F&& f) {
     ExecuterAction(*e.ui, std::forward<F>(f));
 }
+
+void Form9::closeEvent(QCloseEvent* ev) { ev->ignore(); }
 
 Surface& Form9::Dessin() { return Image("Picture1")->Dessin(); }
 

@@ -57,6 +57,10 @@ public:
     // The picture, in millimetres.
     Surface& Dessin();
 
+protected:
+    // The page has no close box: it is left by "Page 1", "Fin" or "X".
+    void closeEvent(QCloseEvent* ev) override;
+
 private:
     template <class F>
     void Traiter(F&& f);

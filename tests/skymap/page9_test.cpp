@@ -306,6 +306,14 @@ TEST(Page9, Sorties) {
         EXPECT_TRUE(b.P1().isVisible());
         EXPECT_EQ(b.quitte, 0);
     }
+    {
+        // No close box: a close asked by the window system leaves it shown.
+        BancCiel b;
+        b.Ouvrir();
+        EXPECT_FALSE(b.P9().close());
+        EXPECT_TRUE(b.P9().isVisible());
+        EXPECT_FALSE(b.P9().windowFlags() & Qt::WindowCloseButtonHint);
+    }
     for (const char* bouton : {"Command1", "Command18"}) {
         BancCiel b;
         b.Ouvrir();
