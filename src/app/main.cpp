@@ -12,6 +12,7 @@
 #include "dial/page5.h"
 #include "drawing/page8.h"
 #include "platform/qt/plateforme_qt.h"
+#include "skymap/carte_ciel_page.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     auto pagesCatalogue = EnregistrerPagesCatalogue(pages, actions);  // pages 4 and 6
     auto pageParametres = EnregistrerPageParametres(pages, actions);  // page 5
     auto pagesDessin = EnregistrerPageDessin(pages, actions);         // page 8
+    auto pagesCiel = EnregistrerPagesCiel(pages, actions);            // pages 9 and 10
     pages.Page1().show();
     return app.exec();
 }

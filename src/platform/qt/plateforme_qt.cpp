@@ -262,6 +262,17 @@ void SurfaceImage::Redimensionner(int largeurPx, int hauteurPx) {
 
 // ---- Clipboard -------------------------------------------------------------
 
+ImageRGB VersImageRGB(const QImage& image) {
+    const QImage i = image.convertToFormat(QImage::Format_ARGB32);
+    ImageRGB r;
+    r.largeur = i.width();
+    r.hauteur = i.height();
+    r.pixels.reserve(static_cast<std::size_t>(r.largeur) * static_cast<std::size_t>(r.hauteur));
+    for (int y = 0; y < r.hauteur; ++y)
+        for (int x = 0; x < r.largeur; ++x) r.pixels.push_back(i.pixel(x, y));
+    return r;
+}
+
 void PressePapiersQt::EcrireTexte(const std::string& texte) { QApplication::clipboard()->setText(Q(texte)); }
 std::string PressePapiersQt::LireTexte() { return QApplication::clipboard()->text().toStdString(); }
 void PressePapiersQt::EcrireImage(const ImageRGB& image) {

@@ -97,6 +97,9 @@ QColor CouleurQt(Couleur c);
 // Font names of the original mapped to the installed metric-compatible faces.
 QString PoliceInstallee(const std::string& nom);
 
+// The pixels of an image, as the clipboard takes them (0xAARRGGBB).
+ImageRGB VersImageRGB(const QImage& image);
+
 class PressePapiersQt final : public PressePapiers {
 public:
     void EcrireTexte(const std::string& texte) override;
