@@ -71,12 +71,6 @@ struct EtatGraphismes {
     // Explanation left by the last construction drawing of an inclined
     // declining dial (page 8's help button shows it).
     std::string TexteEpure;
-    // Values the generators share with the shadow point.
-    double GrosseurAraignee = 0;   // body size of the azimuth spider, 1..7
-    int ModeAzimutFixe = 0;        // -1 while the line of one chosen azimuth is drawn
-    double OrdonneeGraphe = 0;     // value plotted at the current point of a graph
-    double JourGraphe = 0;         // its day of the year
-    double CotePortable = 0;       // size of the portable altitude dial, mm; 0 when none
 
     // True while the driver runs, and while the erase of the point file runs:
     // a click that reaches them through the event pump meanwhile is ignored.
