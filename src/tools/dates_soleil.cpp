@@ -68,7 +68,11 @@ void Dates_Par_Azimut_Hauteur(Etat& e) {
                                           "Obtenir la hauteur vraie", ArrondiTexte(R, 5) + "°"));
     AhDe_f_haAz(e);
     const double T = s.aH / 15 + 12;
+    // The date search leaves the Sun of the last date found; the declination
+    // shown and left is the one of the direction.
+    const double De = s.De;
     DeuxDatesDelaDe(e);
+    s.De = De;
 
     const EtatNoyau& n = e.noyau;
     std::string& r = e.rapport.TexteRapport;
