@@ -17,9 +17,9 @@ namespace {
 
 using G = GenreControle;
 
-constexpr long Blanc = 0xFFFFFF;
-constexpr long VertClair = 0xC0FFC0;
-constexpr long JauneClair = 0xC0FFFF;
+using CouleurBoutons::Blanc;
+using CouleurBoutons::JauneClair;
+using CouleurBoutons::VertClair;
 constexpr long BleuClair = 0xFFFFC0;
 constexpr long Rose = 0xFFC0FF;
 constexpr long Saumon = 0xC0E0FF;
@@ -192,7 +192,6 @@ Form2::Form2(PagesPlanchette& pages)
     ImagePersistante* image = Image("Picture1");
     QResizeEvent taille(image->size(), QSize());
     QCoreApplication::sendEvent(image, &taille);
-    image->Dessin().CouleurFond(Blanc);
 
     auto clic = [this](const std::string& nom, void (Form2::*h)()) {
         QObject::connect(Bouton(nom), &QPushButton::clicked, this, [this, h] { (this->*h)(); });
