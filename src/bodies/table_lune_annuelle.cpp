@@ -31,14 +31,6 @@ enum class Evenement { Lever, Coucher, Passage };
 
 // One step of an event search from the instant of JourJulien: the next
 // estimate of the event's hour, as an offset from 0 h of the reference date.
-//
-// The transit hour comes folded into [-12, 12); it is taken as the transit
-// nearest to the current estimate (a whole number of days away). Taken as it
-// comes, a transit near 12 h UT flips between the date and the day before from
-// one step to the next, and the search ends on the wrong transit, up to an hour
-// off, around every new Moon.
-double PassageLePlusProche(double tp, double he) { return tp + 24 * std::round((he - tp) / 24); }
-
 void Pas(Etat& e, Evenement ev) {
     const double he = e.instant.He;
     Ephemerides(e);
