@@ -19,8 +19,8 @@ namespace {
 // registered answers that it is not available in this version.
 void EnregistrerActions(TableActions& actions, Pages& pages) {
     EnregistrerActionsCalcul(actions);
+    EnregistrerRapportsPage1(actions, pages);
     // The pages of later subsystems register here as they land.
-    (void)pages;
 }
 
 }  // namespace
