@@ -2,6 +2,7 @@
 // the reference tables.
 #include <cmath>
 
+#include "bodies/evenements_lune.h"
 #include "bodies/lune.h"
 #include "bodies/planetes.h"
 #include "core/calendrier.h"
@@ -46,62 +47,15 @@ void TextesLeverCoucher(Etat& e, double tp, double de, std::string& lever, std::
 
 // ---- The Moon -------------------------------------------------------------------
 
-// The date of page 3's texts.
-void DateDesTextes(Etat& e) {
-    e.instant.Jo = LireNombre(e.reglages.TxtJour);
-    e.instant.Mo = LireNombre(e.reglages.TxtMois);
-    e.instant.An = LireNombre(e.reglages.TxtAn);
-}
-
-double NumeroDuJour(const Etat& e) { return Int(e.instant.Jj - 0.5); }
-
-enum class Evenement { Lever, Coucher, Passage };
-
-// One pass of a search, after JourJulien: the next estimate in He, from the
-// transit nearest to 0 h of the date evaluated.
-void PasLune(Etat& e, Evenement ev) {
-    Ephemerides(e);
-    AdDeLune(e);
-    if (ev != Evenement::Passage) AdDeLune_Topocentrique(e);
-    e.astre.TP = e.astres.lune.Lune_TP;
-    if (ev == Evenement::Passage) {
-        e.instant.He = e.astre.TP;
-        return;
-    }
-    e.astre.De = e.astres.lune.Lune_DeCorr;
-    ArcSemiDiurne(e);
-    e.instant.He = e.astre.TP + (ev == Evenement::Lever ? -e.astre.aH : e.astre.aH) / 15;
-}
-
 // The hour of the event on the date of the texts, as SexaHm, or `absent` when
-// the search ends on another date. Four passes from noon; when they end on
-// the day before (or after), four more from the next (or previous) date.
-std::string ChercherLune(Etat& e, Evenement ev, const std::string& absent) {
-    EtatInstant& t = e.instant;
-    t.He = 12;
-    DateDesTextes(e);
-    JourJulien(e);
-    const double J0 = NumeroDuJour(e);
-    double P = 0;
-    for (int k = 0; k < 4; ++k) {
-        PasLune(e, ev);
-        JourJulien(e);
-        P = J0 - NumeroDuJour(e);
-    }
-    if (P != 0) {
-        t.He = Reduire24(t.He);
-        DateDesTextes(e);
-        t.Jo += P;
-        for (int k = 0; k < 4; ++k) {
-            JourJulien(e);
-            PasLune(e, ev);
-        }
-    }
-    double heure = Reduire24(t.He);
-    if (ev == Evenement::Passage) heure = e.astre.TP = Reduire24(e.astre.TP);
-    const std::string texte = SexaHm(e, heure);
-    JourJulien(e);
-    return NumeroDuJour(e) != J0 ? absent : texte;
+// none falls on that date: searched from noon, each step from the transit
+// nearest its own estimate (a transit near noon UT taken as it comes, folded
+// to the nearest 0 h, would make the search swing between two transits).
+std::string ChercherLune(Etat& e, EvenementLune ev, const std::string& absent) {
+    const EvenementTrouve t = ChercherEvenementLune(e, ev, 12);
+    const double heure = Reduire24(t.heure);
+    if (ev == EvenementLune::Passage) e.astre.TP = heure;
+    return t.duJour ? SexaHm(e, heure) : absent;
 }
 
 }  // namespace
@@ -169,9 +123,9 @@ void SectionLune(Etat& e, bool observe, double heureEntree) {
     Azimut_et_hauteur(e);
     const std::string ha = SexaDm(e, s.ha), az = SexaDm(e, s.Az);
 
-    const std::string lever = ChercherLune(e, Evenement::Lever, "Sans lever");
-    const std::string coucher = ChercherLune(e, Evenement::Coucher, "Sans coucher");
-    const std::string passage = ChercherLune(e, Evenement::Passage, "Sans passage");
+    const std::string lever = ChercherLune(e, EvenementLune::Lever, "Sans lever");
+    const std::string coucher = ChercherLune(e, EvenementLune::Coucher, "Sans coucher");
+    const std::string passage = ChercherLune(e, EvenementLune::Passage, "Sans passage");
     r += NomDeLigne("Lune") + S + ad + S + de + S + az + S + ha + S + lever + S + coucher + S + passage + S +
          TexteNombreSansBlanc(-11) + CrLf;
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "banc_rapports.h"
 #include "bodies/lune.h"
@@ -31,9 +32,11 @@ struct Banc {
     EtatDeTest t;
     Etat& e = t.e;
     Banc(double an, double mo, double jo, double he, const Lieu& l = Paris) { Preparer(e, an, mo, jo, he, l); }
-    // Runs the report with the answer to its question; returns its text.
-    std::string Lancer(int reponse) {
+    // Runs the report with the answer to its question, and expects the
+    // message on far dates when `dateEloignee`; returns its text.
+    std::string Lancer(int reponse, bool dateEloignee = false) {
         t.dialogues.Message(QuestionMode, reponse);
+        if (dateEloignee) t.dialogues.Message(" Date trop éloignée.");
         Rapport_Ephemerides_Instant(e);
         EXPECT_TRUE(t.dialogues.Epuise());
         return e.rapport.TexteRapport;
@@ -375,4 +378,297 @@ TEST(Rapport_Ephemerides_Instant, TexteEntierPourLesDeuxReponses) {
         EXPECT_NEAR(b.e.astres.Ad_Astre, s.e.astres.Ad_Astre, 1e-7);
         EXPECT_NEAR(b.e.astres.De_Astre, s.e.astres.De_Astre, 1e-7);
     }
+}
+
+TEST(Rapport_Ephemerides_Instant, LeverEtCoucherDuSoleilAUneMinutePres) {
+    // Line 2 against the instants at which the Sun's centre crosses the
+    // mode's altitude, found by halving with the same solar model.
+    const Lieu loin_ouest{20, 150, "Pacifique"}, loin_est{-33.9, -151.2, "Sydney"};
+    struct Cas {
+        double an, mo, jo;
+        Lieu lieu;
+    };
+    const Cas cas[] = {
+        {2026, 3, 14, Paris}, {2026, 6, 21, Paris}, {2026, 12, 21, Paris}, {2025, 9, 30, {60.2, -24.9, "Helsinki"}},
+        {2026, 1, 5, loin_ouest}, {2026, 7, 4, loin_est}, {1900, 2, 28, {0, 0, "Equateur"}},
+    };
+    for (const Cas& c : cas) {
+        for (int reponse : {Reponse::Oui, Reponse::Non}) {
+            const double al = reponse == Reponse::Oui ? -0.84293 : 0;
+            Banc b(c.an, c.mo, c.jo, 10, c.lieu);
+            const std::vector<std::string> l = Lignes(b.Lancer(reponse));
+            const std::string& ligne2 = l[3];
+            double lever = 0, coucher = 0;
+            ASSERT_TRUE(HeureDuTexte(ligne2.substr(ligne2.find(":") + 1), lever)) << ligne2;
+            ASSERT_TRUE(HeureDuTexte(ligne2.substr(ligne2.find("coucher :") + 9), coucher)) << ligne2;
+            Soleil s(c.an, c.mo, c.jo, c.lieu.phi, c.lieu.lg);
+            const auto racines = Racines(
+                [&](double h) {
+                    const EtatAstre& a = s.A(h);
+                    const double H = 15 * (h - (12 + a.Eq + c.lieu.lg / 15));
+                    const double phi = c.lieu.phi;
+                    return std::asin(sinD(phi) * sinD(a.De) + cosD(phi) * cosD(a.De) * cosD(H)) / DegRad - al;
+                },
+                -12, 36, 0.25);
+            for (auto [heure, sens, quoi] : {std::tuple{lever, 1, "lever"}, std::tuple{coucher, -1, "coucher"}}) {
+                double ecart = 1e9;
+                for (const Racine& r : racines)
+                    if (r.sens == sens) ecart = std::min(ecart, std::fabs(Reduit(r.t) - heure));
+                EXPECT_LT(ecart, 1.0 / 60) << quoi << " " << c.lieu.nom << " " << c.mo << "/" << c.jo << " " << ligne2;
+            }
+        }
+    }
+}
+
+TEST(Rapport_Ephemerides_Instant, PlanetesCommePlanete_PositionEtCommeLeursOrbites) {
+    // Each planet's row shows the position and whole magnitude that
+    // Planete_Position gives; its heliocentric line the orbit computed here
+    // as vectors: Kepler's equation solved by halving, the ellipse turned
+    // into the ecliptic, the Earth taken opposite the Sun.
+    for (double an : {1850.0, 2026.0, 2150.0}) {
+        Banc b(an, 8, 3, 4.25);
+        const std::vector<std::string> lignes = Lignes(b.Lancer(Reponse::Non));
+        EtatDeTest s;
+        Preparer(s.e, an, 8, 3, 4.25);
+        JourJulien(s.e);
+        Ephemerides(s.e);
+        const double T = s.e.instant.T1;
+        for (auto elements : {Elements_Mercure, Elements_Venus, Elements_Mars, Elements_Jupiter, Elements_Saturne,
+                              Elements_Uranus, Elements_Neptune}) {
+            elements(s.e);
+            Planete_Position(s.e);
+            const ElementsPlanete& p = s.e.astres.planete;
+            const std::string nom = Nom(p.Planete_Nom);
+            std::vector<std::string> ligne, helio;
+            // The name heads the row, then the heliocentric line, then the row of physical data.
+            for (const std::string& l : lignes) {
+                if (l.rfind(" " + nom, 0) != 0 || !helio.empty()) continue;
+                (ligne.empty() ? ligne : helio) = Champs(l);
+            }
+            ASSERT_EQ(ligne.size(), 9u) << nom;
+            ASSERT_EQ(helio.size(), 7u) << nom;
+            EXPECT_EQ(ligne[1], B(8) + SexaHms(s.e.astres.Ad_Astre / 15)) << nom;
+            EXPECT_EQ(ligne[2], B(8) + SexaDm(s.e.astres.De_Astre)) << nom;
+            // The tenth shown rounds to the whole magnitude (-1.46 shows -1.5 and is -1).
+            EXPECT_NE(SansBlancsAuxBouts(ligne[8]), "");
+            EXPECT_LE(std::fabs(LireNombre(ligne[8]) - s.e.astres.Astre_Mag), 0.55) << nom << " " << ligne[8];
+
+            // The orbit, from the mean elements of the date.
+            const double L = p.Pl_L0 + p.Pl_L1 * T + p.Pl_L2 * T * T + p.Pl_L3 * T * T * T;
+            const double a = p.Pl_a0 + p.Pl_a1 * T;
+            const double ex = p.Pl_e0 + p.Pl_e1 * T + p.Pl_e2 * T * T + p.Pl_e3 * T * T * T;
+            const double inc = (p.Pl_i0 + p.Pl_i1 * T + p.Pl_i2 * T * T + p.Pl_i3 * T * T * T) * DegRad;
+            const double Om = (p.Pl_N0 + p.Pl_N1 * T + p.Pl_N2 * T * T + p.Pl_N3 * T * T * T) * DegRad;
+            const double Pe = (p.Pl_P0 + p.Pl_P1 * T + p.Pl_P2 * T * T + p.Pl_P3 * T * T * T) * DegRad;
+            const double M = std::remainder(L * DegRad - Pe, 2 * Pi);
+            double lo = -Pi, hi = Pi;
+            for (int k = 0; k < 80; ++k) {
+                const double E = (lo + hi) / 2;
+                (E - ex * std::sin(E) < M ? lo : hi) = E;
+            }
+            const double E = (lo + hi) / 2;
+            // In the orbit's plane, x towards the perihelion.
+            const double xo = a * (std::cos(E) - ex), yo = a * std::sqrt(1 - ex * ex) * std::sin(E);
+            const double w = Pe - Om;
+            const double xp = xo * std::cos(w) - yo * std::sin(w), yp = xo * std::sin(w) + yo * std::cos(w);
+            const double X = xp * std::cos(Om) - yp * std::cos(inc) * std::sin(Om);
+            const double Y = xp * std::sin(Om) + yp * std::cos(inc) * std::cos(Om);
+            const double Z = yp * std::sin(inc);
+            const double r = std::sqrt(X * X + Y * Y + Z * Z);
+            const double R = s.e.astre.RST, ls = s.e.astre.Lvs * DegRad;
+            const double gx = X + R * std::cos(ls), gy = Y + R * std::sin(ls), gz = Z;
+            const double D = std::sqrt(gx * gx + gy * gy + gz * gz);
+            const auto degres = [](double rad) {
+                const double d = std::fmod(rad / DegRad + 720, 360);
+                return d;
+            };
+            const auto proche = [](const std::string& texte, double attendu, const std::string& quoi) {
+                double v = 0;
+                ASSERT_TRUE(AngleDuTexte(texte.substr(texte.find('=') + 1), v)) << quoi << texte;
+                double d = std::fabs(std::remainder(v - attendu, 360));
+                EXPECT_LT(d, 1.01 / 60) << quoi << " " << texte << " " << attendu;
+            };
+            proche(helio[1], degres(std::atan2(Y, X)), nom + " l");
+            proche(helio[2], std::asin(Z / r) / DegRad, nom + " b");
+            EXPECT_NEAR(LireNombre(helio[3].substr(helio[3].find('=') + 1)), r, 0.0051) << nom;
+            proche(helio[4], degres(std::atan2(gy, gx)), nom + " lambda");
+            proche(helio[5], std::asin(gz / D) / DegRad, nom + " beta");
+            EXPECT_NEAR(LireNombre(helio[6].substr(helio[6].find('=') + 1)), D, 0.0051) << nom;
+            // The decimal magnitude from the phase angle at the planet.
+            const double phi = std::acos((X * gx + Y * gy + Z * gz) / (r * D)) / DegRad;
+            const double lg = 5 * std::log10(r * D);
+            double mag = 0;
+            switch (p.Planete_Num) {
+                case 1: mag = 1.16 + lg + 0.02838 * (phi - 50) + 0.0001023 * (phi - 50) * (phi - 50); break;
+                case 2: mag = -4.00 + lg + 0.01322 * phi + 0.0000004247 * phi * phi * phi; break;
+                case 4: mag = -1.30 + lg + 0.01486 * phi; break;
+                case 5: mag = -8.93 + lg; break;
+                case 6: mag = -8.68 + lg; break;
+                case 7: mag = -6.85 + lg; break;
+                default: mag = -7.05 + lg; break;
+            }
+            EXPECT_NEAR(LireNombre(ligne[8]), mag, 0.0501) << nom;
+        }
+    }
+}
+
+TEST(Rapport_Ephemerides_Instant, CasLimitesDuSoleil) {
+    // The value after the Tab of the line that begins with `debut` (after
+    // the blank that CrLf leaves at the start of a line), without the blank
+    // that CrLf leaves at its end.
+    const auto ligne = [](const std::vector<std::string>& l, const std::string& debut) -> std::string {
+        for (const std::string& x : l)
+            if (x.rfind(" " + debut, 0) == 0) return x.substr(x.find(Tab) + 1, x.size() - x.find(Tab) - 2);
+        return "<absente>";
+    };
+    // The lines on Universal Time only strictly within 7.5 degrees of Greenwich.
+    for (double lg : {-7.5, 7.5, -7.49, 7.49, 0.0, 10.0}) {
+        Banc b(2026, 3, 14, 12, {45, lg, "Lieu"});
+        const std::vector<std::string> l = Lignes(b.Lancer(Reponse::Oui));
+        const bool present = std::find(l.begin(), l.end(), " " + Tab + " Temps exprimé en Temps Universel. ") != l.end();
+        EXPECT_EQ(present, lg > -7.5 && lg < 7.5) << lg;
+    }
+    struct Cas {
+        const char* quoi;
+        double mo, jo, he;
+        Lieu lieu;
+        const char* jourObserve;
+        const char* variation;
+        const char* crepuscule;
+        bool nuitDUneHeure;
+    };
+    const Cas cas[] = {
+        // Beyond the polar circle in June the Sun never sets nor reaches -18 degrees.
+        {"été polaire", 6, 21, 12, {70, -20, "Tromso"}, "  24h  0m ", " +0mn 00s ", "  0h  0m ", true},
+        {"nuit polaire", 12, 21, 12, {80, -20, "Svalbard"}, "  0h  0m ", " +0mn 00s ", nullptr, false},
+    };
+    for (const Cas& c : cas) {
+        Banc b(2026, c.mo, c.jo, c.he, c.lieu);
+        const std::vector<std::string> l = Lignes(b.Lancer(Reponse::Oui));
+        EXPECT_EQ(ligne(l, "Durée du jour  observé"), c.jourObserve) << c.quoi;
+        EXPECT_EQ(ligne(l, "Variation  de la durée"), c.variation) << c.quoi;
+        if (c.crepuscule) {
+            EXPECT_EQ(ligne(l, "Durée du crépuscule astronomique"), c.crepuscule) << c.quoi;
+        }
+        const std::string nuit = ligne(l, " Nuit noire de");
+        const std::size_t a = nuit.find("  à ");
+        ASSERT_NE(a, std::string::npos) << nuit;
+        EXPECT_EQ(nuit.substr(0, a) == nuit.substr(a + 5), c.nuitDUneHeure) << c.quoi << " " << nuit;
+        // Rise and set print one hour: the transit, or the transit and 12 hours.
+        const std::string lever = l[3];
+        const std::size_t p1 = lever.find(":  ") + 3, p2 = lever.find("UT");
+        EXPECT_EQ(lever.substr(p1, p2 - p1), lever.substr(lever.find("coucher : ") + 10, p2 - p1)) << lever;
+    }
+    // The apparent solar time of line 21 is not reduced: about 23 h in the
+    // evening, negative just after 0 h UT far to the west.
+    {
+        Banc soir(2026, 3, 14, 23, Paris);
+        double h = 0;
+        ASSERT_TRUE(HeureDuTexte(ligne(Lignes(soir.Lancer(Reponse::Non)), " Angle horaire"), h));
+        EXPECT_NEAR(h, 23.0, 0.2);
+        Banc ouest(2026, 3, 14, 0.25, {20, 170, "Ouest"});
+        ASSERT_TRUE(HeureDuTexte(ligne(Lignes(ouest.Lancer(Reponse::Non)), " Angle horaire"), h));
+        EXPECT_NEAR(h, 0.25 - 170.0 / 15 - 0.15, 0.1);  // the equation of time is about 9 minutes
+        EXPECT_LT(h, 0);
+    }
+}
+
+TEST(Rapport_Ephemerides_Instant, QuestionFermeeDonneLeModeVrai) {
+    // The box closed without a button answers No: the true mode, by the
+    // report's own test of the answer "7"; any other answer is the observed one.
+    for (int reponse : {Reponse::Non, Reponse::Annuler, Reponse::OK}) {
+        Banc b(2026, 3, 14, 21.5);
+        b.e.noyau.AvecRefraction = 5;
+        const std::vector<std::string> l = Lignes(b.Lancer(reponse));
+        const bool vrai = reponse == Reponse::Non;
+        EXPECT_EQ(l[1].find(vrai ? "son centre  vrai se  passe" : "son bord haut  observé passe") != std::string::npos,
+                  true)
+            << reponse;
+        EXPECT_EQ(b.e.noyau.AvecRefraction, vrai ? 0 : -1);
+    }
+}
+
+TEST(Rapport_Ephemerides_Instant, LieuxExtremes) {
+    // At the poles every planet is above the horizon all day or below it,
+    // by the sign of its declination; at the equator each rises and sets.
+    for (double phi : {90.0, -90.0, 0.0}) {
+        for (double lg : {-180.0, 0.0, 180.0}) {
+            Banc b(2026, 3, 14, 21.5, {phi, lg, "Extrême"});
+            const std::vector<std::string> l = Lignes(b.Lancer(Reponse::Oui));
+            int marques = 0;
+            for (auto elements : {Elements_Mercure, Elements_Venus, Elements_Mars, Elements_Jupiter,
+                                  Elements_Saturne, Elements_Uranus, Elements_Neptune}) {
+                elements(b.e);
+                const std::string nom = Nom(b.e.astres.planete.Planete_Nom);
+                std::vector<std::string> ligne;
+                for (const std::string& x : l)
+                    if (ligne.empty() && x.rfind(" " + nom, 0) == 0) ligne = Champs(x);
+                ASSERT_EQ(ligne.size(), 9u) << nom;
+                double de = 0;
+                ASSERT_TRUE(AngleDuTexte(ligne[2], de));
+                if (phi == 0) {
+                    double h = 0;
+                    EXPECT_TRUE(HeureDuTexte(ligne[5], h)) << nom << ligne[5];
+                    continue;
+                }
+                const bool visible = (de > 0) == (phi > 0);
+                EXPECT_EQ(ligne[5], S.substr(1) + (visible ? "   Astre " : "   Astre  sous")) << nom << " " << phi;
+                EXPECT_EQ(ligne[6], S.substr(1) + (visible ? "circumpolaire" : " l' horizon       ")) << nom;
+                ++marques;
+            }
+            EXPECT_EQ(marques, phi == 0 ? 0 : 7);
+            const std::string texte = b.e.rapport.TexteRapport;
+            EXPECT_EQ(texte.find("NaN"), std::string::npos) << phi << " " << lg;
+            EXPECT_EQ(texte.find("INF"), std::string::npos) << phi << " " << lg;
+        }
+    }
+}
+
+TEST(Rapport_Ephemerides_Instant, AnneesLointainesUnSeulMessage) {
+    // Far from 2000 every planet may leave its ellipse: the message is shown
+    // once for the whole report, which goes to its end with no number that is
+    // not one.
+    struct Cas {
+        double an;
+        bool message;
+    };
+    const Cas cas[] = {{-3000, false}, {5000, false}, {1e6, true}, {-1e6, true}, {1e12, true}, {-1e12, true}};
+    for (const Cas& c : cas) {
+        Banc b(c.an, 3, 14, 21.5);
+        const std::string texte = b.Lancer(Reponse::Oui, c.message);
+        EXPECT_NE(texte.find("Géminides."), std::string::npos) << c.an;
+        EXPECT_EQ(texte.find("NaN"), std::string::npos) << c.an;
+        EXPECT_EQ(texte.find("INF"), std::string::npos) << c.an;
+        EXPECT_EQ(b.e.instant.An, c.an);
+    }
+}
+
+TEST(Rapport_Ephemerides_Instant, LeverCoucherPassageDeLaLuneSurUneLunaison) {
+    // The Moon's columns on each day of a lunation: an hour within a minute of
+    // the crossing found by halving (the corrected centre at the mode's
+    // circle, the geocentric hour angle 0), or the mark of a day without one.
+    // Around 18 April the transit falls just after noon UT, where a search
+    // from the transit nearest 0 h would swing between two transits.
+    int sans = 0;
+    for (int jour = 1; jour <= 30; ++jour) {
+        const bool observe = jour % 2 == 0;
+        Banc b(2026, 4, jour, 7.75);
+        const std::vector<std::string> l = Lignes(b.Lancer(observe ? Reponse::Oui : Reponse::Non));
+        std::vector<std::string> lune;
+        for (const std::string& x : l)
+            if (lune.empty() && x.rfind(" Lune      ", 0) == 0) lune = Champs(x);
+        ASSERT_EQ(lune.size(), 9u);
+        LuneVue v(2026, 4, jour, Paris);
+        v.A(7.75);
+        const double al = observe ? -Réfraction_pour_h_observée(0) - v.s.e.astres.lune.Lune_DemiDiam : 0;
+        const auto montees = Racines([&](double h) { return v.Hauteur(h, al); }, -2, 26, 0.25);
+        const auto passages = Racines([&](double h) { return v.AngleHoraire(h); }, -2, 26, 0.25);
+        const std::string quand = " le " + std::to_string(jour) + "/4";
+        VerifierColonneLune(lune[5], montees, 1, "Sans lever", "lever" + quand);
+        VerifierColonneLune(lune[6], montees, -1, "Sans coucher", "coucher" + quand);
+        VerifierColonneLune(lune[7], passages, 1, "Sans passage", "passage" + quand);
+        for (int k : {5, 6, 7}) sans += lune[static_cast<std::size_t>(k)].find("Sans") != std::string::npos;
+    }
+    // The month meets days without one of the events.
+    EXPECT_GT(sans, 0);
 }
