@@ -13,6 +13,9 @@
 #include "core/etat.h"
 #include "core/nombres.h"
 #include "core/textes.h"
+#include "core/trigo.h"
+#include "bodies/lune.h"
+#include "core/soleil.h"
 #include "support/plateforme_scriptee.h"
 
 namespace banc_rapports {
@@ -43,6 +46,14 @@ inline void Preparer(Etat& e, double an, double mo, double jo, double he, const 
     e.lieu.Phi = l.phi;
     e.lieu.Lg = l.lg;
     e.lieu.Lieu = l.nom;
+}
+
+// The line of the text that begins with `debut` (after the blank that CrLf
+// leaves at the start of a line), "" when there is none.
+inline std::string LigneDebutant(const std::vector<std::string>& lignes, const std::string& debut) {
+    for (const std::string& l : lignes)
+        if (l.rfind(" " + debut, 0) == 0 || l.rfind(debut, 0) == 0) return l;
+    return "";
 }
 
 // Compares two texts line by line, naming the first lines that differ.
@@ -82,8 +93,8 @@ inline bool JourDuTexte(const std::string& texte, double& jj) {
         return false;
     double h = 0;
     if (!HeureDuTexte(t.substr(pa + 4), h)) return false;
-    jj = JourJulienDeLaDate(LireNombre(t.substr(p3 + 1)), LireNombre(t.substr(p2 + 1)), LireNombre(t.substr(p1 + 1)),
-                            h);
+    jj = JourJulienDeLaDate(LireNombre(t.substr(p3 + 1)), LireNombre(t.substr(p2 + 1, p3 - p2 - 1)),
+                            LireNombre(t.substr(p1 + 1, p2 - p1 - 1)), h);
     return true;
 }
 
@@ -117,5 +128,43 @@ std::vector<Racine> Racines(F&& f, double a, double b, double pas) {
     }
     return r;
 }
+
+// The Moon seen from the place at the hour he of the date (An, Mo, Jo of the
+// state): the altitude of its corrected centre above the circle al, and its
+// geocentric hour angle (degrees, -180 to 180).
+struct LuneVue {
+    EtatDeTest s;
+    double an, mo, jo;
+    LuneVue(double an_, double mo_, double jo_, const Lieu& l) : an(an_), mo(mo_), jo(jo_) {
+        s.e.lieu.Phi = l.phi;
+        s.e.lieu.Lg = l.lg;
+    }
+    void A(double he) {
+        Etat& e = s.e;
+        e.instant.An = an;
+        e.instant.Mo = mo;
+        e.instant.Jo = jo;
+        e.instant.He = he;
+        JourJulien(e);
+        Ephemerides(e);
+        AdDeLune(e);
+        AdDeLune_Topocentrique(e);
+    }
+    double Hauteur(double he, double al) {
+        A(he);
+        const Etat& e = s.e;
+        const double H = 15 * (e.astre.Ts + he) - e.lieu.Lg - e.astres.lune.Lune_AdCorr;
+        const double d = e.astres.lune.Lune_DeCorr, phi = e.lieu.Phi;
+        return std::asin(sinD(phi) * sinD(d) + cosD(phi) * cosD(d) * cosD(H)) / DegRad - al;
+    }
+    double AngleHoraire(double he) {
+        A(he);
+        const Etat& e = s.e;
+        double H = std::fmod(15 * (e.astre.Ts + he) - e.lieu.Lg - e.astres.lune.Lune_Ad, 360);
+        if (H > 180) H -= 360;
+        if (H <= -180) H += 360;
+        return H;
+    }
+};
 
 }  // namespace banc_rapports

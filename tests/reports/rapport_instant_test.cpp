@@ -244,44 +244,6 @@ std::string SectionFinaleAttendue() {
 
 // ---- The Moon, found by halving ---------------------------------------------------------
 
-// The Moon seen from the place at the hour he of the date (An, Mo, Jo of the
-// state): the altitude of its corrected centre above the circle al, and its
-// geocentric hour angle (degrees, -180 to 180).
-struct LuneVue {
-    EtatDeTest s;
-    double an, mo, jo;
-    LuneVue(double an_, double mo_, double jo_, const Lieu& l) : an(an_), mo(mo_), jo(jo_) {
-        s.e.lieu.Phi = l.phi;
-        s.e.lieu.Lg = l.lg;
-    }
-    void A(double he) {
-        Etat& e = s.e;
-        e.instant.An = an;
-        e.instant.Mo = mo;
-        e.instant.Jo = jo;
-        e.instant.He = he;
-        JourJulien(e);
-        Ephemerides(e);
-        AdDeLune(e);
-        AdDeLune_Topocentrique(e);
-    }
-    double Hauteur(double he, double al) {
-        A(he);
-        const Etat& e = s.e;
-        const double H = 15 * (e.astre.Ts + he) - e.lieu.Lg - e.astres.lune.Lune_AdCorr;
-        const double d = e.astres.lune.Lune_DeCorr, phi = e.lieu.Phi;
-        return std::asin(sinD(phi) * sinD(d) + cosD(phi) * cosD(d) * cosD(H)) / DegRad - al;
-    }
-    double AngleHoraire(double he) {
-        A(he);
-        const Etat& e = s.e;
-        double H = std::fmod(15 * (e.astre.Ts + he) - e.lieu.Lg - e.astres.lune.Lune_Ad, 360);
-        if (H > 180) H -= 360;
-        if (H <= -180) H += 360;
-        return H;
-    }
-};
-
 // The column text of a Moon event on the date: an hour of the day within a
 // minute of a crossing found here, or the text for no event when none falls
 // on the date.
