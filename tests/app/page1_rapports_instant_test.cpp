@@ -1,0 +1,98 @@
+// The report of one instant and the Moon's reports as a user reaches them:
+// page 1's menu item arms page 3, its confirm button runs the report, and the
+// report area shows the text with the footer of page 3.
+#include <QTest>
+
+#include "app/actions_enregistrees.h"
+#include "banc_pages.h"
+#include "core/textes.h"
+
+using namespace banc;
+
+namespace {
+
+bool Commence(const std::string& texte, const std::string& debut) { return texte.rfind(debut, 0) == 0; }
+bool Finit(const std::string& texte, const std::string& fin) {
+    return texte.size() >= fin.size() && texte.compare(texte.size() - fin.size(), fin.size(), fin) == 0;
+}
+
+// The epoch typed on page 3: 14 March 2026 at 21 h 30 min UT.
+void Epoque(Form3& p3) {
+    const char* const champs[6][2] = {{"Text1", "2026"}, {"Text2", "3"},  {"Text3", "14"},
+                                      {"Text4", "21"},   {"Text5", "30"}, {"Text6", "0"}};
+    for (const auto& c : champs) p3.EcrireTexte(c[0], c[1]);
+}
+
+}  // namespace
+
+TEST(Page1RapportsInstant, CodesDePage3AvecLeursPieds) {
+    struct Cas {
+        const char* menu;
+        int code;
+        const char* objet;
+        std::string debut;
+    };
+    const Cas cas[] = {
+        {"MnuPlanètes", 2, "Pour positions Soleil et planètes à un instant ",
+         CrLf + Tab + std::string(8, ' ') + " Levers et couchers du Soleil  calculés pour l'instant où son centre  vrai se  passe"},
+        {"MnuLune_Coo_à_Un_instant", 3, "Pour : Lune, coordonnées à un instant", "Lieu : Paris" + CrLf},
+        {"MnuPhaseLune", 8, "Dates prochaines phases de la  Lune ",
+         CrLf + Tab + "Entrées en phases de la Lune, dates et heures UT "},
+        {"Mnu_H_Vr_Lunaire_T_Moy_Solaire", 9, "Pour table de conversion  H. Vraie Lunaire /  Temps Solaire Moyen ",
+         "\r\n\t Table de la correction  Retard  Lune / Soleil Moyen."},
+    };
+    for (const Cas& c : cas) {
+        Banc b;
+        EnregistrerActionsCalcul(b.actions);
+        EnregistrerRapportsPage1(b.actions, b.pages);
+        Form1& p = b.P1();
+        p.Menu(c.menu)->trigger();
+        EXPECT_EQ(b.e.reglages.Selecteur, c.code);
+        EXPECT_EQ(Legende(b.P3(), "Command13"), LegendeRequete(c.objet));
+        Epoque(b.P3());
+        b.t.dialogues.Message(Question, Reponse::Oui);
+        if (c.code == 2) b.t.dialogues.MessageContenant("Mode de calcul", Reponse::Non);
+        if (c.code == 9) b.t.dialogues.SaisieContenant("Heure U T", "0");
+        QTest::mouseClick(b.P3().Bouton("Command13"), Qt::LeftButton);
+        EXPECT_TRUE(b.t.dialogues.Epuise()) << c.code;
+        const std::string zone = Texte(p, "RichTextBox1");
+        EXPECT_TRUE(Commence(zone, c.debut)) << c.code << "\n" << zone.substr(0, 200);
+        // The report's own end, then page 3's footer.
+        std::string fin = "Umbrafex :12/12/2026" + CrLf;
+        if (c.code == 2) fin = " 9 - 12 Décembre      Géminides. " + CrLf + CrLf + fin;
+        if (c.code == 9) fin = Tab + "          Fin" + CrLf + fin;
+        EXPECT_TRUE(Finit(zone, fin)) << c.code << "\n" << zone.substr(zone.size() - 200);
+        EXPECT_EQ(zone, b.e.rapport.TexteRapport);
+        EXPECT_FALSE(b.t.systeme.sablier) << c.code;
+        // The report of one instant keeps the mode chosen for later heights.
+        if (c.code == 2) {
+            EXPECT_EQ(b.e.noyau.AvecRefraction, 0);
+        }
+        if (c.code == 8) {
+            // The recall of page 3 brings the next epoch forward: ten days
+            // before the new Moon that follows the fourth lunation listed
+            // (16 May; the next one is on 15 June).
+            QTest::mouseClick(b.P3().Bouton("Command10"), Qt::LeftButton);
+            EXPECT_EQ(Texte(b.P3(), "Text1"), " 2026");
+            EXPECT_EQ(Texte(b.P3(), "Text2"), " 6");
+            EXPECT_EQ(Texte(b.P3(), "Text3"), " 5");
+            EXPECT_EQ(Texte(b.P3(), "Text6"), "0");
+        }
+    }
+}
+
+TEST(Page1RapportsInstant, PhasesVidentLaZoneDuRapport) {
+    // The page side of the phases report: page 1's report area is emptied
+    // before the report computes.
+    Banc b;
+    EnregistrerActionsCalcul(b.actions);
+    EnregistrerRapportsPage1(b.actions, b.pages);
+    Form1& p = b.P1();
+    p.EcrireTexte("RichTextBox1", "avant");
+    b.e.instant.An = 2026;
+    b.e.instant.Mo = 3;
+    b.e.instant.Jo = 14;
+    EXPECT_TRUE(b.actions.Executer(b.e, "Rapport_PhasesLune"));
+    EXPECT_EQ(Texte(p, "RichTextBox1"), "");
+    EXPECT_NE(b.e.rapport.TexteRapport.find("Nouvelle Lune"), std::string::npos);
+}
