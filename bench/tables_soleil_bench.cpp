@@ -1,4 +1,4 @@
-// Time of each yearly Sun table, whole, once per iteration: a year of cells
+// Time of each yearly Sun table (and the Moon's correction table), whole, once per iteration: a year of cells
 // at Paris, the questions answered by a dialogue that gives the year 2026, the
 // hour 12, Universal Time, -60 degrees of azimuth and seconds.
 #include <benchmark/benchmark.h>
@@ -7,6 +7,7 @@
 
 #include "core/etat.h"
 #include "platform/dialogues.h"
+#include "reports/rapports_lune.h"
 #include "reports/tables_soleil.h"
 
 namespace {
@@ -46,6 +47,9 @@ BENCHMARK_CAPTURE(MesurerTable, DeEqDureeJour, Table_De_Eq_DureeJour)->Unit(benc
 BENCHMARK_CAPTURE(MesurerTable, PetitCalendrier, Table_De_Eq_PetitCalendrier)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(MesurerTable, Astrolabe, Table_Astrolabe_Lv_Ad)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(MesurerTable, ConversionHeureVraieLegale, Table_Conversion_HeureVraie_Legale)
+    ->Unit(benchmark::kMillisecond);
+// The Moon's lag behind the mean Sun: a Moon corrected for the place each day.
+BENCHMARK_CAPTURE(MesurerTable, CorrectionLuneSoleilMoyen, Table_CorrectionLune_SoleilMoyen)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
