@@ -1,12 +1,16 @@
-// Time of each yearly Sun table (and the Moon's correction table), whole, once per iteration: a year of cells
+// Time of each yearly Sun table, whole, once per iteration: a year of cells
 // at Paris, the questions answered by a dialogue that gives the year 2026, the
-// hour 12, Universal Time, -60 degrees of azimuth and seconds.
+// hour 12, Universal Time, -60 degrees of azimuth and seconds. Then the
+// Moon's correction table, and the reports of one instant (page 3's epoch
+// 14 March 2026, 21 h 30 UT, or 14 January for the phases' 14 lunations).
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "core/etat.h"
+#include "core/nombres.h"
 #include "platform/dialogues.h"
+#include "reports/rapport_instant.h"
 #include "reports/rapports_lune.h"
 #include "reports/tables_soleil.h"
 
@@ -23,7 +27,7 @@ public:
     }
 };
 
-void MesurerTable(benchmark::State& state, void (*table)(Etat&)) {
+void MesurerTable(benchmark::State& state, void (*table)(Etat&), double mois = 3) {
     Etat e;
     Reponses dialogues;
     Plateforme p = e.plateforme;
@@ -34,6 +38,12 @@ void MesurerTable(benchmark::State& state, void (*table)(Etat&)) {
     e.lieu.Lg = -2.3372;
     for (auto _ : state) {
         e.instant.An = 2026;
+        e.instant.Mo = mois;
+        e.instant.Jo = 14;
+        e.instant.He = 21.5;
+        e.reglages.TxtAn = TexteNombre(2026);
+        e.reglages.TxtMois = TexteNombre(mois);
+        e.reglages.TxtJour = TexteNombre(14);
         table(e);
         benchmark::DoNotOptimize(e.rapport.TexteRapport.size());
     }
@@ -51,5 +61,8 @@ BENCHMARK_CAPTURE(MesurerTable, ConversionHeureVraieLegale, Table_Conversion_Heu
 // The Moon's lag behind the mean Sun: a Moon corrected for the place each day.
 BENCHMARK_CAPTURE(MesurerTable, CorrectionLuneSoleilMoyen, Table_CorrectionLune_SoleilMoyen)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MesurerTable, EphemeridesInstant, Rapport_Ephemerides_Instant)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MesurerTable, LuneInstant, Rapport_Lune_Instant)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MesurerTable, PhasesLuneJanvier, Rapport_PhasesLune, 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -30,16 +30,19 @@ TEST(Page1RapportsInstant, CodesDePage3AvecLeursPieds) {
         const char* menu;
         int code;
         const char* objet;
-        std::string debut;
+        std::string debut, fin;  // the report's first and last lines, before page 3's footer
     };
+    const std::string S = Tab + std::string(8, ' ');
     const Cas cas[] = {
         {"MnuPlanètes", 2, "Pour positions Soleil et planètes à un instant ",
-         CrLf + Tab + std::string(8, ' ') + " Levers et couchers du Soleil  calculés pour l'instant où son centre  vrai se  passe"},
-        {"MnuLune_Coo_à_Un_instant", 3, "Pour : Lune, coordonnées à un instant", "Lieu : Paris" + CrLf},
+         CrLf + S + " Levers et couchers du Soleil  calculés pour l'instant où son centre  vrai se  passe",
+         " 9 - 12 Décembre      Géminides. " + CrLf + CrLf},
+        {"MnuLune_Coo_à_Un_instant", 3, "Pour : Lune, coordonnées à un instant", "Lieu : Paris" + CrLf,
+         CrLf + CrLf + CrLf},
         {"MnuPhaseLune", 8, "Dates prochaines phases de la  Lune ",
-         CrLf + Tab + "Entrées en phases de la Lune, dates et heures UT "},
+         CrLf + Tab + "Entrées en phases de la Lune, dates et heures UT ", CrLf + CrLf},
         {"Mnu_H_Vr_Lunaire_T_Moy_Solaire", 9, "Pour table de conversion  H. Vraie Lunaire /  Temps Solaire Moyen ",
-         "\r\n\t Table de la correction  Retard  Lune / Soleil Moyen."},
+         "\r\n\t Table de la correction  Retard  Lune / Soleil Moyen.", Tab + "          Fin" + CrLf},
     };
     for (const Cas& c : cas) {
         Banc b;
@@ -58,9 +61,7 @@ TEST(Page1RapportsInstant, CodesDePage3AvecLeursPieds) {
         const std::string zone = Texte(p, "RichTextBox1");
         EXPECT_TRUE(Commence(zone, c.debut)) << c.code << "\n" << zone.substr(0, 200);
         // The report's own end, then page 3's footer.
-        std::string fin = "Umbrafex :12/12/2026" + CrLf;
-        if (c.code == 2) fin = " 9 - 12 Décembre      Géminides. " + CrLf + CrLf + fin;
-        if (c.code == 9) fin = Tab + "          Fin" + CrLf + fin;
+        const std::string fin = c.fin + "Umbrafex :12/12/2026" + CrLf;
         EXPECT_TRUE(Finit(zone, fin)) << c.code << "\n" << zone.substr(zone.size() - 200);
         EXPECT_EQ(zone, b.e.rapport.TexteRapport);
         EXPECT_FALSE(b.t.systeme.sablier) << c.code;

@@ -16,6 +16,7 @@
 #include "core/trigo.h"
 #include "bodies/lune.h"
 #include "core/soleil.h"
+#include "support/instant_essai.h"
 #include "support/plateforme_scriptee.h"
 
 namespace banc_rapports {
@@ -140,15 +141,9 @@ struct LuneVue {
         s.e.lieu.Lg = l.lg;
     }
     void A(double he) {
-        Etat& e = s.e;
-        e.instant.An = an;
-        e.instant.Mo = mo;
-        e.instant.Jo = jo;
-        e.instant.He = he;
-        JourJulien(e);
-        Ephemerides(e);
-        AdDeLune(e);
-        AdDeLune_Topocentrique(e);
+        InstantEtSoleil(s.e, an, mo, jo, he);
+        AdDeLune(s.e);
+        AdDeLune_Topocentrique(s.e);
     }
     double Hauteur(double he, double al) {
         A(he);

@@ -57,12 +57,7 @@ struct Soleil {
         s.e.lieu.Lg = lg;
     }
     const EtatAstre& A(double he) {
-        s.e.instant.An = an;
-        s.e.instant.Mo = mo;
-        s.e.instant.Jo = jo;
-        s.e.instant.He = he;
-        JourJulien(s.e);
-        Ephemerides(s.e);
+        InstantEtSoleil(s.e, an, mo, jo, he);
         return s.e.astre;
     }
     // The semi-diurnal arc for the altitude h and the last declination.

@@ -338,7 +338,6 @@ namespace {
 // twenty-four blanks and a Tab for a date the month does not have, two CrLf
 // after it, and the footer with a Tab before "Fin".
 std::string CorrectionAttendue(double an, double he, const Lieu& l) {
-    const int jours[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const std::string crlf = "\r\n";
     std::string r = crlf + Tab + " Table de la correction  Retard  Lune / Soleil Moyen." + CrLf;
     r += crlf + Tab + " Soit : Retard  Lune / Soleil Moyen =  Ascension droite Lune corrigée parallaxe +12 - Temps sidéral." +
@@ -359,34 +358,16 @@ std::string CorrectionAttendue(double an, double he, const Lieu& l) {
     r += Tab + " Année : " + TexteNombre(an) + CrLf + CrLf;
     EtatDeTest s;
     Preparer(s.e, an, 1, 1, he, l);
-    for (int h : {0, 6}) {
-        r += CrLf + CrLf + B(6) + "Jour   " + Tab + " ";
-        for (int k = 1; k <= 6; ++k) {
-            double nb = 0;
-            r += NomDuMois(h + k, an, nb) + (k < 6 ? B(6) + Tab : CrLf);
-        }
-        for (int j = 1; j <= 31; ++j) {
-            if (j == 11 || j == 21) r += CrLf;
-            r += B(6) + " " + std::to_string(j) + B(6);
-            for (int k = 1; k <= 6; ++k) {
-                const int m = h + k;
-                if (j > jours[m]) {
-                    r += B(24) + Tab;
-                    continue;
-                }
-                s.e.instant.Mo = m;
-                s.e.instant.Jo = j;
-                JourJulien(s.e);
-                Ephemerides(s.e);
-                AdDeLune(s.e);
-                AdDeLune_Topocentrique(s.e);
-                const double retard = Reduit(s.e.astres.lune.Lune_AdCorr / 15 - s.e.astre.Ts + 12);
-                r += Tab + SexaHm(retard) + B(4);
-            }
-            if (j <= jours[h + 6]) r += CrLf;
-        }
-        r += CrLf + CrLf;
-    }
+    r += banc_tables::GrilleSimpleAttendue(an, 24, 2, [&](int m, int j) {
+        s.e.instant.Mo = m;
+        s.e.instant.Jo = j;
+        JourJulien(s.e);
+        Ephemerides(s.e);
+        AdDeLune(s.e);
+        AdDeLune_Topocentrique(s.e);
+        const double retard = Reduit(s.e.astres.lune.Lune_AdCorr / 15 - s.e.astre.Ts + 12);
+        return Tab + SexaHm(retard) + B(4);
+    });
     return r + banc_tables::LigneCalcul + Tab + "          Fin" + CrLf;
 }
 
