@@ -97,3 +97,32 @@ TEST(Page1RapportsInstant, PhasesVidentLaZoneDuRapport) {
     EXPECT_EQ(Texte(p, "RichTextBox1"), "");
     EXPECT_NE(b.e.rapport.TexteRapport.find("Nouvelle Lune"), std::string::npos);
 }
+
+TEST(Page1RapportsInstant, AnneesLointainesParLaPage3) {
+    // A year a million years away: page 3 warns of the far date, the report
+    // of one instant says once that the date is too far for the planets, and
+    // ends with its footer; the Moon's reports end too, with no message.
+    struct Cas {
+        const char* menu;
+        const char* an;
+        bool planetes;
+    };
+    const Cas cas[] = {{"MnuPlanètes", "1000000", true},
+                       {"MnuPlanètes", "-1000000000000", true},
+                       {"MnuLune_Coo_à_Un_instant", "1000000000000", false},
+                       {"MnuPhaseLune", "-3000", false}};
+    for (const Cas& c : cas) {
+        Banc b;
+        EnregistrerActionsCalcul(b.actions);
+        EnregistrerRapportsPage1(b.actions, b.pages);
+        Form1& p = b.P1();
+        p.Menu(c.menu)->trigger();
+        Epoque(b.P3());
+        b.P3().EcrireTexte("Text1", c.an);
+        b.t.dialogues.Message(MessageAnneeEloignee).Message(Question, Reponse::Oui);
+        if (c.planetes) b.t.dialogues.MessageContenant("Mode de calcul", Reponse::Oui).Message(" Date trop éloignée.");
+        QTest::mouseClick(b.P3().Bouton("Command13"), Qt::LeftButton);
+        EXPECT_TRUE(b.t.dialogues.Epuise()) << c.an;
+        EXPECT_TRUE(Finit(Texte(p, "RichTextBox1"), "Umbrafex :12/12/2026" + CrLf)) << c.an;
+    }
+}

@@ -442,12 +442,61 @@ TEST(Table_CorrectionLune_SoleilMoyen, HeuresTapees) {
     }
 }
 
-TEST(Table_CorrectionLune_SoleilMoyen, AnneesLointaines) {
-    for (double an : {-3000.0, 3000.0, 1e6, -1e6, 1e12}) {
-        BancTable t(an);
+TEST(Table_CorrectionLune_SoleilMoyen, AnneesLointainesEtLieuxExtremes) {
+    struct Cas {
+        double an, phi, lg;
+    };
+    const Cas cas[] = {{-3000, 48.83, -2.33}, {3000, 48.83, -2.33}, {1e6, 48.83, -2.33}, {-1e6, 48.83, -2.33},
+                       {1e12, 48.83, -2.33}, {2026, 90, 180},       {2026, -90, -180},   {2026, 0, 0}};
+    for (const Cas& c : cas) {
+        BancTable t(c.an);
+        t.b.e.lieu.Phi = c.phi;
+        t.b.e.lieu.Lg = c.lg;
         const std::string texte = t.Lancer("0");
-        EXPECT_NE(texte.find("          Fin"), std::string::npos) << an;
-        EXPECT_EQ(t.b.e.instant.An, an);
-        EXPECT_EQ(texte.find("NaN"), std::string::npos) << an;
+        EXPECT_NE(texte.find("          Fin"), std::string::npos) << c.an;
+        EXPECT_EQ(t.b.e.instant.An, c.an);
+        EXPECT_EQ(texte.find("NaN"), std::string::npos) << c.an << " " << c.phi;
+        EXPECT_EQ(texte.find("INF"), std::string::npos) << c.an << " " << c.phi;
+    }
+}
+
+TEST(Rapport_Lune_Instant, LuneSansLeverOuSansCoucher) {
+    // At 80 N the Moon stays above the circle for days, then below it: the
+    // rise and set lie 12 hours before and after its transit, or both at the
+    // transit, with no mark.
+    int auDessus = 0, auDessous = 0;
+    for (int jour = 1; jour <= 28; ++jour) {
+        EtatDeTest t;
+        const Lieu nord{80, -15, "Svalbard"};
+        Preparer(t.e, 2026, 2, jour, 12, nord);
+        Rapport_Lune_Instant(t.e);
+        const JourLunaire j = LireJourLunaire(Lignes(t.e.rapport.TexteRapport), 2026, 2, jour);
+        LuneVue v(2026, 2, jour, nord);
+        v.A(j.passage);
+        const double de = v.s.e.astres.lune.Lune_DeCorr;
+        // Beyond about 9 degrees of declination the circle is never crossed.
+        if (std::fabs(de) < 10) continue;
+        const bool dessus = de > 0;
+        (dessus ? auDessus : auDessous)++;
+        // The transit is taken where the Moon is evaluated, twelve hours
+        // away, when it never sets: the Moon has moved by half an hour of
+        // right ascension meanwhile.
+        const double ecart = dessus ? 12 : 0, tolerance = dessus ? 0.75 : 0.25;
+        EXPECT_NEAR(j.passage - j.lever, ecart, tolerance) << jour << " " << de;
+        EXPECT_NEAR(j.coucher - j.passage, ecart, tolerance) << jour << " " << de;
+    }
+    EXPECT_GT(auDessus, 0);
+    EXPECT_GT(auDessous, 0);
+}
+
+TEST(Rapport_PhasesLune, AnneesLointaines) {
+    // Far from 2000 the phases lose their meaning; the report still lists its
+    // blocks and ends.
+    for (double an : {-3000.0, 3000.0, 1e6, -1e6, 1e12}) {
+        EtatDeTest t;
+        Preparer(t.e, an, 1, 14, 0);
+        Rapport_PhasesLune(t.e);
+        EXPECT_EQ(LirePhases(t.e.rapport.TexteRapport).blocs, 14) << an;
+        EXPECT_TRUE(t.dialogues.Journal().empty());
     }
 }
