@@ -21,7 +21,7 @@ void Elements_Neptune(Etat& e);
 inline const std::string MessageDateEloignee = " Date trop éloignée.";
 
 // Every quantity of the current planet's position at the instant. Angles in
-// degrees (longitudes and anomalies in [0, 360)), distances in au.
+// degrees (L, M, v, l, lambda and alpha in [0, 360)), distances in au.
 struct PositionPlanete {
     double L = 0, a = 0, ex = 0, i = 0, Om = 0, Pe = 0;  // elements of the date: L, a, e, i, node, perihelion
     double M = 0, E = 0, v = 0;                          // mean, eccentric and true anomalies
