@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets of the file readers with clang's libFuzzer and runs
-# each for a bounded time (seconds, first argument, 20 by default). Fails on a
-# crash, a hang, a leak or a sanitizer report.
+# each for a bounded time (seconds, first argument, 20 by default; the point
+# record, a small reader, at most 10). Fails on a crash, a hang, a leak or a
+# sanitizer report.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 duree=${1:-20}
@@ -10,19 +11,23 @@ mkdir -p "$sortie"
 CXX=${CXX_FUZZ:-clang++}
 drapeaux=(-std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all
           -fno-omit-frame-pointer -Isrc)
-communs=(src/app/fichiers_texte.cpp src/core/nombres.cpp)
+communs=(src/core/fichiers_texte.cpp src/core/nombres.cpp)
 
 "$CXX" "${drapeaux[@]}" fuzz/parametres_fuzz.cpp src/app/parametres_format.cpp "${communs[@]}" \
   -o "$sortie/parametres_fuzz"
 "$CXX" "${drapeaux[@]}" fuzz/mes_lieux_fuzz.cpp src/app/mes_lieux_format.cpp "${communs[@]}" \
   -o "$sortie/mes_lieux_fuzz"
+"$CXX" "${drapeaux[@]}" fuzz/point_xy_fuzz.cpp src/graphics/point_xy.cpp "${communs[@]}" \
+  -o "$sortie/point_xy_fuzz"
 
-for cible in parametres mes_lieux; do
+for cible in parametres mes_lieux point_xy; do
+  temps=$duree
+  if [ "$cible" = point_xy ] && [ "$temps" -gt 10 ]; then temps=10; fi
   travail="$sortie/corpus_$cible"
   mkdir -p "$travail"
-  echo "Fuzzing $cible pendant $duree s"
+  echo "Fuzzing $cible pendant $temps s"
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    "$sortie/${cible}_fuzz" -max_total_time="$duree" -timeout=5 -rss_limit_mb=1024 \
+    "$sortie/${cible}_fuzz" -max_total_time="$temps" -timeout=5 -rss_limit_mb=1024 \
       -max_len=4096 -print_final_stats=0 -artifact_prefix="$sortie/${cible}_" \
       "$travail" "fuzz/graines_$cible" 2>"$sortie/$cible.log" \
     || { tail -n 60 "$sortie/$cible.log"; echo "Fuzzing $cible : échec"; exit 1; }

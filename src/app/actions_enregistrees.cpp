@@ -1,8 +1,10 @@
 #include "app/actions_enregistrees.h"
 
+#include "app/demarrage.h"
 #include "app/dispatch.h"
 #include "app/parametres.h"
 #include "bodies/table_lune_annuelle.h"
+#include "catalogue/actions_catalogue.h"
 #include "catalogue/classification.h"
 #include "core/calendrier.h"
 #include "core/dates_solaires.h"
@@ -12,8 +14,15 @@
 #include "core/plan_cadran.h"
 #include "core/soleil.h"
 #include "dial/saisie_parametres.h"
+#include "reports/bedos_de_celles.h"
+#include "reports/levers_couchers.h"
+#include "reports/meme_declinaison.h"
 #include "reports/rapport_instant.h"
 #include "reports/rapports_lune.h"
+#include "dial/saisies_familles.h"
+#include "drawing/fichier_xy.h"
+#include "graphics/graphismes.h"
+#include "reports/calendriers.h"
 #include "reports/tables_soleil.h"
 #include "texts/bibliographie.h"
 #include "texts/devises.h"
@@ -64,6 +73,20 @@ void EnregistrerActionsCalcul(TableActions& actions) {
     actions.Enregistrer("Table_De_Eq_PetitCalendrier", Table_De_Eq_PetitCalendrier);
     actions.Enregistrer("Table_Astrolabe_Lv_Ad", Table_Astrolabe_Lv_Ad);
     actions.Enregistrer("Table_Conversion_HeureVraie_Legale", Table_Conversion_HeureVraie_Legale);
+    // Rises and sets, the Bedos de Celles tables, the dates of one declination
+    // and the standing stone: page 3's codes 19, 20, 6, 26, 27 and 14.
+    actions.Enregistrer("Table_Levers_Couchers", Table_Levers_Couchers);
+    actions.Enregistrer("Table_Levers_Couchers_Cadran", Table_Levers_Couchers_Cadran);
+    actions.Enregistrer("Tables_BedosDeCelles", Tables_BedosDeCelles);
+    actions.Enregistrer("Tables_BedosDeCelles_UT", Tables_BedosDeCelles_UT);
+    actions.Enregistrer("Table_Dates_MemeDeclinaison", Table_Dates_MemeDeclinaison);
+    actions.Enregistrer("Menhir_Dates", Menhir_Dates);
+    // Calendars: page 3's codes 7, 21 and 22, and page 1's Divers menu.
+    actions.Enregistrer("Calendrier_Zodiacal_TiersDeSaison", Calendrier_Zodiacal_TiersDeSaison);
+    actions.Enregistrer("Calendrier_Ordinaire", Calendrier_Ordinaire);
+    actions.Enregistrer("Horaires_Prieres", Horaires_Prieres);
+    actions.Enregistrer("Vendredis_13", Vendredis_13);
+    actions.Enregistrer("Liste_PaquesPrecoces_AscensionsTardives", Liste_PaquesPrecoces_AscensionsTardives);
     // Dial parameters: the entry of page 1's graph items.
     actions.Enregistrer(ActionPage::SaisieParametres, Saisie_Parametres_Repartition);
     // Catalogues: the classification report of page 1's menu.
@@ -72,4 +95,23 @@ void EnregistrerActionsCalcul(TableActions& actions) {
     actions.Enregistrer("Texte_Generalites", Texte_Generalites);
     actions.Enregistrer("Texte_Bibliographie", Texte_Bibliographie);
     actions.Enregistrer("Texte_Devises", Texte_Devises);
+}
+
+void EnregistrerGraphismes(Etat& e) {
+    BrancherFichierXY(e);
+    // The astrolabe's limit declination, asked before its first drawing.
+    EnregistrerRoute(e, Route::SaisieFami5, Saisie_Fami5);
+    // The generators of the families register here as they are built.
+}
+
+void EnregistrerActionsDessin(TableActions& actions, std::function<void(const std::string&)> zoneRapport) {
+    actions.Enregistrer(ActionCatalogue::Graphismes, Graphismes_Répartition);
+    actions.Enregistrer(ActionPage::EffacerFichierXY, Fichier_XY_Effacer_Demande);
+    actions.Enregistrer(ActionListeFichierXY, [zone = std::move(zoneRapport)](Etat& e) {
+        // The listing describes the set-up as last saved.
+        Parametres_Lire(e);
+        Constantes(e);
+        AdresseSurDisqueDur(e);
+        Liste_Fichier_XY(e, zone);
+    });
 }

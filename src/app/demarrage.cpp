@@ -20,7 +20,17 @@ void AdresseSurDisqueDur(Etat& e) {
 void AdresseSurDisqueDur(Etat& e, const fs::path& repertoire) {
     const fs::path dossier = repertoire / kNomDossierFichiers;
     std::error_code ec;
-    if (!fs::exists(dossier, ec)) {
+    const fs::file_status s = fs::status(dossier, ec);
+    if (fs::exists(s) && !fs::is_directory(s)) {
+        // A file (or anything else) of the folder's name: nothing can be kept
+        // in it; the address stays empty, so reading and saving say it too.
+        e.ui->MsgBox(" ZidIrAdad : " + dossier.string() +
+                         " existe mais n'est pas un dossier ; les réglages ne peuvent être ni lus ni enregistrés.",
+                     Boutons::OK | Boutons::Exclamation, " Nouvelle adresse");
+        e.reglages.DossierFichiers.clear();
+        return;
+    }
+    if (!fs::exists(s)) {
         fs::create_directories(dossier, ec);
         if (ec) {
             // Nothing can be kept without the folder: say so, and leave the

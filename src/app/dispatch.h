@@ -14,13 +14,12 @@
 #include <string>
 
 #include "core/annee_des_tables.h"
+#include "core/textes.h"
 #include "dial/saisie_parametres.h"  // EchelleEcran
 
 struct Etat;
 
 // ---- The table of actions ------------------------------------------------
-
-inline const std::string MessageNonDisponible = " Fonction non disponible dans cette version. ";
 
 // The search of the instant of a solar longitude (Lv in e.astre.Lv, the year in
 // e.instant.An; the found instant left in AnInv, MoInv, JoInv, HeInv), used by

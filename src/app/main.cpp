@@ -10,7 +10,9 @@
 #include "core/etat.h"
 #include "dial/calculs_xy.h"
 #include "dial/page5.h"
+#include "drawing/page8.h"
 #include "platform/qt/plateforme_qt.h"
+#include "skymap/carte_ciel_page.h"
 
 namespace {
 
@@ -20,6 +22,7 @@ namespace {
 void EnregistrerActions(TableActions& actions, Pages& pages) {
     EnregistrerActionsCalcul(actions);
     EnregistrerRapportsPage1(actions, pages);
+    EnregistrerActionsDessin(actions, [&pages](const std::string& texte) { pages.ZoneRapport(texte); });
     // The pages of later subsystems register here as they land.
 }
 
@@ -28,15 +31,19 @@ void EnregistrerActions(TableActions& actions, Pages& pages) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    TraduireQtEnFrancais(app);
     PlateformeQt plateforme;
     Etat etat;
     etat.Brancher(plateforme.plateforme());
     EnregistrerGeometrieCadran(etat);
+    EnregistrerGraphismes(etat);
     TableActions actions;
     Pages pages(etat, actions);
     EnregistrerActions(actions, pages);
     auto pagesCatalogue = EnregistrerPagesCatalogue(pages, actions);  // pages 4 and 6
     auto pageParametres = EnregistrerPageParametres(pages, actions);  // page 5
+    auto pagesDessin = EnregistrerPageDessin(pages, actions);         // page 8
+    auto pagesCiel = EnregistrerPagesCiel(pages, actions);            // pages 9 and 10
     pages.Page1().show();
     return app.exec();
 }

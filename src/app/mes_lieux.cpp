@@ -3,7 +3,7 @@
 #include <system_error>
 
 #include "app/demarrage.h"
-#include "app/fichiers_texte.h"
+#include "core/fichiers_texte.h"
 #include "core/etat.h"
 #include "core/nombres.h"
 
@@ -36,8 +36,7 @@ ListeMesLieux Mon_Fichier_Lieux(Etat& e) {
     const LieuEnregistre courant{e.lieu.Lieu, TexteNombre(e.lieu.Phi), TexteNombre(e.lieu.Lg)};
     const fs::path fichier = Fichier_Mes_Lieux(e);
 
-    std::error_code ec;
-    if (!fs::exists(fichier, ec)) {
+    if (Entree(fichier) == EntreeFichier::Absente) {
         std::string contenu;
         for (const auto& l : kExemples) contenu += LigneLieu(l);
         if (!EcrireFichierParRemplacement(fichier, contenu)) Signaler(e, "création impossible du fichier", fichier);
@@ -45,14 +44,25 @@ ListeMesLieux Mon_Fichier_Lieux(Etat& e) {
 
     int& mode = e.reglages.Mode_Mon_Fichier;
     if (mode == 0) mode = 3;
+    if (mode < 1 || mode > 4) return resultat;
+
+    // Every code reads the file first; one that cannot be read is left as it
+    // stands, and the user is told why.
+    const FichierLu lu = LireFichierBorne(fichier, kLimiteMesLieux);
+    if (lu.etat != Lecture::Lue) {
+        e.ui->MsgBox(MessageLecture(lu.etat, fichier, kLimiteMesLieux), Boutons::OK | Boutons::Exclamation,
+                     " Mon_Fichier_Lieux");
+        if (mode == 3) resultat.pourPage13 = e.reglages.Liste_Page13 == -1;
+        return resultat;
+    }
+    const std::string& octets = lu.octets;
 
     switch (mode) {
         case 1: {
             // A file whose last line has no line end (edited by hand) gets one
             // first, so that the new record does not run into the last one.
             std::string ligne = LigneLieu(courant);
-            const auto octets = LireFichierOctets(fichier);
-            if (octets && !octets->empty() && octets->back() != '\n') ligne = "\r\n" + ligne;
+            if (!octets.empty() && octets.back() != '\n') ligne = "\r\n" + ligne;
             if (!AjouterAuFichier(fichier, ligne)) Signaler(e, "ajout impossible au fichier", fichier);
             break;
         }
@@ -60,13 +70,8 @@ ListeMesLieux Mon_Fichier_Lieux(Etat& e) {
             // Every record of the name goes; the other lines are kept as they
             // stand. The new content goes to the temporary file, which replaces
             // the place file only once it is whole.
-            const auto octets = LireFichierOctets(fichier);
-            if (!octets) {
-                Signaler(e, "lecture impossible du fichier", fichier);
-                break;
-            }
             std::string garde;
-            for (const std::string& ligne : LignesDepuisOctets(*octets)) {
+            for (const std::string& ligne : LignesDepuisOctets(octets)) {
                 if (ligne.find_first_not_of(" \t") == std::string::npos) continue;
                 auto l = LireLigneLieu(ligne);
                 if (l && l->nom == e.lieu.Lieu) continue;
@@ -77,26 +82,23 @@ ListeMesLieux Mon_Fichier_Lieux(Etat& e) {
                 Signaler(e, "écriture impossible du fichier", temporaire);
                 break;
             }
+            std::error_code ec;
             fs::rename(temporaire, fichier, ec);
             if (ec) Signaler(e, "remplacement impossible du fichier", fichier);
             break;
         }
         case 3: {
             resultat.pourPage13 = e.reglages.Liste_Page13 == -1;
-            if (const auto octets = LireFichierOctets(fichier)) {
-                for (auto& l : LireLieux(*octets)) resultat.noms.push_back(std::move(l.nom));
-            }
+            for (auto& l : LireLieux(octets)) resultat.noms.push_back(std::move(l.nom));
             break;
         }
         case 4: {
             bool trouve = false;
-            if (const auto octets = LireFichierOctets(fichier)) {
-                for (const auto& l : LireLieux(*octets)) {
-                    if (l.nom != e.lieu.Lieu) continue;
-                    e.lieu.Phi = LireNombre(l.latitude);
-                    e.lieu.Lg = LireNombre(l.longitude);
-                    trouve = true;
-                }
+            for (const auto& l : LireLieux(octets)) {
+                if (l.nom != e.lieu.Lieu) continue;
+                e.lieu.Phi = LireNombre(l.latitude);
+                e.lieu.Lg = LireNombre(l.longitude);
+                trouve = true;
             }
             if (!trouve) {
                 e.ui->MsgBox("Lieu précédent  introuvable, bien vérifier la longitude et la latitude ",

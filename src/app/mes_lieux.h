@@ -2,6 +2,7 @@
 // The user's place file "MonFichier.txt" of the data folder: one record a
 // line, three quoted texts: the name, the latitude (positive north) and the
 // longitude (positive west).
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,6 +10,9 @@
 #include <vector>
 
 struct Etat;
+
+// A place file of about forty bytes a place: one larger than this is not read.
+inline constexpr std::uintmax_t kLimiteMesLieux = 4 << 20;
 
 struct LieuEnregistre {
     std::string nom;

@@ -1,4 +1,4 @@
-#include "app/fichiers_texte.h"
+#include "core/fichiers_texte.h"
 #include "app/mes_lieux.h"
 
 // The records of the place file, written and read without the shared state.

@@ -1,6 +1,7 @@
 #include "app/page1.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenuBar>
 
 #include "app/appels_voisins.h"
@@ -242,11 +243,36 @@ Form1::Form1(Pages& pages) : Formulaire(" Umbrafex      page 1", 20595, 8895), p
     QObject::connect(Etiquette("Label1"), &EtiquetteCliquable::clique, this, [this] { Frame1_Click(); });
     QObject::connect(Cadre("Frame1"), &CadreCliquable::clique, this, [this] { Frame1_Click(); });
     QObject::connect(Cadre("Frame1"), &CadreCliquable::doubleClique, this, [this] { Frame1_Click(); });
+    for (QWidget* w : {static_cast<QWidget*>(Cadre("Frame1")), static_cast<QWidget*>(Etiquette("Label1"))})
+        w->setAcceptDrops(true);
+    QObject::connect(Cadre("Frame1"), &CadreCliquable::depot, this, [this] { Frame1_Click(); });
+    QObject::connect(Etiquette("Label1"), &EtiquetteCliquable::depot, this, [this] { Frame1_Click(); });
+    PlacerEtiquetteDuCadre();
     for (const std::string& nom : NomsMenus()) {
         QAction* a = Menu(nom);
         if (a->menu()) continue;
         QObject::connect(a, &QAction::triggered, this, [this, nom] { Menu_Click(nom); });
     }
+}
+
+// The quitting frame is too short for its button and its label stacked at
+// their places: the label takes the room left under the button, on one line,
+// its font made smaller until the caption holds there whole.
+void Form1::PlacerEtiquetteDuCadre() {
+    QWidget* cadre = Cadre("Frame1");
+    QLabel* l = Etiquette("Label1");
+    const QRect bouton = Bouton("Command2")->geometry();
+    const QRect dedans = cadre->contentsRect();
+    const QRect place(dedans.left(), bouton.bottom() + 1, dedans.width(), dedans.bottom() - bouton.bottom());
+    l->setWordWrap(false);
+    l->setGeometry(place);
+    QFont f = l->font();
+    for (double taille = f.pointSizeF(); taille > 5; taille -= 0.25) {
+        f.setPointSizeF(taille);
+        const QFontMetrics m(f);
+        if (m.horizontalAdvance(l->text()) <= place.width() && m.height() <= place.height()) break;
+    }
+    l->setFont(f);
 }
 
 template <class F>
@@ -435,7 +461,7 @@ void Form1::MnuCopier_Click() {
 void Form1::MnuImprimer_Click() {
     Traiter([&] {
         if (e.rapport.TexteRapport.empty()) return;
-        e.plateforme.imprimante->ImprimerTexte(e.rapport.TexteRapport, "Umbrafex");
+        e.plateforme.imprimante->ImprimerTexte(e.rapport.TexteRapport, TitreDeRapport(e.rapport.TexteRapport));
     });
 }
 

@@ -49,6 +49,7 @@ private:
     bool RapportImmediat(const std::string& nom);
     void Grand_Cercle(bool tableOrientation);
     void MontrerTexte(const std::string& t);
+    void PlacerEtiquetteDuCadre();
     Pages& pages_;
     Etat& e;
 };

@@ -12,6 +12,7 @@
 #include "app/pages.h"
 #include "app/villes.h"
 #include "core/calendrier.h"
+#include "core/dates_solaires.h"
 #include "core/etat.h"
 #include "core/nombres.h"
 #include "core/sexagesimal.h"
@@ -156,6 +157,7 @@ Form3::Form3(Pages& pages)
     : Formulaire(" Saisie époque et lieu géographique,     page 3", 17265, 8640), pages_(pages), e(pages.e) {
     Construire(ControlesForm3());
     ConstruireMenus(MenusForm3());
+    CentrerSurEcran();
     Option("Option1")->setChecked(true);
     Option("Option4")->setChecked(true);
 
@@ -347,6 +349,13 @@ bool Form3::DateLongitudeSolaire() {
     e.astre.Lv = LireNombre(LireTexte("Text7"));
     if (e.astre.Lv == 0) EcrireTexte("Text7", "0");
     if (!pages_.Executer(ActionDatLV)) return false;
+    if (e.instant.Dat == DatePasTrouvee) {
+        // The year does not hold that longitude: the epoch stays as it was.
+        e.ui->MsgBox(DatePasTrouvee + CrLf + " Le Soleil n'atteint pas la longitude écliptique " +
+                         TexteNombre(e.astre.Lv) + "° pendant l'année " + TexteNombre(e.instant.An) + ".",
+                     Boutons::OK | Boutons::Information, " Calendrier zodiacal");
+        return false;
+    }
     e.instant.Jo = e.instant.JoInv;
     e.instant.Mo = e.instant.MoInv;
     e.instant.An = e.instant.AnInv;

@@ -7,8 +7,9 @@
 
 #include "app/appels_voisins.h"
 #include "app/demarrage.h"
-#include "app/fichiers_texte.h"
+#include "core/fichiers_texte.h"
 #include "app/horloge_legale.h"
+#include "catalogue/types_cadrans.h"
 #include "core/etat.h"
 #include "core/nombres.h"
 
@@ -18,7 +19,7 @@ Parametres22 ParametresDepuisEtat(const Etat& e) {
     const auto& d = e.dimensions;
     Parametres22 p;
     p.Lieu = e.lieu.Lieu;
-    p.Typca = e.cadran.Typca;
+    p.Typca = TypeEnVigueur(e);
     p.Phi = e.lieu.Phi;
     p.Lg = e.lieu.Lg;
     p.Dg = e.plan.Dg;
@@ -70,12 +71,42 @@ void ParametresVersEtat(const Parametres22& p, Etat& e) {
 
 fs::path Fichier_Parametres(const Etat& e) { return CheminDansDossier(e, kNomParametres + ".txt"); }
 
+namespace {
+
+// A parameters file that is there but cannot be read holds a set-up this run
+// never saw: it is set aside under a free name before a new one is written.
+// False, after a message, when it cannot be.
+bool MettreDeCoteIllisible(Etat& e, const fs::path& chemin) {
+    fs::path cote;
+    for (int n = 1; n < 1000; ++n) {
+        cote = chemin.parent_path() /
+               (kNomParametres + " illisible" + (n == 1 ? std::string() : " " + TexteNombreSansBlanc(n)) + ".txt");
+        std::error_code ec;
+        if (!fs::exists(fs::symlink_status(cote, ec))) break;
+    }
+    std::error_code ec;
+    fs::rename(chemin, cote, ec);
+    if (ec) {
+        e.ui->MsgBox(" ZidIrAdad : le fichier des paramètres " + chemin.string() +
+                         " ne peut être ni lu ni mis de côté ; paramètres non enregistrés.",
+                     Boutons::OK | Boutons::Exclamation, " Parametres_Ecrire");
+        return false;
+    }
+    e.ui->MsgBox(" ZidIrAdad : le fichier des paramètres " + chemin.string() +
+                     " ne pouvait pas être lu ; il est gardé sous le nom " + cote.string() +
+                     " et les paramètres en cours sont enregistrés.",
+                 Boutons::OK | Boutons::Exclamation, " Parametres_Ecrire");
+    return true;
+}
+
+}  // namespace
+
 void Parametres_Ecrire(Etat& e) {
     if (e.reglages.DossierFichiers.empty()) {
         e.ui->MsgBox(" Absense adresse  disque dur,  pour écriture paramètres", Boutons::OK, "");
         return;
     }
-    if (e.cadran.Typca > 2500) return;
+    if (TypeEnVigueur(e) > 2500) return;
     if (e.lieu.Lieu.empty()) e.lieu.Lieu = "?";
     const fs::path chemin = Fichier_Parametres(e);
     const Parametres22 p = ParametresDepuisEtat(e);
@@ -86,6 +117,15 @@ void Parametres_Ecrire(Etat& e) {
                      Boutons::OK | Boutons::Exclamation, " Parametres_Ecrire");
         return;
     }
+    const EntreeFichier entree = Entree(chemin);
+    if (entree == EntreeFichier::PasUnFichier) {
+        // A folder, a pipe or a device of that name is left alone.
+        e.ui->MsgBox(" ZidIrAdad : écriture impossible du fichier des paramètres " + chemin.string() +
+                         " : ce n'est pas un fichier ordinaire.",
+                     Boutons::OK | Boutons::Exclamation, " Parametres_Ecrire");
+        return;
+    }
+    if (entree == EntreeFichier::Illisible && !MettreDeCoteIllisible(e, chemin)) return;
     if (!EcrireFichierParRemplacement(chemin, LigneParametres(p))) {
         e.ui->MsgBox(" ZidIrAdad : écriture impossible du fichier des paramètres " + chemin.string(),
                      Boutons::OK | Boutons::Exclamation, " Parametres_Ecrire");
@@ -117,25 +157,32 @@ void Parametres_Lire(Etat& e) {
         e.ui->MsgBox(" Absense adresse  disque dur pour lecture paramètres.", Boutons::OK, "");
         return;
     }
+    // A type that page 4's listings left as their cursor is not in force: the
+    // saved set-up is read back over it.
+    RetablirTypeEnVigueur(e);
     if (e.cadran.Typca >= 2500) return;
 
     const fs::path chemin = Fichier_Parametres(e);
-    std::error_code ec;
-    if (!fs::exists(chemin, ec)) {
+    if (Entree(chemin) == EntreeFichier::Absente) {
         e.ui->MsgBox(" Création fichier paramètres " + chemin.string(), Boutons::OK, "");
         AjouterAuFichier(chemin, "\r\n");
     }
     r.Suite_Parametres = "";
-    const auto contenu = LireFichierOctets(chemin);
-    if (!contenu || contenu->size() < 5) {
+    const FichierLu lu = LireFichierBorne(chemin, kLimiteParametres);
+    if (lu.etat == Lecture::Absente || (lu.etat == Lecture::Lue && lu.octets.size() < 5)) {
         r.Suite_Parametres = " Non suite";
         e.ui->MsgBox("Absence de paramètre précédemment enregistrés.", Boutons::OK | Boutons::Information, "");
         return;
     }
 
-    if (auto p = LireParametres(*contenu)) {
+    if (lu.etat != Lecture::Lue) {
+        // There, but not readable as a file: the set-up in memory goes on,
+        // and the end of the reading runs as after a good read.
+        e.ui->MsgBox(MessageLecture(lu.etat, chemin, kLimiteParametres), Boutons::OK | Boutons::Exclamation,
+                     " Parametres_Lire");
+    } else if (auto p = LireParametres(lu.octets)) {
         ParametresVersEtat(*p, e);
-        CopieInstantanee(e, *contenu);
+        CopieInstantanee(e, lu.octets);
     } else {
         // A file that does not read to its end is not taken in part: the
         // set-up of a first start replaces it, and the user is told.

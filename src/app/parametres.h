@@ -2,15 +2,21 @@
 // The parameters file "Paramètres.txt" of the data folder: the set-up saved at
 // each hand-over between pages and read back at start-up and at the start of
 // most actions. One line of 22 comma-separated items.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/fichiers_texte.h"
+
 struct Etat;
 
 // Base name of the parameters file and of its snapshot copies.
 inline const std::string kNomParametres = "Paramètres";
+// A parameters file is one line of about a hundred bytes: one larger than this
+// is not read.
+inline constexpr std::uintmax_t kLimiteParametres = 1 << 20;
 
 // The 22 items, in the order of the file.
 struct Parametres22 {
@@ -45,10 +51,8 @@ std::optional<Parametres22> LireParametres(std::string_view contenu);
 // Path of the file, and the name of the snapshot copy made at each good read:
 // "Paramètres " & Lieu & the type number with its leading blank & ".tmp".
 std::filesystem::path Fichier_Parametres(const Etat& e);
+// (NomCopieSur of core/fichiers_texte.h makes it one file name of the data folder.)
 std::string NomCopieParametres(const std::string& lieu, int typca);
-// The same name made safe as one file name of the data folder: path
-// separators, ".." and control characters replaced by "_".
-std::string NomCopieSur(const std::string& nom);
 
 void Parametres_Ecrire(Etat& e);
 void Parametres_Lire(Etat& e);

@@ -4,7 +4,7 @@
 #include <limits>
 #include <vector>
 
-#include "app/fichiers_texte.h"
+#include "core/fichiers_texte.h"
 #include "core/nombres.h"
 
 // The line of the parameters file, written and read without the shared state.
@@ -127,17 +127,5 @@ std::optional<Parametres22> LireParametres(std::string_view contenu) {
 
 std::string NomCopieParametres(const std::string& lieu, int typca) {
     return kNomParametres + " " + lieu + TexteNombre(typca) + ".tmp";
-}
-
-std::string NomCopieSur(const std::string& nom) {
-    std::string s;
-    for (char c : nom) {
-        auto u = static_cast<unsigned char>(c);
-        if (c == '/' || c == '\\' || u < 0x20 || u == 0x7F) s += '_';
-        else s += c;
-    }
-    std::size_t i;
-    while ((i = s.find("..")) != std::string::npos) s.replace(i, 2, "_");
-    return s;
 }
 

@@ -18,8 +18,18 @@ struct OptionsLignes {
     int Allege = 0;           // light figure-eights
 };
 
+// Page 4's listings run over the catalogue with Typca as their cursor. While
+// Typca still holds the value a listing left, the type in force is the one
+// from before the listing (types_cadrans.h, TypeEnVigueur).
+struct CurseurDeListes {
+    bool actif = false;
+    int avant = 0;   // the type in force before the listings
+    int laisse = 0;  // the value the last one left in Typca
+};
+
 struct EtatCadran {
     int Typca = 0;                // dial-type number (0 until the defaults or the parameters file set it)
+    CurseurDeListes CurseurType;
     int Fami = 0;                 // its family, 1 to 16
     int Classe_Ordre = 0;         // class and order of the type
     std::string Genre;            // genus text

@@ -138,6 +138,7 @@ void Cadran_En_Cours(Etat& e, ListeLignes& List1, const MontrerTexte& montrer) {
 }
 
 void Liste_Cadrans_Ordinaires(Etat& e, ListeLignes& List1, const MontrerTexte& montrer) {
+    const CurseurDeType curseur(e);  // Typca is this listing's cursor
     static constexpr std::array<int, 18> Ordinaires = {250, 700, 710, 200, 510, 900, 950, 320, 330,
                                                       1600, 1610, 2050, 1920, 1970, 2040, 2150, 2160, 2500};
     List1.clear();
@@ -166,6 +167,7 @@ void Liste_Cadrans_Ordinaires(Etat& e, ListeLignes& List1, const MontrerTexte& m
 }
 
 void Liste_Cadrans_De_Classe(Etat& e, ListeLignes& List1, const MontrerTexte& montrer) {
+    const CurseurDeType curseur(e);  // Typca is this listing's cursor
     const CatalogueCadrans& c = e.cadran.Catalogue_Cadrans;
     std::string& r = e.rapport.TexteRapport;
     const std::string texteClasse = Nom_Classe_Ordre(e, e.cadran.Classe_Ordre);
@@ -193,6 +195,7 @@ void Liste_Cadrans_De_Classe(Etat& e, ListeLignes& List1, const MontrerTexte& mo
 }
 
 void Liste_Cadrans_De_Famille(Etat& e, ListeLignes& List1, const MontrerTexte& montrer) {
+    const CurseurDeType curseur(e);  // Typca is this listing's cursor
     const CatalogueCadrans& c = e.cadran.Catalogue_Cadrans;
     std::string& r = e.rapport.TexteRapport;
     const std::string texteFamille = Nom_Famille(e, e.cadran.Fami);
@@ -227,6 +230,7 @@ void Liste_Cadrans_De_Famille(Etat& e, ListeLignes& List1, const MontrerTexte& m
 }
 
 void Liste_Complete_Cadrans(Etat& e, ListeLignes& List1, const MontrerTexte& montrer) {
+    const CurseurDeType curseur(e);  // Typca is this listing's cursor
     const CatalogueCadrans& c = e.cadran.Catalogue_Cadrans;
     std::string& r = e.rapport.TexteRapport;
     r.clear();
@@ -260,6 +264,7 @@ void Liste_Complete_Cadrans(Etat& e, ListeLignes& List1, const MontrerTexte& mon
 }
 
 void Liste_Noms_Par_Familles(Etat& e, ListeLignes& List1, const MontrerTexte& montrer) {
+    const CurseurDeType curseur(e);  // Typca is this listing's cursor
     const CatalogueCadrans& c = e.cadran.Catalogue_Cadrans;
     std::string& r = e.rapport.TexteRapport;
     r.clear();
@@ -285,6 +290,7 @@ void Liste_Noms_Par_Familles(Etat& e, ListeLignes& List1, const MontrerTexte& mo
 }
 
 void Liste_Numerique_Cadrans(Etat& e, ListeLignes& List1, const MontrerTexte& montrer) {
+    const CurseurDeType curseur(e);  // Typca is this listing's cursor
     const CatalogueCadrans& c = e.cadran.Catalogue_Cadrans;
     std::string& r = e.rapport.TexteRapport;
     r.clear();

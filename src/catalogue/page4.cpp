@@ -1,10 +1,8 @@
 #include "catalogue/page4.h"
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QScreen>
 
 #include "app/demarrage.h"
 #include "app/dispatch.h"
@@ -103,10 +101,7 @@ FormulaireEtapes::FormulaireEtapes(Etat& etat, const std::string& titre, int lar
     ConstruireMenus(menus);
     for (const Controle& c : controles)
         if (c.genre == GenreControle::Bouton) couleurs_[c.nom] = c.fond;
-    if (QScreen* ecran = QGuiApplication::primaryScreen()) {
-        const QRect r = ecran->availableGeometry();
-        move(r.center() - QPoint(Twips(largeur) / 2, Twips(hauteur) / 2));
-    }
+    CentrerSurEcran();
 }
 
 void FormulaireEtapes::Traiter(const std::function<void()>& f) { ExecuterAction(*e.ui, f); }
@@ -250,15 +245,26 @@ void Form4::Command3_Click() {
     });
 }
 
+void Form4::PrendreNumero(int n) {
+    // A type line is a pick; any other line (a heading, a class, a family, no
+    // line) only moves the cursor, and the type in force stays.
+    if (Type_Au_Catalogue(e, n)) {
+        ChoisirType(e, n);
+    } else {
+        const CurseurDeType curseur(e);
+        e.cadran.Typca = n;
+    }
+}
+
 void Form4::List1_Click() {
     Traiter([&] {
         if (Choisie("Option1") || Choisie("Option4")) {
-            e.cadran.Typca = Numero_De_Ligne(LigneChoisie());
+            PrendreNumero(Numero_De_Ligne(LigneChoisie()));
             EcrireTexte("Text2", TexteNombre(e.cadran.Typca));
         }
         if (Choisie("Option2") || Choisie("Option3")) Command2_Click();
         if (Ensembles_Affiches_ == -1) {
-            e.cadran.Typca = Numero_De_Ligne(LigneChoisie());
+            PrendreNumero(Numero_De_Ligne(LigneChoisie()));
             EcrireTexte("Text2", TexteNombre(e.cadran.Typca));
         }
     });
@@ -267,16 +273,17 @@ void Form4::List1_Click() {
 void Form4::Command4_Click() {
     Traiter([&] {
         int& Typca = e.cadran.Typca;
-        Typca = Numero_De_Ligne(LigneChoisie());
+        PrendreNumero(Numero_De_Ligne(LigneChoisie()));
         if (Typca < 100) {
-            Typca = Numero_De_Ligne(LireTexte("Text2"));
+            PrendreNumero(Numero_De_Ligne(LireTexte("Text2")));
             if (Typca >= 100 && Type_Au_Catalogue(e, Typca)) {
                 EcrireTexte("Text1", "Type t" + Ligne_Type(e, Typca));
                 DecrireCadranEnCours();
             }
         }
         // A number below 100, or one the catalogue does not hold (typed in
-        // the box), is refused; the refused number stays in Typca.
+        // the box), is refused; the refused number stays in Typca, as a
+        // cursor: the type in force is unchanged.
         if (Typca < 100 || !Type_Au_Catalogue(e, Typca)) {
             e.ui->MsgBox(MessageSelectionnerType, Boutons::OK | Boutons::Information, "");
             return;

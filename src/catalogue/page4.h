@@ -16,6 +16,7 @@
 #include <QRadioButton>
 
 #include "app/dispatch.h"
+#include "catalogue/actions_catalogue.h"
 #include "platform/qt/formulaire.h"
 
 struct Etat;
@@ -49,8 +50,7 @@ inline const std::string Page5Champs = "Form5_Champs_Page4";
 inline const std::string Page7Remplie = "Form7_Remplie";
 // Page 7's erase button turned &HC0C0C0 after an erase from page 4 (run only when registered).
 inline const std::string Page7EffacementFait = "Form7_Effacement_Fait";
-// The graphism driver: the indication e.cadran.Numéro_Indication appended to the point file.
-inline const std::string Graphismes = "Graphismes_Répartition";
+// (The graphism driver, ActionCatalogue::Graphismes, is in catalogue/actions_catalogue.h.)
 // (Page 8's complete drawing is ActionPage::DessinPage8; e.dessin.FondClair is set first.)
 // After an express run of every ticked indication: page 8's picture gets
 // TempsTrace and Composition_Dessin at its top left when Echelle is below 140,
@@ -200,6 +200,8 @@ private:
     // The current type shown as the case in progress, Text1 beginning with `debut`.
     void PresenterCasEnCours(const std::string& debut);
     std::string LigneChoisie() const;
+    // The number of a line or of the box into Typca: a pick or a cursor.
+    void PrendreNumero(int n);
     void DecrireCadranEnCours();
     void OptionListe(bool ensembles);
 

@@ -241,6 +241,17 @@ Form6::Form6(PagesCatalogue& pages)
         QListWidgetItem* item = Liste("List1")->currentItem();
         if (!surlignageInterne_ && !pressionSouris_ && item && item->isSelected()) List1_Click();
     });
+    // A box ticked or unticked by the user (a click on it, or the space bar)
+    // makes its line the highlighted one, with the click behaviour, as a
+    // click on the line's text does.
+    QObject::connect(liste, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        if (cochageInterne_) return;
+        QListWidget* l = Liste("List1");
+        surlignageInterne_ = true;
+        l->setCurrentItem(item);
+        surlignageInterne_ = false;
+        List1_Click();
+    });
     SurMenu("MnuRetourPage1", &Form6::MnuRetourPage1_Click);
     SurMenu("MNuCouleursNormales", &Form6::MNuCouleursNormales_Click);
     SurMenu("MnuRouge", &Form6::MnuRouge_Click);
@@ -267,11 +278,13 @@ void Form6::RemplirListe(const std::vector<std::string>& lignes) {
     surlignageInterne_ = true;
     l->clear();
     surlignageInterne_ = false;
+    cochageInterne_ = true;
     for (const std::string& s : lignes) {
         auto* item = new QListWidgetItem(QTexte(s), l);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
+    cochageInterne_ = false;
 }
 
 int Form6::NombreLignes() const { return Liste("List1")->count(); }
@@ -282,7 +295,9 @@ bool Form6::Cochee(int i) const {
 }
 
 void Form6::Cocher(int i, bool cochee) {
+    cochageInterne_ = true;
     if (QListWidgetItem* item = Liste("List1")->item(i)) item->setCheckState(cochee ? Qt::Checked : Qt::Unchecked);
+    cochageInterne_ = false;
 }
 
 std::string Form6::LigneSurlignee() const {

@@ -74,4 +74,5 @@ private:
 
     bool surlignageInterne_ = false;  // the highlight moved by a handler, which runs the click itself
     bool pressionSouris_ = false;     // a mouse button held down on the list
+    bool cochageInterne_ = false;     // a box ticked by a handler, not by the user
 };

@@ -77,3 +77,29 @@ bool Controler_Type_Choisi(Etat& e, int t) {
     e.ui->MsgBox(MessageSelectionnerType, Boutons::OK | Boutons::Information, "");
     return false;
 }
+
+// ---- The type in force -------------------------------------------------------
+
+int TypeEnVigueur(const Etat& e) {
+    const CurseurDeListes& c = e.cadran.CurseurType;
+    return c.actif && e.cadran.Typca == c.laisse ? c.avant : e.cadran.Typca;
+}
+
+void RetablirTypeEnVigueur(Etat& e) {
+    e.cadran.Typca = TypeEnVigueur(e);
+    e.cadran.CurseurType.actif = false;
+}
+
+void ChoisirType(Etat& e, int t) {
+    e.cadran.Typca = t;
+    e.cadran.CurseurType.actif = false;
+}
+
+CurseurDeType::CurseurDeType(Etat& e) : e_(e), avant_(TypeEnVigueur(e)) {}
+
+CurseurDeType::~CurseurDeType() {
+    CurseurDeListes& c = e_.cadran.CurseurType;
+    c.actif = true;
+    c.avant = avant_;
+    c.laisse = e_.cadran.Typca;
+}

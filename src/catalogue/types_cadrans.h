@@ -50,3 +50,29 @@ bool Type_Au_Catalogue(Etat& e, int t);
 // (information icon, OK) and gives false; nothing is changed.
 bool Controler_Type_Choisi(Etat& e, int t);
 inline const std::string MessageSelectionnerType = " Sélectionner type de cadran";
+
+// ---- The type in force -------------------------------------------------------
+
+// The listings of page 4 leave their last value in Typca. That value is not a
+// type the user chose: the type in force (the one saved with the set-up) stays
+// the one from before the listings until a type is picked or the saved set-up
+// is read again.
+int TypeEnVigueur(const Etat& e);
+// Typca back to the type in force; the listings' cursor is forgotten.
+void RetablirTypeEnVigueur(Etat& e);
+// A type picked by the user (a type line, a typed number): Typca and the type in force.
+void ChoisirType(Etat& e, int t);
+
+// Held while Typca is moved as a cursor: the type in force is noted first, and
+// the value the cursor is left at when it ends.
+class CurseurDeType {
+public:
+    explicit CurseurDeType(Etat& e);
+    ~CurseurDeType();
+    CurseurDeType(const CurseurDeType&) = delete;
+    CurseurDeType& operator=(const CurseurDeType&) = delete;
+
+private:
+    Etat& e_;
+    int avant_;
+};

@@ -1,5 +1,6 @@
 #include "core/dates_solaires.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/calendrier.h"
@@ -87,7 +88,7 @@ int Case(double w) {
 
 }  // namespace
 
-void DatLV(Etat& e, double L) {
+bool DatLV(Etat& e, double L) {
     EtatInstant& i = e.instant;
     const double He = i.He, Jo = i.Jo, Mo = i.Mo, An = i.An;
     const double Lcible = L;
@@ -108,43 +109,59 @@ void DatLV(Etat& e, double L) {
     JourJulien(e);
     const double finAnnee = i.Jj - 2451545;
 
-    // Bisection on the longitude travelled since the start of the year; tells
-    // whether the target stayed inside the bracket (both ends moved).
-    double mid = 0;
-    auto Chercher = [&](double lo, double hi) {
-        const double lo0 = lo, hi0 = hi;
+    // The longitude travelled since the start of the year at day t (days from
+    // 2000 January 1 at 12 h), with the Sun set there. It is taken on the turn
+    // that the Sun's mean motion gives: the true Sun never strays from the mean
+    // one by more than a few degrees, so the count goes on past a full turn
+    // (a leap year, or the last night of the year) and stays increasing.
+    auto Parcouru = [&](double t) {
+        i.Jj = t;
+        i.T1 = t / 36525;
+        i.T2 = i.T1 * i.T1;
+        i.T3 = i.T2 * i.T1;
+        i.T4 = i.T3 * i.T1;
+        Ephemerides(e);
+        const double moyen = (t - debut) * 360 / 365.2422;
+        double ecart = e.astre.Lvs - lambda0 - moyen;
+        ecart -= std::round(ecart / 360) * 360;
+        return moyen + ecart;
+    };
+
+    bool trouve = Parcouru(finAnnee) >= delta;
+    double mid = finAnnee;
+    if (trouve) {
+        // The bracket narrowed on the Sun's speed, unless it misses the target
+        // (the turn of the year, remote centuries, 1582): then the whole year.
+        double lo = std::max(debut, debut + delta - 2);
+        double hi = std::min(finAnnee, debut + delta * 366 / 360 + 2);
+        if (i.An == 1582 || !(lo < hi && Parcouru(lo) <= delta && Parcouru(hi) >= delta)) {
+            lo = debut;
+            hi = finAnnee;
+        }
         for (int tour = 0; tour <= 100; ++tour) {
             mid = (lo + hi) / 2;
-            i.Jj = mid;
-            i.T1 = mid / 36525;
-            i.T2 = i.T1 * i.T1;
-            i.T3 = i.T2 * i.T1;
-            i.T4 = i.T3 * i.T1;
-            Ephemerides(e);
-            double parcouru = std::fabs(360 - lambda0) + e.astre.Lvs;
-            parcouru = parcouru - std::floor(parcouru / 360) * 360;
-            if (delta <= parcouru) {
-                hi = mid;
-            } else {
-                lo = mid;
-            }
+            if (delta <= Parcouru(mid)) hi = mid;
+            else lo = mid;
             if (std::fabs(hi - lo) < 1.0 / 24 / 60) break;
         }
-        return lo != lo0 && hi != hi0;
-    };
-    // The bracket narrowed on the Sun's mean speed misses the target near the
-    // turn of the year and in remote centuries (the Julian calendar drifts, the
-    // perigee moves): the whole year is then searched, as it is for 1582.
-    if (i.An == 1582 || !Chercher(debut + delta - 2, debut + delta * 366 / 360 + 2)) Chercher(debut, finAnnee);
-
-    i.Jj = mid + 2451545;
-    i.Dat = "  " + JourJulien_Inverse(e, i.Jj);
+        i.Jj = mid + 2451545;
+        i.Dat = "  " + JourJulien_Inverse(e, i.Jj);
+    } else {
+        // The Sun does not reach the longitude within the year (a common year
+        // is a little shorter than the Sun's turn; 1582 lost ten days): no
+        // date, and the Sun is left at the end of the year, where it came closest.
+        Parcouru(finAnnee);
+        i.Jj = finAnnee + 2451545;
+        JourJulien_Inverse(e, i.Jj);
+        i.Dat = DatePasTrouvee;
+    }
     e.astre.Lv = Lcible;
     i.He = He;
     i.Jo = Jo;
     i.Mo = Mo;
     i.An = An;
     CompterAppel(e, Compteur::DatLV, "Dat Lv ");
+    return trouve;
 }
 
 void DeuxDatesDelaDe(Etat& e) {
@@ -156,8 +173,8 @@ void DeuxDatesDelaDe(Etat& e) {
     double d = De;
     if (ArrondiPair(std::fabs(De) * 1000) == ArrondiPair(Epsi * 1000)) d = De < 0 ? -Epsi : Epsi;
     if (std::fabs(d) > Epsi || std::isnan(d)) {
-        n.DeuxDates = " Pas de date.";
-        n.DeuxDatesCourtes = " Pas de date.";
+        n.DeuxDates = DatePasTrouvee;
+        n.DeuxDatesCourtes = DatePasTrouvee;
         CompterAppel(e, Compteur::DeuxDatesDelaDe, "DeuxDatesDelaDe ");
         return;
     }
@@ -166,15 +183,24 @@ void DeuxDatesDelaDe(Etat& e) {
     // hair: it is then the solstice's.
     if (std::fabs(n.Si) > 1) n.Si = n.Si < 0 ? -1 : 1;
     e.astre.Lv = AsinD(n.Si);
-    DatLV(e, e.astre.Lv);
+    const bool premiere = DatLV(e, e.astre.Lv);
     n.DeuxDates = e.instant.Dat;
-    n.DeuxDatesCourtes = e.instant.DateAlignee;
+    n.DeuxDatesCourtes = premiere ? e.instant.DateAlignee : DatePasTrouvee;
 
     e.astre.Lv = 180 - e.astre.Lv;
-    DatLV(e, e.astre.Lv);
-    if (e.instant.Dat != n.DeuxDates) n.DeuxDates = n.DeuxDates + " et " + e.instant.Dat;
-    if (e.instant.DateAlignee != n.DeuxDatesCourtes) {
-        n.DeuxDatesCourtes = SansBlancsAuxBouts(n.DeuxDatesCourtes) + " et " + SansBlancsAuxBouts(e.instant.DateAlignee);
+    // A date that the year does not hold (its longitude is not reached within
+    // the year) is left out; the other one stands alone.
+    if (DatLV(e, e.astre.Lv)) {
+        if (!premiere) {
+            n.DeuxDates = e.instant.Dat;
+            n.DeuxDatesCourtes = e.instant.DateAlignee;
+        } else {
+            if (e.instant.Dat != n.DeuxDates) n.DeuxDates = n.DeuxDates + " et " + e.instant.Dat;
+            if (e.instant.DateAlignee != n.DeuxDatesCourtes) {
+                n.DeuxDatesCourtes =
+                    SansBlancsAuxBouts(n.DeuxDatesCourtes) + " et " + SansBlancsAuxBouts(e.instant.DateAlignee);
+            }
+        }
     }
     CompterAppel(e, Compteur::DeuxDatesDelaDe, "DeuxDatesDelaDe ");
 }

@@ -5,11 +5,17 @@
 
 struct Etat;
 
+// The text of a date that a year does not hold.
+inline const std::string DatePasTrouvee = " Pas de date.";
+
 // Finds the instant of the year e.instant.An at which the Sun's apparent
 // longitude reaches L (degrees); writes its text ("  " and the date) into
 // e.instant.Dat. The date fields of the instant are given back, while Jj, T1 to
 // T4 and the Sun's values describe the found instant; e.astre.Lv holds L.
-void DatLV(Etat& e, double L);
+// When the Sun does not reach L within the year (a few tenths of a degree just
+// below the year's first longitude in a common year, ten degrees in 1582) the
+// text is DatePasTrouvee, the Sun is left at the year's end, and the result is false.
+bool DatLV(Etat& e, double L);
 
 // The two dates of the year on which the Sun has the declination e.astre.De,
 // into DeuxDates and DeuxDatesCourtes (" Pas de date." when never reached).

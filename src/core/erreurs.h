@@ -26,6 +26,8 @@ private:
 };
 
 // Runs an action; when it is abandoned, shows its message and returns false.
+// Any other standard exception that reaches here is a fault: it is shown as
+// one and the action is abandoned too, the program goes on.
 template <class Action>
 bool ExecuterAction(Dialogues& ui, Action&& action) {
     try {
@@ -33,6 +35,10 @@ bool ExecuterAction(Dialogues& ui, Action&& action) {
         return true;
     } catch (const ActionAbandonnee& a) {
         ui.MsgBox(a.Prompt(), a.Boutons(), a.Titre());
+        return false;
+    } catch (const std::exception& x) {
+        ui.MsgBox(std::string(" ZidIrAdad : action abandonnée après une erreur imprévue : ") + x.what(),
+                  Boutons::OK | Boutons::Critique, " Umbrafex");
         return false;
     }
 }

@@ -10,6 +10,7 @@
 #include "drawing/etat_dessin.h"
 #include "graphics/etat_graphismes.h"
 #include "platform/plateforme.h"
+#include "reports/etat_calendriers.h"
 #include "skymap/etat_ciel.h"
 
 struct Etat {
@@ -41,6 +42,8 @@ struct Etat {
     EtatDessin dessin;
     // Moon, planets and stars (subsystem 7).
     EtatAstres astres;
+    // Calendars (subsystem 9).
+    EtatCalendriers calendriers;
     // Sky map (subsystem 10).
     EtatCiel ciel;
 };

@@ -44,10 +44,6 @@ TextesSexa Sexagesimal(double x, const std::string& u1, std::string& u2, const s
     r.SexaMin = TexteNombre(m);
     r.SexaSec = TexteNombre(s);
 
-    // Minutes before the carry of the rounded whole seconds: the tenths of the
-    // precise form are taken against them, so that 1 min 59.7 s does not
-    // become 2 min minus a few tenths.
-    double mtPrecis = mt;
     if (s >= 60) { s = 0; mt += 1; }
     if (mt >= 60) { mt = 0; D += 1; }
     if (degres && D == 360) D = 0;
@@ -57,23 +53,22 @@ TextesSexa Sexagesimal(double x, const std::string& u1, std::string& u2, const s
     r.t2 = signe + TexteNombreSansBlanc(D) + u1 + TexteNombreSansBlanc(mt) + u2 + secondes + u3;
 
     if (u2 == "m ") u2 = "mn ";
+    std::string sec = secondes;
+    if (precis) {
+        // Tenths of a second: rounded first, then carried into the minutes
+        // and the hours, so that the text shows one instant (14 min 59.97 s
+        // is 15 min 0 s, never 15 min and a negative second).
+        const double dixiemes = ArrondiPair(10 * (3600 * f + 0.05));
+        mt = Fix(dixiemes / 600);
+        D = Fix(a) + Fix(mt / 60);
+        mt -= 60 * Fix(mt / 60);
+        sec = SecondesPrecises((dixiemes - 600 * mt) / 10);
+    }
     if (D != 0) {
         r.t3 = r.t2;
     } else {
         std::string signe3 = signe == "  " ? " +" : signe;
-        std::string sec = secondes;
-        double minutes = mt;
-        if (precis) {
-            double v = 3600 * f - 60 * mtPrecis + 0.05;
-            // Tenths that round up to a whole minute carry into it.
-            if (Arrondi(v, 1) >= 60) {
-                v -= 60;
-                mtPrecis += 1;
-            }
-            minutes = mtPrecis;
-            sec = SecondesPrecises(v);
-        }
-        r.t3 = signe3 + TexteNombreSansBlanc(minutes) + u2 + sec + u3;
+        r.t3 = signe3 + TexteNombreSansBlanc(mt) + u2 + sec + u3;
     }
     return r;
 }

@@ -4,6 +4,7 @@
 
 #include "core/etat.h"
 #include "core/nombres.h"
+#include "dial/calculs_xy_familles.h"
 
 void EnregistrerCalculFamille(Etat& e, int fami, CalculFamille calcul) {
     if (fami < 1 || fami >= static_cast<int>(e.point.CalculsFamilles.size())) return;
@@ -68,5 +69,12 @@ void Calculs_xy_Répartition(Etat& e) {
 
 void EnregistrerGeometrieCadran(Etat& e) {
     e.noyau.Calculs_xy_Répartition = Calculs_xy_Répartition;
-    // The family computations register here as they are built.
+    static constexpr struct {
+        int fami;
+        void (*calcul)(Etat&);
+    } familles[] = {{1, Calcul_xy_Fami1},   {2, Calcul_xy_Fami2},   {3, Calcul_xy_Fami3},   {4, Calcul_xy_Fami4},
+                    {5, Calcul_xy_Fami5},   {6, Calcul_xy_Fami6},   {7, Calcul_xy_Fami7},   {9, Calcul_xy_Fami9},
+                    {10, Calcul_xy_Fami10}, {11, Calcul_xy_Fami11}, {12, Calcul_xy_Fami12}, {13, Calcul_xy_Fami13},
+                    {15, Calcul_xy_Fami15}};
+    for (const auto& f : familles) EnregistrerCalculFamille(e, f.fami, f.calcul);
 }

@@ -45,6 +45,16 @@ struct EtatDimensions {
     double AzimutCHE = 0;     // degrees from the south, + west
     double KmCHE = 0;         // kilometres
     LiensSaisie liens;
+    int Option_Fami11 = 0;    // -1: type 1630 draws mean time as figure-eights
+};
+
+// What the family-2 shadow point keeps from one call to the next, to mark the
+// first point after a jump of the line. 0 at start, never reset.
+struct MemoiresFami2 {
+    int Cote580 = 0;                  // side of the sub-style of the last point
+    float SigneHoraire1910 = 0;       // sign of the last hour angle
+    double AngleDeveloppe2100 = 0;    // last developed angle on the cone
+    double Fuseau2150 = 0;            // last gore, a multiple of 10 degrees
 };
 
 struct EtatPoint {
@@ -59,4 +69,5 @@ struct EtatPoint {
     std::array<std::function<void(Etat&)>, 16> CalculsFamilles;
     // Messages already shown in the current run of points (prompt and title).
     std::set<std::string> MessagesMontres;
+    MemoiresFami2 Memoires;
 };

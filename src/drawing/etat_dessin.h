@@ -1,9 +1,37 @@
 #pragma once
 // State owned by the drawing file and its pages: filled as they land.
+#include <array>
+#include <functional>
+#include <string>
+
+#include "drawing/tables_etiquettes.h"
+
+struct Etat;
+class Surface;
+
 struct EtatDessin {
     int FondClair = 0;  // -1: page 8's background is light
     // Options of page 7 (-1 set, 0 clear) read by the shadow points.
     int InverserX = 0, InverserY = 0;  // the drawing mirrored left-right, up-down
     int AirEau = 0;                    // family 2: the Sun's ray refracted into water
     int SoleilSousPlan = 0;            // family 2: the Sun below the plane is drawn
+    // -1: page 8 shows the drawing turned by e.noyau.AngleRotation.
+    int Rotation_Active = 0;
+    // The angle last typed in page 8's rotation menu (only that menu writes it).
+    double AngleRotationSaisi = 0;
+    int Gras = 0;  // -1: bold lines on page 8 and on paper
+    // Name of the export for drawing software, without folder or extension.
+    std::string NomFichierXYZ;
+    // Page 8's picture, in millimetres: the Qt side makes page 8 (with its
+    // load step) at the first use; tests plug in a surface of their own.
+    // Reached through ImagePage8(e) of drawing/dessin_ecran.h.
+    std::function<Surface&()> ImagePage8;
+    // The label writers, by CoucheEtiquettes, as they land; an empty one
+    // writes nothing.
+    std::array<std::function<void(Etat&)>, 6> CouchesEtiquettes;
+    // The label anchors of the drawing in the point file.
+    TablesEtiquettes Tables_Etiquettes;
+    // Clears page 8's picture; page 8 registers it when it is built (the
+    // erase of the point file calls it when set).
+    std::function<void()> EffacerImagePage8;
 };

@@ -19,9 +19,7 @@ void Ligne(Fenetre& f, const std::string& texte) {
 float Demander(Fenetre& f, const std::string& invite) { return NombreLu(ChampLu(f.lireLigne(invite))); }
 }  // namespace
 
-double Kova::degresAffiches(float radians) const {
-  return std::trunc(D(radians) / D(NbPI) * 100.0 * 180.0) / 100.0;
-}
+double Kova::degresAffiches(float degres) const { return CentiemesTronques(degres); }
 
 void Kova::demarrage() {
   fenetre.ouvrir("KOVA: Cadran Bifilaire incliné déclinant à fils quelconques", 1300, 800);
@@ -35,7 +33,7 @@ void Kova::demarrage() {
   Ligne(fenetre, "Auteurs : l'équipe KOVA, joignable par le suivi des demandes du projet");
   fenetre.finLigne();
   Ligne(fenetre, "Pour la signification des paramètres et les limites à ne pas franchir.....*");
-  Ligne(fenetre, "*voir l'article de présentation de KOVA, livré avec le programme.");
+  Ligne(fenetre, "*voir l'article de présentation de KOVA, livré avec le programme : " + std::string(ArticleKova));
   fenetre.finLigne();
   fenetre.finLigne();
   Ligne(fenetre, "Programme expérimental sans aucune garantie !!");
@@ -56,6 +54,10 @@ void Kova::demarrage() {
   declinaisonCadran = Demander(fenetre, "déclinaison du cadran");
   inclnaisonCadran = Demander(fenetre, "inclinaison du cadran");
 
+  longitudeTapee = longitude;
+  lattitudeTapee = lattitude;
+  declinaisonTapee = declinaisonCadran;
+  inclinaisonTapee = inclnaisonCadran;
   longitude = static_cast<float>(D(longitude) * D(NbPI) / 180.0);
   anglPole = static_cast<float>((90.0 - D(lattitude)) * D(NbPI) / 180.0);
   lattitude = static_cast<float>(D(lattitude) * D(NbPI) / 180.0);
@@ -108,10 +110,10 @@ void Kova::legende() {
 
   fenetre.couleur(Couleur::Palette(Noir));
   fenetre.marquerPoint(5, 740);
-  Ligne(fenetre, "   longitude = " + TexteNombre(degresAffiches(longitude)) + ";  latitude = " +
-                     TexteNombre(degresAffiches(lattitude)) + ";   fuseau = " + TexteNombre(fuseau));
-  Ligne(fenetre, "   déclinaison= " + TexteNombre(degresAffiches(declinaisonCadran)) + ";   inclinaison = " +
-                     TexteNombre(degresAffiches(inclnaisonCadran)));
+  Ligne(fenetre, "   longitude = " + TexteNombre(degresAffiches(longitudeTapee)) + ";  latitude = " +
+                     TexteNombre(degresAffiches(lattitudeTapee)) + ";   fuseau = " + TexteNombre(fuseau));
+  Ligne(fenetre, "   déclinaison= " + TexteNombre(degresAffiches(declinaisonTapee)) + ";   inclinaison = " +
+                     TexteNombre(degresAffiches(inclinaisonTapee)));
 }
 
 void Kova::passeDeDessin() {
@@ -140,10 +142,10 @@ bool Kova::menu() {
   Ligne(fenetre, "Valeurs en mémoire: ");
 
   fenetre.couleur(Couleur::Palette(Noir));
-  Ligne(fenetre, "  longitude = " + TexteNombre(degresAffiches(longitude)) + ";  latitude = " +
-                     TexteNombre(degresAffiches(lattitude)) + ";   fuseau = " + TexteNombre(fuseau));
-  Ligne(fenetre, "   (0) déclinaison= " + TexteNombre(degresAffiches(declinaisonCadran)) + "   inclinaison = " +
-                     TexteNombre(degresAffiches(inclnaisonCadran)));
+  Ligne(fenetre, "  longitude = " + TexteNombre(degresAffiches(longitudeTapee)) + ";  latitude = " +
+                     TexteNombre(degresAffiches(lattitudeTapee)) + ";   fuseau = " + TexteNombre(fuseau));
+  Ligne(fenetre, "   (0) déclinaison= " + TexteNombre(degresAffiches(declinaisonTapee)) + "   inclinaison = " +
+                     TexteNombre(degresAffiches(inclinaisonTapee)));
   fenetre.couleur(Couleur::Palette(Rouge));
   Ligne(fenetre, "   (1) Az1 =" + TexteNombre(Az1));
   fenetre.couleur(Couleur::Palette(Bleu));
@@ -169,8 +171,10 @@ bool Kova::menu() {
   } else if (f == "-0") {
     YBasePilier[1] = static_cast<float>(D(YBasePilier[1]) + 50.0);
   } else if (f == "0") {
-    declinaisonCadran = static_cast<float>(D(Demander(fenetre, "nouvelle valeur de la déclinaison")) * D(NbPI) / 180.0);
-    inclnaisonCadran = static_cast<float>(D(Demander(fenetre, "nouvelle valeur de l'inclinaison")) * D(NbPI) / 180.0);
+    declinaisonTapee = Demander(fenetre, "nouvelle valeur de la déclinaison");
+    inclinaisonTapee = Demander(fenetre, "nouvelle valeur de l'inclinaison");
+    declinaisonCadran = static_cast<float>(D(declinaisonTapee) * D(NbPI) / 180.0);
+    inclnaisonCadran = static_cast<float>(D(inclinaisonTapee) * D(NbPI) / 180.0);
   } else if (f == "1") {
     Az1 = Demander(fenetre, "nouvelle valeur de Az1");
   } else if (f == "2") {

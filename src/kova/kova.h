@@ -17,6 +17,10 @@
 
 namespace kova {
 
+// The article that presents the program and its parameters, delivered with
+// it, as the banner names it (relative to the program's source tree).
+inline constexpr const char* ArticleKova = "docs/kova.md";
+
 class Kova {
  public:
   explicit Kova(Fenetre& fenetre);
@@ -67,8 +71,9 @@ class Kova {
   // Shows the menu, reads the answer and acts on it; false when the program ends.
   bool menu();
 
-  // Degrees shown for an angle held in radians, truncated to hundredths.
-  double degresAffiches(float radians) const;
+  // Degrees shown for the place and the plane: the values as typed,
+  // truncated to hundredths.
+  double degresAffiches(float degres) const;
 
   Fenetre& fenetre;
 
@@ -78,6 +83,8 @@ class Kova {
 
   // Place.
   float longitude = 0, lattitude = 0, fuseau = 0;
+  // The place and the plane as typed, in degrees, for the legend and the menu.
+  float longitudeTapee = 0, lattitudeTapee = 0, declinaisonTapee = 0, inclinaisonTapee = 0;
 
   // The instant handed to the Sun model.
   float numeroJour = 0, numeroMois = 0, heureLegale = 0, minutHLegale = 0;

@@ -9,6 +9,7 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  kova::TraduireQtEnFrancais(app);
   kova::FenetreQt fenetre;
   std::thread programme([&app, &fenetre] {
     kova::Kova k(fenetre);

@@ -17,6 +17,18 @@ void SansZerosFinaux(std::string& s) {
 
 }  // namespace
 
+double CentiemesTronques(float v) {
+  if (!std::isfinite(v)) return v;
+  char tampon[128];
+  const auto fin = std::to_chars(tampon, tampon + sizeof tampon, v, std::chars_format::fixed).ptr;
+  std::string s(tampon, fin);
+  const auto point = s.find('.');
+  if (point != std::string::npos && s.size() > point + 3) s.resize(point + 3);
+  double r = 0;
+  std::from_chars(s.data(), s.data() + s.size(), r);
+  return r;
+}
+
 std::string TexteNombre(double v) {
   if (std::isnan(v)) return " NaN";
   if (std::isinf(v)) return v > 0 ? " inf" : "-inf";

@@ -13,6 +13,12 @@ namespace kova {
 // Very large or very small magnitudes use an exponent (" 1.5e+20").
 std::string TexteNombre(double v);
 
+// A typed value truncated towards zero to hundredths, as it was typed: the
+// 32-bit value's shortest decimal form is cut, so that 75 stays 75, -2.33
+// stays -2.33 and 2.3389 gives 2.33 (a truncation of its binary value would
+// give 74.99 or -2.32).
+double CentiemesTronques(float v);
+
 // The field of a typed line: leading blanks and tabs skipped, ended by a comma
 // or a tab, or, when it starts with a double quote, by the next double quote.
 std::string ChampLu(const std::string& ligne);

@@ -4,10 +4,13 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
+#include <QTranslator>
 
 namespace kova {
 
@@ -32,6 +35,15 @@ void Bip() {
 constexpr std::size_t MaxEnAvance = 4096;
 
 }  // namespace
+
+bool TraduireQtEnFrancais(QApplication& app) {
+  auto* qtbase = new QTranslator(&app);
+  const bool chargee = qtbase->load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                                    QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  if (chargee) QCoreApplication::installTranslator(qtbase);
+  else delete qtbase;
+  return chargee;
+}
 
 VueKova::VueKova(FenetreQt& fenetre, QWidget* parent) : QWidget(parent), fenetre_(fenetre) {
   setFocusPolicy(Qt::StrongFocus);

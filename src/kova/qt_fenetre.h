@@ -14,10 +14,15 @@
 
 #include "kova/qt_toile.h"
 
+class QApplication;
 class QKeyEvent;
 
 
 namespace kova {
+
+// Installs Qt's own French translations in the program (whatever Qt itself
+// may show, such as the standard buttons); false when they are not installed.
+bool TraduireQtEnFrancais(QApplication& app);
 
 class FenetreQt;
 

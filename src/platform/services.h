@@ -21,11 +21,20 @@ public:
     virtual void EcrireImage(const ImageRGB& image) = 0;
 };
 
+// A document's title made from a report: its first line that holds a letter
+// or a digit, its blanks and tabs run together, cut to 60 characters;
+// "Umbrafex" when there is none.
+std::string TitreDeRapport(const std::string& texte);
+// A title made safe as one file name: path separators, control characters and
+// the characters that some file systems refuse are dropped, blanks run
+// together; "Umbrafex" when nothing is left.
+std::string NomDeFichierSur(const std::string& titre);
+
 class Imprimante {
 public:
     virtual ~Imprimante() = default;
-    // Prints a plain text (a report) on the default printer; false when cancelled
-    // or when nothing could be printed.
+    // Prints a plain text (a report) on the default printer, the document
+    // named `titre`; false when cancelled or when nothing could be printed.
     virtual bool ImprimerTexte(const std::string& texte, const std::string& titre) = 0;
     // Starts a drawn document; the surface is the first page, in millimetres.
     // Returns nullptr when cancelled.
@@ -51,9 +60,17 @@ public:
     virtual double SecondesDepuisMinuit() = 0;
 };
 
+// The screen's size in twips (1/1440 inch; 15 twips make a pixel at 96 dpi).
+struct TailleEcran {
+    double largeur = 0;
+    double hauteur = 0;
+};
+
 class Systeme {
 public:
     virtual ~Systeme() = default;
+    // The size of the screen the pages are shown on.
+    virtual TailleEcran Ecran() = 0;
     virtual void Sablier(bool actif) = 0;
     virtual void Bip() = 0;
     // Lets pending window events run during a long loop.

@@ -81,6 +81,8 @@ double HeureDeLaTable(Etat& e, const std::string& titre, const std::string& defa
 
 void LigneTab(std::string& r, const std::string& texte) { r += Tab + texte + CrLf; }
 
+bool PresDeGreenwich(const Etat& e) { return e.lieu.Lg > -7.5 && e.lieu.Lg < 7.5; }
+
 void PremierJanvier(Etat& e) {
     JourJulien(e);
     Ephemerides(e);

@@ -98,6 +98,12 @@ inline const std::string Lf = "\n";
 // Appends Tab, the text and CrLf: one explanation line of a title block.
 void LigneTab(std::string& r, const std::string& texte);
 
+// Within the French time zone's band of longitude (both bounds excluded), where
+// the tables in UT add the note on French legal time.
+bool PresDeGreenwich(const Etat& e);
+inline const std::string NoteHeureLegale =
+    " Pour convertir  en Temps Légal Français ajouter 1 heure en hiver, 2 en été ";
+
 // ---- Step 4: the Sun of 1 January ----------------------------------------------
 
 // JourJulien and Ephemerides for the instant as it stands (1 January of the

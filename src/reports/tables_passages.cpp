@@ -28,12 +28,6 @@ void LignesDuLieu(Etat& e, std::string& r) {
     LigneTab(r, " Longitude retenue :    " + SexaDm(e, e.lieu.Lg));
 }
 
-// Within the French time zone's band of longitude (both bounds excluded).
-bool PresDeGreenwich(const Etat& e) { return e.lieu.Lg > -7.5 && e.lieu.Lg < 7.5; }
-
-const std::string NoteHeureLegale =
-    " Pour convertir  en Temps Légal Français ajouter 1 heure en hiver, 2 en été ";
-
 // UT of the Sun's transit on the day of the instant, from its Eq.
 double PassageUT(const Etat& e) { return ReplierHeure(12 + e.astre.Eq + e.lieu.Lg / 15); }
 

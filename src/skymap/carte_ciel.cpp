@@ -75,16 +75,20 @@ void VueDuCiel_Reglages(Etat& e, PagesCiel& pages) {
     }
 }
 
-void VueDuCiel(Etat& e, PagesCiel& pages) {
-    if (!e.ciel.MessagesParAnimation) CommencerPassageCiel(e);
-    pages.ActiverVitessesMinutes();
-    pages.AfficherLieu(e.lieu.Lieu);
-    const ChampsCiel c = pages.LireChamps();
+void InstantDesChampsCiel(Etat& e, const ChampsCiel& c) {
     EtatInstant& t = e.instant;
     t.Jo = LireNombre(c.Jour);
     t.Mo = LireNombre(c.Mois);
     t.An = LireNombre(c.An);
     t.He = LireNombre(c.Heure) + LireNombre(c.Minutes) / 60;
+}
+
+void VueDuCiel(Etat& e, PagesCiel& pages) {
+    if (!e.ciel.MessagesParAnimation) CommencerPassageCiel(e);
+    pages.ActiverVitessesMinutes();
+    pages.AfficherLieu(e.lieu.Lieu);
+    const ChampsCiel c = pages.LireChamps();
+    InstantDesChampsCiel(e, c);
 
     const std::string hemisphere = Majuscules(c.LatLettre);
     if (hemisphere != "S" && hemisphere != "N") {

@@ -8,6 +8,7 @@
 struct Etat;
 class PagesCiel;
 class Surface;
+struct ChampsCiel;
 
 // Millimetres per twip of the pages' designed sizes.
 inline constexpr double TwipsParMm = 56.7;
@@ -21,6 +22,10 @@ void VueDuCiel_Reglages(Etat& e, PagesCiel& pages);
 // map on the page's picture. A wrong letter or a latitude beyond 90 degrees
 // shows its message and draws nothing (the instant already read stays).
 void VueDuCiel(Etat& e, PagesCiel& pages);
+
+// The instant of the settings page's fields, each read as a number: Jo, Mo,
+// An, and He = hour + minutes / 60.
+void InstantDesChampsCiel(Etat& e, const ChampsCiel& c);
 
 // Driver: one drawing of every layer on `s`, after the entry has set the
 // instant (JourJulien, Ephemerides) and the place.

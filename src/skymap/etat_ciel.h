@@ -30,8 +30,21 @@ struct VueCiel {
     std::string Ciel_Constellation;  // abbreviation (capitals) of the constellation to light
 };
 
+// One run of the animation: its running instant and its pace.
+struct AnimationCiel {
+    bool EnCours = false;      // a run is going on
+    bool DansUnPas = false;    // a step is being computed (a box of it may be open)
+    bool ArretDemande = false; // the stop came during a step: the run ends with it
+    double t = 0;   // running instant, days from J2000.0 (the shown minute never feeds back)
+    double p = 0.8; // pace of the next wait, s
+    double s = 0;   // clock at the start of the step, s since midnight
+    double d = 0;   // time the step's drawing took, s
+    double D = 0;   // longest such time of the run, s
+};
+
 struct EtatCiel {
     VueCiel vue;
+    AnimationCiel animation;
     // Hidden-point counter: every projection of a hidden point adds 1; the
     // layers note or reset it around their projections.
     int CompteurPoints = 0;

@@ -1,7 +1,8 @@
 #pragma once
 // What the sky map reads of its two pages (the map's page and its settings
-// page) and the two things it writes back to them. The pages implement it;
-// tests and benchmarks use the plain PagesCielSimples.
+// page) and what it writes back to them: the drawing's place box and minute
+// speeds, the animation's instant, stop button and follow options. The pages
+// implement it; tests and benchmarks use the plain PagesCielSimples.
 #include <string>
 
 class Surface;
@@ -33,6 +34,14 @@ public:
     virtual void AfficherLieu(const std::string& lieu) = 0;
     // Enables the map page's minute speeds ("1", "2" and "3").
     virtual void ActiverVitessesMinutes() = 0;
+    // Writes the settings page's day, month, year, hour and minutes fields
+    // (their change handlers run, as when typed).
+    virtual void EcrireInstant(const std::string& jour, const std::string& mois, const std::string& an,
+                               const std::string& heure, const std::string& minutes) = 0;
+    // Makes the map page's "Stop" button visible.
+    virtual void MontrerStop() = 0;
+    // Unselects the map page's follow options (Moon and Sun).
+    virtual void DecocherSuivi() = 0;
 };
 
 // Fixed answers and a record of what was written back.
@@ -44,6 +53,9 @@ struct PagesCielSimples final : PagesCiel {
     std::string lieuAffiche;
     int lieuxAffiches = 0;
     bool vitessesActives = false;
+    int instantsEcrits = 0;
+    bool stopVisible = false;
+    int suivisDecoches = 0;
 
     explicit PagesCielSimples(Surface& s) : image(&s) {}
     ChampsCiel LireChamps() override { return champs; }
@@ -57,4 +69,15 @@ struct PagesCielSimples final : PagesCiel {
         ++lieuxAffiches;
     }
     void ActiverVitessesMinutes() override { vitessesActives = true; }
+    void EcrireInstant(const std::string& jour, const std::string& mois, const std::string& an,
+                       const std::string& heure, const std::string& minutes) override {
+        champs.Jour = jour;
+        champs.Mois = mois;
+        champs.An = an;
+        champs.Heure = heure;
+        champs.Minutes = minutes;
+        ++instantsEcrits;
+    }
+    void MontrerStop() override { stopVisible = true; }
+    void DecocherSuivi() override { ++suivisDecoches; }
 };

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/actions_enregistrees.h"
 #include "app/demarrage.h"
 #include "app/dispatch.h"
 #include "app/page1.h"
@@ -22,6 +23,8 @@
 #include "app/pages.h"
 #include "app/parametres.h"
 #include "core/etat.h"
+#include "core/sexagesimal.h"
+#include "core/textes.h"
 #include "support/plateforme_scriptee.h"
 
 namespace banc {
@@ -97,8 +100,32 @@ struct Banc {
 };
 
 inline std::string Texte(Formulaire& f, const std::string& nom) { return f.LireTexte(nom); }
+
+// The computation line of a yearly table at the bench's clock (12 December
+// 2026, 0 h).
+inline std::string LigneCalcul() {
+    return " Calcul effectué par le logiciel Umbrafex le : 12/12/2026 à " + SexaHm(0.0) + CrLf;
+}
+
+inline bool Commence(const std::string& texte, const std::string& debut) { return texte.rfind(debut, 0) == 0; }
+inline bool Finit(const std::string& texte, const std::string& fin) {
+    return texte.size() >= fin.size() && texte.compare(texte.size() - fin.size(), fin.size(), fin) == 0;
+}
 inline std::string Legende(Formulaire& f, const std::string& nom) {
     return f.Bouton(nom)->text().toStdString();
+}
+
+// Page 1's menu item of a request through page 3, with the computing actions
+// registered: its code and page 3's caption checked, and the Yes to page 3's
+// question scripted. Returns page 1.
+inline Form1& RequeteParLaPage3(Banc& b, const std::string& menu, int code, const std::string& objet) {
+    EnregistrerActionsCalcul(b.actions);
+    Form1& p = b.P1();
+    p.Menu(menu)->trigger();
+    EXPECT_EQ(b.e.reglages.Selecteur, code) << menu;
+    EXPECT_EQ(Legende(b.P3(), "Command13"), LegendeRequete(objet)) << menu;
+    b.t.dialogues.Message(Question, Reponse::Oui);
+    return p;
 }
 
 }  // namespace banc

@@ -467,7 +467,9 @@ TEST(ActionsCalcul, EnregistreesParLeurNom) {
     for (const char* n : {"DatLV", "Exemples_Numeriques", "Table_Lune", "Systeme_Classification",
                           "Table_Declinaison_Soleil", "Table_EquationDuTemps", "Table_TempsDePassage_Soleil",
                           "Table_Passage_Azimut", "Table_De_Eq_DureeJour", "Table_De_Eq_PetitCalendrier",
-                          "Table_Astrolabe_Lv_Ad", "Table_Conversion_HeureVraie_Legale"})
+                          "Table_Astrolabe_Lv_Ad", "Table_Conversion_HeureVraie_Legale",
+                          "Calendrier_Zodiacal_TiersDeSaison", "Calendrier_Ordinaire", "Horaires_Prieres",
+                          "Vendredis_13", "Liste_PaquesPrecoces_AscensionsTardives"})
         EXPECT_TRUE(t.Existe(n)) << n;
     EXPECT_FALSE(t.Existe("Table_Sans_Procedure"));
 }
@@ -491,7 +493,28 @@ TEST(Commande13, ExemplesNumeriquesDesProceduresDeBase) {
     EXPECT_EQ(b.t.e.plan.Dg, 15);
     EXPECT_EQ(b.t.e.plan.Z, 0) << "an empty answer reads as 0";
     const std::string& r = b.pages.zone;
-    EXPECT_GT(r.size(), 200u) << "the procedures explained themselves";
+    // The explained procedures, each under its title line (quoted with its
+    // blanks), in the order of the run: the Julian day starts the report, the
+    // refraction's example stands inside the horizontal coordinates', and the
+    // obliquity, already worked out for this year by the confirmation, is not
+    // explained again.
+    std::vector<std::string> titres;
+    for (std::size_t i = 0; (i = r.find("\t ", i)) != std::string::npos; ++i) {
+        const std::size_t fin = r.find(" \r\n ", i);
+        const std::string ligne = r.substr(i + 1, fin - i - 1);
+        if (ligne.rfind(" Procédure", 0) == 0 || ligne.rfind(" Function", 0) == 0) titres.push_back(ligne);
+    }
+    EXPECT_EQ(titres, (std::vector<std::string>{
+                          " Procédure JourJulien ",
+                          " Procédure Ephémérides",
+                          " Procédure  Azimut_et_hauteur ",
+                          " Function Réfraction_pour_h_vraie(h)",
+                          " Procédure  Angles_YGK_Et_GKS ",
+                          " Procédure  ArcSemiDiurne ",
+                          " Procédure Coordonnées_CHE ",
+                          " Procédure  ArcdeScaphé  ",
+                      }));
+    EXPECT_EQ(r.find(" \r\n  \r\n \t Procédure JourJulien "), 0u) << "the Julian day's explanation starts the report";
     const std::string pied = " \r\n  Umbrafex :  \r\n ";
     ASSERT_GE(r.size(), pied.size());
     EXPECT_EQ(r.substr(r.size() - pied.size()), pied);

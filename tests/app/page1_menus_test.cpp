@@ -13,13 +13,13 @@ using namespace banc;
 
 namespace {
 
-struct Entree {
+struct MenuAttendu {
     std::string nom, legende;
     int niveau;
 };
 
 // The menu bar, left to right, each menu top to bottom.
-const std::vector<Entree> kMenus = {
+const std::vector<MenuAttendu> kMenus = {
         {"MnuAppel", "Pages |", 0},
         {"MnuDg", "2 - Déclinaison gnomonique, méthodes de la planchette  |", 1},
         {"MnuInstantChoisi", "3 -Saisie époque et lieu géographique ", 1},
@@ -104,13 +104,13 @@ TEST(Page1Menus, ChaqueElementAvecSaLegendeExacte) {
     Banc b;
     Form1& p = b.P1();
     std::vector<std::string> noms;
-    for (const Entree& m : kMenus) noms.push_back(m.nom);
+    for (const MenuAttendu& m : kMenus) noms.push_back(m.nom);
     EXPECT_EQ(p.NomsMenus(), noms);
     QList<QAction*> barre = p.menuBar()->actions();
     int iBarre = 0;
     QMenu* courant = nullptr;
     int iMenu = 0;
-    for (const Entree& m : kMenus) {
+    for (const MenuAttendu& m : kMenus) {
         QAction* a = p.Menu(m.nom);
         EXPECT_EQ(a->text().toStdString(), m.legende) << m.nom;
         EXPECT_TRUE(a->isEnabled() && a->isVisible()) << m.nom;

@@ -11,11 +11,6 @@ using namespace banc;
 
 namespace {
 
-bool Commence(const std::string& texte, const std::string& debut) { return texte.rfind(debut, 0) == 0; }
-bool Finit(const std::string& texte, const std::string& fin) {
-    return texte.size() >= fin.size() && texte.compare(texte.size() - fin.size(), fin.size(), fin) == 0;
-}
-
 // The epoch typed on page 3: 14 March 2026 at 21 h 30 min UT.
 void Epoque(Form3& p3) {
     const char* const champs[6][2] = {{"Text1", "2026"}, {"Text2", "3"},  {"Text3", "14"},
@@ -46,14 +41,9 @@ TEST(Page1RapportsInstant, CodesDePage3AvecLeursPieds) {
     };
     for (const Cas& c : cas) {
         Banc b;
-        EnregistrerActionsCalcul(b.actions);
+        Form1& p = RequeteParLaPage3(b, c.menu, c.code, c.objet);
         EnregistrerRapportsPage1(b.actions, b.pages);
-        Form1& p = b.P1();
-        p.Menu(c.menu)->trigger();
-        EXPECT_EQ(b.e.reglages.Selecteur, c.code);
-        EXPECT_EQ(Legende(b.P3(), "Command13"), LegendeRequete(c.objet));
         Epoque(b.P3());
-        b.t.dialogues.Message(Question, Reponse::Oui);
         if (c.code == 2) b.t.dialogues.MessageContenant("Mode de calcul", Reponse::Non);
         if (c.code == 9) b.t.dialogues.SaisieContenant("Heure U T", "0");
         QTest::mouseClick(b.P3().Bouton("Command13"), Qt::LeftButton);

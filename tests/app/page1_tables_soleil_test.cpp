@@ -11,20 +11,6 @@
 
 using namespace banc;
 
-namespace {
-
-// The computation line of the bench's clock (12 December 2026, 0 h).
-std::string LigneCalcul() {
-    return " Calcul effectué par le logiciel Umbrafex le : 12/12/2026 à " + SexaHm(0.0) + CrLf;
-}
-
-bool Commence(const std::string& texte, const std::string& debut) { return texte.rfind(debut, 0) == 0; }
-bool Finit(const std::string& texte, const std::string& fin) {
-    return texte.size() >= fin.size() && texte.compare(texte.size() - fin.size(), fin.size(), fin) == 0;
-}
-
-}  // namespace
-
 TEST(Page1TablesSoleil, MenuTablesLanceLesTablesALaFois) {
     struct Cas {
         const char* menu;
@@ -97,12 +83,7 @@ TEST(Page1TablesSoleil, CodesDePage3) {
     };
     for (const Cas& c : cas) {
         Banc b;
-        EnregistrerActionsCalcul(b.actions);
-        Form1& p = b.P1();
-        p.Menu(c.menu)->trigger();
-        EXPECT_EQ(b.e.reglages.Selecteur, c.code);
-        EXPECT_EQ(Legende(b.P3(), "Command13"), LegendeRequete(c.objet));
-        b.t.dialogues.Message(Question, Reponse::Oui);
+        Form1& p = RequeteParLaPage3(b, c.menu, c.code, c.objet);
         switch (c.code) {
             case 1:
                 b.t.dialogues.SaisieContenant("0 : UT", "0")

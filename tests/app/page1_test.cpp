@@ -1,8 +1,12 @@
 // Page 1 driven offscreen: its controls as built from their table, the report
 // area, copy and print, re-show and counters, quitting, the menus and their
 // requests through page 3.
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QTest>
 
 #include "banc_pages.h"
@@ -66,6 +70,7 @@ TEST(Page1, ZoneDeRapportCopierImprimerReafficher) {
     p.Menu("MnuImprimer")->trigger();
     ASSERT_EQ(b.t.imprimante.textes.size(), 1u);
     EXPECT_EQ(b.t.imprimante.textes[0], "Ligne 1 \r\n Ligne 2");
+    EXPECT_EQ(b.t.imprimante.titres[0], "Ligne 1") << "the document is named after the report";
 
     // The about text is shown but not kept: re-show gives an empty area, the
     // copy takes what is shown, the print prints nothing.
@@ -120,6 +125,43 @@ TEST(Page1, Quitter) {
     QTest::mouseClick(p.Cadre("Frame1"), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(b.quitte, 4);
     EXPECT_EQ(b.t.systeme.bips, 2);
+}
+
+TEST(Page1, CadrePourQuitterSonEtiquetteEtUnDepot) {
+    Banc b;
+    Form1& p = b.P1();
+    p.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p));
+    QWidget* cadre = p.Cadre("Frame1");
+    QLabel* l = p.Etiquette("Label1");
+    // The label shows whole, on one line, inside the frame and beside the button, not over it.
+    EXPECT_EQ(l->text().toStdString(), "Click  sur cette icône.");
+    EXPECT_TRUE(cadre->rect().contains(l->geometry())) << "inside the frame";
+    EXPECT_FALSE(l->geometry().intersects(p.Bouton("Command2")->geometry())) << "not over the button";
+    const QRect texte = l->fontMetrics().boundingRect(l->text());
+    EXPECT_LE(texte.width(), l->contentsRect().width());
+    EXPECT_LE(l->fontMetrics().height(), l->contentsRect().height());
+    // Pixels of the text are drawn in the label's area.
+    const QImage image = l->grab().toImage();
+    int encre = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) encre += qGray(image.pixel(x, y)) < 100;
+    EXPECT_GT(encre, 20);
+
+    // A dragged object dropped on the frame or on its label ends the program, as a click.
+    for (QWidget* w : {cadre, static_cast<QWidget*>(l)}) {
+        EXPECT_TRUE(w->acceptDrops()) << w->objectName().toStdString();
+        QMimeData donnees;
+        donnees.setText("glissé");
+        const QPoint ici = w->rect().center();
+        QDragEnterEvent entree(ici, Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &entree);
+        EXPECT_TRUE(entree.isAccepted());
+        QDropEvent depot(QPointF(ici), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &depot);
+    }
+    EXPECT_EQ(b.quitte, 2);
+    EXPECT_EQ(b.t.systeme.bips, 0);
 }
 
 TEST(Page1, BoutonsDesPagesAVenir) {

@@ -1,6 +1,8 @@
 // Page 3 driven offscreen: fields set, buttons, lists and options clicked, the
 // texts written back and the boxes asked checked against the script.
+#include <QGuiApplication>
 #include <QListWidget>
+#include <QScreen>
 #include <QRadioButton>
 #include <QTest>
 
@@ -284,6 +286,21 @@ TEST(Page3, VueSexagesimale) {
     EXPECT_FALSE(p.Widget("RichTextBox1")->isVisibleTo(&p));
 }
 
+TEST(Page3, CentreeSurLEcran) {
+    Banc b;
+    b.P1().show();
+    b.pages.MontrerPage3();
+    Form3& p = b.P3();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p));
+    // Within the few pixels of the window's frame, whose margins the
+    // platform may only report once the window is on screen.
+    const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    const QPoint ecart = p.geometry().center() - centre;
+    const int marge = (p.frameGeometry().width() - p.geometry().width()) / 2 + 1;
+    EXPECT_LE(std::abs(ecart.x()), marge) << p.geometry().x();
+    EXPECT_LE(std::abs(ecart.y()), (p.frameGeometry().height() - p.geometry().height()) + 1) << p.geometry().y();
+}
+
 TEST(Page3, BoutonsDeSortie) {
     Banc b;
     Form3& p = Charger(b);
@@ -318,4 +335,22 @@ TEST(Page3, DateZodiacale) {
     EXPECT_EQ(Texte(p, "Text3"), " 21");
     EXPECT_EQ(Texte(p, "Text2"), " 6");
     EXPECT_NEAR(LireNombre(Texte(p, "Text7")), 90, 0.01);
+}
+
+TEST(Page3, DateZodiacaleQueLAnneeNeContientPas) {
+    // The common year 2023 ends with the Sun just short of 280.2 degrees, where
+    // it began: no date, said so, and the epoch fields stay.
+    Banc b;
+    EnregistrerActionsCalcul(b.actions);
+    Form3& p = Charger(b);
+    b.e.reglages.TxtAn = " 2023";
+    Ecrire(p, "Text7", "280.2");
+    const std::string jour = Texte(p, "Text3"), heure = Texte(p, "Text4");
+    b.t.dialogues.Message(" Pas de date. \r\n  Le Soleil n'atteint pas la longitude écliptique  280.2° pendant "
+                          "l'année  2023.");
+    QTest::mouseClick(p.Option("Option2"), Qt::LeftButton);
+    EXPECT_EQ(Texte(p, "Text3"), jour);
+    EXPECT_EQ(Texte(p, "Text4"), heure);
+    EXPECT_EQ(b.e.reglages.TxtAn, " 2023");
+    EXPECT_EQ(Texte(p, "Text7"), "280.2");
 }

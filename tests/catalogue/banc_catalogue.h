@@ -24,6 +24,16 @@
 
 namespace banc_catalogue {
 
+// Page 4 of `pages`, shown (its load step run at its first use).
+inline Form4& MontrerPage4(PagesCatalogue& pages) {
+    Form4& p = pages.Page4();
+    if (!p.isVisible()) {
+        pages.MontrerPage4();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&p));
+    }
+    return p;
+}
+
 struct Banc {
     EtatDeTest t;
     Etat& e = t.e;
@@ -47,15 +57,7 @@ struct Banc {
         pages->Enregistrer(actions);
     }
 
-    // Page 4, shown (its load step run at its first use).
-    Form4& p4() {
-        Form4& p = pages->Page4();
-        if (!p.isVisible()) {
-            pages->MontrerPage4();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(&p));
-        }
-        return p;
-    }
+    Form4& p4() { return MontrerPage4(*pages); }
 
     // Page 6 opened as page 1's scale button opens it, for the type `type`.
     Form6& Ouvrir(int type) {

@@ -104,7 +104,7 @@ TEST(Page6, DeuxTypesDeuxListes) {
     }
 }
 
-TEST(Page6, ClicSurUneLigneEtSurUnTitre) {
+TEST(Page6, ClicSurUneLigneUnTitreOuUneCase) {
     Banc b;
     Form6& p = b.Ouvrir(700);
     QListWidget* l = p.Liste("List1");
@@ -140,6 +140,32 @@ TEST(Page6, ClicSurUneLigneEtSurUnTitre) {
     CliquerLigne(l, 2, true);
     EXPECT_EQ(b.e.cadran.Numéro_Indication, 0);
     for (int i = 0; i < p.NombreLignes(); ++i) EXPECT_FALSE(p.Cochee(i));
+
+    // A click on a line's box ticks it, and makes it the highlighted line
+    // with the click behaviour of a click on its text.
+    CliquerLigne(l, LigneDe(p, 3030));
+    ASSERT_EQ(b.e.cadran.Numéro_Indication, 3030);
+    const int i = LigneDe(p, 3070);
+    auto cliquerCase = [&] {
+        const QRect r = l->visualItemRect(l->item(i));
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QPoint(r.left() + r.height() / 2, r.center().y()));
+    };
+    cliquerCase();
+    EXPECT_TRUE(p.Cochee(i)) << "the click landed on the box";
+    EXPECT_EQ(l->currentRow(), i);
+    EXPECT_TRUE(l->item(i)->isSelected());
+    EXPECT_EQ(b.e.cadran.Numéro_Indication, 3070);
+    EXPECT_EQ(p.LireTexte("Text3"), "Indicaton n°  3070");
+    // Command4 takes the ticked line, the highlighted one.
+    p.Command4_Click();
+    EXPECT_EQ(b.e.cadran.Numéro_Indication, 3070);
+    EXPECT_EQ(b.e.cadran.Composition_Dessin, " 3070,  ");
+    // A second click on the box unticks it, on the line still highlighted.
+    b.e.cadran.Numéro_Indication = 1;
+    cliquerCase();
+    EXPECT_FALSE(p.Cochee(i));
+    EXPECT_EQ(l->currentRow(), i);
+    EXPECT_EQ(b.e.cadran.Numéro_Indication, 3070);
 }
 
 TEST(Page6, PremiereCaseCochee) {

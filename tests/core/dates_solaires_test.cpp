@@ -7,6 +7,7 @@
 #include "core/calendrier.h"
 #include "core/etat.h"
 #include "core/soleil.h"
+#include "core/trigo.h"
 #include "support/plateforme_scriptee.h"
 
 namespace {
@@ -200,6 +201,124 @@ TEST(DatLV, AnneeDeLaReformeEtAnneesLointaines) {
         EXPECT_EQ(t.e.instant.AnInv, an);
         EXPECT_TRUE(std::isfinite(t.e.instant.Jj));
     }
+}
+
+// The Sun's longitude (same solar model) at a Julian day, in [0, 360).
+double LongitudeSoleil(Etat& e, double jj) {
+    EtatInstant& i = e.instant;
+    i.Jj = jj;
+    i.T1 = (jj - 2451545) / 36525;
+    i.T2 = i.T1 * i.T1;
+    i.T3 = i.T2 * i.T1;
+    i.T4 = i.T3 * i.T1;
+    Ephemerides(e);
+    return e.astre.Lvs - std::floor(e.astre.Lvs / 360) * 360;
+}
+
+// The signed gap a - b between two longitudes, in (-180, 180].
+double Ecart(double a, double b) {
+    double d = std::fmod(a - b, 360.0);
+    if (d > 180) d -= 360;
+    if (d <= -180) d += 360;
+    return d;
+}
+
+TEST(DatLV, BalayageDesLongitudesSurQuatreAnnees) {
+    // Every 0.05 degree of longitude in a common year, two leap years and the
+    // year of the reform: a date found lies in the year, and the Sun's
+    // longitude there is the target within the minute the search allows; a
+    // longitude without a date is one the Sun does not reach in that year.
+    const double tolerance = 1.03 / 1440;  // a minute of the Sun's fastest motion, in degrees
+    // A leap year's 366 days hold every longitude; a common year misses about
+    // a quarter of a degree; 1582, ten days shorter, about ten degrees.
+    struct Cas { double an; int sansDateMin, sansDateMax; };
+    for (const Cas c : {Cas{2023, 1, 6}, Cas{2024, 0, 0}, Cas{2000, 0, 0}, Cas{1582, 190, 210}}) {
+        const double an = c.an;
+        EtatDeTest t;
+        EtatInstant& i = t.e.instant;
+        // The year's first and last instants, and the Sun's longitude there.
+        i.An = an;
+        i.Mo = 1;
+        i.Jo = 1;
+        i.He = 0;
+        JourJulien(t.e);
+        const double jjDebut = i.Jj;
+        i.Mo = 12;
+        i.Jo = 31;
+        i.He = 24;
+        JourJulien(t.e);
+        const double jjFin = i.Jj;
+        const double lDebut = LongitudeSoleil(t.e, jjDebut);
+        const double lFin = LongitudeSoleil(t.e, jjFin);
+        i.Mo = 6;
+        i.Jo = 15;
+        i.He = 12;
+        int sansDate = 0;
+        for (int k = 0; k < 7200; ++k) {
+            const double L = 0.05 * k;
+            const bool trouve = DatLV(t.e, L);
+            ASSERT_EQ(i.An, an);
+            if (trouve) {
+                ASSERT_NE(i.Dat, DatePasTrouvee);
+                ASSERT_EQ(i.AnInv, an) << an << " " << L << i.Dat;
+                ASSERT_GE(i.Jj, jjDebut);
+                ASSERT_LE(i.Jj, jjFin);
+                ASSERT_LE(std::fabs(Ecart(LongitudeSoleil(t.e, i.Jj), L)), tolerance) << an << " " << L << i.Dat;
+            } else {
+                // Between the year's last longitude and its first, going forward.
+                ASSERT_EQ(i.Dat, DatePasTrouvee) << an << " " << L;
+                ASSERT_GT(Ecart(L, lFin), -tolerance) << an << " " << L;
+                ASSERT_LT(Ecart(lDebut, L), tolerance + 11) << an << " " << L;
+                ASSERT_GT(Ecart(lDebut, L), -tolerance) << an << " " << L;
+                ++sansDate;
+            }
+        }
+        EXPECT_GE(sansDate, c.sansDateMin) << an;
+        EXPECT_LE(sansDate, c.sansDateMax) << an;
+    }
+}
+
+TEST(DatLV, AutourDuPremierJanvier) {
+    // 2024 begins with the Sun just past 280 degrees: 279.9 and 280 are
+    // reached again on the last day of the leap year, 280.2 at its start.
+    EtatDeTest t;
+    t.e.instant.An = 2024;
+    struct Cas { double L; const char* date; };
+    for (const Cas c : {Cas{279.9, "  Ma.31.12.2024 à 2h 27m"}, Cas{280, "  Ma.31.12.2024 à 4h 47m"},
+                        Cas{280.2, "  Lu.1.1.2024 à 3h 43m"}}) {
+        ASSERT_TRUE(DatLV(t.e, c.L));
+        EXPECT_EQ(t.e.instant.Dat.rfind(c.date, 0), 0u) << t.e.instant.Dat;
+        EXPECT_NEAR(Ecart(t.e.astre.Lvs, c.L), 0, 0.001) << c.L;
+    }
+    // The common year 2023 does not hold 280.2: no date, and the Sun is left
+    // at the year's end, just short of it.
+    t.e.instant.An = 2023;
+    EXPECT_FALSE(DatLV(t.e, 280.2));
+    EXPECT_EQ(t.e.instant.Dat, DatePasTrouvee);
+    EXPECT_EQ(t.e.instant.An, 2023);
+    EXPECT_LT(Ecart(t.e.astre.Lvs, 280.2), 0);
+    EXPECT_GT(Ecart(t.e.astre.Lvs, 280.2), -0.3);
+    // Its two neighbours have their dates, at the two ends of the year.
+    ASSERT_TRUE(DatLV(t.e, 279.9));
+    EXPECT_EQ(t.e.instant.Dat.rfind("  Di.31.12.2023 à ", 0), 0u) << t.e.instant.Dat;
+    ASSERT_TRUE(DatLV(t.e, 280.5));
+    EXPECT_EQ(t.e.instant.Dat.rfind("  Di.1.1.2023 à ", 0), 0u) << t.e.instant.Dat;
+}
+
+TEST(DeuxDatesDelaDe, UneDateQueLAnneeNeContientPas) {
+    // In 2023 the longitude 280.2 (a declination of about -23.1) has no date:
+    // the other date of that declination, in December, stands alone.
+    EtatDeTest t;
+    t.e.instant.An = 2023;
+    t.e.instant.T1 = (2023.0 - 2000) / 100;
+    ObliquitéDeLécliptique(t.e);
+    t.e.astre.De = AsinD(sinD(t.e.astre.Epsi) * sinD(280.2));
+    DeuxDatesDelaDe(t.e);
+    const std::string& d = t.e.noyau.DeuxDates;
+    EXPECT_EQ(d.find(" et "), std::string::npos) << d;
+    EXPECT_EQ(d.rfind("  Ma.12.12.2023 à ", 0), 0u) << d;
+    EXPECT_EQ(t.e.noyau.DeuxDatesCourtes.find(" et "), std::string::npos) << t.e.noyau.DeuxDatesCourtes;
+    EXPECT_EQ(t.e.noyau.DeuxDatesCourtes.rfind("Ma.12.12.2023", 0), 0u) << t.e.noyau.DeuxDatesCourtes;
 }
 
 TEST(DeuxDatesDelaDe, DeclinaisonJamaisAtteinte) {

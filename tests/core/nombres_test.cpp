@@ -127,20 +127,33 @@ TEST(Sexagesimal, TextesDesAnglesEtParties) {
 }
 
 TEST(Sexagesimal, ModePrecisDonneLesDixiemes) {
+    // The hundredth of a second and the 0.05 added before rounding show in the
+    // tenths; a seconds part that the whole-second text carries into the next
+    // minute keeps its own minute, and tenths that round to 60 s carry.
+    struct Cas { double minutes, secondes; const char* texte; };
+    const Cas cas[] = {
+        {14, 12.12, " +14mn 12,2s "},    // 0.2367 h
+        {0, 5, " +0mn  5,1s "},
+        {0, 0.3, " +0mn 00,4s "},
+        {14, 59.7, " +14mn 59,8s "},     // the whole-second text says 15mn 00s
+        {14, 59.5, " +14mn 59,6s "},
+        {14, 59.96, " +15mn 00s "},      // the tenths round to 60 s
+        {59, 59.7, " +59mn 59,8s "},     // the whole-second text says 1 h
+        {59, 59.96, "  1h 0m 00s "},     // the tenths carry into the hour
+        {1, 59.7, " +1mn 59,8s "},
+        {1, 59.96, " +2mn 00s "},
+        {0, 59.5, " +0mn 59,6s "},
+    };
     EtatDeTest t;
     t.e.noyau.ModePrecis = -1;
-    EXPECT_EQ(SexaMnS(t.e, 0.2367), " +14mn 12,2s ");
-    // The hundredth of a second and the 0.05 added before rounding show in the tenths.
-    EXPECT_EQ(SexaMnS(t.e, 5.0 / 3600), " +0mn  5,1s ");
-    EXPECT_EQ(SexaMnS(t.e, 0.3 / 3600), " +0mn 00,4s ");
-    // Seconds whose whole rounding reaches the next minute keep their tenths
-    // against the minute they belong to; tenths that reach it carry.
-    EXPECT_EQ(SexaMnS(t.e, 119.7 / 3600), " +1mn 59,8s ");
-    EXPECT_EQ(SexaMnS(t.e, -119.7 / 3600), " -1mn 59,8s ");
-    EXPECT_EQ(SexaMnS(t.e, 119.96 / 3600), " +2mn 00s ");
-    EXPECT_EQ(SexaMnS(t.e, 59.5 / 3600), " +0mn 59,6s ");
+    for (const Cas& c : cas) {
+        const double x = (c.minutes * 60 + c.secondes) / 3600;
+        EXPECT_EQ(SexaMnS(t.e, x), c.texte) << c.minutes << " " << c.secondes;
+        EXPECT_EQ(SexaMnS(t.e, -x), std::string(c.texte).replace(1, 1, "-")) << c.minutes << " " << c.secondes;
+    }
     t.e.noyau.ModePrecis = 0;
     EXPECT_EQ(SexaMnS(t.e, 0.2367), " +14mn 12s ");
+    EXPECT_EQ(SexaMnS(t.e, (14 * 60 + 59.7) / 3600), " +15mn 00s ");
 }
 
 TEST(Decimaliser, SigneDuPremierNonNul) {

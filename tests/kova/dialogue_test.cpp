@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <map>
 #include <cmath>
 #include <optional>
 
@@ -392,6 +394,111 @@ TEST_F(CadranDeReferenceTest, EtiquettesDesHeuresEtFamilles) {
 }
 
 // ---------------------------------------------------------------------------
+
+TEST(Dialogue, LieuEtPlanReviennentTelsQueTapes) {
+  // The place and the plane, shown again in degrees in the legend and the
+  // menu, read as typed (75 stays 75, -2.33 stays -2.33), truncated to
+  // hundredths when typed finer. The drawing pass is not needed for them.
+  struct Cas { std::string tape, montre; };
+  std::vector<Cas> cas = {{"-2.33", "-2.33"}, {"-151.2", "-151.2"}, {"2.3389", " 2.33"}, {"-33.8688", "-33.86"},
+                          {"0.01", " 0.01"}, {"48.83", " 48.83"}, {"-0.5", "-0.5"}};
+  for (int d = -90; d <= 90; ++d) cas.push_back({std::to_string(d), (d < 0 ? "" : " ") + std::to_string(d)});
+  for (const Cas& c : cas) {
+    const char* v = c.tape.c_str();
+    Script s;
+    s.lieu(v, v, "1").cadran("1", v, v).menu("0").demande("nouvelle valeur de la déclinaison", v);
+    s.demande("nouvelle valeur de l'inclinaison", v).menu("q");
+    FenetreScriptee f(s.r);
+    Kova k(f);
+    try {
+      k.demarrage();
+      k.legende();
+      const std::vector<std::string> legende(f.pages.back().lignes.end() - 2, f.pages.back().lignes.end());
+      EXPECT_EQ(legende, (std::vector<std::string>{
+                             "   longitude = " + c.montre + ";  latitude = " + c.montre + ";   fuseau =  1",
+                             "   déclinaison= " + c.montre + ";   inclinaison = " + c.montre}))
+          << c.tape;
+      // The menu, then its change of the plane: the same values again.
+      for (int tour = 0; tour < 2; ++tour) {
+        EXPECT_TRUE(k.menu() || tour == 1);
+        const auto& l = f.pages.back().lignes;
+        EXPECT_EQ(l.at(5), "  longitude = " + c.montre + ";  latitude = " + c.montre + ";   fuseau =  1") << c.tape;
+        EXPECT_EQ(l.at(6), "   (0) déclinaison= " + c.montre + "   inclinaison = " + c.montre) << c.tape;
+      }
+    } catch (const ErreurScript& e) {
+      ADD_FAILURE() << c.tape << ": " << e.what();
+    }
+    EXPECT_TRUE(f.scriptEpuise()) << c.tape;
+  }
+}
+
+// The lines of the first fenced block after the first line that holds `repere`.
+std::vector<std::string> BlocApres(const std::vector<std::string>& lignes, const std::string& repere) {
+  std::vector<std::string> bloc;
+  bool vu = false, dedans = false;
+  for (const auto& l : lignes) {
+    if (!vu) {
+      vu = l.find(repere) != std::string::npos;
+    } else if (l.rfind("```", 0) == 0) {
+      if (dedans) return bloc;
+      dedans = true;
+    } else if (dedans) {
+      bloc.push_back(l);
+    }
+  }
+  return {};
+}
+
+std::vector<std::string> LignesDuFichier(const std::string& chemin) {
+  std::ifstream f(chemin);
+  std::vector<std::string> lignes;
+  for (std::string l; std::getline(f, l);) lignes.push_back(l);
+  return lignes;
+}
+
+TEST(Dialogue, ArticleDePresentation) {
+  // The banner names the article delivered with the program; the README links it.
+  FenetreScriptee banniere(CadranDeReference().suite().menu("q").r);
+  ASSERT_EQ(Jouer(banniere).erreur, "");
+  const std::string ligne = banniere.pages.at(0).lignes.at(6);
+  EXPECT_EQ(ligne, "*voir l'article de présentation de KOVA, livré avec le programme : docs/kova.md");
+  const std::string racine = KOVA_SOURCES;
+  const auto article = LignesDuFichier(racine + "/" + ArticleKova);
+  ASSERT_FALSE(article.empty()) << racine + "/" + ArticleKova;
+  bool lien = false;
+  for (const auto& l : LignesDuFichier(racine + "/README.md")) lien = lien || l.find("docs/kova.md") != std::string::npos;
+  EXPECT_TRUE(lien);
+
+  // Its worked example, typed as the article gives it, shows the legend the
+  // article quotes.
+  const std::map<std::string, std::string> invites = {
+      {"longitude", "longitude = "},
+      {"latitude", "latitude = "},
+      {"fuseau horaire", "fuseau horaire = "},
+      {"type de lignes horaires", InviteType},
+      {"déclinaison du cadran", "déclinaison du cadran"},
+      {"inclinaison du cadran", "inclinaison du cadran"},
+      {"Az1", "Az1 = "},
+      {"Az2", "Az2 = "},
+      {"i1", "i1 = "},
+      {"distance du fil 1 à la table", "distance du fil 1 à la table =   "},
+      {"i2", "i2 = "},
+      {"x20", "x20 = "},
+      {"y20", "y20 = "},
+  };
+  Script s;
+  for (const auto& l : BlocApres(article, "Les réponses tapées")) {
+    const auto egal = l.find(" = ");
+    ASSERT_NE(egal, std::string::npos) << l;
+    const auto invite = invites.find(l.substr(0, egal));
+    ASSERT_NE(invite, invites.end()) << l;
+    s.r.push_back({invite->second, l.substr(egal + 3)});
+  }
+  ASSERT_EQ(s.r.size(), invites.size());
+  const PremierDessin d = Dessiner(s);
+  ASSERT_EQ(d.resultat.erreur, "");
+  EXPECT_EQ(Legende(d.page), BlocApres(article, "![Cadran bifilaire de l'exemple](kova_exemple.png)"));
+}
 
 TEST(Dialogue, DeplacementsDuPilierEtNouveauCadran) {
   auto s = CadranDeReference();

@@ -73,20 +73,25 @@ TEST(EntierTronque, TroncatureEtPasDePointHorsDesEntiers) {
   EXPECT_EQ(PixelTronque(12.99).value(), 12);
 }
 
-TEST(DegresAffiches, TronquesAuCentiemeApresLeTrajetParLesRadians) {
+TEST(DegresAffiches, TronquesAuCentiemeTelsQueTapes) {
+  // The typed 32-bit value cut to hundredths in its decimal form: a
+  // truncation of its binary value (or of its trip through radians) would
+  // give 74.99 for 75 and -2.32 for -2.33.
   essai::FenetreScriptee f;
   Kova k(f);
-  k.constantesSoleil();
   struct Cas {
     float tape;
     double montre;
   };
-  const Cas cas[] = {{2.3389f, 2.33}, {-33.8688f, -33.86}, {48.83f, 48.83}, {90, 90}, {0, 0}};
+  const Cas cas[] = {{2.3389f, 2.33}, {-33.8688f, -33.86}, {48.83f, 48.83}, {90, 90},          {0, 0},
+                     {75, 75},        {-2.33f, -2.33},     {-151.2f, -151.2}, {0.019999f, 0.01}, {-0.005f, 0},
+                     {-89.999f, -89.99}};
   for (const auto& c : cas) {
-    const float radians = static_cast<float>(double(c.tape) * double(k.NbPI) / 180.0);
-    EXPECT_EQ(k.degresAffiches(radians), c.montre) << c.tape;
+    EXPECT_EQ(CentiemesTronques(c.tape), c.montre) << c.tape;
+    EXPECT_EQ(k.degresAffiches(c.tape), c.montre) << c.tape;
   }
-  EXPECT_EQ(TexteNombre(k.degresAffiches(static_cast<float>(2.3389 * double(k.NbPI) / 180.0))), " 2.33");
+  EXPECT_EQ(TexteNombre(k.degresAffiches(2.3389f)), " 2.33");
+  EXPECT_EQ(TexteNombre(k.degresAffiches(-151.2f)), "-151.2");
 }
 
 }  // namespace

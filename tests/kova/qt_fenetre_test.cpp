@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QTest>
+#include <QTranslator>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <thread>
@@ -49,6 +50,18 @@ int NonBlancs(const QImage& image, const QRect& zone) {
   return n;
 }
 
+TEST(FenetreQt, TraductionsFrancaisesDeQt) {
+  // What Qt itself would show in the window (its standard buttons) is French.
+  QApplication& app = Appli();
+  ASSERT_TRUE(TraduireQtEnFrancais(app)) << "Qt's French translations are installed by the scripts";
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), "Annuler");
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes").remove('&').toStdString(), "Oui");
+  for (QTranslator* t : app.findChildren<QTranslator*>()) {
+    QCoreApplication::removeTranslator(t);
+    delete t;
+  }
+}
+
 TEST(ToileQt, CadranDessineEnregistreEnImage) {
   Appli();
   class Toile : public ToileQt {} toile;
@@ -70,6 +83,15 @@ TEST(ToileQt, CadranDessineEnregistreEnImage) {
   EXPECT_EQ(capture.size(), QSize(1300, 800));
   ASSERT_TRUE(capture.save(QStringLiteral(KOVA_CAPTURE)));
   EXPECT_TRUE(QFile::exists(QStringLiteral(KOVA_CAPTURE)));
+  // This dial is the worked example of the article that presents KOVA: its
+  // picture there is this drawing (a few pixels of text may be rendered
+  // differently from one machine to another).
+  const QImage article(QStringLiteral(KOVA_SOURCES "/docs/kova_exemple.png"));
+  ASSERT_EQ(article.size(), capture.size());
+  int differents = 0;
+  for (int y = 0; y < capture.height(); ++y)
+    for (int x = 0; x < capture.width(); ++x) differents += article.pixel(x, y) != capture.pixel(x, y);
+  EXPECT_LT(differents, capture.width() * capture.height() / 200);
 
   // The red circles on pillar 1, and its wire's ground line across the window.
   EXPECT_GT(Pixels(capture, QRect(644, 344, 13, 13), CouleurQt(Couleur::Palette(Rouge))), 20);

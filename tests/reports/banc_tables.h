@@ -190,4 +190,53 @@ inline bool HeureDuTexte(const std::string& texte, double& h) {
     return true;
 }
 
+// A date as the tables write it, "Je.1.1.2026" (blanks around it allowed):
+// its weekday and day, month, year; false when the text is none.
+struct DateTexte {
+    std::string js;
+    int jo = 0, mo = 0, an = 0;
+};
+inline bool DateDuTexte(const std::string& texte, DateTexte& d) {
+    const std::string t = SansBlancsAuxBouts(texte);
+    const std::vector<std::string> p = Champs(t, '.');
+    if (p.size() != 4 || p[0].size() != 2 || p[1].empty() || p[2].empty() || p[3].empty()) return false;
+    for (std::size_t i = 1; i < 4; ++i)
+        for (std::size_t k = 0; k < p[i].size(); ++k)
+            if ((p[i][k] < '0' || p[i][k] > '9') && !(i == 3 && k == 0 && p[i][k] == '-')) return false;
+    d.js = p[0] + ".";
+    d.jo = static_cast<int>(LireNombre(p[1]));
+    d.mo = static_cast<int>(LireNombre(p[2]));
+    d.an = static_cast<int>(LireNombre(p[3]));
+    return true;
+}
+
+// The lines of a table that begin with a date in their first Tab field: the
+// date and every field.
+struct LigneDatee {
+    DateTexte date;
+    std::vector<std::string> champs;
+};
+inline std::vector<LigneDatee> LignesDatees(const std::string& texte) {
+    std::vector<LigneDatee> l;
+    for (const std::string& ligne : Lignes(texte)) {
+        LigneDatee d;
+        d.champs = Champs(ligne);
+        if (d.champs.size() >= 2 && DateDuTexte(d.champs[0], d.date)) l.push_back(d);
+    }
+    return l;
+}
+
+// A number that failed as a text writes "nan", "-nan", "inf": not inside a
+// word such as "donnant".
+inline bool NombreRate(const std::string& texte) {
+    auto lettre = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    for (const char* mauvais : {"nan", "NaN", "inf", "INF"}) {
+        for (std::size_t p = texte.find(mauvais); p != std::string::npos; p = texte.find(mauvais, p + 1)) {
+            if (p > 0 && lettre(texte[p - 1])) continue;
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace banc_tables

@@ -575,8 +575,7 @@ TEST(Rapport_Ephemerides_Instant, LieuxExtremes) {
             }
             EXPECT_EQ(marques, phi == 0 ? 0 : 7);
             const std::string texte = b.e.rapport.TexteRapport;
-            EXPECT_EQ(texte.find("NaN"), std::string::npos) << phi << " " << lg;
-            EXPECT_EQ(texte.find("INF"), std::string::npos) << phi << " " << lg;
+            EXPECT_FALSE(banc_tables::NombreRate(texte)) << phi << " " << lg;
         }
     }
 }
@@ -594,8 +593,7 @@ TEST(Rapport_Ephemerides_Instant, AnneesLointainesUnSeulMessage) {
         Banc b(c.an, 3, 14, 21.5);
         const std::string texte = b.Lancer(Reponse::Oui, c.message);
         EXPECT_NE(texte.find("Géminides."), std::string::npos) << c.an;
-        EXPECT_EQ(texte.find("NaN"), std::string::npos) << c.an;
-        EXPECT_EQ(texte.find("INF"), std::string::npos) << c.an;
+        EXPECT_FALSE(banc_tables::NombreRate(texte)) << c.an;
         EXPECT_EQ(b.e.instant.An, c.an);
     }
 }

@@ -233,8 +233,7 @@ TEST(Rapport_Lune_Instant, LieuxExtremesEtAnneesLointaines) {
         Rapport_Lune_Instant(t.e);
         const std::string& texte = t.e.rapport.TexteRapport;
         EXPECT_NE(texte.find("Equation du temps"), std::string::npos) << l.nom;
-        EXPECT_EQ(texte.find("NaN"), std::string::npos) << l.nom;
-        EXPECT_EQ(texte.find("INF"), std::string::npos) << l.nom;
+        EXPECT_FALSE(banc_tables::NombreRate(texte)) << l.nom;
     }
     for (double an : {-3000.0, 3000.0, 1e6, -1e6, 1e12}) {
         EtatDeTest t;
@@ -437,7 +436,7 @@ TEST(Table_CorrectionLune_SoleilMoyen, HeuresTapees) {
             EXPECT_EQ(he, c.heure) << c.reponse;
         }
         EXPECT_NE(texte.find(" Heure UT : " + SexaHms(he)), std::string::npos) << c.reponse;
-        for (const char* pas : {"NaN", "nan", "INF", "inf"}) EXPECT_EQ(texte.find(pas), std::string::npos) << c.reponse;
+        EXPECT_FALSE(banc_tables::NombreRate(texte)) << c.reponse;
         EXPECT_NE(texte.find("          Fin"), std::string::npos);
     }
 }
@@ -455,8 +454,7 @@ TEST(Table_CorrectionLune_SoleilMoyen, AnneesLointainesEtLieuxExtremes) {
         const std::string texte = t.Lancer("0");
         EXPECT_NE(texte.find("          Fin"), std::string::npos) << c.an;
         EXPECT_EQ(t.b.e.instant.An, c.an);
-        EXPECT_EQ(texte.find("NaN"), std::string::npos) << c.an << " " << c.phi;
-        EXPECT_EQ(texte.find("INF"), std::string::npos) << c.an << " " << c.phi;
+        EXPECT_FALSE(banc_tables::NombreRate(texte)) << c.an << " " << c.phi;
     }
 }
 

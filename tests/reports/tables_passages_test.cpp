@@ -7,40 +7,19 @@
 #include "banc_tables.h"
 #include "core/calendrier.h"
 #include "core/sexagesimal.h"
+#include "sphere_essai.h"
 #include "support/instant_essai.h"
 
 using namespace banc_tables;
+using sphere_essai::AzimutParLaSphere;
 
 namespace {
 
-const double Rad = std::acos(-1.0) / 180;
 const std::string Note = " Pour convertir  en Temps Légal Français ajouter 1 heure en hiver, 2 en été ";
 std::string B(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 bool Contient(const std::string& texte, const std::string& morceau) { return texte.find(morceau) != std::string::npos; }
 
-// The Sun's azimuth (degrees from the south, positive west) and altitude at
-// the hour angle H and declination De seen from latitude phi: the Sun as a
-// unit vector on the axes south, west, zenith, from the equator's meridian
-// point Q, the west point W and the celestial pole P.
-void AzimutParLaSphere(double phi, double De, double H, double& az, double& alt) {
-    const double f = phi * Rad, d = De * Rad, h = H * Rad;
-    const double Q[3] = {std::sin(f), 0, std::cos(f)};
-    const double W[3] = {0, 1, 0};
-    const double P[3] = {-std::cos(f), 0, std::sin(f)};
-    double v[3];
-    for (int i = 0; i < 3; ++i)
-        v[i] = std::cos(d) * std::cos(h) * Q[i] + std::cos(d) * std::sin(h) * W[i] + std::sin(d) * P[i];
-    az = std::atan2(v[1], v[0]) / Rad;
-    alt = std::asin(v[2]) / Rad;
-}
-
-// The half-arc of day (degrees) of the Sun's centre on the horizon, 0 or 180
-// where it never rises or never sets.
-double DemiArc(double phi, double De) {
-    const double c = -std::tan(phi * Rad) * std::tan(De * Rad);
-    return c >= 1 ? 0 : c <= -1 ? 180 : std::acos(c) / Rad;
-}
 
 }  // namespace
 
@@ -89,7 +68,7 @@ TEST(TempsDePassage, SystemesHoraires) {
             EtatDeTest s;
             s.e.lieu.Lg = -2.3372;
             InstantEtSoleil(s.e, 2026, mois, 15, 12);
-            const double arc = DemiArc(48.8333, s.e.astre.De) / 15;
+            const double arc = sphere_essai::DemiArcEssai(48.8333, s.e.astre.De, 0) / 15;
             double T = 0;
             switch (c.systeme) {
                 case 0: T = 12 + s.e.astre.Eq - 2.3372 / 15; break;

@@ -101,11 +101,13 @@ public:
 class ImprimanteEnregistree final : public Imprimante {
 public:
     std::vector<std::string> textes;
+    std::vector<std::string> titres;
     SurfaceEnregistree page;
     int pages = 0;
     bool termine = false;
-    bool ImprimerTexte(const std::string& texte, const std::string&) override {
+    bool ImprimerTexte(const std::string& texte, const std::string& titre) override {
         textes.push_back(texte);
+        titres.push_back(titre);
         return true;
     }
     Surface* Commencer(bool, const std::string&) override {
@@ -121,6 +123,8 @@ public:
     int bips = 0;
     int pompes = 0;
     bool sablier = false;
+    TailleEcran ecran{1920 * 15, 1080 * 15};  // a screen of 1920 x 1080 pixels
+    TailleEcran Ecran() override { return ecran; }
     void Sablier(bool actif) override { sablier = actif; }
     void Bip() override { ++bips; }
     void PomperEvenements() override { ++pompes; }

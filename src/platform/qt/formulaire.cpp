@@ -3,6 +3,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -10,7 +13,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyleOptionButton>
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/qt/plateforme_qt.h"
@@ -107,6 +112,23 @@ void CadreCliquable::mouseDoubleClickEvent(QMouseEvent* ev) {
     emit doubleClique();
 }
 
+namespace {
+// Whatever is dragged over a control that accepts drops may be dropped there.
+void AccepterGlisse(QDragEnterEvent* ev) { ev->acceptProposedAction(); }
+void AccepterDepot(QDropEvent* ev) { ev->acceptProposedAction(); }
+}  // namespace
+
+void EtiquetteCliquable::dragEnterEvent(QDragEnterEvent* ev) { AccepterGlisse(ev); }
+void EtiquetteCliquable::dropEvent(QDropEvent* ev) {
+    AccepterDepot(ev);
+    emit depot();
+}
+void CadreCliquable::dragEnterEvent(QDragEnterEvent* ev) { AccepterGlisse(ev); }
+void CadreCliquable::dropEvent(QDropEvent* ev) {
+    AccepterDepot(ev);
+    emit depot();
+}
+
 // ---- Text area ---------------------------------------------------------------
 
 ZoneTexte::ZoneTexte(QWidget* parent) : QPlainTextEdit(parent) {
@@ -156,6 +178,43 @@ void ComboOuvert::Choisir(int i) {
     edition_->setText(liste_->item(i)->text());
     emit clique();
 }
+
+// ---- Picture -------------------------------------------------------------------
+
+ImagePersistante::ImagePersistante(QWidget* parent)
+    : QWidget(parent), surface_(std::make_unique<SurfaceImage>(1, 1)) {
+    // Crisp lines, as a picture box draws them.
+    surface_->Peintre().setRenderHint(QPainter::Antialiasing, false);
+    surface_->Modifiee = [this] { update(); };
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+ImagePersistante::~ImagePersistante() = default;
+
+Surface& ImagePersistante::Dessin() { return *surface_; }
+QImage& ImagePersistante::Image() { return surface_->Image(); }
+void ImagePersistante::PointeurCroix() { setCursor(Qt::CrossCursor); }
+
+void ImagePersistante::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawImage(0, 0, surface_->Image());
+}
+
+void ImagePersistante::resizeEvent(QResizeEvent*) { surface_->Redimensionner(width(), height()); }
+
+void ImagePersistante::Signaler(QMouseEvent* ev) {
+    int boutons = 0;
+    if (ev->buttons() & Qt::LeftButton) boutons |= 1;
+    if (ev->buttons() & Qt::RightButton) boutons |= 2;
+    if (ev->buttons() & Qt::MiddleButton) boutons |= 4;
+    const QPointF p = ev->position();
+    emit mouvementSouris(boutons, p.x() * surface_->LargeurMm() / std::max(width(), 1),
+                         p.y() * surface_->HauteurMm() / std::max(height(), 1));
+}
+
+void ImagePersistante::mouseMoveEvent(QMouseEvent* ev) { Signaler(ev); }
+void ImagePersistante::mousePressEvent(QMouseEvent* ev) { Signaler(ev); }
 
 // ---- The page ----------------------------------------------------------------
 
@@ -224,6 +283,12 @@ void Formulaire::Construire(const std::vector<Controle>& controles) {
                 auto* cb = new ComboOuvert(parent);
                 cb->EcrireTexte(c.legende);
                 w = cb;
+                break;
+            }
+            case GenreControle::Image: {
+                auto* i = new ImagePersistante(parent);
+                if (c.fond >= 0) i->Dessin().CouleurFond(static_cast<Couleur>(c.fond));
+                w = i;
                 break;
             }
             case GenreControle::TexteRiche: {
@@ -309,6 +374,7 @@ QListWidget* Formulaire::Liste(const std::string& nom) const { return Trouver<QL
 QComboBox* Formulaire::Combo(const std::string& nom) const { return Trouver<QComboBox>(nom); }
 ComboOuvert* Formulaire::ComboO(const std::string& nom) const { return Trouver<ComboOuvert>(nom); }
 ZoneTexte* Formulaire::Zone(const std::string& nom) const { return Trouver<ZoneTexte>(nom); }
+ImagePersistante* Formulaire::Image(const std::string& nom) const { return Trouver<ImagePersistante>(nom); }
 
 QAction* Formulaire::Menu(const std::string& nom) const {
     auto it = menus_.find(nom);
@@ -359,4 +425,19 @@ void Formulaire::Fond(const std::string& nom, long c) {
         w->setPalette(p);
         w->setAutoFillBackground(true);
     }
+}
+
+void Formulaire::CentrerSurEcran() {
+    centrer_ = !isVisible();
+    QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!ecran) return;
+    if (!isVisible()) adjustSize();
+    QRect cadre = frameGeometry();
+    cadre.moveCenter(ecran->availableGeometry().center());
+    move(cadre.topLeft());
+}
+
+void Formulaire::showEvent(QShowEvent* ev) {
+    QMainWindow::showEvent(ev);
+    if (centrer_) CentrerSurEcran();
 }

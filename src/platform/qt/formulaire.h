@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QWidget>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QMenu;
+class Surface;
+class SurfaceImage;
 
 // Twips to pixels at 96 dpi.
 inline int Twips(int t) { return (t + 7) / 15; }
@@ -36,6 +39,7 @@ enum class GenreControle {
     Combo,       // drop-down combo box
     ComboOuvert, // combo box whose list is always open under its text
     TexteRiche,  // multi-line plain-text area
+    Image,       // picture: a persistent image drawn in millimetres
 };
 
 // Colours: &HBBGGRR, or one of these.
@@ -93,16 +97,21 @@ protected:
     bool hitButton(const QPoint& pos) const override;
 };
 
+// Labels and frames signal a click, and, once they accept drops
+// (setAcceptDrops), a dragged object dropped on them.
 class EtiquetteCliquable : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;
 signals:
     void clique();
+    void depot();
 
 protected:
     void mousePressEvent(QMouseEvent* ev) override;
     void mouseReleaseEvent(QMouseEvent* ev) override;
+    void dragEnterEvent(QDragEnterEvent* ev) override;
+    void dropEvent(QDropEvent* ev) override;
 };
 
 class CadreCliquable : public QGroupBox {
@@ -112,10 +121,13 @@ public:
 signals:
     void clique();
     void doubleClique();
+    void depot();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* ev) override;
     void mouseDoubleClickEvent(QMouseEvent* ev) override;
+    void dragEnterEvent(QDragEnterEvent* ev) override;
+    void dropEvent(QDropEvent* ev) override;
 };
 
 // A text area that keeps the exact text it was given (line breaks " \r\n "
@@ -158,6 +170,33 @@ private:
     QListWidget* liste_;
 };
 
+// A picture box: what is drawn on its surface (in millimetres from its
+// top-left corner, y downwards) stays in its image and is shown at every
+// repaint. Mouse moves are reported with the buttons pressed, as 1 left,
+// 2 right and 4 middle added, and the place in millimetres.
+class ImagePersistante : public QWidget {
+    Q_OBJECT
+public:
+    explicit ImagePersistante(QWidget* parent = nullptr);
+    ~ImagePersistante() override;
+    Surface& Dessin();
+    QImage& Image();
+    // The pointer over the picture becomes a cross, and stays so.
+    void PointeurCroix();
+signals:
+    void mouvementSouris(int boutons, double xMm, double yMm);
+
+protected:
+    void paintEvent(QPaintEvent* ev) override;
+    void resizeEvent(QResizeEvent* ev) override;
+    void mouseMoveEvent(QMouseEvent* ev) override;
+    void mousePressEvent(QMouseEvent* ev) override;
+
+private:
+    void Signaler(QMouseEvent* ev);
+    std::unique_ptr<SurfaceImage> surface_;
+};
+
 class Formulaire : public QMainWindow {
     Q_OBJECT
 public:
@@ -178,6 +217,7 @@ public:
     QComboBox* Combo(const std::string& nom) const;
     ComboOuvert* ComboO(const std::string& nom) const;
     ZoneTexte* Zone(const std::string& nom) const;
+    ImagePersistante* Image(const std::string& nom) const;
     QAction* Menu(const std::string& nom) const;  // item or menu of the bar
     // Names of the menu entries in the order of the table.
     const std::vector<std::string>& NomsMenus() const { return ordreMenus_; }
@@ -187,12 +227,19 @@ public:
     void EcrireTexte(const std::string& nom, const std::string& texte);
     void EcrireLegende(const std::string& nom, const std::string& texte);
     void Fond(const std::string& nom, long bbggrr);
+    // The window placed at the centre of its screen, now and again when it is
+    // first shown (its size is then final).
+    void CentrerSurEcran();
 
     QWidget* Client() const { return client_; }
+
+protected:
+    void showEvent(QShowEvent* ev) override;
 
 private:
     template <class T>
     T* Trouver(const std::string& nom) const;
+    bool centrer_ = false;  // centred at its first showing
     QWidget* client_;
     std::map<std::string, QWidget*> controles_;
     std::map<std::string, QAction*> menus_;

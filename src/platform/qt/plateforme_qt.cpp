@@ -3,17 +3,37 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
+#include <QDir>
 #include <QFontDatabase>
 #include <QInputDialog>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTextLayout>
+#include <QTranslator>
+#include <algorithm>
+#include <QScreen>
 #include <QTextDocument>
 #include <cmath>
+#include <vector>
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
+
+bool TraduireQtEnFrancais(QApplication& app) {
+    const QLocale francais(QLocale::French, QLocale::France);
+    QLocale::setDefault(francais);
+    auto* traducteur = new QTranslator(&app);
+    if (!traducteur->load(francais, QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete traducteur;
+        return false;
+    }
+    return QCoreApplication::installTranslator(traducteur);
+}
 
 // ---- Dialogues -------------------------------------------------------------
 
@@ -115,7 +135,11 @@ QPen SurfaceQt::Stylo(Couleur c) const {
     p.setWidth(epaisseur_);
     static const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
                                           Qt::DashDotDotLine, Qt::NoPen};
-    p.setStyle(style_ >= 0 && style_ <= 5 ? styles[style_] : Qt::SolidLine);
+    // A pen wider than one dot draws the broken styles solid; 6 (solid inside
+    // the width) and any other code draw solid.
+    int style = style_ >= 0 && style_ <= 5 ? style_ : 0;
+    if (epaisseur_ > 1 && style >= 1 && style <= 4) style = 0;
+    p.setStyle(styles[style]);
     return p;
 }
 
@@ -126,6 +150,7 @@ void SurfaceQt::Effacer() {
     peintre_.restore();
     cx_ = ux1_;
     cy_ = uy1_;
+    if (Modifiee) Modifiee();
 }
 
 void SurfaceQt::CouleurFond(Couleur c) {
@@ -141,11 +166,13 @@ void SurfaceQt::Ligne(double x1, double y1, double x2, double y2, Couleur c) {
     peintre_.drawLine(VersPixels(x1, y1), VersPixels(x2, y2));
     cx_ = x2;
     cy_ = y2;
+    if (Modifiee) Modifiee();
 }
 
 void SurfaceQt::Point(double x, double y, Couleur c) {
     peintre_.setPen(Stylo(c));
     peintre_.drawPoint(VersPixels(x, y));
+    if (Modifiee) Modifiee();
 }
 
 void SurfaceQt::Cercle(double x, double y, double r, Couleur c, bool remplir, Couleur remplissage) {
@@ -156,6 +183,7 @@ void SurfaceQt::Cercle(double x, double y, double r, Couleur c, bool remplir, Co
     double ry = std::fabs(r * EchelleX());  // a circle stays round: its radius is in x units
     peintre_.drawEllipse(VersPixels(x, y), rx, ry);
     peintre_.setBrush(Qt::NoBrush);
+    if (Modifiee) Modifiee();
 }
 
 void SurfaceQt::Police(const std::string& nom, double taille, bool gras) {
@@ -177,6 +205,7 @@ void SurfaceQt::Texte(const std::string& texte, Couleur c) {
     QString t = Q(texte);
     peintre_.drawText(QPointF(p.x(), p.y() + m.ascent()), t);
     cy_ += m.height() / EchelleY();
+    if (Modifiee) Modifiee();
 }
 
 double SurfaceQt::LargeurTexte(const std::string& texte) {
@@ -203,9 +232,46 @@ std::unique_ptr<QImage> NouvelleImage(int l, int h, double dpi) {
 SurfaceImage::SurfaceImage(int largeurPx, int hauteurPx, double dpi)
     : SurfaceImage(NouvelleImage(largeurPx, hauteurPx, dpi)) {}
 
-SurfaceImage::SurfaceImage(std::unique_ptr<QImage> image) : SurfaceQt(image.get()), image_(std::move(image)) {}
+SurfaceImage::SurfaceImage(std::unique_ptr<QImage> image) : SurfaceQt(image.get()), image_(std::move(image)) {
+    Echelle(0, 0, LargeurMm(), HauteurMm());
+}
+
+double SurfaceImage::LargeurMm() const { return image_->width() * 1000.0 / image_->dotsPerMeterX(); }
+double SurfaceImage::HauteurMm() const { return image_->height() * 1000.0 / image_->dotsPerMeterY(); }
+
+void SurfaceImage::Redimensionner(int largeurPx, int hauteurPx) {
+    if (largeurPx < 1) largeurPx = 1;
+    if (hauteurPx < 1) hauteurPx = 1;
+    if (largeurPx == image_->width() && hauteurPx == image_->height()) return;
+    auto nouvelle = std::make_unique<QImage>(largeurPx, hauteurPx, image_->format());
+    nouvelle->setDotsPerMeterX(image_->dotsPerMeterX());
+    nouvelle->setDotsPerMeterY(image_->dotsPerMeterY());
+    nouvelle->fill(fond_);
+    const QPainter::RenderHints rendu = peintre_.renderHints();
+    Fermer();
+    {
+        QPainter p(nouvelle.get());
+        p.drawImage(0, 0, *image_);
+    }
+    image_ = std::move(nouvelle);
+    device_ = image_.get();
+    peintre_.begin(device_);
+    peintre_.setRenderHints(rendu);
+    Echelle(0, 0, LargeurMm(), HauteurMm());
+}
 
 // ---- Clipboard -------------------------------------------------------------
+
+ImageRGB VersImageRGB(const QImage& image) {
+    const QImage i = image.convertToFormat(QImage::Format_ARGB32);
+    ImageRGB r;
+    r.largeur = i.width();
+    r.hauteur = i.height();
+    r.pixels.reserve(static_cast<std::size_t>(r.largeur) * static_cast<std::size_t>(r.hauteur));
+    for (int y = 0; y < r.hauteur; ++y)
+        for (int x = 0; x < r.largeur; ++x) r.pixels.push_back(i.pixel(x, y));
+    return r;
+}
 
 void PressePapiersQt::EcrireTexte(const std::string& texte) { QApplication::clipboard()->setText(Q(texte)); }
 std::string PressePapiersQt::LireTexte() { return QApplication::clipboard()->text().toStdString(); }
@@ -219,38 +285,94 @@ void PressePapiersQt::EcrireImage(const ImageRGB& image) {
 
 // ---- Printer ---------------------------------------------------------------
 
-ImprimanteQt::ImprimanteQt(QWidget* parent) : parent_(parent) {}
+ImprimanteQt::ImprimanteQt(QWidget* parent) : parent_(parent), repertoire_(QDir::currentPath()) {}
 ImprimanteQt::~ImprimanteQt() = default;
 
 namespace {
 // The default printer; where none is installed, the print dialog lets the user
-// choose a PDF file instead.
-std::unique_ptr<QPrinter> ChoisirImprimante(QWidget* parent, bool paysage, const std::string& titre) {
+// choose a PDF file instead, proposed under the document's name in `repertoire`.
+std::unique_ptr<QPrinter> ChoisirImprimante(QWidget* parent, bool paysage, const std::string& titre,
+                                            const QString& repertoire) {
     auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
     p->setDocName(Q(titre));
     p->setPageOrientation(paysage ? QPageLayout::Landscape : QPageLayout::Portrait);
     if (!p->isValid() || p->printerName().isEmpty()) {
         p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(QDir(repertoire).filePath(Q(NomDeFichierSur(titre)) + QStringLiteral(".pdf")));
         QPrintDialog d(p.get(), parent);
         if (d.exec() != QDialog::Accepted) return nullptr;
     }
     return p;
 }
+
+// The report area's look: "Arial" 12 points (16 pixels at 96 dpi) and the
+// text area's tab stops, every 80 pixels.
+constexpr int kPixelsPoliceRapport = 16;
+constexpr double kTabulationRapport = 80;
+constexpr double kPixelsParPouce = 96;
+
+// Width of the page's printable area in the report area's pixels.
+double LargeurUtile(const QPrinter& p) {
+    return p.pageLayout().paintRectPixels(p.resolution()).width() * kPixelsParPouce / p.resolution();
+}
 }  // namespace
 
+bool ImprimerRapport(QPrinter& imprimante, const std::string& texte) {
+    QFont police(PoliceInstallee("Arial"));
+    police.setPixelSize(kPixelsPoliceRapport);
+    QTextOption option;
+    option.setTabStopDistance(kTabulationRapport);
+    option.setWrapMode(QTextOption::NoWrap);
+
+    // Each line of the text laid out once, in the report area's pixels.
+    std::vector<std::unique_ptr<QTextLayout>> lignes;
+    double plusLarge = 0;
+    for (QString ligne : Q(texte).split(QChar('\n'))) {
+        ligne.remove(QChar('\r'));
+        auto l = std::make_unique<QTextLayout>(ligne, police);
+        l->setTextOption(option);
+        l->beginLayout();
+        QTextLine t = l->createLine();
+        if (t.isValid()) {
+            t.setLineWidth(1e6);
+            t.setPosition(QPointF(0, 0));
+            plusLarge = std::max(plusLarge, t.naturalTextWidth());
+        }
+        l->endLayout();
+        lignes.push_back(std::move(l));
+    }
+
+    if (plusLarge > LargeurUtile(imprimante) && imprimante.pageLayout().orientation() == QPageLayout::Portrait)
+        imprimante.setPageOrientation(QPageLayout::Landscape);
+    const double reduction = plusLarge > 0 ? std::min(1.0, LargeurUtile(imprimante) / plusLarge) : 1.0;
+    const double echelle = imprimante.resolution() / kPixelsParPouce * reduction;
+    const double hauteurPage = imprimante.pageLayout().paintRectPixels(imprimante.resolution()).height() / echelle;
+    const double interligne = QFontMetricsF(police).lineSpacing();
+
+    QPainter peintre;
+    if (!peintre.begin(&imprimante)) return false;
+    peintre.scale(echelle, echelle);
+    double y = 0;
+    for (const auto& l : lignes) {
+        if (y > 0 && y + interligne > hauteurPage) {
+            imprimante.newPage();
+            y = 0;
+        }
+        l->draw(&peintre, QPointF(0, y));
+        y += interligne;
+    }
+    return peintre.end();
+}
+
 bool ImprimanteQt::ImprimerTexte(const std::string& texte, const std::string& titre) {
-    auto p = ChoisirImprimante(parent_, false, titre);
+    auto p = ChoisirImprimante(parent_, false, titre, repertoire_);
     if (!p) return false;
-    QTextDocument doc;
-    doc.setDefaultFont(QFont(QStringLiteral("Liberation Mono"), 9));
-    doc.setPlainText(Q(texte));
-    doc.print(p.get());
-    return true;
+    return ImprimerRapport(*p, texte);
 }
 
 Surface* ImprimanteQt::Commencer(bool paysage, const std::string& titre) {
     surface_.reset();
-    printer_ = ChoisirImprimante(parent_, paysage, titre);
+    printer_ = ChoisirImprimante(parent_, paysage, titre, repertoire_);
     if (!printer_) return nullptr;
     surface_ = std::make_unique<SurfaceQt>(printer_.get());
     return surface_.get();
@@ -284,5 +406,12 @@ void SystemeQt::Sablier(bool actif) {
     if (!actif && sablier_) QApplication::restoreOverrideCursor();
     sablier_ = actif;
 }
+TailleEcran SystemeQt::Ecran() {
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    if (!ecran) return {1920 * 15, 1080 * 15};
+    const QRect g = ecran->geometry();
+    return {g.width() * 15.0, g.height() * 15.0};
+}
+
 void SystemeQt::Bip() { QApplication::beep(); }
 void SystemeQt::PomperEvenements() { QApplication::processEvents(); }

@@ -4,11 +4,19 @@
 #include <QPainter>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "platform/plateforme.h"
 
+class QApplication;
 class QPrinter;
+
+// Qt's own French translations (the standard buttons of the message and input
+// boxes, the print dialog), installed in the application, and French as the
+// default locale (millimetres in the print dialog). False when the
+// translations are not installed on this machine: Qt's English then stays.
+bool TraduireQtEnFrancais(QApplication& app);
 
 // Message and input boxes; the parent is the page that asks (may be null).
 class DialoguesQt final : public Dialogues {
@@ -45,6 +53,8 @@ public:
 
     QPainter& Peintre() { return peintre_; }
     void Fermer();
+    // Called after each drawing call (a picture shown on a page repaints).
+    std::function<void()> Modifiee;
 
 protected:
     QPointF VersPixels(double x, double y) const;
@@ -62,13 +72,20 @@ protected:
     double cx_ = 0, cy_ = 0;  // current text position
 };
 
-// An image surface for the screen (shown by a page) or for a capture.
+// An image surface for the screen (shown by a page) or for a capture. Its
+// millimetres follow the image's dots per metre exactly (at 96 dpi one pixel
+// is 15 twips, and 56.7 twips make a millimetre).
 class SurfaceImage final : public SurfaceQt {
 public:
     SurfaceImage(int largeurPx, int hauteurPx, double dpi = 96);
     // The painter ends before the image it paints on goes.
     ~SurfaceImage() override { Fermer(); }
     QImage& Image() { return *image_; }
+    double LargeurMm() const override;
+    double HauteurMm() const override;
+    // A new size in pixels: what was drawn stays at the top-left corner, the
+    // rest takes the background colour; the scale goes back to millimetres.
+    void Redimensionner(int largeurPx, int hauteurPx);
 
 private:
     std::unique_ptr<QImage> image_;
@@ -80,6 +97,9 @@ QColor CouleurQt(Couleur c);
 // Font names of the original mapped to the installed metric-compatible faces.
 QString PoliceInstallee(const std::string& nom);
 
+// The pixels of an image, as the clipboard takes them (0xAARRGGBB).
+ImageRGB VersImageRGB(const QImage& image);
+
 class PressePapiersQt final : public PressePapiers {
 public:
     void EcrireTexte(const std::string& texte) override;
@@ -87,7 +107,16 @@ public:
     void EcrireImage(const ImageRGB& image) override;
 };
 
-// The default printer; where none is installed, the print dialog offers PDF.
+// Prints a report text as the report area shows it: its font (Arial 12
+// points) and its tab stops (80 pixels), each line of the text on one printed
+// line. When the widest line does not hold in the page's width the page is
+// turned, and when it still does not, the whole is made smaller until it
+// does; pages follow one another as the lines need. False when the printer
+// cannot be opened.
+bool ImprimerRapport(QPrinter& imprimante, const std::string& texte);
+
+// The default printer; where none is installed, the print dialog offers a PDF
+// file named after the document, in the directory the program started in.
 class ImprimanteQt final : public Imprimante {
 public:
     explicit ImprimanteQt(QWidget* parent = nullptr);
@@ -99,6 +128,7 @@ public:
 
 private:
     QPointer<QWidget> parent_;
+    QString repertoire_;  // the working directory when the program started
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<SurfaceQt> surface_;
 };
@@ -112,6 +142,7 @@ public:
 
 class SystemeQt final : public Systeme {
 public:
+    TailleEcran Ecran() override;
     void Sablier(bool actif) override;
     void Bip() override;
     void PomperEvenements() override;

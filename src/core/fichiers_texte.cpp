@@ -1,9 +1,17 @@
-#include "app/fichiers_texte.h"
+#include "core/fichiers_texte.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <system_error>
+
+#include "core/nombres.h"
 
 namespace fs = std::filesystem;
 
@@ -71,12 +79,90 @@ std::string TexteDepuisOctets(std::string_view octets) {
     return Windows1252VersUtf8(octets);
 }
 
+namespace {
+
+// Opens a path for reading without blocking on a pipe; -1 when it cannot be.
+int OuvrirSansAttendre(const fs::path& chemin) { return ::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); }
+
+}  // namespace
+
+EntreeFichier Entree(const fs::path& chemin) {
+    std::error_code ec;
+    const fs::file_status s = fs::status(chemin, ec);
+    if (s.type() == fs::file_type::not_found) return EntreeFichier::Absente;
+    if (ec || s.type() == fs::file_type::none) return EntreeFichier::Illisible;  // a link loop, a path not searchable
+    if (s.type() != fs::file_type::regular) return EntreeFichier::PasUnFichier;
+    const int fd = OuvrirSansAttendre(chemin);
+    if (fd < 0) return EntreeFichier::Illisible;
+    ::close(fd);
+    return EntreeFichier::Fichier;
+}
+
+FichierLu LireFichierBorne(const fs::path& chemin, std::uintmax_t limite) {
+    FichierLu r;
+    switch (Entree(chemin)) {
+        case EntreeFichier::Absente: r.etat = Lecture::Absente; return r;
+        case EntreeFichier::Illisible: r.etat = Lecture::Illisible; return r;
+        case EntreeFichier::PasUnFichier: r.etat = Lecture::PasUnFichier; return r;
+        case EntreeFichier::Fichier: break;
+    }
+    const int fd = OuvrirSansAttendre(chemin);
+    if (fd < 0) {
+        r.etat = Lecture::Illisible;
+        return r;
+    }
+    // The path may have changed since it was looked at: what was opened must
+    // itself be a regular file.
+    struct stat st {};
+    const bool vu = ::fstat(fd, &st) == 0;
+    if (!vu || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        r.etat = vu ? Lecture::PasUnFichier : Lecture::Illisible;
+        return r;
+    }
+    r.etat = Lecture::Lue;
+    char tampon[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, tampon, sizeof tampon);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            r.etat = Lecture::Illisible;
+            break;
+        }
+        if (r.octets.size() + static_cast<std::size_t>(n) > limite) {
+            r.etat = Lecture::TropGrosse;
+            break;
+        }
+        r.octets.append(tampon, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    if (r.etat != Lecture::Lue) r.octets.clear();
+    return r;
+}
+
+std::string MessageLecture(Lecture etat, const fs::path& chemin, std::uintmax_t limite) {
+    const std::string nom = chemin.string();
+    switch (etat) {
+        case Lecture::Lue: return "";
+        case Lecture::Absente: return " ZidIrAdad : fichier absent : " + nom;
+        case Lecture::Illisible:
+            return " ZidIrAdad : le fichier " + nom + " existe mais ne peut pas être lu (droits d'accès ou lien " +
+                   "invalide) ; il est laissé tel quel.";
+        case Lecture::PasUnFichier:
+            return " ZidIrAdad : " + nom + " n'est pas un fichier ordinaire (dossier, tube ou périphérique) ; " +
+                   "il n'est pas lu.";
+        case Lecture::TropGrosse:
+            return " ZidIrAdad : le fichier " + nom + " dépasse " + TexteNombreSansBlanc(static_cast<double>(limite / 1024)) +
+                   " Ko, bien plus qu'un fichier de données ; il n'est pas lu.";
+    }
+    return "";
+}
+
 std::optional<std::string> LireFichierOctets(const fs::path& chemin) {
-    std::ifstream f(chemin, std::ios::binary);
-    if (!f) return std::nullopt;
-    std::string contenu((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (f.bad()) return std::nullopt;
-    return contenu;
+    FichierLu f = LireFichierBorne(chemin, std::numeric_limits<std::uintmax_t>::max());
+    if (f.etat != Lecture::Lue) return std::nullopt;
+    return std::move(f.octets);
 }
 
 std::optional<std::string> LireFichierTexte(const fs::path& chemin) {
@@ -110,11 +196,27 @@ bool EcrireFichierParRemplacement(const fs::path& chemin, const std::string& con
 }
 
 bool AjouterAuFichier(const fs::path& chemin, const std::string& contenu) {
-    std::ofstream f(chemin, std::ios::binary | std::ios::app);
-    if (!f) return false;
-    f.write(contenu.data(), static_cast<std::streamsize>(contenu.size()));
-    f.flush();
-    return static_cast<bool>(f);
+    std::error_code ec;
+    const bool existait = fs::exists(chemin, ec);
+    if (ec) return false;
+    const std::uintmax_t avant = existait ? fs::file_size(chemin, ec) : 0;
+    if (ec) return false;
+    bool ecrit = false;
+    {
+        std::ofstream f(chemin, std::ios::binary | std::ios::app);
+        if (!f) return false;
+        f.write(contenu.data(), static_cast<std::streamsize>(contenu.size()));
+        f.flush();
+        ecrit = static_cast<bool>(f);
+        f.close();
+        ecrit = ecrit && !f.fail();
+    }
+    if (!ecrit) {
+        // Never leave half an append: the file goes back to what it held.
+        if (existait) fs::resize_file(chemin, avant, ec);
+        else fs::remove(chemin, ec);
+    }
+    return ecrit;
 }
 
 std::vector<std::string> DecouperLignes(std::string_view texte) {
@@ -233,4 +335,21 @@ std::string TexteNombreExact(float v) {
     char buf[64];
     auto r = std::to_chars(buf, buf + sizeof buf, v);
     return std::string(buf, r.ptr);
+}
+
+std::string NomCopieSur(const std::string& nom) {
+    std::string s;
+    for (std::size_t i = 0; i < nom.size(); ++i) {
+        const char c = nom[i];
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '/' || c == '\\' || u < 0x20 || u == 0x7F) {
+            s += '_';
+        } else if (c == '.' && i + 1 < nom.size() && nom[i + 1] == '.') {
+            s += '_';  // ".." read from the left, as many times as it stands
+            ++i;
+        } else {
+            s += c;
+        }
+    }
+    return s;
 }

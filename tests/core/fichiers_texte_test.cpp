@@ -1,4 +1,4 @@
-#include "app/fichiers_texte.h"
+#include "core/fichiers_texte.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 // the Windows-1252 of an older copy of the program, lines ended by CR LF or
 // LF), writing them whole through a temporary file, and making the quoted
 // comma-separated items that the parameters and place files hold.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,14 +19,43 @@ std::string TexteDepuisOctets(std::string_view octets);
 
 // The whole file as UTF-8 text; empty when it cannot be read.
 std::optional<std::string> LireFichierTexte(const std::filesystem::path& chemin);
-// The file's raw bytes; empty when it cannot be read.
+// The file's raw bytes; empty when it cannot be read (only a regular file is
+// read, and a read never throws).
 std::optional<std::string> LireFichierOctets(const std::filesystem::path& chemin);
+
+// What stands at a data file's path.
+enum class EntreeFichier {
+    Absente,       // nothing there
+    Fichier,       // a regular file that opens for reading
+    Illisible,     // there, but it cannot be opened (rights, broken link)
+    PasUnFichier,  // a folder, a pipe, a device
+};
+EntreeFichier Entree(const std::filesystem::path& chemin);
+
+// A data file read whole, or why it was not.
+enum class Lecture { Lue, Absente, Illisible, PasUnFichier, TropGrosse };
+struct FichierLu {
+    Lecture etat = Lecture::Absente;
+    std::string octets;
+};
+// Reads a data file without ever blocking or throwing: only a regular file is
+// read (a pipe or a device could feed it forever), and only up to `limite`
+// bytes, far above any real file of the kind.
+FichierLu LireFichierBorne(const std::filesystem::path& chemin, std::uintmax_t limite);
+// The user's message for a read that failed: the tag, the reason and the path.
+std::string MessageLecture(Lecture etat, const std::filesystem::path& chemin, std::uintmax_t limite);
 
 // Writes `contenu` to a temporary file in the same folder, then renames it over
 // `chemin`; the file is replaced only when the whole write succeeded.
 bool EcrireFichierParRemplacement(const std::filesystem::path& chemin, const std::string& contenu);
-// Appends `contenu` at the end of the file (created when missing).
+// Appends `contenu` at the end of the file (created when missing). When the
+// append fails the file is cut back to its former length (removed when it
+// was made here), so it never holds half of `contenu`.
 bool AjouterAuFichier(const std::filesystem::path& chemin, const std::string& contenu);
+
+// A name made safe as one file name of the data folder: path separators,
+// ".." and control characters replaced by "_".
+std::string NomCopieSur(const std::string& nom);
 
 // The lines of a text, without their CR LF or LF ends.
 std::vector<std::string> DecouperLignes(std::string_view texte);

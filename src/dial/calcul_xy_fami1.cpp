@@ -1,0 +1,174 @@
+// Shadow point of the polar-style dials (family 1). For most types the point
+// is where the hour line meets the dial's frame, or a circle whose radius
+// encodes the date; the generator draws from the dial centre to it.
+#include <cmath>
+
+#include "core/erreurs.h"
+#include "core/etat.h"
+#include "core/horizon.h"
+#include "core/nombres.h"
+#include "core/plan_cadran.h"
+#include "core/trigo.h"
+#include "dial/calculs_xy_familles.h"
+#include "dial/outils_xy.h"
+
+using namespace xy;
+
+namespace {
+
+// Equatorial dial: the hour angle on the unit circle, mirrored for the face
+// that looks north (Dg 0 in the equatorial position).
+void Equatorial(Etat& e) {
+    EtatPoint& p = e.point;
+    p.Xk = sinD(e.astre.aH) * Sgn(e.lieu.Phi);
+    p.Yk = -cosD(e.astre.aH);
+    if (e.plan.Dg == 0) p.Xk = -p.Xk;
+}
+
+// Types 250, 260, 270: hour lines from the dial centre. The line's direction
+// does not depend on the date, so it is taken at the first of three
+// declinations that lights the hour. Returns false when none does (the point
+// and the rotation are then left as they were).
+bool LigneHoraireDepuisLeCentre(Etat& e) {
+    EtatPoint& p = e.point;
+    EtatAstre& s = e.astre;
+    BouclePour<double>(-24, 24, 24, [&](double de) {
+        s.De = de;
+        Azimut_et_hauteur(e);
+        Angles_YGK_Et_GKS(e);
+        return !(p.EtatPoint.empty() && p.EtatJour.empty());
+    });
+    if (!p.EtatPoint.empty()) return false;
+    Angle_YCK(e);
+    if (e.cadran.Typca == 250) {
+        // Square 1 unit wide and 2 high about the foot of the polar style: the
+        // hour line stops at its edge.
+        if (s.YCK == 0) s.YCK = 0.000000001;
+        p.Yk = -0.5 / tanD(std::fabs(s.YCK));
+        if (std::fabs(p.Yk) > 1) p.Yk = Sgn(p.Yk);
+        p.Xk = tanD(s.YCK) * Sgn(-p.Yk);
+        if (std::fabs(p.Xk) > 0.5) p.Xk = 0.5 * Sgn(p.Xk);
+    } else {
+        p.Xk = sinD(s.YCK);
+        p.Yk = -cosD(s.YCK) * Sgn(e.lieu.Phi);
+    }
+    return true;
+}
+
+// Circle and half-circle dials: the date sets the radius, 0.3 at the winter
+// solstice and 1 after a whole year (300, 320) or half a year (310, 330).
+void CercleDesDates(Etat& e) {
+    EtatPoint& p = e.point;
+    EtatAstre& s = e.astre;
+    const int type = e.cadran.Typca;
+    double L = s.Lv + 90;
+    double r;
+    if (type == 300 || type == 320) {
+        r = (1 - 0.3) * L / 360 + 0.3;
+    } else {
+        if (L > 180) L = 360 - L;
+        r = (1 - 0.3) * L / 180 + 0.3;
+    }
+    if (type == 320 || type == 330) {
+        // Style at the centre.
+        p.Yk = -cosD(s.YCK) * r;
+        p.Xk = sinD(s.YCK) * r;
+        return;
+    }
+    // Style on the circumference: the hour points lie on the circle of
+    // diameter 2r through the foot of the style.
+    if (s.YCK == 0) s.YCK = 0.0000001;
+    const double c = r * cosD(-2 * s.YCK) + r;
+    const double k = std::fabs(c / cosD(s.YCK));
+    p.Yk = -cosD(s.YCK) * k;
+    p.Xk = sinD(s.YCK) * k;
+}
+
+// Polar dials whose long style runs parallel to the plane: x is the tangent of
+// the hour angle from the sub-style, y the date.
+void PolaireStyleParallele(Etat& e) {
+    EtatPoint& p = e.point;
+    EtatAstre& s = e.astre;
+    double S = e.plan.Sigma;
+    if (S > 180) S -= 360;
+    const double H = Replie180(S - s.aH);
+    if (e.cadran.Typca == 500) {
+        double L = Reduit360(s.Lv - 90);
+        if (L > 180) L = 360 - L;
+        p.Xk = tanD(H);
+        p.Yk = L / 180 - 0.5;
+    } else {
+        p.Xk = tanD(H);
+        p.Yk = (s.Lv - 90) / 180;
+    }
+    e.noyau.AngleRotation = e.plan.Sprim;
+    RotationXY_Symetrique(e);
+}
+
+// Column pierced by a polar style: x is the arc around the column (its radius
+// is the unit), y the height.
+void ColonnePercee(Etat& e) {
+    EtatPoint& p = e.point;
+    EtatAstre& s = e.astre;
+    const double Phi = e.lieu.Phi;
+    const double Va1 = e.dimensions.Va1;
+    const double A = std::fabs(AcosD(cosD(Phi) * sinD(s.aH)));
+    const double B = Replie180(-Atan2D(sinD(std::fabs(Phi)) * sinD(s.aH), cosD(s.aH)));
+    const double P = Va1 * Sgn(s.aH);
+    p.Xk = P * Pi / 180;
+    p.Yk = tanD(A) * sinD(B - P) * Sgn(Phi) + tanD(Phi);
+    if (ArrondiPair(s.aH) == 0) {
+        // Noon: the height of the Sun for the declination of the column's line.
+        s.De = std::fabs(Va1) > 24 ? 24 * Sgn(Va1) : Va1;
+        Azimut_et_hauteur(e);
+        p.Xk = 0;
+        p.Yk = -tanD(s.ha) * Sgn(Phi) * 2 + 0.5;
+    }
+    p.Yk = p.Yk * Sgn(Phi);
+    p.Xk = p.Xk * Sgn(Phi);
+    p.EtatPoint = "";
+    p.EtatJour = "";
+    if (p.Yk > 2.1 * tanD(Phi)) {
+        p.EtatPoint = "N.E.";
+        p.Yk = 3;
+    }
+    if (p.Yk < -10) {
+        p.EtatPoint = "N.E.";
+        p.Yk = -15;
+    }
+    if (e.instant.He == 12 && Va1 > 15) p.EtatJour = " N";
+}
+
+}  // namespace
+
+void Calcul_xy_Fami1(Etat& e) {
+    switch (e.cadran.Typca) {
+        case 200:
+            Equatorial(e);
+            break;
+        case 250:
+        case 260:
+        case 270:
+            if (!LigneHoraireDepuisLeCentre(e)) return;
+            break;
+        case 300:
+        case 310:
+        case 320:
+        case 330:
+            CercleDesDates(e);
+            break;
+        case 500:
+            PolaireStyleParallele(e);
+            return;  // the drawing stays turned by Sprim
+        case 510:
+            PolaireStyleParallele(e);
+            break;
+        case 2020:
+            ColonnePercee(e);
+            break;
+        default:
+            throw ActionAbandonnee(" Calcul xy fami 1 non programmé pour le cadran : " + TexteNombre(e.cadran.Typca),
+                                   Boutons::OK | Boutons::Information, " Aviser le programmeur. SVP ");
+    }
+    e.noyau.AngleRotation = 0;
+}

@@ -1,0 +1,109 @@
+// Shadow point of the analemmatic dials (family 4): the hour points on the
+// ellipse and the places of the mobile style on the date scale, by type and by
+// the indication being drawn.
+#include <cmath>
+
+#include "core/etat.h"
+#include "core/nombres.h"
+#include "core/plan_cadran.h"
+#include "core/trigo.h"
+#include "dial/calculs_xy_familles.h"
+#include "dial/outils_xy.h"
+
+using namespace xy;
+
+namespace {
+
+bool Entre(int v, int bas, int haut) { return v >= bas && v <= haut; }
+
+// Ordinary and multi-latitude dials.
+void Ordinaire(Etat& e) {
+    EtatPoint& p = e.point;
+    const EtatAstre& s = e.astre;
+    const double Psi = e.plan.Psi;
+    const double sg = Sgn(Psi);
+    const int indication = e.cadran.Numéro_Indication;
+    if (indication == 3030) {
+        p.Xk = sinD(s.aH) * sg;
+        p.Yk = sinD(Psi) * cosD(s.aH) * sg;
+    } else if (Entre(indication, 3360, 3390)) {
+        p.Xk = 0;
+        p.Yk = cosD(Psi) * tanD(s.De) * sg;
+    } else if (Entre(indication, 3400, 3440)) {
+        // Where the mobile style stands for the shadow at aH to reach the noon point.
+        p.Xk = -sinD(s.aH) * sg;
+        p.Yk = (-cosD(s.aH) * sinD(Psi) + sinD(Psi) + tanD(s.De) * cosD(Psi)) * sg;
+    } else {
+        PointNonCalcule(e, " Non programmé, Fami4, Numéro_Indication :" + TexteNombre(indication),
+                        Boutons::OK | Boutons::Information, " SVP informer le programmeur");
+    }
+}
+
+// Ellipses whose size follows the date (mean time by figure-eights or
+// sinuous lines): a date factor multiplies both coordinates.
+void EllipseDatee(Etat& e) {
+    EtatPoint& p = e.point;
+    const EtatAstre& s = e.astre;
+    const double Psi = e.plan.Psi;
+    const double sg = Sgn(Psi);
+    double F;
+    if (e.cadran.Typca == 930) {
+        double A = Reduit360(s.Lv + 90);
+        if (A > 180) A = 360 - A;
+        F = 1 + (A * sg + 90 - 90 * sg) / 270;
+    } else if (e.cadran.Typca == 940) {
+        F = 1 + (s.De * sg + s.Epsi) / 70;
+    } else {
+        double B = s.Lv + 90;
+        if (B > 360) B -= 360;
+        F = 1 + B / 500;
+    }
+    if (Entre(e.cadran.Numéro_Indication, 3360, 3370)) {
+        p.Xk = 0;
+        p.Yk = cosD(Psi) * tanD(s.De) * sg * F;
+    } else {
+        p.Xk = sinD(s.aH) * sg * F;
+        p.Yk = sinD(Psi) * cosD(s.aH) * sg * F;
+    }
+}
+
+// Analemmatic dial on a polar plane of any declination, turned by -Ro.
+void Polaire(Etat& e) {
+    EtatPoint& p = e.point;
+    const EtatAstre& s = e.astre;
+    const int indication = e.cadran.Numéro_Indication;
+    if (indication == 3030) {
+        double S = e.plan.Sigma;
+        if (S > 180) S -= 360;
+        p.Xk = -sinD(Replie180(S - s.aH));
+        p.Yk = 0;
+    } else if (indication == 3360) {
+        p.Xk = 0;
+        p.Yk = tanD(s.De);
+    } else {
+        PointNonCalcule(e, " Parent");
+    }
+    e.noyau.AngleRotation = -e.plan.Ro;
+    RotationXY_Symetrique(e);
+}
+
+}  // namespace
+
+void Calcul_xy_Fami4(Etat& e) {
+    switch (e.cadran.Typca) {
+        case 900:
+        case 980:
+            Ordinaire(e);
+            break;
+        case 930:
+        case 940:
+        case 950:
+            EllipseDatee(e);
+            break;
+        case 970:
+            Polaire(e);
+            break;
+        default:
+            PointNonCalcule(e, " XY de ce type de cadran non trouvé " + TexteNombre(e.cadran.Typca));
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Small pieces shared by the family computations of the shadow point.
+#include <cmath>
+#include <string>
+
+#include "core/trigo.h"
+
+struct Etat;
+
+// In their own namespace: other libraries of the program have free functions
+// of these names with other types.
+namespace xy {
+
+// -1, 0 or 1.
+inline double Sgn(double x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
+// An angle brought into [0, 360).
+inline double Reduit360(double a) { return a - 360 * std::floor(a / 360); }
+// An angle brought into (-180, 180].
+inline double Replie180(double a) {
+    const double r = Reduit360(a);
+    return r > 180 ? r - 360 : r;
+}
+inline double EnRadians(double degres) { return degres * Pi / 180; }
+// A side result that a division by zero made infinite or undefined is given
+// back as 0: the point itself then carries its range status, and no reader of
+// the side result sees inf or NaN.
+inline double FiniOuZero(double v) { return std::isfinite(v) ? v : 0; }
+
+// A type that the family computation does not handle: its message once per run
+// of points, the point left as it was and marked so that it is not drawn.
+void PointNonCalcule(Etat& e, const std::string& message, int boutons = 0, const std::string& titre = "");
+
+}  // namespace xy

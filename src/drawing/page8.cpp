@@ -1,0 +1,420 @@
+#include "drawing/page8.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QMenuBar>
+#include <QPushButton>
+#include <cmath>
+
+#include "app/pages.h"
+#include "app/parametres.h"
+#include "catalogue/actions_catalogue.h"
+#include "catalogue/page4.h"  // InscriptionsPage8
+#include "catalogue/listes_indications.h"
+#include "core/erreurs.h"
+#include "core/etat.h"
+#include "core/nombres.h"
+#include "core/textes.h"
+#include "dial/saisie_parametres.h"
+#include "drawing/actions_dessin.h"
+#include "drawing/dessin_ecran.h"
+#include "drawing/vue_page8.h"
+#include "platform/qt/plateforme_qt.h"
+#include "platform/surface.h"
+
+namespace {
+
+using G = GenreControle;
+
+// Colours of the page (&HBBGGRR).
+constexpr long FondPage = 0xE0E0E0;
+constexpr long EncrePage = 0x404040;
+constexpr long JauneClair = 0xC0FFFF;
+constexpr long Saumon = 0xC0E0FF;
+constexpr long Rose = 0xC0C0FF;
+constexpr long BleuClair = 0xFFC0C0;
+// The four backgrounds of the drawing, and whether each is light.
+constexpr long FondBlanc = 0xFFFFFF;
+constexpr long FondGrisClair = 0xE0E0E0;
+constexpr long FondGris = 0xC0C0C0;
+constexpr long FondGrisFonce = 0x808080;
+
+const std::string BulleCentrage =
+    " Pour placer un point de l'image au centre de l'écran , choisir l'échelle, bouger le pointeur ( forme +)  "
+    "jusqu'au point à centrer, cliquer sur bton 5 à 8.";
+
+// The controls stand in one row along the top of the page; the load step
+// places the picture below them.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+const std::vector<Controle>& ControlesForm8() {
+    static const std::vector<Controle> t = {
+        {G::Bouton, "Command2", "Cmd2,  R.Z. position image", 60, 60, 1300, 700, JauneClair, "", 0, false,
+         " Remise à zéro de l'origine des coordonnées et de l'échelle. "},
+        {G::Texte, "Text1", "", 1420, 60, 1700, 330, FondDefaut, "", 0, false, " Echelle, " + BulleCentrage},
+        {G::Etiquette, "Label1", "Echelle", 1420, 420, 1700, 300},
+        {G::Texte, "Text2", "", 3180, 60, 2700, 330, FondDefaut, "", 0, false, BulleCentrage},
+        {G::Bouton, "Command9", "Cmd9 Aide", 5940, 60, 900, 700, Saumon, "", 0, false,
+         " Aide à la constrution du cadran :  style droit et polaire."},
+        {G::Case, "Check1", "Ck1 Gras /Maigre", 6900, 60, 1800, 700, JauneClair, "", 0, false,
+         "Graphismes gras ou maigres "},
+        {G::Cadre, "Frame1", "F1 Dessins à l'écran ", 8760, 0, 2100, 800, Saumon, "", 0, false,
+         " Couleur du fond = celle du bouton ."},
+        {G::Bouton, "Command5", "5", 120, 300, 420, 420, FondBlanc, "", 0, false, "Couleur du fond = celle du bouton .",
+         "Frame1"},
+        {G::Bouton, "Command6", "6", 600, 300, 420, 420, FondGrisClair, "", 0, false,
+         "Couleur du fond = celle du bouton .", "Frame1"},
+        {G::Bouton, "Command7", "7", 1080, 300, 420, 420, FondGris, "", 0, false, "Couleur du fond = celle du bouton .",
+         "Frame1"},
+        {G::Bouton, "Command8", "8", 1560, 300, 420, 420, FondGrisFonce, "", 0, false,
+         "Couleur du fond = celle du bouton.", "Frame1"},
+        {G::Bouton, "Command1", "X", 10920, 60, 360, 330, BleuClair, "", 0, false, " Quitter"},
+        {G::Bouton, "Command10", "X", 10920, 420, 360, 330, BleuClair, "", 0, false, " Quitter"},
+        {G::Bouton, "Command4", "Cmd4  Isoler dernier graphisme (Test)", 11340, 60, 1800, 700, JauneClair, "", 0,
+         false, "Sortir isolément  le dernier graphismes."},
+        {G::Bouton, "Command3", "<---  P.6    Saisies  indications   Cmd3", 13200, 60, 2000, 700, Rose},
+        {G::Texte, "Text3", "", 15260, 60, 4200, 330},
+        {G::Image, "Picture1", "", 57, 848, 15000, 9000, FondGrisClair},
+    };
+    return t;
+}
+
+const std::vector<EntreeMenu>& MenusForm8() {
+    static const std::vector<EntreeMenu> t = {
+        {"MnuManipulation", "Fichiers |", 0},
+        {"MnuCopierL_image", "1 - Copier l'image qui est à l'écran", 1},
+        {"MnuImprimerLécran", "2 - Imprimer l'image qui est à l'écran (Même échelle) ", 1},
+        {"MnuTraiit", "-------------------------------------------", 1},
+        {"MnuOrientationImprimante", "3 - Orientation l'imprimante", 1},
+        {"MnuDessinPano", "4 - Dessin du panneau de pages  à imprimer", 1},
+        {"MnuTrait3", "------------ Echelle 100 % ----------------------", 1},
+        {"MnuPageEtCadre", "5 - Imprimer une page  du panneau, 100 %, cadre tracé.", 1},
+        {"Mnu_1_Page_Pano", "6 - Imprimer une page du panneau, 100 %,   angles du cadre, sans le cadre. ", 1},
+        {"MnuMédailon", "7 - Imprimer une page du panneau, 100 %,  page isolée à l'écran, cadre tracé.", 1},
+        {"mnuTrait2", "----------------------------------", 1},
+        {"MnuGénérerXYZ", "8 - Générer un XYZ pour le logiciel de dessin DesignCad", 1},
+        {"Mnu_texte_xy", "9 -  x/y et commentaires du fichier ", 1},
+        {"MnuTextiso", "10 - Heures et symboles écriture à l'écran  (Isolément)", 1},
+        {"MnuDessinEcran", "11 - Dessin  à l'écran  des graphisme  sans caratère de texte.", 1},
+        {"MnuRota", "12 - Dessin à l'écran affecté d'une  rotation", 1},
+        {"MnuNomUtilisateur", "13 - Auteur du dessin ", 1},
+        {"MnuRetourPage1", "Retour page une|", 0},
+        {"Mnu_Lire_xy", "Fichier XY  du cadran en cours  |", 0},
+        {"MnuLieuGéo", "Choix lieu géographique|", 0},
+        {"MnuChoixCadran", "Saisie  du type de cadran|", 0},
+        {"MnuAppelPage5", "Paramètres  Dg, Z, dimensions|", 0},
+        {"MnuChoixIndications", "Choix indications|", 0},
+        {"MnuCompoDessin", "Composition du  dessin", 0},
+    };
+    return t;
+}
+#pragma GCC diagnostic pop
+
+// The menus that take the drawing out of the page: each runs its own action.
+const char* const MenusSortie[] = {"MnuCopierL_image", "MnuImprimerLécran", "MnuOrientationImprimante",
+                                   "MnuDessinPano",    "MnuPageEtCadre",    "Mnu_1_Page_Pano",
+                                   "MnuMédailon",      "MnuGénérerXYZ",     "Mnu_texte_xy",
+                                   "MnuNomUtilisateur", "Mnu_Lire_xy"};
+
+int Pixels(double twips) { return static_cast<int>(std::lround(twips / 15)); }
+
+std::size_t Caracteres(const std::string& t) {
+    std::size_t n = 0;
+    for (char c : t)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+}  // namespace
+
+// ---- The page's holder ---------------------------------------------------------
+
+PagesDessin::PagesDessin(Etat& etat, TableActions& table, LiensPage8 l)
+    : e(etat), actions(table), liens(std::move(l)) {}
+
+PagesDessin::~PagesDessin() {
+    // The state outlives the page: nothing may reach its picture any more.
+    e.dessin.ImagePage8 = nullptr;
+    e.dessin.EffacerImagePage8 = nullptr;
+}
+
+Form8& PagesDessin::Page8() {
+    if (!page8_) {
+        page8_ = std::make_unique<Form8>(*this);
+        page8_->Chargement();
+    }
+    return *page8_;
+}
+
+void PagesDessin::MontrerPage8() {
+    Form8& p = Page8();
+    p.showNormal();
+    p.raise();
+    p.activateWindow();
+}
+
+void PagesDessin::Enregistrer(TableActions& table) {
+    table.Enregistrer(ActionPage::Page8, [this](Etat&) { MontrerPage8(); });
+    table.Enregistrer(ActionPage::DessinPage8, [this](Etat&) {
+        MontrerPage8();
+        Page8().DessinComplet();
+    });
+    table.Enregistrer(ActionCatalogue::InscriptionsPage8, [this](Etat&) {
+        Page8().InscriptionsExpress();
+        MontrerPage8();
+    });
+    BrancherImagePage8(e, [this]() -> Surface& { return Page8().Dessin(); });
+}
+
+std::unique_ptr<PagesDessin> EnregistrerPageDessin(Pages& pages, TableActions& actions) {
+    LiensPage8 liens;
+    Pages* p = &pages;
+    liens.MontrerPage1 = [p] { p->MontrerPage1(); };
+    liens.ZoneRapport = [p](const std::string& t) { p->ZoneRapport(t); };
+    liens.MontrerPage3 = [p] { p->MontrerPage3(); };
+    liens.LegendeCommande13 = [p](const std::string& t) { p->LegendeCommande13(t); };
+    liens.Quitter = [p] {
+        if (p->Quitter) p->Quitter();
+    };
+    auto r = std::make_unique<PagesDessin>(pages.e, actions, std::move(liens));
+    r->Enregistrer(actions);
+    return r;
+}
+
+// ---- Page 8 ------------------------------------------------------------------
+
+Form8::Form8(PagesDessin& pages)
+    : Formulaire(" Dessin du cadran  par le   fichier  xy  existant                       page 8 ", 15000, 10000),
+      pages_(pages),
+      e(pages.e) {
+    Construire(ControlesForm8());
+    ConstruireMenus(MenusForm8());
+    QPalette p = Client()->palette();
+    p.setColor(QPalette::Window, CouleurQt(FondPage));
+    p.setColor(QPalette::WindowText, CouleurQt(EncrePage));
+    Client()->setPalette(p);
+    Client()->setAutoFillBackground(true);
+    Dessin().Police("MS Sans Serif", 9.75, false);
+
+    auto clic = [this](const std::string& nom, void (Form8::*h)()) {
+        QObject::connect(Bouton(nom), &QPushButton::clicked, this, [this, h] { (this->*h)(); });
+    };
+    clic("Command1", &Form8::Command1_Click);
+    clic("Command10", &Form8::Command1_Click);
+    clic("Command2", &Form8::Command2_Click);
+    clic("Command3", &Form8::Command3_Click);
+    clic("Command4", &Form8::Command4_Click);
+    clic("Command5", &Form8::Command5_Click);
+    clic("Command6", &Form8::Command6_Click);
+    clic("Command7", &Form8::Command7_Click);
+    clic("Command8", &Form8::Command8_Click);
+    clic("Command9", &Form8::Command9_Click);
+    QObject::connect(Case("Check1"), &QCheckBox::clicked, this, [this] { Check1_Click(); });
+    QObject::connect(Image("Picture1"), &ImagePersistante::mouvementSouris, this,
+                     [this](int b, double x, double y) { Picture1_MouseMove(b, x, y); });
+
+    auto menu = [this](const std::string& nom, void (Form8::*h)()) {
+        QObject::connect(Menu(nom), &QAction::triggered, this, [this, h] { (this->*h)(); });
+    };
+    menu("MnuTextiso", &Form8::MnuTextiso_Click);
+    menu("MnuDessinEcran", &Form8::MnuDessinEcran_Click);
+    menu("MnuRota", &Form8::MnuRota_Click);
+    menu("MnuRetourPage1", &Form8::MnuRetourPage1_Click);
+    menu("MnuLieuGéo", &Form8::MnuLieuGéo_Click);
+    menu("MnuChoixCadran", &Form8::MnuChoixCadran_Click);
+    menu("MnuAppelPage5", &Form8::MnuAppelPage5_Click);
+    menu("MnuChoixIndications", &Form8::MnuChoixIndications_Click);
+    menu("MnuCompoDessin", &Form8::MnuCompoDessin_Click);
+    for (const char* nom : MenusSortie) {
+        const std::string action = ActionMenuPage8(nom);
+        QObject::connect(Menu(nom), &QAction::triggered, this, [this, action] { pages_.Executer(action); });
+    }
+}
+
+void Form8::Traiter(const std::function<void()>& f) { ExecuterAction(*e.ui, f); }
+
+Surface& Form8::Dessin() { return Image("Picture1")->Dessin(); }
+
+void Form8::Chargement() {
+    const GeometriePage8 g = GeometrieForm8(e.plateforme.systeme->Ecran());
+    const int largeur = std::max(Pixels(g.largeurPage), 1);
+    const int hauteur = std::max(Pixels(g.hauteurPage) - menuBar()->sizeHint().height(), 1);
+    Client()->setFixedSize(largeur, hauteur);
+    Image("Picture1")->setGeometry(Pixels(g.imageGauche), Pixels(g.imageHaut), std::max(Pixels(g.imageLargeur), 1),
+                                   std::max(Pixels(g.imageHauteur), 1));
+    move(0, 0);
+    Decalage_X_Prevu = e.dimensions.Decalage_X;
+    Decalage_Y_Prevu = e.dimensions.Decalage_Y;
+    EcrireTexte("Text1", TexteEchelleChargement(e.dimensions.Echelle));
+    EcrireTexte("Text2", TexteDecalagesPrevus(Decalage_X_Prevu, Decalage_Y_Prevu));
+    EcrireTexte("Text3", TexteOrientation(e));
+}
+
+bool Form8::PrendreEchelle() {
+    if (const auto s = EchelleDuTexte(LireTexte("Text1"))) {
+        e.dimensions.Echelle = *s;
+        return true;
+    }
+    e.ui->MsgBox(MessageEchelleIllisible, Boutons::OK | Boutons::Exclamation, "");
+    const double avant = e.dimensions.Echelle;
+    if (avant == 0 || !std::isfinite(avant)) return false;
+    EcrireTexte("Text1", TexteEchelleRemiseAZero(avant));
+    return true;
+}
+
+bool Form8::Redessiner() {
+    e.dimensions.Decalage_X = Simple(Decalage_X_Prevu);
+    e.dimensions.Decalage_Y = Simple(Decalage_Y_Prevu);
+    if (!PrendreEchelle()) return false;
+    Surface& s = Dessin();
+    s.Effacer();
+    Dessin_Fichier_XY_Ecran(e, s);  // with the hourglass meanwhile
+    return true;
+}
+
+void Form8::DessinComplet() {
+    Surface& s = Dessin();
+    s.CouleurFond(FondBlanc);
+    e.dessin.FondClair = -1;
+    s.Effacer();
+    Dessin_Fichier_XY_Ecran(e, s);
+    Ecritures_Sur_Dessin(e);
+}
+
+void Form8::InscriptionsExpress() {
+    Surface& s = Dessin();
+    s.Position(0, 0);
+    if (e.dimensions.Echelle < 140) s.Texte(e.cadran.TempsTrace + Tab + e.cadran.Composition_Dessin, 0);
+    EcrireTexte("Text1", TexteEchellePage8(e));
+    EcrireTexte("Text3", TexteOrientation(e));
+}
+
+void Form8::Check1_Click() {
+    Traiter([&] {
+        e.dessin.Gras = Case("Check1")->isChecked() ? -1 : 0;
+        if (!Redessiner()) return;
+        Ecritures_Sur_Dessin(e);
+        e.plateforme.systeme->Sablier(false);
+    });
+}
+
+void Form8::Fond(long couleur, int clair) {
+    Traiter([&] {
+        Dessin().CouleurFond(couleur);
+        e.dessin.FondClair = clair;
+        if (!Redessiner()) return;  // nothing drawn, nothing saved
+        Ecritures_Sur_Dessin(e);
+        e.plateforme.systeme->Sablier(false);
+        Parametres_Ecrire(e);
+    });
+}
+
+void Form8::Command5_Click() { Fond(FondBlanc, -1); }
+void Form8::Command6_Click() { Fond(FondGrisClair, -1); }
+void Form8::Command7_Click() { Fond(FondGris, -1); }
+void Form8::Command8_Click() { Fond(FondGrisFonce, 0); }
+
+void Form8::Command1_Click() {
+    if (pages_.liens.Quitter) pages_.liens.Quitter();
+}
+
+void Form8::Command2_Click() {
+    Traiter([&] {
+        // Without a unit segment (a type not yet dimensioned) the scale and
+        // the offsets stay as they are.
+        if (const auto ech = EchelleEcran(e.dimensions.Unite_Defaut, e.dimensions.Unite)) {
+            e.dimensions.Echelle = ech->echelle;
+            Decalage_X_Prevu = 0;
+            Decalage_Y_Prevu = 0;
+            EcrireTexte("Text1", TexteEchelleRemiseAZero(ech->echelle));
+        }
+        if (!Redessiner()) return;
+        Ecritures_Sur_Dessin(e);
+        e.plateforme.systeme->Sablier(false);
+    });
+}
+
+void Form8::Command3_Click() { pages_.Executer(ActionPage::Page6); }
+
+void Form8::Command4_Click() {
+    Traiter([&] {
+        const int r = e.ui->MsgBox(" Voulons-nous  conserver les graphismes tracés avant le dernier ? ",
+                                   Boutons::OuiNonAnnuler, "Oui / Non ? ");
+        e.reglages.ReponseTexte = TexteNombreSansBlanc(r);
+        if (e.reglages.ReponseTexte == "2") return;
+        if (e.reglages.ReponseTexte == "7") pages_.Executer(ActionPage::EffacerFichierXY);
+        e.plateforme.systeme->Sablier(true);
+        pages_.Executer(ActionCatalogue::Graphismes);
+        if (Redessiner()) Ecritures_Sur_Dessin(e);
+        e.plateforme.systeme->Sablier(false);
+        e.plateforme.systeme->Bip();
+    });
+}
+
+void Form8::Command9_Click() {
+    const std::string& epure = e.graphismes.TexteEpure;
+    e.ui->MsgBox(Caracteres(epure) <= 10 ? " Aucune donnée de tracé d'épure mémorisée." : epure, Boutons::OK, "");
+}
+
+void Form8::Picture1_MouseMove(int boutons, double x, double y) {
+    const ImagePersistante* image = Image("Picture1");
+    const auto c = CentrageParPointeur(e, boutons, x, y, image->width() * 15.0, image->height() * 15.0,
+                                       LireNombre(LireTexte("Text1")));
+    if (!c) return;
+    e.plateforme.systeme->Bip();
+    Image("Picture1")->PointeurCroix();
+    if (c->prevuX && c->prevuY) {
+        Decalage_X_Prevu = *c->prevuX;
+        Decalage_Y_Prevu = *c->prevuY;
+    }
+    EcrireTexte("Text2", c->texteDecalages);
+}
+
+void Form8::MnuTextiso_Click() {
+    Traiter([&] {
+        Dessin().Effacer();
+        Ecritures_Sur_Dessin(e);
+    });
+}
+
+void Form8::MnuDessinEcran_Click() { Traiter([&] { Redessiner(); }); }
+
+void Form8::MnuRota_Click() {
+    Traiter([&] {
+        e.dimensions.Decalage_X = Simple(Decalage_X_Prevu);
+        e.dimensions.Decalage_Y = Simple(Decalage_Y_Prevu);
+        if (!PrendreEchelle()) return;
+        const std::string reponse =
+            e.ui->InputBox(" Sprim = " + ArrondiTexte(e.plan.Sprim, 1) + CrLf +
+                               "Rotation de la PGPD, sens anti horloge en degrés : ",
+                           " ", "0");
+        e.noyau.AngleRotation = e.dessin.AngleRotationSaisi = LireNombre(reponse);
+        e.dessin.Rotation_Active = -1;
+        Surface& s = Dessin();
+        s.Effacer();
+        Dessin_Fichier_XY_Ecran(e, s);
+        Ecritures_Sur_Dessin_Rotation(e);
+        e.plateforme.systeme->Sablier(false);
+    });
+}
+
+void Form8::MnuRetourPage1_Click() {
+    if (pages_.liens.MontrerPage1) pages_.liens.MontrerPage1();
+}
+
+void Form8::MnuLieuGéo_Click() {
+    if (pages_.liens.MontrerPage3) pages_.liens.MontrerPage3();
+    e.reglages.Selecteur = 10;
+    if (pages_.liens.LegendeCommande13)
+        pages_.liens.LegendeCommande13("Cmd 13" + CrLf + CrLf + "Pour cadrans solaires" + CrLf + " OK ");
+}
+
+void Form8::MnuChoixCadran_Click() { pages_.Executer(ActionPage::Page4); }
+void Form8::MnuAppelPage5_Click() { pages_.Executer(ActionPage::Page5Valeurs); }
+void Form8::MnuChoixIndications_Click() { pages_.Executer(ActionPage::Page6); }
+
+void Form8::MnuCompoDessin_Click() {
+    if (pages_.liens.MontrerPage1) pages_.liens.MontrerPage1();
+    e.plateforme.systeme->Bip();
+    if (pages_.liens.ZoneRapport) pages_.liens.ZoneRapport(e.cadran.Liste_Composition);
+}

@@ -1,0 +1,111 @@
+#pragma once
+// Page 8: the drawing page. Its picture shows the point file replayed at the
+// scale of its box, with the pending offsets set by a drag of the pointer,
+// turned by its rotation menu, on the background of its colour buttons, with
+// the label layers over it. It computes nothing itself.
+//
+// The page lives for the whole run once made; PagesDessin makes it, with its
+// load step, at its first use (showing it, or drawing on or clearing its
+// picture) and registers what other pages and the computing code reach.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/dispatch.h"
+#include "platform/qt/formulaire.h"
+
+struct Etat;
+class Pages;
+class Surface;
+class Form8;
+
+// What page 8 needs of pages 1 and 3 and of the program.
+struct LiensPage8 {
+    std::function<void()> MontrerPage1;                   // page 1 brought forward
+    std::function<void(const std::string&)> ZoneRapport;  // page 1's report area := text
+    std::function<void()> MontrerPage3;
+    std::function<void(const std::string&)> LegendeCommande13;  // page 3's confirm button
+    std::function<void()> Quitter;                        // ends the program at once
+};
+
+class PagesDessin {
+public:
+    PagesDessin(Etat& e, TableActions& actions, LiensPage8 liens);
+    ~PagesDessin();
+
+    // The page, made with its load step at its first use.
+    Form8& Page8();
+    bool Page8Chargee() const { return page8_ != nullptr; }
+    void MontrerPage8();
+
+    // Registers page 8, its complete drawing and the inscriptions of the
+    // express run, and plugs its picture into the state.
+    void Enregistrer(TableActions& actions);
+
+    bool Executer(const std::string& nom) { return actions.Executer(e, nom); }
+
+    Etat& e;
+    TableActions& actions;
+    LiensPage8 liens;
+
+private:
+    std::unique_ptr<Form8> page8_;
+};
+
+// Makes page 8's holder for the program's pages and registers it.
+std::unique_ptr<PagesDessin> EnregistrerPageDessin(Pages& pages, TableActions& actions);
+
+class Form8 : public Formulaire {
+public:
+    explicit Form8(PagesDessin& pages);
+
+    // Load step: the page's size from the screen, the pending offsets, the
+    // texts of the scale, offset and orientation boxes.
+    void Chargement();
+
+    Surface& Dessin();
+
+    // As page 1's Cmd 8 and page 6's express buttons draw: white
+    // background, light-background colours, cleared, replayed, labels.
+    void DessinComplet();
+    // After page 6's express run of every ticked indication: the time and
+    // composition at the top left below 140 %, the scale and orientation boxes.
+    void InscriptionsExpress();
+
+    void Check1_Click();
+    void Command1_Click();  // end of the program (Command10 too)
+    void Command2_Click();  // reset of the scale and origin
+    void Command3_Click();  // page 6
+    void Command4_Click();  // isolate the last graphism
+    void Command5_Click();  // backgrounds
+    void Command6_Click();
+    void Command7_Click();
+    void Command8_Click();
+    void Command9_Click();  // construction help
+    void Picture1_MouseMove(int boutons, double x, double y);
+    void MnuTextiso_Click();     // menu 10: label layers alone
+    void MnuDessinEcran_Click(); // menu 11: redraw without labels
+    void MnuRota_Click();        // menu 12: rotation
+    void MnuRetourPage1_Click();
+    void MnuLieuGéo_Click();
+    void MnuChoixCadran_Click();
+    void MnuAppelPage5_Click();
+    void MnuChoixIndications_Click();
+    void MnuCompoDessin_Click();
+
+    double Decalage_X_Prevu = 0, Decalage_Y_Prevu = 0;
+
+private:
+    void Traiter(const std::function<void()>& f);
+    // The redraw: the pending offsets applied, the scale taken from its box,
+    // the picture cleared and the file replayed. False when no scale can be
+    // used (nothing drawn).
+    bool Redessiner();
+    // Echelle from the scale box; an unusable text puts the previous scale
+    // back (false when there is none).
+    bool PrendreEchelle();
+    void Fond(long couleur, int clair);
+
+    PagesDessin& pages_;
+    Etat& e;
+};

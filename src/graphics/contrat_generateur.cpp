@@ -1,0 +1,145 @@
+#include "graphics/contrat_generateur.h"
+
+#include <cmath>
+#include <optional>
+
+#include "core/etat.h"
+#include "core/horizon.h"
+#include "core/nombres.h"
+#include "core/plan_cadran.h"
+#include "dial/calculs_xy.h"
+#include "graphics/ajout_point_xy.h"
+
+int OuvrirGraphisme(Etat& e) {
+    const int n = e.cadran.Numéro_Indication;
+    e.astre.ha = 0;
+    e.graphismes.TexteCom = e.cadran.Catalogue_Indications.Libelle(n);
+    double x = 0;
+    AjoutPointXY(e, x, 0, 0, 5, 1, e.graphismes.TexteCom);
+    e.graphismes.NumGraphisme = e.cadran.Catalogue_Indications.Graphisme(n);
+    return e.graphismes.NumGraphisme;
+}
+
+void AjoutPointFixe(Etat& e, double x, double y, int couleur, int style, int largeur, std::string commentaire) {
+    if (e.astre.ha < -0.01) e.astre.ha = 0;
+    AjoutPointXY(e, x, y, couleur, style, largeur, commentaire);
+}
+
+bool EcrirePointOmbre(Etat& e, LigneOmbre& l, std::string& commentaire) {
+    if (!e.point.EtatPoint.empty() || !e.point.EtatJour.empty()) {
+        l.style = 5;
+        return false;
+    }
+    double x = Arrondi(e.point.Xk * e.dimensions.Unite, 2);
+    const double y = Arrondi(e.point.Yk * e.dimensions.Unite, 2);
+    AjoutPointXY(e, x, y, l.couleur, l.style, l.largeur, commentaire);
+    l.style = l.styleTrace;
+    return true;
+}
+
+bool PointOmbreDuSoleil(Etat& e, LigneOmbre& l, std::string& commentaire) {
+    Azimut_et_hauteur(e);
+    Angles_YGK_Et_GKS(e);
+    Calculs_xy_Répartition(e);
+    return EcrirePointOmbre(e, l, commentaire);
+}
+
+namespace {
+
+// The whole-number index of a table, empty when it is not a finite number.
+std::optional<long long> Indice(double v) {
+    if (!std::isfinite(v) || std::fabs(v) > 1e9) return std::nullopt;
+    return static_cast<long long>(ArrondiPair(v));
+}
+
+// Writes one entry's anchor and flag when its three cells exist and the
+// values are finite numbers.
+bool Poser(double* cx, double* cy, double* cd, double x, double y, double drapeau) {
+    if (!cx || !cy || !cd || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(drapeau)) return false;
+    *cx = x;
+    *cy = y;
+    *cd = drapeau;
+    return true;
+}
+
+// An entry of a layered table: (entry, coordinate, value or flag, layer).
+template <class Table>
+bool StockerCouche(Table& t, double entree, double couche, double x, double y, double drapeau) {
+    const auto i = Indice(entree), c = Indice(couche);
+    if (!i || !c) return false;
+    return Poser(t.Cellule(*i, 0, 0, *c), t.Cellule(*i, 1, 0, *c), t.Cellule(*i, 0, 1, *c), x, y, drapeau);
+}
+
+// An entry of a star table: (row, column, value or flag).
+template <class Table>
+bool StockerRang(Table& t, double rang, double x, double y, double drapeau) {
+    const auto r = Indice(rang);
+    if (!r) return false;
+    return Poser(t.Cellule(*r, 0, 0), t.Cellule(*r, 1, 0), t.Cellule(*r, 0, 1), x, y, drapeau);
+}
+
+}  // namespace
+
+bool StockerChiffreHoraire(Etat& e, double heure, double x, double y, double drapeau) {
+    return StockerCouche(e.dessin.Tables_Etiquettes.TabChiffresHoraires, heure, e.graphismes.TypeHeureChiffres, x,
+                         y, drapeau);
+}
+
+bool StockerNombreGraphisme(Etat& e, double n, double x, double y, double drapeau) {
+    return StockerCouche(e.dessin.Tables_Etiquettes.TabNombresGraphisme, n, e.graphismes.TypeHeureChiffres, x, y,
+                         drapeau);
+}
+
+bool StockerSigneZodiaque(Etat& e, double signe, double jeu, double x, double y, double drapeau) {
+    if (!StockerCouche(e.dessin.Tables_Etiquettes.TabSignesZodiaque, signe, jeu, x, y, drapeau)) return false;
+    e.graphismes.JeuSignesZodiaque = static_cast<int>(*Indice(jeu));
+    return true;
+}
+
+bool StockerLettrePoint(Etat& e, double code, double x, double yBas, double drapeau) {
+    const auto c = Indice(code);
+    if (!c) return false;
+    auto& t = e.dessin.Tables_Etiquettes.TabLettresPoints;
+    return Poser(t.Cellule(*c, 0, 0, 0), t.Cellule(*c, 0, 1, 0), t.Cellule(*c, 0, 0, 1), x, yBas, drapeau);
+}
+
+bool StockerNomEtoile(Etat& e, double rang, double x, double yBas, double drapeau) {
+    return StockerRang(e.dessin.Tables_Etiquettes.TabNomsEtoilesPos, rang, x, yBas, drapeau);
+}
+
+bool StockerDisqueEtoile(Etat& e, double rang, double x, double yBas, double diametre, double drapeau) {
+    auto& t = e.dessin.Tables_Etiquettes.TabDisquesEtoiles;
+    const auto r = Indice(rang);
+    double* cellule = r ? t.Cellule(*r, 2, 0) : nullptr;
+    if (!cellule || !std::isfinite(diametre) || !StockerRang(t, rang, x, yBas, drapeau)) return false;
+    *cellule = diametre;
+    return true;
+}
+
+double SecondesEcoulees(double debut, double fin) {
+    double t = fin - debut;
+    if (t < 0) t += 86400;
+    return t;
+}
+
+namespace {
+
+template <class Question>
+auto Chronometrer(Etat& e, Question&& q) {
+    e.graphismes.TimerDialogue = e.plateforme.horloge->SecondesDepuisMinuit();
+    auto reponse = q();
+    const double t = SecondesEcoulees(e.graphismes.TimerDialogue, e.plateforme.horloge->SecondesDepuisMinuit());
+    e.graphismes.TempsDialogues += Arrondi(t, 3);
+    return reponse;
+}
+
+}  // namespace
+
+int MsgBoxChronometree(Etat& e, const std::string& prompt, int boutons, const std::string& titre) {
+    return Chronometrer(e, [&] { return e.ui->MsgBox(prompt, boutons, titre); });
+}
+
+std::string InputBoxChronometree(Etat& e, const std::string& prompt, const std::string& titre,
+                                 const std::string& defaut) {
+    return Chronometrer(e, [&] { return e.ui->InputBox(prompt, titre, defaut); });
+}

@@ -1,0 +1,90 @@
+#pragma once
+// What every generator of dial graphics shares (those of the polar-style and
+// analemmatic dials, the contours, the accessory graphisms, the study of hour
+// angles and the other families alike).
+//
+// On entry (from Graphismes_Répartition): the instant with its Julian day and
+// obliquity freshly computed; the place, the plane Dg, Z and its angles; Typca,
+// Fami, Numéro_Indication; the unit segment and the type's dimensions;
+// DemiCroix = 2; for indication 3070 LgAutreLieu; the line options of pages 6
+// and 7. A generator takes no arguments; its output is the records it writes
+// and the label anchors it stores. It may leave the instant, the Sun's
+// values, Xk, Yk, TexteCom and AngleRotation changed. Where the original
+// ended the program, it throws ActionAbandonnee: the driver then drops the
+// run's records. A message that would come at every point of a loop goes
+// through MessageUneFoisParPassage (dial/calculs_xy.h).
+//
+// The steps, in order:
+// 1. OuvrirGraphisme: the opening pen-up record named after the indication's
+//    label, and the graphism number that picks the case.
+// 2. Records that do not depend on the Sun: AjoutPointFixe (the night rule off).
+// 3. Sun-dependent lines: for each line a LigneOmbre; for each point set the
+//    Sun (De, aH), then PointOmbreDuSoleil (or, when the generator computes
+//    the shadow point itself, EcrirePointOmbre): a point of the night or of a
+//    Sun behind the plane is not written and lifts the pen. Lever() after
+//    the line.
+// 4. Label anchors: the Stocker... functions (an index outside its table
+//    stores nothing).
+// 5. Questions to the user: MsgBoxChronometree / InputBoxChronometree add the
+//    time spent answering to TempsDialogues.
+#include <string>
+
+struct Etat;
+
+// Step 1: ha = 0, TexteCom = the label of the indication, a pen-up record at
+// (0, 0), colour 0, width 1 with that comment; NumGraphisme = the graphism of
+// the indication for the current type, which it returns.
+int OuvrirGraphisme(Etat& e);
+
+// A record that does not depend on the Sun: written with the night rule off
+// (ha brought to 0 when it is below -0.01).
+void AjoutPointFixe(Etat& e, double x, double y, int couleur, int style, int largeur, std::string commentaire);
+
+// A line that follows the shadow of the Sun: its colour, width and the style
+// of its drawn segments; `style` is the style of the next record, 5 (pen up)
+// until a point has been written.
+struct LigneOmbre {
+    int couleur = 0;
+    int largeur = 1;
+    int styleTrace = 0;
+    int style = 5;
+    void Lever() { style = 5; }
+};
+
+// The shadow point that Calculs_xy_Répartition left (Xk, Yk in unit segments,
+// EtatPoint, EtatJour) to the record: not written when either status is set
+// (the pen is lifted); otherwise x = Arrondi(Xk * Unite, 2), y likewise, the
+// record written with the line's colour and width, and the line's drawn style
+// taken for the next point. True when written.
+bool EcrirePointOmbre(Etat& e, LigneOmbre& l, std::string& commentaire);
+// The Sun of e.astre.De and e.astre.aH: Azimut_et_hauteur, Angles_YGK_Et_GKS,
+// Calculs_xy_Répartition, then EcrirePointOmbre.
+bool PointOmbreDuSoleil(Etat& e, LigneOmbre& l, std::string& commentaire);
+
+// Label anchors, x and y in millimetres at full size. The whole-number index
+// is taken to the nearest integer (halves to even); an index outside its
+// table, or a coordinate that is not finite, stores nothing and gives false.
+// The flag is 1 to have the label written (0 to leave it out).
+// Hour numerals (hour 0..25) and index numbers (0..90), in the layer
+// e.graphismes.TypeHeureChiffres (0..5), y upwards.
+bool StockerChiffreHoraire(Etat& e, double heure, double x, double y, double drapeau = 1);
+bool StockerNombreGraphisme(Etat& e, double n, double x, double y, double drapeau = 1);
+// Zodiac signs 1..12 (0..13 held) of set 0 or 1, y upwards; the set is kept
+// in JeuSignesZodiaque.
+bool StockerSigneZodiaque(Etat& e, double signe, double jeu, double x, double y, double drapeau = 1);
+// Point letters by character code 0..130, star names and star discs by row of
+// the named-star table 0..150; y downwards (the file's y negated).
+bool StockerLettrePoint(Etat& e, double code, double x, double yBas, double drapeau = 1);
+bool StockerNomEtoile(Etat& e, double rang, double x, double yBas, double drapeau = 1);
+bool StockerDisqueEtoile(Etat& e, double rang, double x, double yBas, double diametre, double drapeau = 1);
+
+// Seconds from `debut` to `fin` read off the clock (seconds since midnight):
+// a run across midnight gains a day.
+double SecondesEcoulees(double debut, double fin);
+
+// A question timed as the generators time theirs: the clock in TimerDialogue
+// just before; just after, the seconds spent, to 3 decimals, added to
+// TempsDialogues.
+int MsgBoxChronometree(Etat& e, const std::string& prompt, int boutons, const std::string& titre);
+std::string InputBoxChronometree(Etat& e, const std::string& prompt, const std::string& titre,
+                                 const std::string& defaut);

@@ -1,0 +1,78 @@
+#pragma once
+// An independent model of the dial's geometry, in 3-D vectors, for checking
+// the shadow points: the Sun's unit vector, the dial plane and its axes, and
+// the shadows of points and lines. Its own trigonometry, nothing of the core
+// but the Sun's Az and ha that a test hands to it.
+//
+// Ground frame: x south, y west, z up. Dial plane (declination Dg, inclination
+// Z): normal n, x axis to the right of an observer facing the lit side, y axis
+// up the line of greatest slope; the right style runs from the origin to n.
+#include <cmath>
+#include <numbers>
+
+namespace g3 {
+
+inline double Rad(double degres) { return degres * std::numbers::pi / 180; }
+inline double Deg(double radians) { return radians * 180 / std::numbers::pi; }
+
+struct V3 {
+    double x = 0, y = 0, z = 0;
+};
+inline V3 operator+(V3 a, V3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+inline V3 operator-(V3 a, V3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+inline V3 operator*(double k, V3 a) { return {k * a.x, k * a.y, k * a.z}; }
+inline double Scal(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline V3 Vect(V3 a, V3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+inline double Norme(V3 a) { return std::sqrt(Scal(a, a)); }
+inline V3 Unitaire(V3 a) { return (1 / Norme(a)) * a; }
+// Angle between two vectors, degrees.
+inline double Angle(V3 a, V3 b) { return Deg(std::atan2(Norme(Vect(a, b)), Scal(a, b))); }
+
+struct P2 {
+    double x = 0, y = 0;
+};
+inline P2 operator-(P2 a, P2 b) { return {a.x - b.x, a.y - b.y}; }
+inline double Vect2(P2 a, P2 b) { return a.x * b.y - a.y * b.x; }
+inline double Norme2(P2 a) { return std::hypot(a.x, a.y); }
+
+// The Sun's unit vector from its azimuth (from the south, + west) and height.
+inline V3 Soleil(double Az, double ha) {
+    return {std::cos(Rad(ha)) * std::cos(Rad(Az)), std::cos(Rad(ha)) * std::sin(Rad(Az)), std::sin(Rad(ha))};
+}
+
+// The celestial pole of the place (north pole, whatever the hemisphere).
+inline V3 PoleNord(double Phi) { return {-std::cos(Rad(Phi)), 0, std::sin(Rad(Phi))}; }
+
+struct Plan {
+    V3 n, ax, ay;
+};
+inline Plan PlanDuCadran(double Dg, double Z) {
+    const double sd = std::sin(Rad(Dg)), cd = std::cos(Rad(Dg)), sz = std::sin(Rad(Z)), cz = std::cos(Rad(Z));
+    return {{sz * cd, sz * sd, cz}, {sd, -cd, 0}, {-cz * cd, -cz * sd, sz}};
+}
+// Coordinates of a point of space projected on the plane.
+inline P2 DansLePlan(const Plan& p, V3 v) { return {Scal(v, p.ax), Scal(v, p.ay)}; }
+// The shadow on the plane of a point of space, for the Sun s.
+inline V3 Ombre(const Plan& p, V3 point, V3 s) { return point - (Scal(point, p.n) / Scal(s, p.n)) * s; }
+// The shadow of the right style's tip, in plane coordinates.
+inline P2 OmbreDuStyle(const Plan& p, V3 s) { return DansLePlan(p, Ombre(p, p.n, s)); }
+
+// Where the ray from `depart` (outside the vertical cylinder of radius 1
+// about the z axis) away from the Sun s first meets the cylinder.
+inline V3 SurLeCylindre(V3 depart, V3 s) {
+    const double a = s.x * s.x + s.y * s.y, b = -2 * (depart.x * s.x + depart.y * s.y),
+                 c = depart.x * depart.x + depart.y * depart.y - 1;
+    const double t = (-b - std::sqrt(b * b - 4 * a * c)) / (2 * a);
+    return depart - t * s;
+}
+
+// Crossing of two lines of the plane, each a point and a direction.
+inline P2 Croisement(P2 a, P2 da, P2 b, P2 db) {
+    const double t = Vect2(b - a, db) / Vect2(da, db);
+    return {a.x + t * da.x, a.y + t * da.y};
+}
+
+// Distance from point q to the line through a with direction d.
+inline double DistanceALaDroite(P2 q, P2 a, P2 d) { return std::fabs(Vect2(q - a, d)) / Norme2(d); }
+
+}  // namespace g3

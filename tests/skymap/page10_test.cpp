@@ -1,0 +1,402 @@
+// Page 10 driven offscreen: its load, the constellation to light, the name
+// flags, the colours of page 9, the towns, the clock, typed places and
+// fields, the size list, and its buttons.
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <set>
+
+#include "banc_pages_ciel.h"
+#include "core/calendrier.h"
+#include "core/sexagesimal.h"
+#include "skymap/carte_ciel.h"
+
+using namespace banc_ciel_pages;
+
+namespace {
+
+std::vector<std::string> Lignes(QListWidget* l) {
+    std::vector<std::string> r;
+    for (int i = 0; i < l->count(); ++i) r.push_back(l->item(i)->text().toStdString());
+    return r;
+}
+
+int Ligne(QListWidget* l, const std::string& texte) {
+    const auto lignes = Lignes(l);
+    return static_cast<int>(std::find(lignes.begin(), lignes.end(), texte) - lignes.begin());
+}
+
+// Text typed by the user into a field, replacing what it held.
+void Taper(QLineEdit* t, const std::string& texte) {
+    t->selectAll();
+    QTest::keyClick(t, Qt::Key_Delete);
+    QTest::keyClicks(t, QString::fromStdString(texte));
+}
+
+}  // namespace
+
+// Opening the map with a place of the southern and eastern hemispheres.
+TEST(Page10, ChargementLatitudeSud) {
+    BancCiel b;
+    b.P1();
+    b.e.lieu.Phi = -33.9;
+    b.e.lieu.Lg = -(18 + 25.0 / 60);
+    b.e.lieu.Lieu = "Le Cap";
+    Parametres_Ecrire(b.e);  // as page 3's confirmation does
+    // Page 1, made again by the opening, reads the set-up back and does not
+    // find this name among its places.
+    b.t.dialogues.MessageContenant("introuvable");
+    b.e.ciel.vue.Ciel_NomsEtoiles = 0;
+    b.ciel->CarteDuCiel();
+    Form10& p = b.P10();
+    const char* attendus[][2] = {{"Text6", " 33"}, {"Text7", " 54"}, {"Text8", "S"},
+                                 {"Text9", " 18"}, {"Text10", " 25"}, {"Text11", "E"}};
+    for (const auto& a : attendus) EXPECT_EQ(p.LireTexte(a[0]), a[1]) << a[0];
+    EXPECT_EQ(b.e.lieu.Lieu, "Le Cap") << "the place fields' changes do not lose it";
+    EXPECT_EQ(b.P9().LireTexte("Text12"), "Le Cap");
+    EXPECT_EQ(b.e.ciel.vue.Ciel_NomsEtoiles, -1);
+    EXPECT_TRUE(p.Option("Option2")->isChecked()) << "shown as few names";
+    EXPECT_TRUE(p.Option("Option4")->isChecked());
+    EXPECT_FALSE(p.Option("Option8")->isEnabled());
+
+    // The width from the screen's; "OK" and the lists' frame at the right.
+    const double L = 0.9 * 1920 * 15;
+    auto px = [](double twips) { return static_cast<int>(std::lround(twips / 15)); };
+    EXPECT_EQ(p.Client()->width(), px(L));
+    EXPECT_EQ(p.Bouton("Command1")->x(), px(L - (p.Bouton("Command1")->width() * 15 + 500)));
+    EXPECT_EQ(p.Widget("Frame3")->x() + p.Widget("Frame3")->width(), px(L - 500));
+
+    const auto villes = Lignes(p.Liste("List1"));
+    ASSERT_EQ(villes.size(), 195u);
+    EXPECT_EQ(villes[0], " ");
+    EXPECT_EQ(villes[1], "Paris");
+    const auto constellations = Lignes(p.Liste("List2"));
+    ASSERT_EQ(constellations.size(), 88u);
+    EXPECT_EQ(constellations[0], "Aigle   Aql");
+    EXPECT_EQ(constellations[19], "Chiens de Chasse   CVn");
+    EXPECT_EQ(constellations[25], "Courrone Australe   CrA");
+    EXPECT_EQ(constellations[66], "Petit Lion   Lmi");
+    EXPECT_EQ(constellations[87], "Voiles   Vel");
+    std::set<std::string> abreviations;
+    for (const std::string& c : constellations) {
+        ASSERT_GE(c.size(), 7u);
+        EXPECT_EQ(c.substr(c.size() - 6, 3), "   ") << c;
+        EXPECT_NE(c[c.size() - 7], ' ') << c;
+        abreviations.insert(c.substr(c.size() - 3));
+    }
+    EXPECT_EQ(abreviations.size(), 88u);
+    EXPECT_EQ(p.TabConstellations_Dernier, 87);
+    EXPECT_EQ(Lignes(p.Liste("List3")), (std::vector<std::string>{" 0", " 1", " 2", " 3", " 4", " 5", " 6"}));
+    EXPECT_EQ(p.Liste("List3")->selectedItems().size(), 0);
+}
+
+// A constellation line lights it; "Non" empties both boxes; "Oui" with no
+// line picked and a click where the list has no line change nothing.
+TEST(Page10, ConstellationAllumee) {
+    BancCiel b;
+    b.Ouvrir();
+    Form10& p = b.P10();
+    Form9& p9 = b.P9();
+    QListWidget* liste = p.Liste("List2");
+    p.show();
+    CliquerLigne(liste, Ligne(liste, "Chiens de Chasse   CVn"));
+    EXPECT_EQ(p.LireTexte("Text13"), "CVn");
+    EXPECT_EQ(p9.LireTexte("Text1"), "Chiens de Chasse   CVn");
+    EXPECT_TRUE(p.Option("Option8")->isChecked());
+    EXPECT_TRUE(p.Option("Option8")->isEnabled());
+    Cliquer(p9.Bouton("Command3"));
+    EXPECT_EQ(b.e.ciel.vue.Ciel_Constellation, "CVN");
+
+    Cliquer(p.Option("Option9"));
+    EXPECT_EQ(p.LireTexte("Text13"), "");
+    EXPECT_EQ(p9.LireTexte("Text1"), "");
+    EXPECT_FALSE(p.Option("Option8")->isChecked());
+    Cliquer(p9.Bouton("Command3"));
+    EXPECT_EQ(b.e.ciel.vue.Ciel_Constellation, "");
+
+    // "Oui" again picks the line still selected.
+    Cliquer(p.Option("Option8"));
+    EXPECT_EQ(p.LireTexte("Text13"), "CVn");
+
+    BancCiel c;
+    c.Ouvrir();
+    Form10& q = c.P10();
+    Taper(q.Texte("Text13"), "Ori");
+    EXPECT_TRUE(q.Option("Option8")->isEnabled());
+    Cliquer(q.Option("Option8"));
+    EXPECT_EQ(q.LireTexte("Text13"), "Ori") << "no line picked: the typed name stays";
+    EXPECT_EQ(c.P9().LireTexte("Text1"), "");
+    q.Liste("List2")->clear();
+    q.show();
+    QTest::mouseClick(q.Liste("List2")->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    q.List2_Click();
+    EXPECT_EQ(q.LireTexte("Text13"), "Ori");
+    Cliquer(c.P9().Bouton("Command3"));
+    EXPECT_EQ(c.e.ciel.vue.Ciel_Constellation, "ORI");
+}
+
+TEST(Page10, DrapeauxDesNoms) {
+    struct Cas {
+        std::vector<const char*> clics;
+        int etoiles, constellations;
+    };
+    const Cas cas[] = {
+        {{}, -1, 0},
+        {{"Option1"}, -1, 0},
+        {{"Option1", "Option6"}, -1, -1},
+        {{"Option2"}, 0, 0},
+        {{"Option2", "Option6"}, 0, -1},
+        {{"Option6", "Option2"}, 0, 0},
+        {{"Option6", "Option1"}, -1, 0},
+    };
+    for (const Cas& c : cas) {
+        BancCiel b;
+        b.Ouvrir();
+        Form10& p = b.P10();
+        std::string suite;
+        for (const char* o : c.clics) {
+            Cliquer(p.Option(o));
+            suite += std::string(o) + " ";
+        }
+        EXPECT_EQ(b.e.ciel.vue.Ciel_NomsEtoiles, c.etoiles) << suite;
+        EXPECT_EQ(b.e.ciel.vue.Ciel_NomsConstellations, c.constellations) << suite;
+    }
+}
+
+// Each colour button gives its colour to page 9's background and to the
+// listed options and frames, and to nothing else of page 9.
+TEST(Page10, CouleursDeLaCarte) {
+    struct Cas {
+        const char* bouton;
+        long couleur;
+        const char* legende;
+    };
+    const Cas cas[] = {
+        {"Command3", 0xFFC0FF, ""},  {"Command2", 0xFFC0C0, ""},  {"Command4", 0xFF0000, "Command4"},
+        {"Command5", 0xC0C0FF, ""},  {"Command6", 0x00C000, ""},  {"Command7", 0x0000FF, ""},
+        {"Command8", 0xE0E0E0, ""},  {"Command9", 0x0080FF, ""},  {"Command10", 0xFFFF00, ""},
+        {"Command11", 0xFF00FF, ""}, {"Command12", 0x000000, "Command12"}, {"Command13", 0xFFFFFF, ""},
+    };
+    const char* recolores[] = {"Option1", "Option3", "Option4", "Option5", "Option6", "Option7",
+                               "Option8", "Option10", "Option11", "Frame1", "Frame2"};
+    BancCiel b;
+    b.Ouvrir();
+    Form10& p = b.P10();
+    Form9& p9 = b.P9();
+    int precedent = -1;
+    for (const Cas& c : cas) {
+        QPushButton* bouton = p.Bouton(c.bouton);
+        EXPECT_EQ(bouton->text().toStdString(), c.legende);
+        // Each shows its colour, but the plain Command8.
+        const bool montre = bouton->styleSheet().contains(CouleurHtml(c.couleur));
+        EXPECT_EQ(montre, std::string(c.bouton) != "Command8") << c.bouton;
+        EXPECT_LT(precedent, bouton->x()) << "left to right in the table's order";
+        precedent = bouton->x();
+        Cliquer(bouton);
+        EXPECT_EQ(p.CouleurChoisie(), c.couleur) << c.bouton;
+        EXPECT_EQ(Fond(p9.Client()), Teinte(c.couleur)) << c.bouton;
+        for (const char* nom : recolores) EXPECT_EQ(Fond(p9.Widget(nom)), Teinte(c.couleur)) << c.bouton << nom;
+        EXPECT_EQ(Fond(p9.Widget("Option2")), Teinte(0xFFC0FF)) << c.bouton;
+        EXPECT_EQ(Fond(p9.Widget("Frame3")), Teinte(0xFFC0FF)) << c.bouton;
+        EXPECT_EQ(QColor(b.Image().pixel(3, 3)), QColor(192, 192, 192)) << c.bouton << ": the picture keeps its own";
+    }
+}
+
+// A town picked: its degrees, minutes and letters into the place fields and
+// its name kept; the table's blank first row gives 0.00001 N, 0 and a
+// blank name.
+TEST(Page10, ChoixDUneVille) {
+    BancCiel b;
+    b.Ouvrir();
+    Form10& p = b.P10();
+    Form9& p9 = b.P9();
+    p.show();
+    QListWidget* villes = p.Liste("List1");
+    CliquerLigne(villes, Ligne(villes, "La Palma (Canaries)  "));
+    const char* palma[][2] = {{"Text9", "  17 ° "}, {"Text10", " 52  ' "}, {"Text11", "O"},
+                              {"Text6", " 28 ° "},  {"Text7", " 45  ' "},  {"Text8", "N"}};
+    for (const auto& a : palma) EXPECT_EQ(p.LireTexte(a[0]), a[1]) << a[0];
+    EXPECT_EQ(b.e.lieu.Lieu, "La Palma (Canaries)  ");
+    EXPECT_EQ(p9.LireTexte("Text12"), "La Palma (Canaries)  ");
+    Cliquer(p9.Bouton("Command3"));
+    EXPECT_DOUBLE_EQ(b.e.lieu.Phi, 28.75);
+    EXPECT_DOUBLE_EQ(b.e.lieu.Lg, 17 + 52.0 / 60);
+    EXPECT_EQ(b.e.lieu.Lieu, "La Palma (Canaries)  ");
+
+    CliquerLigne(villes, 0);
+    const char* vide[][2] = {{"Text9", "   ° "}, {"Text10", "   ' "}, {"Text11", "E"},
+                             {"Text6", "   ° "}, {"Text7", "   ' "}, {"Text8", "N"}};
+    for (const auto& a : vide) EXPECT_EQ(p.LireTexte(a[0]), a[1]) << a[0];
+    Cliquer(p9.Bouton("Command3"));
+    EXPECT_EQ(b.e.lieu.Phi, 0.00001);
+    EXPECT_EQ(b.e.lieu.Lg, 0);
+    EXPECT_EQ(b.e.lieu.Lieu, " ");
+    EXPECT_TRUE(b.t.dialogues.Journal().empty());
+}
+
+// A typed place field empties the name: the drawing names the place by its
+// coordinates, in its title and in the place box from the next drawing on;
+// a town picked gives a name back.
+TEST(Page10, LieuTape) {
+    BancCiel b;
+    b.Ouvrir();
+    Form10& p = b.P10();
+    Form9& p9 = b.P9();
+    Taper(p.Texte("Text6"), "45");
+    EXPECT_EQ(b.e.lieu.Lieu, "");
+    Cliquer(p9.Bouton("Command3"));
+    const std::string nom = "Phi = " + SexaDm(45 + 50.0 / 60) + " Lg = " + SexaDm(-(2 + 20.0 / 60));
+    EXPECT_EQ(b.e.lieu.Lieu, nom);
+    EXPECT_EQ(p9.LireTexte("Text12"), "");
+    Cliquer(p9.Bouton("Command3"));
+    EXPECT_EQ(p9.LireTexte("Text12"), nom);
+    p.show();
+    CliquerLigne(p.Liste("List1"), 1);
+    Cliquer(p9.Bouton("Command3"));
+    EXPECT_EQ(b.e.lieu.Lieu, "Paris");
+    EXPECT_EQ(p9.LireTexte("Text12"), "Paris");
+}
+
+TEST(Page10, HeureDeLOrdinateur) {
+    BancCiel b;
+    b.Ouvrir();
+    Form10& p = b.P10();
+    b.e.reglages.DateDuJourPrise = -1;  // the clock was read before in the run
+    b.t.horloge.utc = {2027, 1, 2, 3, 4, 5};
+    b.t.horloge.local = {2027, 1, 2, 4, 4, 5};
+    b.t.horloge.secondes = 4 * 3600 + 4 * 60 + 5;
+    Cliquer(p.Bouton("Command14"));
+    EXPECT_EQ(b.e.reglages.DateDuJourPrise, -1);
+    EXPECT_EQ(p.LireTexte("Text1"), " 2");
+    EXPECT_EQ(p.LireTexte("Text2"), " 1");
+    EXPECT_EQ(p.LireTexte("Text3"), " 2027");
+    EXPECT_EQ(p.LireTexte("Text4"), " 3h.UT ");
+    EXPECT_EQ(p.LireTexte("Text5"), " 4 mn ");
+    Cliquer(b.P9().Bouton("Command3"));
+    EXPECT_DOUBLE_EQ(b.e.instant.He, 3 + 4.0 / 60);
+    EXPECT_EQ(b.e.instant.Jo, 2);
+}
+
+// The fields as the user may type them: empty or letters read 0, a wrong
+// letter gives the entry's message and keeps the last map, an hour of 99
+// or minutes of 500 give the instant they make.
+TEST(Page10, ChampsMalRemplis) {
+    const std::string hemisphere = "Il y a une ZidIrAdadde lettre pour l''hémisphère.";
+    const std::string longitude = "Il y a une ZidIrAdad de lettre pour la longitude";
+    struct Cas {
+        const char* champ;
+        const char* texte;
+        std::string message;
+        double Jo, Mo, An, He;
+    };
+    const Cas cas[] = {
+        {"Text1", "", "", 0, 12, 2026, 22},
+        {"Text2", "abc", "", 12, 0, 2026, 22},
+        {"Text3", "deux mille", "", 12, 12, 0, 22},
+        {"Text4", "99", "", 12, 12, 2026, 99},
+        {"Text5", "500", "", 12, 12, 2026, 22 + 500.0 / 60},
+        {"Text8", "X", hemisphere, 12, 12, 2026, 22},
+        {"Text8", "", hemisphere, 12, 12, 2026, 22},
+        {"Text11", "Z", longitude, 12, 12, 2026, 22},
+        {"Text6", "quarante", "", 12, 12, 2026, 22},
+    };
+    // One bench on a small screen, the fields put back before each case.
+    BancCiel b(1024, 600);
+    b.Ouvrir();
+    Form10& p = b.P10();
+    Form9& p9 = b.P9();
+    const ChampsCiel base = b.ciel->LireChamps();
+    for (const Cas& c : cas) {
+        b.ciel->EcrireInstant(base.Jour, base.Mois, base.An, base.Heure, base.Minutes);
+        p.EcrireTexte("Text6", base.LatDegres);
+        p.EcrireTexte("Text8", base.LatLettre);
+        p.EcrireTexte("Text11", base.LgLettre);
+        b.t.systeme.bips = 0;
+        Cliquer(p9.Bouton("Command3"));
+        const QImage avant = b.Image();
+        const double Phi = b.e.lieu.Phi;
+        Taper(p.Texte(c.champ), c.texte);
+        if (!c.message.empty()) b.t.dialogues.Message(c.message);
+        Cliquer(p9.Bouton("Command8"));
+        EXPECT_TRUE(b.t.dialogues.Epuise()) << c.champ << c.texte;
+        const EtatInstant& i = b.e.instant;
+        EXPECT_EQ(i.Jo, c.Jo) << c.champ << c.texte;
+        EXPECT_EQ(i.Mo, c.Mo) << c.champ << c.texte;
+        EXPECT_EQ(i.An, c.An) << c.champ << c.texte;
+        EXPECT_DOUBLE_EQ(i.He, c.He) << c.champ << c.texte;
+        if (c.message.empty()) {
+            EXPECT_DOUBLE_EQ(i.Jj, JourJulienDeLaDate(c.An, c.Mo, c.Jo, c.He)) << c.champ << c.texte;
+            EXPECT_NE(b.Image(), avant) << c.champ << c.texte;
+            // Degrees that are no number: the minutes alone.
+            if (std::string(c.champ) == "Text6") {
+                EXPECT_DOUBLE_EQ(b.e.lieu.Phi, 50.0 / 60);
+            }
+        } else {
+            EXPECT_EQ(b.Image(), avant) << c.champ << c.texte << ": the last map stays";
+            EXPECT_EQ(b.e.lieu.Phi, Phi);
+            EXPECT_EQ(b.t.systeme.bips, 1);
+        }
+    }
+}
+
+// The size list: none selected gives the factor 1, a line its size.
+TEST(Page10, TailleDesAstres) {
+    BancCiel b;
+    b.Ouvrir();
+    Form10& p = b.P10();
+    VueDuCiel_Reglages(b.e, *b.ciel);
+    EXPECT_EQ(b.e.ciel.vue.Ciel_Taille, 1);
+    p.show();
+    CliquerLigne(p.Liste("List3"), 3);
+    VueDuCiel_Reglages(b.e, *b.ciel);
+    EXPECT_DOUBLE_EQ(b.e.ciel.vue.Ciel_Taille, 1.3);
+    Cliquer(p.Option("Option3"));
+    EXPECT_TRUE(b.ciel->AspectNuitNoire());
+    EXPECT_FALSE(p.Option("Option4")->isChecked());
+    Cliquer(p.Option("Option4"));
+    EXPECT_FALSE(b.ciel->AspectNuitNoire());
+}
+
+// The fields' changes keep page 3's texts of the instant, typed or written.
+TEST(Page10, MiroirsDeLInstant) {
+    BancCiel b;
+    b.Ouvrir();
+    Form10& p = b.P10();
+    Taper(p.Texte("Text1"), "7");
+    p.EcrireTexte("Text2", " 8");
+    Taper(p.Texte("Text3"), "1999");
+    p.EcrireTexte("Text4", "5");
+    Taper(p.Texte("Text5"), "6");
+    const EtatReglages& r = b.e.reglages;
+    EXPECT_EQ(r.TxtJour + "|" + r.TxtMois + "|" + r.TxtAn + "|" + r.TxtHeure + "|" + r.TxtMinutes, "7| 8|1999|5|6");
+}
+
+// "OK" goes back to page 9; "X" stops the map and ends the program; the
+// close box unloads the page, which a later reading makes again.
+TEST(Page10, BoutonsEtFermeture) {
+    BancCiel b;
+    b.Ouvrir();
+    Form10& p = b.P10();
+    Form9& p9 = b.P9();
+    p.show();
+    Cliquer(p.Bouton("Command1"));
+    EXPECT_FALSE(p.isVisible());
+    EXPECT_TRUE(p9.isVisible());
+
+    p.EcrireTexte("Text1", "25");
+    p.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(b.ciel->Page10Chargee(), nullptr);
+    b.e.reglages.TxtJour = "3";
+    Cliquer(p9.Bouton("Command3"));
+    ASSERT_NE(b.ciel->Page10Chargee(), nullptr);
+    EXPECT_EQ(b.P10().LireTexte("Text1"), "3") << "made again with its load step";
+    EXPECT_EQ(b.e.instant.Jo, 3);
+
+    Cliquer(p9.Option("Option3"));
+    Cliquer(b.P10().Bouton("Command15"));
+    EXPECT_EQ(b.quitte, 1);
+    EXPECT_FALSE(b.ciel->Minuterie().isActive());
+    EXPECT_EQ(b.t.systeme.bips, 1);
+    EXPECT_TRUE(p9.Option("Option1")->isChecked());
+}
