@@ -33,6 +33,8 @@ inline double ArrondiPair(double v) { return std::nearbyint(v); }
 std::optional<std::int16_t> VersEntier16(double v);
 // The same as a 32-bit integer; empty when out of range or not a number.
 std::optional<std::int32_t> VersEntier32(double v);
+// -1, 0 or 1, as Sgn.
+inline double Sgn(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 // Floor, as Int.
 inline double Int(double v) { return std::floor(v); }
 // Toward zero, as Fix.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/nombres.h"
 #include "core/trigo.h"
 
 struct Etat;
@@ -11,8 +12,7 @@ struct Etat;
 // of these names with other types.
 namespace xy {
 
-// -1, 0 or 1.
-inline double Sgn(double x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
+using ::Sgn;
 // An angle brought into [0, 360).
 inline double Reduit360(double a) { return a - 360 * std::floor(a / 360); }
 // An angle brought into (-180, 180].

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "core/nombres.h"
+
 struct Etat;
 
 // The screen scale from the unit segment: 100 x Unite_Defaut / Unite, to the
@@ -42,8 +44,6 @@ SaisieFamille SaisieDeLaFamille(int fami);
 
 // ---- Rules shared by the entry, the family dialogues and page 5 ----------
 
-// -1, 0 or 1.
-inline int Sgn(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 // The declination of a plane facing the equator side: 0 north, 180 south, 90
 // on the equator.
 inline double DgVersEquateur(double Phi) { return 90 - 90 * Sgn(Phi); }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "drawing/lien_page7.h"
 #include "drawing/tables_etiquettes.h"
 
 struct Etat;
@@ -34,4 +35,7 @@ struct EtatDessin {
     // Clears page 8's picture; page 8 registers it when it is built (the
     // erase of the point file calls it when set).
     std::function<void()> EffacerImagePage8;
+    // Page 7's instant fields, fill and pointer, for the generators of a
+    // chosen date.
+    LienPage7 Page7;
 };

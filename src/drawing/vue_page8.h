@@ -6,11 +6,10 @@
 #include <string>
 
 #include "platform/services.h"
+#include "platform/surface.h"
 
 struct Etat;
 
-// One millimetre in twips, as the pages count it.
-inline constexpr double TwipsParMm = 56.7;
 
 // Page 8 and its picture, in twips: the page one millimetre lower than the
 // screen and 1.41 times as wide as high, but no wider than the screen less a

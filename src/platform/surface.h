@@ -5,6 +5,9 @@
 // draws on all of them.
 #include <string>
 
+// One millimetre in twips, as the pages count their designed sizes.
+inline constexpr double TwipsParMm = 56.7;
+
 // Colours are 0xBBGGRR, as the pages store them.
 using Couleur = long;
 

@@ -197,7 +197,6 @@ void PiedFin(Etat& e) { e.rapport.TexteRapport += "          Fin" + CrLf; }
 
 // ---- Shared helpers ---------------------------------------------------------------
 
-double Sgn(double x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
 
 std::string Blancs(int n) { return std::string(static_cast<std::size_t>(n > 0 ? n : 0), ' '); }
 

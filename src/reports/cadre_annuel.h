@@ -162,8 +162,6 @@ void PiedFin(Etat& e);
 
 // ---- Shared helpers ---------------------------------------------------------------
 
-// -1, 0 or 1.
-double Sgn(double x);
 // A number of blanks.
 std::string Blancs(int n);
 // `blancs` blanks, then the text filled out with blanks at its end to

@@ -4,14 +4,13 @@
 // layers themselves (background, Sun and Moon, constellation figures, stars
 // and planets), each drawing on the surface it is given.
 #include <string>
+#include "platform/surface.h"
 
 struct Etat;
 class PagesCiel;
 class Surface;
 struct ChampsCiel;
 
-// Millimetres per twip of the pages' designed sizes.
-inline constexpr double TwipsParMm = 56.7;
 
 // Settings step: stop flag cleared; size factor from the size list; the
 // view's altitude from the view options; radius, centre offset and lowest
