@@ -17,6 +17,10 @@ void Elements_Jupiter(Etat& e);
 void Elements_Saturne(Etat& e);
 void Elements_Uranus(Etat& e);
 void Elements_Neptune(Etat& e);
+// The seven element setters in the order of the tables: Mercure to Neptune.
+inline void (*const ElementsDesPlanetes[7])(Etat&) = {Elements_Mercure, Elements_Venus,   Elements_Mars,
+                                                      Elements_Jupiter, Elements_Saturne, Elements_Uranus,
+                                                      Elements_Neptune};
 
 inline const std::string MessageDateEloignee = " Date trop éloignée.";
 
