@@ -82,6 +82,12 @@ ResultatPoint Point_Deux_Astres(Etat& e) {
     L -= 360 * std::floor(L / 360);
     if (L > 180) L -= 360;
     o.LgTrouve = L;
+    // Body 1 at the zenith: its circle is its sub-point, k is 0 / 0 and says
+    // nothing; the point is approximate only when it misses body 2's altitude.
+    if (approche && std::fabs(h1) == 90) {
+        const double sinH2 = sinD(o.PhiTrouve) * sinD(d2) + cosD(o.PhiTrouve) * cosD(d2) * cosD(G2 - L);
+        approche = std::fabs(sinH2 - sinD(h2)) > 1e-9;
+    }
     if (approche) {
         e.ui->MsgBox(MessageCerclesDisjoints, Boutons::OK | Boutons::Exclamation, TitrePoint);
         return ResultatPoint::Approche;
