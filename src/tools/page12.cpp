@@ -18,7 +18,7 @@ using G = GenreControle;
 using CouleurBoutons::JauneClair;
 using CouleurBoutons::VertClair;
 constexpr long BleuClair = 0xFFFFC0;
-constexpr long RougeClair = 0xFFC0C0;
+constexpr long BleuPale = 0xFFC0C0;
 
 // The bodies' fields on the left, the side option and the actions under
 // them; the results and the estimated place in the middle; the tables'
@@ -60,9 +60,9 @@ const std::vector<Controle>& ControlesForm12() {
          "Arial", 9.75, true},
 
         {G::Cadre, "Frame3", " Coordonnées calculées   Frame3", 6960, 120, 4320, 1140},
-        {G::Etiquette, "Label7", " Lat calculée   Lb 7", 120, 330, 1800, 255, FondDefaut, "", 0, false, "", "Frame3"},
+        {G::Etiquette, "Label7", " Lat calculée   Lb 7", 120, 300, 1800, 375, FondDefaut, "", 0, false, "", "Frame3"},
         {G::Texte, "Text7", "", 2040, 300, 2160, 315, FondDefaut, "", 0, false, "", "Frame3"},
-        {G::Etiquette, "Label8", "  Longitude  caculée  Lb 8", 120, 750, 1800, 255, FondDefaut, "", 0, false, "",
+        {G::Etiquette, "Label8", "  Longitude  caculée  Lb 8", 120, 720, 1800, 375, FondDefaut, "", 0, false, "",
          "Frame3"},
         {G::Texte, "Text8", "", 2040, 720, 2160, 315, FondDefaut, "", 0, false, "", "Frame3"},
 
@@ -83,8 +83,8 @@ const std::vector<Controle>& ControlesForm12() {
         {G::Bouton, "Command8", " Ah à Greenwich des étoiles brillantes  Cmd 8 ", 9180, 3480, 2100, 1290,
          JauneClair},
         {G::Bouton, "Command9", "Page 1    Cmd 9", 11400, 120, 1500, 615},
-        {G::Bouton, "Command4", "X", 11400, 840, 495, 495, RougeClair, "Arial Narrow", 15.75, true, "Quitter "},
-        {G::Bouton, "Command12", "X", 11400, 4275, 495, 495, RougeClair, "Arial Narrow", 15.75, true, "Quitter "},
+        {G::Bouton, "Command4", "X", 11400, 840, 495, 495, BleuPale, "Arial Narrow", 15.75, true, "Quitter "},
+        {G::Bouton, "Command12", "X", 11400, 4275, 495, 495, BleuPale, "Arial Narrow", 15.75, true, "Quitter "},
 
         {G::Texte, "Text13", "", 300, 4925, 14400, 375},
         {G::TexteRiche, "RichTextBox1", "", 300, 5300, 14400, 4000, FondFenetre, "Arial", 10},

@@ -15,12 +15,14 @@
 #include "core/sexagesimal.h"
 #include "core/textes.h"
 #include "support/plateforme_scriptee.h"
+#include "tools/etoiles_listees.h"
 #include "tools/globe_essai.h"
 #include "tools/lignes_rapport.h"
 #include "tools/navigation.h"
 #include "tools/point_deux_astres.h"
 
 using namespace globe_essai;
+using namespace etoiles_listees;
 
 namespace {
 
@@ -37,39 +39,6 @@ void Saisir(Etat& e, const Mesures& m, int cote) {
     o.DeAstre2 = m.d2;
     o.AhAstre2 = m.G2;
     o.CoteAstre2 = cote;
-}
-
-// A star of the navigation table above the horizon, as the table writes it.
-struct EtoileListee {
-    std::string nom;
-    double h, de, gha, az;
-    std::string texteDe, texteGha;
-};
-
-// The stars of Etoiles_Navigation that are listed with their values.
-std::vector<EtoileListee> EtoilesListees(const std::string& texte) {
-    const std::vector<std::string> l = LignesDuRapport(texte);
-    const std::string debut = std::string(18, ' ') + SeparateurEtoiles;
-    std::vector<EtoileListee> r;
-    for (std::size_t i = 1; i < l.size(); ++i) {
-        if (l[i].rfind(debut, 0) != 0) continue;
-        std::vector<std::string> c;
-        std::size_t p = debut.size();
-        for (std::size_t q; (q = l[i].find(SeparateurEtoiles, p)) != std::string::npos; p = q + SeparateurEtoiles.size())
-            c.push_back(l[i].substr(p, q - p));
-        c.push_back(l[i].substr(p));
-        EXPECT_EQ(c.size(), 5u) << l[i];
-        if (c.size() != 5) continue;
-        r.push_back({l[i - 1], LireNombre(c[0]), LireNombre(c[1]), LireNombre(c[2]), LireNombre(c[3]), c[1], c[2]});
-    }
-    return r;
-}
-
-// Body 2 to the right of body 1 seen from the place: its azimuth exceeds body
-// 1's by less than 180 degrees.
-int Cote(const Lieu& l, const EtoileListee& a, const EtoileListee& b) {
-    const double d = std::fmod(AzimutNord(l, b.de, b.gha) - AzimutNord(l, a.de, a.gha) + 720, 360);
-    return d < 180 ? 1 : -1;
 }
 
 }  // namespace
@@ -117,22 +86,10 @@ TEST(Point_Deux_Astres, AllerRetourParLaTableDesEtoiles) {
     Etoiles_Navigation(e);
     const std::vector<EtoileListee> etoiles = EtoilesListees(e.rapport.TexteRapport);
     ASSERT_GT(etoiles.size(), 20u);
-    // The first star high enough, then one well apart in azimuth.
+    // Two stars high enough, well apart in azimuth.
     const EtoileListee* a = nullptr;
     const EtoileListee* b = nullptr;
-    for (const EtoileListee& s : etoiles) {
-        const double h = Hauteur(lieu, s.de, s.gha);
-        if (h < 20 || h > 70) continue;
-        if (!a) {
-            a = &s;
-        } else {
-            const double ecart = std::fabs(Ecart(AzimutNord(lieu, s.de, s.gha), AzimutNord(lieu, a->de, a->gha)));
-            if (ecart > 50 && ecart < 130) {
-                b = &s;
-                break;
-            }
-        }
-    }
+    DeuxEtoiles(etoiles, lieu, a, b);
     ASSERT_TRUE(a && b);
     const Mesures m{Hauteur(lieu, a->de, a->gha), a->de, a->gha, Hauteur(lieu, b->de, b->gha), b->de, b->gha};
     const int cote = Cote(lieu, *a, *b);
