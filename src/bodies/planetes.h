@@ -55,6 +55,12 @@ PositionPlanete Planete_Calcul(Etat& e, const std::function<void()>& dateTropElo
 // longer describe an ellipse it shows " Date trop éloignée." once and goes on.
 void Planete_Position(Etat& e);
 
+// The seven planets in turn, Mercure to Neptune, at the instant: each one's
+// elements loaded, its position computed into Ad_Astre and De_Astre, then
+// `f` called with every quantity. For a date too far for the elements,
+// " Date trop éloignée." is shown once for the seven.
+void PourChaquePlanete(Etat& e, const std::function<void(const PositionPlanete&)>& f);
+
 // The eccentric anomaly E (degrees) of Kepler's equation E - e sin E = M, by
 // Newton's method from E = M, stopping once a step changes E by 1e-9 degree or
 // less, or after KeplerPasMax steps. `pas` receives the steps taken;

@@ -62,17 +62,7 @@ std::string SectionPlanetes(Etat& e, bool observe) {
     std::string& r = e.rapport.TexteRapport;
     std::string helio = CrLf + " Positions des grosses planètes du système solaire : " + CrLf;
     // Far dates put every planet out of its ellipse: one message for the report.
-    bool signale = false;
-    const auto dateTropEloignee = [&] {
-        if (signale) return;
-        signale = true;
-        e.ui->MsgBox(MessageDateEloignee, Boutons::OK, "");
-    };
-    for (auto elements : ElementsDesPlanetes) {
-        elements(e);
-        const PositionPlanete q = Planete_Calcul(e, dateTropEloignee);
-        e.astres.Ad_Astre = q.alpha;
-        e.astres.De_Astre = q.delta;
+    PourChaquePlanete(e, [&](const PositionPlanete& q) {
         const std::string nom = NomDeLigne(e.astres.planete.Planete_Nom);
         helio += nom + Tab + " Longit. hélio = " + SexaDm(e, q.l) + Tab + " Latit. hélio = " + SexaDm(e, q.b) + Tab +
                  " " + " Dist S. = " + ArrondiTexte(q.r, 2) + " " + Tab + " Longit. géocent. = " + SexaDm(e, q.lambda) +
@@ -92,7 +82,7 @@ std::string SectionPlanetes(Etat& e, bool observe) {
         const std::string magnitude = std::isfinite(q.m) ? ArrondiTexte(q.m, 1) : " ";
         r += nom + S + SexaHms(e, q.alpha / 15) + S + SexaDm(e, q.delta) + S + az + S + ha + S + lever + S + coucher +
              S + SexaHm(e, s.TP) + S + magnitude + CrLf;
-    }
+    });
     return helio;
 }
 

@@ -81,17 +81,7 @@ void Astres_Navigation(Etat& e) {
         r += "Soleil" + sep + " sous l'horizon" + CrLf;
 
     // Far dates put every planet out of its ellipse: one message for the table.
-    bool signale = false;
-    const auto dateTropEloignee = [&] {
-        if (signale) return;
-        signale = true;
-        e.ui->MsgBox(MessageDateEloignee, Boutons::OK, "");
-    };
-    for (auto elements : ElementsDesPlanetes) {
-        elements(e);
-        const PositionPlanete q = Planete_Calcul(e, dateTropEloignee);
-        e.astres.Ad_Astre = q.alpha;
-        e.astres.De_Astre = q.delta;
+    PourChaquePlanete(e, [&](const PositionPlanete& q) {
         const std::string& nom = e.astres.planete.Planete_Nom;
         const double gha = CorpsNavigation(e, q.alpha, q.delta);
         if (s.ha >= 0) {
@@ -102,7 +92,7 @@ void Astres_Navigation(Etat& e) {
         } else {
             r += nom + sep + " sous l'horizon" + CrLf;
         }
-    }
+    });
 
     // The Moon: geocentric true altitude h0, then the apparent altitude h1 of
     // its topocentric position with refraction.
