@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -164,13 +165,23 @@ inline std::size_t LevesDePlume(const std::vector<PointXY>& r) {
     return n;
 }
 
-// No coordinate of the text is other than a finite number.
+// No coordinate of the text is other than a finite number: the x and y
+// fields of every record hold digits, a sign, a point or an exponent only.
 inline bool SansNaN(const std::string& texte) {
+    std::istringstream flux(texte);
+    std::string ligne;
+    while (std::getline(flux, ligne)) {
+        if (ligne.size() < 4) continue;
+        const std::size_t fin = ligne.find(',', ligne.find(',') + 1);
+        for (char c : ligne.substr(0, fin)) {
+            if (!std::isdigit(static_cast<unsigned char>(c)) && std::string(" +-.E,\t").find(c) == std::string::npos)
+                return false;
+        }
+    }
     for (const PointXY& p : Banc::Records(texte)) {
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
     }
-    return texte.find("nan") == std::string::npos && texte.find("inf") == std::string::npos &&
-           texte.find("NaN") == std::string::npos;
+    return true;
 }
 
 // A golden point file kept beside the tests: the text a run wrote is
