@@ -88,11 +88,8 @@ void HeuresPointsPolaires(Etat& e) {
 void EchelleDatesPolaire(Etat& e) {
     EtatAstre& a = e.astre;
     const double u = e.dimensions.Unite;
-    const std::string libelle = "Analemmatique : échelle de dates  ";
     BouclePour(0.0, 360.0, 10.0, [&](double& p) {
-        const double L = p - 90;
-        a.Lv = L - 360 * Int(L / 360);
-        a.De = AsinD(sinD(a.Lv) * sinD(a.Epsi));
+        SoleilDuTrait(e, p);
         const double Lv = a.Lv, De = a.De;
         DeuxDatesDelaDe(e);
         a.Lv = Lv;
@@ -103,7 +100,7 @@ void EchelleDatesPolaire(Etat& e) {
         const int couleur = Lv == 90 ? 12 : 0, largeur = Lv == 90 ? 2 : 1;
         const PointTourne bout = Tourner(e, d / u, -tanD(De));
         Ecrire(e, bout, couleur, 5, largeur, " ");
-        e.graphismes.TexteCom = libelle + "Lv = " + SexaDm(p - 90) + e.noyau.DeuxDates;
+        e.graphismes.TexteCom = LibelleEchelleDates + "Lv = " + SexaDm(p - 90) + e.noyau.DeuxDates;
         Ecrire(e, bout, couleur, 0, largeur, e.graphismes.TexteCom);
         Ecrire(e, Tourner(e, 0, -tanD(De)), couleur, 0, largeur, "  ");
         return true;

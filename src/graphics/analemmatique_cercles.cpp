@@ -185,7 +185,6 @@ void Cercles::HuitUT() {
 void Cercles::EchelleDates() {
     EtatAstre& a = e.astre;
     const double u = e.dimensions.Unite;
-    const std::string libelle = "Analemmatique : échelle de dates  ";
     const int couleurHeure = ArrondiPair(e.instant.He) == 14 ? 12 : 9;
     a.Lv = BouclePour(-90.0, 270.0, 30.0, [&](double& Lv) {
         DatLV(e, Lv);
@@ -203,7 +202,7 @@ void Cercles::EchelleDates() {
         if (Lv == 90) couleur = 12;
         if (!PointValide(e)) return true;
         AjoutPointFixe(e, 0, y, couleur, 5, 1, " ");
-        AjoutPointFixe(e, 0, y, couleur, 0, 1, libelle + "Lv = " + SexaDm(Lv) + e.instant.Dat);
+        AjoutPointFixe(e, 0, y, couleur, 0, 1, LibelleEchelleDates + "Lv = " + SexaDm(Lv) + e.instant.Dat);
         e.graphismes.TexteCom = "  ";
         AjoutPointFixe(e, d, y, couleur, 0, 1, e.graphismes.TexteCom);
         if (Lv == 90) AjoutPointFixe(e, -d, y, couleur, 0, 1, e.graphismes.TexteCom);

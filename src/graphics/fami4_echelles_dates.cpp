@@ -87,11 +87,8 @@ void RepereDate(Etat& e) {
 void EchelleDates(Etat& e) {
     EtatAstre& s = e.astre;
     const double u = e.dimensions.Unite;
-    const std::string libelle = "Analemmatique : échelle de dates  ";
     BouclePour(0.0, 360.0, 10.0, [&](double& p) {
-        const double L = p - 90;
-        s.Lv = L - 360 * Int(L / 360);
-        s.De = AsinD(sinD(s.Lv) * sinD(s.Epsi));
+        SoleilDuTrait(e, p);
         e.point.EtatPoint.clear();
         Calculs_xy_Répartition(e);
         int couleur = 9;
@@ -112,7 +109,7 @@ void EchelleDates(Etat& e) {
         if (!valide) return true;
         std::string blanc = " ";
         AjoutPointXY(e, x, y, couleur, 5, largeur, blanc);
-        std::string com = libelle + "Lv = " + SexaDm(s.Lv) + e.noyau.DeuxDates;
+        std::string com = LibelleEchelleDates + "Lv = " + SexaDm(s.Lv) + e.noyau.DeuxDates;
         AjoutPointXY(e, x, y, couleur, 0, largeur, com);
         e.graphismes.TexteCom = "  ";
         double bout = x + d;

@@ -8,6 +8,7 @@
 #include "core/nombres.h"
 #include "core/soleil.h"
 #include "core/textes.h"
+#include "core/trigo.h"
 #include "graphics/ajout_point_xy.h"
 #include "graphics/analemmatiques.h"
 #include "graphics/contrat_generateur.h"
@@ -78,6 +79,13 @@ QuestionsChronometrees::QuestionsChronometrees(Etat& e) : e_(e) {
 void QuestionsChronometrees::Compter() {
     const double fin = e_.plateforme.horloge->SecondesDepuisMinuit();
     e_.graphismes.TempsDialogues += Arrondi(SecondesEcoulees(e_.graphismes.TimerDialogue, fin), 3);
+}
+
+void SoleilDuTrait(Etat& e, double p) {
+    EtatAstre& s = e.astre;
+    const double L = p - 90;
+    s.Lv = L - 360 * Int(L / 360);
+    s.De = AsinD(sinD(s.Lv) * sinD(s.Epsi));
 }
 
 void DemanderDeclinaisonDeLaDate(Etat& e, const std::string& titre) {

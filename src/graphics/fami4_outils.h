@@ -69,6 +69,11 @@ private:
     Etat& e_;
 };
 
+// The zodiac date scales: the Sun of the tick p (0 to 360 by 10), at
+// Lv = p - 90 brought into [0, 360) and its declination; and their label.
+void SoleilDuTrait(Etat& e, double p);
+inline const std::string LibelleEchelleDates = "Analemmatique : échelle de dates  ";
+
 // The declination of a date: the question that proposes the obliquity and the
 // declination of the Sun of the instant, the answer taken to 6 decimals (a
 // value beyond +-90: a message and the day's declination); then the dates of
