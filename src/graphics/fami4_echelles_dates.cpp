@@ -53,7 +53,7 @@ double FacteurEchelle(Etat& e) {
 void RepereDate(Etat& e) {
     EtatInstant& i = e.instant;
     EtatAstre& s = e.astre;
-    QuestionsChronometrees chrono(e);
+    ChronometreQuestions chrono(e);
     i.He = LireNombre(e.ui->InputBox(" Heure UT ? ", "  Ligne de DATE : HEURE UT ", " 0 "));
     i.Jo = LireNombre(e.ui->InputBox(" Jour dans le mois ? ", " Ligne de DATE : JOUR 1 à 28  ", " 1 "));
     i.Mo = LireNombre(e.ui->InputBox(" Mois ? ( pour un seul donner son N° ) ",
@@ -158,7 +158,7 @@ void EchelleOvoide(Etat& e) {
     });
 
     style = 5;
-    QuestionsChronometrees chrono(e);
+    ChronometreQuestions chrono(e);
     const int reponse =
         e.ui->MsgBox("Voulez-vous le cercle d'azimut, décoratif ? ", Boutons::OuiNon, "Cercle décoratif et d'azimut.");
     if (reponse != Reponse::Oui) return;

@@ -72,15 +72,6 @@ void BoucleAnnee(Etat& e, const ReglesAnnee& r, int& style, const std::function<
     });
 }
 
-QuestionsChronometrees::QuestionsChronometrees(Etat& e) : e_(e) {
-    e_.graphismes.TimerDialogue = e_.plateforme.horloge->SecondesDepuisMinuit();
-}
-
-void QuestionsChronometrees::Compter() {
-    const double fin = e_.plateforme.horloge->SecondesDepuisMinuit();
-    e_.graphismes.TempsDialogues += Arrondi(SecondesEcoulees(e_.graphismes.TimerDialogue, fin), 3);
-}
-
 void SoleilDuTrait(Etat& e, double p) {
     EtatAstre& s = e.astre;
     const double L = p - 90;

@@ -58,17 +58,6 @@ struct PasAnnee {
 // holds p + decalage when the body runs.
 void BoucleAnnee(Etat& e, const ReglesAnnee& r, int& style, const std::function<void(const PasAnnee&)>& corps);
 
-// Questions timed together (TimerDialogue, TempsDialogues): the clock is
-// taken by the constructor; Compter adds the seconds spent since.
-class QuestionsChronometrees {
-public:
-    explicit QuestionsChronometrees(Etat& e);
-    void Compter();
-
-private:
-    Etat& e_;
-};
-
 // The zodiac date scales: the Sun of the tick p (0 to 360 by 10), at
 // Lv = p - 90 brought into [0, 360) and its declination; and their label.
 void SoleilDuTrait(Etat& e, double p);

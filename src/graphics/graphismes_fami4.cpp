@@ -172,8 +172,8 @@ void ConstructionAzimuts(Etat& e) {
         s.aH = 90;
         Azimut_et_hauteur(e);
         // An azimuth of exactly 0 or 180 has no finite cotangent: no line.
+        if (s.Az == 0 || std::fabs(s.Az) == 180) return true;
         const double cotangente = 1 / tanD(s.Az);
-        if (!std::isfinite(cotangente)) return true;
         e.point.Xk = 0;
         e.point.Yk = cotangente;
         const double y = Mm(e, e.point.Yk);
