@@ -12,6 +12,7 @@
 
 #include "banc_fami4.h"
 #include "core/dates_solaires.h"
+#include "core/erreurs.h"
 #include "core/sexagesimal.h"
 #include "core/textes.h"
 #include "dial/calculs_xy.h"
@@ -294,10 +295,21 @@ TEST(EchellesDates, HuitDuTempsMoyen) {
         EXPECT_EQ(b.Dessiner(3440).size(), 1u + 401 + 1);
         EXPECT_TRUE(b.t.dialogues.Journal().empty());
     }
+    {
+        // An hour so large that adding 1 leaves it unchanged: the one-pass
+        // loop would never end; the run is abandoned with its message and
+        // nothing is written.
+        Banc b(900, 48.83, 50);
+        b.t.dialogues.Saisie(" choisir une heure, de 9 à 15 ", "1e20");
+        b.t.dialogues.MessageContenant("heure UT sera à lire");
+        b.e.cadran.Numéro_Indication = 3400;
+        EXPECT_THROW(Graphismes_Répartition(b.e), ActionAbandonnee);
+        EXPECT_TRUE(b.fichier.empty());
+    }
     struct Cas {
         int indication;
         std::string heure;
-    } cas[] = {{3440, ""}, {3400, "10"}, {3400, "abc"}};
+    } cas[] = {{3440, ""}, {3400, "10"}, {3400, "abc"}, {3400, "-40"}};
     const double U = 2000, phi = 48.83, Lg = -2.33;
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.indication);
