@@ -94,7 +94,8 @@ bool Dessin_Fichier_XY_Imprimante(Etat& e) {
         int style = leverPlume ? PlumeLevee : StyleDessine(p.Pointilles);
         leverPlume = false;
         int couleur = CouleurImprimee(p.Couleur);
-        int largeur = std::clamp(p.Gras, 1, LargeurMaximale) * facteur;
+        // A width below 1 has no pen: it prints 1 dot wide.
+        int largeur = p.Gras < 1 ? 1 : std::min(p.Gras, LargeurMaximale) * facteur;
         if (style >= 1 && style <= 4) {
             largeur = 1;
             if (couleur != 12) couleur = 0;

@@ -8,7 +8,7 @@ struct Etat;
 // Prints the point file on one page through the platform's printer: each
 // record placed as the screen places it (the page's size in whole
 // millimetres, turned while the drawing is), white drawn black and yellow
-// olive, widths times 4 (8 in bold, a width below 1 as 1 before that),
+// olive, widths times 4 (8 in bold; a width below 1 prints 1 dot wide),
 // dashed and dotted records 1 dot wide and black unless red; then the point
 // letters, index numbers, hour numerals and zodiac signs on the page (and on
 // page 8's picture), and the three-line caption 20 mm from the left and 50 mm
