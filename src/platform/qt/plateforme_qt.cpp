@@ -224,14 +224,18 @@ void SurfaceQt::Texte(const std::string& texte, Couleur c) {
     peintre_.setFont(police_);
     peintre_.setPen(CouleurQt(c));
     QFontMetricsF m(police_, device_);
+    // Tab stops every eight average characters from the text's x.
+    const double tabulation = 8 * m.averageCharWidth();
     for (QString ligne : TexteDeLaPolice(nomPolice_, texte).split(QChar('\n'))) {
         ligne.remove(QChar('\r'));
         const QPointF p = VersPixels(cx_, cy_);
-        if (ligne.contains(QChar('\t')))
-            peintre_.drawText(QRectF(p, QSizeF(0, 0)),
-                              Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextExpandTabs, ligne);
-        else
-            peintre_.drawText(QPointF(p.x(), p.y() + m.ascent()), ligne);
+        double x = 0;
+        const QStringList morceaux = ligne.split(QChar('\t'));
+        for (qsizetype i = 0; i < morceaux.size(); ++i) {
+            if (i > 0 && tabulation > 0) x = (std::floor(x / tabulation) + 1) * tabulation;
+            peintre_.drawText(QPointF(p.x() + x, p.y() + m.ascent()), morceaux[i]);
+            x += m.horizontalAdvance(morceaux[i]);
+        }
         cy_ += m.height() / EchelleY();
     }
     if (Modifiee) Modifiee();
