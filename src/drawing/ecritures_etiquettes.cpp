@@ -55,6 +55,21 @@ Echelles EchellesDe(const Etat& e) {
     return {ech / 100, std::sqrt(k / 100)};
 }
 
+// What a writer reads at its start: the scales, the bold of page 8's box,
+// page 8's picture, and the printer page while a printing runs its label pass.
+struct Cibles {
+    const FeuillePanneau& f;
+    Echelles ech;
+    bool gras;
+    Surface* image;
+    Surface* papier;
+};
+
+Cibles CiblesDe(Etat& e) {
+    const FeuillePanneau& f = e.dessin.feuille;
+    return {f, EchellesDe(e), e.dessin.Check1, ImagePage8(e), f.Impression_Page == -1 ? f.Page : nullptr};
+}
+
 // An anchor placed on a target: X, Y on it, and the anchor itself after the
 // rotation and before the scale (the writers' tests of side read it).
 struct Place {
@@ -86,8 +101,18 @@ struct Page {
     double largeur = 0, hauteur = 0;
 };
 
-Page MesurerPage(Surface& page) {
+// Page 8's picture at the start of a writer's pass on it: in millimetres,
+// with the face, size and bold given.
+void OuvrirImage(Surface& image, Plume& p, const std::string& face, double taille, bool gras) {
+    image.Echelle(0, 0, image.LargeurMm(), image.HauteurMm());
+    p.Changer(face, taille, gras);
+}
+
+// The printer page at the start of a writer's pass on it: in millimetres,
+// its face kept, the size and bold given.
+Page OuvrirPage(Surface& page, Plume& p, double taille, bool gras) {
     page.Echelle(0, 0, page.LargeurMm(), page.HauteurMm());
+    p.Changer(page.PoliceEnUsage(), taille, gras);
     return {ArrondiPair(page.LargeurMm()), ArrondiPair(page.HauteurMm())};
 }
 
@@ -198,14 +223,10 @@ std::string Lettre(int code) {
 
 void EcritureSurGraphismesChiffresHoraires(Etat& e) {
     const auto& T = e.dessin.Tables_Etiquettes.TabChiffresHoraires;
-    const FeuillePanneau& f = e.dessin.feuille;
-    const Echelles ech = EchellesDe(e);
-    const bool gras = e.dessin.Check1;
+    const auto [f, ech, gras, image, papier] = CiblesDe(e);
     const double taille = ech.racine * 8;
     const bool horloge = e.cadran.Typca == TypeHorloge && e.dimensions.Echelle / 100 > 0.9;
     const double tailleHorloge = e.dimensions.Echelle / 100 * 16;
-    Surface* image = ImagePage8(e);
-    Surface* papier = f.Impression_Page == -1 ? f.Page : nullptr;
     // F0: the picture's size as the writer finds it, whole; the printer uses it too.
     const double F0 = ArrondiPair(image ? image->TaillePolice() : papier ? papier->TaillePolice() : 8);
 
@@ -214,10 +235,9 @@ void EcritureSurGraphismesChiffresHoraires(Etat& e) {
     if (image && f.Impression_Panneau != -1) {
         Surface& s = *image;
         const std::string faceAvant = s.PoliceEnUsage();
-        s.Echelle(0, 0, s.LargeurMm(), s.HauteurMm());
-        const double W = s.LargeurMm(), H = s.HauteurMm();
         Plume p(s, gras);
-        p.Changer(faceAvant, taille, gras);
+        OuvrirImage(s, p, faceAvant, taille, gras);
+        const double W = s.LargeurMm(), H = s.HauteurMm();
         for (int L = 0; L <= 4; ++L) {
             for (int h = 0; h <= 23; ++h) {
                 if (!marque(h, L)) continue;
@@ -253,9 +273,8 @@ void EcritureSurGraphismesChiffresHoraires(Etat& e) {
 
     if (papier) {
         Surface& s = *papier;
-        const Page page = MesurerPage(s);
         Plume p(s, gras);
-        p.Changer(s.PoliceEnUsage(), taille, gras);
+        const Page page = OuvrirPage(s, p, taille, gras);
         for (int L = 0; L <= 4; ++L) {
             for (int h = 0; h <= 23; ++h) {
                 if (!marque(h, L)) continue;
@@ -303,11 +322,7 @@ std::string TexteNombreDuJeu(int jeu, int n) { return Chiffres(jeu == 1 ? n - 30
 
 void EcritureSurGraphismesChiffresGraphisme(Etat& e) {
     const auto& T = e.dessin.Tables_Etiquettes.TabNombresGraphisme;
-    const FeuillePanneau& f = e.dessin.feuille;
-    const Echelles ech = EchellesDe(e);
-    const bool gras = e.dessin.Check1;
-    Surface* image = ImagePage8(e);
-    Surface* papier = f.Impression_Page == -1 ? f.Page : nullptr;
+    const auto [f, ech, gras, image, papier] = CiblesDe(e);
     auto marque = [&](int n, int S) { return T.Lire(n, 0, 1, S) == 1.0; };
     // Set 2 is not handled: said once per call and per target.
     auto jeuNonTraite = [&](bool& dit) {
@@ -319,9 +334,8 @@ void EcritureSurGraphismesChiffresGraphisme(Etat& e) {
         Surface& s = *image;
         const std::string faceAvant = s.PoliceEnUsage();
         const double tailleAvant = ArrondiPair(s.TaillePolice());
-        s.Echelle(0, 0, s.LargeurMm(), s.HauteurMm());
         Plume p(s, gras);
-        p.Changer(faceAvant, ech.racine * 10, gras);
+        OuvrirImage(s, p, faceAvant, ech.racine * 10, gras);
         bool dit = false;
         for (int S = 0; S <= 5; ++S) {
             for (int n = 0; n <= 90; ++n) {
@@ -344,9 +358,8 @@ void EcritureSurGraphismesChiffresGraphisme(Etat& e) {
 
     if (papier) {
         Surface& s = *papier;
-        const Page page = MesurerPage(s);
         Plume p(s, gras);
-        p.Changer(s.PoliceEnUsage(), ech.racine * 8, gras);
+        const Page page = OuvrirPage(s, p, ech.racine * 8, gras);
         bool dit = false;
         for (int S = 0; S <= 5; ++S) {
             for (int n = 0; n <= 90; ++n) {
@@ -372,19 +385,14 @@ void EcritureSurGraphismesChiffresGraphisme(Etat& e) {
 
 void Ecriture_Signes_Zodiaque(Etat& e) {
     const auto& T = e.dessin.Tables_Etiquettes.TabSignesZodiaque;
-    const FeuillePanneau& f = e.dessin.feuille;
-    const Echelles ech = EchellesDe(e);
-    const bool gras = e.dessin.Check1;
-    Surface* image = ImagePage8(e);
-    Surface* papier = f.Impression_Page == -1 ? f.Page : nullptr;
+    const auto [f, ech, gras, image, papier] = CiblesDe(e);
     auto marque = [&](int z, int S) { return T.Lire(z, 0, 1, S) == 1.0; };
     auto symbole = [](int z) { return std::string(1, static_cast<char>(93 + z)); };
 
     if (image) {
         Surface& s = *image;
-        s.Echelle(0, 0, s.LargeurMm(), s.HauteurMm());
         Plume p(s, gras);
-        p.Changer("Arial", ech.racine * 10, gras);
+        OuvrirImage(s, p, "Arial", ech.racine * 10, gras);
         if (f.Impression_Panneau != -1) {
             for (int z = 0; z <= 12; ++z) {
                 for (int S = 0; S <= 1; ++S) {
@@ -404,9 +412,8 @@ void Ecriture_Signes_Zodiaque(Etat& e) {
 
     if (papier) {
         Surface& s = *papier;
-        const Page page = MesurerPage(s);
         Plume p(s, gras);
-        p.Changer(s.PoliceEnUsage(), ech.racine * 8, gras);
+        const Page page = OuvrirPage(s, p, ech.racine * 8, gras);
         for (int z = 0; z <= 12; ++z) {
             for (int S = 0; S <= 1; ++S) {
                 if (!marque(z, S)) continue;
@@ -430,18 +437,13 @@ void Ecriture_Signes_Zodiaque(Etat& e) {
 
 void Ecriture_Lettres_Points(Etat& e) {
     const auto& T = e.dessin.Tables_Etiquettes.TabLettresPoints;
-    const FeuillePanneau& f = e.dessin.feuille;
-    const Echelles ech = EchellesDe(e);
-    const bool gras = e.dessin.Check1;
-    Surface* image = ImagePage8(e);
-    Surface* papier = f.Impression_Page == -1 ? f.Page : nullptr;
+    const auto [f, ech, gras, image, papier] = CiblesDe(e);
     auto marque = [&](int c) { return T.Lire(c, 0, 0, 1) == 1.0; };
 
     if (image) {
         Surface& s = *image;
-        s.Echelle(0, 0, s.LargeurMm(), s.HauteurMm());
         Plume p(s, gras);
-        p.Changer("Arial", ech.racine * 10, gras);
+        OuvrirImage(s, p, "Arial", ech.racine * 10, gras);
         if (f.Impression_Panneau != -1) {
             for (int c = 0; c <= 130; ++c) {
                 if (!marque(c)) continue;
@@ -456,9 +458,8 @@ void Ecriture_Lettres_Points(Etat& e) {
 
     if (papier) {
         Surface& s = *papier;
-        const Page page = MesurerPage(s);
         Plume p(s, gras);
-        p.Changer(s.PoliceEnUsage(), ech.racine * 8, gras);
+        const Page page = OuvrirPage(s, p, ech.racine * 8, gras);
         for (int c = 0; c <= 130; ++c) {
             if (!marque(c)) continue;
             auto q = SurPage(e, page, T.Lire(c, 0, 0, 0), T.Lire(c, 0, 1, 0));
@@ -484,58 +485,51 @@ std::string TexteNomEtoile(const Etat& e, int r) {
 
 namespace {
 
-// The rows the star layers visit: 0 to NbEtoiles, within the tables' 150.
-int DernierRangEtoile(const Etat& e) { return std::min<int>(e.astres.NbEtoiles, DernierRangEtoiles); }
+// Walks the rows 0 to NbEtoiles of a star table, within its 150, on page 8's
+// picture in millimetres with "Arial" at sqrt(k / 100) x 8 and the box's
+// bold: `f` gets each row whose flag holds 1, its anchor (y pointing down)
+// and the picture's pen.
+template <class Table, class F>
+void PourChaqueEtoile(Etat& e, const Table& T, F&& f) {
+    const Cibles c = CiblesDe(e);
+    if (!c.image) return;
+    Surface& s = *c.image;
+    Plume p(s, c.gras);
+    OuvrirImage(s, p, "Arial", c.ech.racine * 8, c.gras);
+    const int dernier = std::min<int>(e.astres.NbEtoiles, DernierRangEtoiles);
+    for (int r = 0; r <= dernier; ++r)
+        if (T.Lire(r, 0, 1) == 1.0) f(s, p, c.ech, r, T.Lire(r, 0, 0), T.Lire(r, 1, 0));
+}
 
 }  // namespace
 
 void Ecriture_Noms_Etoiles(Etat& e) {
-    Surface* image = ImagePage8(e);
-    if (!image) return;
-    const auto& T = e.dessin.Tables_Etiquettes.TabNomsEtoilesPos;
-    const Echelles ech = EchellesDe(e);
-    const bool gras = e.dessin.Check1;
-    Surface& s = *image;
-    s.Echelle(0, 0, s.LargeurMm(), s.HauteurMm());
-    const double W = s.LargeurMm(), H = s.HauteurMm();
-    Plume p(s, gras);
-    p.Changer("Arial", ech.racine * 8, gras);
-    for (int r = 0; r <= DernierRangEtoile(e); ++r) {
-        if (T.Lire(r, 0, 1) != 1.0) continue;
-        // y is stored pointing down; the names turn with the drawing.
-        const auto q = SurImage(e, s, T.Lire(r, 0, 0), T.Lire(r, 1, 0), 0, 0);
-        if (!q) continue;
-        const double X = Tenir(q->x < 0 ? q->X - 1 : q->X, W), Y = Tenir(q->Y, H);
-        s.Position(X, Y);
-        const double taille = s.TaillePolice();
-        p.Taille(ech.racine * 7);
-        s.Texte(TexteNomEtoile(e, r), Encre);
-        p.Taille(taille);
-    }
+    PourChaqueEtoile(e, e.dessin.Tables_Etiquettes.TabNomsEtoilesPos,
+                     [&](Surface& s, Plume& p, const Echelles& ech, int r, double x, double yBas) {
+                         // The names turn with the drawing.
+                         const auto q = SurImage(e, s, x, yBas, 0, 0);
+                         if (!q) return;
+                         s.Position(Tenir(q->x < 0 ? q->X - 1 : q->X, s.LargeurMm()), Tenir(q->Y, s.HauteurMm()));
+                         const double taille = s.TaillePolice();
+                         p.Taille(ech.racine * 7);
+                         s.Texte(TexteNomEtoile(e, r), Encre);
+                         p.Taille(taille);
+                     });
 }
 
 void Dessin_Disques_Etoiles(Etat& e) {
-    Surface* image = ImagePage8(e);
-    if (!image) return;
     const auto& T = e.dessin.Tables_Etiquettes.TabDisquesEtoiles;
-    const Echelles ech = EchellesDe(e);
-    Surface& s = *image;
-    s.Echelle(0, 0, s.LargeurMm(), s.HauteurMm());
-    const double W = s.LargeurMm(), H = s.HauteurMm();
-    Plume p(s, e.dessin.Check1);
-    p.Changer("Arial", ech.racine * 8, p.Gras());
-    for (int r = 0; r <= DernierRangEtoile(e); ++r) {
-        if (T.Lire(r, 0, 1) != 1.0) continue;
+    PourChaqueEtoile(e, T, [&](Surface& s, Plume&, const Echelles& ech, int r, double x, double yBas) {
         const double rayon = T.Lire(r, 2, 0) / 2 * ech.racine;
-        if (!std::isfinite(rayon)) continue;
+        if (!std::isfinite(rayon)) return;
         // The discs turn with the drawing.
-        const auto q = SurImage(e, s, T.Lire(r, 0, 0), T.Lire(r, 1, 0), W, H);
-        if (!q) continue;
+        const auto q = SurImage(e, s, x, yBas, s.LargeurMm(), s.HauteurMm());
+        if (!q) return;
         s.Position(q->X, q->Y);
         s.StyleTrait(0);
         s.EpaisseurTrait(1);
         s.Cercle(q->X, q->Y, rayon, CouleurPalette(12), true, CouleurPalette(14));
-    }
+    });
 }
 
 // ---- Page 8's label pass ---------------------------------------------------------------

@@ -151,4 +151,13 @@ inline std::vector<Ecrit> Ecrits(const SurfaceEnregistree& s) {
     return r;
 }
 
+// The texts alone, in the order written.
+inline std::vector<std::string> Textes(const std::vector<Ecrit>& ecrits) {
+    std::vector<std::string> r;
+    for (const Ecrit& x : ecrits) r.push_back(x.texte);
+    return r;
+}
+
+using ListeTextes = std::vector<std::string>;
+
 }  // namespace banc_dessin

@@ -73,6 +73,16 @@ struct BancEtiquettes {
         *T.TabDisquesEtoiles.Cellule(r, 2, 0) = diametre;
         *T.TabDisquesEtoiles.Cellule(r, 0, 1) = drapeau;
     }
+    // An anchor at (1, 1) in each table, row 1 (the letter "A").
+    void UneAncreParTable(double drapeau = 1) {
+        e.astres.NbEtoiles = 126;
+        Heure(1, 0, 1, 1, drapeau);
+        Nombre(1, 0, 1, 1, drapeau);
+        Signe(1, 0, 1, 1, drapeau);
+        Lettre('A', 1, 1, drapeau);
+        NomEtoile(1, 1, 1, drapeau);
+        Disque(1, 1, 1, 2, drapeau);
+    }
     // One printed page at the screen's scale (or a panel sheet), as the
     // printings set it around their label pass.
     void Imprimer(bool panneau = false, bool apercu = false) {
@@ -246,28 +256,21 @@ TEST(NombresGraphisme, PlacesTextesEtTailles) {
     b.Imprimer();
     EcritureSurGraphismesChiffresGraphisme(b.e);
     const auto image = b.SurImage();
-    ASSERT_EQ(image.size(), 4u);
+    ASSERT_EQ(Textes(image), (ListeTextes{"45", "-30", "0", "90"}));
     // Pushed 2 % away from the origin on the picture, not on paper.
-    EXPECT_EQ(image[0].texte, "45");
     EXPECT_EQ(image[0].police, "Arial");
     EXPECT_DOUBLE_EQ(image[0].taille, 10);
     EXPECT_NEAR(image[0].X, W / 2 + 10.2, 1e-9);
     EXPECT_NEAR(image[0].Y, H / 2 - 20.4, 1e-9);
     // Set 1 shows n - 30, no shift to the left for a negative x.
-    EXPECT_EQ(image[1].texte, "-30");
     EXPECT_NEAR(image[1].X, W / 2 - 20.4, 1e-9);
-    EXPECT_EQ(image[2].texte, "0");
-    EXPECT_EQ(image[3].texte, "90");
     EXPECT_DOUBLE_EQ(image[3].X, 2000);
     const auto papier = b.SurPapier();
     // On paper: 8 points, the edge band drops 90 (far outside).
-    ASSERT_EQ(papier.size(), 3u);
-    EXPECT_EQ(papier[0].texte, "45");
+    ASSERT_EQ(Textes(papier), (ListeTextes{"45", "-30", "0"}));
     EXPECT_DOUBLE_EQ(papier[0].taille, 8);
     EXPECT_DOUBLE_EQ(papier[0].X, PW / 2 + 10);
     EXPECT_DOUBLE_EQ(papier[0].Y, PH / 2 - 20);
-    EXPECT_EQ(papier[1].texte, "-30");
-    EXPECT_EQ(papier[2].texte, "0");
 }
 
 TEST(NombresGraphisme, JeuNonTraiteDitUneFoisParAppelEtParCible) {
@@ -304,9 +307,7 @@ TEST(NombresGraphisme, FeuilleDuPanneauAvecEtSansApercu) {
     EXPECT_DOUBLE_EQ(papier[0].X, 10 + 87 + 18);
     EXPECT_DOUBLE_EQ(papier[0].Y, -20 + 130.5 + 18);
     const auto apercu = b.SurImage();
-    ASSERT_EQ(apercu.size(), 2u);
-    EXPECT_EQ(apercu[0].texte, "0");
-    EXPECT_EQ(apercu[1].texte, "30");
+    ASSERT_EQ(Textes(apercu), (ListeTextes{"0", "30"}));
     EXPECT_DOUBLE_EQ(apercu[0].taille, 8);
     EXPECT_NEAR(apercu[0].X, (papier[0].X + 5) / 3, 1e-9);
     EXPECT_NEAR(apercu[0].Y, (Arrondi(papier[0].Y, 1) + 10) / 3, 1e-9);
@@ -329,12 +330,8 @@ TEST(SignesZodiaque, CaracteresDuSymboleEtPoliceRendue) {
     b.Signe(0, 0, 0, 0);
     Ecriture_Signes_Zodiaque(b.e);
     const auto ecrits = b.SurImage();
-    ASSERT_EQ(ecrits.size(), 4u);
     // Row 0 writes code 93; both sets of Aries are written; no shift left.
-    EXPECT_EQ(ecrits[0].texte, "]");
-    EXPECT_EQ(ecrits[1].texte, "^");
-    EXPECT_EQ(ecrits[2].texte, "^");
-    EXPECT_EQ(ecrits[3].texte, "i");
+    ASSERT_EQ(Textes(ecrits), (ListeTextes{"]", "^", "^", "i"}));
     EXPECT_DOUBLE_EQ(ecrits[3].X, W / 2 - 10);
     for (const Ecrit& x : ecrits) {
         EXPECT_EQ(x.police, "Wingdings");
@@ -418,9 +415,7 @@ TEST(BandeDuBord, ChaqueEcrivainSonBordEtSonArrondi) {
     b.Lettre('B', 0, PH / 2 - 10.1);
     b.Imprimer();
     Tous(b.e);
-    ASSERT_EQ(b.SurPapier().size(), 2u);
-    EXPECT_EQ(b.SurPapier()[0].texte, "1");
-    EXPECT_EQ(b.SurPapier()[1].texte, "B");
+    EXPECT_EQ(Textes(b.SurPapier()), (ListeTextes{"1", "B"}));
 }
 
 TEST(BandeDuBord, PageMinuscule) {
@@ -616,14 +611,8 @@ TEST(Commun, ImpressionDUnePageEcritAussiSurLImage) {
     // Printing one page writes the four printed layers on the picture too;
     // outside printing nothing reaches the printer; the star layers never do.
     BancEtiquettes b;
-    b.e.astres.NbEtoiles = 126;
     b.e.astres.TabEtoilesNoms[1][2] = "Alp Ari";
-    b.Heure(1, 0, 1, 1);
-    b.Nombre(1, 0, 1, 1);
-    b.Signe(1, 0, 1, 1);
-    b.Lettre('A', 1, 1);
-    b.NomEtoile(1, 1, 1);
-    b.Disque(1, 1, 1, 2);
+    b.UneAncreParTable();
     Tous(b.e);
     EXPECT_EQ(b.SurImage().size(), 5u);
     EXPECT_TRUE(b.page.appels.empty());
@@ -632,12 +621,7 @@ TEST(Commun, ImpressionDUnePageEcritAussiSurLImage) {
     Tous(b.e);
     EXPECT_EQ(b.SurImage().size(), 5u);
     EXPECT_EQ(Cercles(b.image), 1);
-    const auto papier = b.SurPapier();
-    ASSERT_EQ(papier.size(), 4u);
-    EXPECT_EQ(papier[0].texte, "1");
-    EXPECT_EQ(papier[1].texte, "1");
-    EXPECT_EQ(papier[2].texte, "^");
-    EXPECT_EQ(papier[3].texte, "A");
+    EXPECT_EQ(Textes(b.SurPapier()), (ListeTextes{"1", "1", "^", "A"}));
     EXPECT_EQ(Cercles(b.page), 0);
 }
 
@@ -648,13 +632,7 @@ TEST(Commun, DrapeauxEffacementEtAncresIllisibles) {
     const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
     for (double drapeau : {2.0, -1.0, 0.0, 0.999}) {
         BancEtiquettes b;
-        b.e.astres.NbEtoiles = 126;
-        b.Heure(1, 0, 1, 1, drapeau);
-        b.Nombre(1, 0, 1, 1, drapeau);
-        b.Signe(1, 0, 1, 1, drapeau);
-        b.Lettre('A', 1, 1, drapeau);
-        b.NomEtoile(1, 1, 1, drapeau);
-        b.Disque(1, 1, 1, 2, drapeau);
+        b.UneAncreParTable(drapeau);
         b.Imprimer();
         Tous(b.e);
         EXPECT_TRUE(b.SurImage().empty()) << drapeau;
@@ -662,13 +640,7 @@ TEST(Commun, DrapeauxEffacementEtAncresIllisibles) {
         EXPECT_EQ(Cercles(b.image), 0);
     }
     BancEtiquettes b;
-    b.e.astres.NbEtoiles = 126;
-    b.Heure(1, 0, 1, 1);
-    b.Nombre(1, 0, 1, 1);
-    b.Signe(1, 0, 1, 1);
-    b.Lettre('A', 1, 1);
-    b.NomEtoile(1, 1, 1);
-    b.Disque(1, 1, 1, 2);
+    b.UneAncreParTable();
     Tables_Etiquettes_Effacer(b.e);
     Tous(b.e);
     EXPECT_TRUE(b.SurImage().empty());
@@ -754,10 +726,7 @@ TEST(Commun, EchecDeLImprimanteAbandonneLEtiquetteSeulement) {
     b.Imprimer();
     b.e.dessin.feuille.Page = &page;
     EcritureSurGraphismesChiffresHoraires(b.e);
-    const auto papier = Ecrits(page.enregistree);
-    ASSERT_EQ(papier.size(), 2u);
-    EXPECT_EQ(papier[0].texte, "2");
-    EXPECT_EQ(papier[1].texte, "4");
+    EXPECT_EQ(Textes(Ecrits(page.enregistree)), (ListeTextes{"2", "4"}));
 }
 
 TEST(Commun, EcrituresSurDessinDansLOrdreStandard) {

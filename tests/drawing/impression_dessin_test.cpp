@@ -179,10 +179,9 @@ TEST(ImpressionUnePage, EtiquettesImprimeesEtLegendeSansFichier) {
         EXPECT_TRUE(Segments(b.page).empty());
         const auto ecrits = Ecrits(b.page);
         ASSERT_EQ(ecrits.size(), 5u) << fichier;
-        EXPECT_EQ(ecrits[0].texte, "S");
-        EXPECT_EQ(ecrits[1].texte, "40");
-        EXPECT_EQ(ecrits[2].texte, "6");
-        EXPECT_EQ(ecrits[3].texte, "a");  // the sign 4, Cancer
+        // Letters, numbers, hours, then the sign 4 (Cancer).
+        const ListeTextes textes = Textes(ecrits);
+        EXPECT_EQ(ListeTextes(textes.begin(), textes.begin() + 4), (ListeTextes{"S", "40", "6", "a"}));
         EXPECT_EQ(ecrits[3].police, "Wingdings");
         for (int i = 0; i < 4; ++i) EXPECT_TRUE(ecrits[static_cast<std::size_t>(i)].gras);
         EXPECT_EQ(ecrits[4].texte.rfind("Phi ", 0), 0u);

@@ -54,13 +54,10 @@ struct Banc {
         for (int i = 0; i < 5; ++i) f += TextePointXY({coins[i][0], coins[i][1], 1, i == 0 ? 5 : 0, 2, "c"}) + "\r\n";
         std::ofstream(Fichier_XY(e), std::ios::binary) << f + "\r\n";
     }
+    // The page shown, as the drawings show it.
     Form8& p8() {
-        Form8& p = pages->Page8();
-        if (!p.isVisible()) {
-            pages->MontrerPage8();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(&p));
-        }
-        return p;
+        pages->MontrerPage8();
+        return pages->Page8();
     }
     QImage& Image() { return p8().Image("Picture1")->Image(); }
     double ParMm() { return Image().width() / p8().Dessin().LargeurMm(); }
@@ -122,7 +119,7 @@ TEST(Page8Etiquettes, CaptureAvecUneAncreDansChaqueTable) {
     Ancres(b.e);
     b.actions.Executer(b.e, ActionPage::DessinPage8);
     Form8& p = b.p8();
-    QApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p));
     const fs::path sortie = fs::current_path() / "captures";
     fs::create_directories(sortie);
     ASSERT_TRUE(p.grab().toImage().save(QString::fromStdString((sortie / "page8_labels.png").string())));
