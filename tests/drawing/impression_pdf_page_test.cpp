@@ -1,8 +1,13 @@
 // The drawing printed for real through the Qt printer into a PDF file, read
 // back with poppler's tools: an A4 page, the line where the drawing puts it
 // from the paper's corner and as thick as its dots of 1/600 inch make it,
-// the labels (a real zodiac sign among them) and the caption.
+// the labels (a real zodiac sign among them) and the caption; a print that
+// does not start leaves nothing behind.
+#include <QApplication>
 #include <QImage>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -104,6 +109,42 @@ TEST(ImpressionPdf, PageA4DessinEtiquettesEtLegende) {
     const int y = static_cast<int>(std::lround(148.5 / 25.4 * 100));
     EXPECT_TRUE(page.pixelColor(static_cast<int>(std::lround(150 / 25.4 * 100)), y).red() > 200);
     EXPECT_EQ(page.pixelColor(static_cast<int>(std::lround(160 / 25.4 * 100)), y), QColor(Qt::white));
+}
+
+TEST(ImpressionPdf, DialogueAnnuleOuFichierImpossible) {
+    // A PDF that cannot be written, and the print dialog cancelled where no
+    // printer is installed: nothing printed, false, the state at rest.
+    Banc b;
+    Etat& e = b.e;
+    ImprimanteQt imprimante;
+    Plateforme p = e.plateforme;
+    p.imprimante = &imprimante;
+    e.Brancher(p);
+    EcrireTout(b.Fichier(), "\r\n" + TextePointXY({0, 0, 12, 5, 2, "c"}) + "\r\n" +
+                                TextePointXY({10, 0, 12, 0, 2, "c"}) + "\r\n");
+    auto auRepos = [&] {
+        EXPECT_EQ(e.dessin.feuille.Impression_Page, 0);
+        EXPECT_EQ(e.dessin.feuille.Page, nullptr);
+        EXPECT_FALSE(b.t.systeme.sablier);
+    };
+    const fs::path impossible = b.dossier.Chemin() / "absent" / "dessin.pdf";
+    imprimante.SortiePdf(impossible.string());
+    EXPECT_FALSE(Dessin_Fichier_XY_Imprimante(e));
+    EXPECT_FALSE(fs::exists(impossible));
+    auRepos();
+
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed: no dialog to cancel";
+    imprimante.SortiePdf("");
+    bool vu = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        vu = true;
+        d->reject();
+    });
+    EXPECT_FALSE(Dessin_Fichier_XY_Imprimante(e));
+    EXPECT_TRUE(vu);
+    auRepos();
 }
 
 }  // namespace
