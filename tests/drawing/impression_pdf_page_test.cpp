@@ -56,6 +56,9 @@ TEST(ImpressionPdf, PageA4DessinEtiquettesEtLegende) {
     *T.TabChiffresHoraires.Cellule(11, 0, 0, 4) = -40;  // "XII" in layer 4
     *T.TabChiffresHoraires.Cellule(11, 1, 0, 4) = 60;
     *T.TabChiffresHoraires.Cellule(11, 0, 1, 4) = 1;
+    *T.TabChiffresHoraires.Cellule(3, 0, 0, 3) = 0;  // an Arabic-script 3 in layer 3
+    *T.TabChiffresHoraires.Cellule(3, 1, 0, 3) = 60;
+    *T.TabChiffresHoraires.Cellule(3, 0, 1, 3) = 1;
     *T.TabSignesZodiaque.Cellule(1, 0, 0, 0) = 40;  // Aries
     *T.TabSignesZodiaque.Cellule(1, 1, 0, 0) = 60;
     *T.TabSignesZodiaque.Cellule(1, 0, 1, 0) = 1;
@@ -83,6 +86,7 @@ TEST(ImpressionPdf, PageA4DessinEtiquettesEtLegende) {
     const std::string texte = Sortie("pdftotext '" + pdf.string() + "' -");
     EXPECT_NE(texte.find("XII"), std::string::npos) << texte;
     EXPECT_NE(texte.find("\u2648"), std::string::npos) << texte;  // the sign of Aries, not "^"
+    EXPECT_NE(texte.find("\u0663"), std::string::npos) << texte;  // the Arabic-Indic 3, not "S"
     EXPECT_NE(texte.find("Phi"), std::string::npos) << texte;
     EXPECT_NE(texte.find("Echl"), std::string::npos) << texte;
 
