@@ -17,6 +17,8 @@
 #include "reports/bedos_de_celles.h"
 #include "reports/levers_couchers.h"
 #include "reports/meme_declinaison.h"
+#include "reports/rapport_instant.h"
+#include "reports/rapports_lune.h"
 #include "dial/saisies_familles.h"
 #include "drawing/fichier_xy.h"
 #include "graphics/graphismes.h"
@@ -57,6 +59,11 @@ void EnregistrerActionsCalcul(TableActions& actions) {
     actions.Enregistrer(ActionPage::ExemplesNumeriques, Exemples_Numeriques);
     // Moon (request code 24).
     actions.Enregistrer("Table_Lune", Table_Lune);
+    // Reports of one instant and of the Moon: page 3's codes 2, 3, 8 and 9.
+    actions.Enregistrer("Rapport_Ephemerides_Instant", Rapport_Ephemerides_Instant);
+    actions.Enregistrer("Rapport_Lune_Instant", Rapport_Lune_Instant);
+    actions.Enregistrer("Rapport_PhasesLune", Rapport_PhasesLune);
+    actions.Enregistrer("Table_CorrectionLune_SoleilMoyen", Table_CorrectionLune_SoleilMoyen);
     // Yearly Sun tables: page 1's menu, and page 3's codes 1, 28 and 29.
     actions.Enregistrer("Table_Declinaison_Soleil", Table_Declinaison_Soleil);
     actions.Enregistrer("Table_EquationDuTemps", Table_EquationDuTemps);

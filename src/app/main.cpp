@@ -21,6 +21,7 @@ namespace {
 // registered answers that it is not available in this version.
 void EnregistrerActions(TableActions& actions, Pages& pages) {
     EnregistrerActionsCalcul(actions);
+    EnregistrerRapportsPage1(actions, pages);
     EnregistrerActionsDessin(actions, [&pages](const std::string& texte) { pages.ZoneRapport(texte); });
     // The pages of later subsystems register here as they land.
 }
