@@ -34,13 +34,20 @@ std::string Sortie(const std::string& commande) {
     return LireTout(f);
 }
 
-TEST(ImpressionPdf, PageA4DessinEtiquettesEtLegende) {
-    Banc b;
-    Etat& e = b.e;
+// The drawing bench with the Qt printer in place of the recording one.
+struct BancQt : Banc {
     ImprimanteQt imprimante;
-    Plateforme p = e.plateforme;
-    p.imprimante = &imprimante;
-    e.Brancher(p);
+    BancQt() {
+        Plateforme p = e.plateforme;
+        p.imprimante = &imprimante;
+        e.Brancher(p);
+    }
+};
+
+TEST(ImpressionPdf, PageA4DessinEtiquettesEtLegende) {
+    BancQt b;
+    Etat& e = b.e;
+    ImprimanteQt& imprimante = b.imprimante;
     SurfaceImage image(600, 400);  // page 8's picture, which the labels also reach
     e.dessin.ImagePage8 = [&image]() -> Surface& { return image; };
     e.dimensions.Echelle = 100;
@@ -118,12 +125,9 @@ TEST(ImpressionPdf, PageA4DessinEtiquettesEtLegende) {
 TEST(ImpressionPdf, DialogueAnnuleOuFichierImpossible) {
     // A PDF that cannot be written, and the print dialog cancelled where no
     // printer is installed: nothing printed, false, the state at rest.
-    Banc b;
+    BancQt b;
     Etat& e = b.e;
-    ImprimanteQt imprimante;
-    Plateforme p = e.plateforme;
-    p.imprimante = &imprimante;
-    e.Brancher(p);
+    ImprimanteQt& imprimante = b.imprimante;
     EcrireTout(b.Fichier(), "\r\n" + TextePointXY({0, 0, 12, 5, 2, "c"}) + "\r\n" +
                                 TextePointXY({10, 0, 12, 0, 2, "c"}) + "\r\n");
     auto auRepos = [&] {
