@@ -17,6 +17,7 @@
 #include "core/soleil.h"
 #include "core/sexagesimal.h"
 #include "core/textes.h"
+#include "support/instant_essai.h"
 
 using namespace banc_fami4;
 
@@ -242,13 +243,7 @@ TEST(CourbesHoraires, EllipseDUneDate) {
     };
     // The declination of the Sun of 2026-05-20 at 10 h UT, as proposed.
     Banc jour;
-    jour.e.instant = {};
-    jour.e.instant.An = 2026;
-    jour.e.instant.Mo = 5;
-    jour.e.instant.Jo = 20;
-    jour.e.instant.He = 10;
-    JourJulien(jour.e);
-    Ephemerides(jour.e);
+    InstantEtSoleil(jour.e, 2026, 5, 20, 10);
     const std::string duJour = ArrondiTexte(jour.e.astre.De, 6);
 
     Banc b(940, phi, U);
