@@ -103,7 +103,7 @@ void HeuresPoints(Etat& e) {
         if (s.ha < -1) e.point.EtatJour = " Nuit'";
         e.point.EtatPoint.clear();
         {
-            IndicationDuCalcul hourPoint(e, 3030);
+            IndicationDuCalcul pointHoraire(e, 3030);
             Calculs_xy_Répartition(e);
         }
         const int couleur = ArrondiPair(He) == 14 ? 12 : 9;
