@@ -21,6 +21,7 @@
 #include "reports/rapports_lune.h"
 #include "dial/saisies_familles.h"
 #include "drawing/fichier_xy.h"
+#include "graphics/analemmatiques.h"
 #include "graphics/graphismes.h"
 #include "reports/calendriers.h"
 #include "reports/tables_soleil.h"
@@ -108,6 +109,7 @@ void EnregistrerGraphismes(Etat& e) {
     // The astrolabe's limit declination, asked before its first drawing.
     EnregistrerRoute(e, Route::SaisieFami5, Saisie_Fami5);
     // The generators of the families register here as they are built.
+    EnregistrerGenerateurFamille(e, 4, Graphismes_Fami4);
 }
 
 void EnregistrerActionsDessin(TableActions& actions, std::function<void(const std::string&)> zoneRapport) {
