@@ -21,6 +21,11 @@ struct EtatDessin {
     // The angle last typed in page 8's rotation menu (only that menu writes it).
     double AngleRotationSaisi = 0;
     int Gras = 0;  // -1: bold lines on page 8 and on paper
+    // The panel of print sheets: the margin of every sheet side, mm, and 18
+    // once the panel has fixed it (the printing of a sheet asks its margin
+    // only while this is 0).
+    int Marge_Feuille = 0;
+    int Marge_Demandee = 0;
     // Name of the export for drawing software, without folder or extension.
     std::string NomFichierXYZ;
     // Page 8's picture, in millimetres: the Qt side makes page 8 (with its

@@ -370,6 +370,16 @@ bool ImprimanteQt::ImprimerTexte(const std::string& texte, const std::string& ti
     return ImprimerRapport(*p, texte);
 }
 
+std::optional<FormatPapier> ImprimanteQt::PapierParDefaut() {
+    // No dialog: the default printer's page, or the PDF output's page (the
+    // locale's paper) that the print dialog would offer without a printer.
+    QPrinter p(QPrinter::HighResolution);
+    if (!p.isValid() || p.printerName().isEmpty()) p.setOutputFormat(QPrinter::PdfFormat);
+    const QSizeF mm = p.pageLayout().fullRect(QPageLayout::Millimeter).size();
+    if (!(mm.width() > 0 && mm.height() > 0)) return std::nullopt;
+    return FormatPapier{mm.width(), mm.height()};
+}
+
 Surface* ImprimanteQt::Commencer(bool paysage, const std::string& titre) {
     surface_.reset();
     printer_ = ChoisirImprimante(parent_, paysage, titre, repertoire_);
