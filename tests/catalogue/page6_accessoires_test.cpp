@@ -23,16 +23,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct BancAccessoiresPage6 : Banc {
-    int dessins = 0;
-    BancAccessoiresPage6() {
-        EnregistrerGeometrieCadran(e);
-        EnregistrerGraphismes(e);
-        EnregistrerActionsDessin(actions, [this](const std::string& t) { zone = t; });
-        actions.Enregistrer(ActionPage::DessinPage8, [this](Etat&) { ++dessins; });
-        actions.Enregistrer(ActionCatalogue::InscriptionsPage8, [](Etat&) {});
-    }
-    std::string Fichier() const { return LireTout(Fichier_XY(e)); }
+struct BancAccessoiresPage6 : BancGraphismes {
+    BancAccessoiresPage6() { EnregistrerGeometrieCadran(e); }
     // Page 6 of type 700 with every indication listed and `n` ticked.
     Form6& Cocher(int n) {
         Form6& p = Ouvrir(700);

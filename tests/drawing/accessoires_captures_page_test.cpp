@@ -56,9 +56,7 @@ bool Blanc(const QImage& i, double x, double y, double ppm, int r = 2) {
 
 TEST(CapturesAccessoires, Etoile) {
     BancAccessoires b;
-    EcrireTout(b.Fichier(), "\r\n un ancien dessin,\t-0,\t 0,\t 5,\t 1,\tgardé\r\n");
-    b.t.dialogues.Message(QuestionEffacementEtoile, Reponse::Oui).Saisie(QuestionBranches, "8");
-    b.Lancer(4820);
+    b.DessinSeul(4820, "8");
     const QImage i = Capture(b, "accessoire_etoile.png", 300, 300, 2);
     ASSERT_FALSE(i.isNull());
     const QColor noir = CouleurPaletteQt(0);
@@ -72,9 +70,7 @@ TEST(CapturesAccessoires, Etoile) {
 
 TEST(CapturesAccessoires, LuneDAge3AParis) {
     BancAccessoires b;
-    EcrireTout(b.Fichier(), "\r\n un ancien dessin,\t-0,\t 0,\t 5,\t 1,\tgardé\r\n");
-    b.t.dialogues.Message(QuestionEffacementLune, Reponse::Oui).Saisie(QuestionAgeLune, "3");
-    b.Lancer(4830);
+    b.DessinSeul(4830, "3");
     const QImage i = Capture(b, "accessoire_lune_age3_paris.png", 400, 500, 2);
     ASSERT_FALSE(i.isNull());
     const QColor noir = CouleurPaletteQt(0);

@@ -24,6 +24,18 @@ std::array<double, 2> TourneHoraire(double r, double a) {
     return {c * 0 - s * r, s * 0 + c * r};
 }
 
+// The graduated circle of the radius typed (and of the message expected, if
+// any): its records, the label first, then 73 of the circle and 3 a degree.
+std::vector<PointXY> Rapporteur(BancAccessoires& b, const std::string& reponse, const std::string& message = "") {
+    b.t.dialogues.Saisie(QuestionRayonRapporteur, reponse);
+    if (!message.empty()) b.t.dialogues.Message(message);
+    b.Lancer(4790);
+    auto p = b.Points();
+    EXPECT_EQ(p.size(), 1u + 73 + 3 * 361) << reponse;
+    if (p.size() != 1u + 73 + 3 * 361) p.resize(1 + 73 + 3 * 361);
+    return p;
+}
+
 TEST(Accessoires, CadreEtGraphismeSansCas) {
     BancAccessoires b;
     // Every accessory opens with its label, after whatever the file holds.
@@ -71,22 +83,15 @@ TEST(Rapporteur, RayonNulRemplaceParLeRayonPropose) {
     // centre: the message, then the circle of the radius proposed.
     for (const std::string reponse : {"", "0", "abc", " -0"}) {
         BancAccessoires b;
-        b.t.dialogues.Saisie(QuestionRayonRapporteur, reponse);
-        b.t.dialogues.Message(MessageRayonNul + " 36 mm. ");
-        b.Lancer(4790);
+        const auto p = Rapporteur(b, reponse, MessageRayonNul + " 36 mm. ");
         EXPECT_EQ(b.e.graphismes.RayonRapporteur, 36) << reponse;
-        const auto p = b.Points();
-        ASSERT_EQ(p.size(), 1u + 73 + 3 * 361) << reponse;
         EXPECT_DOUBLE_EQ(p[1].y, 36) << reponse;
     }
 }
 
 TEST(Rapporteur, CercleEtGraduations) {
     BancAccessoires b;
-    b.t.dialogues.Saisie(QuestionRayonRapporteur, "40");
-    b.Lancer(4790);
-    const auto p = b.Points();
-    ASSERT_EQ(p.size(), 1u + 73 + 3 * 361);
+    const auto p = Rapporteur(b, "40");
     EXPECT_EQ(p[0].Commentaire, b.Libelle(4790));
     // Inner circle: a record every 5 degrees, clockwise from the top.
     for (int i = 0; i < 73; ++i) {
@@ -124,10 +129,7 @@ TEST(Rapporteur, RayonNegatifEtRayonsEnormes) {
         // A negative radius: the circle turned by half a turn, the
         // graduations still outwards.
         BancAccessoires b;
-        b.t.dialogues.Saisie(QuestionRayonRapporteur, "-40");
-        b.Lancer(4790);
-        const auto p = b.Points();
-        ASSERT_EQ(p.size(), 1u + 73 + 3 * 361);
+        const auto p = Rapporteur(b, "-40");
         EXPECT_NEAR(p[1].y, -40, 1e-9);
         const PointXY* r = &p[74 + 3 * 90];
         EXPECT_NEAR(r[1].x, -40, 1e-9);
@@ -137,11 +139,7 @@ TEST(Rapporteur, RayonNegatifEtRayonsEnormes) {
     for (const std::string reponse : {"1e999", "1e300", "-1e300"}) {
         // Drawn as asked, clamped by the writer: finite records only.
         BancAccessoires b;
-        b.t.dialogues.Saisie(QuestionRayonRapporteur, reponse);
-        b.Lancer(4790);
-        const auto p = b.Points();
-        EXPECT_EQ(p.size(), 1u + 73 + 3 * 361) << reponse;
-        EXPECT_TRUE(CoordonneesFinies(p)) << reponse;
+        EXPECT_TRUE(CoordonneesFinies(Rapporteur(b, reponse))) << reponse;
         EXPECT_EQ(b.Contenu().find("nan"), std::string::npos);
     }
 }

@@ -34,6 +34,25 @@ inline std::vector<PointXY> PointsDe(const std::string& texte) {
     return points;
 }
 
+// Dialogues that take two seconds of the fixed clock for every box, to
+// see the time spent in the questions counted.
+class DialoguesLents final : public Dialogues {
+public:
+    DialoguesLents(Dialogues& d, HorlogeFixe& h) : d_(d), h_(h) {}
+    int MsgBox(const std::string& p, int b, const std::string& t) override {
+        h_.secondes += 2;
+        return d_.MsgBox(p, b, t);
+    }
+    std::string InputBox(const std::string& p, const std::string& t, const std::string& d) override {
+        h_.secondes += 2;
+        return d_.InputBox(p, t, d);
+    }
+
+private:
+    Dialogues& d_;
+    HorlogeFixe& h_;
+};
+
 struct BancAccessoires : Banc {
     BancAccessoires() {
         EnregistrerGeometrieCadran(e);
@@ -47,6 +66,16 @@ struct BancAccessoires : Banc {
     }
     std::vector<PointXY> Points() const { return PointsDe(Contenu()); }
     std::string Libelle(int indication) const { return e.cadran.Catalogue_Indications.Libelle(indication); }
+    // The star (4820) or the Moon (4830) over an earlier drawing, the erase
+    // answered Yes and `reponse` typed to the case's question.
+    void DessinSeul(int indication, const std::string& reponse) {
+        EcrireTout(Fichier(), AncienDessin);
+        const bool etoile = indication == 4820;
+        t.dialogues.Message(etoile ? QuestionEffacementEtoile : QuestionEffacementLune, Reponse::Oui)
+            .Saisie(etoile ? QuestionBranches : QuestionAgeLune, reponse);
+        Lancer(indication);
+    }
+    inline static const std::string AncienDessin = "\r\n un ancien dessin,\t-0,\t 0,\t 5,\t 1,\tgardé\r\n";
 };
 
 // True when no coordinate of the records is beyond the file's range (nor NaN).

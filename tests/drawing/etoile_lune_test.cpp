@@ -24,31 +24,16 @@ std::array<double, 2> Tourner(double x, double y, double t) {
     return {c * x - s * y, s * x + c * y};
 }
 
-const std::string AncienDessin = "\r\n un ancien dessin,\t-0,\t 0,\t 5,\t 1,\tgardé\r\n";
+const std::string AncienDessin = BancAccessoires::AncienDessin;
 
-// The bench with a drawing already in the point file, which the star and the
-// Moon erase after a Yes.
-struct BancDessinSeul : BancAccessoires {
-    BancDessinSeul() { EcrireTout(Fichier(), AncienDessin); }
-};
-
-// Dialogues that take two seconds of the fixed clock for every box.
-class DialoguesLents final : public Dialogues {
-public:
-    DialoguesLents(Dialogues& d, HorlogeFixe& h) : d_(d), h_(h) {}
-    int MsgBox(const std::string& p, int b, const std::string& t) override {
-        h_.secondes += 2;
-        return d_.MsgBox(p, b, t);
-    }
-    std::string InputBox(const std::string& p, const std::string& t, const std::string& d) override {
-        h_.secondes += 2;
-        return d_.InputBox(p, t, d);
-    }
-
-private:
-    Dialogues& d_;
-    HorlogeFixe& h_;
-};
+// An earlier drawing with its header, and 5 s already spent in questions;
+// every box takes 2 s.
+void Preparer(BancAccessoires& b, DialoguesLents& lents) {
+    b.e.ui = &lents;
+    EcrireTout(b.Fichier(), AncienDessin);
+    b.e.graphismes.EnteteEcrit = -1;
+    b.e.graphismes.TempsDialogues = 5;
+}
 
 TEST(DessinSeul, NonLaisseLeDessinEtAjouteLeLibelle) {
     struct Cas {
@@ -58,10 +43,7 @@ TEST(DessinSeul, NonLaisseLeDessinEtAjouteLeLibelle) {
     for (const Cas& c : {Cas{4820, QuestionEffacementEtoile}, Cas{4830, QuestionEffacementLune}}) {
         BancAccessoires b;
         DialoguesLents lents(b.t.dialogues, b.t.horloge);
-        b.e.ui = &lents;
-        EcrireTout(b.Fichier(), AncienDessin);
-        b.e.graphismes.EnteteEcrit = -1;
-        b.e.graphismes.TempsDialogues = 5;
+        Preparer(b, lents);
         b.t.dialogues.Message(c.question, Reponse::Non);
         b.Lancer(c.indication);
         EXPECT_EQ(b.Contenu(), AncienDessin + Lignes({" ", " ", "-0,\t-0,\t 0,\t 5,\t 1,\t" + b.Libelle(c.indication), "", ""}));
@@ -81,10 +63,7 @@ TEST(DessinSeul, OuiEffaceEtLeLibelleOuvreLeNouveauFichier) {
     for (const Cas& c : {Cas{4820, QuestionEffacementEtoile, QuestionBranches}, Cas{4830, QuestionEffacementLune, QuestionAgeLune}}) {
         BancAccessoires b;
         DialoguesLents lents(b.t.dialogues, b.t.horloge);
-        b.e.ui = &lents;
-        EcrireTout(b.Fichier(), AncienDessin);
-        b.e.graphismes.EnteteEcrit = -1;
-        b.e.graphismes.TempsDialogues = 5;
+        Preparer(b, lents);
         b.t.dialogues.Message(c.question, Reponse::Oui).Saisie(c.saisie, "");
         b.Lancer(c.indication);
         EXPECT_EQ(LireTout(Fichier_XY_Efface(b.e)), AncienDessin);
@@ -115,9 +94,8 @@ TEST(Etoile, BranchesEtRayonInterieur) {
     for (const Cas& c : {Cas{"8", 8, 22.1}, Cas{"5", 5, 19.1}, Cas{"25", 25, 39.1}, Cas{"26", 26, 40},
                          Cas{"100", 100, 40}, Cas{"", 2, 16.1}, Cas{"1", 2, 16.1}, Cas{"-3", 2, 16.1},
                          Cas{"abc", 2, 16.1}, Cas{"2.5", 2, 16.1}, Cas{"3.5", 4, 18.1}}) {
-        BancDessinSeul b;
-        b.t.dialogues.Message(QuestionEffacementEtoile, Reponse::Oui).Saisie(QuestionBranches, c.reponse);
-        b.Lancer(4820);
+        BancAccessoires b;
+        b.DessinSeul(4820, c.reponse);
         EXPECT_EQ(b.t.dialogues.Journal().back().defaut, " 8");
         EXPECT_EQ(b.t.dialogues.Journal().back().titre, TitreBranches);
         const Etoile etoile = LireEtoile(b.Points(), c.n);
@@ -144,9 +122,8 @@ TEST(Etoile, BranchesEtRayonInterieur) {
 }
 
 TEST(Etoile, CercleDe362Points) {
-    BancDessinSeul b;
-    b.t.dialogues.Message(QuestionEffacementEtoile, Reponse::Oui).Saisie(QuestionBranches, "8");
-    b.Lancer(4820);
+    BancAccessoires b;
+    b.DessinSeul(4820, "8");
     const Etoile etoile = LireEtoile(b.Points(), 8);
     ASSERT_EQ(etoile.cercle.size(), 362u);
     for (std::size_t a = 0; a < 362; ++a) {
@@ -164,9 +141,8 @@ TEST(Etoile, CercleDe362Points) {
 
 TEST(Etoile, NombreDeBranchesEnorme) {
     // Held in 16 bits: brought to 32767 branches, never wrapped.
-    BancDessinSeul b;
-    b.t.dialogues.Message(QuestionEffacementEtoile, Reponse::Oui).Saisie(QuestionBranches, "1e999");
-    b.Lancer(4820);
+    BancAccessoires b;
+    b.DessinSeul(4820, "1e999");
     const auto p = b.Points();
     EXPECT_EQ(p.size(), 1u + 7 * 32768 + 362);
     EXPECT_TRUE(CoordonneesFinies(p));
@@ -195,10 +171,9 @@ TEST(Lune, InclinaisonParLaLatitudeEtLAge) {
     for (const Cas& c : {Cas{48.83, "3", 41, 10}, Cas{48.83, "20", -41, -10}, Cas{90, "3", 0, 0},
                          Cas{48.83, "14.75", 41, 10}, Cas{48.83, "14.76", -41, -10}, Cas{-33.5, "3", 124, 10},
                          Cas{48.5, "3", 42, 10}, Cas{47.5, "3", 42, 10}}) {
-        BancDessinSeul b;
+        BancAccessoires b;
         b.e.lieu.Phi = c.phi;
-        b.t.dialogues.Message(QuestionEffacementLune, Reponse::Oui).Saisie(QuestionAgeLune, c.age);
-        b.Lancer(4830);
+        b.DessinSeul(4830, c.age);
         EXPECT_EQ(b.t.dialogues.Journal().back().defaut, "3");
         EXPECT_EQ(b.t.dialogues.Journal().back().titre, TitreAgeLune);
         EXPECT_EQ(b.e.noyau.AngleRotation, c.rot) << c.phi << " " << c.age;
@@ -239,10 +214,9 @@ TEST(Lune, MoitieCacheeDuTerminateurParLAge) {
     for (const Cas& c : {Cas{"3", true}, Cas{"7.37", true}, Cas{"7.38", true}, Cas{"10", true},
                          Cas{"14.75", true}, Cas{"14.76", false}, Cas{"20", false}, Cas{"25", false},
                          Cas{"abc", true}, Cas{"-1e300", true}, Cas{"40", false}, Cas{"1e999", false}}) {
-        BancDessinSeul b;
+        BancAccessoires b;
         b.e.lieu.Phi = 90;
-        b.t.dialogues.Message(QuestionEffacementLune, Reponse::Oui).Saisie(QuestionAgeLune, c.age);
-        b.Lancer(4830);
+        b.DessinSeul(4830, c.age);
         const Lune l = LireLune(b.Points());
         if (l.terminateur.empty()) continue;
         for (int a = 0; a <= 360; ++a) {
@@ -252,10 +226,9 @@ TEST(Lune, MoitieCacheeDuTerminateurParLAge) {
     }
     // The ages brought within range: the terminator's widest point.
     for (const auto& [age, borne] : {std::pair<std::string, double>{"abc", 0.1}, {"1e999", 29.4}}) {
-        BancDessinSeul b;
+        BancAccessoires b;
         b.e.lieu.Phi = 90;
-        b.t.dialogues.Message(QuestionEffacementLune, Reponse::Oui).Saisie(QuestionAgeLune, age);
-        b.Lancer(4830);
+        b.DessinSeul(4830, age);
         const Lune l = LireLune(b.Points());
         if (l.terminateur.empty()) continue;
         EXPECT_NEAR(l.terminateur[90].x, 40 * std::cos(borne / 29.5 * 360 * Degre), 0.0006) << age;
@@ -263,9 +236,8 @@ TEST(Lune, MoitieCacheeDuTerminateurParLAge) {
 }
 
 TEST(Lune, BordEtFichierAttendu) {
-    BancDessinSeul b;
-    b.t.dialogues.Message(QuestionEffacementLune, Reponse::Oui).Saisie(QuestionAgeLune, "3");
-    b.Lancer(4830);
+    BancAccessoires b;
+    b.DessinSeul(4830, "3");
     const Lune l = LireLune(b.Points());
     ASSERT_EQ(l.bord.size(), 362u);
     for (std::size_t a = 0; a < 362; ++a) {

@@ -16,24 +16,6 @@ using namespace banc_accessoires;
 
 namespace {
 
-// Dialogues that take two seconds of the fixed clock for every box.
-class DialoguesLents final : public Dialogues {
-public:
-    DialoguesLents(Dialogues& d, HorlogeFixe& h) : d_(d), h_(h) {}
-    int MsgBox(const std::string& p, int b, const std::string& t) override {
-        h_.secondes += 2;
-        return d_.MsgBox(p, b, t);
-    }
-    std::string InputBox(const std::string& p, const std::string& t, const std::string& d) override {
-        h_.secondes += 2;
-        return d_.InputBox(p, t, d);
-    }
-
-private:
-    Dialogues& d_;
-    HorlogeFixe& h_;
-};
-
 struct BancPanneau : BancAccessoires {
     std::vector<std::string> sauvegardes;  // Nombre_Colonnes_Panneau at each save of the set-up
     BancPanneau() {
