@@ -63,13 +63,20 @@ TEST(Page6Accessoires, QuadrillageParLeTraceExpress) {
 }
 
 TEST(Page6Accessoires, PanneauAvecLImprimanteScriptee) {
+    // The express run of the line picked, which saves nothing itself: the
+    // panel saves the set-up.
     BancAccessoiresPage6 b;
-    Form6& p = b.Cocher(4810);
+    Form6& p = b.Ouvrir(700);
+    CliquerOption(p, "Option4");
+    CliquerLigne(p.Liste("List1"), LigneDuNumero(p.Lignes(), 4810));
+    ASSERT_EQ(b.e.cadran.Numéro_Indication, 4810);
+    const std::string avant = LireTout(b.FichierParametres());
+    EXPECT_EQ(avant.find("2 colonnes"), std::string::npos);
     b.t.dialogues.Message(QuestionPanneau, Reponse::Oui)
         .Saisie(QuestionMarge, "18")
         .MessageContenant(" Dimension du papier :  210  X    297 mm")
         .Saisie(QuestionColonnes(), "2 colonnes");
-    QTest::mouseClick(p.Bouton("Command9"), Qt::LeftButton);
+    QTest::mouseClick(p.Bouton("Command7"), Qt::LeftButton);
     const std::string f = b.Fichier();
     EXPECT_EQ(Compter(f, " Bords verticaux"), 9u);
     EXPECT_EQ(Compter(f, " Bords horizontaux"), 9u);
