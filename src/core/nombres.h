@@ -19,6 +19,9 @@
 std::string TexteNombre(double v);
 // The same text without its leading blank.
 std::string TexteNombreSansBlanc(double v);
+// The same in the French regional form, whatever the machine's settings: a 0
+// before the separator and a decimal comma ("0,983", "-0,5", "12,3", "7").
+std::string TexteNombreRegional(double v);
 
 // Reads a number from the start of a text: leading blanks skipped, an optional
 // sign, digits, a point and an exponent; the rest ignored; nothing gives 0.

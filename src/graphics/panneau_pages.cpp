@@ -4,6 +4,7 @@
 // edge. The margin and the number of columns fixed here are those the
 // printing of the sheets uses.
 #include <cmath>
+#include <cstdint>
 
 #include "core/etat.h"
 #include "core/nombres.h"
@@ -40,7 +41,7 @@ void Panneau_Pages(Etat& e) {
         CompterChronoDialogues(e);
         return;
     }
-    d.Marge_Feuille = 0;
+    d.feuille.Marge_Feuille = 0;
     double marge = ArrondiPair(LireNombre(e.ui->InputBox(QuestionMarge, TitreMarge, DefautMarge)));
     d.Marge_Demandee = 18;
     CompterChronoDialogues(e);
@@ -51,7 +52,7 @@ void Panneau_Pages(Etat& e) {
     e.plateforme.systeme->Bip();
     const std::optional<PapierMm> papier = PapierImprimanteMm(e);
     if (!papier) {
-        d.Marge_Feuille = marge < 0 ? MargeFeuilleDefaut : static_cast<int>(marge);
+        d.feuille.Marge_Feuille = static_cast<std::int16_t>(marge < 0 ? MargeFeuilleDefaut : marge);
         e.ui->MsgBox(MessageSansPapier, Boutons::OK | Boutons::Exclamation, TitreInformationPanneau);
         return;
     }
@@ -63,7 +64,7 @@ void Panneau_Pages(Etat& e) {
                      TitreMarge);
     }
     const int m = static_cast<int>(marge);
-    d.Marge_Feuille = m;
+    d.feuille.Marge_Feuille = static_cast<std::int16_t>(m);
 
     double nDefaut = ArrondiPair(3 * unite / pw);
     if (nDefaut < 1) nDefaut = 1;

@@ -81,7 +81,7 @@ TEST(Page6Accessoires, PanneauAvecLImprimanteScriptee) {
     EXPECT_EQ(Compter(f, " Bords verticaux"), 9u);
     EXPECT_EQ(Compter(f, " Bords horizontaux"), 9u);
     EXPECT_NE(f.find("-174,\t-261,\t 10,\t 12,\t 1,\t Bords verticaux"), std::string::npos);
-    EXPECT_EQ(b.e.dessin.Marge_Feuille, 18);
+    EXPECT_EQ(b.e.dessin.feuille.Marge_Feuille, 18);
     EXPECT_EQ(b.e.dessin.Marge_Demandee, 18);
     // The typed text is in the parameters file.
     EXPECT_NE(LireTout(b.FichierParametres()).find("\"2 colonnes\""), std::string::npos);
@@ -96,7 +96,7 @@ TEST(Page6Accessoires, PanneauSansImprimante) {
     const std::string f = b.Fichier();
     EXPECT_EQ(Compter(f, "Bords"), 0u);
     EXPECT_EQ(Compter(f, b.e.cadran.Catalogue_Indications.Libelle(4810)), 1u);
-    EXPECT_EQ(b.e.dessin.Marge_Feuille, 0);
+    EXPECT_EQ(b.e.dessin.feuille.Marge_Feuille, 0);
     EXPECT_EQ(b.dessins, 1);
 }
 

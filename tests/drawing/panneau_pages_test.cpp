@@ -102,7 +102,7 @@ TEST(Panneau, BordsDesFeuillesParNombreDeColonnes) {
         EXPECT_EQ(b.Bords(), Pavage(c.n, 174, 261)) << c.colonnes;
         EXPECT_EQ(b.e.dimensions.Nombre_Colonnes_Panneau, c.colonnes);
         EXPECT_EQ(b.sauvegardes, std::vector<std::string>{c.colonnes});
-        EXPECT_EQ(b.e.dessin.Marge_Feuille, 18);
+        EXPECT_EQ(b.e.dessin.feuille.Marge_Feuille, 18);
         EXPECT_EQ(b.e.dessin.Marge_Demandee, 18);
         // The cross at the origin, arms of a tenth of the unit.
         const auto p = b.Points();
@@ -147,7 +147,7 @@ TEST(Panneau, NombreDeColonnesProposeEtMargeProposee) {
         b.Lancer(4810);
         EXPECT_EQ(j[5].defaut, DefautMarge);
         EXPECT_EQ(j[7].defaut, "2");
-        EXPECT_EQ(b.e.dessin.Marge_Feuille, 0);  // an empty margin: the whole paper
+        EXPECT_EQ(b.e.dessin.feuille.Marge_Feuille, 0);  // an empty margin: the whole paper
         const auto bords = b.Bords();  // both runs: 3 + 3 borders each
         ASSERT_EQ(bords.size(), 12u);
         EXPECT_EQ(bords[0].x1, -190);
@@ -159,14 +159,14 @@ TEST(Panneau, NonNeChangeRienEtTempsDesQuestions) {
     BancPanneau b;
     DialoguesLents lents(b.t.dialogues, b.t.horloge);
     b.e.ui = &lents;
-    b.e.dessin.Marge_Feuille = 12;
+    b.e.dessin.feuille.Marge_Feuille = 12;
     b.e.dessin.Marge_Demandee = 0;
     b.e.dimensions.Nombre_Colonnes_Panneau = "4";
     b.e.graphismes.TempsDialogues = 1;
     b.t.dialogues.Message(QuestionPanneau, Reponse::Non);
     b.Lancer(4810);
     EXPECT_EQ(b.Points().size(), 1u);
-    EXPECT_EQ(b.e.dessin.Marge_Feuille, 12);
+    EXPECT_EQ(b.e.dessin.feuille.Marge_Feuille, 12);
     EXPECT_EQ(b.e.dessin.Marge_Demandee, 0);
     EXPECT_EQ(b.e.dimensions.Nombre_Colonnes_Panneau, "4");
     EXPECT_TRUE(b.sauvegardes.empty());
@@ -200,7 +200,7 @@ TEST(Panneau, ReponsesRefusees) {
         if (!margeRefusee)
             for (const std::string& m : c.messages) b.t.dialogues.Message(m);
         b.Lancer(4810);
-        EXPECT_EQ(b.e.dessin.Marge_Feuille, c.margeGardee) << c.marge;
+        EXPECT_EQ(b.e.dessin.feuille.Marge_Feuille, c.margeGardee) << c.marge;
         EXPECT_EQ(b.e.dimensions.Nombre_Colonnes_Panneau, c.colonnesGardees) << c.colonnes;
         EXPECT_EQ(b.sauvegardes, std::vector<std::string>{c.colonnesGardees});
         EXPECT_EQ(b.Bords(), Pavage(c.n, 210 - 2 * c.margeGardee, 297 - 2 * c.margeGardee)) << c.marge;
@@ -240,7 +240,7 @@ TEST(Panneau, SansImprimante) {
     b.t.dialogues.Message(QuestionPanneau, Reponse::Oui).Saisie(QuestionMarge, "12").Message(MessageSansPapier);
     b.Lancer(4810);
     EXPECT_EQ(b.Points().size(), 1u);
-    EXPECT_EQ(b.e.dessin.Marge_Feuille, 12);
+    EXPECT_EQ(b.e.dessin.feuille.Marge_Feuille, 12);
     EXPECT_EQ(b.e.dessin.Marge_Demandee, 18);
     EXPECT_EQ(b.e.dimensions.Nombre_Colonnes_Panneau, "2");
     EXPECT_TRUE(b.sauvegardes.empty());

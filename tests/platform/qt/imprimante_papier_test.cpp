@@ -1,5 +1,6 @@
 // The paper of the default printer as the Qt printer reads it, without any
-// dialog: on a machine without a printer, the page of the PDF output.
+// dialog: the A4 of the PDF output on a machine without a printer, or when a
+// PDF file is imposed.
 #include <gtest/gtest.h>
 
 #include "platform/qt/plateforme_qt.h"
@@ -14,6 +15,12 @@ TEST(ImprimanteQt, PapierParDefautSansDialogue) {
     EXPECT_GT(papier->largeur, 90);
     EXPECT_LT(papier->largeur, papier->hauteur);
     EXPECT_LT(papier->hauteur, 1200);
+
+    imprimante.SortiePdf("sortie_papier.pdf");
+    const auto a4 = imprimante.PapierParDefaut();
+    ASSERT_TRUE(a4.has_value());
+    EXPECT_NEAR(a4->largeur, 210, 0.1);
+    EXPECT_NEAR(a4->hauteur, 297, 0.1);
 }
 
 }  // namespace
