@@ -116,12 +116,6 @@ bool StockerDisqueEtoile(Etat& e, double rang, double x, double yBas, double dia
     return true;
 }
 
-double SecondesEcoulees(double debut, double fin) {
-    double t = fin - debut;
-    if (t < 0) t += 86400;
-    return t;
-}
-
 namespace {
 
 template <class Question>

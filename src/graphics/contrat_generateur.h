@@ -78,10 +78,6 @@ bool StockerLettrePoint(Etat& e, double code, double x, double yBas, double drap
 bool StockerNomEtoile(Etat& e, double rang, double x, double yBas, double drapeau = 1);
 bool StockerDisqueEtoile(Etat& e, double rang, double x, double yBas, double diametre, double drapeau = 1);
 
-// Seconds from `debut` to `fin` read off the clock (seconds since midnight):
-// a run across midnight gains a day.
-double SecondesEcoulees(double debut, double fin);
-
 // A question timed as the generators time theirs: the clock in TimerDialogue
 // just before; just after, the seconds spent, to 3 decimals, added to
 // TempsDialogues.

@@ -1,6 +1,7 @@
 #include "platform/plateforme.h"
 
 #include <cctype>
+#include <cmath>
 #include <chrono>
 #include <ctime>
 #include <stdexcept>
@@ -144,4 +145,9 @@ std::string NomDeFichierSur(const std::string& titre) {
     r = BlancsReunis(r);
     while (!r.empty() && r.front() == '.') r.erase(0, 1);
     return r.empty() ? "Umbrafex" : r;
+}
+
+double SecondesEcoulees(double debut, double fin) {
+    const double x = fin - debut;
+    return x - 86400 * std::floor(x / 86400);
 }

@@ -49,6 +49,10 @@ struct InstantHorloge {
     int heure = 0, minute = 0, seconde = 0;
 };
 
+// Seconds from `debut` to `fin`, two readings of SecondesDepuisMinuit: a
+// span across midnight gains a day, so a wait across it still ends.
+double SecondesEcoulees(double debut, double fin);
+
 class Horloge {
 public:
     virtual ~Horloge() = default;
