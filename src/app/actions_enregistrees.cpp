@@ -27,6 +27,8 @@
 #include "texts/bibliographie.h"
 #include "texts/devises.h"
 #include "texts/generalites.h"
+#include "tools/dates_soleil.h"
+#include "tools/horizon_terrestre.h"
 
 void Exemples_Numeriques(Etat& e) {
     int r = e.ui->MsgBox(" Réfraction atmosphérique ?  ", Boutons::OuiNon, " Réfraction atmosphérique OUI  ou NON  ? ");
@@ -89,6 +91,10 @@ void EnregistrerActionsCalcul(TableActions& actions) {
     actions.Enregistrer("Liste_PaquesPrecoces_AscensionsTardives", Liste_PaquesPrecoces_AscensionsTardives);
     // Dial parameters: the entry of page 1's graph items.
     actions.Enregistrer(ActionPage::SaisieParametres, Saisie_Parametres_Repartition);
+    // Measurement tools: page 3's codes 15, 16 and 25.
+    actions.Enregistrer("Hauteur_Horizon_Terrestre", Hauteur_Horizon_Terrestre);
+    actions.Enregistrer("Dates_Par_Azimut_Hauteur", Dates_Par_Azimut_Hauteur);
+    actions.Enregistrer("Dates_Declinaison_Millenaire", Dates_Declinaison_Millenaire);
     // Catalogues: the classification report of page 1's menu.
     actions.Enregistrer("Systeme_Classification", Systeme_Classification);
     // Help and reference texts of page 1.

@@ -83,6 +83,10 @@ void SurfaceEnregistree::Ligne(double x1, double y1, double x2, double y2, Coule
 void SurfaceEnregistree::Point(double x, double y, Couleur c) {
     appels.push_back("Point " + N(x) + " " + N(y) + " c=" + N(static_cast<double>(c)));
 }
+void SurfaceEnregistree::Rectangle(double x1, double y1, double x2, double y2, Couleur c) {
+    appels.push_back("Rectangle " + N(x1) + " " + N(y1) + " " + N(x2) + " " + N(y2) + " c=" +
+                     N(static_cast<double>(c)));
+}
 void SurfaceEnregistree::Cercle(double x, double y, double r, Couleur c, bool remplir, Couleur remplissage) {
     appels.push_back("Cercle " + N(x) + " " + N(y) + " " + N(r) + " c=" + N(static_cast<double>(c)) +
                      (remplir ? " plein=" + N(static_cast<double>(remplissage)) : ""));

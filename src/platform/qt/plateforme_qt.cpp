@@ -175,6 +175,15 @@ void SurfaceQt::Point(double x, double y, Couleur c) {
     if (Modifiee) Modifiee();
 }
 
+void SurfaceQt::Rectangle(double x1, double y1, double x2, double y2, Couleur c) {
+    peintre_.setPen(Stylo(c));
+    peintre_.setBrush(Qt::NoBrush);
+    peintre_.drawRect(QRectF(VersPixels(x1, y1), VersPixels(x2, y2)).normalized());
+    cx_ = x2;
+    cy_ = y2;
+    if (Modifiee) Modifiee();
+}
+
 void SurfaceQt::Cercle(double x, double y, double r, Couleur c, bool remplir, Couleur remplissage) {
     peintre_.setPen(Stylo(c));
     if (remplir) peintre_.setBrush(CouleurQt(remplissage));

@@ -44,6 +44,7 @@ public:
     void StyleTrait(int style) override;
     void Ligne(double x1, double y1, double x2, double y2, Couleur c) override;
     void Point(double x, double y, Couleur c) override;
+    void Rectangle(double x1, double y1, double x2, double y2, Couleur c) override;
     void Cercle(double x, double y, double r, Couleur c, bool remplir, Couleur remplissage) override;
     void Police(const std::string& nom, double taille, bool gras) override;
     void Position(double x, double y) override;
