@@ -18,6 +18,8 @@
 namespace {
 
 constexpr double SecondesParJour = 86400;
+// Centuries from 2000 within which the Sun is computed (years of about 1e13).
+constexpr double SieclesCalculables = 1e11;
 
 // x brought into [0, p) as x - p Int(x / p); where that product has lost the
 // remainder (x far beyond p), by the exact remainder instead.
@@ -96,10 +98,12 @@ void CooSoleilConv(Etat& e, EtatHeures& h, const DateLieuHeures& d) {
     i.An = LireNombre(d.An);
     e.lieu.Phi = Phi;
     e.lieu.Lg = LireNombre(d.Longitude);
+    // An instant so far that the ephemeris' powers of the time overflow is
+    // refused before it is computed.
+    const double T1 = (JourJulienDeLaDate(i.An, i.Mo, i.Jo, i.He) - 2451545) / 36525;
+    if (!(std::fabs(T1) <= SieclesCalculables)) throw ActionAbandonnee(MessageInstantHorsLimites, Boutons::OK | Boutons::Exclamation, "");
     JourJulien(e);
     Ephemerides(e);
-    for (double v : {i.Jj, a.De, a.Ad, a.Eq, a.Lv, i.He})
-        if (!std::isfinite(v)) throw ActionAbandonnee(MessageInstantHorsLimites, Boutons::OK | Boutons::Exclamation, "");
     double Co = tanD(-a.De) * tanD(e.lieu.Phi);
     if (std::fabs(Co) > 1) Co = Sgn(Co);
     e.noyau.Co = Co;
@@ -178,8 +182,9 @@ void UT_Par_Ordinateur(Etat& e, EtatHeures& h) {
     JourJulien(e);
 }
 
-TextesChamps ChampsUTOrdinateur(const EtatHeures& h) {
-    return {{"Text25", TexteNombre(Arrondi(h.SecondesOrdinateur / 60 + h.MinutesOrdinateur, 2))}};
+TextesChamps ChampsUTOrdinateur(const Etat& e, const EtatHeures& h) {
+    return {{"Text24", TexteNombre(e.instant.He)},
+            {"Text25", TexteNombre(Arrondi(h.SecondesOrdinateur / 60 + h.MinutesOrdinateur, 2))}};
 }
 
 ChargementHeures Chargement_Heures(Etat& e, EtatHeures& h) {
@@ -187,7 +192,7 @@ ChargementHeures Chargement_Heures(Etat& e, EtatHeures& h) {
     c.villes = Liste_Villes(e);
     UT_Par_Ordinateur(e, h);
     TextesChamps& t = c.champs;
-    t = ChampsUTOrdinateur(h);
+    t = ChampsUTOrdinateur(e, h);
     t["Text1"] = TexteNombre(e.instant.Jo);
     t["Text2"] = TexteNombre(e.instant.Mo);
     t["Text3"] = TexteNombre(e.instant.An);
@@ -195,7 +200,6 @@ ChargementHeures Chargement_Heures(Etat& e, EtatHeures& h) {
     t["Text5"] = ArrondiTexte(e.lieu.Lg, 3);
     t["Text35"] = e.lieu.Lieu;
     t["Text33"] = TexteNombre(h.DecalageLegal);
-    t["Text24"] = TexteNombre(e.instant.He);
     return c;
 }
 

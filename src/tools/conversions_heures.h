@@ -66,7 +66,7 @@ TextesChamps ConvertirHeure(Etat& e, EtatHeures& h, SystemeHeure s, const DateLi
 void UT_Par_Ordinateur(Etat& e, EtatHeures& h);
 // The given UT row as the clock's reading writes it: Text24 the whole hour,
 // Text25 the minutes with their seconds (2 decimals).
-TextesChamps ChampsUTOrdinateur(const EtatHeures& h);
+TextesChamps ChampsUTOrdinateur(const Etat& e, const EtatHeures& h);
 
 // The load step: the town names for List1, and the fields of the date (the
 // clock's UT date), the place in force, the legal offset and the clock's UT.

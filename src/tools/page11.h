@@ -1,0 +1,98 @@
+#pragma once
+// Page 11: conversions between hour systems. The user gives an hour in one of
+// seven systems for the page's date and place; the page shows that instant in
+// every system with the Sun's values. It also reads UT from the computer clock
+// and then runs as a clock, one display a second, on a timer that calls one
+// computing step; unticking "Marche / arrêt. " stops it.
+//
+// PagesHeures makes the page at its first showing (its load step reads the
+// clock) and unloads it when "Page 1 " or the close box closes it.
+#include <QTimer>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "catalogue/page4.h"  // LiensPages
+#include "platform/qt/formulaire.h"
+#include "tools/conversions_heures.h"
+
+struct Etat;
+class Pages;
+class TableActions;
+class Form11;
+
+class PagesHeures {
+public:
+    PagesHeures(Etat& e, LiensPages liens);
+    ~PagesHeures();
+    PagesHeures(const PagesHeures&) = delete;
+    PagesHeures& operator=(const PagesHeures&) = delete;
+
+    // The page, made with its load step when it is not loaded.
+    Form11& Page11();
+    Form11* Page11Chargee() const { return page11_.get(); }
+    void MontrerPage11();
+    // The page closed and unloaded (one of its handlers may be running).
+    void DechargerPage11();
+
+    // Registers request code 18: page 11 shown.
+    void Enregistrer(TableActions& actions);
+
+    Etat& e;
+    LiensPages liens;
+
+private:
+    std::unique_ptr<Form11> page11_;
+};
+
+// Makes page 11's holder for the program's pages and registers it.
+std::unique_ptr<PagesHeures> EnregistrerPageHeures(Pages& pages, TableActions& actions);
+
+class Form11 : public Formulaire {
+public:
+    explicit Form11(PagesHeures& pages);
+
+    void Form_Load();
+    // The conversions, one button per system.
+    void Command3_Click();  // true time
+    void Command4_Click();  // Sun time
+    void Command5_Click();  // Italian hours
+    void Command6_Click();  // Babylonian hours
+    void Command7_Click();  // temporary hours
+    void Command8_Click();  // sidereal time
+    void Command9_Click();  // UT
+    void Command12_Click();  // UT from the computer, then the clock
+    void Command11_Click();  // the clock from the UT obtained
+    void Check1_Click();     // the box unticked: the computer's time hidden
+    void List1_Click();      // a town picked
+    void Command10_Click();  // CLS
+    void Command2_Click();   // back to page 1, the page unloaded
+    void Command1_Click();   // end of the program
+    void Command13_Click();  // end of the program
+
+    // The timer's call: one step of the clock.
+    void Horloge_Timer();
+    const QTimer& Minuterie() const { return minuterie_; }
+    const EtatHeures& Valeurs() const { return h_; }
+
+protected:
+    // The close box stops the clock and unloads the page.
+    void closeEvent(QCloseEvent* ev) override;
+
+private:
+    template <class F>
+    bool Traiter(F&& f);
+    DateLieuHeures LireDateLieu() const;
+    void Afficher(const TextesChamps& t);
+    void Convertir(SystemeHeure s, const std::string& heure, const std::string& minutes);
+    // The conversion of a system's row, from its given hour and minutes.
+    void ConvertirLigne(SystemeHeure s);
+    // The next step armed, or the box unticked when the clock has stopped.
+    void Suite(const std::optional<double>& attente);
+    void Decocher();
+    void Montrer(const std::string& nom, bool visible);
+    PagesHeures& pages_;
+    Etat& e;
+    EtatHeures h_;
+    QTimer minuterie_;
+};
