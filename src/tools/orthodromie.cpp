@@ -70,6 +70,10 @@ ChampsOrthodromie Calculs_Orthodromie(Etat& e, const std::string& latOrigine, co
     double phi1 = LireNombre(latOrigine), lg1 = LireNombre(lgOrigine);
     double phi2 = LireNombre(latDestination), lg2 = LireNombre(lgDestination);
     if (std::fabs(phi1) > 90 || std::fabs(phi2) > 90) Abandonner(MessageLatitudeImpossible);
+    // Longitudes of several turns are brought within one, so that their
+    // difference stays a number.
+    for (double* lg : {&lg1, &lg2})
+        if (std::fabs(*lg) > 360) *lg = std::fmod(*lg, 360);
     auto& o = e.outils;
     Azimut_Orthodromique(e, phi1, lg1, phi2, lg2, o.AzOrtho, o.ArcKm);
     double Az = e.astre.Az;
@@ -154,7 +158,11 @@ void Table_Orientation(Etat& e) {
     const double Phi = e.lieu.Phi;
     e.noyau.Si = sinD(a.ha) * sinD(Phi) - cosD(a.ha) * cosD(Phi) * cosD(a.Az);
     a.De = AsinD(e.noyau.Si);
+    // The search of the dates leaves the Sun of the last date found in De:
+    // the amplitude and the column are the point's own declination.
+    const double De = a.De;
     DeuxDatesDelaDe(e);
+    a.De = De;
     const double A = Amplitude_Ortive(e);
 
     std::string ligne;
