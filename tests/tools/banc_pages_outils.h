@@ -47,9 +47,11 @@ struct BancOutils : Banc {
         p.EcrireTexte("Text13", longitude);
         p.EcrireTexte("Text14", nom);
     }
-    // Page 3's confirm button answered Yes.
-    void Confirmer3() {
+    // Page 3's confirm button answered Yes (and the almucantar question of
+    // the orientation table answered `almicantarat` when given).
+    void Confirmer3(const char* almicantarat = nullptr) {
         t.dialogues.Message(Question, Reponse::Oui);
+        if (almicantarat) t.dialogues.Saisie(" Almicantarat  du haut   de la montagne ? ", almicantarat);
         P3().Command13_Click();
     }
 };
