@@ -25,13 +25,13 @@ constexpr long Saumon = 0xC0E0FF;
 const std::vector<Controle>& ControlesForm13() {
     static const std::vector<Controle> t = {
         // Where the places come from: the town table, the place file.
-        {G::Combo, "Combo1", "", 120, 300, 3600, 315},
-        {G::Bouton, "Command3", "  Origine        <-------     Cmd 3", 3840, 240, 2400, 375, JauneClair},
-        {G::Bouton, "Command4", " Destination      <-------     Cmd 4", 3840, 660, 2400, 375, JauneClair},
-        {G::ListeTriee, "List2", "", 120, 1200, 3600, 1935},
-        {G::Bouton, "Command9", " Origine         <---              Cmd 9                   ", 3840, 1320, 2400, 375,
+        {G::Combo, "Combo1", "", 120, 300, 3000, 315},
+        {G::Bouton, "Command3", "  Origine        <-------     Cmd 3", 3240, 240, 3120, 375, JauneClair},
+        {G::Bouton, "Command4", " Destination      <-------     Cmd 4", 3240, 660, 3120, 375, JauneClair},
+        {G::ListeTriee, "List2", "", 120, 1200, 3000, 1935},
+        {G::Bouton, "Command9", " Origine         <---              Cmd 9                   ", 3240, 1320, 3120, 375,
          VertClair},
-        {G::Bouton, "Command10", "   Destination      <---         Cmd  10", 3840, 1740, 2400, 375, VertClair},
+        {G::Bouton, "Command10", "   Destination      <---         Cmd  10", 3240, 1740, 3120, 375, VertClair},
         // The two places.
         {G::Etiquette, "Label1", "Latitude D.d.", 6480, 60, 1215, 255},
         {G::Etiquette, "Label2", "Longitude D.d.", 7800, 60, 1215, 255},
