@@ -13,9 +13,8 @@
 #include "drawing/page8.h"
 #include "platform/qt/plateforme_qt.h"
 #include "skymap/carte_ciel_page.h"
-#include "tools/page11.h"
-#include "tools/page13.h"
 #include "tools/page2.h"
+#include "tools/pages_navigation_page.h"
 
 namespace {
 
@@ -48,8 +47,7 @@ int main(int argc, char** argv) {
     auto pagesDessin = EnregistrerPageDessin(pages, actions);         // page 8
     auto pagesCiel = EnregistrerPagesCiel(pages, actions);            // pages 9 and 10
     auto pagePlanchette = EnregistrerPagePlanchette(pages, actions);  // page 2
-    auto pageHeures = EnregistrerPageHeures(pages, actions);          // page 11
-    auto pageOrthodromie = EnregistrerPageOrthodromie(pages, actions);  // page 13
+    auto pagesNavigation = EnregistrerPagesNavigation(pages, actions);  // pages 11 and 13
     pages.Page1().show();
     return app.exec();
 }

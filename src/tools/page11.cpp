@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "app/dispatch.h"
-#include "app/pages.h"
+#include "tools/pages_navigation_page.h"
 #include "core/erreurs.h"
 #include "core/etat.h"
 #include "platform/qt/formulaire.h"
@@ -16,11 +16,6 @@
 namespace {
 
 using G = GenreControle;
-
-constexpr long BleuClair = 0xFFC0C0;
-constexpr long JauneClair = 0xC0FFFF;
-constexpr long VertClair = 0xC0FFC0;
-constexpr long Saumon = 0xC0E0FF;
 
 // One row of the conversions: the given hour and minutes, the button, the result.
 struct LigneSysteme {
@@ -83,17 +78,17 @@ std::vector<Controle> ControlesForm11() {
         {G::Etiquette, "Label4", "Heures obtenues", 4560, 1200, 3360, 255, FondDefaut, "", 0, true},
         {G::Liste, "List1", "", 8160, 120, 4320, 4575},
         {G::Texte, "Text35", "", 8160, 4800, 4320, 315},
-        {G::Bouton, "Command12", "UT par l'ordinateur. ", 120, 6000, 2400, 495, VertClair},
-        {G::Bouton, "Command11", "Mode horloge par UT  obtenu. ", 2640, 6000, 2880, 495, JauneClair},
+        {G::Bouton, "Command12", "UT par l'ordinateur. ", 120, 6000, 2400, 495, FondVertClair},
+        {G::Bouton, "Command11", "Mode horloge par UT  obtenu. ", 2640, 6000, 2880, 495, FondJauneClair},
         {G::Case, "Check1", "Marche / arrêt. ", 5640, 6060, 2160, 375},
         {G::Etiquette, "Label11", "Fuseau", 120, 6720, 735, 255},
         {G::Texte, "Text33", "", 960, 6690, 615, 315},
         {G::Etiquette, "Label12", "Heure de l'ordinateur : ", 1800, 6720, 2160, 255},
         {G::Texte, "Text34", "", 4080, 6690, 2400, 315},
-        {G::Bouton, "Command10", "CLS ", 120, 7440, 1215, 495, Saumon},
-        {G::Bouton, "Command2", "Page 1 ", 1440, 7440, 1215, 495, Saumon},
-        {G::Bouton, "Command13", "X", 11880, 5280, 600, 495, BleuClair, "MS Sans Serif", 13.5, true},
-        {G::Bouton, "Command1", "X", 11880, 7440, 600, 495, BleuClair, "MS Sans Serif", 13.5, true},
+        {G::Bouton, "Command10", "CLS ", 120, 7440, 1215, 495, FondSaumon},
+        {G::Bouton, "Command2", "Page 1 ", 1440, 7440, 1215, 495, FondSaumon},
+        {G::Bouton, "Command13", "X", 11880, 5280, 600, 495, FondBleuClair, "MS Sans Serif", 13.5, true},
+        {G::Bouton, "Command1", "X", 11880, 7440, 600, 495, FondBleuClair, "MS Sans Serif", 13.5, true},
     };
     for (std::size_t i = 0; i < std::size(Lignes); ++i) {
         const LigneSysteme& l = Lignes[i];
@@ -116,46 +111,9 @@ std::vector<Controle> ControlesForm11() {
 
 }  // namespace
 
-// ---- The holder --------------------------------------------------------------
-
-PagesHeures::PagesHeures(Etat& e_, LiensPages liens_) : e(e_), liens(std::move(liens_)) {}
-PagesHeures::~PagesHeures() = default;
-
-Form11& PagesHeures::Page11() {
-    if (!page11_) {
-        page11_ = std::make_unique<Form11>(*this);
-        page11_->Form_Load();
-    }
-    return *page11_;
-}
-
-void PagesHeures::MontrerPage11() {
-    Form11& p = Page11();
-    p.show();
-    p.raise();
-    p.activateWindow();
-}
-
-void PagesHeures::DechargerPage11() {
-    if (!page11_) return;
-    Form11* p = page11_.release();
-    p->hide();
-    p->deleteLater();
-}
-
-void PagesHeures::Enregistrer(TableActions& actions) {
-    actions.Enregistrer(ActionPage::Page11, [this](Etat&) { MontrerPage11(); });
-}
-
-std::unique_ptr<PagesHeures> EnregistrerPageHeures(Pages& pages, TableActions& actions) {
-    auto r = std::make_unique<PagesHeures>(pages.e, LiensDesPages(pages));
-    r->Enregistrer(actions);
-    return r;
-}
-
 // ---- Page 11 -----------------------------------------------------------------
 
-Form11::Form11(PagesHeures& pages)
+Form11::Form11(PagesNavigation& pages)
     : Formulaire("Conversions d'heures                                                  Page 11", 12600, 8100),
       pages_(pages),
       e(pages.e) {
@@ -198,18 +156,18 @@ DateLieuHeures Form11::LireDateLieu() const {
     return {LireTexte("Text1"), LireTexte("Text2"), LireTexte("Text3"), LireTexte("Text4"), LireTexte("Text5")};
 }
 
-void Form11::Montrer(const std::string& nom, bool visible) { Widget(nom)->setVisible(visible); }
+void Form11::RendreVisible(const std::string& nom, bool visible) { Widget(nom)->setVisible(visible); }
 
 void Form11::Afficher(const TextesChamps& t) {
     for (const auto& [nom, texte] : t) EcrireTexte(nom, texte);
     // A display of the systems makes the clock's controls reachable.
     if (t.count("Text8")) {
-        Montrer("Command11", true);
-        Montrer("Check1", true);
+        RendreVisible("Command11", true);
+        RendreVisible("Check1", true);
     }
     if (t.count("Text34")) {
-        Montrer("Text34", true);
-        Montrer("Label12", true);
+        RendreVisible("Text34", true);
+        RendreVisible("Label12", true);
     }
 }
 
@@ -224,7 +182,7 @@ void Form11::Form_Load() {
         Command10_Click();
         Afficher(c.champs);
     });
-    for (const char* nom : {"Check1", "Command11", "Text34", "Label12"}) Montrer(nom, false);
+    for (const char* nom : {"Check1", "Command11", "Text34", "Label12"}) RendreVisible(nom, false);
 }
 
 void Form11::Convertir(SystemeHeure s, const std::string& heure, const std::string& minutes) {
@@ -291,8 +249,8 @@ void Form11::Suite(const std::optional<double>& attente) {
 void Form11::Check1_Click() {
     minuterie_.stop();
     ArreterHorloge(h_);
-    Montrer("Text34", false);
-    Montrer("Label12", false);
+    RendreVisible("Text34", false);
+    RendreVisible("Label12", false);
 }
 
 void Form11::List1_Click() {
@@ -307,7 +265,7 @@ void Form11::Command10_Click() {
     Decocher();
     for (int i = 6; i <= 32; ++i) EcrireTexte("Text" + std::to_string(i), "");
     EcrireTexte("Text34", "");
-    for (const char* nom : {"Text34", "Label12", "Check1", "Command11"}) Montrer(nom, false);
+    for (const char* nom : {"Text34", "Label12", "Check1", "Command11"}) RendreVisible(nom, false);
 }
 
 void Form11::Command2_Click() {

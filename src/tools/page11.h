@@ -5,52 +5,21 @@
 // and then runs as a clock, one display a second, on a timer that calls one
 // computing step; unticking "Marche / arrêt. " stops it.
 //
-// PagesHeures makes the page at its first showing (its load step reads the
-// clock) and unloads it when "Page 1 " or the close box closes it.
+// The page is made at its first showing (its load step reads the clock) and
+// unloaded when "Page 1 " or the close box closes it (PagesNavigation).
 #include <QTimer>
-#include <memory>
 #include <optional>
 #include <string>
 
-#include "catalogue/page4.h"  // LiensPages
 #include "platform/qt/formulaire.h"
 #include "tools/conversions_heures.h"
 
+class PagesNavigation;
 struct Etat;
-class Pages;
-class TableActions;
-class Form11;
-
-class PagesHeures {
-public:
-    PagesHeures(Etat& e, LiensPages liens);
-    ~PagesHeures();
-    PagesHeures(const PagesHeures&) = delete;
-    PagesHeures& operator=(const PagesHeures&) = delete;
-
-    // The page, made with its load step when it is not loaded.
-    Form11& Page11();
-    Form11* Page11Chargee() const { return page11_.get(); }
-    void MontrerPage11();
-    // The page closed and unloaded (one of its handlers may be running).
-    void DechargerPage11();
-
-    // Registers request code 18: page 11 shown.
-    void Enregistrer(TableActions& actions);
-
-    Etat& e;
-    LiensPages liens;
-
-private:
-    std::unique_ptr<Form11> page11_;
-};
-
-// Makes page 11's holder for the program's pages and registers it.
-std::unique_ptr<PagesHeures> EnregistrerPageHeures(Pages& pages, TableActions& actions);
 
 class Form11 : public Formulaire {
 public:
-    explicit Form11(PagesHeures& pages);
+    explicit Form11(PagesNavigation& pages);
 
     void Form_Load();
     // The conversions, one button per system.
@@ -90,8 +59,8 @@ private:
     // The next step armed, or the box unticked when the clock has stopped.
     void Suite(const std::optional<double>& attente);
     void Decocher();
-    void Montrer(const std::string& nom, bool visible);
-    PagesHeures& pages_;
+    void RendreVisible(const std::string& nom, bool visible);
+    PagesNavigation& pages_;
     Etat& e;
     EtatHeures h_;
     QTimer minuterie_;

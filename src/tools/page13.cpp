@@ -6,7 +6,7 @@
 
 #include "app/dispatch.h"
 #include "app/mes_lieux.h"
-#include "app/pages.h"
+#include "tools/pages_navigation_page.h"
 #include "app/villes.h"
 #include "core/erreurs.h"
 #include "core/etat.h"
@@ -15,23 +15,18 @@ namespace {
 
 using G = GenreControle;
 
-constexpr long BleuClair = 0xFFC0C0;
-constexpr long JauneClair = 0xC0FFFF;
-constexpr long VertClair = 0xC0FFC0;
-constexpr long Saumon = 0xC0E0FF;
-
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 const std::vector<Controle>& ControlesForm13() {
     static const std::vector<Controle> t = {
         // Where the places come from: the town table, the place file.
         {G::Combo, "Combo1", "", 120, 300, 3000, 315},
-        {G::Bouton, "Command3", "  Origine        <-------     Cmd 3", 3240, 240, 3120, 375, JauneClair},
-        {G::Bouton, "Command4", " Destination      <-------     Cmd 4", 3240, 660, 3120, 375, JauneClair},
+        {G::Bouton, "Command3", "  Origine        <-------     Cmd 3", 3240, 240, 3120, 375, FondJauneClair},
+        {G::Bouton, "Command4", " Destination      <-------     Cmd 4", 3240, 660, 3120, 375, FondJauneClair},
         {G::ListeTriee, "List2", "", 120, 1200, 3000, 1935},
         {G::Bouton, "Command9", " Origine         <---              Cmd 9                   ", 3240, 1320, 3120, 375,
-         VertClair},
-        {G::Bouton, "Command10", "   Destination      <---         Cmd  10", 3240, 1740, 3120, 375, VertClair},
+         FondVertClair},
+        {G::Bouton, "Command10", "   Destination      <---         Cmd  10", 3240, 1740, 3120, 375, FondVertClair},
         // The two places.
         {G::Etiquette, "Label1", "Latitude D.d.", 6480, 60, 1215, 255},
         {G::Etiquette, "Label2", "Longitude D.d.", 7800, 60, 1215, 255},
@@ -41,7 +36,7 @@ const std::vector<Controle>& ControlesForm13() {
         {G::Texte, "Text3", "", 6480, 720, 1215, 315},
         {G::Texte, "Text4", "", 7800, 720, 1215, 315},
         {G::Texte, "Text8", "", 9120, 720, 2160, 315},
-        {G::Bouton, "Command5", "Calculs", 6480, 1260, 1215, 495, Saumon},
+        {G::Bouton, "Command5", "Calculs", 6480, 1260, 1215, 495, FondSaumon},
         // The results.
         {G::Etiquette, "Label3",
          "Azimut : SUD= 0°, OUEST = 90°                EST 0° à -180°        OUEST 0° à + 180°", 6480, 1920, 4800,
@@ -67,9 +62,9 @@ const std::vector<Controle>& ControlesForm13() {
         {G::Bouton, "Command7", "  = ", 1800, 4500, 495, 315},
         {G::Texte, "Text17", "", 2400, 4500, 3720, 315},
         // Leaving.
-        {G::Bouton, "Command2", "<--  Page 1 ", 120, 5160, 1575, 495, Saumon},
-        {G::Bouton, "Command8", "X", 9960, 5160, 600, 495, BleuClair, "MS Sans Serif", 13.5, true},
-        {G::Bouton, "Command1", "X", 10680, 5160, 600, 495, BleuClair, "MS Sans Serif", 13.5, true},
+        {G::Bouton, "Command2", "<--  Page 1 ", 120, 5160, 1575, 495, FondSaumon},
+        {G::Bouton, "Command8", "X", 9960, 5160, 600, 495, FondBleuClair, "MS Sans Serif", 13.5, true},
+        {G::Bouton, "Command1", "X", 10680, 5160, 600, 495, FondBleuClair, "MS Sans Serif", 13.5, true},
     };
     return t;
 }
@@ -77,39 +72,9 @@ const std::vector<Controle>& ControlesForm13() {
 
 }  // namespace
 
-// ---- The holder --------------------------------------------------------------
-
-PagesOrthodromie::PagesOrthodromie(Etat& e_, LiensPages liens_) : e(e_), liens(std::move(liens_)) {}
-PagesOrthodromie::~PagesOrthodromie() = default;
-
-Form13& PagesOrthodromie::Page13() {
-    if (!page13_) {
-        page13_ = std::make_unique<Form13>(*this);
-        page13_->Form_Load();
-    }
-    return *page13_;
-}
-
-void PagesOrthodromie::MontrerPage13() {
-    Form13& p = Page13();
-    p.show();
-    p.raise();
-    p.activateWindow();
-}
-
-void PagesOrthodromie::Enregistrer(TableActions& actions) {
-    actions.Enregistrer(ActionPage::Page13, [this](Etat&) { MontrerPage13(); });
-}
-
-std::unique_ptr<PagesOrthodromie> EnregistrerPageOrthodromie(Pages& pages, TableActions& actions) {
-    auto r = std::make_unique<PagesOrthodromie>(pages.e, LiensDesPages(pages));
-    r->Enregistrer(actions);
-    return r;
-}
-
 // ---- Page 13 -----------------------------------------------------------------
 
-Form13::Form13(PagesOrthodromie& pages)
+Form13::Form13(PagesNavigation& pages)
     : Formulaire("Azimut Ortho, Origine SUD, OUEST + , EST -                                    Page 13", 11400,
                  5880),
       pages_(pages),

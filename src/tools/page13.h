@@ -5,47 +5,19 @@
 // distance and two road estimates; two converters turn degrees, minutes and
 // seconds into decimal degrees and back.
 //
-// PagesOrthodromie makes the page at its first use; it then stays loaded.
-#include <memory>
+// The page is made at its first use and then stays loaded, its close box
+// only hiding it (PagesNavigation).
 #include <string>
 
-#include "catalogue/page4.h"  // LiensPages
 #include "platform/qt/formulaire.h"
 #include "tools/orthodromie.h"
 
+class PagesNavigation;
 struct Etat;
-class Pages;
-class TableActions;
-class Form13;
-
-class PagesOrthodromie {
-public:
-    PagesOrthodromie(Etat& e, LiensPages liens);
-    ~PagesOrthodromie();
-    PagesOrthodromie(const PagesOrthodromie&) = delete;
-    PagesOrthodromie& operator=(const PagesOrthodromie&) = delete;
-
-    // The page, made with its load step at its first use.
-    Form13& Page13();
-    bool Page13Chargee() const { return page13_ != nullptr; }
-    void MontrerPage13();
-
-    // Registers page 13 (the great-circle menu's item 2).
-    void Enregistrer(TableActions& actions);
-
-    Etat& e;
-    LiensPages liens;
-
-private:
-    std::unique_ptr<Form13> page13_;
-};
-
-// Makes page 13's holder for the program's pages and registers it.
-std::unique_ptr<PagesOrthodromie> EnregistrerPageOrthodromie(Pages& pages, TableActions& actions);
 
 class Form13 : public Formulaire {
 public:
-    explicit Form13(PagesOrthodromie& pages);
+    explicit Form13(PagesNavigation& pages);
 
     void Form_Load();
     void Command3_Click();   // origin from the town named in Combo1
@@ -68,6 +40,6 @@ private:
     void VilleDuCombo(bool origine);
     void LieuDeMonFichier(bool origine);
     std::string LieuChoisi() const;
-    PagesOrthodromie& pages_;
+    PagesNavigation& pages_;
     Etat& e;
 };

@@ -13,32 +13,28 @@
 #include <string>
 
 #include "app/banc_pages.h"
-#include "tools/page11.h"
-#include "tools/page13.h"
+#include "tools/pages_navigation_page.h"
 
 namespace banc_outils {
 
 using namespace banc;
 
 struct BancOutils : Banc {
-    std::unique_ptr<PagesHeures> heures;
-    std::unique_ptr<PagesOrthodromie> orthodromie;
+    std::unique_ptr<PagesNavigation> navigation;
 
     // Page 1 is made first, with its load step, as the program starts.
     BancOutils() {
         EnregistrerActionsCalcul(actions);
-        heures = EnregistrerPageHeures(pages, actions);
-        orthodromie = EnregistrerPageOrthodromie(pages, actions);
+        navigation = EnregistrerPagesNavigation(pages, actions);
         P1();
     }
     ~BancOutils() {
-        heures.reset();
-        orthodromie.reset();
+        navigation.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    Form11& P11() { return heures->Page11(); }
-    Form13& P13() { return orthodromie->Page13(); }
+    Form11& P11() { return navigation->Page11(); }
+    Form13& P13() { return navigation->Page13(); }
 
     // Page 3's place, typed with its letters.
     void Lieu3(const std::string& latitude, const std::string& longitude, const std::string& nom) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "lignes_rapport.h"
+
 #include "app/dispatch.h"
 #include "app/dossier_donnees.h"
 #include "app/mes_lieux.h"
@@ -74,22 +76,6 @@ void SansNombreImpossible(const std::map<std::string, std::string>& t) {
         EXPECT_EQ(texte.find("nan"), std::string::npos) << nom << " " << texte;
         EXPECT_EQ(texte.find("inf"), std::string::npos) << nom << " " << texte;
     }
-}
-
-std::vector<std::string> Lignes(const std::string& t) {
-    std::vector<std::string> l;
-    std::size_t i = 0;
-    for (std::size_t j; (j = t.find(CrLf, i)) != std::string::npos; i = j + CrLf.size()) l.push_back(t.substr(i, j - i));
-    l.push_back(t.substr(i));
-    return l;
-}
-
-std::vector<std::string> Colonnes(const std::string& ligne) {
-    std::vector<std::string> c;
-    std::size_t i = 0;
-    for (std::size_t j; (j = ligne.find('\t', i)) != std::string::npos; i = j + 1) c.push_back(ligne.substr(i, j - i));
-    c.push_back(ligne.substr(i));
-    return c;
 }
 
 int Caracteres(const std::string& t) {
@@ -209,7 +195,7 @@ TEST(Orthodromie, BlocAzimutEtDistance) {
         e.rapport.LgEloigne = e.lieu.Lg = c.lgEloigne;
         e.lieu.Lieu = "Loin";
         Orthodromie_Deux_Lieux(e);
-        const auto l = Lignes(e.rapport.TexteRapport);
+        const auto l = LignesRapport(e.rapport.TexteRapport);
         ASSERT_EQ(l.size(), 12u);
         EXPECT_EQ(l[0], "avant");
         EXPECT_EQ(l[6].substr(0, std::string(c.sud).size()), c.sud);
@@ -244,7 +230,7 @@ TEST(Orthodromie, TableDOrientationVueDeLOrigine) {
                                std::string(19, ' ') + "\t Les 2 dates L / C  " + std::string(20, ' ') +
                                "\tAmplitude , déclinaison" + CrLf;
     ASSERT_EQ(e.rapport.TexteRapport.substr(0, entete.size()), entete);
-    const auto l = Lignes(e.rapport.TexteRapport);
+    const auto l = LignesRapport(e.rapport.TexteRapport);
     ASSERT_EQ(l.size(), 3u);
     const auto col = Colonnes(l[1]);
     ASSERT_EQ(col.size(), 7u);
@@ -276,7 +262,7 @@ TEST(Orthodromie, TableDOrientationVueDeLOrigine) {
     e.rapport.LgEloigne = e.lieu.Lg = paris.lg;
     t.dialogues.Saisie(" Almicantarat  du haut   de la montagne ? ", "");
     Table_Orientation(e);
-    const auto l2 = Lignes(e.rapport.TexteRapport);
+    const auto l2 = LignesRapport(e.rapport.TexteRapport);
     ASSERT_EQ(l2.size(), 4u);
     EXPECT_EQ(l2[0] + CrLf, entete);
     // Due north at the horizon from Paris: declination 41 degrees, no date.
@@ -301,7 +287,7 @@ TEST(Orthodromie, AlmicantaratsExtremes) {
         e.lieu.Lieu = "Loin";
         t.dialogues.Saisie(" Almicantarat  du haut   de la montagne ? ", reponse);
         Table_Orientation(e);
-        const auto l = Lignes(e.rapport.TexteRapport);
+        const auto l = LignesRapport(e.rapport.TexteRapport);
         ASSERT_EQ(l.size(), 3u) << reponse;
         EXPECT_EQ(l[1].find("nan"), std::string::npos) << l[1];
         EXPECT_EQ(l[1].find("inf"), std::string::npos) << l[1];

@@ -16,7 +16,7 @@ namespace {
 Form11& Ouvrir(BancOutils& b) {
     RequeteParLaPage3(b, "Mnu_Conversions", 18, "Pour horloge tous systèmes d'heures,  lieu et instant");
     b.P3().Command13_Click();
-    Form11* p = b.heures->Page11Chargee();
+    Form11* p = b.navigation->Page11Chargee();
     EXPECT_NE(p, nullptr);
     return *p;
 }
@@ -202,7 +202,7 @@ TEST(Page11, Page1LaFermeEtSaProchaineOuvertureRelitLHorloge) {
     Cliquer(p, "Command2");
     EXPECT_FALSE(p.Case("Check1")->isChecked());
     EXPECT_FALSE(p.Minuterie().isActive());
-    EXPECT_EQ(b.heures->Page11Chargee(), nullptr);
+    EXPECT_EQ(b.navigation->Page11Chargee(), nullptr);
     EXPECT_TRUE(b.P1().isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // The next showing loads it again, with a new reading of the clock.
@@ -218,7 +218,7 @@ TEST(Page11, Page1LaFermeEtSaProchaineOuvertureRelitLHorloge) {
     ASSERT_TRUE(q.Minuterie().isActive());
     q.close();
     EXPECT_FALSE(q.Minuterie().isActive());
-    EXPECT_EQ(b.heures->Page11Chargee(), nullptr);
+    EXPECT_EQ(b.navigation->Page11Chargee(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

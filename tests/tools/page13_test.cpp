@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "banc_pages_outils.h"
+#include "lignes_rapport.h"
 
 #include "app/dispatch.h"
 #include "core/dates_solaires.h"
@@ -27,16 +28,8 @@ double Distance(double phi1, double lg1, double phi2, double lg2) {
 
 Form13& Ouvrir(BancOutils& b) {
     b.P1().Menu("MnuP13")->trigger();
-    EXPECT_TRUE(b.orthodromie->Page13Chargee());
+    EXPECT_TRUE(b.navigation->Page13Chargee());
     return b.P13();
-}
-
-std::vector<std::string> Lignes(const std::string& t) {
-    std::vector<std::string> l;
-    std::size_t i = 0;
-    for (std::size_t j; (j = t.find(CrLf, i)) != std::string::npos; i = j + CrLf.size()) l.push_back(t.substr(i, j - i));
-    l.push_back(t.substr(i));
-    return l;
 }
 
 int Compter(const std::string& texte, const std::string& motif) {
@@ -224,7 +217,7 @@ TEST(GrandCercleParLaPage3, TableDOrientation) {
     EXPECT_EQ(T(p1, "RichTextBox1"), r);
     ASSERT_EQ(r.substr(0, Entete.size()), Entete);
     EXPECT_EQ(Compter(r, "Lieu origine  "), 1);
-    const auto l = Lignes(r);
+    const auto l = LignesRapport(r);
     ASSERT_EQ(l.size(), 4u);
     EXPECT_TRUE(Commence(l[1], "Paris             \tMontréal (Québec) \t")) << l[1];
     EXPECT_NE(l[1].find(" et "), std::string::npos);
@@ -252,7 +245,7 @@ TEST(GrandCercleParLaPage3, ElementsEnchaines) {
     std::string r = b.e.rapport.TexteRapport;
     EXPECT_EQ(r.substr(0, Entete.size()), Entete);
     EXPECT_EQ(r.find("Azimut orthodromique"), std::string::npos);
-    EXPECT_EQ(Lignes(r).size(), 3u);
+    EXPECT_EQ(LignesRapport(r).size(), 3u);
 
     // Item 3 again, from another origin: rows go on under the same header.
     p1.Menu("MnuTabOr")->trigger();
@@ -263,7 +256,7 @@ TEST(GrandCercleParLaPage3, ElementsEnchaines) {
     r = b.e.rapport.TexteRapport;
     EXPECT_EQ(r.substr(0, Entete.size()), Entete);
     EXPECT_EQ(Compter(r, "Lieu origine  "), 1);
-    const auto l = Lignes(r);
+    const auto l = LignesRapport(r);
     ASSERT_EQ(l.size(), 4u);
     EXPECT_EQ(l[1].substr(0, 19), "Paris             \t");
     EXPECT_EQ(l[2].substr(0, 19), "Brest             \t");

@@ -1,0 +1,23 @@
+#pragma once
+// A report text read back: its lines (the texts between the CrLf
+// separators, their blanks left out) and the columns of a line.
+#include <string>
+#include <vector>
+
+#include "core/textes.h"
+
+inline std::vector<std::string> LignesRapport(const std::string& t) {
+    std::vector<std::string> l;
+    std::size_t i = 0;
+    for (std::size_t j; (j = t.find(CrLf, i)) != std::string::npos; i = j + CrLf.size()) l.push_back(t.substr(i, j - i));
+    l.push_back(t.substr(i));
+    return l;
+}
+
+inline std::vector<std::string> Colonnes(const std::string& ligne) {
+    std::vector<std::string> c;
+    std::size_t i = 0;
+    for (std::size_t j; (j = ligne.find('\t', i)) != std::string::npos; i = j + 1) c.push_back(ligne.substr(i, j - i));
+    c.push_back(ligne.substr(i));
+    return c;
+}
