@@ -21,6 +21,10 @@ constexpr double SecondesParJour = 86400;
 // Centuries from 2000 within which the Sun is computed (years of about 1e13).
 constexpr double SieclesCalculables = 1e11;
 
+[[noreturn]] void Abandonner(const std::string& message) {
+    throw ActionAbandonnee(message, Boutons::OK | Boutons::Exclamation, "");
+}
+
 // x brought into [0, p) as x - p Int(x / p); where that product has lost the
 // remainder (x far beyond p), by the exact remainder instead.
 double Ramener(double x, double p) {
@@ -91,17 +95,18 @@ double Attente(Etat& e, const EtatHeures& h) { return std::max(0.0, std::min(1.0
 void CooSoleilConv(Etat& e, EtatHeures& h, const DateLieuHeures& d) {
     auto& i = e.instant;
     auto& a = e.astre;
-    const double Phi = LireNombre(d.Latitude);
-    if (std::fabs(Phi) > 90) throw ActionAbandonnee(MessageLatitudeImpossible, Boutons::OK | Boutons::Exclamation, "");
-    i.Jo = LireNombre(d.Jour);
-    i.Mo = LireNombre(d.Mois);
-    i.An = LireNombre(d.An);
-    e.lieu.Phi = Phi;
-    e.lieu.Lg = LireNombre(d.Longitude);
+    const double Jo = LireNombre(d.Jour), Mo = LireNombre(d.Mois), An = LireNombre(d.An);
+    const double Phi = LireNombre(d.Latitude), Lg = LireNombre(d.Longitude);
+    if (std::fabs(Phi) > 90) Abandonner(MessageLatitudeImpossible);
     // An instant so far that the ephemeris' powers of the time overflow is
-    // refused before it is computed.
-    const double T1 = (JourJulienDeLaDate(i.An, i.Mo, i.Jo, i.He) - 2451545) / 36525;
-    if (!(std::fabs(T1) <= SieclesCalculables)) throw ActionAbandonnee(MessageInstantHorsLimites, Boutons::OK | Boutons::Exclamation, "");
+    // refused before anything is changed.
+    const double T1 = (JourJulienDeLaDate(An, Mo, Jo, i.He) - 2451545) / 36525;
+    if (!(std::fabs(T1) <= SieclesCalculables)) Abandonner(MessageInstantHorsLimites);
+    i.Jo = Jo;
+    i.Mo = Mo;
+    i.An = An;
+    e.lieu.Phi = Phi;
+    e.lieu.Lg = Lg;
     JourJulien(e);
     Ephemerides(e);
     double Co = tanD(-a.De) * tanD(e.lieu.Phi);
