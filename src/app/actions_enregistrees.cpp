@@ -21,6 +21,9 @@
 #include "reports/rapports_lune.h"
 #include "dial/saisies_familles.h"
 #include "drawing/fichier_xy.h"
+#include "graphics/analemmatiques.h"
+#include "graphics/accessoires.h"
+#include "graphics/etude_angles_horaires.h"
 #include "graphics/graphismes.h"
 #include "reports/calendriers.h"
 #include "reports/tables_soleil.h"
@@ -111,7 +114,13 @@ void EnregistrerGraphismes(Etat& e) {
     BrancherFichierXY(e);
     // The astrolabe's limit declination, asked before its first drawing.
     EnregistrerRoute(e, Route::SaisieFami5, Saisie_Fami5);
+    // The accessory drawings of every type and the study of hour angles; the
+    // panel of print sheets saves the set-up.
+    EnregistrerRoute(e, Route::Accessoires, Graphisme_Quadrillage);
+    EnregistrerRoute(e, Route::EtudeAnglesHoraires, Etudes_Angles_Horaires);
+    e.dimensions.liens.Parametres_Ecrire = Parametres_Ecrire;
     // The generators of the families register here as they are built.
+    EnregistrerGenerateurFamille(e, 4, Graphismes_Fami4);
 }
 
 void EnregistrerActionsDessin(TableActions& actions, std::function<void(const std::string&)> zoneRapport) {

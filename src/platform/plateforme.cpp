@@ -1,8 +1,8 @@
 #include "platform/plateforme.h"
 
 #include <cctype>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <stdexcept>
 #include <string_view>
@@ -73,6 +73,12 @@ public:
 };
 
 }  // namespace
+
+double SecondesEcoulees(double debut, double fin) {
+    constexpr double jour = 86400;
+    const double x = fin - debut;
+    return x - jour * std::floor(x / jour);
+}
 
 Plateforme PlateformeParDefaut() {
     static DialoguesAbsents dialogues;
@@ -145,9 +151,4 @@ std::string NomDeFichierSur(const std::string& titre) {
     r = BlancsReunis(r);
     while (!r.empty() && r.front() == '.') r.erase(0, 1);
     return r.empty() ? "Umbrafex" : r;
-}
-
-double SecondesEcoulees(double debut, double fin) {
-    const double x = fin - debut;
-    return x - 86400 * std::floor(x / 86400);
 }

@@ -17,9 +17,9 @@ namespace {
 
 using G = GenreControle;
 
-constexpr long Blanc = 0xFFFFFF;
-constexpr long VertClair = 0xC0FFC0;
-constexpr long JauneClair = 0xC0FFFF;
+using CouleurBoutons::Blanc;
+using CouleurBoutons::JauneClair;
+using CouleurBoutons::VertClair;
 constexpr long BleuClair = 0xFFFFC0;
 constexpr long Rose = 0xFFC0FF;
 constexpr long Saumon = 0xC0E0FF;
@@ -84,22 +84,22 @@ const std::vector<Controle>& ControlesForm2() {
 
         // The results.
         {G::Cadre, "Frame2", "Résultats          Fr2", 4920, 2880, 4680, 3240},
-        {G::Etiquette, "Label12", "Angle mur /ombre  (Lb 12) ", 120, 330, 2040, 255, FondDefaut, "", 0, false, "",
+        {G::Etiquette, "Label12", "Angle mur /ombre  (Lb 12) ", 120, 330, 2040, 405, FondDefaut, "", 0, false, "",
          "Frame2"},
         {G::Texte, "Text12", "Text12", 2220, 300, 2340, 315, FondDefaut, "", 0, false, "", "Frame2"},
-        {G::Etiquette, "Label15", " Autre corde   (Lb 15)", 120, 720, 2040, 255, FondDefaut, "", 0, false, "",
+        {G::Etiquette, "Label15", " Autre corde   (Lb 15)", 120, 750, 2040, 405, FondDefaut, "", 0, false, "",
          "Frame2"},
-        {G::Texte, "Text16", "Text16", 2220, 690, 2340, 315, FondDefaut, "", 0, false, "", "Frame2"},
-        {G::Etiquette, "Label17", "  TP pour l'instant         Lb 17", 120, 1110, 2040, 255, FondDefaut, "", 0,
+        {G::Texte, "Text16", "Text16", 2220, 720, 2340, 315, FondDefaut, "", 0, false, "", "Frame2"},
+        {G::Etiquette, "Label17", "  TP pour l'instant         Lb 17", 120, 1170, 2040, 405, FondDefaut, "", 0,
          false, "", "Frame2"},
-        {G::Texte, "Text20", "Text20", 2220, 1080, 2340, 315, FondDefaut, "", 0, false, "", "Frame2"},
-        {G::Etiquette, "Label14", " Azimut du Soleil  ( Lb 14)", 120, 1500, 2040, 255, FondDefaut, "", 0, false, "",
+        {G::Texte, "Text20", "Text20", 2220, 1140, 2340, 315, FondDefaut, "", 0, false, "", "Frame2"},
+        {G::Etiquette, "Label14", " Azimut du Soleil  ( Lb 14)", 120, 1590, 2040, 405, FondDefaut, "", 0, false, "",
          "Frame2"},
-        {G::Texte, "Text14", "Text14", 2220, 1470, 2340, 315, FondDefaut, "", 0, false, "", "Frame2"},
-        {G::Etiquette, "Label11", "Déclinaison gnomonique  (Lb 11)", 120, 1890, 2040, 495, FondDefaut, "Arial", 9.75,
+        {G::Texte, "Text14", "Text14", 2220, 1560, 2340, 315, FondDefaut, "", 0, false, "", "Frame2"},
+        {G::Etiquette, "Label11", "Déclinaison gnomonique  (Lb 11)", 120, 2010, 2040, 555, FondDefaut, "Arial", 9.75,
          true, "", "Frame2"},
-        {G::Texte, "Text11", "Text11", 2220, 1860, 2340, 345, FondDefaut, "Arial", 9.75, true, "", "Frame2"},
-        {G::Texte, "Text15", "Text15", 2220, 2280, 2340, 345, FondDefaut, "Arial", 9.75, true, "", "Frame2"},
+        {G::Texte, "Text11", "Text11", 2220, 1980, 2340, 345, FondDefaut, "Arial", 9.75, true, "", "Frame2"},
+        {G::Texte, "Text15", "Text15", 2220, 2400, 2340, 345, FondDefaut, "Arial", 9.75, true, "", "Frame2"},
 
         // The hand-overs.
         {G::Bouton, "Command4", " Afficher  les résultats page 1  ( RTF)          (Cmd4)", 4920, 6240, 2280, 780,
@@ -192,7 +192,6 @@ Form2::Form2(PagesPlanchette& pages)
     ImagePersistante* image = Image("Picture1");
     QResizeEvent taille(image->size(), QSize());
     QCoreApplication::sendEvent(image, &taille);
-    image->Dessin().CouleurFond(Blanc);
 
     auto clic = [this](const std::string& nom, void (Form2::*h)()) {
         QObject::connect(Bouton(nom), &QPushButton::clicked, this, [this, h] { (this->*h)(); });

@@ -11,15 +11,14 @@
 #include <string>
 
 #include "app/banc_pages.h"
-#include "core/calendrier.h"
-#include "core/horizon.h"
-#include "core/trigo.h"
 #include "tools/page2.h"
 #include "tools/planchette.h"
+#include "tools/ombre_essai.h"
 
 namespace banc_page2 {
 
 using namespace banc;
+using namespace ombre_essai;
 
 struct BancPlanchette : Banc {
     std::unique_ptr<PagesPlanchette> planchette;
@@ -78,42 +77,5 @@ struct BancPlanchette : Banc {
 
 inline std::string T(Formulaire& f, const std::string& nom) { return f.LireTexte(nom); }
 inline void Cliquer(Formulaire& f, const std::string& nom) { QTest::mouseClick(f.Bouton(nom), Qt::LeftButton); }
-
-// The shadow tip on a Bedos board of 100 mm against a south wall, for the
-// Sun at hour angle H (degrees) on 8 September 2010 at 46.2 N, 6.09 E: the
-// program's true Sun raised by its refraction.
-struct Ombre {
-    double x, y;
-};
-inline Ombre OmbreMurSud(double H) {
-    EtatDeTest t;
-    Etat& e = t.e;
-    e.lieu.Phi = 46.2;
-    e.lieu.Lg = -6.09;
-    e.instant.An = 2010;
-    e.instant.Mo = 9;
-    e.instant.Jo = 8;
-    e.instant.He = 12;
-    JourJulien(e);
-    SoleilDeLaLecture(e);
-    e.instant.He = e.astre.TP + H / 15;
-    JourJulien(e);
-    SoleilDeLaLecture(e);
-    const double h = e.astre.ha + Réfraction_pour_h_vraie(e.astre.ha);
-    return {100 * tanD(e.astre.Az), -100 * tanD(h) / cosD(e.astre.Az)};
-}
-
-// The transit (UT hours) on that day at that place.
-inline double TransitEssai() {
-    EtatDeTest t;
-    t.e.lieu.Lg = -6.09;
-    t.e.instant.An = 2010;
-    t.e.instant.Mo = 9;
-    t.e.instant.Jo = 8;
-    t.e.instant.He = 12;
-    JourJulien(t.e);
-    SoleilDeLaLecture(t.e);
-    return t.e.astre.TP;
-}
 
 }  // namespace banc_page2

@@ -14,17 +14,10 @@
 #include "core/textes.h"
 #include "support/instant_essai.h"
 #include "support/plateforme_scriptee.h"
+#include "tools/lignes_rapport.h"
 #include "tools/dates_soleil.h"
 
 namespace {
-
-std::vector<std::string> Lignes(const std::string& t) {
-    std::vector<std::string> l;
-    std::size_t i = 0;
-    for (std::size_t j; (j = t.find(CrLf, i)) != std::string::npos; i = j + CrLf.size()) l.push_back(t.substr(i, j - i));
-    l.push_back(t.substr(i));
-    return l;
-}
 
 void Instant(Etat& e, double an, double mo, double jo, double he) {
     e.instant.An = an;
@@ -46,7 +39,7 @@ struct Table {
 };
 Table LireTable(const std::string& rapport) {
     Table t;
-    const auto l = Lignes(rapport);
+    const auto l = LignesDuRapport(rapport);
     for (std::size_t i = 9; i + 3 < l.size(); ++i) {
         if (l[i].empty()) continue;
         t.annees.push_back(l[i]);
@@ -237,7 +230,7 @@ TEST(DatesParAzimutHauteur, ReponsesVides) {
         // Due south at altitude 0: the hour angle 0, the declination -(90 - phi).
         EXPECT_NEAR(t.e.astre.De, -(90 - 48.83), 1e-4);
         EXPECT_NEAR(t.e.astre.aH, 0, 1e-3);
-        const auto l = Lignes(t.e.rapport.TexteRapport);
+        const auto l = LignesDuRapport(t.e.rapport.TexteRapport);
         ASSERT_EQ(l.size(), 20u);
         EXPECT_EQ(l[14], " Données : " + Tab + " Choisi  Az =   0°  0' " + Tab + "Choisi  ha =   0°  0'   " + Tab +
                              " An : 2026" + Tab + "  Latitude :   48° 50' " + Tab + "Paris (Observatoire) ");

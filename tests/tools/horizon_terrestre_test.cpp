@@ -14,6 +14,7 @@
 #include "core/soleil.h"
 #include "core/textes.h"
 #include "support/plateforme_scriptee.h"
+#include "tools/lignes_rapport.h"
 // The sphere reads the scripted state above.
 #include "reports/sphere_essai.h"
 #include "tools/horizon_terrestre.h"
@@ -21,14 +22,6 @@
 using namespace sphere_essai;
 
 namespace {
-
-std::vector<std::string> Lignes(const std::string& t) {
-    std::vector<std::string> l;
-    std::size_t i = 0;
-    for (std::size_t j; (j = t.find(CrLf, i)) != std::string::npos; i = j + CrLf.size()) l.push_back(t.substr(i, j - i));
-    l.push_back(t.substr(i));
-    return l;
-}
 
 struct Observation {
     double phi = 48.83, lg = -2.33;
@@ -78,7 +71,7 @@ struct Fin {
 };
 // The last two lines of the report: rise and set, change and day length.
 Fin LireFin(const std::string& rapport) {
-    const auto l = Lignes(rapport);
+    const auto l = LignesDuRapport(rapport);
     const std::string& a = l[l.size() - 3];
     const std::string& b = l[l.size() - 2];
     return {Heures(a.substr(a.find(':') + 1)), Heures(a.substr(a.rfind(':') + 1)),
@@ -141,7 +134,7 @@ TEST(HauteurHorizonTerrestre, HauteursEtTitres) {
         Preparer(t.e, juin, he);
         Hauteur_Horizon_Terrestre(t.e);
         EXPECT_NEAR(t.e.astre.ha, c.H, 0.002) << c.H;
-        const auto l = Lignes(t.e.rapport.TexteRapport);
+        const auto l = LignesDuRapport(t.e.rapport.TexteRapport);
         const std::string& titre = l[12];
         EXPECT_EQ(titre.rfind(TitreHauteurHorizon(c.geographique ? 0 : 35), 0), 0u) << c.H << titre;
         EXPECT_EQ(titre.rfind(c.geographique ? "Horizon géographique" : "Almicantarat bord haut", 0), 0u) << titre;

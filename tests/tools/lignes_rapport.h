@@ -1,12 +1,12 @@
 #pragma once
-// A report text read back: its lines (the texts between the CrLf
-// separators, their blanks left out) and the columns of a line.
+// A report text cut at its line breaks (CrLf): the blanks around each break
+// go with it, so an empty line reads "". A line cut at its tabs.
 #include <string>
 #include <vector>
 
 #include "core/textes.h"
 
-inline std::vector<std::string> LignesRapport(const std::string& t) {
+inline std::vector<std::string> LignesDuRapport(const std::string& t) {
     std::vector<std::string> l;
     std::size_t i = 0;
     for (std::size_t j; (j = t.find(CrLf, i)) != std::string::npos; i = j + CrLf.size()) l.push_back(t.substr(i, j - i));

@@ -195,7 +195,7 @@ TEST(Orthodromie, BlocAzimutEtDistance) {
         e.rapport.LgEloigne = e.lieu.Lg = c.lgEloigne;
         e.lieu.Lieu = "Loin";
         Orthodromie_Deux_Lieux(e);
-        const auto l = LignesRapport(e.rapport.TexteRapport);
+        const auto l = LignesDuRapport(e.rapport.TexteRapport);
         ASSERT_EQ(l.size(), 12u);
         EXPECT_EQ(l[0], "avant");
         EXPECT_EQ(l[6].substr(0, std::string(c.sud).size()), c.sud);
@@ -230,7 +230,7 @@ TEST(Orthodromie, TableDOrientationVueDeLOrigine) {
                                std::string(19, ' ') + "\t Les 2 dates L / C  " + std::string(20, ' ') +
                                "\tAmplitude , déclinaison" + CrLf;
     ASSERT_EQ(e.rapport.TexteRapport.substr(0, entete.size()), entete);
-    const auto l = LignesRapport(e.rapport.TexteRapport);
+    const auto l = LignesDuRapport(e.rapport.TexteRapport);
     ASSERT_EQ(l.size(), 3u);
     const auto col = Colonnes(l[1]);
     ASSERT_EQ(col.size(), 7u);
@@ -262,7 +262,7 @@ TEST(Orthodromie, TableDOrientationVueDeLOrigine) {
     e.rapport.LgEloigne = e.lieu.Lg = paris.lg;
     t.dialogues.Saisie(" Almicantarat  du haut   de la montagne ? ", "");
     Table_Orientation(e);
-    const auto l2 = LignesRapport(e.rapport.TexteRapport);
+    const auto l2 = LignesDuRapport(e.rapport.TexteRapport);
     ASSERT_EQ(l2.size(), 4u);
     EXPECT_EQ(l2[0] + CrLf, entete);
     // Due north at the horizon from Paris: declination 41 degrees, no date.
@@ -287,7 +287,7 @@ TEST(Orthodromie, AlmicantaratsExtremes) {
         e.lieu.Lieu = "Loin";
         t.dialogues.Saisie(" Almicantarat  du haut   de la montagne ? ", reponse);
         Table_Orientation(e);
-        const auto l = LignesRapport(e.rapport.TexteRapport);
+        const auto l = LignesDuRapport(e.rapport.TexteRapport);
         ASSERT_EQ(l.size(), 3u) << reponse;
         EXPECT_EQ(l[1].find("nan"), std::string::npos) << l[1];
         EXPECT_EQ(l[1].find("inf"), std::string::npos) << l[1];

@@ -217,7 +217,7 @@ TEST(GrandCercleParLaPage3, TableDOrientation) {
     EXPECT_EQ(T(p1, "RichTextBox1"), r);
     ASSERT_EQ(r.substr(0, Entete.size()), Entete);
     EXPECT_EQ(Compter(r, "Lieu origine  "), 1);
-    const auto l = LignesRapport(r);
+    const auto l = LignesDuRapport(r);
     ASSERT_EQ(l.size(), 4u);
     EXPECT_TRUE(Commence(l[1], "Paris             \tMontréal (Québec) \t")) << l[1];
     EXPECT_NE(l[1].find(" et "), std::string::npos);
@@ -245,7 +245,7 @@ TEST(GrandCercleParLaPage3, ElementsEnchaines) {
     std::string r = b.e.rapport.TexteRapport;
     EXPECT_EQ(r.substr(0, Entete.size()), Entete);
     EXPECT_EQ(r.find("Azimut orthodromique"), std::string::npos);
-    EXPECT_EQ(LignesRapport(r).size(), 3u);
+    EXPECT_EQ(LignesDuRapport(r).size(), 3u);
 
     // Item 3 again, from another origin: rows go on under the same header.
     p1.Menu("MnuTabOr")->trigger();
@@ -256,7 +256,7 @@ TEST(GrandCercleParLaPage3, ElementsEnchaines) {
     r = b.e.rapport.TexteRapport;
     EXPECT_EQ(r.substr(0, Entete.size()), Entete);
     EXPECT_EQ(Compter(r, "Lieu origine  "), 1);
-    const auto l = LignesRapport(r);
+    const auto l = LignesDuRapport(r);
     ASSERT_EQ(l.size(), 4u);
     EXPECT_EQ(l[1].substr(0, 19), "Paris             \t");
     EXPECT_EQ(l[2].substr(0, 19), "Brest             \t");

@@ -63,6 +63,8 @@ TEST(Page2, ControleParLesTroisPlanchettes) {
     EXPECT_EQ(T(p, "Text15"), SexaDms(b.e.plan.Dg));
     EXPECT_EQ(b.t.dialogues.Journal().back().prompt,
               " H Ut : " + SexaHms(b.e.instant.He) + b.e.instant.DateAlignee);
+    EXPECT_EQ(b.t.dialogues.Journal().back().boutons, Boutons::OK);
+    EXPECT_EQ(b.t.dialogues.Journal().back().titre, "");
     // The hour fields hold the instant found, as its text splits it.
     const std::string h = SexaHms(b.e.instant.He);
     EXPECT_EQ(T(p, "Text3"), "16h");
@@ -213,6 +215,8 @@ TEST(Page2, Messages) {
          "", Boutons::OK},
         {"rayon vide", [&](BancPlanchette& b) { Releve(b), b.P2().EcrireTexte("Text1", ""); }, "Command1", Manque, "",
          Boutons::OK},
+        {"rayon 0", [&](BancPlanchette& b) { Releve(b), b.P2().EcrireTexte("Text1", " 0 mm"); }, "Command1", Manque,
+         "", Boutons::OK},
         {"corde en lettres", [&](BancPlanchette& b) { Releve(b), b.P2().EcrireTexte("Text2", "abc"); }, "Command1",
          Manque, "", Boutons::OK},
         {"virgule du rayon", [&](BancPlanchette& b) { Releve(b), b.P2().EcrireTexte("Text1", "500,5"); }, "Command1",

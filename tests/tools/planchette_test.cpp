@@ -12,6 +12,7 @@
 #include "support/plateforme_scriptee.h"
 // The sphere reads the scripted state above.
 #include "reports/sphere_essai.h"
+#include "tools/ombre_essai.h"
 #include "tools/planchette.h"
 
 using namespace sphere_essai;
@@ -24,7 +25,6 @@ struct Releve {
     double phi = 46.2, lg = -6.09;
     double an = 2010, mo = 9, jo = 8;
 };
-constexpr double PhiEssai = 46.2, LgEssai = -6.09;
 
 void Lecture(Etat& e, double he, const Releve& r = {}) {
     e.lieu.Phi = r.phi;
@@ -274,20 +274,7 @@ TEST(Planchette, FeuilleXNul) {
 TEST(Planchette, BedosPresDeMidi) {
     const std::string approx = "  Donner une heure approximative plus éloignée de  midi vrai";
     const std::string proche = " Méthode inutilisable aux heures proches de midi vrai";
-    EtatDeTest t;
-    Lecture(t.e, 12);
-    const double TP = 12 + (Ephemerides(t.e), t.e.astre.Eq) + LgEssai / 15;
-    // A shadow of the Sun at an hour angle H on that day, for a south wall.
-    auto Ombre = [&](double H, ValeursPlanchette& v) {
-        EtatDeTest u;
-        Lecture(u.e, TP + H / 15);
-        SoleilDeLaLecture(u.e);
-        const double h = u.e.astre.ha + Réfraction_pour_h_vraie(u.e.astre.ha);
-        const double a = u.e.astre.Az * Rad;
-        v.StyleDroit = 100;
-        v.OmbreX = 100 * std::tan(a);
-        v.OmbreY = -100 * std::tan(h * Rad) / std::cos(a);
-    };
+    const double TP = ombre_essai::TransitEssai();
     struct Cas {
         double Happrox, Hombre;
         bool refus;
@@ -297,7 +284,10 @@ TEST(Planchette, BedosPresDeMidi) {
                          Cas{-30, 10, false, 1}, Cas{30, 20, false, 0}}) {
         EtatDeTest u;
         ValeursPlanchette v;
-        Ombre(c.Hombre, v);
+        const ombre_essai::Ombre o = ombre_essai::OmbreMurSud(c.Hombre);
+        v.OmbreX = o.x;
+        v.OmbreY = o.y;
+        v.StyleDroit = 100;
         Lecture(u.e, TP + c.Happrox / 15);
         if (c.messages) u.dialogues.Message(c.Happrox > -7 && c.Happrox < 7 ? approx : proche);
         EXPECT_EQ(Dg_Par_Planchette_Bedos(u.e, v), !c.refus) << c.Happrox << " " << c.Hombre;
