@@ -32,6 +32,7 @@
 #include "texts/generalites.h"
 #include "tools/dates_soleil.h"
 #include "tools/horizon_terrestre.h"
+#include "tools/orthodromie.h"
 
 void Exemples_Numeriques(Etat& e) {
     int r = e.ui->MsgBox(" Réfraction atmosphérique ?  ", Boutons::OuiNon, " Réfraction atmosphérique OUI  ou NON  ? ");
@@ -98,6 +99,9 @@ void EnregistrerActionsCalcul(TableActions& actions) {
     actions.Enregistrer("Hauteur_Horizon_Terrestre", Hauteur_Horizon_Terrestre);
     actions.Enregistrer("Dates_Par_Azimut_Hauteur", Dates_Par_Azimut_Hauteur);
     actions.Enregistrer("Dates_Declinaison_Millenaire", Dates_Declinaison_Millenaire);
+    // Great-circle reports: page 3's code 13, after the origin of code 12.
+    actions.Enregistrer("Orthodromie_Deux_Lieux", Orthodromie_Deux_Lieux);
+    actions.Enregistrer("Table_Orientation", Table_Orientation);
     // Catalogues: the classification report of page 1's menu.
     actions.Enregistrer("Systeme_Classification", Systeme_Classification);
     // Help and reference texts of page 1.
