@@ -19,6 +19,7 @@
 #include "reports/meme_declinaison.h"
 #include "dial/saisies_familles.h"
 #include "drawing/fichier_xy.h"
+#include "graphics/families/graphismes_fami2.h"
 #include "graphics/graphismes.h"
 #include "reports/calendriers.h"
 #include "reports/tables_soleil.h"
@@ -95,6 +96,7 @@ void EnregistrerGraphismes(Etat& e) {
     // The astrolabe's limit declination, asked before its first drawing.
     EnregistrerRoute(e, Route::SaisieFami5, Saisie_Fami5);
     // The generators of the families register here as they are built.
+    EnregistrerGenerateurFamille(e, 2, Graphismes_Fami2);
 }
 
 void EnregistrerActionsDessin(TableActions& actions, std::function<void(const std::string&)> zoneRapport) {

@@ -51,12 +51,15 @@ struct LigneOmbre {
     void Lever() { style = 5; }
 };
 
+// A point of a line, already in millimetres: the record written with the
+// line's colour, width and style, and the line's drawn style taken for the
+// next point.
+void EcrirePointMm(Etat& e, LigneOmbre& l, double x, double y, std::string& commentaire);
 // The shadow point that Calculs_xy_Répartition left (Xk, Yk in unit segments,
 // EtatPoint, EtatJour) to the record: not written when either status is set
-// (the pen is lifted); otherwise x = Arrondi(Xk * Unite, 2), y likewise, the
-// record written with the line's colour and width, and the line's drawn style
-// taken for the next point. True when written.
-bool EcrirePointOmbre(Etat& e, LigneOmbre& l, std::string& commentaire);
+// (the pen is lifted); otherwise x = Arrondi(Xk * Unite, decimales), y
+// likewise, written by EcrirePointMm. True when written.
+bool EcrirePointOmbre(Etat& e, LigneOmbre& l, std::string& commentaire, int decimales = 2);
 // The Sun of e.astre.De and e.astre.aH: Azimut_et_hauteur, Angles_YGK_Et_GKS,
 // Calculs_xy_Répartition, then EcrirePointOmbre.
 bool PointOmbreDuSoleil(Etat& e, LigneOmbre& l, std::string& commentaire);
@@ -77,10 +80,6 @@ bool StockerSigneZodiaque(Etat& e, double signe, double jeu, double x, double y,
 bool StockerLettrePoint(Etat& e, double code, double x, double yBas, double drapeau = 1);
 bool StockerNomEtoile(Etat& e, double rang, double x, double yBas, double drapeau = 1);
 bool StockerDisqueEtoile(Etat& e, double rang, double x, double yBas, double diametre, double drapeau = 1);
-
-// Seconds from `debut` to `fin` read off the clock (seconds since midnight):
-// a run across midnight gains a day.
-double SecondesEcoulees(double debut, double fin);
 
 // A question timed as the generators time theirs: the clock in TimerDialogue
 // just before; just after, the seconds spent, to 3 decimals, added to

@@ -1,0 +1,125 @@
+#pragma once
+// A bench for the point-style generators: a scripted state with the
+// catalogues and the whole dial geometry, type 700 at Paris (Dg -28, Z 90,
+// unit 30 mm) on 21 June 2026, a fixed clock, a data folder in a fresh
+// directory with the point file's flush plugged into the driver and family 2's
+// generator registered. The records written are read back and cut into
+// lines (a pen-up record starts a line).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/dossier_temporaire.h"
+#include "catalogue/indications.h"
+#include "catalogue/tableau_indications.h"
+#include "catalogue/types_cadrans.h"
+#include "core/calendrier.h"
+#include "core/etat.h"
+#include "core/plan_cadran.h"
+#include "core/soleil.h"
+#include "dial/calculs_xy.h"
+#include "drawing/fichier_xy.h"
+#include "graphics/families/graphismes_fami2.h"
+#include "graphics/graphismes.h"
+#include "graphics/point_xy.h"
+#include "support/plateforme_scriptee.h"
+
+namespace banc_style {
+
+namespace fs = std::filesystem;
+
+// The records of a text of the point file or of the point writer's buffer.
+inline std::vector<PointXY> Records(const std::string& texte) {
+    std::vector<PointXY> r;
+    for (std::size_t debut = 0; debut < texte.size();) {
+        std::size_t fin = texte.find("\r\n", debut);
+        if (fin == std::string::npos) fin = texte.size();
+        if (auto p = LirePointXY(std::string_view(texte).substr(debut, fin - debut))) r.push_back(*p);
+        debut = fin + 2;
+    }
+    return r;
+}
+
+// A line: the records from one pen-up record to the next.
+using Ligne = std::vector<PointXY>;
+inline std::vector<Ligne> Lignes(const std::vector<PointXY>& records) {
+    std::vector<Ligne> l;
+    for (const PointXY& p : records) {
+        if (p.Pointilles == 5 || l.empty()) l.emplace_back();
+        l.back().push_back(p);
+    }
+    return l;
+}
+
+inline bool Commence(const std::string& t, const std::string& debut) { return t.rfind(debut, 0) == 0; }
+inline bool Contient(const std::string& t, const std::string& extrait) {
+    return t.find(extrait) != std::string::npos;
+}
+
+struct Banc {
+    DossierTemporaire dossier;
+    EtatDeTest t;
+    Etat& e = t.e;
+
+    Banc() {
+        fs::create_directories(dossier.Donnees());
+        e.reglages.DossierFichiers = dossier.Donnees().string();
+        Typo_Cadran_Noms(e);
+        Typo_Indication_Nom(e);
+        EnregistrerGeometrieCadran(e);
+        e.lieu.Lieu = "Paris (Observatoire) ";
+        e.dimensions.Nom_Unite = "Longueur du style droit.";
+        e.dimensions.Unite = 30;
+        e.dimensions.Unite_Defaut = 30;
+        Cadran(700, 48.83, -28, 90);
+        e.lieu.Lg = -2.33;
+        e.instant.An = 2026;
+        e.instant.Mo = 6;
+        e.instant.Jo = 21;
+        e.instant.He = 10;
+        t.horloge.local = {2026, 12, 12, 11, 30, 0};
+        t.horloge.secondes = 41400;
+        BrancherFichierXY(e);
+        EnregistrerGenerateurFamille(e, 2, Graphismes_Fami2);
+    }
+
+    // The type, the latitude and the plane, with the plane's angles and the
+    // type's table of indications.
+    void Cadran(int type, double phi, double dg, double z) {
+        e.cadran.Typca = type;
+        e.cadran.Fami = e.cadran.Catalogue_Cadrans.Famille(type);
+        e.lieu.Phi = phi;
+        e.plan.Dg = dg;
+        e.plan.Z = z;
+        Coordonnées_CHE(e);
+        Tableau(e);
+    }
+
+    // One indication run by the driver into the point file.
+    void Dessiner(int indication) {
+        e.cadran.Numéro_Indication = indication;
+        Graphismes_Répartition(e);
+    }
+    // The same straight into the shared generator (for the families whose
+    // fronts are not here): the records it leaves in the buffers.
+    std::vector<PointXY> Partage(int indication) {
+        e.cadran.Numéro_Indication = indication;
+        e.cadran.Fami = e.cadran.Catalogue_Cadrans.Famille(e.cadran.Typca);
+        e.graphismes.BufXY1.Vider();
+        e.graphismes.BufXY2.Vider();
+        e.graphismes.BufXY3.Vider();
+        CommencerPassage(e);
+        Graphismes_Fami2_3_5_6_7(e);
+        const EtatGraphismes& g = e.graphismes;
+        return Records(g.BufXY3.texte + g.BufXY2.texte + g.BufXY1.texte);
+    }
+
+    fs::path Fichier() const { return Fichier_XY(e); }
+    std::string Contenu() const { return LireTout(Fichier()); }
+    std::vector<PointXY> RecordsDuFichier() const { return Records(Contenu()); }
+};
+
+}  // namespace banc_style
