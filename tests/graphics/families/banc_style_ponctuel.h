@@ -113,13 +113,65 @@ struct Banc {
         e.graphismes.BufXY3.Vider();
         CommencerPassage(e);
         Graphismes_Fami2_3_5_6_7(e);
+        return RecordsDesTampons();
+    }
+    // The records in the point writer's buffers, in the order of the file.
+    std::vector<PointXY> RecordsDesTampons() const {
         const EtatGraphismes& g = e.graphismes;
         return Records(g.BufXY3.texte + g.BufXY2.texte + g.BufXY1.texte);
+    }
+
+    // The hour numeral's anchor of hour h in layer `couche`.
+    struct Ancre {
+        double x = 0, y = 0, drapeau = 0;
+    };
+    Ancre AncreHeure(int h, int couche) const {
+        const auto& t = e.dessin.Tables_Etiquettes.TabChiffresHoraires;
+        return {t.Lire(h, 0, 0, couche), t.Lire(h, 1, 0, couche), t.Lire(h, 0, 1, couche)};
+    }
+    // The number of hour numerals flagged, over the whole table.
+    int AncresPosees() const {
+        int n = 0;
+        for (int h = 0; h < 26; ++h)
+            for (int c = 0; c < 6; ++c) n += AncreHeure(h, c).drapeau == 1;
+        return n;
     }
 
     fs::path Fichier() const { return Fichier_XY(e); }
     std::string Contenu() const { return LireTout(Fichier()); }
     std::vector<PointXY> RecordsDuFichier() const { return Records(Contenu()); }
+    // The records of the last run of `indication` in the file, from its
+    // opening record (included) on.
+    std::vector<PointXY> RecordsDe(int indication) const {
+        const std::vector<PointXY> r = RecordsDuFichier();
+        const std::string ouverture = CommentaireSur(e.cadran.Catalogue_Indications.Libelle(indication));
+        for (std::size_t i = r.size(); i-- > 0;)
+            if (r[i].Commentaire == ouverture && r[i].Pointilles == 5) return {r.begin() + i, r.end()};
+        return {};
+    }
+    // Its lines, the opening record left out.
+    std::vector<Ligne> LignesDe(int indication) const {
+        std::vector<PointXY> r = RecordsDe(indication);
+        if (!r.empty()) r.erase(r.begin());
+        return Lignes(r);
+    }
 };
+
+// The records that draw (not pen up).
+inline std::size_t Traces(const Ligne& l) {
+    std::size_t n = 0;
+    for (const PointXY& p : l) n += p.Pointilles != 5;
+    return n;
+}
+// No record of the text holds a value that is not a finite number: not in
+// its coordinates, nor in its comment (where the number texts write them
+// " NaN" and " 1.#INF").
+inline bool SansNonNombre(const std::string& texte) {
+    for (const char* mauvais : {"NaN", "#INF"})
+        if (texte.find(mauvais) != std::string::npos) return false;
+    for (const PointXY& p : Records(texte))
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+    return true;
+}
 
 }  // namespace banc_style
