@@ -157,6 +157,23 @@ struct Banc {
     }
 };
 
+// The point file `contenu` against the reference file `nom` of the tests'
+// folder fichiers_reference/, byte for byte. When they differ, the text
+// obtained is left in `dossier` (by default beside the test programs) as
+// <nom>.obtenu.txt and the first line that differs is shown.
+inline void ComparerAuFichierDeReference(const std::string& contenu, const std::string& nom,
+                                         const fs::path& dossier = fs::current_path()) {
+    const fs::path reference = fs::path(UMBRAFEX_SOURCES) / "tests/graphics/families/fichiers_reference" / nom;
+    const std::string attendu = LireTout(reference);
+    if (contenu == attendu) return;
+    const fs::path obtenu = dossier / (nom + ".obtenu.txt");
+    EcrireTout(obtenu, contenu);
+    std::size_t ligne = 1, i = 0;
+    while (i < contenu.size() && i < attendu.size() && contenu[i] == attendu[i]) ligne += contenu[i++] == '\n';
+    ADD_FAILURE() << nom << " differs from line " << ligne << " (" << contenu.size() << " bytes for "
+                  << attendu.size() << "); obtained: " << obtenu;
+}
+
 // The records that draw (not pen up).
 inline std::size_t Traces(const Ligne& l) {
     std::size_t n = 0;
