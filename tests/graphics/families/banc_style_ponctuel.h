@@ -1,10 +1,7 @@
 #pragma once
-// A bench for the point-style generators: a scripted state with the
-// catalogues and the whole dial geometry, type 700 at Paris (Dg -28, Z 90,
-// unit 30 mm) on 21 June 2026, a fixed clock, a data folder in a fresh
-// directory with the point file's flush plugged into the driver and family 2's
-// generator registered. The records written are read back and cut into
-// lines (a pen-up record starts a line).
+// A bench for the point-style generators: the drawing pipeline's bench with
+// the whole dial geometry and family 2's generator registered. The records
+// written are read back and cut into lines (a pen-up record starts a line).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +10,7 @@
 #include <vector>
 
 #include "app/dossier_temporaire.h"
+#include "drawing/banc_dessin.h"
 #include "catalogue/indications.h"
 #include "catalogue/tableau_indications.h"
 #include "catalogue/types_cadrans.h"
@@ -59,30 +57,12 @@ inline bool Contient(const std::string& t, const std::string& extrait) {
     return t.find(extrait) != std::string::npos;
 }
 
-struct Banc {
-    DossierTemporaire dossier;
-    EtatDeTest t;
-    Etat& e = t.e;
-
+// The drawing pipeline's bench (type 700 at Paris, Dg -28, Z 90, unit 30 mm,
+// 21 June 2026 at 10 h, the clock of 12 December 2026, the point file's
+// flush plugged in) with the whole dial geometry and family 2's generator.
+struct Banc : banc_dessin::Banc {
     Banc() {
-        fs::create_directories(dossier.Donnees());
-        e.reglages.DossierFichiers = dossier.Donnees().string();
-        Typo_Cadran_Noms(e);
-        Typo_Indication_Nom(e);
         EnregistrerGeometrieCadran(e);
-        e.lieu.Lieu = "Paris (Observatoire) ";
-        e.dimensions.Nom_Unite = "Longueur du style droit.";
-        e.dimensions.Unite = 30;
-        e.dimensions.Unite_Defaut = 30;
-        Cadran(700, 48.83, -28, 90);
-        e.lieu.Lg = -2.33;
-        e.instant.An = 2026;
-        e.instant.Mo = 6;
-        e.instant.Jo = 21;
-        e.instant.He = 10;
-        t.horloge.local = {2026, 12, 12, 11, 30, 0};
-        t.horloge.secondes = 41400;
-        BrancherFichierXY(e);
         EnregistrerGenerateurFamille(e, 2, Graphismes_Fami2);
     }
 
@@ -137,8 +117,6 @@ struct Banc {
         return n;
     }
 
-    fs::path Fichier() const { return Fichier_XY(e); }
-    std::string Contenu() const { return LireTout(Fichier()); }
     std::vector<PointXY> RecordsDuFichier() const { return Records(Contenu()); }
     // The records of the last run of `indication` in the file, from its
     // opening record (included) on.
