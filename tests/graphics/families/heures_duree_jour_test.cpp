@@ -90,7 +90,7 @@ TEST(HeuresDureeDuJour, PointsDesLignes) {
         int type;
         std::size_t points;
         bool jusquA16;
-    } cas[] = {{700, 33, true}, {1000, 97, false}};
+    } cas[] = {{700, 33, true}, {1920, 97, false}, {1000, 97, false}};
     for (const Cas& c : cas) {
         Banc b;
         b.Cadran(c.type, 48.83, -28, 90);
@@ -98,7 +98,7 @@ TEST(HeuresDureeDuJour, PointsDesLignes) {
         b.e.graphismes.LimiteDeclinaisons = 1;
         std::vector<PointXY> r;
         std::string libelle;
-        if (c.type == 700) {
+        if (c.type != 1000) {
             b.Dessiner(3100);
             r = b.RecordsDe(3100);
         } else {
@@ -238,9 +238,17 @@ TEST(HeuresDureeDuJour, HeuresDeNuremberg) {
     EXPECT_EQ(b.e.instant.He, 21);
     const std::vector<Ligne> l = b.LignesDe(3190);
     ASSERT_GT(l.size(), 10u);
+    // The first point of every hour is pen up, though the previous hour
+    // ended on another count of day hours.
+    std::string heure;
+    for (const PointXY& p : b.RecordsDe(3190)) {
+        if (p.Commentaire != heure) {
+            EXPECT_EQ(p.Pointilles, 5) << p.Commentaire;
+        }
+        heure = p.Commentaire;
+    }
     int pointilles = 0;
     for (const Ligne& li : l) {
-        EXPECT_EQ(li[0].Pointilles, 5);
         for (const PointXY& p : li) {
             ASSERT_TRUE(Commence(p.Commentaire, "Heure temporaire de Nuremberg H.: ")) << p.Commentaire;
             if (p.Couleur == 0) continue;  // night

@@ -249,6 +249,20 @@ TEST(Huits, HuitAutourDUneDate) {
         const char* jours;
         std::size_t points;
     } cas[] = {{"30", 31}, {"31", 32}, {"500", 201}, {"", 2}, {"0", 2}, {"-5", 2}, {"abc", 2}};
+    {
+        // "Toutes": the hours 1 to 24 (the midnight Sun of 80 N on a
+        // horizontal plane shows them all), the loop's hour left at 25.
+        Banc b;
+        b.Cadran(700, 80, 0, 0);
+        b.e.dessin.Page7.LireInstant = [] { return ChampsInstantPage7{"", "21", "6", "2026"}; };
+        b.t.dialogues.Saisie(QuestionHuit, "Toutes").Saisie(QuestionJours, "10");
+        b.Dessiner(3270);
+        EXPECT_EQ(b.e.instant.He, 25);
+        const std::vector<Ligne> l = b.LignesDe(3270);
+        ASSERT_EQ(l.size(), 24u);
+        EXPECT_TRUE(Commence(l.front()[0].Commentaire, "Huit UT  " + SexaHm(1.0))) << l.front()[0].Commentaire;
+        EXPECT_TRUE(Commence(l.back()[0].Commentaire, "Huit UT  " + SexaHm(24.0))) << l.back()[0].Commentaire;
+    }
     std::map<std::string, PointXY> trente;
     for (const Cas& c : cas) {
         Banc b;
