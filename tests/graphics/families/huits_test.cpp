@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -47,10 +46,24 @@ struct JourMois {
     double jour = 0, mois = 0;
 };
 JourMois DateDe(const std::string& com) {
-    static const std::regex date(R"([A-Z][a-z]\.(\d+)\.(\d+)\.-?\d+)");
-    std::smatch m;
-    if (!std::regex_search(com, m, date)) return {};
-    return {std::stod(m[1]), std::stod(m[2])};
+    auto chiffre = [&](std::size_t i) { return i < com.size() && com[i] >= '0' && com[i] <= '9'; };
+    for (std::size_t i = 0; i + 3 < com.size(); ++i) {
+        // Two letters of the weekday, a point, then the day, a point, the month and a point.
+        if (!(com[i] >= 'A' && com[i] <= 'Z' && com[i + 1] >= 'a' && com[i + 1] <= 'z' && com[i + 2] == '.')) continue;
+        auto entier = [&](std::size_t& j) {
+            double v = 0;
+            for (; chiffre(j); ++j) v = 10 * v + (com[j] - '0');
+            return v;
+        };
+        std::size_t j = i + 3;
+        if (!chiffre(j)) continue;
+        const double jour = entier(j);
+        if (j >= com.size() || com[j] != '.' || !chiffre(j + 1)) continue;
+        ++j;
+        const double mois = entier(j);
+        return {jour, mois};
+    }
+    return {};
 }
 bool JourMarque(double j) { return j == 1 || j == 11 || j == 21; }
 
