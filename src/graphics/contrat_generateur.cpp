@@ -120,14 +120,22 @@ bool StockerDisqueEtoile(Etat& e, double rang, double x, double yBas, double dia
     return true;
 }
 
+ChronometreQuestions::ChronometreQuestions(Etat& e) : e_(e) {
+    e_.graphismes.TimerDialogue = e_.plateforme.horloge->SecondesDepuisMinuit();
+}
+
+void ChronometreQuestions::Compter() {
+    const double t = SecondesEcoulees(e_.graphismes.TimerDialogue, e_.plateforme.horloge->SecondesDepuisMinuit());
+    e_.graphismes.TempsDialogues += Arrondi(t, 3);
+}
+
 namespace {
 
 template <class Question>
 auto Chronometrer(Etat& e, Question&& q) {
-    e.graphismes.TimerDialogue = e.plateforme.horloge->SecondesDepuisMinuit();
+    ChronometreQuestions chrono(e);
     auto reponse = q();
-    const double t = SecondesEcoulees(e.graphismes.TimerDialogue, e.plateforme.horloge->SecondesDepuisMinuit());
-    e.graphismes.TempsDialogues += Arrondi(t, 3);
+    chrono.Compter();
     return reponse;
 }
 

@@ -81,9 +81,19 @@ bool StockerLettrePoint(Etat& e, double code, double x, double yBas, double drap
 bool StockerNomEtoile(Etat& e, double rang, double x, double yBas, double drapeau = 1);
 bool StockerDisqueEtoile(Etat& e, double rang, double x, double yBas, double diametre, double drapeau = 1);
 
-// A question timed as the generators time theirs: the clock in TimerDialogue
-// just before; just after, the seconds spent, to 3 decimals, added to
-// TempsDialogues.
+// Questions timed as the generators time theirs: the clock in TimerDialogue
+// when it is made; Compter adds the seconds spent since, to 3 decimals, to
+// TempsDialogues (several questions may be timed together).
+class ChronometreQuestions {
+public:
+    explicit ChronometreQuestions(Etat& e);
+    void Compter();
+
+private:
+    Etat& e_;
+};
+
+// One question timed so.
 int MsgBoxChronometree(Etat& e, const std::string& prompt, int boutons, const std::string& titre);
 std::string InputBoxChronometree(Etat& e, const std::string& prompt, const std::string& titre,
                                  const std::string& defaut);

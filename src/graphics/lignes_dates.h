@@ -4,10 +4,9 @@
 // Sun recomputed for the exact days that close or open a ten-day period.
 struct Etat;
 
-// The colour of month `mois` on the date lines and figure-eights: light green
-// (10) for even months, light red (12) for odd ones, light blue (9) for
-// February.
-int CouleurDuMois(double mois);
+// Colour of a date of month `mois`: light green (10) for even months, light
+// red (12) for odd ones, light blue (9) for February.
+int CouleurMois(double mois);
 
 // Colour of the date line of day `jour` of month `mois`: light green (10) for
 // even months, light red (12) for odd ones, light blue (9) for February and

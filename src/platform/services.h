@@ -1,7 +1,6 @@
 #pragma once
 // The other services of the platform: clipboard, printer, clock, and the small
 // calls for the pointer, the beep and the event pump.
-#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -60,15 +59,6 @@ public:
     // Seconds since local midnight, with fractions.
     virtual double SecondesDepuisMinuit() = 0;
 };
-
-inline constexpr double SecondesParJour = 86400;
-
-// Seconds from `debut` to `fin`, two readings of SecondesDepuisMinuit: a span
-// across midnight gains a day.
-inline double SecondesEcoulees(double debut, double fin) {
-    const double x = fin - debut;
-    return x - SecondesParJour * std::floor(x / SecondesParJour);
-}
 
 // The screen's size in twips (1/1440 inch; 15 twips make a pixel at 96 dpi).
 struct TailleEcran {

@@ -11,6 +11,7 @@ struct Etat;
 class PagesCiel;
 
 inline const std::string MessageErreurVitesse = "Erreur  Animation Vitesse";
+inline constexpr double SecondesParJour = 86400;
 
 // A speed option starts a run, Ciel_Vitesse already set: the stop button
 // shown, the instant read from the settings page's fields, the messages once

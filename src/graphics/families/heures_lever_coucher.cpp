@@ -73,15 +73,18 @@ void Heures_Duree_Du_Jour(Etat& e) {
     double dmax = std::ceil(DureeDuJour(e, s.Epsi * sgn));
     dmax = std::max(std::min(dmax, 24.0), 14.0);
 
+    // The dialogue time is booked whether or not the limit is asked.
+    ChronometreQuestions chrono(e);
     if (g.LimiteDeclinaisons == 0) {
         const std::string defaut = indication == 3180 ? "2" : indication == 3185 ? "3" : "1";
         const std::string prompt = " A quelle déclinaisons voulez vous limiter ces lignes : " + CrLf +
                                    " 1 Normale, durées de jours ayant un nombre entier " + CrLf + Tab +
                                    " d'heures immédiatement après les solstices." + CrLf +
                                    " 2 Les solstices de l'époque. " + CrLf + " 3 Les lunistices. ";
-        const double r = ArrondiPair(LireNombre(InputBoxChronometree(e, prompt, "Limite", defaut)));
+        const double r = ArrondiPair(LireNombre(e.ui->InputBox(prompt, "Limite", defaut)));
         g.LimiteDeclinaisons = r >= 1 && r <= 3 ? static_cast<int>(r) : 1;
     }
+    chrono.Compter();
     if (g.LimiteDeclinaisons > 1) {
         const double limite = g.LimiteDeclinaisons == 2 ? s.Epsi : s.Epsi + Decimaliser(5, 18, 0);
         dmax = DureeDuJour(e, limite * sgn);

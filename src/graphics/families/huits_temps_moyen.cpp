@@ -189,7 +189,7 @@ void Huit_Autour_D_Une_Date(Etat& e) {
             s.TP = TransitDuSysteme(e, 3270).TP;
             PointALHeure(e, He);
             l.largeur = 1;
-            l.couleur = CouleurDuMois(i.MoInv);
+            l.couleur = CouleurMois(i.MoInv);
             if (JourMarque(i.JoInv)) {
                 l.couleur = 15;
                 l.largeur = 2;
