@@ -8,6 +8,7 @@
 #include "core/nombres.h"
 #include "core/soleil.h"
 #include "core/textes.h"
+#include "graphics/analemmatiques.h"
 #include "graphics/families/graphismes_fami2.h"
 #include "graphics/families/style_ponctuel_cas.h"
 
@@ -42,8 +43,8 @@ void Graphismes_Fami2_3_5_6_7(Etat& e) {
 
 PlageHeures DemanderHeures(Etat& e, const std::string& prompt, const std::string& titre, double premiere,
                            double derniere) {
-    const std::string r = InputBoxChronometree(e, prompt, titre, "Toutes");
-    if (r == "Toutes") return {premiere, derniere, true};
+    const std::string r = InputBoxChronometree(e, prompt, titre, ReponseToutesHeures);
+    if (r == ReponseToutesHeures) return {premiere, derniere, true};
     const double h = Int(LireNombre(r));
     return {h, h, false};
 }
