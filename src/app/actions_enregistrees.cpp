@@ -24,6 +24,7 @@
 #include "graphics/analemmatiques.h"
 #include "graphics/accessoires.h"
 #include "graphics/etude_angles_horaires.h"
+#include "graphics/families/graphismes_fami2.h"
 #include "graphics/graphismes.h"
 #include "reports/calendriers.h"
 #include "reports/tables_soleil.h"
@@ -120,6 +121,7 @@ void EnregistrerGraphismes(Etat& e) {
     EnregistrerRoute(e, Route::EtudeAnglesHoraires, Etudes_Angles_Horaires);
     e.dimensions.liens.Parametres_Ecrire = Parametres_Ecrire;
     // The generators of the families register here as they are built.
+    EnregistrerGenerateurFamille(e, 2, Graphismes_Fami2);
     EnregistrerGenerateurFamille(e, 4, Graphismes_Fami4);
 }
 

@@ -31,15 +31,19 @@ void AjoutPointCom(Etat& e, double x, double y, int couleur, int style, int larg
     AjoutPointXY(e, x, y, couleur, style, largeur, com);
 }
 
-bool EcrirePointOmbre(Etat& e, LigneOmbre& l, std::string& commentaire) {
+void EcrirePointMm(Etat& e, LigneOmbre& l, double x, double y, std::string& commentaire) {
+    AjoutPointXY(e, x, y, l.couleur, l.style, l.largeur, commentaire);
+    l.style = l.styleTrace;
+}
+
+bool EcrirePointOmbre(Etat& e, LigneOmbre& l, std::string& commentaire, int decimales) {
     if (!e.point.EtatPoint.empty() || !e.point.EtatJour.empty()) {
         l.style = 5;
         return false;
     }
-    double x = Arrondi(e.point.Xk * e.dimensions.Unite, 2);
-    const double y = Arrondi(e.point.Yk * e.dimensions.Unite, 2);
-    AjoutPointXY(e, x, y, l.couleur, l.style, l.largeur, commentaire);
-    l.style = l.styleTrace;
+    const double x = Arrondi(e.point.Xk * e.dimensions.Unite, decimales);
+    const double y = Arrondi(e.point.Yk * e.dimensions.Unite, decimales);
+    EcrirePointMm(e, l, x, y, commentaire);
     return true;
 }
 

@@ -56,12 +56,15 @@ struct LigneOmbre {
     void Lever() { style = 5; }
 };
 
+// A point of a line, already in millimetres: the record written with the
+// line's colour, width and style, and the line's drawn style taken for the
+// next point.
+void EcrirePointMm(Etat& e, LigneOmbre& l, double x, double y, std::string& commentaire);
 // The shadow point that Calculs_xy_Répartition left (Xk, Yk in unit segments,
 // EtatPoint, EtatJour) to the record: not written when either status is set
-// (the pen is lifted); otherwise x = Arrondi(Xk * Unite, 2), y likewise, the
-// record written with the line's colour and width, and the line's drawn style
-// taken for the next point. True when written.
-bool EcrirePointOmbre(Etat& e, LigneOmbre& l, std::string& commentaire);
+// (the pen is lifted); otherwise x = Arrondi(Xk * Unite, decimales), y
+// likewise, written by EcrirePointMm. True when written.
+bool EcrirePointOmbre(Etat& e, LigneOmbre& l, std::string& commentaire, int decimales = 2);
 // The Sun of e.astre.De and e.astre.aH: Azimut_et_hauteur, Angles_YGK_Et_GKS,
 // Calculs_xy_Répartition, then EcrirePointOmbre.
 bool PointOmbreDuSoleil(Etat& e, LigneOmbre& l, std::string& commentaire);

@@ -69,6 +69,9 @@ struct EtatGraphismes {
     // Declination limit (1..3) of the hours counted from sunrise or sunset,
     // asked once per drawing: the screen replay sets it back to 0.
     int LimiteDeclinaisons = 0;
+    // Half-year (1 or 2) last given for the lines of sidereal time; the next
+    // drawing proposes the other one. 0 until asked, kept for the whole run.
+    double SemestreSideral = 0;
     // Explanation left by the last construction drawing of an inclined
     // declining dial (page 8's help button shows it).
     std::string TexteEpure;
