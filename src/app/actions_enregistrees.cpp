@@ -21,6 +21,10 @@
 #include "reports/rapports_lune.h"
 #include "dial/saisies_familles.h"
 #include "drawing/fichier_xy.h"
+#include "graphics/analemmatiques.h"
+#include "graphics/accessoires.h"
+#include "graphics/etude_angles_horaires.h"
+#include "graphics/families/graphismes_fami2.h"
 #include "graphics/graphismes.h"
 #include "reports/calendriers.h"
 #include "reports/tables_soleil.h"
@@ -29,6 +33,7 @@
 #include "texts/generalites.h"
 #include "tools/dates_soleil.h"
 #include "tools/horizon_terrestre.h"
+#include "tools/orthodromie.h"
 #include "tools/tables_etoiles.h"
 #include "tools/tables_refraction.h"
 
@@ -103,6 +108,9 @@ void EnregistrerActionsCalcul(TableActions& actions) {
     actions.Enregistrer("Table_Etoiles_Catalogue", Table_Etoiles_Catalogue);
     actions.Enregistrer("Table_Refraction", Table_Refraction);
     actions.Enregistrer("Table_Refraction_Air_Eau", Table_Refraction_Air_Eau);
+    // Great-circle reports: page 3's code 13, after the origin of code 12.
+    actions.Enregistrer("Orthodromie_Deux_Lieux", Orthodromie_Deux_Lieux);
+    actions.Enregistrer("Table_Orientation", Table_Orientation);
     // Catalogues: the classification report of page 1's menu.
     actions.Enregistrer("Systeme_Classification", Systeme_Classification);
     // Help and reference texts of page 1.
@@ -115,7 +123,14 @@ void EnregistrerGraphismes(Etat& e) {
     BrancherFichierXY(e);
     // The astrolabe's limit declination, asked before its first drawing.
     EnregistrerRoute(e, Route::SaisieFami5, Saisie_Fami5);
+    // The accessory drawings of every type and the study of hour angles; the
+    // panel of print sheets saves the set-up.
+    EnregistrerRoute(e, Route::Accessoires, Graphisme_Quadrillage);
+    EnregistrerRoute(e, Route::EtudeAnglesHoraires, Etudes_Angles_Horaires);
+    e.dimensions.liens.Parametres_Ecrire = Parametres_Ecrire;
     // The generators of the families register here as they are built.
+    EnregistrerGenerateurFamille(e, 2, Graphismes_Fami2);
+    EnregistrerGenerateurFamille(e, 4, Graphismes_Fami4);
 }
 
 void EnregistrerActionsDessin(TableActions& actions, std::function<void(const std::string&)> zoneRapport) {

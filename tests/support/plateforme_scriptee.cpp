@@ -92,6 +92,8 @@ void SurfaceEnregistree::Cercle(double x, double y, double r, Couleur c, bool re
                      (remplir ? " plein=" + N(static_cast<double>(remplissage)) : ""));
 }
 void SurfaceEnregistree::Police(const std::string& nom, double taille, bool gras) {
+    police_ = nom;
+    taille_ = taille;
     appels.push_back("Police " + nom + " " + N(taille) + (gras ? " gras" : ""));
 }
 void SurfaceEnregistree::Position(double x, double y) { appels.push_back("Position " + N(x) + " " + N(y)); }
