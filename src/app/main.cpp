@@ -13,7 +13,6 @@
 #include "drawing/page8.h"
 #include "platform/qt/plateforme_qt.h"
 #include "skymap/carte_ciel_page.h"
-#include "tools/page12.h"
 #include "tools/page2.h"
 #include "tools/pages_navigation_page.h"
 
@@ -48,8 +47,7 @@ int main(int argc, char** argv) {
     auto pagesDessin = EnregistrerPageDessin(pages, actions);         // page 8
     auto pagesCiel = EnregistrerPagesCiel(pages, actions);            // pages 9 and 10
     auto pagePlanchette = EnregistrerPagePlanchette(pages, actions);  // page 2
-    auto pagesNavigation = EnregistrerPagesNavigation(pages, actions);  // pages 11 and 13
-    auto pagePoint = EnregistrerPagePoint(pages, actions);            // page 12
+    auto pagesNavigation = EnregistrerPagesNavigation(pages, actions);  // pages 11, 12 and 13
     pages.Page1().show();
     return app.exec();
 }

@@ -4,21 +4,17 @@
 #include <QRadioButton>
 #include <algorithm>
 
-#include "app/pages.h"
 #include "core/erreurs.h"
 #include "core/etat.h"
 #include "core/nombres.h"
 #include "core/sexagesimal.h"
 #include "tools/navigation.h"
+#include "tools/pages_navigation_page.h"
 #include "tools/point_deux_astres.h"
 
 namespace {
 
 using G = GenreControle;
-using CouleurBoutons::JauneClair;
-using CouleurBoutons::VertClair;
-constexpr long BleuClair = 0xFFFFC0;
-constexpr long BleuPale = 0xFFC0C0;
 
 // The bodies' fields on the left, the side option and the actions under
 // them; the results and the estimated place in the middle; the tables'
@@ -50,13 +46,13 @@ const std::vector<Controle>& ControlesForm12() {
          false, "", "Frame5"},
 
         {G::Bouton, "Command11", "CLS ", 120, 2760, 900, 495},
-        {G::Bouton, "Command1", "Exemple 1  cmd1", 1140, 2760, 1800, 495, BleuClair},
-        {G::Bouton, "Command2", "Exemple 2 Cmd2", 3060, 2760, 1800, 495, BleuClair},
-        {G::Bouton, "Command3", "Exemple 3 Cmd3", 4980, 2760, 1860, 495, BleuClair},
+        {G::Bouton, "Command1", "Exemple 1  cmd1", 1140, 2760, 1800, 495, FondCyanClair},
+        {G::Bouton, "Command2", "Exemple 2 Cmd2", 3060, 2760, 1800, 495, FondCyanClair},
+        {G::Bouton, "Command3", "Exemple 3 Cmd3", 4980, 2760, 1860, 495, FondCyanClair},
         {G::Bouton, "Command7", "Corriger la hauteur des astres. (réfraction)        Cmd 7", 120, 3375, 3300, 615},
         {G::Bouton, "Command10", "  Saisie de l'instant              (pour aH Gre.)    Cmd 10", 120, 4110, 3300,
          660},
-        {G::Bouton, "Command5", " Angle   parallactique  (Calcul du point)    Cmd5", 3540, 3375, 3300, 1395, VertClair,
+        {G::Bouton, "Command5", " Angle   parallactique  (Calcul du point)    Cmd5", 3540, 3375, 3300, 1395, FondVertClair,
          "Arial", 9.75, true},
 
         {G::Cadre, "Frame3", " Coordonnées calculées   Frame3", 6960, 120, 4320, 1140},
@@ -79,12 +75,12 @@ const std::vector<Controle>& ControlesForm12() {
          "Frame4"},
         {G::Texte, "Text12", "", 2040, 1560, 2160, 315, FondDefaut, "", 0, false, "", "Frame4"},
 
-        {G::Bouton, "Command6", "  Ah à Greenwich du Soleil et  planètes  Cmd6", 6960, 3480, 2100, 1290, JauneClair},
+        {G::Bouton, "Command6", "  Ah à Greenwich du Soleil et  planètes  Cmd6", 6960, 3480, 2100, 1290, FondJauneClair},
         {G::Bouton, "Command8", " Ah à Greenwich des étoiles brillantes  Cmd 8 ", 9180, 3480, 2100, 1290,
-         JauneClair},
+         FondJauneClair},
         {G::Bouton, "Command9", "Page 1    Cmd 9", 11400, 120, 1500, 615},
-        {G::Bouton, "Command4", "X", 11400, 840, 495, 495, BleuPale, "Arial Narrow", 15.75, true, "Quitter "},
-        {G::Bouton, "Command12", "X", 11400, 4275, 495, 495, BleuPale, "Arial Narrow", 15.75, true, "Quitter "},
+        {G::Bouton, "Command4", "X", 11400, 840, 495, 495, FondBleuClair, "Arial Narrow", 15.75, true, "Quitter "},
+        {G::Bouton, "Command12", "X", 11400, 4275, 495, 495, FondBleuClair, "Arial Narrow", 15.75, true, "Quitter "},
 
         {G::Texte, "Text13", "", 300, 4925, 14400, 375},
         {G::TexteRiche, "RichTextBox1", "", 300, 5300, 14400, 4000, FondFenetre, "Arial", 10},
@@ -98,39 +94,9 @@ const char* const ChampsResultats[4] = {"Text7", "Text8", "Text9", "Text10"};
 
 }  // namespace
 
-// ---- The holder --------------------------------------------------------------
-
-PagesPoint::PagesPoint(Etat& e_, LiensPages liens_) : e(e_), liens(std::move(liens_)) {}
-PagesPoint::~PagesPoint() = default;
-
-Form12& PagesPoint::Page12() {
-    if (!page12_) {
-        page12_ = std::make_unique<Form12>(*this);
-        page12_->Form_Load();
-    }
-    return *page12_;
-}
-
-void PagesPoint::MontrerPage12() {
-    Form12& p = Page12();
-    p.show();
-    p.raise();
-    p.activateWindow();
-}
-
-void PagesPoint::Enregistrer(TableActions& t) {
-    t.Enregistrer(ActionPage::Page12, [this](Etat&) { MontrerPage12(); });
-}
-
-std::unique_ptr<PagesPoint> EnregistrerPagePoint(Pages& pages, TableActions& actions) {
-    auto r = std::make_unique<PagesPoint>(pages.e, LiensDesPages(pages));
-    r->Enregistrer(actions);
-    return r;
-}
-
 // ---- Page 12 -----------------------------------------------------------------
 
-Form12::Form12(PagesPoint& pages)
+Form12::Form12(PagesNavigation& pages)
     : Formulaire(" Point géographique par deux astres         Form12", 14760, 9420), pages_(pages), e(pages.e) {
     Construire(ControlesForm12());
     Option("Option1")->setChecked(true);

@@ -6,47 +6,19 @@
 // estimated place. Worked examples, a refraction correction of the altitudes,
 // and the two navigation tables in the page's report box.
 //
-// PagesPoint makes the page, with its load step, at its first showing and
-// registers it for page 3's request.
-#include <memory>
+// The page is made with its load step at its first use and then stays
+// loaded (PagesNavigation).
+#include <functional>
 #include <string>
 
-#include "app/dispatch.h"
-#include "catalogue/page4.h"  // LiensPages
 #include "platform/qt/formulaire.h"
 
 struct Etat;
-class Pages;
-class Form12;
-
-class PagesPoint {
-public:
-    PagesPoint(Etat& e, LiensPages liens);
-    ~PagesPoint();
-    PagesPoint(const PagesPoint&) = delete;
-    PagesPoint& operator=(const PagesPoint&) = delete;
-
-    // The page, made with its load step at its first use.
-    Form12& Page12();
-    bool Page12Chargee() const { return page12_ != nullptr; }
-    void MontrerPage12();
-
-    // Registers page 12 (page 3's code 23).
-    void Enregistrer(TableActions& actions);
-
-    Etat& e;
-    LiensPages liens;
-
-private:
-    std::unique_ptr<Form12> page12_;
-};
-
-// Makes page 12's holder for the program's pages and registers it.
-std::unique_ptr<PagesPoint> EnregistrerPagePoint(Pages& pages, TableActions& actions);
+class PagesNavigation;
 
 class Form12 : public Formulaire {
 public:
-    explicit Form12(PagesPoint& pages);
+    explicit Form12(PagesNavigation& pages);
 
     // Load step: the page sized to the screen, the report box under the
     // fields, the estimated place shown.
@@ -68,6 +40,6 @@ private:
     void Traiter(const std::function<void()>& f);
     void Exemple(int n);
     void Tableau(void (*table)(Etat&));
-    PagesPoint& pages_;
+    PagesNavigation& pages_;
     Etat& e;
 };

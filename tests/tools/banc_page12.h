@@ -1,35 +1,22 @@
 #pragma once
-// A bench for page 12's tests: page 1 and page 3 on the scripted platform
-// (page 1's bench: Paris saved, the clock at 12 December 2026, 10 h 30 UT),
-// the computing actions, and page 12 registered.
-#include <QCoreApplication>
+// A bench for page 12's tests: the bench of the navigation pages (page 1 and
+// page 3 on the scripted platform, Paris saved, the clock at 12 December 2026,
+// 10 h 30 UT, the computing actions registered) with page 12 and helpers for
+// its fields.
 #include <QRadioButton>
-#include <QTest>
 
-#include <memory>
+#include <array>
 #include <string>
 
-#include "app/banc_pages.h"
+#include "tools/banc_pages_outils.h"
 #include "tools/page12.h"
 
 namespace banc_page12 {
 
-using namespace banc;
+using namespace banc_outils;
 
-struct BancPoint : Banc {
-    std::unique_ptr<PagesPoint> point;
-
-    BancPoint() {
-        EnregistrerActionsCalcul(actions);
-        point = EnregistrerPagePoint(pages, actions);
-        P1();
-    }
-    ~BancPoint() {
-        point.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    Form12& P12() { return point->Page12(); }
+struct BancPoint : BancOutils {
+    Form12& P12() { return navigation->Page12(); }
 
     // The six fields of the two bodies.
     void Champs(const std::array<std::string, 6>& v) {
@@ -37,7 +24,5 @@ struct BancPoint : Banc {
     }
     void Cote(int cote) { P12().Option(cote > 0 ? "Option1" : "Option2")->setChecked(true); }
 };
-
-inline void Cliquer(Formulaire& f, const std::string& nom) { QTest::mouseClick(f.Bouton(nom), Qt::LeftButton); }
 
 }  // namespace banc_page12

@@ -24,7 +24,7 @@ TEST(CapturePage12, ExempleEtTableDesEtoiles) {
     p.Command1_Click();
     p.Command5_Click();
     p.Command8_Click();
-    b.point->MontrerPage12();
+    b.P12().Montrer();
     QApplication::processEvents();
     const QImage page = p.grab().toImage();
     ASSERT_TRUE(page.save(QString::fromStdString((sortie / "page12.png").string())));

@@ -55,7 +55,7 @@ TEST(Page12, ChargementALaTailleDeLEcran) {
         // The place shown is the one of the load step; a later place changes
         // the course of the next fix but not these fields.
         b.e.lieu.Phi = 10;
-        b.point->MontrerPage12();
+        b.P12().Montrer();
         EXPECT_EQ(p.LireTexte("Text11"), SexaDm(48.83));
     }
 }
@@ -175,7 +175,7 @@ TEST(Page12, TablesEtPassages) {
     EXPECT_EQ(b.e.rapport.TexteRapport.rfind(CrLf + SeparateurEtoiles + "Lieu estimé : Paris" + CrLf, 0), 0u);
     EXPECT_EQ(b.t.systeme.bips, 2);
 
-    b.point->MontrerPage12();
+    b.P12().Montrer();
     Cliquer(p, "Command10");
     EXPECT_TRUE(b.P3().isVisible());
     Cliquer(p, "Command9");
@@ -219,7 +219,7 @@ TEST(Page12, AtteinteParLaPage1) {
     (void)p1;
     QTest::mouseClick(b.P3().Bouton("Command13"), Qt::LeftButton);
     EXPECT_TRUE(b.t.dialogues.Epuise());
-    ASSERT_TRUE(b.point->Page12Chargee());
+    ASSERT_TRUE(b.navigation->Page12Chargee());
     EXPECT_TRUE(b.P12().isVisible());
     EXPECT_EQ(b.P12().LireTexte("Text11"), SexaDm(b.e.lieu.Phi));
 }
