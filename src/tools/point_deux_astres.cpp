@@ -62,6 +62,12 @@ ResultatPoint Point_Deux_Astres(Etat& e) {
         return ResultatPoint::SansPoint;
     }
     const double d = AcosD(c);
+    // A cosine pushed to 1 by rounding: the arc is too small to tell the
+    // bodies apart.
+    if (sinD(d) < SinusArcNul) {
+        e.ui->MsgBox(MessageAstresConfondus, Boutons::OK | Boutons::Exclamation, TitrePoint);
+        return ResultatPoint::SansPoint;
+    }
 
     // Cosine of the angle at body 1 between body 2 and the zenith; beyond 1
     // the circles do not meet and the nearest point lies on the great circle

@@ -160,6 +160,15 @@ TEST(Point_Deux_Astres, SansPointNiNaN) {
         EXPECT_EQ(t.e.outils.LgTrouve, -7) << c.quoi;
         EXPECT_TRUE(t.dialogues.Epuise()) << c.quoi;
     }
+    // Two bodies 2e-7 degree apart: the arc's cosine comes out above 1 by
+    // rounding, which is said, then taken as 1: the bodies are one.
+    EtatDeTest t;
+    t.dialogues.Message(MessageCosinusArc).Message(MessageAstresConfondus);
+    Saisir(t.e, {30, -79.98944, 12, 30, -79.9894398, 12}, 1);
+    EXPECT_EQ(Point_Deux_Astres(t.e), ResultatPoint::SansPoint);
+    EXPECT_EQ(t.dialogues.Journal().at(0).boutons, Boutons::OK | Boutons::Critique);
+    EXPECT_EQ(t.dialogues.Journal().at(0).titre, "ZidIrAdad");
+    EXPECT_EQ(t.e.outils.PhiTrouve, 0);
 }
 
 TEST(Point_Deux_Astres, HauteurOuDeclinaisonAuDelaDe90) {
