@@ -1,6 +1,5 @@
 #include "tools/page12.h"
 
-#include <QCoreApplication>
 #include <QRadioButton>
 #include <algorithm>
 

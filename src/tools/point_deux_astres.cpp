@@ -27,7 +27,7 @@ double SinusArc(double d1, double G1, double d2, double G2) {
 }
 
 // Below this the two bodies are one point or two opposite points (an arc of
-// about 2e-7 arc second): their altitude circles are the same circle or
+// about 0.0002 arc second): their altitude circles are the same circle or
 // parallel ones, and give no point.
 constexpr double SinusArcNul = 1e-9;
 
