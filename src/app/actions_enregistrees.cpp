@@ -19,7 +19,9 @@
 #include "reports/meme_declinaison.h"
 #include "dial/saisies_familles.h"
 #include "drawing/fichier_xy.h"
+#include "graphics/contours.h"
 #include "graphics/graphismes.h"
+#include "graphics/graphismes_fami1.h"
 #include "reports/calendriers.h"
 #include "reports/tables_soleil.h"
 #include "texts/bibliographie.h"
@@ -94,7 +96,10 @@ void EnregistrerGraphismes(Etat& e) {
     BrancherFichierXY(e);
     // The astrolabe's limit declination, asked before its first drawing.
     EnregistrerRoute(e, Route::SaisieFami5, Saisie_Fami5);
+    // The contours and construction lines, before the generators of families 5, 7 and 9.
+    EnregistrerRoute(e, Route::Contours, Contours_Et_Lignes_De_Realisation);
     // The generators of the families register here as they are built.
+    EnregistrerGenerateurFamille(e, 1, Graphismes_Fami1);
 }
 
 void EnregistrerActionsDessin(TableActions& actions, std::function<void(const std::string&)> zoneRapport) {

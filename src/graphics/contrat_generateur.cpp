@@ -116,30 +116,22 @@ bool StockerDisqueEtoile(Etat& e, double rang, double x, double yBas, double dia
     return true;
 }
 
-double SecondesEcoulees(double debut, double fin) {
-    double t = fin - debut;
-    if (t < 0) t += 86400;
-    return t;
-}
-
-namespace {
-
-template <class Question>
-auto Chronometrer(Etat& e, Question&& q) {
+void QuestionsChronometrees(Etat& e, const std::function<void()>& questions) {
     e.graphismes.TimerDialogue = e.plateforme.horloge->SecondesDepuisMinuit();
-    auto reponse = q();
+    questions();
     const double t = SecondesEcoulees(e.graphismes.TimerDialogue, e.plateforme.horloge->SecondesDepuisMinuit());
     e.graphismes.TempsDialogues += Arrondi(t, 3);
-    return reponse;
 }
 
-}  // namespace
-
 int MsgBoxChronometree(Etat& e, const std::string& prompt, int boutons, const std::string& titre) {
-    return Chronometrer(e, [&] { return e.ui->MsgBox(prompt, boutons, titre); });
+    int reponse = 0;
+    QuestionsChronometrees(e, [&] { reponse = e.ui->MsgBox(prompt, boutons, titre); });
+    return reponse;
 }
 
 std::string InputBoxChronometree(Etat& e, const std::string& prompt, const std::string& titre,
                                  const std::string& defaut) {
-    return Chronometrer(e, [&] { return e.ui->InputBox(prompt, titre, defaut); });
+    std::string reponse;
+    QuestionsChronometrees(e, [&] { reponse = e.ui->InputBox(prompt, titre, defaut); });
+    return reponse;
 }

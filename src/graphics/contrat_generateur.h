@@ -27,7 +27,10 @@
 //    stores nothing).
 // 5. Questions to the user: MsgBoxChronometree / InputBoxChronometree add the
 //    time spent answering to TempsDialogues.
+#include <functional>
 #include <string>
+
+#include "platform/services.h"  // SecondesEcoulees
 
 struct Etat;
 
@@ -78,13 +81,11 @@ bool StockerLettrePoint(Etat& e, double code, double x, double yBas, double drap
 bool StockerNomEtoile(Etat& e, double rang, double x, double yBas, double drapeau = 1);
 bool StockerDisqueEtoile(Etat& e, double rang, double x, double yBas, double diametre, double drapeau = 1);
 
-// Seconds from `debut` to `fin` read off the clock (seconds since midnight):
-// a run across midnight gains a day.
-double SecondesEcoulees(double debut, double fin);
-
 // A question timed as the generators time theirs: the clock in TimerDialogue
 // just before; just after, the seconds spent, to 3 decimals, added to
 // TempsDialogues.
 int MsgBoxChronometree(Etat& e, const std::string& prompt, int boutons, const std::string& titre);
 std::string InputBoxChronometree(Etat& e, const std::string& prompt, const std::string& titre,
                                  const std::string& defaut);
+// Several questions timed together, as one: `questions` asks them.
+void QuestionsChronometrees(Etat& e, const std::function<void()>& questions);

@@ -1,6 +1,7 @@
 #pragma once
 // The other services of the platform: clipboard, printer, clock, and the small
 // calls for the pointer, the beep and the event pump.
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -59,6 +60,13 @@ public:
     // Seconds since local midnight, with fractions.
     virtual double SecondesDepuisMinuit() = 0;
 };
+
+// Seconds from `debut` to `fin`, two readings of SecondesDepuisMinuit: a span
+// across midnight still counts from `debut`.
+inline double SecondesEcoulees(double debut, double fin) {
+    const double x = fin - debut;
+    return x - 86400 * std::floor(x / 86400);
+}
 
 // The screen's size in twips (1/1440 inch; 15 twips make a pixel at 96 dpi).
 struct TailleEcran {

@@ -149,11 +149,6 @@ std::optional<double> Pas(Etat& e, PagesCiel& pages) {
 
 }  // namespace
 
-double SecondesEcoulees(double debut, double maintenant) {
-    const double x = maintenant - debut;
-    return x - SecondesParJour * std::floor(x / SecondesParJour);
-}
-
 std::optional<double> VueDuCiel_Animation_Depart(Etat& e, PagesCiel& pages) {
     if (e.ciel.animation.EnCours) return std::nullopt;
     return Proteger(e, [&] { return Depart(e, pages); });

@@ -7,15 +7,16 @@
 #include <optional>
 #include <string>
 
+#include "platform/services.h"
+
 struct Etat;
 class PagesCiel;
 
 inline const std::string MessageErreurVitesse = "Erreur  Animation Vitesse";
 inline constexpr double SecondesParJour = 86400;
 
-// Seconds from `debut` to `maintenant`, two readings of a clock that goes
-// back to 0 at midnight: a wait across midnight still ends at its pace.
-double SecondesEcoulees(double debut, double maintenant);
+// SecondesEcoulees (two readings of the clock, across midnight too) is the
+// platform's.
 
 // A speed option starts a run, Ciel_Vitesse already set: the stop button
 // shown, the instant read from the settings page's fields, the messages once
