@@ -1,0 +1,142 @@
+#pragma once
+// A bench for the tests of the dial generators: a scripted state with the
+// catalogues, the whole dial geometry, the real point file in a fresh data
+// folder, the contours and the family-1 generator registered as the program
+// registers them, a fixed clock and instant, and Paris as the place. Records
+// are read back from the file; golden files live in tests/graphics/attendus.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/dossier_temporaire.h"
+#include "catalogue/indications.h"
+#include "catalogue/tableau_indications.h"
+#include "catalogue/types_cadrans.h"
+#include "core/etat.h"
+#include "core/plan_cadran.h"
+#include "dial/calculs_xy.h"
+#include "drawing/fichier_xy.h"
+#include "graphics/contours.h"
+#include "graphics/graphismes.h"
+#include "graphics/graphismes_fami1.h"
+#include "graphics/point_xy.h"
+#include "support/plateforme_scriptee.h"
+
+namespace banc_generateurs {
+
+namespace fs = std::filesystem;
+
+struct Banc {
+    DossierTemporaire dossier;
+    EtatDeTest t;
+    Etat& e = t.e;
+
+    Banc() {
+        fs::create_directories(dossier.Donnees());
+        e.reglages.DossierFichiers = dossier.Donnees().string();
+        Typo_Cadran_Noms(e);
+        Typo_Indication_Nom(e);
+        EnregistrerGeometrieCadran(e);
+        BrancherFichierXY(e);
+        EnregistrerRoute(e, Route::Contours, Contours_Et_Lignes_De_Realisation);
+        EnregistrerGenerateurFamille(e, 1, Graphismes_Fami1);
+        e.lieu.Lieu = "Paris (Observatoire) ";
+        e.lieu.Phi = 48.83;
+        e.lieu.Lg = -2.33;
+        e.dimensions.Unite = 100;
+        e.instant.An = 2026;
+        e.instant.Mo = 3;
+        e.instant.Jo = 11;
+        e.instant.He = 10;
+        e.reglages.TxtMois = "3";
+        t.horloge.local = {2026, 12, 12, 11, 30, 0};
+        t.horloge.secondes = 41400;
+        Cadran(250, 0, 0);
+    }
+
+    // The dial: type, plane and its angles, and the per-type table.
+    Banc& Cadran(int type, double Dg, double Z) {
+        e.cadran.Typca = type;
+        e.plan.Dg = Dg;
+        e.plan.Z = Z;
+        Coordonnées_CHE(e);
+        Tableau(e);
+        return *this;
+    }
+    // A place and its horizontal plane, facing the equator as the entry
+    // dialogue forces it.
+    Banc& Horizontal(int type, double Phi) {
+        e.lieu.Phi = Phi;
+        return Cadran(type, 90 - 90 * (Phi > 0 ? 1 : (Phi < 0 ? -1 : 0)), 0);
+    }
+    Banc& Lieu(double Phi) {
+        e.lieu.Phi = Phi;
+        return Cadran(e.cadran.Typca, e.plan.Dg, e.plan.Z);
+    }
+
+    // One run of the driver for the indication.
+    void Dessiner(int indication) {
+        e.cadran.Numéro_Indication = indication;
+        Graphismes_Répartition(e);
+    }
+
+    fs::path Fichier() const { return Fichier_XY(e); }
+    std::string Contenu() const { return LireTout(Fichier()); }
+    // The records of the file, in order.
+    std::vector<PointXY> Points() const {
+        std::vector<PointXY> v;
+        const std::string c = Contenu();
+        std::size_t debut = 0;
+        while (debut < c.size()) {
+            std::size_t fin = c.find("\r\n", debut);
+            if (fin == std::string::npos) fin = c.size();
+            if (auto p = LirePointXY(std::string_view(c).substr(debut, fin - debut))) v.push_back(*p);
+            debut = fin + 2;
+        }
+        return v;
+    }
+};
+
+// The records whose comment begins with `debut`.
+inline std::vector<PointXY> Commencant(const std::vector<PointXY>& v, const std::string& debut) {
+    std::vector<PointXY> r;
+    for (const PointXY& p : v)
+        if (p.Commentaire.rfind(debut, 0) == 0) r.push_back(p);
+    return r;
+}
+
+// The file compared with its golden copy tests/graphics/attendus/<nom>.txt.
+// With UMBRAFEX_ECRIRE_ATTENDUS=1 in the environment the golden copy is
+// written instead (and the test fails, so that it is looked at).
+inline void ComparerAuFichierAttendu(const std::string& contenu, const std::string& nom) {
+    const fs::path attendu = fs::path(UMBRAFEX_SOURCES) / "tests" / "graphics" / "attendus" / (nom + ".txt");
+    const char* ecrire = std::getenv("UMBRAFEX_ECRIRE_ATTENDUS");
+    if (ecrire && std::string(ecrire) == "1") {
+        fs::create_directories(attendu.parent_path());
+        EcrireTout(attendu, contenu);
+        ADD_FAILURE() << "fichier attendu écrit : " << attendu;
+        return;
+    }
+    ASSERT_TRUE(fs::exists(attendu)) << attendu;
+    const std::string a = LireTout(attendu);
+    if (a == contenu) return;
+    // The first line that differs, to be read in the failure.
+    std::size_t i = 0, ligne = 1;
+    while (i < a.size() && i < contenu.size() && a[i] == contenu[i]) {
+        if (a[i] == '\n') ++ligne;
+        ++i;
+    }
+    auto extrait = [&](const std::string& t) {
+        const std::size_t d = t.rfind('\n', i == 0 ? 0 : i - 1);
+        const std::size_t debut = d == std::string::npos ? 0 : d + 1;
+        return t.substr(debut, t.find('\n', i) - debut);
+    };
+    ADD_FAILURE() << nom << " : ligne " << ligne << " diffère\n attendu : " << extrait(a) << "\n obtenu  : "
+                  << extrait(contenu);
+}
+
+}  // namespace banc_generateurs
