@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,15 @@ struct Banc {
         return Cadran(e.cadran.Typca, e.plan.Dg, e.plan.Z);
     }
 
+    // A new drawing, as the erase of the point file leaves it: no file, no
+    // header nor contour written, no label anchor.
+    void NouveauFichier() {
+        fs::remove(Fichier());
+        e.graphismes.EnteteEcrit = 0;
+        e.graphismes.ContourTrace = 0;
+        e.dessin.Tables_Etiquettes = {};
+    }
+
     // One run of the driver for the indication.
     void Dessiner(int indication) {
         e.cadran.Numéro_Indication = indication;
@@ -107,6 +117,48 @@ inline std::vector<PointXY> Commencant(const std::vector<PointXY>& v, const std:
     for (const PointXY& p : v)
         if (p.Commentaire.rfind(debut, 0) == 0) r.push_back(p);
     return r;
+}
+
+// How many records satisfy `p`.
+template <class P>
+std::size_t Compter(const std::vector<PointXY>& v, P p) {
+    std::size_t n = 0;
+    for (const PointXY& r : v) n += p(r) ? 1 : 0;
+    return n;
+}
+
+// The index of the first record whose comment is `commentaire` (v.size() when none).
+inline std::size_t Indice(const std::vector<PointXY>& v, const std::string& commentaire) {
+    std::size_t i = 0;
+    while (i < v.size() && v[i].Commentaire != commentaire) ++i;
+    return i;
+}
+
+// No coordinate of the file is not a number or infinite.
+inline bool SansNombreInvalide(const std::string& contenu) {
+    for (const char* t : {"nan", "NaN", "inf", "Inf"})
+        if (contenu.find(t) != std::string::npos) return false;
+    return true;
+}
+
+// The anchor of an hour numeral in a layer, when its flag is set.
+struct Ancre {
+    double x, y;
+};
+inline std::optional<Ancre> AncreHoraire(const Etat& e, int heure, int couche) {
+    const auto& t = e.dessin.Tables_Etiquettes.TabChiffresHoraires;
+    if (t.Lire(heure, 0, 1, couche) != 1) return std::nullopt;
+    return Ancre{t.Lire(heure, 0, 0, couche), t.Lire(heure, 1, 0, couche)};
+}
+inline std::optional<Ancre> AncreSigne(const Etat& e, int signe) {
+    const auto& t = e.dessin.Tables_Etiquettes.TabSignesZodiaque;
+    if (t.Lire(signe, 0, 1, 0) != 1) return std::nullopt;
+    return Ancre{t.Lire(signe, 0, 0, 0), t.Lire(signe, 1, 0, 0)};
+}
+inline std::optional<Ancre> AncreLettre(const Etat& e, char lettre) {
+    const auto& t = e.dessin.Tables_Etiquettes.TabLettresPoints;
+    if (t.Lire(lettre, 0, 0, 1) != 1) return std::nullopt;
+    return Ancre{t.Lire(lettre, 0, 0, 0), t.Lire(lettre, 0, 1, 0)};
 }
 
 // The file compared with its golden copy tests/graphics/attendus/<nom>.txt.

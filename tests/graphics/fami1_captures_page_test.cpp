@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "banc_generateurs.h"
+#include "core/compteurs.h"
+#include "core/nombres.h"
 #include "support/qt/dessin_fichier_xy.h"
 
 using namespace banc_generateurs;
@@ -105,8 +107,11 @@ TEST(Fami1Captures, SinueusesDuCercle) {
     Banc b;
     b.e.dimensions.Unite = 60;
     b.Cadran(300, -28, 90);
+    b.e.noyau.CompterAppels = -1;
     b.t.dialogues.Saisie(" Courbe pour une seule heure ou plusieurs ? \r\n Pour une seule la choisir :  ", "Toutes");
     b.Dessiner(3290);
+    // 18 hours of 401 points, a date search each.
+    EXPECT_EQ(LireNombre(b.e.noyau.CompteursAppels[Compteur::DatLV]), 18 * 401);
     const Capture c = Saisir(b, "fami1_sinueuses_cercle", 2.2);
     std::vector<int> parCouleur(16, 0), vus(16, 0);
     for (const Milieu& m : MilieuxDesSegments(b.Points(), "heure TML : ")) {

@@ -136,10 +136,11 @@ void VerifierAnglesDepuisMidi(const std::map<int, LigneEntiere>& lignes, double 
 }
 
 TEST(Fami1Geometrie, CadransHorizontaux) {
+    Banc b;
     for (int type : {250, 260}) {
         for (double Phi : Latitudes) {
             SCOPED_TRACE(std::to_string(type) + " à " + std::to_string(Phi));
-            Banc b;
+            b.NouveauFichier();
             b.Horizontal(type, Phi);
             const auto lignes = VerifierLignes(b);
             EXPECT_GE(lignes.size(), 13u);
@@ -152,11 +153,12 @@ TEST(Fami1Geometrie, CadransVerticauxEtIncline) {
     const std::vector<Plan> plans = {
         {-60, 90, "vertical -60"}, {-28, 90, "vertical -28"}, {0, 90, "vertical sud"}, {45, 90, "vertical 45"},
         {30, 60, "incliné 30/60"}};
+    Banc b;
     for (int type : {250, 260}) {
         for (double Phi : Latitudes) {
             for (const Plan& p : plans) {
                 SCOPED_TRACE(std::to_string(type) + " " + p.nom + " à " + std::to_string(Phi));
-                Banc b;
+                b.NouveauFichier();
                 b.e.lieu.Phi = Phi;
                 b.Cadran(type, p.Dg, p.Z);
                 const auto lignes = VerifierLignes(b);
@@ -176,11 +178,12 @@ TEST(Fami1Geometrie, CadransVerticauxEtIncline) {
 TEST(Fami1Geometrie, SousStylaireDuContour) {
     const std::vector<Plan> plans = {{-1, -1, "horizontal"}, {-28, 90, "vertical -28"}, {0, 90, "vertical sud"},
                                      {45, 90, "vertical 45"}, {30, 60, "incliné 30/60"}};
+    Banc b;
     for (int type : {250, 260, 300, 310, 320, 330}) {
         for (double Phi : {-35.0, 48.83}) {
             for (const Plan& p : plans) {
                 SCOPED_TRACE(std::to_string(type) + " " + p.nom + " à " + std::to_string(Phi));
-                Banc b;
+                b.NouveauFichier();
                 if (p.Z < 0) {
                     b.Horizontal(type, Phi);
                 } else {
