@@ -84,21 +84,19 @@ Saisons DessinerSaisons(Banc& b, int reponse) {
 // No: the five season lines (-90, 0, 90, 180, 270: the winter solstice
 // twice), red. Yes: thirteen, the eight thirds of seasons in colour 3.
 TEST(Fami1Saisons, SaisonsOuTiers) {
-    {
+    struct Cas {
+        int reponse;
+        std::size_t tiers;
+    } cas[] = {{Reponse::Non, 0}, {Reponse::Oui, 8}};
+    for (const Cas& c : cas) {
         Banc b;
         b.e.dimensions.Unite = 50;
         b.Horizontal(300, 48.83);
-        const Saisons s = DessinerSaisons(b, Reponse::Non);
+        const Saisons s = DessinerSaisons(b, c.reponse);
         EXPECT_EQ(s.rouges, 4u);
-        EXPECT_EQ(s.tiers, 0u);
-        ComparerAuFichierAttendu(b.Contenu(), "5620_300_non");
+        EXPECT_EQ(s.tiers, c.tiers);
+        if (c.reponse == Reponse::Non) ComparerAuFichierAttendu(b.Contenu(), "5620_300_non");
     }
-    Banc b;
-    b.e.dimensions.Unite = 50;
-    b.Horizontal(300, 48.83);
-    const Saisons s = DessinerSaisons(b, Reponse::Oui);
-    EXPECT_EQ(s.rouges, 4u);
-    EXPECT_EQ(s.tiers, 8u);
 }
 
 // The sky map leaves its counter at any value: the cycle starts within 0..2

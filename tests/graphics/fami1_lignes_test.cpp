@@ -258,6 +258,24 @@ TEST(Fami1Carre, RayonsChiffres) {
     ComparerAuFichierAttendu(b.Contenu(), "5100_260_3030");
 }
 
+// True time of another place 15 degrees east: its 13 h line is the place's
+// own noon line; the lines green-blue (colour 3).
+TEST(Fami1Carre, HeureVraieDUnAutreLieu) {
+    Banc b;
+    b.Horizontal(250, 48.83);
+    b.Dessiner(3030);
+    const auto midi = Commencant(b.Points(), "H.vr." + SexaHm(12.0));
+    b.NouveauFichier();
+    b.t.dialogues.Saisie(QuestionLgAutreLieu, "-17.33");
+    b.Dessiner(3070);
+    const auto treize = Commencant(b.Points(), "H.vr." + SexaHm(13.0));
+    ASSERT_EQ(midi.size(), 1u);
+    ASSERT_EQ(treize.size(), 1u);
+    EXPECT_EQ(treize[0].x, midi[0].x);
+    EXPECT_EQ(treize[0].y, midi[0].y);
+    EXPECT_EQ(treize[0].Couleur, 3);
+}
+
 // An indication the case does not program: the message once, no line; the
 // notes and the frame are still written.
 TEST(Fami1Carre, IndicationNonProgrammee) {
