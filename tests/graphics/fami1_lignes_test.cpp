@@ -452,6 +452,28 @@ TEST(Fami1Sinueuses, TempsUniverselEtTempsMoyen) {
     }
 }
 
+// Universal Time counts from the meridian of Greenwich, local mean time from
+// the place's: 15 degrees west, the line of 13 h UT is the line of noon of
+// local mean time, point for point.
+TEST(Fami1Sinueuses, TempsUniverselDecaleParLaLongitude) {
+    std::vector<std::vector<std::pair<double, double>>> lignes;
+    for (auto [indication, heure] : {std::pair{3250, "13"}, std::pair{3290, "12"}}) {
+        Banc b;
+        b.e.dimensions.Unite = 50;
+        b.e.cadran.lignes.Allege = -1;
+        b.e.lieu.Lg = 15;
+        b.Horizontal(330, 48.83);
+        b.t.dialogues.Saisie(QuestionHeure, heure);
+        b.Dessiner(indication);
+        std::vector<std::pair<double, double>> points;
+        for (const PointXY& p : b.Points())
+            if (p.Commentaire.find(" Eq =") != std::string::npos) points.emplace_back(p.x, p.y);
+        lignes.push_back(points);
+    }
+    EXPECT_EQ(lignes[0].size(), 73u);
+    EXPECT_EQ(lignes[0], lignes[1]);
+}
+
 // --- Ellipses of the column dial -------------------------------------------
 
 TEST(Fami1Colonne, EllipsesEtCadre) {
