@@ -25,6 +25,8 @@ public:
     void Point(double, double, Couleur) override {}
     void Cercle(double x, double, double, Couleur, bool, Couleur) override { benchmark::DoNotOptimize(x); }
     void Police(const std::string&, double, bool) override {}
+    std::string PoliceEnUsage() const override { return "Arial"; }
+    double TaillePolice() const override { return 8; }
     void Position(double, double) override {}
     void Texte(const std::string& t, Couleur) override { benchmark::DoNotOptimize(t.data()); }
     double LargeurTexte(const std::string&) override { return 0; }

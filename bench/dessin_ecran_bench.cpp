@@ -36,6 +36,8 @@ public:
     void Point(double, double, Couleur) override {}
     void Cercle(double, double, double, Couleur, bool, Couleur) override {}
     void Police(const std::string&, double, bool) override {}
+    std::string PoliceEnUsage() const override { return "Arial"; }
+    double TaillePolice() const override { return 8; }
     void Position(double, double) override {}
     void Texte(const std::string&, Couleur) override {}
     double LargeurTexte(const std::string&) override { return 0; }

@@ -2,16 +2,22 @@
 // at Paris, the questions answered by a dialogue that gives the year 2026, the
 // hour 12, Universal Time, -60 degrees of azimuth, seconds, the true rises and
 // sets, every day (not Sundays only) and the set-up's plane. The ordinary
-// calendar and the prayer table (default norms) are measured the same way.
+// calendar and the prayer table (default norms) are measured the same way,
+// and so are the Moon's correction table and the reports of one instant
+// (page 3's epoch 14 March 2026, 21 h 30 UT, or 14 January for the phases'
+// 14 lunations).
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "core/etat.h"
+#include "core/nombres.h"
 #include "platform/dialogues.h"
 #include "reports/bedos_de_celles.h"
 #include "reports/levers_couchers.h"
 #include "reports/meme_declinaison.h"
+#include "reports/rapport_instant.h"
+#include "reports/rapports_lune.h"
 #include "reports/calendriers.h"
 #include "reports/tables_soleil.h"
 
@@ -32,7 +38,9 @@ public:
     }
 };
 
-void MesurerTable(benchmark::State& state, void (*table)(Etat&)) {
+// `mois`: the month of page 3's epoch for the reports of one instant (0: the
+// tables, which ask their year).
+void MesurerTable(benchmark::State& state, void (*table)(Etat&), double mois = 0) {
     Etat e;
     Reponses dialogues;
     Plateforme p = e.plateforme;
@@ -46,6 +54,14 @@ void MesurerTable(benchmark::State& state, void (*table)(Etat&)) {
     e.astre.Epsi = 23.4362;
     for (auto _ : state) {
         e.instant.An = 2026;
+        if (mois != 0) {
+            e.instant.Mo = mois;
+            e.instant.Jo = 14;
+            e.instant.He = 21.5;
+            e.reglages.TxtAn = TexteNombre(2026);
+            e.reglages.TxtMois = TexteNombre(mois);
+            e.reglages.TxtJour = TexteNombre(14);
+        }
         table(e);
         benchmark::DoNotOptimize(e.rapport.TexteRapport.size());
     }
@@ -67,5 +83,11 @@ BENCHMARK_CAPTURE(MesurerTable, BedosDeCellesUT, Tables_BedosDeCelles_UT)->Unit(
 BENCHMARK_CAPTURE(MesurerTable, DatesMemeDeclinaison, Table_Dates_MemeDeclinaison)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(MesurerTable, CalendrierOrdinaire, Calendrier_Ordinaire)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(MesurerTable, HorairesPrieres, Horaires_Prieres)->Unit(benchmark::kMillisecond);
+// The Moon's lag behind the mean Sun: a Moon corrected for the place each day.
+BENCHMARK_CAPTURE(MesurerTable, CorrectionLuneSoleilMoyen, Table_CorrectionLune_SoleilMoyen)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MesurerTable, EphemeridesInstant, Rapport_Ephemerides_Instant, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MesurerTable, LuneInstant, Rapport_Lune_Instant, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MesurerTable, PhasesLuneJanvier, Rapport_PhasesLune, 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -17,9 +17,14 @@
 #include "reports/bedos_de_celles.h"
 #include "reports/levers_couchers.h"
 #include "reports/meme_declinaison.h"
+#include "reports/rapport_instant.h"
+#include "reports/rapports_lune.h"
 #include "dial/saisies_familles.h"
 #include "drawing/fichier_xy.h"
+#include "graphics/analemmatiques.h"
+#include "graphics/accessoires.h"
 #include "graphics/contours.h"
+#include "graphics/etude_angles_horaires.h"
 #include "graphics/graphismes.h"
 #include "graphics/graphismes_fami1.h"
 #include "reports/calendriers.h"
@@ -27,6 +32,8 @@
 #include "texts/bibliographie.h"
 #include "texts/devises.h"
 #include "texts/generalites.h"
+#include "tools/dates_soleil.h"
+#include "tools/horizon_terrestre.h"
 
 void Exemples_Numeriques(Etat& e) {
     int r = e.ui->MsgBox(" Réfraction atmosphérique ?  ", Boutons::OuiNon, " Réfraction atmosphérique OUI  ou NON  ? ");
@@ -59,6 +66,11 @@ void EnregistrerActionsCalcul(TableActions& actions) {
     actions.Enregistrer(ActionPage::ExemplesNumeriques, Exemples_Numeriques);
     // Moon (request code 24).
     actions.Enregistrer("Table_Lune", Table_Lune);
+    // Reports of one instant and of the Moon: page 3's codes 2, 3, 8 and 9.
+    actions.Enregistrer("Rapport_Ephemerides_Instant", Rapport_Ephemerides_Instant);
+    actions.Enregistrer("Rapport_Lune_Instant", Rapport_Lune_Instant);
+    actions.Enregistrer("Rapport_PhasesLune", Rapport_PhasesLune);
+    actions.Enregistrer("Table_CorrectionLune_SoleilMoyen", Table_CorrectionLune_SoleilMoyen);
     // Yearly Sun tables: page 1's menu, and page 3's codes 1, 28 and 29.
     actions.Enregistrer("Table_Declinaison_Soleil", Table_Declinaison_Soleil);
     actions.Enregistrer("Table_EquationDuTemps", Table_EquationDuTemps);
@@ -84,6 +96,10 @@ void EnregistrerActionsCalcul(TableActions& actions) {
     actions.Enregistrer("Liste_PaquesPrecoces_AscensionsTardives", Liste_PaquesPrecoces_AscensionsTardives);
     // Dial parameters: the entry of page 1's graph items.
     actions.Enregistrer(ActionPage::SaisieParametres, Saisie_Parametres_Repartition);
+    // Measurement tools: page 3's codes 15, 16 and 25.
+    actions.Enregistrer("Hauteur_Horizon_Terrestre", Hauteur_Horizon_Terrestre);
+    actions.Enregistrer("Dates_Par_Azimut_Hauteur", Dates_Par_Azimut_Hauteur);
+    actions.Enregistrer("Dates_Declinaison_Millenaire", Dates_Declinaison_Millenaire);
     // Catalogues: the classification report of page 1's menu.
     actions.Enregistrer("Systeme_Classification", Systeme_Classification);
     // Help and reference texts of page 1.
@@ -96,10 +112,16 @@ void EnregistrerGraphismes(Etat& e) {
     BrancherFichierXY(e);
     // The astrolabe's limit declination, asked before its first drawing.
     EnregistrerRoute(e, Route::SaisieFami5, Saisie_Fami5);
+    // The accessory drawings of every type and the study of hour angles; the
+    // panel of print sheets saves the set-up.
+    EnregistrerRoute(e, Route::Accessoires, Graphisme_Quadrillage);
+    EnregistrerRoute(e, Route::EtudeAnglesHoraires, Etudes_Angles_Horaires);
+    e.dimensions.liens.Parametres_Ecrire = Parametres_Ecrire;
     // The contours and construction lines, before the generators of families 5, 7 and 9.
     EnregistrerRoute(e, Route::Contours, Contours_Et_Lignes_De_Realisation);
     // The generators of the families register here as they are built.
     EnregistrerGenerateurFamille(e, 1, Graphismes_Fami1);
+    EnregistrerGenerateurFamille(e, 4, Graphismes_Fami4);
 }
 
 void EnregistrerActionsDessin(TableActions& actions, std::function<void(const std::string&)> zoneRapport) {

@@ -10,7 +10,8 @@ struct EtatReglages {
     int DateDuJourPrise = 0;       // -1 once the clock was read in the run
     std::string Suite_Parametres;  // " Non suite" when no saved parameters were found
     std::string ReponseTexte;      // last Yes/No answer: "6", "7" or "2"
-    int Page2DejaAtteinte = 0;
+    int Page2DejaAtteinte = 0;     // -1 once page 3 has shown page 2: page 1 opens it directly
+    int ChampsPage2Remplis = 0;    // -1 once page 2's epoch and place fields were filled
     int Selecteur = 0;             // action that page 3 runs
 
     // The data folder: the current directory followed by Fichiers_Umbrafex.

@@ -13,6 +13,7 @@
 #include "drawing/page8.h"
 #include "platform/qt/plateforme_qt.h"
 #include "skymap/carte_ciel_page.h"
+#include "tools/page2.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ namespace {
 // registered answers that it is not available in this version.
 void EnregistrerActions(TableActions& actions, Pages& pages) {
     EnregistrerActionsCalcul(actions);
+    EnregistrerRapportsPage1(actions, pages);
     EnregistrerActionsDessin(actions, [&pages](const std::string& texte) { pages.ZoneRapport(texte); });
     // The pages of later subsystems register here as they land.
 }
@@ -43,6 +45,7 @@ int main(int argc, char** argv) {
     auto pageParametres = EnregistrerPageParametres(pages, actions);  // page 5
     auto pagesDessin = EnregistrerPageDessin(pages, actions);         // page 8
     auto pagesCiel = EnregistrerPagesCiel(pages, actions);            // pages 9 and 10
+    auto pagePlanchette = EnregistrerPagePlanchette(pages, actions);  // page 2
     pages.Page1().show();
     return app.exec();
 }

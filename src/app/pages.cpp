@@ -6,6 +6,7 @@
 #include "app/page1.h"
 #include "app/page3.h"
 #include "core/etat.h"
+#include "reports/rapports_lune.h"
 
 Pages::Pages(Etat& etat, TableActions& table)
     : Quitter([] { QCoreApplication::quit(); }), e(etat), actions(table) {}
@@ -79,3 +80,10 @@ void Pages::RappelPage3() { Page3().Command10_Click(); }
 void Pages::LegendeCommande13(const std::string& legende) { Page3().EcrireLegende("Command13", legende); }
 
 void Pages::FondCommande13(long bbggrr) { Page3().Fond("Command13", bbggrr); }
+
+void EnregistrerRapportsPage1(TableActions& actions, Pages& pages) {
+    actions.Enregistrer("Rapport_PhasesLune", [&pages](Etat& e) {
+        pages.ZoneRapport("");
+        Rapport_PhasesLune(e);
+    });
+}

@@ -52,3 +52,7 @@ private:
     std::unique_ptr<Form1> page1_;
     std::unique_ptr<Form3> page3_;
 };
+
+// The reports that work on page 1's report area besides their text, registered
+// over the computing actions: the Moon phases report empties the area first.
+void EnregistrerRapportsPage1(TableActions& actions, Pages& pages);

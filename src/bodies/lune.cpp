@@ -9,6 +9,8 @@
 
 double Reduire24(double x) { return x - 24 * std::floor(x / 24); }
 
+double PassageLePlusProche(double tp, double he) { return tp + 24 * std::round((he - tp) / 24); }
+
 namespace {
 
 // Transit hour over the meridian for right ascension ad, folded into [-12, 12).

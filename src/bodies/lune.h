@@ -18,3 +18,10 @@ void AdDeLune_Topocentrique(Etat& e);
 
 // x - 24 floor(x / 24), in [0, 24).
 double Reduire24(double x);
+
+// The transit of hour tp (known modulo 24 h, such as Lune_TP) nearest to the
+// hour he: tp moved by whole days. Taken as it comes, a transit near 12 h UT
+// flips between the date and the day before from one step of a search to the
+// next, and the search ends on the wrong transit, up to an hour off, around
+// every new Moon.
+double PassageLePlusProche(double tp, double he);

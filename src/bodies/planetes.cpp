@@ -57,8 +57,6 @@ void Charger(Etat& e, const Colonne& c) {
     p.Pl_P0 = c.P0; p.Pl_P1 = c.P1; p.Pl_P2 = c.P2; p.Pl_P3 = c.P3;
 }
 
-const char* const MessageDateEloignee = " Date trop éloignée.";
-
 }  // namespace
 
 void Elements_Mercure(Etat& e) { Charger(e, Elements_Planetes[0]); }
@@ -87,7 +85,7 @@ double Kepler(double M, double e, int& pas, bool& converge) {
     return E;
 }
 
-void Planete_Position(Etat& e) {
+PositionPlanete Planete_Calcul(Etat& e, const std::function<void()>& dateTropEloignee) {
     EtatInstant& t = e.instant;
     if (std::fabs(t.T1) > 17) {
         t.T2 = 0;
@@ -96,65 +94,73 @@ void Planete_Position(Etat& e) {
     }
     const ElementsPlanete& p = e.astres.planete;
     const double T = t.T1, T2 = t.T2, T3 = t.T3;
-    double L = p.Pl_L0 + p.Pl_L1 * T + p.Pl_L2 * T2 + p.Pl_L3 * T3;
-    const double a = p.Pl_a0 + p.Pl_a1 * T;
-    const double ex = p.Pl_e0 + p.Pl_e1 * T + p.Pl_e2 * T2 + p.Pl_e3 * T3;
-    const double i = p.Pl_i0 + p.Pl_i1 * T + p.Pl_i2 * T2 + p.Pl_i3 * T3;
-    const double Om = p.Pl_N0 + p.Pl_N1 * T + p.Pl_N2 * T2 + p.Pl_N3 * T3;
-    const double Pe = p.Pl_P0 + p.Pl_P1 * T + p.Pl_P2 * T2 + p.Pl_P3 * T3;
+    PositionPlanete q;
+    q.L = p.Pl_L0 + p.Pl_L1 * T + p.Pl_L2 * T2 + p.Pl_L3 * T3;
+    q.a = p.Pl_a0 + p.Pl_a1 * T;
+    q.ex = p.Pl_e0 + p.Pl_e1 * T + p.Pl_e2 * T2 + p.Pl_e3 * T3;
+    q.i = p.Pl_i0 + p.Pl_i1 * T + p.Pl_i2 * T2 + p.Pl_i3 * T3;
+    q.Om = p.Pl_N0 + p.Pl_N1 * T + p.Pl_N2 * T2 + p.Pl_N3 * T3;
+    q.Pe = p.Pl_P0 + p.Pl_P1 * T + p.Pl_P2 * T2 + p.Pl_P3 * T3;
 
-    double M = L - Pe;
-    L = Reduire360(L);
-    M = Reduire360(M);
+    q.M = q.L - q.Pe;
+    q.L = Reduire360(q.L);
+    q.M = Reduire360(q.M);
 
     int pas = 0;
     bool converge = false;
-    const double E = Kepler(M, ex, pas, converge);
-    bool signale = false;
-    // The iteration is bounded: elements that no longer describe an ellipse
-    // (a date hundreds of thousands of years away) must not hang the program.
-    if (!converge) {
-        e.ui->MsgBox(MessageDateEloignee, Boutons::OK, "");
-        signale = true;
+    q.E = Kepler(q.M, q.ex, pas, converge);
+    // Elements that no longer describe an ellipse (a date too far from 2000)
+    // give no true anomaly: the bounded iteration that did not converge is
+    // taken as such a case too, so that nothing hangs.
+    q.horsEllipse = !converge || (1 + q.ex) / (1 - q.ex) < 0;
+    if (q.horsEllipse) {
+        if (dateTropEloignee) dateTropEloignee();
+        q.v = 0;
+    } else {
+        q.v = Reduire360(2 * atnD(std::sqrt((1 + q.ex) / (1 - q.ex)) * tanD(q.E / 2)));
     }
+    q.r = q.a * (1 - q.ex * cosD(q.E));
+    const double u = Reduire360(q.L + q.v - q.M - q.Om);
 
-    double q = (1 + ex) / (1 - ex);
-    if (q < 0) {
-        q = 0;
-        if (!signale) e.ui->MsgBox(MessageDateEloignee, Boutons::OK, "");
-    }
-    const double nu = Reduire360(2 * atnD(std::sqrt(q) * tanD(E / 2)));
-    const double r = a * (1 - ex * cosD(E));
-    const double u = Reduire360(L + nu - M - Om);
-
-    const double l = Reduire360(Atan2D(cosD(i) * sinD(u), cosD(u)) + Om);
-    const double b = AsinD(sinD(u) * sinD(i));
+    q.l = Reduire360(Atan2D(cosD(q.i) * sinD(u), cosD(u)) + q.Om);
+    q.b = AsinD(sinD(u) * sinD(q.i));
 
     const double soleil = e.astre.Lvs, R = e.astre.RST;
+    const double r = q.r, l = q.l, b = q.b;
     const double x = r * cosD(b) * cosD(l - soleil) + R;
     const double y = r * cosD(b) * sinD(l - soleil);
-    const double lambda = Reduire360(Atan2D(y, x) + soleil);
-    const double delta = std::sqrt(R * R + r * r + 2 * r * R * cosD(b) * cosD(l - soleil));
-    const double beta = AsinD(r * sinD(b) / delta);
+    q.lambda = Reduire360(Atan2D(y, x) + soleil);
+    q.Delta = std::sqrt(R * R + r * r + 2 * r * R * cosD(b) * cosD(l - soleil));
+    q.beta = AsinD(r * sinD(b) / q.Delta);
 
     const double eps = e.astre.Epsi;
-    e.astres.Ad_Astre = Reduire360(Atan2D(sinD(lambda) * cosD(eps) - tanD(beta) * sinD(eps), cosD(lambda)));
-    e.astres.De_Astre = AsinD(sinD(beta) * cosD(eps) + cosD(beta) * sinD(eps) * sinD(lambda));
+    q.alpha = Reduire360(Atan2D(sinD(q.lambda) * cosD(eps) - tanD(q.beta) * sinD(eps), cosD(q.lambda)));
+    q.delta = AsinD(sinD(q.beta) * cosD(eps) + cosD(q.beta) * sinD(eps) * sinD(q.lambda));
 
-    const double phi = AcosD((r * r + delta * delta - R * R) / (2 * r * delta));
-    const double lg = 5 * std::log10(r * delta);
-    double mag = 0;
+    q.phi = AcosD((r * r + q.Delta * q.Delta - R * R) / (2 * r * q.Delta));
+    const double phi = q.phi;
+    const double lg = 5 * std::log10(r * q.Delta);
+    q.aMagnitude = true;
     switch (p.Planete_Num) {
-        case 1: mag = 1.16 + lg + 0.02838 * (phi - 50) + 0.0001023 * (phi - 50) * (phi - 50); break;
-        case 2: mag = -4 + lg + 0.01322 * phi + 0.0000004247 * phi * phi * phi; break;
-        case 4: mag = -1.3 + lg + 0.01486 * phi; break;
-        case 5: mag = -8.93 + lg; break;
-        case 6: mag = -8.68 + lg; break;
-        case 7: mag = -6.85 + lg; break;
-        case 8: mag = -7.05 + lg; break;
-        default: return;
+        case 1: q.m = 1.16 + lg + 0.02838 * (phi - 50) + 0.0001023 * (phi - 50) * (phi - 50); break;
+        case 2: q.m = -4 + lg + 0.01322 * phi + 0.0000004247 * phi * phi * phi; break;
+        case 4: q.m = -1.3 + lg + 0.01486 * phi; break;
+        case 5: q.m = -8.93 + lg; break;
+        case 6: q.m = -8.68 + lg; break;
+        case 7: q.m = -6.85 + lg; break;
+        case 8: q.m = -7.05 + lg; break;
+        default: q.aMagnitude = false; break;
     }
+    return q;
+}
+
+void Planete_Position(Etat& e) {
+    const PositionPlanete q =
+        Planete_Calcul(e, [&e] { e.ui->MsgBox(MessageDateEloignee, Boutons::OK, ""); });
+    e.astres.Ad_Astre = q.alpha;
+    e.astres.De_Astre = q.delta;
+    if (!q.aMagnitude) return;
     // A magnitude that is not a number (elements past all meaning) keeps the
     // previous whole value rather than going through the integer conversion.
-    if (const auto m = VersEntier16(ArrondiPair(mag))) e.astres.Astre_Mag = *m;
+    if (const auto m = VersEntier16(ArrondiPair(q.m))) e.astres.Astre_Mag = *m;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "bodies/evenements_lune.h"
 #include "bodies/lune.h"
 #include "core/annee_des_tables.h"
 #include "core/calendrier.h"
@@ -18,78 +19,14 @@ namespace {
 const std::string Separateur = "        " + Tab;
 const std::string PasCeJour = " = = = = = ";
 
-// The day's date, taken back from the date texts of the day.
-void DateDuJour(Etat& e) {
-    e.instant.Jo = LireNombre(e.reglages.TxtJour);
-    e.instant.Mo = LireNombre(e.reglages.TxtMois);
-    e.instant.An = LireNombre(e.reglages.TxtAn);
-}
-
-double NumeroDuJour(const Etat& e) { return Fix(e.instant.Jj - 0.5); }
-
-enum class Evenement { Lever, Coucher, Passage };
-
-// One step of an event search from the instant of JourJulien: the next
-// estimate of the event's hour, as an offset from 0 h of the reference date.
-//
-// The transit hour comes folded into [-12, 12); it is taken as the transit
-// nearest to the current estimate (a whole number of days away). Taken as it
-// comes, a transit near 12 h UT flips between the date and the day before from
-// one step to the next, and the search ends on the wrong transit, up to an hour
-// off, around every new Moon.
-double PassageLePlusProche(double tp, double he) { return tp + 24 * std::round((he - tp) / 24); }
-
-void Pas(Etat& e, Evenement ev) {
-    const double he = e.instant.He;
-    Ephemerides(e);
-    AdDeLune(e);
-    if (ev == Evenement::Passage) {
-        e.instant.He = PassageLePlusProche(e.astres.lune.Lune_TP, he);
-        return;
-    }
-    AdDeLune_Topocentrique(e);
-    e.astre.De = e.astres.lune.Lune_DeCorr;
-    ArcSemiDiurne(e);
-    const double demiArc = e.astre.aH / 15;
-    const double tp = PassageLePlusProche(e.astres.lune.Lune_TP, he + (ev == Evenement::Lever ? demiArc : -demiArc));
-    e.instant.He = tp + (ev == Evenement::Lever ? -demiArc : demiArc);
-}
-
-// Iterates the step four times from the hour `he` of the day's date.
-double Converger(Etat& e, Evenement ev, double he) {
-    for (int k = 0; k < 4; ++k) {
-        e.instant.He = he;
-        DateDuJour(e);
-        JourJulien(e);
-        Pas(e, ev);
-        he = e.instant.He;
-    }
-    return he;
-}
-
-// Number of the date on which the hour `he` of the day's date falls.
-double JourDeLHeure(Etat& e, double he) {
-    e.instant.He = he;
-    DateDuJour(e);
-    JourJulien(e);
-    return NumeroDuJour(e);
-}
-
-// Searches the event of the day from `depart` (hours from 0 h of the day's
-// date); returns the cell's text and leaves in `heureMontree` the hour found,
-// reduced into [0, 24). The search converges on the event nearest the start;
-// when that one falls on the next or the previous date, the event one lunar
-// day earlier or later is searched, and the cell shows " = = = = = " when
-// neither falls on the day's date (about once a lunation).
-std::string Chercher(Etat& e, Evenement ev, double depart, double& heureMontree) {
-    const double jourLunaire = 24.84;
-    const double D0 = JourDeLHeure(e, 12);
-    double he = Converger(e, ev, depart);
-    const double jour = JourDeLHeure(e, he);
-    if (jour > D0) he = Converger(e, ev, he - jourLunaire);
-    else if (jour < D0) he = Converger(e, ev, he + jourLunaire);
-    heureMontree = Reduire24(he);
-    return JourDeLHeure(e, he) == D0 ? SexaHm(e, heureMontree) : PasCeJour;
+// The cell of the day's event searched from `depart` (hours from 0 h of the
+// day's date); leaves in `heureMontree` the hour found, reduced into [0, 24).
+// The cell shows " = = = = = " when the event does not fall on the day's date
+// (about once a lunation).
+std::string Chercher(Etat& e, EvenementLune ev, double depart, double& heureMontree) {
+    const EvenementTrouve t = ChercherEvenementLune(e, ev, depart);
+    heureMontree = Reduire24(t.heure);
+    return t.duJour ? SexaHm(e, heureMontree) : PasCeJour;
 }
 
 // The year typed. An empty answer abandons the action, and so does a year that
@@ -147,7 +84,7 @@ void Table_Lune(Etat& e) {
 
         // Position at 0 h UT.
         t.He = HeSauvee;
-        DateDuJour(e);
+        DateDesTextes(e);
         JourJulien(e);
         Ephemerides(e);
         AdDeLune(e);
@@ -178,11 +115,11 @@ void Table_Lune(Etat& e) {
         const std::string texteAz = SexaDm(e, e.astre.Az);
 
         double heure = 0;
-        const std::string texteLever = Chercher(e, Evenement::Lever, estimationLever - 0.1, heure);
+        const std::string texteLever = Chercher(e, EvenementLune::Lever, estimationLever - 0.1, heure);
         estimationLever = Reduire24(heure + 25);
-        const std::string texteCoucher = Chercher(e, Evenement::Coucher, estimationCoucher, heure);
+        const std::string texteCoucher = Chercher(e, EvenementLune::Coucher, estimationCoucher, heure);
         estimationCoucher = Reduire24(heure + 25);
-        const std::string textePassage = Chercher(e, Evenement::Passage, estimationPassage, heure);
+        const std::string textePassage = Chercher(e, EvenementLune::Passage, estimationPassage, heure);
         estimationPassage = heure;
 
         JourJulien_Inverse(e, premierMidi + i);

@@ -22,10 +22,18 @@ double AnneeVerifiee(double an) {
     return an;
 }
 
+namespace {
+std::string DeuxChiffres(int v) { return std::string(v < 10 ? "0" : "") + TexteNombreSansBlanc(v); }
+}  // namespace
+
 std::string DateCourte(Etat& e) {
     const InstantHorloge h = e.plateforme.horloge->MaintenantLocal();
-    auto deux = [](int v) { return std::string(v < 10 ? "0" : "") + TexteNombreSansBlanc(v); };
-    return deux(h.jour) + "/" + deux(h.mois) + "/" + TexteNombreSansBlanc(h.an);
+    return DeuxChiffres(h.jour) + "/" + DeuxChiffres(h.mois) + "/" + TexteNombreSansBlanc(h.an);
+}
+
+std::string HeureDuJour(Etat& e) {
+    const InstantHorloge h = e.plateforme.horloge->MaintenantLocal();
+    return DeuxChiffres(h.heure) + ":" + DeuxChiffres(h.minute) + ":" + DeuxChiffres(h.seconde);
 }
 
 std::string LigneCalculEffectue(Etat& e) {

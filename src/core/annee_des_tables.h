@@ -31,6 +31,8 @@ double AnneeVerifiee(double an);
 
 // The system's short date of today, from the local clock: "07/03/2026".
 std::string DateCourte(Etat& e);
+// The time of day of the local clock: "14:05:09".
+std::string HeureDuJour(Etat& e);
 
 // " Calcul effectué par le logiciel Umbrafex le : 07/03/2026 à   14h  5m " and
 // CrLf: the date and the time of day of the local clock.

@@ -12,6 +12,7 @@
 #include "platform/plateforme.h"
 #include "reports/etat_calendriers.h"
 #include "skymap/etat_ciel.h"
+#include "tools/etat_outils.h"
 
 struct Etat {
     Etat() : plateforme(PlateformeParDefaut()), ui(plateforme.ui) {}
@@ -46,4 +47,6 @@ struct Etat {
     EtatCalendriers calendriers;
     // Sky map (subsystem 10).
     EtatCiel ciel;
+    // Navigation and measurement tools (subsystem 11).
+    EtatOutils outils;
 };

@@ -69,6 +69,15 @@ std::string TexteNombreSansBlanc(double v) {
     return t;
 }
 
+std::string TexteNombreRegional(double v) {
+    std::string t = TexteNombreSansBlanc(v);
+    if (t.rfind(".", 0) == 0) t = "0" + t;
+    if (t.rfind("-.", 0) == 0) t = "-0" + t.substr(1);
+    for (char& c : t)
+        if (c == '.') c = ',';
+    return t;
+}
+
 double LireNombre(const std::string& texte) {
     std::size_t i = 0, n = texte.size();
     while (i < n && (texte[i] == ' ' || texte[i] == '\t' || texte[i] == '\r' || texte[i] == '\n')) ++i;

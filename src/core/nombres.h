@@ -19,6 +19,9 @@
 std::string TexteNombre(double v);
 // The same text without its leading blank.
 std::string TexteNombreSansBlanc(double v);
+// The same in the French regional form, whatever the machine's settings: a 0
+// before the separator and a decimal comma ("0,983", "-0,5", "12,3", "7").
+std::string TexteNombreRegional(double v);
 
 // Reads a number from the start of a text: leading blanks skipped, an optional
 // sign, digits, a point and an exponent; the rest ignored; nothing gives 0.
@@ -42,6 +45,13 @@ inline double Fix(double v) { return std::trunc(v); }
 long Mod(double a, double b);
 // Single precision, where the original keeps a value in it.
 inline float Simple(double v) { return static_cast<float>(v); }
+
+// Seconds from `debut` to `fin`, two readings of a clock that goes back to 0
+// at midnight: a wait across midnight gains a day.
+inline double SecondesEcoulees(double debut, double fin) {
+    const double x = fin - debut;
+    return x - 86400 * std::floor(x / 86400);
+}
 
 // x rounded to n decimals, halves to even; unchanged when |10^n x| > 1e9.
 double Arrondi(double x, double n);

@@ -14,20 +14,9 @@ std::string DeuxCaracteres(double s, bool zeroDouble) {
     return t.size() < 2 ? " " + t : t;
 }
 
-// Seconds with tenths in precise mode, as the regional conversion writes them.
+// Seconds with tenths in precise mode, in the regional form.
 std::string SecondesPrecises(double v) {
-    std::string t;
-    if (v == 0) {
-        t = "0";
-    } else if (v == std::floor(v)) {
-        t = TexteNombreSansBlanc(v);
-    } else {
-        double r = Arrondi(v, 1);
-        t = TexteNombreSansBlanc(r);
-        if (t.rfind(".", 0) == 0) t = "0" + t;
-        if (t.rfind("-.", 0) == 0) t = "-0" + t.substr(1);
-        for (char& c : t) if (c == '.') c = ',';
-    }
+    const std::string t = TexteNombreRegional(v == std::floor(v) ? v : Arrondi(v, 1));
     if (std::fabs(v) < 1) return "0" + t;
     if (std::fabs(v) < 10) return " " + t;
     return t;

@@ -2,6 +2,7 @@
 // ellipse and the places of the mobile style on the date scale, by type and by
 // the indication being drawn.
 #include <cmath>
+#include <optional>
 
 #include "core/etat.h"
 #include "core/nombres.h"
@@ -40,24 +41,13 @@ void Ordinaire(Etat& e) {
 }
 
 // Ellipses whose size follows the date (mean time by figure-eights or
-// sinuous lines): a date factor multiplies both coordinates.
+// sinuous lines): the date factor multiplies both coordinates.
 void EllipseDatee(Etat& e) {
     EtatPoint& p = e.point;
     const EtatAstre& s = e.astre;
     const double Psi = e.plan.Psi;
     const double sg = Sgn(Psi);
-    double F;
-    if (e.cadran.Typca == 930) {
-        double A = Reduit360(s.Lv + 90);
-        if (A > 180) A = 360 - A;
-        F = 1 + (A * sg + 90 - 90 * sg) / 270;
-    } else if (e.cadran.Typca == 940) {
-        F = 1 + (s.De * sg + s.Epsi) / 70;
-    } else {
-        double B = s.Lv + 90;
-        if (B > 360) B -= 360;
-        F = 1 + B / 500;
-    }
+    const double F = *FacteurDateFami4(e.cadran.Typca, s.Lv, s.De, s.Epsi, Psi);
     if (Entre(e.cadran.Numéro_Indication, 3360, 3370)) {
         p.Xk = 0;
         p.Yk = cosD(Psi) * tanD(s.De) * sg * F;
@@ -88,6 +78,26 @@ void Polaire(Etat& e) {
 }
 
 }  // namespace
+
+std::optional<double> FacteurDateFami4(int typca, double Lv, double De, double Epsi, double Psi) {
+    const double sg = Sgn(Psi);
+    switch (typca) {
+        case 930: {
+            double A = Reduit360(Lv + 90);
+            if (A > 180) A = 360 - A;
+            return 1 + (A * sg + 90 - 90 * sg) / 270;
+        }
+        case 940:
+            return 1 + (De * sg + Epsi) / 70;
+        case 950: {
+            double B = Lv + 90;
+            if (B > 360) B -= 360;
+            return 1 + B / 500;
+        }
+        default:
+            return std::nullopt;
+    }
+}
 
 void Calcul_xy_Fami4(Etat& e) {
     switch (e.cadran.Typca) {

@@ -8,6 +8,8 @@
 // A type that a family does not handle shows the family's message once per
 // run and leaves the point as it was, marked " Non programmé"; for families 1
 // and 2 the action is abandoned instead (ActionAbandonnee).
+#include <optional>
+
 struct Etat;
 
 // Polar-style dials: equatorial, square, radial, circle and polar dials, the
@@ -22,6 +24,11 @@ void PotAFleurs_PointOmbre(Etat& e);
 void Calcul_xy_Fami3(Etat& e);
 // Analemmatic dials, by type and by the indication drawn.
 void Calcul_xy_Fami4(Etat& e);
+// The date factor of the analemmatic ellipses whose size follows the date
+// (types 930, 940 and 950), for the Sun at longitude Lv and declination De;
+// Psi gives the hemisphere. Empty for any other type. Their hour points and
+// their date scales are scaled by it.
+std::optional<double> FacteurDateFami4(int typca, double Lv, double De, double Epsi, double Psi);
 // Astrolabes.
 void Calcul_xy_Fami5(Etat& e);
 // Azimuthal projections of the sky on the dial plane.

@@ -86,6 +86,25 @@ void EffacerOptionsUnDessin(Etat& e) {
     e.graphismes.LimiteDeclinaisons = 0;
 }
 
+bool ParcourirFichierXY(const Etat& e, const std::function<void(const PointXY&)>& f) {
+    if (e.reglages.DossierFichiers.empty()) return false;
+    std::ifstream fichier(Fichier_XY(e), std::ios::binary);
+    if (!fichier) return false;
+    std::string ligne;
+    while (std::getline(fichier, ligne)) {
+        if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+        // The writer always writes six fields; a shorter line is no record.
+        if (std::count(ligne.begin(), ligne.end(), ',') < 5) continue;
+        if (const std::optional<PointXY> p = LirePointXY(ligne)) f(*p);
+    }
+    return true;
+}
+
+int StyleDessine(int pointilles) {
+    const int style = pointilles > 6 ? pointilles - 10 : pointilles;
+    return style < 0 || style > 6 ? 0 : style;
+}
+
 void Dessin_Fichier_XY_Ecran(Etat& e, Surface& s) {
     Systeme& systeme = *e.plateforme.systeme;
     systeme.Sablier(true);
@@ -95,29 +114,20 @@ void Dessin_Fichier_XY_Ecran(Etat& e, Surface& s) {
     const bool fondClair = e.dessin.FondClair != 0;
     const bool gras = e.dessin.Gras != 0;
 
-    std::ifstream fichier;
-    if (!e.reglages.DossierFichiers.empty()) fichier.open(Fichier_XY(e), std::ios::binary);
     double x0 = 0, y0 = 0;  // the previous point: the corner at the start
     bool leverPlume = false;
     bool largeurSignalee = false;
-    std::string ligne;
-    while (fichier && std::getline(fichier, ligne)) {
-        if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
-        // The writer always writes six fields; a shorter line is no record.
-        if (std::count(ligne.begin(), ligne.end(), ',') < 5) continue;
-        const std::optional<PointXY> p = LirePointXY(ligne);
-        if (!p) continue;
-        const PointPlace q = PlacerPoint(e, p->x, -p->y, vue);
+    ParcourirFichierXY(e, [&](const PointXY& p) {
+        const PointPlace q = PlacerPoint(e, p.x, -p.y, vue);
         if (!q.fini) {
             leverPlume = true;
-            continue;
+            return;
         }
-        int style = p->Pointilles > 6 ? p->Pointilles - 10 : p->Pointilles;
-        if (style < 0 || style > 6) style = 0;
+        int style = StyleDessine(p.Pointilles);
         if (q.limite || leverPlume) style = PlumeLevee;
         leverPlume = false;
 
-        int largeur = p->Gras;
+        int largeur = p.Gras;
         if (largeur < 1) {
             if (!largeurSignalee) {
                 largeurSignalee = true;
@@ -130,10 +140,10 @@ void Dessin_Fichier_XY_Ecran(Etat& e, Surface& s) {
         }
         s.EpaisseurTrait(largeur);
         s.StyleTrait(style);
-        s.Ligne(x0, y0, q.X, q.Y, CouleurPalette(CouleurSurFond(p->Couleur, fondClair)));
+        s.Ligne(x0, y0, q.X, q.Y, CouleurPalette(CouleurSurFond(p.Couleur, fondClair)));
         x0 = q.X;
         y0 = q.Y;
-    }
+    });
     systeme.Sablier(false);
     systeme.Bip();
     EffacerOptionsUnDessin(e);

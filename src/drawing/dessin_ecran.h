@@ -51,6 +51,16 @@ int CouleurSurFond(int couleur, bool fondClair);
 
 // ---- The replay ----------------------------------------------------------------
 
+struct PointXY;
+
+// Hands each record of the point file to `f`, in order; a line with fewer
+// than six fields is no record. False when there is no file to read (nothing
+// is created).
+bool ParcourirFichierXY(const Etat& e, const std::function<void(const PointXY&)>& f);
+// The pen style drawn for a record's style: the frame styles 10..16 as 0..6,
+// any other style outside 0..6 solid.
+int StyleDessine(int pointilles);
+
 // The message shown (once per replay) for a record whose width is below 1.
 inline const std::string MessageGrasErrone = "Gras ou maigre des lignes de graphisme erronné ";
 

@@ -1,6 +1,7 @@
 #pragma once
 // State owned by the drawing file and its pages: filled as they land.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -9,6 +10,23 @@
 
 struct Etat;
 class Surface;
+
+// The printing state that the label writers read: set by the printings around
+// their label pass, at rest (flags 0, no page) otherwise, when the writers
+// write on page 8's picture only.
+struct FeuillePanneau {
+    int Impression_Page = 0;     // -1: the writers also write on the printer page
+    int Impression_Panneau = 0;  // -1: that page is one sheet of the panel (sheet window, scale 1)
+    int Apercu_Feuille = 0;      // -1: each label printed on a sheet is written again, reduced, on page 8
+    // The sheet window: its left edge (drawing x) and top edge (measured
+    // downwards), mm.
+    double Feuille_X0 = 0, Feuille_Y0 = 0;
+    std::int16_t Marge_Feuille = 0;             // the sheet's margin, mm
+    std::int16_t Rapport_Imprimante_Ecran = 0;  // R, the reduction of the preview
+    double Apercu_X = 0, Apercu_Y = 0;          // where the last preview text went
+    // The printer page while a printing runs its label pass.
+    Surface* Page = nullptr;
+};
 
 struct EtatDessin {
     int FondClair = 0;  // -1: page 8's background is light
@@ -22,6 +40,13 @@ struct EtatDessin {
     // The angle last typed in page 8's rotation menu (only that menu writes it).
     double AngleRotationSaisi = 0;
     int Gras = 0;  // -1: bold lines on page 8 and on paper
+    // Page 8's box "Ck1 Gras /Maigre" is ticked: the labels are written bold.
+    bool Check1 = false;
+    // The sheet margin of the panel (feuille.Marge_Feuille) is fixed by the
+    // panel of print sheets, which also sets Marge_Demandee to 18: the
+    // printing of a sheet asks its margin only while this is 0.
+    FeuillePanneau feuille;
+    std::int16_t Marge_Demandee = 0;
     // Name of the export for drawing software, without folder or extension.
     std::string NomFichierXYZ;
     // Page 8's picture, in millimetres: the Qt side makes page 8 (with its

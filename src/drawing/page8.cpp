@@ -18,6 +18,7 @@
 #include "dial/saisie_parametres.h"
 #include "drawing/actions_dessin.h"
 #include "drawing/dessin_ecran.h"
+#include "drawing/ecritures_etiquettes.h"
 #include "drawing/vue_page8.h"
 #include "platform/qt/plateforme_qt.h"
 #include "platform/surface.h"
@@ -164,6 +165,7 @@ void PagesDessin::Enregistrer(TableActions& table) {
         MontrerPage8();
     });
     BrancherImagePage8(e, [this]() -> Surface& { return Page8().Dessin(); });
+    EnregistrerEcrituresEtiquettes(e);
 }
 
 std::unique_ptr<PagesDessin> EnregistrerPageDessin(Pages& pages, TableActions& actions) {
@@ -291,7 +293,8 @@ void Form8::InscriptionsExpress() {
 
 void Form8::Check1_Click() {
     Traiter([&] {
-        e.dessin.Gras = Case("Check1")->isChecked() ? -1 : 0;
+        e.dessin.Check1 = Case("Check1")->isChecked();
+        e.dessin.Gras = e.dessin.Check1 ? -1 : 0;
         if (!Redessiner()) return;
         Ecritures_Sur_Dessin(e);
         e.plateforme.systeme->Sablier(false);

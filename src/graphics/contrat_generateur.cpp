@@ -25,6 +25,12 @@ void AjoutPointFixe(Etat& e, double x, double y, int couleur, int style, int lar
     AjoutPointXY(e, x, y, couleur, style, largeur, commentaire);
 }
 
+void AjoutPointCom(Etat& e, double x, double y, int couleur, int style, int largeur, const std::string& commentaire) {
+    std::string& com = e.graphismes.TexteCom;
+    com = commentaire;
+    AjoutPointXY(e, x, y, couleur, style, largeur, com);
+}
+
 bool EcrirePointOmbre(Etat& e, LigneOmbre& l, std::string& commentaire) {
     if (!e.point.EtatPoint.empty() || !e.point.EtatJour.empty()) {
         l.style = 5;
@@ -116,22 +122,36 @@ bool StockerDisqueEtoile(Etat& e, double rang, double x, double yBas, double dia
     return true;
 }
 
-void QuestionsChronometrees(Etat& e, const std::function<void()>& questions) {
+void DemarrerChronoDialogues(Etat& e) {
     e.graphismes.TimerDialogue = e.plateforme.horloge->SecondesDepuisMinuit();
-    questions();
+}
+
+void CompterChronoDialogues(Etat& e) {
     const double t = SecondesEcoulees(e.graphismes.TimerDialogue, e.plateforme.horloge->SecondesDepuisMinuit());
     e.graphismes.TempsDialogues += Arrondi(t, 3);
 }
 
-int MsgBoxChronometree(Etat& e, const std::string& prompt, int boutons, const std::string& titre) {
-    int reponse = 0;
-    QuestionsChronometrees(e, [&] { reponse = e.ui->MsgBox(prompt, boutons, titre); });
+ChronometreQuestions::ChronometreQuestions(Etat& e) : e_(e) { DemarrerChronoDialogues(e_); }
+
+void ChronometreQuestions::Compter() { CompterChronoDialogues(e_); }
+
+namespace {
+
+template <class Question>
+auto Chronometrer(Etat& e, Question&& q) {
+    DemarrerChronoDialogues(e);
+    auto reponse = q();
+    CompterChronoDialogues(e);
     return reponse;
+}
+
+}  // namespace
+
+int MsgBoxChronometree(Etat& e, const std::string& prompt, int boutons, const std::string& titre) {
+    return Chronometrer(e, [&] { return e.ui->MsgBox(prompt, boutons, titre); });
 }
 
 std::string InputBoxChronometree(Etat& e, const std::string& prompt, const std::string& titre,
                                  const std::string& defaut) {
-    std::string reponse;
-    QuestionsChronometrees(e, [&] { reponse = e.ui->InputBox(prompt, titre, defaut); });
-    return reponse;
+    return Chronometrer(e, [&] { return e.ui->InputBox(prompt, titre, defaut); });
 }

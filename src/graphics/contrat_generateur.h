@@ -27,10 +27,9 @@
 //    stores nothing).
 // 5. Questions to the user: MsgBoxChronometree / InputBoxChronometree add the
 //    time spent answering to TempsDialogues.
-#include <functional>
 #include <string>
 
-#include "platform/services.h"  // SecondesEcoulees
+#include "platform/services.h"  // SecondesEcoulees, for the timings
 
 struct Etat;
 
@@ -42,6 +41,9 @@ int OuvrirGraphisme(Etat& e);
 // A record that does not depend on the Sun: written with the night rule off
 // (ha brought to 0 when it is below -0.01).
 void AjoutPointFixe(Etat& e, double x, double y, int couleur, int style, int largeur, std::string commentaire);
+// A record written with its comment put in TexteCom (which then holds the
+// last comment written), the night rule as ha stands.
+void AjoutPointCom(Etat& e, double x, double y, int couleur, int style, int largeur, const std::string& commentaire);
 
 // A line that follows the shadow of the Sun: its colour, width and the style
 // of its drawn segments; `style` is the style of the next record, 5 (pen up)
@@ -84,8 +86,23 @@ bool StockerDisqueEtoile(Etat& e, double rang, double x, double yBas, double dia
 // A question timed as the generators time theirs: the clock in TimerDialogue
 // just before; just after, the seconds spent, to 3 decimals, added to
 // TempsDialogues.
+// The same timing around several boxes, or where only some answers count
+// it: the clock into TimerDialogue, then the seconds since, to 3 decimals,
+// added to TempsDialogues.
+void DemarrerChronoDialogues(Etat& e);
+void CompterChronoDialogues(Etat& e);
+// The same as an object: the clock read when it is made; Compter adds the
+// seconds spent since (several questions may be timed together).
+class ChronometreQuestions {
+public:
+    explicit ChronometreQuestions(Etat& e);
+    void Compter();
+
+private:
+    Etat& e_;
+};
+
+// One question timed so.
 int MsgBoxChronometree(Etat& e, const std::string& prompt, int boutons, const std::string& titre);
 std::string InputBoxChronometree(Etat& e, const std::string& prompt, const std::string& titre,
                                  const std::string& defaut);
-// Several questions timed together, as one: `questions` asks them.
-void QuestionsChronometrees(Etat& e, const std::function<void()>& questions);

@@ -92,17 +92,17 @@ void Graphisme5900(Etat& e) {
     EtatAstre& s = e.astre;
     EtatInstant& i = e.instant;
     EtatGraphismes& g = e.graphismes;
-    QuestionsChronometrees(e, [&] {
-        i.He = Nombre(e, " Heure UT ? ", "  Ligne de DATE : HEURE UT ", " 0 ");
-        i.Jo = Nombre(e, " Jour dans le mois ? ", " Ligne de DATE : JOUR 1 à 28  ", " 1 ");
-        i.Mo = Nombre(e, " Mois ? ( pour un seul donner son N° ) ",
-                      " Ligne de DATE : Mois calendrier julien ou grégorien 1 à 12 ",
-                      TexteNombre(LireNombre(e.reglages.TxtMois)));
-        i.An = Nombre(e,
-                      CrLf + "  Préférer la prochaine année bissextile + 2  : " +
-                          TexteNombre(4 * Int((i.An + 1) / 4) + 2),
-                      "Ligne de DATE : Année ", TexteNombre(i.An));
-    });
+    // The four questions of the instant, timed together.
+    ChronometreQuestions chrono(e);
+    i.He = Nombre(e, " Heure UT ? ", "  Ligne de DATE : HEURE UT ", " 0 ");
+    i.Jo = Nombre(e, " Jour dans le mois ? ", " Ligne de DATE : JOUR 1 à 28  ", " 1 ");
+    i.Mo = Nombre(e, " Mois ? ( pour un seul donner son N° ) ",
+                  " Ligne de DATE : Mois calendrier julien ou grégorien 1 à 12 ",
+                  TexteNombre(LireNombre(e.reglages.TxtMois)));
+    i.An = Nombre(e,
+                  CrLf + "  Préférer la prochaine année bissextile + 2  : " + TexteNombre(4 * Int((i.An + 1) / 4) + 2),
+                  "Ligne de DATE : Année ", TexteNombre(i.An));
+    chrono.Compter();
     JourJulien(e);
     Ephemerides(e);
     const std::string lv = InputBoxChronometree(e,

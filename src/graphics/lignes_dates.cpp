@@ -6,10 +6,14 @@
 #include "core/etat.h"
 #include "core/soleil.h"
 
+int CouleurMois(double mois) {
+    if (mois == 2) return 9;
+    return std::floor(mois / 2) == mois / 2 ? 10 : 12;
+}
+
 void Couleur_Ligne_Date(Etat& e, double jour, double mois, int& couleur, int& compte, int& style) {
     e.noyau.TexteProvisoire = NomDuMois(e, mois);
-    couleur = std::floor(mois / 2) == mois / 2 ? 10 : 12;
-    if (mois == 2) couleur = 9;
+    couleur = CouleurMois(mois);
     const OptionsLignes& o = e.cadran.lignes;
     if (o.Allege != 0) {
         couleur = 9;

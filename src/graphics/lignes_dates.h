@@ -4,6 +4,10 @@
 // Sun recomputed for the exact days that close or open a ten-day period.
 struct Etat;
 
+// Colour of a date of month `mois`: light green (10) for even months, light
+// red (12) for odd ones, light blue (9) for February.
+int CouleurMois(double mois);
+
 // Colour of the date line of day `jour` of month `mois`: light green (10) for
 // even months, light red (12) for odd ones, light blue (9) for February and
 // for every month when the light drawing (Allege) is on. Without it, the

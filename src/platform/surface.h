@@ -27,9 +27,22 @@ public:
     virtual void StyleTrait(int style) = 0;
     virtual void Ligne(double x1, double y1, double x2, double y2, Couleur c) = 0;
     virtual void Point(double x, double y, Couleur c) = 0;
+    // Outline of the rectangle with opposite corners (x1, y1) and (x2, y2),
+    // not filled. A surface without its own draws the four sides.
+    virtual void Rectangle(double x1, double y1, double x2, double y2, Couleur c) {
+        Ligne(x1, y1, x2, y1, c);
+        Ligne(x2, y1, x2, y2, c);
+        Ligne(x2, y2, x1, y2, c);
+        Ligne(x1, y2, x1, y1, c);
+    }
     // Circle of radius r (user units of x); remplir fills it with the colour remplissage.
     virtual void Cercle(double x, double y, double r, Couleur c, bool remplir = false, Couleur remplissage = 0) = 0;
     virtual void Police(const std::string& nom, double taille, bool gras) = 0;
+    // The face actually in use: the name last asked when the platform has
+    // that face (or its stand-in), else the face it put in its place.
+    virtual std::string PoliceEnUsage() const = 0;
+    // The current font size in points.
+    virtual double TaillePolice() const = 0;
     // Current text position (top-left of the next text), as CurrentX/CurrentY.
     virtual void Position(double x, double y) = 0;
     virtual void Texte(const std::string& texte, Couleur c) = 0;

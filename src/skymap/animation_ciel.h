@@ -7,16 +7,13 @@
 #include <optional>
 #include <string>
 
-#include "platform/services.h"
+#include "platform/services.h"  // SecondesEcoulees, for the waits
 
 struct Etat;
 class PagesCiel;
 
 inline const std::string MessageErreurVitesse = "Erreur  Animation Vitesse";
 inline constexpr double SecondesParJour = 86400;
-
-// SecondesEcoulees (two readings of the clock, across midnight too) is the
-// platform's.
 
 // A speed option starts a run, Ciel_Vitesse already set: the stop button
 // shown, the instant read from the settings page's fields, the messages once

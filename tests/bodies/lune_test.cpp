@@ -232,4 +232,17 @@ TEST(AdDeLune, HeureDePassageRepliee) {
     EXPECT_NEAR(e.astres.lune.Lune_TP, 11.5, 1e-9);
 }
 
+TEST(PassageLePlusProche, TransitDeplaceDeJoursEntiers) {
+    struct Cas { double tp, he, attendu; };
+    const Cas cas[] = {
+        {-11.5, 12, 12.5},   // a transit folded to the day before, sought near noon
+        {11.5, 12, 11.5},
+        {-11.5, -10, -11.5},
+        {3, 40, 51},         // two days on
+        {3, -30, -21},
+        {-0.25, 23.9, 23.75},
+    };
+    for (const Cas& c : cas) EXPECT_DOUBLE_EQ(PassageLePlusProche(c.tp, c.he), c.attendu) << c.tp << " " << c.he;
+}
+
 }  // namespace

@@ -236,4 +236,48 @@ TEST(Planete_Position, ElementsSansConvergenceNeBloquentPas) {
     EXPECT_EQ(t.e.astres.Astre_Mag, 7);
 }
 
+TEST(Planete_Calcul, HorsDeLEllipseSansAnomalieVraie) {
+    // Elements past an ellipse, and a Kepler iteration that does not converge
+    // (an eccentricity of exactly 1 at M = 0), are one case: the caller is
+    // told once and the true anomaly is 0.
+    struct Cas {
+        const char* quoi;
+        double T1, e0;
+        bool hors;
+    };
+    const Cas cas[] = {{"ellipse", 0.26, 0.2, false}, {"au-delà de 1", 0.26, 1.5, true}, {"sans convergence", 0, 1, true}};
+    for (const Cas& c : cas) {
+        Etat e;
+        e.instant.T1 = c.T1;
+        e.astre.Lvs = 100;
+        e.astre.RST = 1;
+        e.astre.Epsi = 23.4;
+        ElementsPlanete& p = e.astres.planete;
+        p.Planete_Nom = "Essai";
+        p.Planete_Num = 5;
+        p.Pl_a0 = 5.2;
+        p.Pl_e0 = c.e0;
+        p.Pl_L0 = p.Pl_P0 = 10;
+        if (c.T1 != 0) p.Pl_L1 = 3000;
+        int appels = 0;
+        PositionPlanete q{};
+        try {
+            q = Planete_Calcul(e, [&] { ++appels; });
+        } catch (const ActionAbandonnee&) {
+            // The arcsine guard abandons a position without meaning, after
+            // the caller was told.
+            EXPECT_TRUE(c.hors) << c.quoi;
+            EXPECT_EQ(appels, 1) << c.quoi;
+            continue;
+        }
+        EXPECT_EQ(appels, c.hors ? 1 : 0) << c.quoi;
+        EXPECT_EQ(q.horsEllipse, c.hors) << c.quoi;
+        if (c.hors) {
+            EXPECT_EQ(q.v, 0) << c.quoi;
+        } else {
+            EXPECT_GT(q.v, 0) << c.quoi;
+        }
+    }
+}
+
 }  // namespace

@@ -26,6 +26,16 @@ TEST(TexteNombre, FormesFixeEtExposant) {
     EXPECT_EQ(TexteNombreSansBlanc(-3), "-3");
 }
 
+TEST(TexteNombre, FormeRegionale) {
+    // A 0 before the separator, a decimal comma, no leading blank.
+    struct Cas { double v; const char* texte; };
+    const Cas cas[] = {
+        {0.983, "0,983"}, {1.017, "1,017"}, {-0.5, "-0,5"}, {7, "7"}, {0, "0"}, {-12.25, "-12,25"},
+        {0.00001, "0,00001"}, {1.5e-20, "1,5E-20"},
+    };
+    for (const auto& c : cas) EXPECT_EQ(TexteNombreRegional(c.v), c.texte) << c.v;
+}
+
 TEST(LireNombre, DebutDuTexte) {
     struct Cas { const char* texte; double v; };
     const Cas cas[] = {

@@ -6,6 +6,7 @@
 // generator contract.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "drawing/fichier_xy.h"
 #include "graphics/contrat_generateur.h"
 #include "graphics/graphismes.h"
+#include "platform/palette.h"
 #include "support/plateforme_scriptee.h"
 
 namespace banc_dessin {
@@ -97,5 +99,65 @@ inline std::string Lignes(const std::vector<std::string>& lignes) {
     for (const std::string& l : lignes) t += l + "\r\n";
     return t;
 }
+
+// The drawn segments of a recording: "x1 y1 x2 y2 c=<palette index> s=<style> w=<width>".
+inline std::vector<std::string> Segments(const SurfaceEnregistree& s) {
+    std::vector<std::string> r;
+    std::string style = "?", largeur = "?";
+    for (const std::string& a : s.appels) {
+        if (a.rfind("Style ", 0) == 0) style = a.substr(6);
+        else if (a.rfind("Epaisseur ", 0) == 0) largeur = a.substr(10);
+        else if (a.rfind("Ligne ", 0) == 0) {
+            const std::size_t c = a.find(" c=");
+            const long bbggrr = std::stol(a.substr(c + 3));
+            const auto it = std::find(PaletteStandard.begin(), PaletteStandard.end(), bbggrr);
+            r.push_back(a.substr(6, c - 6) + " c=" + std::to_string(it - PaletteStandard.begin()) + " s=" + style +
+                        " w=" + largeur);
+        }
+    }
+    return r;
+}
+
+// A text written on a recording surface, with the font and the position in
+// force when it was written.
+struct Ecrit {
+    std::string texte;
+    std::string police;
+    double taille = 0;
+    bool gras = false;
+    double X = 0, Y = 0;
+};
+
+inline std::vector<Ecrit> Ecrits(const SurfaceEnregistree& s) {
+    std::vector<Ecrit> r;
+    Ecrit courant;
+    for (const std::string& a : s.appels) {
+        if (a.rfind("Police ", 0) == 0) {
+            std::string reste = a.substr(7);
+            courant.gras = reste.size() > 5 && reste.compare(reste.size() - 5, 5, " gras") == 0;
+            if (courant.gras) reste.resize(reste.size() - 5);
+            const std::size_t blanc = reste.rfind(' ');
+            courant.police = reste.substr(0, blanc);
+            courant.taille = std::stod(reste.substr(blanc + 1));
+        } else if (a.rfind("Position ", 0) == 0) {
+            const std::size_t blanc = a.find(' ', 9);
+            courant.X = std::stod(a.substr(9, blanc - 9));
+            courant.Y = std::stod(a.substr(blanc + 1));
+        } else if (a.rfind("Texte [", 0) == 0) {
+            courant.texte = a.substr(7, a.rfind("] c=") - 7);
+            r.push_back(courant);
+        }
+    }
+    return r;
+}
+
+// The texts alone, in the order written.
+inline std::vector<std::string> Textes(const std::vector<Ecrit>& ecrits) {
+    std::vector<std::string> r;
+    for (const Ecrit& x : ecrits) r.push_back(x.texte);
+    return r;
+}
+
+using ListeTextes = std::vector<std::string>;
 
 }  // namespace banc_dessin

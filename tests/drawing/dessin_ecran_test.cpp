@@ -23,24 +23,6 @@ std::string Rec(double x, double y, int couleur, int style, int largeur, const s
     return TextePointXY({x, y, couleur, style, largeur, com});
 }
 
-// The drawn segments of a recording: "x1 y1 x2 y2 c=<palette index> s=<style> w=<width>".
-std::vector<std::string> Segments(const SurfaceEnregistree& s) {
-    std::vector<std::string> r;
-    std::string style = "?", largeur = "?";
-    for (const std::string& a : s.appels) {
-        if (a.rfind("Style ", 0) == 0) style = a.substr(6);
-        else if (a.rfind("Epaisseur ", 0) == 0) largeur = a.substr(10);
-        else if (a.rfind("Ligne ", 0) == 0) {
-            const std::size_t c = a.find(" c=");
-            const long bbggrr = std::stol(a.substr(c + 3));
-            const auto it = std::find(PaletteStandard.begin(), PaletteStandard.end(), bbggrr);
-            r.push_back(a.substr(6, c - 6) + " c=" + std::to_string(it - PaletteStandard.begin()) + " s=" + style +
-                        " w=" + largeur);
-        }
-    }
-    return r;
-}
-
 struct BancEcran : Banc {
     SurfaceEnregistree surface{200, 100};  // the file's origin at (100, 50) at 100 %
     BancEcran() {

@@ -14,6 +14,7 @@
 #include "catalogue/tableau_indications.h"
 #include "catalogue/types_cadrans.h"
 #include "core/etat.h"
+#include "core/nombres.h"
 #include "core/trigo.h"
 #include "dial/calculs_xy.h"
 #include "graphics/point_xy.h"

@@ -4,9 +4,12 @@
 // lines and cells.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/calendrier.h"
 #include "core/nombres.h"
 #include "core/textes.h"
 #include "reports/tables_soleil.h"
@@ -94,6 +97,33 @@ struct Banc {
         return Lancer(Table(nom), annee, autre, secondes);
     }
 };
+
+// The half-year grid of a year with plain headers, written from its layout:
+// two CrLf before each header, a row a day (an empty line before days 11 and
+// 21), `largeur` blanks and a Tab for a date the month does not have, and
+// `apres` CrLf after each block; `cellule(mois, jour)` gives a day's cell.
+inline std::string GrilleSimpleAttendue(double an, int largeur, int apres,
+                                        const std::function<std::string(int, int)>& cellule) {
+    const bool bissextile = std::fmod(an, 4) == 0 && (an <= 1582 || std::fmod(an, 100) != 0 || std::fmod(an, 400) == 0);
+    const int jours[13] = {0, 31, bissextile ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const auto B = [](int n) { return std::string(static_cast<std::size_t>(n), ' '); };
+    std::string r;
+    for (int h : {0, 6}) {
+        r += CrLf + CrLf + B(6) + "Jour   " + Tab + " ";
+        for (int k = 1; k <= 6; ++k) {
+            double nb = 0;
+            r += NomDuMois(h + k, an, nb) + (k < 6 ? B(6) + Tab : CrLf);
+        }
+        for (int j = 1; j <= 31; ++j) {
+            if (j == 11 || j == 21) r += CrLf;
+            r += B(6) + " " + std::to_string(j) + B(6);
+            for (int k = 1; k <= 6; ++k) r += j > jours[h + k] ? B(largeur) + Tab : cellule(h + k, j);
+            if (j <= jours[h + 6]) r += CrLf;
+        }
+        for (int i = 0; i < apres; ++i) r += CrLf;
+    }
+    return r;
+}
 
 // The text cut at each bare CR LF (the blanks of CrLf stay on the lines).
 inline std::vector<std::string> Lignes(const std::string& texte) {

@@ -20,34 +20,15 @@ std::string B(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 // line before days 11 and 21), twelve blanks and a Tab for a date the month
 // does not have, and the footer.
 std::string DeclinaisonAttendue(double an, double he) {
-    const int jours[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     std::string r = CrLfSeul + Tab + " Table de la déclinaison du Soleil." + CrLf;
     r += Tab + " Année :  " + TexteNombreSansBlanc(an) + " à " + SexaHm(he) + CrLf;
     r += CrLfSeul + Tab + " Sur la sphère céleste c'est distance du Soleil en degrés  de l'équateur céleste." + CrLf;
     r += Tab + " vers le pôle céleste NORD, comptée positivement. (Inversement vers le SUD)." + CrLf;
     EtatDeTest s;
-    for (int h : {0, 6}) {
-        r += CrLf + CrLf + B(6) + "Jour   " + Tab + " ";
-        for (int k = 1; k <= 6; ++k) {
-            double nb = 0;
-            r += NomDuMois(h + k, an, nb) + (k < 6 ? B(6) + Tab : CrLf);
-        }
-        for (int j = 1; j <= 31; ++j) {
-            if (j == 11 || j == 21) r += CrLf;
-            r += B(6) + " " + std::to_string(j) + B(6);
-            for (int k = 1; k <= 6; ++k) {
-                const int m = h + k;
-                if (j > jours[m]) {
-                    r += B(12) + Tab;
-                    continue;
-                }
-                InstantEtSoleil(s.e, an, m, j, he);
-                r += Tab + SexaDm(s.e.astre.De) + B(7);
-            }
-            if (j <= jours[h + 6]) r += CrLf;
-        }
-        r += CrLf;
-    }
+    r += GrilleSimpleAttendue(an, 12, 1, [&](int m, int j) {
+        InstantEtSoleil(s.e, an, m, j, he);
+        return Tab + SexaDm(s.e.astre.De) + B(7);
+    });
     return r + LigneCalcul + "          Fin" + CrLf;
 }
 

@@ -83,11 +83,17 @@ void SurfaceEnregistree::Ligne(double x1, double y1, double x2, double y2, Coule
 void SurfaceEnregistree::Point(double x, double y, Couleur c) {
     appels.push_back("Point " + N(x) + " " + N(y) + " c=" + N(static_cast<double>(c)));
 }
+void SurfaceEnregistree::Rectangle(double x1, double y1, double x2, double y2, Couleur c) {
+    appels.push_back("Rectangle " + N(x1) + " " + N(y1) + " " + N(x2) + " " + N(y2) + " c=" +
+                     N(static_cast<double>(c)));
+}
 void SurfaceEnregistree::Cercle(double x, double y, double r, Couleur c, bool remplir, Couleur remplissage) {
     appels.push_back("Cercle " + N(x) + " " + N(y) + " " + N(r) + " c=" + N(static_cast<double>(c)) +
                      (remplir ? " plein=" + N(static_cast<double>(remplissage)) : ""));
 }
 void SurfaceEnregistree::Police(const std::string& nom, double taille, bool gras) {
+    police_ = nom;
+    taille_ = taille;
     appels.push_back("Police " + nom + " " + N(taille) + (gras ? " gras" : ""));
 }
 void SurfaceEnregistree::Position(double x, double y) { appels.push_back("Position " + N(x) + " " + N(y)); }

@@ -3,6 +3,7 @@
 // (expected prompts and the answers to give), a recording surface, a fixed
 // clock, a clipboard and a printer that keep what they get.
 #include <deque>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,9 @@ private:
 };
 
 // Records every drawing call as one line of text ("Ligne 1 2 3 4 c=255").
+// Its font starts as page 8's picture's ("MS Sans Serif", 9.75 points); a
+// face named in policesAbsentes is reported replaced by `substitut`, as a
+// platform reports a face that is not installed.
 class SurfaceEnregistree final : public Surface {
 public:
     SurfaceEnregistree(double largeur = 210, double hauteur = 297) : l_(largeur), h_(hauteur) {}
@@ -66,17 +70,24 @@ public:
     void StyleTrait(int style) override;
     void Ligne(double x1, double y1, double x2, double y2, Couleur c) override;
     void Point(double x, double y, Couleur c) override;
+    void Rectangle(double x1, double y1, double x2, double y2, Couleur c) override;
     void Cercle(double x, double y, double r, Couleur c, bool remplir, Couleur remplissage) override;
     void Police(const std::string& nom, double taille, bool gras) override;
+    std::string PoliceEnUsage() const override { return policesAbsentes.count(police_) ? substitut : police_; }
+    double TaillePolice() const override { return taille_; }
     void Position(double x, double y) override;
     void Texte(const std::string& texte, Couleur c) override;
     double LargeurTexte(const std::string& texte) override { return 2.0 * static_cast<double>(texte.size()); }
     double HauteurTexte(const std::string&) override { return 4.0; }
 
     std::vector<std::string> appels;
+    std::set<std::string> policesAbsentes;
+    std::string substitut = "MS Sans Serif";
 
 private:
     double l_, h_;
+    std::string police_ = "MS Sans Serif";
+    double taille_ = 9.75;
 };
 
 class HorlogeFixe final : public Horloge {
@@ -98,24 +109,37 @@ public:
     void EcrireImage(const ImageRGB& i) override { image = i; }
 };
 
+// Keeps what it prints. `annule`: the print dialog is cancelled (no page);
+// `echec`: the document fails when it is ended.
 class ImprimanteEnregistree final : public Imprimante {
 public:
+    // The paper the printer reports; none stands for a machine without one.
+    std::optional<FormatPapier> papier = FormatPapier{210, 297};
+    std::optional<FormatPapier> PapierParDefaut() override { return papier; }
     std::vector<std::string> textes;
     std::vector<std::string> titres;
     SurfaceEnregistree page;
     int pages = 0;
     bool termine = false;
+    bool annule = false;
+    bool echec = false;
+    std::string titreDessin;
     bool ImprimerTexte(const std::string& texte, const std::string& titre) override {
         textes.push_back(texte);
         titres.push_back(titre);
         return true;
     }
-    Surface* Commencer(bool, const std::string&) override {
+    Surface* Commencer(bool, const std::string& titre) override {
+        if (annule) return nullptr;
+        titreDessin = titre;
         pages = 1;
         return &page;
     }
     void NouvellePage() override { ++pages; }
-    bool Terminer() override { return termine = true; }
+    bool Terminer() override {
+        termine = true;
+        return !echec;
+    }
 };
 
 class SystemeEnregistre final : public Systeme {

@@ -97,8 +97,22 @@ QString PoliceInstallee(const std::string& nom) {
     if (nom == "Arial Narrow") return QStringLiteral("Liberation Sans Narrow");
     if (nom == "Times New Roman") return QStringLiteral("Liberation Serif");
     if (nom == "Courier New") return QStringLiteral("Liberation Mono");
-    if (nom == "Wingdings") return QStringLiteral("DejaVu Sans");
+    if (nom == "Wingdings" || nom == "Akhbar MT") return QStringLiteral("DejaVu Sans");
     return Q(nom);
+}
+
+QString TexteDeLaPolice(const std::string& nom, const std::string& texte) {
+    QString t = Q(texte);
+    if (nom == "Wingdings") {
+        for (QChar& c : t) {
+            if (c.unicode() == 93) c = QChar(0x2638);
+            else if (c.unicode() >= 94 && c.unicode() <= 105) c = QChar(0x2648 + (c.unicode() - 94));
+        }
+    } else if (nom == "Akhbar MT") {
+        for (QChar& c : t)
+            if (c >= QChar('P') && c <= QChar('Y')) c = QChar(0x0660 + (c.unicode() - 'P'));
+    }
+    return t;
 }
 
 SurfaceQt::SurfaceQt(QPaintDevice* device) : device_(device) {
@@ -106,7 +120,7 @@ SurfaceQt::SurfaceQt(QPaintDevice* device) : device_(device) {
     peintre_.setRenderHint(QPainter::Antialiasing, true);
     ux2_ = LargeurMm();
     uy2_ = HauteurMm();
-    police_ = QFont(QStringLiteral("Liberation Sans"), 10);
+    police_ = QFont(PoliceInstallee(nomPolice_), 10);
 }
 
 SurfaceQt::~SurfaceQt() { Fermer(); }
@@ -175,6 +189,15 @@ void SurfaceQt::Point(double x, double y, Couleur c) {
     if (Modifiee) Modifiee();
 }
 
+void SurfaceQt::Rectangle(double x1, double y1, double x2, double y2, Couleur c) {
+    peintre_.setPen(Stylo(c));
+    peintre_.setBrush(Qt::NoBrush);
+    peintre_.drawRect(QRectF(VersPixels(x1, y1), VersPixels(x2, y2)).normalized());
+    cx_ = x2;
+    cy_ = y2;
+    if (Modifiee) Modifiee();
+}
+
 void SurfaceQt::Cercle(double x, double y, double r, Couleur c, bool remplir, Couleur remplissage) {
     peintre_.setPen(Stylo(c));
     if (remplir) peintre_.setBrush(CouleurQt(remplissage));
@@ -187,10 +210,19 @@ void SurfaceQt::Cercle(double x, double y, double r, Couleur c, bool remplir, Co
 }
 
 void SurfaceQt::Police(const std::string& nom, double taille, bool gras) {
+    nomPolice_ = nom;
     police_ = QFont(PoliceInstallee(nom));
-    police_.setPointSizeF(taille > 0 ? taille : 8);
+    police_.setPointSizeF(taille > 0 && std::isfinite(taille) ? taille : 8);
     police_.setBold(gras);
 }
+
+std::string SurfaceQt::PoliceEnUsage() const {
+    const QString reelle = QFontInfo(police_).family();
+    if (reelle.compare(PoliceInstallee(nomPolice_), Qt::CaseInsensitive) == 0) return nomPolice_;
+    return reelle.toStdString();
+}
+
+double SurfaceQt::TaillePolice() const { return police_.pointSizeF(); }
 
 void SurfaceQt::Position(double x, double y) {
     cx_ = x;
@@ -201,10 +233,20 @@ void SurfaceQt::Texte(const std::string& texte, Couleur c) {
     peintre_.setFont(police_);
     peintre_.setPen(CouleurQt(c));
     QFontMetricsF m(police_, device_);
-    QPointF p = VersPixels(cx_, cy_);
-    QString t = Q(texte);
-    peintre_.drawText(QPointF(p.x(), p.y() + m.ascent()), t);
-    cy_ += m.height() / EchelleY();
+    // Tab stops every eight average characters from the text's x.
+    const double tabulation = 8 * m.averageCharWidth();
+    for (QString ligne : TexteDeLaPolice(nomPolice_, texte).split(QChar('\n'))) {
+        ligne.remove(QChar('\r'));
+        const QPointF p = VersPixels(cx_, cy_);
+        double x = 0;
+        const QStringList morceaux = ligne.split(QChar('\t'));
+        for (qsizetype i = 0; i < morceaux.size(); ++i) {
+            if (i > 0 && tabulation > 0) x = (std::floor(x / tabulation) + 1) * tabulation;
+            peintre_.drawText(QPointF(p.x() + x, p.y() + m.ascent()), morceaux[i]);
+            x += m.horizontalAdvance(morceaux[i]);
+        }
+        cy_ += m.height() / EchelleY();
+    }
     if (Modifiee) Modifiee();
 }
 
@@ -291,13 +333,19 @@ ImprimanteQt::~ImprimanteQt() = default;
 namespace {
 // The default printer; where none is installed, the print dialog lets the user
 // choose a PDF file instead, proposed under the document's name in `repertoire`.
+// With `pdf` named, that file without the dialog.
 std::unique_ptr<QPrinter> ChoisirImprimante(QWidget* parent, bool paysage, const std::string& titre,
-                                            const QString& repertoire) {
+                                            const QString& repertoire, const QString& pdf) {
     auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
     p->setDocName(Q(titre));
     p->setPageOrientation(paysage ? QPageLayout::Landscape : QPageLayout::Portrait);
-    if (!p->isValid() || p->printerName().isEmpty()) {
+    if (!pdf.isEmpty()) {
         p->setOutputFormat(QPrinter::PdfFormat);
+        p->setPageSize(QPageSize(QPageSize::A4));
+        p->setOutputFileName(pdf);
+    } else if (!p->isValid() || p->printerName().isEmpty()) {
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setPageSize(QPageSize(QPageSize::A4));
         p->setOutputFileName(QDir(repertoire).filePath(Q(NomDeFichierSur(titre)) + QStringLiteral(".pdf")));
         QPrintDialog d(p.get(), parent);
         if (d.exec() != QDialog::Accepted) return nullptr;
@@ -365,16 +413,38 @@ bool ImprimerRapport(QPrinter& imprimante, const std::string& texte) {
 }
 
 bool ImprimanteQt::ImprimerTexte(const std::string& texte, const std::string& titre) {
-    auto p = ChoisirImprimante(parent_, false, titre, repertoire_);
+    auto p = ChoisirImprimante(parent_, false, titre, repertoire_, pdf_);
     if (!p) return false;
     return ImprimerRapport(*p, texte);
 }
 
+std::optional<FormatPapier> ImprimanteQt::PapierParDefaut() {
+    // No dialog: the page the printing would use, the default printer's, or
+    // the A4 of the PDF output (no printer installed, or a PDF file imposed).
+    QPrinter p(QPrinter::HighResolution);
+    if (!pdf_.isEmpty() || !p.isValid() || p.printerName().isEmpty()) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setPageSize(QPageSize(QPageSize::A4));
+    }
+    const QSizeF mm = p.pageLayout().fullRect(QPageLayout::Millimeter).size();
+    if (!(mm.width() > 0 && mm.height() > 0)) return std::nullopt;
+    return FormatPapier{mm.width(), mm.height()};
+}
+
 Surface* ImprimanteQt::Commencer(bool paysage, const std::string& titre) {
     surface_.reset();
-    printer_ = ChoisirImprimante(parent_, paysage, titre, repertoire_);
+    printer_ = ChoisirImprimante(parent_, paysage, titre, repertoire_, pdf_);
     if (!printer_) return nullptr;
+    // The drawing is placed from the paper's corner, so the surface covers
+    // the whole sheet; pen widths count dots of 1/600 inch on a PDF.
+    printer_->setFullPage(true);
+    if (printer_->outputFormat() == QPrinter::PdfFormat) printer_->setResolution(600);
     surface_ = std::make_unique<SurfaceQt>(printer_.get());
+    if (!surface_->Peintre().isActive()) {
+        surface_.reset();
+        printer_.reset();
+        return nullptr;
+    }
     return surface_.get();
 }
 
@@ -383,7 +453,8 @@ void ImprimanteQt::NouvellePage() {
 }
 
 bool ImprimanteQt::Terminer() {
-    bool ok = surface_ != nullptr;
+    bool ok = surface_ != nullptr && surface_->Peintre().isActive();
+    if (surface_) ok = surface_->Peintre().end() && ok;
     surface_.reset();
     printer_.reset();
     return ok;

@@ -44,9 +44,14 @@ public:
     void StyleTrait(int style) override;
     void Ligne(double x1, double y1, double x2, double y2, Couleur c) override;
     void Point(double x, double y, Couleur c) override;
+    void Rectangle(double x1, double y1, double x2, double y2, Couleur c) override;
     void Cercle(double x, double y, double r, Couleur c, bool remplir, Couleur remplissage) override;
     void Police(const std::string& nom, double taille, bool gras) override;
+    std::string PoliceEnUsage() const override;
+    double TaillePolice() const override;
     void Position(double x, double y) override;
+    // A text of several lines (ended by LF, a CR before it ignored) writes
+    // each below the previous one, from the same x; tabs go to tab stops.
     void Texte(const std::string& texte, Couleur c) override;
     double LargeurTexte(const std::string& texte) override;
     double HauteurTexte(const std::string& texte) override;
@@ -68,6 +73,7 @@ protected:
     QColor fond_ = Qt::white;
     int epaisseur_ = 1;
     int style_ = 0;
+    std::string nomPolice_ = "Arial";  // the face last asked
     QFont police_;
     double cx_ = 0, cy_ = 0;  // current text position
 };
@@ -94,8 +100,15 @@ private:
 
 // Converts a page colour 0xBBGGRR.
 QColor CouleurQt(Couleur c);
-// Font names of the original mapped to the installed metric-compatible faces.
+// Font names of the original mapped to the installed metric-compatible faces;
+// the symbol face of the zodiac signs and the Arabic-script face of the hour
+// numerals to a face that holds their Unicode characters.
 QString PoliceInstallee(const std::string& nom);
+// A text as the face `nom` shows it: in the symbol face "Wingdings" the codes
+// 93 to 105 are the wheel and the twelve zodiac signs (U+2638, U+2648 to
+// U+2653); in the Arabic-script face "Akhbar MT" the letters "P" to "Y" are
+// the Arabic-Indic digits U+0660 to U+0669. Other characters stay as they are.
+QString TexteDeLaPolice(const std::string& nom, const std::string& texte);
 
 // The pixels of an image, as the clipboard takes them (0xAARRGGBB).
 ImageRGB VersImageRGB(const QImage& image);
@@ -116,19 +129,26 @@ public:
 bool ImprimerRapport(QPrinter& imprimante, const std::string& texte);
 
 // The default printer; where none is installed, the print dialog offers a PDF
-// file named after the document, in the directory the program started in.
+// file (A4) named after the document, in the directory the program started in.
+// A drawn document's surface covers the whole sheet, its origin at the
+// paper's corner; on the PDF output one dot is 1/600 inch.
 class ImprimanteQt final : public Imprimante {
 public:
     explicit ImprimanteQt(QWidget* parent = nullptr);
     ~ImprimanteQt() override;
     bool ImprimerTexte(const std::string& texte, const std::string& titre) override;
+    std::optional<FormatPapier> PapierParDefaut() override;
     Surface* Commencer(bool paysage, const std::string& titre) override;
     void NouvellePage() override;
     bool Terminer() override;
+    // Every later document goes to this PDF file (A4), without the print
+    // dialog; an empty name gives the printer back.
+    void SortiePdf(const std::string& chemin) { pdf_ = QString::fromStdString(chemin); }
 
 private:
     QPointer<QWidget> parent_;
     QString repertoire_;  // the working directory when the program started
+    QString pdf_;         // the PDF file imposed, empty for the printer
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<SurfaceQt> surface_;
 };

@@ -1,0 +1,93 @@
+#pragma once
+// Page 2: the gnomonic declination of a wall measured with a board. The user
+// types the instant and place of one reading of the Sun's shadow and the
+// reading itself (a chord on the circle board, a point on a millimetre sheet,
+// or the shadow tip of a Bedos board); the page computes the declination,
+// which stays in force for the dial that follows, shows an explanatory
+// figure, fills worked examples and a self-test, stores results for page 1,
+// and hands over to page 1, page 3 or page 4.
+//
+// PagesPlanchette makes the page at its first use and registers what page 1
+// and page 3 reach by name.
+#include <memory>
+#include <string>
+
+#include "app/dispatch.h"
+#include "catalogue/page4.h"  // LiensPages
+#include "platform/qt/formulaire.h"
+#include "tools/planchette.h"
+
+struct Etat;
+class Pages;
+class Form2;
+
+class PagesPlanchette {
+public:
+    PagesPlanchette(Etat& e, TableActions& actions, LiensPages liens);
+    ~PagesPlanchette();
+    PagesPlanchette(const PagesPlanchette&) = delete;
+    PagesPlanchette& operator=(const PagesPlanchette&) = delete;
+
+    // The page, made at its first use.
+    Form2& Page2();
+    bool Page2Chargee() const { return page2_ != nullptr; }
+    void MontrerPage2();
+
+    // Registers page 2 with its figure, and page 3's board request (page 2
+    // with its figure and its defaults, its fields to be filled again).
+    void Enregistrer(TableActions& actions);
+
+    bool Executer(const std::string& nom) { return actions.Executer(e, nom); }
+
+    Etat& e;
+    TableActions& actions;
+    LiensPages liens;
+
+private:
+    std::unique_ptr<Form2> page2_;
+};
+
+// Makes page 2's holder for the program's pages and registers it.
+std::unique_ptr<PagesPlanchette> EnregistrerPagePlanchette(Pages& pages, TableActions& actions);
+
+class Form2 : public Formulaire {
+public:
+    explicit Form2(PagesPlanchette& pages);
+
+    // The explanatory figure drawn again on the picture.
+    void Figure();
+
+    void Command1_Click();   // circle board or millimetre sheet
+    void Command10_Click();  // Bedos board
+    void Command3_Click();   // defaults, and the epoch and place once
+    void Command12_Click();  // worked examples
+    void Command9_Click();   // self-test reading
+    void Command11_Click();  // shows the millimetre-sheet options
+    void Option4_Click();    // millimetre-sheet mode
+    void Option5_Click();    // circle-board mode
+    void Command7_Click();   // store the result
+    void Command4_Click();   // results on page 1
+    void MnuRetourPage1_Click();
+    void Command5_Click();   // page 4
+    void Command6_Click();   // page 3
+    void Command2_Click();   // end of the program (Command8 too)
+
+    const ValeursPlanchette& Valeurs() const { return v_; }
+
+private:
+    void Traiter(const std::function<void()>& f);
+    double Nombre(const std::string& champ) const;
+    bool Choisie(const std::string& option) const;
+    void Choisir(const std::string& option);
+    // Text15 and Text11 emptied of their warnings.
+    void EffacerAvertissements();
+    // Refuses, with its message, a field holding a comma.
+    bool SansVirgule(const std::string& champ, const std::string& titre);
+    // The date, place and hour of the reading from the fields; false, after
+    // its message, for a latitude beyond 90 degrees (nothing is changed).
+    bool LireInstantEtLieu();
+
+    PagesPlanchette& pages_;
+    Etat& e;
+    ValeursPlanchette v_;
+};

@@ -1,0 +1,530 @@
+// Page 2 offscreen: the self-test reading on the three boards, the limits of
+// the chord and of the sheet, the Bedos board near noon and at night, every
+// message with its title and icon, the worked examples, the stored results,
+// the way back to page 1, the defaults through a trip to page 3, the
+// parameters file at each hand-over, and bad input.
+#include <QAction>
+
+#include "banc_page2.h"
+#include "core/nombres.h"
+#include "core/sexagesimal.h"
+#include "core/textes.h"
+
+using namespace banc_page2;
+
+namespace {
+
+const std::string Manque = " Il manque une ou plusieurs données";
+const std::string Virgule = " Nombres décimaux : utiliser le point et non la virgule.";
+const std::string Cote = " Préciser de quel cöté la corde est mesurée, \r\n  puis vérifier aussi  toutes les données.";
+const std::string ControleOk = " Si l'ordinateur n'est pas bugué on obtient  Dg =  44.6 °  O ";
+
+// The Dg item (the fifth) of the parameters file's line.
+double DgDuFichier(const Banc& b) {
+    std::string l = b.Parametres();
+    for (int i = 0; i < 4; ++i) l = l.substr(l.find(',') + 1);
+    return LireNombre(l);
+}
+
+}  // namespace
+
+// The self-test reading, computed with the circle board, the Bedos board and
+// the millimetre sheet: about 44.6 degrees west each time, the Bedos instant
+// near 16.55 h UT.
+TEST(Page2, ControleParLesTroisPlanchettes) {
+    BancPlanchette b;
+    Form2& p = b.P2();
+    b.t.dialogues.Message(ControleOk);
+    Cliquer(p, "Command9");
+    EXPECT_EQ(b.t.dialogues.Journal().back().boutons, Boutons::OK | Boutons::Information);
+    EXPECT_EQ(T(p, "Text1"), " 572.96 mm.");
+    EXPECT_EQ(T(p, "Text2"), " 730 mm");
+    EXPECT_EQ(T(p, "Text5"), " 54.61  s ");
+    EXPECT_EQ(T(p, "Text13"), " Le Lignon");
+    EXPECT_EQ(T(p, "Text17"), "  79.10623 mm  (x)");
+    EXPECT_TRUE(p.Option("Option2")->isChecked());
+
+    Cliquer(p, "Command1");
+    EXPECT_NEAR(LireNombre(T(p, "Text11")), 44.6, 0.05);
+    EXPECT_EQ(T(p, "Text11"), ArrondiTexte(b.e.plan.Dg, 3) + "°");
+    EXPECT_EQ(T(p, "Text12"), " 79.14 ° ");
+    EXPECT_EQ(T(p, "Text15"), SexaDms(p.Valeurs().DgResultat));
+    EXPECT_EQ(T(p, "Text16"), ArrondiTexte(p.Valeurs().AutreCorde, 2) + "mm.");
+    EXPECT_EQ(T(p, "Text14"), SexaDms(b.e.astre.Az) + " (" + ArrondiTexte(b.e.astre.Az, 5) + "°)");
+    EXPECT_EQ(T(p, "Text20"), SexaMnS(b.e.astre.TP));
+    EXPECT_EQ(b.t.systeme.bips, 1);
+    EXPECT_EQ(b.e.lieu.Phi, 46.2);
+    EXPECT_EQ(b.e.lieu.Lg, -6.09);
+
+    b.t.dialogues.MessageContenant(" H Ut :  ");
+    Cliquer(p, "Command10");
+    EXPECT_NEAR(b.e.instant.He, 16.55, 0.01);
+    EXPECT_NEAR(LireNombre(T(p, "Text11")), 44.6, 0.05);
+    EXPECT_EQ(T(p, "Text15"), SexaDms(b.e.plan.Dg));
+    EXPECT_EQ(b.t.dialogues.Journal().back().prompt,
+              " H Ut : " + SexaHms(b.e.instant.He) + b.e.instant.DateAlignee);
+    EXPECT_EQ(b.t.dialogues.Journal().back().boutons, Boutons::OK);
+    EXPECT_EQ(b.t.dialogues.Journal().back().titre, "");
+    // The hour fields hold the instant found, as its text splits it.
+    const std::string h = SexaHms(b.e.instant.He);
+    EXPECT_EQ(T(p, "Text3"), "16h");
+    EXPECT_EQ(T(p, "Text4") + " " + T(p, "Text5"),
+              TexteNombreSansBlanc(LireNombre(h.substr(h.find("h ") + 2))) + "mn " +
+                  TexteNombreSansBlanc(LireNombre(h.substr(h.find("m ") + 2))) + "s");
+    EXPECT_TRUE(p.Option("Option3")->isChecked());
+    EXPECT_EQ(T(p, "Text1"), " Sans objet ");
+    EXPECT_EQ(T(p, "Text2"), "Sans objet ");
+    EXPECT_EQ(T(p, "Text12"), "");
+    EXPECT_EQ(T(p, "Text16"), "");
+    EXPECT_EQ(T(p, "Text20"), SexaHms(b.e.astre.TP) + " UT ");
+
+    b.ModeFeuille();
+    EXPECT_TRUE(p.Option("Option2")->isChecked());
+    EXPECT_EQ(T(p, "Text1"), std::string(20, ' ') + " mm. ( x ) ");
+    EXPECT_EQ(p.Etiquette("Label15")->text().toStdString(), " Hypothénuse  (Lb 15) ");
+    b.t.dialogues.Message(ControleOk);
+    Cliquer(p, "Command9");
+    EXPECT_EQ(T(p, "Text1"), "-107.919 mm. ( x ) ");
+    EXPECT_EQ(T(p, "Text2"), " 562.705 mm. ( y ) ");
+    Cliquer(p, "Command1");
+    EXPECT_NEAR(LireNombre(T(p, "Text11")), 44.6, 0.05);
+    EXPECT_EQ(T(p, "Text12"), " 100.86");
+    EXPECT_EQ(T(p, "Text16"), " 572.96mm.");
+    EXPECT_TRUE(b.t.dialogues.Epuise());
+}
+
+// The diameter chord: a wall / shadow angle of 180 degrees and Dg = Az - 90
+// from the right end; a chord 1 mm longer is refused and no result shown.
+TEST(Page2, CordeDuDiametre) {
+    BancPlanchette b;
+    Form2& p = b.P2();
+    b.Instant("08", "09", "2010", "15", "0", "0");
+    b.Corde("500", "1000", "Option2");
+    Cliquer(p, "Command1");
+    EXPECT_EQ(T(p, "Text12"), " 180 ° ");
+    EXPECT_EQ(T(p, "Text11"), ArrondiTexte(Arrondi(b.e.astre.Az - 90, 5), 3) + "°");
+    EXPECT_EQ(T(p, "Text16"), "-0mm.");
+
+    const double Dg = b.e.plan.Dg;
+    b.Corde("500", "1001", "Option1");
+    p.EcrireTexte("Text11", "avant");
+    b.t.dialogues.Message("Erreur : La corde  est de longueur  plus grande que le diamètre  \r\n   1001 mm");
+    Cliquer(p, "Command1");
+    EXPECT_EQ(b.t.dialogues.Journal().back().titre, "Corde");
+    EXPECT_EQ(b.t.dialogues.Journal().back().boutons, Boutons::OK | Boutons::Critique);
+    EXPECT_EQ(T(p, "Text11"), "avant");
+    EXPECT_EQ(b.e.plan.Dg, Dg);
+    EXPECT_EQ(b.t.systeme.bips, 1);
+}
+
+// On the sheet a single 0 is a coordinate and computes without a message (x
+// = 0: the point straight away from the wall, Dg = Az); both 0 are no reading.
+TEST(Page2, FeuilleCoordonneesNulles) {
+    BancPlanchette b;
+    Form2& p = b.P2();
+    b.ModeFeuille();
+    b.Instant("08", "09", "2010", "15", "0", "0");
+    p.EcrireTexte("Text1", "0");
+    p.EcrireTexte("Text2", "250");
+    Cliquer(p, "Command1");
+    EXPECT_NEAR(b.e.plan.Dg, b.e.astre.Az, 1e-8);
+    EXPECT_EQ(T(p, "Text12"), " 90");
+    p.EcrireTexte("Text1", "120");
+    p.EcrireTexte("Text2", "0");
+    Cliquer(p, "Command1");
+    EXPECT_NEAR(b.e.plan.Dg, DemiTour(b.e.astre.Az - 90), 1e-9);
+    EXPECT_TRUE(b.t.dialogues.Journal().empty());
+
+    const double Dg = b.e.plan.Dg;
+    p.EcrireTexte("Text1", "0");
+    p.EcrireTexte("Text2", " 0 mm");
+    b.t.dialogues.Message(Manque);
+    Cliquer(p, "Command1");
+    EXPECT_EQ(T(p, "Text11"), " ");
+    EXPECT_EQ(T(p, "Text15"), " ");
+    EXPECT_EQ(b.e.plan.Dg, Dg);
+    EXPECT_EQ(b.t.systeme.bips, 2);
+}
+
+// The Bedos board near noon: an approximate hour within 7 degrees is refused,
+// a shadow of the Sun 5 degrees from the meridian too; at 10 degrees the
+// message comes and the result is shown. A shadow tip above the style gives
+// the night marks.
+TEST(Page2, BedosPresDeMidiEtDeNuit) {
+    const std::string approx = "  Donner une heure approximative plus éloignée de  midi vrai";
+    const std::string proche = " Méthode inutilisable aux heures proches de midi vrai";
+    const double TP = TransitEssai();
+    auto Heure = [](double h) { return TexteNombreSansBlanc(h); };
+    struct Cas {
+        double Happrox, Hombre;
+        std::string message;
+        bool resultat;
+    };
+    for (const Cas& c : {Cas{6, 30, approx, false}, Cas{30, 5, proche, false}, Cas{30, 10, proche, true},
+                         Cas{-30, 10, proche, true}}) {
+        BancPlanchette b;
+        Form2& p = b.P2();
+        b.Instant("08", "09", "2010", Heure(TP + c.Happrox / 15), "0", "0");
+        const Ombre o = OmbreMurSud(c.Hombre);
+        b.Bedos(TexteNombre(o.x), TexteNombre(o.y), "100");
+        p.EcrireTexte("Text11", "avant");
+        b.t.dialogues.Message(c.message);
+        if (c.resultat) b.t.dialogues.MessageContenant(" H Ut : ");
+        Cliquer(p, "Command10");
+        EXPECT_TRUE(b.t.dialogues.Epuise()) << c.Happrox << " " << c.Hombre;
+        EXPECT_EQ(b.t.dialogues.Journal().front().boutons, Boutons::OK | Boutons::Critique);
+        EXPECT_EQ(b.t.dialogues.Journal().front().titre, "");
+        if (c.resultat) {
+            // The side of noon is that of the approximate hour.
+            EXPECT_NEAR(b.e.astre.aH, c.Happrox > 0 ? 10 : -10, 0.2);
+            EXPECT_EQ(T(p, "Text11"), ArrondiTexte(b.e.plan.Dg, 3) + "°");
+        } else {
+            EXPECT_EQ(T(p, "Text11"), "avant");
+            EXPECT_EQ(T(p, "Text3"), Heure(TP + c.Happrox / 15));
+        }
+    }
+    BancPlanchette b;
+    Form2& p = b.P2();
+    b.Instant("08", "09", "2010", "16", "0", "0");
+    b.Bedos("20", "30", "100");
+    b.t.dialogues.MessageContenant(" H Ut : ");
+    Cliquer(p, "Command10");
+    EXPECT_EQ(T(p, "Text15"), " (Vérifier  signe Y )");
+    EXPECT_EQ(T(p, "Text11"), "  (Nuit) ");
+    EXPECT_LT(b.e.astre.ha, 0.01);
+}
+
+// Every message of the page with its title and icon; each leaves the result
+// fields without a result.
+TEST(Page2, Messages) {
+    struct Cas {
+        std::string nom;
+        std::function<void(BancPlanchette&)> preparer;
+        const char* bouton;
+        std::string prompt;
+        std::string titre;
+        int boutons;
+    };
+    auto Releve = [](BancPlanchette& b) {
+        b.Instant("08", "09", "2010", "15", "0", "0");
+        b.Corde("500", "300", "Option2");
+        b.Bedos("50", "-30", "100");
+    };
+    const std::vector<Cas> cas = {
+        {"côté", [&](BancPlanchette& b) { Releve(b), b.P2().Option("Option3")->setChecked(true); }, "Command1", Cote,
+         "", Boutons::OK},
+        {"rayon vide", [&](BancPlanchette& b) { Releve(b), b.P2().EcrireTexte("Text1", ""); }, "Command1", Manque, "",
+         Boutons::OK},
+        {"rayon 0", [&](BancPlanchette& b) { Releve(b), b.P2().EcrireTexte("Text1", " 0 mm"); }, "Command1", Manque,
+         "", Boutons::OK},
+        {"corde en lettres", [&](BancPlanchette& b) { Releve(b), b.P2().EcrireTexte("Text2", "abc"); }, "Command1",
+         Manque, "", Boutons::OK},
+        {"virgule du rayon", [&](BancPlanchette& b) { Releve(b), b.P2().EcrireTexte("Text1", "500,5"); }, "Command1",
+         Virgule + "500,5", "  RAYON", Boutons::OK | Boutons::Critique},
+        {"virgule de la corde", [&](BancPlanchette& b) { Releve(b), b.P2().EcrireTexte("Text2", "300,5"); },
+         "Command1", Virgule + "300,5", "  CORDE", Boutons::OK | Boutons::Critique},
+        {"latitude", [&](BancPlanchette& b) { Releve(b), b.P2().EcrireTexte("Text9", "95 N"); }, "Command1",
+         MessageLatitudeImpossible, "", Boutons::OK | Boutons::Exclamation},
+        {"x nul", [&](BancPlanchette& b) { Releve(b), b.P2().EcrireTexte("Text17", "0"); }, "Command10", Manque, "",
+         Boutons::OK},
+        {"virgule de x", [&](BancPlanchette& b) { Releve(b), b.P2().EcrireTexte("Text17", "5,1"); }, "Command10",
+         Virgule + "5,1", "  X ", Boutons::OK | Boutons::Critique},
+        {"virgule de y", [&](BancPlanchette& b) { Releve(b), b.P2().EcrireTexte("Text18", "-3,1"); }, "Command10",
+         Virgule + "-3,1", "  Y ", Boutons::OK | Boutons::Critique},
+        {"virgule du style", [&](BancPlanchette& b) { Releve(b), b.P2().EcrireTexte("Text19", "1,5"); }, "Command10",
+         Virgule + "1,5", "  Style ", Boutons::OK | Boutons::Critique},
+        {"latitude Bedos", [&](BancPlanchette& b) { Releve(b), b.P2().EcrireTexte("Text9", "-90.5 S"); }, "Command10",
+         MessageLatitudeImpossible, "", Boutons::OK | Boutons::Exclamation},
+    };
+    for (const Cas& c : cas) {
+        BancPlanchette b;
+        Form2& p = b.P2();
+        c.preparer(b);
+        p.EcrireTexte("Text11", "avant");
+        b.e.plan.Dg = 12;
+        b.e.lieu.Phi = 1;
+        b.t.dialogues.Message(c.prompt);
+        Cliquer(p, c.bouton);
+        ASSERT_EQ(b.t.dialogues.Journal().size(), 1u) << c.nom;
+        EXPECT_EQ(b.t.dialogues.Journal()[0].titre, c.titre) << c.nom;
+        EXPECT_EQ(b.t.dialogues.Journal()[0].boutons, c.boutons) << c.nom;
+        EXPECT_EQ(b.e.plan.Dg, 12) << c.nom;
+        EXPECT_EQ(b.e.lieu.Phi, 1) << c.nom;
+        // The warnings are cleared, except where the Part keeps them.
+        const bool garde = c.nom == "x nul" || c.nom.rfind("latitude", 0) == 0;
+        EXPECT_EQ(T(p, "Text11"), garde ? "avant" : " ") << c.nom;
+    }
+
+    // The minutes and seconds that page 3 gave, untouched: a warning, and the
+    // computation goes on.
+    BancPlanchette b;
+    Form2& p = b.P2();
+    Releve(b);
+    b.e.reglages.TxtMinutes = "0";
+    b.e.reglages.TxtSecondes = "0";
+    b.t.dialogues.Message("  Bien vérifier dates et heures UT ");
+    Cliquer(p, "Command1");
+    EXPECT_EQ(b.t.dialogues.Journal()[0].titre, "DATES,  HEURE UT");
+    EXPECT_EQ(b.t.dialogues.Journal()[0].boutons, Boutons::OK | Boutons::Exclamation);
+    EXPECT_EQ(T(p, "Text11"), ArrondiTexte(b.e.plan.Dg, 3) + "°");
+}
+
+// The worked examples: each fills its chord and time and the common data;
+// the five readings, made a few minutes apart on one wall, give one
+// declination. The answers 6, 0 and empty change nothing; 2.5 fills the
+// common data only.
+TEST(Page2, ExemplesPublies) {
+    BancPlanchette b;
+    Form2& p = b.P2();
+    const std::string prompt = " Exemple l'Astronomie n° 102 février 1988  \r\n  choisir un n° 1 à 5";
+    std::vector<double> Dg;
+    const char* cordes[] = {" 82 mm", " 76 mm", " 73 mm", " 73 mm", " 70 mm"};
+    for (int n = 1; n <= 5; ++n) {
+        b.t.dialogues.Saisie(prompt, TexteNombreSansBlanc(n));
+        Cliquer(p, "Command12");
+        const auto& boite = b.t.dialogues.Journal().back();
+        EXPECT_EQ(boite.titre, "EXEMPLE DONNE PAR l'auteur de l'article");
+        EXPECT_EQ(boite.defaut, "1");
+        EXPECT_EQ(T(p, "Text2"), cordes[n - 1]);
+        EXPECT_EQ(T(p, "Text1"), " 500 mm.");
+        EXPECT_EQ(T(p, "Text9"), " 48.36 N");
+        EXPECT_EQ(T(p, "Text10"), " -4.51 E");
+        EXPECT_EQ(T(p, "Text13"), " Radonvillier (Aube)");
+        EXPECT_EQ(T(p, "Text21"), TexteNombreSansBlanc(n));
+        EXPECT_TRUE(p.Option("Option1")->isChecked());
+        Cliquer(p, "Command1");
+        Dg.push_back(b.e.plan.Dg);
+        EXPECT_EQ(b.e.instant.An, 1985);
+        EXPECT_EQ(b.e.lieu.Lg, -4.51);
+    }
+    EXPECT_EQ(T(p, "Text3") + T(p, "Text4") + T(p, "Text5"), "15 h 04 mn  31  s ");
+    // A wall declining about 13.8 degrees east, read five times.
+    for (double d : Dg) EXPECT_NEAR(d, -13.8, 0.15) << d;
+
+    p.EcrireTexte("Text2", "x");
+    for (const std::string r : {"6", "0", ""}) {
+        b.t.dialogues.Saisie(prompt, r);
+        p.EcrireTexte("Text9", "y");
+        Cliquer(p, "Command12");
+        EXPECT_EQ(T(p, "Text9"), "y") << r;
+        EXPECT_EQ(T(p, "Text2"), "x") << r;
+    }
+    b.t.dialogues.Saisie(prompt, "2.5");
+    Cliquer(p, "Command12");
+    EXPECT_EQ(T(p, "Text9"), " 48.36 N");
+    EXPECT_EQ(T(p, "Text21"), "2.5");
+    EXPECT_EQ(T(p, "Text2"), "x");
+}
+
+// Two stored results, byte for byte; the Bedos lines only while the x field
+// holds a number.
+TEST(Page2, StockerDeuxFois) {
+    BancPlanchette b;
+    Form2& p = b.P2();
+    b.e.lieu.Lieu = "Le Lignon";
+    b.t.dialogues.Message(ControleOk);
+    Cliquer(p, "Command9");
+    p.EcrireTexte("Text21", "3 ème");
+    Cliquer(p, "Command1");
+    b.e.rapport.TexteRapport = "ancien";
+    Cliquer(p, "Command7");
+    const std::string fin = " Dg = " + ArrondiTexte(p.Valeurs().DgResultat, 3) + "° ou  " +
+                            SexaDms(p.Valeurs().DgResultat) + "(O) " + CrLf;
+    const std::string bloc =
+        "Le Lignon,  Latitude :  46.2°  ou    46° 12' 00'' (N) ,  Longitude: -6.09°  ou   -6° 5' 24'' (E) \r\n "
+        "Me.8.9.2010  13h 6m 55s  \r\n  Heure     13h 6m 55s  \r\n  Rayon de la planchette  572.96 mm. mm  \r\n  "
+        "Corde   Droite  730 mm mm  \r\n \t Détection d'erreur probable de relevé :  \r\n \t N° ligne du relevé:  3 "
+        "\r\n \t Autre corde, calculée :  883.31mm  \r\n \t Angle mur / ombre, calculé :  79.14 °  \r\n   Par "
+        "planchette Bedos de Celles \r\n  x    =   79.10623 mm  (x) \r\n  y   =   -32.80897 mm  (y) \r\n Style  droit "
+        "=  100 mm (Style droit) \r\n " +
+        fin;
+    const std::string& r = b.e.rapport.TexteRapport;
+    EXPECT_EQ(r, CrLf + bloc);
+    EXPECT_EQ(LireNombre(fin.substr(5)), Arrondi(p.Valeurs().DgResultat, 3));
+    EXPECT_NEAR(p.Valeurs().DgResultat, 44.6, 0.05);
+    const std::string un = r;
+    // The second press adds the same block, after a line break.
+    p.EcrireTexte("Text17", "Sans x");
+    Cliquer(p, "Command7");
+    const std::string& deux = b.e.rapport.TexteRapport;
+    ASSERT_EQ(deux.rfind(un + CrLf, 0), 0u);
+    const std::string bloc2 = deux.substr(un.size() + CrLf.size());
+    EXPECT_EQ(bloc2.find("Bedos"), std::string::npos);
+    EXPECT_EQ(bloc2, bloc.substr(0, bloc.find("  Par planchette")) + fin);
+    EXPECT_EQ(p.Valeurs().TexteStocke, deux);
+    // Nothing is shown until "Afficher".
+    EXPECT_EQ(Texte(b.P1(), "RichTextBox1").find("Lignon"), std::string::npos);
+    Cliquer(p, "Command4");
+    EXPECT_EQ(Texte(b.P1(), "RichTextBox1"), deux);
+}
+
+// "Retour page une" adds its summary after the report text, shows it on
+// page 1 and saves the set-up with the declination found.
+TEST(Page2, RetourPageUne) {
+    BancPlanchette b;
+    Form2& p = b.P2();
+    b.t.dialogues.Message(ControleOk);
+    Cliquer(p, "Command9");
+    Cliquer(p, "Command1");
+    b.e.rapport.TexteRapport = "Déjà là";
+    p.Menu("MnuRetourPage1")->trigger();
+    const std::string attendu = "Déjà là" + CrLf + "Paris" + CrLf + " Heure     13h 6m 55s " + CrLf +
+                                "Me.8.9.2010  13h 6m 55s " + CrLf + " Corde   730 mm  Droite " + CrLf + " Dg = " +
+                                ArrondiTexte(p.Valeurs().DgResultat, 3) + "°" + CrLf;
+    EXPECT_EQ(b.e.rapport.TexteRapport, attendu);
+    EXPECT_EQ(Texte(b.P1(), "RichTextBox1"), attendu);
+    EXPECT_NEAR(DgDuFichier(b), b.e.plan.Dg, 1e-9);
+}
+
+// Each hand-over writes the parameters file, then reaches page 1, page 4 or
+// page 3; the "X" buttons end the program.
+TEST(Page2, PassagesDePage) {
+    BancPlanchette b;
+    Form2& p = b.P2();
+    b.Rapport(ActionPage::Page4);
+    struct Cas {
+        const char* bouton;
+        double Dg;
+    };
+    for (const Cas& c : {Cas{"Command4", 11.5}, Cas{"Command5", -22.25}, Cas{"Command6", 33.125}}) {
+        b.e.plan.Dg = c.Dg;
+        b.e.rapport.TexteRapport = c.bouton;
+        Cliquer(p, c.bouton);
+        EXPECT_EQ(DgDuFichier(b), c.Dg) << c.bouton;
+    }
+    EXPECT_EQ(Texte(b.P1(), "RichTextBox1"), "Command4");
+    EXPECT_EQ(b.appels, std::vector<std::string>{ActionPage::Page4});
+    EXPECT_TRUE(b.pages.Page3Chargee());
+    Cliquer(p, "Command2");
+    Cliquer(p, "Command8");
+    EXPECT_EQ(b.quitte, 2);
+}
+
+// Through page 3: page 1's board button asks for the epoch and place; the
+// confirmation shows page 2 with its figure, fills its fields once from the
+// epoch and place and proposes the radius; a second "Par défault" keeps what
+// the user typed; going to page 3 and confirming fills them again; page 1's
+// button then opens page 2 directly.
+TEST(Page2, DefautsParLaPage3) {
+    BancPlanchette b;
+    EnregistrerActionsCalcul(b.actions);
+    Form1& p1 = b.P1();
+    Cliquer(p1, "Command4");
+    EXPECT_EQ(b.e.reglages.Selecteur, 11);
+    EXPECT_FALSE(b.planchette->Page2Chargee());
+    b.t.dialogues.Message(Question, Reponse::Oui);
+    Cliquer(b.P3(), "Command13");
+    ASSERT_TRUE(b.planchette->Page2Chargee());
+    Form2& p = b.P2();
+    EXPECT_TRUE(p.isVisible());
+    EXPECT_EQ(b.e.reglages.Page2DejaAtteinte, -1);
+    EXPECT_EQ(b.e.reglages.ChampsPage2Remplis, -1);
+    EXPECT_EQ(T(p, "Text1"), "A saisir en mm.  ( 572.96) ? ");
+    EXPECT_EQ(T(p, "Text2"), "  A saisir en mm.  ");
+    EXPECT_TRUE(p.Option("Option3")->isChecked());
+    EXPECT_EQ(T(p, "Text8"), b.e.reglages.TxtAn);
+    EXPECT_EQ(T(p, "Text4"), b.e.reglages.TxtMinutes);
+    EXPECT_EQ(T(p, "Text9"), TexteNombre(b.e.lieu.Phi));
+    EXPECT_EQ(T(p, "Text10"), TexteNombre(b.e.lieu.Lg));
+    EXPECT_EQ(T(p, "Text13"), b.e.lieu.Lieu);
+    EXPECT_EQ(T(p, "Text17"), "  x          t x t  17");
+    EXPECT_EQ(T(p, "Text19"), " Style droit          t x t  19 ");
+    EXPECT_EQ(p.Valeurs().Corde, 730);
+    // The figure is on the picture.
+    EXPECT_EQ(p.Image("Picture1")->Image().pixelColor(Twips(50 * 56.7), Twips(16 * 56.7)), QColor(0, 0, 255));
+
+    p.EcrireTexte("Text9", " 45 N");
+    Cliquer(p, "Command3");
+    EXPECT_EQ(T(p, "Text9"), " 45 N");
+
+    Cliquer(p, "Command6");
+    EXPECT_EQ(b.e.reglages.ChampsPage2Remplis, 0);
+    EXPECT_TRUE(b.P3().isVisible());
+    b.P3().EcrireTexte("Text12", " 43.5   N");
+    b.t.dialogues.Message(Question, Reponse::Oui);
+    Cliquer(b.P3(), "Command13");
+    EXPECT_EQ(T(p, "Text9"), " 43.5");
+    EXPECT_EQ(b.e.reglages.ChampsPage2Remplis, -1);
+
+    p.hide();
+    Cliquer(p1, "Command4");
+    EXPECT_TRUE(p.isVisible());
+    EXPECT_TRUE(b.t.dialogues.Epuise());
+}
+
+// Page 1's menu item shows page 2 with its figure and fills nothing.
+TEST(Page2, MenuDePageUne) {
+    BancPlanchette b;
+    Form1& p1 = b.P1();
+    p1.Menu("MnuDg")->trigger();
+    ASSERT_TRUE(b.planchette->Page2Chargee());
+    Form2& p = b.P2();
+    EXPECT_TRUE(p.isVisible());
+    EXPECT_EQ(T(p, "Text9"), "Text9");
+    EXPECT_EQ(T(p, "Text17"), "  X  Txt17");
+    EXPECT_EQ(b.e.reglages.ChampsPage2Remplis, 0);
+    EXPECT_EQ(p.Image("Picture1")->Image().pixelColor(Twips(50 * 56.7), Twips(16 * 56.7)), QColor(0, 0, 255));
+    EXPECT_TRUE(b.t.dialogues.Journal().empty());
+}
+
+// Bad input: negative readings give the chord message or a result, never
+// NaN; month 13 and hour 30 give the instant that the Julian day makes.
+TEST(Page2, SaisiesIncorrectes) {
+    struct Cas {
+        std::string rayon, corde;
+        bool refus;
+    };
+    for (const Cas& c : {Cas{"-500", "300", true}, Cas{"500", "-300", false}, Cas{"-500", "-300", true},
+                         Cas{"1e400", "1e400", false}}) {
+        BancPlanchette b;
+        Form2& p = b.P2();
+        b.Instant("08", "09", "2010", "15", "0", "0");
+        b.Corde(c.rayon, c.corde, "Option2");
+        if (c.refus) b.t.dialogues.MessageContenant("plus grande que le diamètre");
+        Cliquer(p, "Command1");
+        EXPECT_TRUE(b.t.dialogues.Epuise());
+        for (const char* champ : {"Text11", "Text12", "Text14", "Text15", "Text16", "Text20"}) {
+            EXPECT_EQ(T(p, champ).find("NaN"), std::string::npos) << c.rayon << " " << champ;
+            EXPECT_EQ(T(p, champ).find("nan"), std::string::npos) << c.rayon << " " << champ;
+        }
+        EXPECT_TRUE(std::isfinite(b.e.plan.Dg));
+    }
+    BancPlanchette b;
+    Form2& p = b.P2();
+    b.Instant("08", "13", "2010", "30", "0", "0");
+    b.Corde("500", "300", "Option2");
+    Cliquer(p, "Command1");
+    EXPECT_EQ(b.e.instant.Mo, 13);
+    EXPECT_EQ(b.e.instant.He, 30);
+    EXPECT_DOUBLE_EQ(b.e.instant.Jj, JourJulienDeLaDate(2010, 13, 8, 30));
+    EXPECT_FALSE(T(p, "Text11").empty());
+}
+
+// Page 3's requests 15, 16 and 25 reach their reports and show them on page 1
+// without a footer.
+TEST(Page2, RapportsParLaPage3) {
+    {
+        Banc b;
+        Form1& p = RequeteParLaPage3(b, "Mnu_Hauteur_Horizon", 15,
+                                     "Pour hauteur  de l'horizon par instant  précis de lever ou coucher du Soleil ");
+        b.t.dialogues.MessageContenant("bord supérieur à l'horizon géographique", Reponse::Oui);
+        Cliquer(b.P3(), "Command13");
+        EXPECT_TRUE(Commence(Texte(p, "RichTextBox1"), CrLf + "Hauteur d'un horizon terrestre"));
+        EXPECT_TRUE(Finit(Texte(p, "RichTextBox1"), CrLf));
+    }
+    {
+        Banc b;
+        Form1& p = RequeteParLaPage3(b, "Mnu_Heure_Date", 16,
+                                     "Pour heure vraie et dates par azimut et hauteur : latitude et année.");
+        b.t.dialogues.SaisieContenant("Azimut", " 90°").SaisieContenant("Hauteur", " 5°").SaisieContenant("réfr", "0");
+        Cliquer(b.P3(), "Command13");
+        EXPECT_TRUE(Commence(Texte(p, "RichTextBox1"), CrLf + " Il existe deux dates possibles"));
+    }
+    Banc b;
+    Form1& p = RequeteParLaPage3(b, "MnuDateDouble_De_Soleil_Millénaire", 25,
+                                 " Pour le millénaire précédant, l' instant sera saisi.");
+    Cliquer(b.P3(), "Command13");
+    const std::string zone = Texte(p, "RichTextBox1");
+    EXPECT_TRUE(Commence(zone, CrLf + Tab + "  Données : une date et une heure"));
+    EXPECT_TRUE(Finit(zone, " Calculs effectués par le logiciel Umbrafex" + CrLf + CrLf));
+}
