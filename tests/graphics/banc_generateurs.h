@@ -3,7 +3,7 @@
 // catalogues, the whole dial geometry, the real point file in a fresh data
 // folder, the contours and the family-1 generator registered as the program
 // registers them, a fixed clock and instant, and Paris as the place. Records
-// are read back from the file; golden files live in tests/graphics/attendus.
+// are read back from the file.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -25,6 +25,7 @@
 #include "graphics/graphismes.h"
 #include "graphics/graphismes_fami1.h"
 #include "graphics/point_xy.h"
+#include "fichiers_reference.h"
 #include "support/plateforme_scriptee.h"
 
 namespace banc_generateurs {
@@ -159,36 +160,6 @@ inline std::optional<Ancre> AncreLettre(const Etat& e, char lettre) {
     const auto& t = e.dessin.Tables_Etiquettes.TabLettresPoints;
     if (t.Lire(lettre, 0, 0, 1) != 1) return std::nullopt;
     return Ancre{t.Lire(lettre, 0, 0, 0), t.Lire(lettre, 0, 1, 0)};
-}
-
-// The file compared with its golden copy tests/graphics/attendus/<nom>.txt.
-// With UMBRAFEX_ECRIRE_ATTENDUS=1 in the environment the golden copy is
-// written instead (and the test fails, so that it is looked at).
-inline void ComparerAuFichierAttendu(const std::string& contenu, const std::string& nom) {
-    const fs::path attendu = fs::path(UMBRAFEX_SOURCES) / "tests" / "graphics" / "attendus" / (nom + ".txt");
-    const char* ecrire = std::getenv("UMBRAFEX_ECRIRE_ATTENDUS");
-    if (ecrire && std::string(ecrire) == "1") {
-        fs::create_directories(attendu.parent_path());
-        EcrireTout(attendu, contenu);
-        ADD_FAILURE() << "fichier attendu écrit : " << attendu;
-        return;
-    }
-    ASSERT_TRUE(fs::exists(attendu)) << attendu;
-    const std::string a = LireTout(attendu);
-    if (a == contenu) return;
-    // The first line that differs, to be read in the failure.
-    std::size_t i = 0, ligne = 1;
-    while (i < a.size() && i < contenu.size() && a[i] == contenu[i]) {
-        if (a[i] == '\n') ++ligne;
-        ++i;
-    }
-    auto extrait = [&](const std::string& t) {
-        const std::size_t d = t.rfind('\n', i == 0 ? 0 : i - 1);
-        const std::size_t debut = d == std::string::npos ? 0 : d + 1;
-        return t.substr(debut, t.find('\n', i) - debut);
-    };
-    ADD_FAILURE() << nom << " : ligne " << ligne << " diffère\n attendu : " << extrait(a) << "\n obtenu  : "
-                  << extrait(contenu);
 }
 
 }  // namespace banc_generateurs

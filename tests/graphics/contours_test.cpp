@@ -70,7 +70,7 @@ TEST(Contours, FichiersAttendusParType) {
             EXPECT_EQ(p.Gras == 1 || p.Gras == 2 || p.Gras == 3, true);
         }
         EXPECT_EQ(b.e.graphismes.ContourTrace, -1);
-        ComparerAuFichierAttendu(b.Contenu(), "contour_" + std::to_string(c.type));
+        ComparerAuFichierDeReference("contour_" + std::to_string(c.type) + ".txt", b.Contenu());
     }
 }
 

@@ -95,7 +95,7 @@ TEST(Fami1Saisons, SaisonsOuTiers) {
         const Saisons s = DessinerSaisons(b, c.reponse);
         EXPECT_EQ(s.rouges, 4u);
         EXPECT_EQ(s.tiers, c.tiers);
-        if (c.reponse == Reponse::Non) ComparerAuFichierAttendu(b.Contenu(), "5620_300_non");
+        if (c.reponse == Reponse::Non) ComparerAuFichierDeReference("polaire_5620_300_non.txt", b.Contenu());
     }
 }
 
@@ -149,7 +149,7 @@ TEST(Fami1DateChoisie, LongitudeRamenee) {
         EXPECT_EQ(p.Gras, 2);
         EXPECT_NE(p.Commentaire.find("H. vr. : "), std::string::npos);
     }
-    ComparerAuFichierAttendu(b.Contenu(), "5900_300_450");
+    ComparerAuFichierDeReference("polaire_5900_300_450.txt", b.Contenu());
 }
 
 // Empty answers, Cancel or letters give 0; a longitude however large comes
@@ -209,7 +209,7 @@ TEST(Fami1Styles, StylesRabattus) {
     ASSERT_EQ(pgpd.size(), 3u);
     EXPECT_EQ(pgpd[2].y, -200);
     EXPECT_EQ(pgpd[2].Pointilles, 2);
-    ComparerAuFichierAttendu(b.Contenu(), "6540_250_ro0");
+    ComparerAuFichierDeReference("polaire_6540_250_ro0.txt", b.Contenu());
 
     // A sub-style far from the vertical: its segment held at 1.35 units.
     Banc r;
@@ -278,7 +278,7 @@ TEST(Fami1Styles, StylePolaireParallele) {
             EXPECT_EQ(A.x, 30);
             EXPECT_EQ(A.y, -40.5);
             EXPECT_EQ(D.y, 40.5);
-            ComparerAuFichierAttendu(b.Contenu(), "6550_500_ro0");
+            ComparerAuFichierDeReference("polaire_6550_500_ro0.txt", b.Contenu());
         }
     }
 }
@@ -332,7 +332,7 @@ TEST(Fami1Quille, BordsLignesEtSignes) {
         EXPECT_NEAR(z->y, bord(lvAutomne[i], 10).y, 1e-9);
     }
     EXPECT_EQ(b.e.noyau.AngleRotation, -10);
-    ComparerAuFichierAttendu(b.Contenu(), "6200_1800");
+    ComparerAuFichierDeReference("polaire_6200_1800.txt", b.Contenu());
 
     Banc z;
     z.e.dimensions.Unite = 0;

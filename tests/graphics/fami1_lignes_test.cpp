@@ -71,7 +71,7 @@ TEST(Fami1Equatorial, LignesCercleEtChiffres) {
     ASSERT_EQ(l14.Commentaire, " Droite de cadran équatorial H.vr. " + SexaHm(14.0));
     EXPECT_NEAR(AncreHoraire(b.e, 14, 0)->x, l14.x * 0.6, 1e-9);
     EXPECT_NEAR(AncreHoraire(b.e, 14, 0)->y, l14.y * 0.6 + std::fabs(l14.y) / 80, 1e-9);
-    ComparerAuFichierAttendu(b.Contenu(), "5040_equatorial");
+    ComparerAuFichierDeReference("polaire_5040_equatorial.txt", b.Contenu());
 }
 
 // From 101 mm on, each line is twelve records: the outer end twice, nine
@@ -146,7 +146,7 @@ TEST(Fami1Carre, TempsVraiToutesLesCinqMinutes) {
     EXPECT_EQ(coins, (std::vector<std::pair<double, double>>{
                          {-50, 100}, {-50, 100}, {-50, -100}, {50, -100}, {50, 100}, {-50, 100}}));
     for (int h = 5; h <= 19; ++h) EXPECT_TRUE(AncreHoraire(b.e, h, 0)) << h;
-    ComparerAuFichierAttendu(b.Contenu(), "5100_250_3030");
+    ComparerAuFichierDeReference("polaire_5100_250_3030.txt", b.Contenu());
 }
 
 // Page 7's light square dial: the half hours only, at 84 %; at 101 mm each
@@ -168,7 +168,7 @@ TEST(Fami1Carre, DemiHeuresEtDixSegments) {
                 EXPECT_NEAR(Fraction(l), 0.84, 0.0005);
             }
         }
-        if (unite == 101) ComparerAuFichierAttendu(b.Contenu(), "5100_250_demiheures_101");
+        if (unite == 101) ComparerAuFichierDeReference("polaire_5100_250_demiheures_101.txt", b.Contenu());
     }
 }
 
@@ -205,7 +205,7 @@ TEST(Fami1Carre, HeuresDecimales) {
     for (int h = 0; h <= 9; ++h) EXPECT_TRUE(AncreHoraire(b.e, h, 0)) << h;
     for (int h = 10; h <= 25; ++h) EXPECT_FALSE(AncreHoraire(b.e, h, 0)) << h;
     const auto midi = Commencant(b.Points(), "H.vr." + SexaHm(5.0));
-    ComparerAuFichierAttendu(b.Contenu(), "5100_250_3060");
+    ComparerAuFichierDeReference("polaire_5100_250_3060.txt", b.Contenu());
 
     Banc t;
     t.Horizontal(250, 70);
@@ -234,7 +234,7 @@ TEST(Fami1Carre, HeuresArabes) {
     }
     EXPECT_TRUE(AncreHoraire(b.e, 12, 3));
     EXPECT_FALSE(AncreHoraire(b.e, 12, 0));
-    ComparerAuFichierAttendu(b.Contenu(), "5100_250_3050");
+    ComparerAuFichierDeReference("polaire_5100_250_3050.txt", b.Contenu());
 }
 
 // The radial dial: its numerals a little beyond the circle, at 1.1 x 1.03
@@ -255,7 +255,7 @@ TEST(Fami1Carre, RayonsChiffres) {
         ++vues;
     }
     EXPECT_GE(vues, 9);
-    ComparerAuFichierAttendu(b.Contenu(), "5100_260_3030");
+    ComparerAuFichierDeReference("polaire_5100_260_3030.txt", b.Contenu());
 }
 
 // True time of another place 15 degrees east: its 13 h line is the place's
@@ -347,7 +347,7 @@ TEST(Fami1Sinueuses, UneHeure) {
     ASSERT_TRUE(a);
     EXPECT_NEAR(a->x, points.back().x * 1.1 - 2, 1e-9);
     EXPECT_NEAR(a->y, points.back().y * 1.02, 1e-9);
-    ComparerAuFichierAttendu(b.Contenu(), "5320_300_14h");
+    ComparerAuFichierDeReference("polaire_5320_300_14h.txt", b.Contenu());
 }
 
 // The marked day of 11 March: a thick white segment, or a gap with the
@@ -405,7 +405,7 @@ TEST(Fami1Sinueuses, ToutesAllege) {
     EXPECT_EQ(b.e.instant.Jo, 11);
     EXPECT_EQ(b.e.instant.Mo, 3);
     EXPECT_EQ(b.e.instant.He, 22);  // one past the last hour
-    ComparerAuFichierAttendu(b.Contenu(), "5320_300_toutes_allege");
+    ComparerAuFichierDeReference("polaire_5320_300_toutes_allege.txt", b.Contenu());
 }
 
 // Only "Toutes" exactly draws 4 to 21; other texts are read as a number
@@ -448,7 +448,7 @@ TEST(Fami1Sinueuses, TempsUniverselEtTempsMoyen) {
         b.t.dialogues.Saisie(QuestionHeure, "12");
         b.Dessiner(c.indication);
         EXPECT_EQ(Commencant(b.Points(), c.libelle + SexaHm(12.0)).size(), 73u);
-        ComparerAuFichierAttendu(b.Contenu(), c.attendu);
+        ComparerAuFichierDeReference("polaire_" + std::string(c.attendu) + ".txt", b.Contenu());
     }
 }
 
@@ -519,7 +519,7 @@ TEST(Fami1Colonne, EllipsesEtCadre) {
     EXPECT_EQ(cadre[1].y, 60);
     // The user's dimension as it was: the generator's use of Va1 is put back.
     EXPECT_EQ(b.e.dimensions.Va1, 7);
-    ComparerAuFichierAttendu(b.Contenu(), "5360_2020");
+    ComparerAuFichierDeReference("polaire_5360_2020.txt", b.Contenu());
 }
 
 // South of the equator the last hour is at night there: the frame is still
