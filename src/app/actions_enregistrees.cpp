@@ -23,9 +23,11 @@
 #include "drawing/fichier_xy.h"
 #include "graphics/analemmatiques.h"
 #include "graphics/accessoires.h"
+#include "graphics/contours.h"
 #include "graphics/etude_angles_horaires.h"
 #include "graphics/families/graphismes_fami2.h"
 #include "graphics/graphismes.h"
+#include "graphics/graphismes_fami1.h"
 #include "reports/calendriers.h"
 #include "reports/tables_soleil.h"
 #include "texts/bibliographie.h"
@@ -128,8 +130,11 @@ void EnregistrerGraphismes(Etat& e) {
     EnregistrerRoute(e, Route::Accessoires, Graphisme_Quadrillage);
     EnregistrerRoute(e, Route::EtudeAnglesHoraires, Etudes_Angles_Horaires);
     e.dimensions.liens.Parametres_Ecrire = Parametres_Ecrire;
+    // The contours and construction lines, before the generators of families 5, 7 and 9.
+    EnregistrerRoute(e, Route::Contours, Contours_Et_Lignes_De_Realisation);
     // The generators of the families register here as they are built.
     EnregistrerGenerateurFamille(e, 2, Graphismes_Fami2);
+    EnregistrerGenerateurFamille(e, 1, Graphismes_Fami1);
     EnregistrerGenerateurFamille(e, 4, Graphismes_Fami4);
 }
 

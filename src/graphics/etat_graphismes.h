@@ -66,6 +66,7 @@ struct EtatGraphismes {
     double OrdonneeGraphe = 0;     // value plotted at the current point of a graph
     double JourGraphe = 0;         // its day of the year
     double CotePortable = 0;       // size of the portable altitude dial, mm; 0 when none
+    int ReponseOuiNon = 0;         // code of the last Yes/No answer of a generator (6 yes, 7 no)
     // Declination limit (1..3) of the hours counted from sunrise or sunset,
     // asked once per drawing: the screen replay sets it back to 0.
     int LimiteDeclinaisons = 0;

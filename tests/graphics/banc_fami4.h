@@ -28,6 +28,7 @@
 #include "graphics/analemmatiques.h"
 #include "graphics/graphismes.h"
 #include "graphics/point_xy.h"
+#include "fichiers_reference.h"
 #include "support/plateforme_scriptee.h"
 
 namespace banc_fami4 {
@@ -182,24 +183,6 @@ inline bool SansNaN(const std::string& texte) {
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
     }
     return true;
-}
-
-// A golden point file kept beside the tests: the text a run wrote is
-// compared with it. With UMBRAFEX_REGENERER set, the file is written anew
-// from the run instead (to be reviewed before it is committed).
-inline void ComparerAuFichierDeReference(const std::string& nom, const std::string& texte) {
-    const std::filesystem::path p =
-        std::filesystem::path(UMBRAFEX_SOURCES) / "tests" / "graphics" / "references" / nom;
-    if (std::getenv("UMBRAFEX_REGENERER")) {
-        std::filesystem::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary) << texte;
-        return;
-    }
-    std::ifstream f(p, std::ios::binary);
-    ASSERT_TRUE(f) << "fichier de référence absent : " << p;
-    std::stringstream attendu;
-    attendu << f.rdbuf();
-    EXPECT_EQ(attendu.str(), texte) << nom;
 }
 
 }  // namespace banc_fami4
