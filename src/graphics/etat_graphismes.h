@@ -49,6 +49,7 @@ struct EtatGraphismes {
     int ContourTrace = 0;  // the type's contour written
 
     std::string TexteCom;          // comment of the record being written
+    std::string LibelleLigne;      // label of the line being drawn, that starts TexteCom
     int NumGraphisme = 0;          // graphism of the current indication
     double DemiCroix = 2;          // half-arm of the construction crosses, mm
     double LgAutreLieu = 0;        // longitude of indication 3070's place, + west
