@@ -86,17 +86,21 @@ struct Banc {
 
     std::string Fichier() const { return LireTout(Fichier_XY(e)); }
 
-    std::vector<PointXY> Records() const {
-        std::vector<PointXY> r;
-        std::istringstream flux(Fichier());
-        std::string ligne;
-        while (std::getline(flux, ligne)) {
-            if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
-            if (auto p = LirePointXY(ligne)) r.push_back(*p);
-        }
-        return r;
-    }
+    std::vector<PointXY> Records() const;
 };
+
+// The records of a point file's text.
+inline std::vector<PointXY> Records(const std::string& texte) {
+    std::vector<PointXY> r;
+    std::istringstream flux(texte);
+    std::string ligne;
+    while (std::getline(flux, ligne)) {
+        if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+        if (auto p = LirePointXY(ligne)) r.push_back(*p);
+    }
+    return r;
+}
+inline std::vector<PointXY> Banc::Records() const { return banc_demo::Records(Fichier()); }
 
 // The records whose comment starts with `debut`, in order.
 inline std::vector<PointXY> Commencant(const std::vector<PointXY>& r, const std::string& debut) {
