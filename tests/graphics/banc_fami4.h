@@ -28,6 +28,7 @@
 #include "graphics/analemmatiques.h"
 #include "graphics/graphismes.h"
 #include "graphics/point_xy.h"
+#include "support/fichier_reference.h"
 #include "support/plateforme_scriptee.h"
 
 namespace banc_fami4 {
@@ -184,22 +185,9 @@ inline bool SansNaN(const std::string& texte) {
     return true;
 }
 
-// A golden point file kept beside the tests: the text a run wrote is
-// compared with it. With UMBRAFEX_REGENERER set, the file is written anew
-// from the run instead (to be reviewed before it is committed).
+// A golden point file of tests/graphics/references.
 inline void ComparerAuFichierDeReference(const std::string& nom, const std::string& texte) {
-    const std::filesystem::path p =
-        std::filesystem::path(UMBRAFEX_SOURCES) / "tests" / "graphics" / "references" / nom;
-    if (std::getenv("UMBRAFEX_REGENERER")) {
-        std::filesystem::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary) << texte;
-        return;
-    }
-    std::ifstream f(p, std::ios::binary);
-    ASSERT_TRUE(f) << "fichier de référence absent : " << p;
-    std::stringstream attendu;
-    attendu << f.rdbuf();
-    EXPECT_EQ(attendu.str(), texte) << nom;
+    ::ComparerAuFichierDeReference("graphics", nom, texte);
 }
 
 }  // namespace banc_fami4

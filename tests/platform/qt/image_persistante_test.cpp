@@ -109,4 +109,27 @@ TEST(Formulaire, ImagePersistante) {
     EXPECT_EQ(image->cursor().shape(), Qt::CrossCursor);
 }
 
+// A picture drawn on before its page is ever shown (a page loaded but
+// hidden) already has its size, and keeps the drawing when the page shows.
+TEST(Formulaire, ImageDessineeAvantDEtreMontree) {
+    Formulaire f("Image", 6000, 4500);
+    Controle c;
+    c.genre = GenreControle::Image;
+    c.nom = "Picture1";
+    c.gauche = c.haut = 150;
+    c.largeur = 5670;
+    c.hauteur = 3780;
+    c.fond = 0xE0E0E0;
+    f.Construire({c});
+    ImagePersistante* image = f.Image("Picture1");
+    ASSERT_FALSE(f.isVisible());
+    EXPECT_NEAR(image->Dessin().LargeurMm(), 100, 1e-9);
+    image->Dessin().EpaisseurTrait(2);
+    image->Dessin().Ligne(10, 10, 90, 10, 0x0000FF);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    EXPECT_EQ(image->Image().pixelColor(189, 38), QColor(255, 0, 0));
+    EXPECT_EQ(image->Image().pixelColor(189, 200), QColor(224, 224, 224));
+}
+
 }  // namespace
