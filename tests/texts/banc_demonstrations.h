@@ -22,6 +22,7 @@
 #include "drawing/fichier_xy.h"
 #include "graphics/point_xy.h"
 #include "support/plateforme_scriptee.h"
+#include "support/records_xy.h"
 #include "texts/cadre_demonstrations.h"
 #include "texts/demonstrations.h"
 
@@ -86,21 +87,18 @@ struct Banc {
 
     std::string Fichier() const { return LireTout(Fichier_XY(e)); }
 
+    // Runs a demonstration, its explanation expected; the records it wrote.
+    std::vector<PointXY> Lancer(void (*demonstration)(Etat&), const std::vector<std::string>& explication) {
+        Explication(explication);
+        demonstration(e);
+        return Records();
+    }
+
     std::vector<PointXY> Records() const;
 };
 
-// The records of a point file's text.
-inline std::vector<PointXY> Records(const std::string& texte) {
-    std::vector<PointXY> r;
-    std::istringstream flux(texte);
-    std::string ligne;
-    while (std::getline(flux, ligne)) {
-        if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
-        if (auto p = LirePointXY(ligne)) r.push_back(*p);
-    }
-    return r;
-}
-inline std::vector<PointXY> Banc::Records() const { return banc_demo::Records(Fichier()); }
+inline std::vector<PointXY> Records(const std::string& texte) { return RecordsDuTexte(texte); }
+inline std::vector<PointXY> Banc::Records() const { return RecordsDuTexte(Fichier()); }
 
 // The records whose comment starts with `debut`, in order.
 inline std::vector<PointXY> Commencant(const std::vector<PointXY>& r, const std::string& debut) {

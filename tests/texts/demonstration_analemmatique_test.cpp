@@ -59,9 +59,7 @@ std::vector<Trait> Traits(const std::vector<PointXY>& r) {
 
 TEST(DemonstrationAnalemmatique, ValeursDeReference) {
     Banc b;
-    b.Explication(ExplicationAnalemmatique());
-    Cadran_Analemmatique_900(b.e);
-    const std::vector<PointXY> r = b.Records();
+    const std::vector<PointXY> r = b.Lancer(Cadran_Analemmatique_900, ExplicationAnalemmatique());
 
     // 67 marks, 3.75 h to 20.25 h: the Sun of the longest day no lower than
     // 5 degrees below the horizon.
@@ -151,9 +149,7 @@ TEST(DemonstrationAnalemmatique, ValeursDeReference) {
 // tick passes through that hour's mark.
 TEST(DemonstrationAnalemmatique, OmbreDuStyleVerticalSurLesMarques) {
     Banc b;
-    b.Explication(ExplicationAnalemmatique());
-    Cadran_Analemmatique_900(b.e);
-    const std::vector<PointXY> r = b.Records();
+    const std::vector<PointXY> r = b.Lancer(Cadran_Analemmatique_900, ExplicationAnalemmatique());
     const std::vector<Marque> m = Marques(r);
     const std::vector<Trait> d = Traits(r);
     const double phi = 45.5;

@@ -42,9 +42,7 @@ HeureLv Lire(const std::string& com) {
 TEST(DemonstrationBerger, ValeursDeReference) {
     Banc b;
     b.e.cadran.Catalogue_Indications.FixerGraphisme(3120, 777);  // an entry it leaves alone
-    b.Explication(ExplicationBerger());
-    Cadran_De_Berger_2050(b.e);
-    const std::vector<PointXY> r = b.Records();
+    const std::vector<PointXY> r = b.Lancer(Cadran_De_Berger_2050, ExplicationBerger());
     ASSERT_EQ(b.sauvegardes.size(), 1u);
     EXPECT_EQ(b.sauvegardes[0].Va1, 56);
     EXPECT_EQ(b.e.dimensions.Va1, 56);
@@ -135,9 +133,7 @@ TEST(DemonstrationBerger, ValeursDeReference) {
 // dots below -0.01.
 TEST(DemonstrationBerger, CourbesHorairesParLaHauteurDuSoleil) {
     Banc b;
-    b.Explication(ExplicationBerger());
-    Cadran_De_Berger_2050(b.e);
-    const std::vector<PointXY> c = Commencant(b.Records(), Courbe);
+    const std::vector<PointXY> c = Commencant(b.Lancer(Cadran_De_Berger_2050, ExplicationBerger()), Courbe);
     std::size_t i = 0;
     for (int He = 0; He <= 12; ++He) {
         int style = 5;

@@ -34,8 +34,8 @@ std::vector<LigneLue> LignesHoraires(const std::vector<PointXY>& r) {
 
 TEST(DemonstrationCarre, ValeursDeReference) {
     Banc b;
-    b.Explication(ExplicationCarre());  // and no other box: the two ways to the sub-style agree
-    Cadran_Carré_250(b.e);
+    // The explanation and no other box: the two ways to the sub-style agree.
+    const std::vector<PointXY> r = b.Lancer(Cadran_Carré_250, ExplicationCarre());
     const EtatPlan& p = b.e.plan;
     EXPECT_NEAR(p.Psi, -29.71, 0.005);
     EXPECT_NEAR(p.Sigma, -54.50, 0.005);
@@ -44,7 +44,6 @@ TEST(DemonstrationCarre, ValeursDeReference) {
     EXPECT_NEAR(p.Yc, 1.439, 0.0005);
     EXPECT_NEAR(std::hypot(p.Xc, p.Yc), 1.752, 0.0005);
 
-    const std::vector<PointXY> r = b.Records();
     const std::vector<LigneLue> l = LignesHoraires(r);
     ASSERT_EQ(l.size(), 44u);  // of 45 hours: 4 h never finds the Sun on the wall
     EXPECT_EQ(l.front().libelle, "H.vr." + SexaHm(4.25));
@@ -142,9 +141,7 @@ TEST(DemonstrationCarre, ValeursDeReference) {
 // direction. An hour with no such day has no line.
 TEST(DemonstrationCarre, LignesHorairesSuivantLOmbreDuStylePolaire) {
     Banc b;
-    b.Explication(ExplicationCarre());
-    Cadran_Carré_250(b.e);
-    const std::vector<LigneLue> l = LignesHoraires(b.Records());
+    const std::vector<LigneLue> l = LignesHoraires(b.Lancer(Cadran_Carré_250, ExplicationCarre()));
 
     const g3::Plan mur = g3::PlanDuCadran(-45, 90);
     const g3::V3 pole = g3::PoleNord(45.5);

@@ -101,9 +101,7 @@ TEST(DemonstrationOeilleton, ValeursDeReference) {
     EXPECT_NEAR(plusHaut, -1.03, 0.005);
 
     Banc b;
-    b.Explication(ExplicationOeilleton());
-    Cadran_Oeilleton_700_Huit_UT(b.e);
-    const std::vector<PointXY> r = b.Records();
+    const std::vector<PointXY> r = b.Lancer(Cadran_Oeilleton_700_Huit_UT, ExplicationOeilleton());
 
     EXPECT_TRUE(Commencant(r, "  4h").empty());
     const std::vector<PointXY> dix = Commencant(r, "  10h  0m ");
@@ -163,9 +161,7 @@ TEST(DemonstrationOeilleton, ValeursDeReference) {
 // the wall, to 0.01 mm, with its colour, style and width.
 TEST(DemonstrationOeilleton, TacheDeLumiereSurLeMur) {
     Banc b;
-    b.Explication(ExplicationOeilleton());
-    Cadran_Oeilleton_700_Huit_UT(b.e);
-    std::vector<PointXY> r = b.Records();
+    std::vector<PointXY> r = b.Lancer(Cadran_Oeilleton_700_Huit_UT, ExplicationOeilleton());
     ASSERT_GE(r.size(), 6u);
     r.resize(r.size() - 6);  // the horizon and the foot
     const std::vector<Attendu> a = TachesAttendues();
@@ -217,9 +213,7 @@ TEST(DemonstrationOeilleton, ApercuSurLaPage8) {
     for (int passage = 0; passage < 2; ++passage) {
         b.image.appels.clear();
         std::filesystem::remove(Fichier_XY(b.e));
-        b.Explication(ExplicationOeilleton());
-        Cadran_Oeilleton_700_Huit_UT(b.e);
-        std::vector<PointXY> r = b.Records();
+        std::vector<PointXY> r = b.Lancer(Cadran_Oeilleton_700_Huit_UT, ExplicationOeilleton());
         r.resize(r.size() - 6);
         const std::vector<Segment> s = segments();
         ASSERT_EQ(s.size(), r.size());

@@ -64,8 +64,8 @@ TEST(SurfaceQt, MillimetresEtRedimensionnement) {
     EXPECT_EQ(s.Image().pixelColor(643, 340), QColor(0, 255, 0));
 }
 
-TEST(Formulaire, ImagePersistante) {
-    Formulaire f("Image", 6000, 4500);
+// A page holding one picture of 100 x 66.67 mm, light grey.
+void ConstruireImage(Formulaire& f) {
     Controle c;
     c.genre = GenreControle::Image;
     c.nom = "Picture1";
@@ -74,6 +74,11 @@ TEST(Formulaire, ImagePersistante) {
     c.hauteur = 3780;
     c.fond = 0xE0E0E0;
     f.Construire({c});
+}
+
+TEST(Formulaire, ImagePersistante) {
+    Formulaire f("Image", 6000, 4500);
+    ConstruireImage(f);
     ImagePersistante* image = f.Image("Picture1");
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
@@ -113,14 +118,7 @@ TEST(Formulaire, ImagePersistante) {
 // hidden) already has its size, and keeps the drawing when the page shows.
 TEST(Formulaire, ImageDessineeAvantDEtreMontree) {
     Formulaire f("Image", 6000, 4500);
-    Controle c;
-    c.genre = GenreControle::Image;
-    c.nom = "Picture1";
-    c.gauche = c.haut = 150;
-    c.largeur = 5670;
-    c.hauteur = 3780;
-    c.fond = 0xE0E0E0;
-    f.Construire({c});
+    ConstruireImage(f);
     ImagePersistante* image = f.Image("Picture1");
     ASSERT_FALSE(f.isVisible());
     EXPECT_NEAR(image->Dessin().LargeurMm(), 100, 1e-9);
