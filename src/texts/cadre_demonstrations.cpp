@@ -7,6 +7,7 @@
 #include "core/nombres.h"
 #include "core/textes.h"
 #include "core/trigo.h"
+#include "dial/calculs_xy.h"
 #include "drawing/dessin_ecran.h"
 #include "drawing/fichier_xy.h"
 
@@ -45,6 +46,8 @@ void Imposer(Etat& e, const Reglage& r) {
 
 void Enregistrer(Etat& e) {
     if (e.textes.liens.Parametres_Ecrire) e.textes.liens.Parametres_Ecrire(e);
+    // The points follow: a run of their own for the messages shown once.
+    CommencerPassage(e);
 }
 
 double Mm(const Etat& e, double unites) { return Arrondi(unites * e.dimensions.Unite, 2); }

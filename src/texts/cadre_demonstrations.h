@@ -47,7 +47,8 @@ void Expliquer(Etat& e, std::initializer_list<std::string> lignes);
 // unit segment (its default length), the offset, scale 100, the extra
 // parameters (Va1 as given, the others 0). Then nothing is saved yet.
 void Imposer(Etat& e, const Reglage& r);
-// The set-up saved into the parameters file (through the state's link).
+// The set-up saved into the parameters file (through the state's link); the
+// points that follow are a new run for the messages shown once per run.
 void Enregistrer(Etat& e);
 
 // A length in unit segments to millimetres, to 2 decimals.
