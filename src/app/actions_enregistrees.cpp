@@ -22,7 +22,12 @@
 #include "dial/saisies_familles.h"
 #include "drawing/fichier_xy.h"
 #include "graphics/analemmatiques.h"
+#include "graphics/accessoires.h"
+#include "graphics/contours.h"
+#include "graphics/etude_angles_horaires.h"
+#include "graphics/families/graphismes_fami2.h"
 #include "graphics/graphismes.h"
+#include "graphics/graphismes_fami1.h"
 #include "reports/calendriers.h"
 #include "reports/tables_soleil.h"
 #include "texts/bibliographie.h"
@@ -31,6 +36,7 @@
 #include "texts/generalites.h"
 #include "tools/dates_soleil.h"
 #include "tools/horizon_terrestre.h"
+#include "tools/orthodromie.h"
 
 void Exemples_Numeriques(Etat& e) {
     int r = e.ui->MsgBox(" Réfraction atmosphérique ?  ", Boutons::OuiNon, " Réfraction atmosphérique OUI  ou NON  ? ");
@@ -97,6 +103,9 @@ void EnregistrerActionsCalcul(TableActions& actions) {
     actions.Enregistrer("Hauteur_Horizon_Terrestre", Hauteur_Horizon_Terrestre);
     actions.Enregistrer("Dates_Par_Azimut_Hauteur", Dates_Par_Azimut_Hauteur);
     actions.Enregistrer("Dates_Declinaison_Millenaire", Dates_Declinaison_Millenaire);
+    // Great-circle reports: page 3's code 13, after the origin of code 12.
+    actions.Enregistrer("Orthodromie_Deux_Lieux", Orthodromie_Deux_Lieux);
+    actions.Enregistrer("Table_Orientation", Table_Orientation);
     // Catalogues: the classification report of page 1's menu.
     actions.Enregistrer("Systeme_Classification", Systeme_Classification);
     // Help and reference texts of page 1.
@@ -118,7 +127,16 @@ void EnregistrerGraphismes(Etat& e) {
     BrancherFichierXY(e);
     // The astrolabe's limit declination, asked before its first drawing.
     EnregistrerRoute(e, Route::SaisieFami5, Saisie_Fami5);
+    // The accessory drawings of every type and the study of hour angles; the
+    // panel of print sheets saves the set-up.
+    EnregistrerRoute(e, Route::Accessoires, Graphisme_Quadrillage);
+    EnregistrerRoute(e, Route::EtudeAnglesHoraires, Etudes_Angles_Horaires);
+    e.dimensions.liens.Parametres_Ecrire = Parametres_Ecrire;
+    // The contours and construction lines, before the generators of families 5, 7 and 9.
+    EnregistrerRoute(e, Route::Contours, Contours_Et_Lignes_De_Realisation);
     // The generators of the families register here as they are built.
+    EnregistrerGenerateurFamille(e, 2, Graphismes_Fami2);
+    EnregistrerGenerateurFamille(e, 1, Graphismes_Fami1);
     EnregistrerGenerateurFamille(e, 4, Graphismes_Fami4);
 }
 

@@ -14,6 +14,7 @@
 #include "platform/qt/plateforme_qt.h"
 #include "skymap/carte_ciel_page.h"
 #include "tools/page2.h"
+#include "tools/pages_navigation_page.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     auto pagesDessin = EnregistrerPageDessin(pages, actions);         // page 8
     auto pagesCiel = EnregistrerPagesCiel(pages, actions);            // pages 9 and 10
     auto pagePlanchette = EnregistrerPagePlanchette(pages, actions);  // page 2
+    auto pagesNavigation = EnregistrerPagesNavigation(pages, actions);  // pages 11 and 13
     pages.Page1().show();
     return app.exec();
 }

@@ -100,6 +100,7 @@ ListeMesLieux Mon_Fichier_Lieux(Etat& e) {
                 e.lieu.Lg = LireNombre(l.longitude);
                 trouve = true;
             }
+            resultat.trouve = trouve;
             if (!trouve) {
                 e.ui->MsgBox("Lieu précédent  introuvable, bien vérifier la longitude et la latitude ",
                              Boutons::OK | Boutons::Information, "");

@@ -36,6 +36,7 @@ std::vector<LieuEnregistre> LireLieux(std::string_view contenu);
 struct ListeMesLieux {
     std::vector<std::string> noms;
     bool pourPage13 = false;
+    bool trouve = false;  // code 4: a record of the name was found
 };
 
 // Acts on the place file as Mode_Mon_Fichier asks (creating a missing file

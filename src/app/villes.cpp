@@ -241,22 +241,27 @@ std::vector<std::string> Liste_Villes(Etat& e) {
     return noms;
 }
 
-std::string Lieu_Depuis_Table(Etat& e) {
+std::optional<CoordonneesVille> Coordonnees_Ville(Etat& e, const std::string& nom) {
     Remplir_Table_Villes(e);
-    bool trouve = false;
+    std::optional<CoordonneesVille> c;
     const int n = static_cast<int>(e.reglages.Nombre_Villes);
     for (int i = 1; i <= n; ++i) {
         const auto& r = e.reglages.Table_Villes[static_cast<std::size_t>(i)];
-        if (r[1] != e.lieu.Lieu) continue;
+        if (r[1] != nom) continue;
         double lg = LireNombre(r[2]) + LireNombre(r[3]) / 60;
         if (r[4] == "E") lg = -lg;
         double phi = LireNombre(r[5]) + LireNombre(r[6]) / 60;
         if (r[7] == "S") phi = -phi;
-        e.lieu.Lg = lg;
-        e.lieu.Phi = phi;
-        trouve = true;
+        c = CoordonneesVille{phi, lg};
     }
-    if (!trouve) {
+    return c;
+}
+
+std::string Lieu_Depuis_Table(Etat& e) {
+    if (auto c = Coordonnees_Ville(e, e.lieu.Lieu)) {
+        e.lieu.Lg = c->Lg;
+        e.lieu.Phi = c->Phi;
+    } else {
         e.reglages.Mode_Mon_Fichier = 4;
         Mon_Fichier_Lieux(e);
     }

@@ -46,13 +46,6 @@ long Mod(double a, double b);
 // Single precision, where the original keeps a value in it.
 inline float Simple(double v) { return static_cast<float>(v); }
 
-// Seconds from `debut` to `fin`, two readings of a clock that goes back to 0
-// at midnight: a wait across midnight gains a day.
-inline double SecondesEcoulees(double debut, double fin) {
-    const double x = fin - debut;
-    return x - 86400 * std::floor(x / 86400);
-}
-
 // x rounded to n decimals, halves to even; unchanged when |10^n x| > 1e9.
 double Arrondi(double x, double n);
 // Text of x rounded to n decimals: " 12.35", "-12.35", "+0.25", "-0", "+0".

@@ -34,6 +34,7 @@ struct EtatDessin {
     int InverserX = 0, InverserY = 0;  // the drawing mirrored left-right, up-down
     int AirEau = 0;                    // family 2: the Sun's ray refracted into water
     int SoleilSousPlan = 0;            // family 2: the Sun below the plane is drawn
+    int CarreAllegeDemiHeures = 0;     // the square polar-style dial by half hours, not every 5 minutes
     // -1: page 8 shows the drawing turned by e.noyau.AngleRotation.
     int Rotation_Active = 0;
     // The angle last typed in page 8's rotation menu (only that menu writes it).
@@ -41,7 +42,11 @@ struct EtatDessin {
     int Gras = 0;  // -1: bold lines on page 8 and on paper
     // Page 8's box "Ck1 Gras /Maigre" is ticked: the labels are written bold.
     bool Check1 = false;
+    // The sheet margin of the panel (feuille.Marge_Feuille) is fixed by the
+    // panel of print sheets, which also sets Marge_Demandee to 18: the
+    // printing of a sheet asks its margin only while this is 0.
     FeuillePanneau feuille;
+    std::int16_t Marge_Demandee = 0;
     // Name of the export for drawing software, without folder or extension.
     std::string NomFichierXYZ;
     // Page 8's picture, in millimetres: the Qt side makes page 8 (with its

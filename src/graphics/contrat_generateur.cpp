@@ -25,15 +25,25 @@ void AjoutPointFixe(Etat& e, double x, double y, int couleur, int style, int lar
     AjoutPointXY(e, x, y, couleur, style, largeur, commentaire);
 }
 
-bool EcrirePointOmbre(Etat& e, LigneOmbre& l, std::string& commentaire) {
+void AjoutPointCom(Etat& e, double x, double y, int couleur, int style, int largeur, const std::string& commentaire) {
+    std::string& com = e.graphismes.TexteCom;
+    com = commentaire;
+    AjoutPointXY(e, x, y, couleur, style, largeur, com);
+}
+
+void EcrirePointMm(Etat& e, LigneOmbre& l, double x, double y, std::string& commentaire) {
+    AjoutPointXY(e, x, y, l.couleur, l.style, l.largeur, commentaire);
+    l.style = l.styleTrace;
+}
+
+bool EcrirePointOmbre(Etat& e, LigneOmbre& l, std::string& commentaire, int decimales) {
     if (!e.point.EtatPoint.empty() || !e.point.EtatJour.empty()) {
         l.style = 5;
         return false;
     }
-    double x = Arrondi(e.point.Xk * e.dimensions.Unite, 2);
-    const double y = Arrondi(e.point.Yk * e.dimensions.Unite, 2);
-    AjoutPointXY(e, x, y, l.couleur, l.style, l.largeur, commentaire);
-    l.style = l.styleTrace;
+    const double x = Arrondi(e.point.Xk * e.dimensions.Unite, decimales);
+    const double y = Arrondi(e.point.Yk * e.dimensions.Unite, decimales);
+    EcrirePointMm(e, l, x, y, commentaire);
     return true;
 }
 
@@ -116,22 +126,26 @@ bool StockerDisqueEtoile(Etat& e, double rang, double x, double yBas, double dia
     return true;
 }
 
-ChronometreQuestions::ChronometreQuestions(Etat& e) : e_(e) {
-    e_.graphismes.TimerDialogue = e_.plateforme.horloge->SecondesDepuisMinuit();
+void DemarrerChronoDialogues(Etat& e) {
+    e.graphismes.TimerDialogue = e.plateforme.horloge->SecondesDepuisMinuit();
 }
 
-void ChronometreQuestions::Compter() {
-    const double t = SecondesEcoulees(e_.graphismes.TimerDialogue, e_.plateforme.horloge->SecondesDepuisMinuit());
-    e_.graphismes.TempsDialogues += Arrondi(t, 3);
+void CompterChronoDialogues(Etat& e) {
+    const double t = SecondesEcoulees(e.graphismes.TimerDialogue, e.plateforme.horloge->SecondesDepuisMinuit());
+    e.graphismes.TempsDialogues += Arrondi(t, 3);
 }
+
+ChronometreQuestions::ChronometreQuestions(Etat& e) : e_(e) { DemarrerChronoDialogues(e_); }
+
+void ChronometreQuestions::Compter() { CompterChronoDialogues(e_); }
 
 namespace {
 
 template <class Question>
 auto Chronometrer(Etat& e, Question&& q) {
-    ChronometreQuestions chrono(e);
+    DemarrerChronoDialogues(e);
     auto reponse = q();
-    chrono.Compter();
+    CompterChronoDialogues(e);
     return reponse;
 }
 

@@ -29,6 +29,8 @@
 //    time spent answering to TempsDialogues.
 #include <string>
 
+#include "platform/services.h"  // SecondesEcoulees, for the timings
+
 struct Etat;
 
 // Step 1: ha = 0, TexteCom = the label of the indication, a pen-up record at
@@ -39,6 +41,9 @@ int OuvrirGraphisme(Etat& e);
 // A record that does not depend on the Sun: written with the night rule off
 // (ha brought to 0 when it is below -0.01).
 void AjoutPointFixe(Etat& e, double x, double y, int couleur, int style, int largeur, std::string commentaire);
+// A record written with its comment put in TexteCom (which then holds the
+// last comment written), the night rule as ha stands.
+void AjoutPointCom(Etat& e, double x, double y, int couleur, int style, int largeur, const std::string& commentaire);
 
 // A line that follows the shadow of the Sun: its colour, width and the style
 // of its drawn segments; `style` is the style of the next record, 5 (pen up)
@@ -51,12 +56,15 @@ struct LigneOmbre {
     void Lever() { style = 5; }
 };
 
+// A point of a line, already in millimetres: the record written with the
+// line's colour, width and style, and the line's drawn style taken for the
+// next point.
+void EcrirePointMm(Etat& e, LigneOmbre& l, double x, double y, std::string& commentaire);
 // The shadow point that Calculs_xy_Répartition left (Xk, Yk in unit segments,
 // EtatPoint, EtatJour) to the record: not written when either status is set
-// (the pen is lifted); otherwise x = Arrondi(Xk * Unite, 2), y likewise, the
-// record written with the line's colour and width, and the line's drawn style
-// taken for the next point. True when written.
-bool EcrirePointOmbre(Etat& e, LigneOmbre& l, std::string& commentaire);
+// (the pen is lifted); otherwise x = Arrondi(Xk * Unite, decimales), y
+// likewise, written by EcrirePointMm. True when written.
+bool EcrirePointOmbre(Etat& e, LigneOmbre& l, std::string& commentaire, int decimales = 2);
 // The Sun of e.astre.De and e.astre.aH: Azimut_et_hauteur, Angles_YGK_Et_GKS,
 // Calculs_xy_Répartition, then EcrirePointOmbre.
 bool PointOmbreDuSoleil(Etat& e, LigneOmbre& l, std::string& commentaire);
@@ -78,9 +86,16 @@ bool StockerLettrePoint(Etat& e, double code, double x, double yBas, double drap
 bool StockerNomEtoile(Etat& e, double rang, double x, double yBas, double drapeau = 1);
 bool StockerDisqueEtoile(Etat& e, double rang, double x, double yBas, double diametre, double drapeau = 1);
 
-// Questions timed as the generators time theirs: the clock in TimerDialogue
-// when it is made; Compter adds the seconds spent since, to 3 decimals, to
-// TempsDialogues (several questions may be timed together).
+// A question timed as the generators time theirs: the clock in TimerDialogue
+// just before; just after, the seconds spent, to 3 decimals, added to
+// TempsDialogues.
+// The same timing around several boxes, or where only some answers count
+// it: the clock into TimerDialogue, then the seconds since, to 3 decimals,
+// added to TempsDialogues.
+void DemarrerChronoDialogues(Etat& e);
+void CompterChronoDialogues(Etat& e);
+// The same as an object: the clock read when it is made; Compter adds the
+// seconds spent since (several questions may be timed together).
 class ChronometreQuestions {
 public:
     explicit ChronometreQuestions(Etat& e);

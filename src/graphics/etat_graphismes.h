@@ -49,7 +49,7 @@ struct EtatGraphismes {
     int ContourTrace = 0;  // the type's contour written
 
     std::string TexteCom;          // comment of the record being written
-    std::string LibelleLigne;      // label of the line being drawn, that starts TexteCom
+    std::string LibelleLigne;      // kind of the line being drawn, joined into comments
     int NumGraphisme = 0;          // graphism of the current indication
     double DemiCroix = 2;          // half-arm of the construction crosses, mm
     double LgAutreLieu = 0;        // longitude of indication 3070's place, + west
@@ -66,12 +66,19 @@ struct EtatGraphismes {
     double OrdonneeGraphe = 0;     // value plotted at the current point of a graph
     double JourGraphe = 0;         // its day of the year
     double CotePortable = 0;       // size of the portable altitude dial, mm; 0 when none
+    int ReponseOuiNon = 0;         // code of the last Yes/No answer of a generator (6 yes, 7 no)
     // Declination limit (1..3) of the hours counted from sunrise or sunset,
     // asked once per drawing: the screen replay sets it back to 0.
     int LimiteDeclinaisons = 0;
+    // Half-year (1 or 2) last given for the lines of sidereal time; the next
+    // drawing proposes the other one. 0 until asked, kept for the whole run.
+    double SemestreSideral = 0;
     // Explanation left by the last construction drawing of an inclined
     // declining dial (page 8's help button shows it).
     std::string TexteEpure;
+    // Inner radius of the graduated circle, mm: its last answer, proposed again
+    // (0 at start: the default is then computed).
+    double RayonRapporteur = 0;
 
     // True while the driver runs, and while the erase of the point file runs:
     // a click that reaches them through the event pump meanwhile is ignored.
@@ -85,6 +92,8 @@ struct EtatGraphismes {
     Generateur Accessoires;          // the accessory graphisms (graphism 6700 and above)
     Generateur EtudeAnglesHoraires;  // indication 3094
     Generateur SaisieFami5;          // family 5's entry dialogue, while its limit declination is 0
-    // The flush of the buffers into the point file (the drawing file's code).
+    // The flush of the buffers into the point file, and its erase for the
+    // drawings that stand alone in it (the drawing file's code).
     Generateur Fichier_XY_Ecrire;
+    Generateur Fichier_XY_Effacer;
 };

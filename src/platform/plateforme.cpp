@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <stdexcept>
 #include <string_view>
@@ -72,6 +73,12 @@ public:
 };
 
 }  // namespace
+
+double SecondesEcoulees(double debut, double fin) {
+    constexpr double jour = 86400;
+    const double x = fin - debut;
+    return x - jour * std::floor(x / jour);
+}
 
 Plateforme PlateformeParDefaut() {
     static DialoguesAbsents dialogues;

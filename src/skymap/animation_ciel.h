@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/services.h"  // SecondesEcoulees, for the waits
+
 struct Etat;
 class PagesCiel;
 

@@ -1,6 +1,7 @@
 // The README's quick start, followed as a new user would with the actions the
-// program registers: every caption it names is on a page, and its steps give
-// the yearly Moon table of a town and the dial types.
+// program registers: every caption it names is on a page (pages 1, 3, 4, 5
+// and 6), and its steps give the yearly Moon table of a town and the dial
+// types.
 #include <QAction>
 #include <QMenu>
 #include <QTest>
@@ -13,6 +14,8 @@
 #include "banc_pages.h"
 #include "catalogue/banc_catalogue.h"
 #include "catalogue/page4.h"
+#include "catalogue/page6.h"
+#include "dial/page5.h"
 
 namespace {
 
@@ -47,12 +50,14 @@ TEST(DemarrageRapide, LesLegendesCiteesSontSurLesPages) {
     Banc b;
     EnregistrerActionsCalcul(b.actions);
     auto catalogue = EnregistrerPagesCatalogue(b.pages, b.actions);
+    auto cadran = EnregistrerPageParametres(b.pages, b.actions);
     std::vector<std::string> legendes;
     Form1& p1 = b.P1();
     for (const std::string& n : p1.NomsMenus()) legendes.push_back(p1.Menu(n)->text().toStdString());
     b.P1().Menu("Mnu_Table_Lune_Annuelle")->trigger();  // page 3's big button reads the request
     for (Formulaire* f : {static_cast<Formulaire*>(&p1), static_cast<Formulaire*>(&b.P3()),
-                          static_cast<Formulaire*>(&catalogue->Page4())})
+                          static_cast<Formulaire*>(&catalogue->Page4()), static_cast<Formulaire*>(&cadran->Page5()),
+                          static_cast<Formulaire*>(&catalogue->Page6())})
         for (QPushButton* bt : f->findChildren<QPushButton*>()) legendes.push_back(bt->text().toStdString());
     const auto cites = LegendesDuDemarrageRapide();
     ASSERT_GE(cites.size(), 8u);

@@ -43,6 +43,16 @@ inline V3 Soleil(double Az, double ha) {
 // The celestial pole of the place (north pole, whatever the hemisphere).
 inline V3 PoleNord(double Phi) { return {-std::cos(Rad(Phi)), 0, std::sin(Rad(Phi))}; }
 
+// The Sun's unit vector from its hour angle (+ west) and declination at
+// latitude Phi: on the equator's point of the meridian, turned west by the
+// hour angle and towards the pole by the declination.
+inline V3 SoleilHoraire(double aH, double De, double Phi) {
+    const V3 meridien{std::sin(Rad(Phi)), 0, std::cos(Rad(Phi))}, ouest{0, 1, 0}, pole = PoleNord(Phi);
+    const double a = std::cos(Rad(De)) * std::cos(Rad(aH)), b = std::cos(Rad(De)) * std::sin(Rad(aH)),
+                 c = std::sin(Rad(De));
+    return a * meridien + b * ouest + c * pole;
+}
+
 struct Plan {
     V3 n, ax, ay;
 };

@@ -26,6 +26,7 @@
 #include "core/etat.h"
 #include "core/nombres.h"
 #include "core/textes.h"
+#include "dial/calculs_xy.h"
 #include "drawing/actions_dessin.h"
 #include "drawing/dessin_ecran.h"
 #include "drawing/fichier_xy.h"
@@ -357,7 +358,9 @@ TEST(Page8, EchelleIllisible) {
 
 TEST(Page8, IsolerLeDernierGraphisme) {
     Banc b;
+    // The program's roads: the generators and the dial geometry they draw with.
     EnregistrerGraphismes(b.e);
+    EnregistrerGeometrieCadran(b.e);
     EnregistrerActionsDessin(b.actions, [&](const std::string& s) { b.zone = s; });
     if (!b.e.graphismes.GenerateursFamilles[2]) {
         // No generator of family 2 (type 700) built: a stand-in line.

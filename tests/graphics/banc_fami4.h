@@ -28,7 +28,7 @@
 #include "graphics/analemmatiques.h"
 #include "graphics/graphismes.h"
 #include "graphics/point_xy.h"
-#include "support/fichier_reference.h"
+#include "fichiers_reference.h"
 #include "support/plateforme_scriptee.h"
 #include "support/records_xy.h"
 
@@ -175,11 +175,6 @@ inline bool SansNaN(const std::string& texte) {
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
     }
     return true;
-}
-
-// A golden point file of tests/graphics/references.
-inline void ComparerAuFichierDeReference(const std::string& nom, const std::string& texte) {
-    ::ComparerAuFichierDeReference("graphics", nom, texte);
 }
 
 }  // namespace banc_fami4

@@ -435,6 +435,12 @@ void Formulaire::Fond(const std::string& nom, long c) {
     }
 }
 
+void Formulaire::Montrer() {
+    show();
+    raise();
+    activateWindow();
+}
+
 void Formulaire::CentrerSurEcran() {
     centrer_ = !isVisible();
     QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();

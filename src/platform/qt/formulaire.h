@@ -45,6 +45,11 @@ enum class GenreControle {
 // Colours: &HBBGGRR, or one of these.
 inline constexpr long FondDefaut = -1;
 inline constexpr long FondFenetre = -2;  // the system's window colour
+// Light backgrounds of buttons.
+inline constexpr long FondBleuClair = 0xFFC0C0;   // red 192, green 192, blue 255
+inline constexpr long FondJauneClair = 0xC0FFFF;  // red 255, green 255, blue 192
+inline constexpr long FondVertClair = 0xC0FFC0;   // red 192, green 255, blue 192
+inline constexpr long FondSaumon = 0xC0E0FF;      // red 255, green 224, blue 192
 
 struct Controle {
     GenreControle genre;
@@ -230,6 +235,8 @@ public:
     // The window placed at the centre of its screen, now and again when it is
     // first shown (its size is then final).
     void CentrerSurEcran();
+    // Shown, brought to the front and made the active window.
+    void Montrer();
 
     QWidget* Client() const { return client_; }
 

@@ -1,0 +1,205 @@
+// Figure-eights of mean time and Universal Time on the point-style dials:
+// at a fixed hour of mean time the shadow point moves through the year along
+// an eight, by solar longitude (5400), by calendar date (5420), or day by day
+// about a chosen date (5440). Colours mark the months.
+#include <cmath>
+
+#include "core/calendrier.h"
+#include "core/dates_solaires.h"
+#include "core/etat.h"
+#include "core/horizon.h"
+#include "core/nombres.h"
+#include "core/plan_cadran.h"
+#include "core/sexagesimal.h"
+#include "core/soleil.h"
+#include "core/textes.h"
+#include "dial/calculs_xy.h"
+#include "graphics/families/style_ponctuel_cas.h"
+#include "graphics/lignes_dates.h"
+
+namespace {
+
+const std::string QuestionHuit = " HUIT pour une seule heure ou plusieurs ? " + CrLf + " Pour une seule la choisir :  ";
+const std::string TitreHuitUT = "CHOIX DE L'HEURE  : TEMPS UNIVERSEL ";
+
+// The Sun of e.astre.De at the hour h of a system whose transit is TP.
+void PointALHeure(Etat& e, double h) {
+    EtatAstre& s = e.astre;
+    s.aH = (h - s.TP) * 15;
+    Azimut_et_hauteur(e);
+    Angles_YGK_Et_GKS(e);
+    Calculs_xy_Répartition(e);
+}
+
+// The hour's numeral near the summer end of the eight.
+void NumeroDuHuit(Etat& e, double h, const PointMm& p) {
+    if (e.astre.De <= 23.3) return;
+    e.graphismes.TypeHeureChiffres = 0;
+    StockerChiffreHoraire(e, h, p.x * 1.1 - 2, p.y * 1.03);
+}
+
+bool JourMarque(double j) { return j == 1 || j == 11 || j == 21; }
+
+}  // namespace
+
+void Huits_Par_Longitude(Etat& e) {
+    EtatAstre& s = e.astre;
+    EtatInstant& i = e.instant;
+    EtatGraphismes& g = e.graphismes;
+    const OptionsLignes& o = e.cadran.lignes;
+    const int indication = e.cadran.Numéro_Indication;
+    const PlageHeures heures = DemanderHeures(e, QuestionHuit, TitreHuitUT, 0, 23);
+    const double secondes = LireNombre(InputBoxChronometree(e, "Secondes en plus  ? ", "Secondes entre heures", " 0 "));
+    const double moitie = LireNombre(InputBoxChronometree(
+        e, " HUIT pour les deux semestres ou un seul ? \r\n Pour un  seul donner son numéro (1 ou 2)   :  ",
+        " DEMI-HUIT ou HUIT ENTIER(S) ", "Les deux "));
+    const double debut = moitie == 2 ? 180 : 0, fin = moitie == 1 ? 180 : 360;
+    // Extra seconds draw the eight black, thin and dotted, its day marks left out.
+    const bool decale = ArrondiPair(secondes) != 0;
+    e.dessin.Page7.Pointeur(true);
+
+    LigneOmbre l;
+    l.styleTrace = decale ? 2 : 0;
+    PourVariable(i.He, heures.premiere, heures.derniere, 1, [&] {
+        const double h = i.He;
+        l.Lever();
+        BouclePour(debut, fin, o.Allege != 0 ? 5.0 : 0.9, [&](double& L) {
+            DatLV(e, L - 90);
+            l.largeur = 1;
+            int compte = 0;
+            Couleur_Ligne_Date(e, i.JoInv, i.MoInv, l.couleur, compte, l.style);
+            if (o.Allege == 0) {
+                Soleil_Jour_Repere(e);
+                if (JourMarque(i.JoInv)) {
+                    l.largeur = 2;
+                    if (decale) l.style = 5;
+                }
+            }
+            s.Lv = L - 90;
+            if (indication == 3290 && l.couleur == 12) l.couleur = 0;
+            if (decale) {
+                l.couleur = 0;
+                l.largeur = 1;
+            }
+            s.TP = TransitDuSysteme(e, indication, 0, secondes).TP;
+            g.LibelleLigne = indication == 3290 ? "Huit TML : " : "Huit UT : ";
+            PointALHeure(e, h);
+            if (!PointValide(e)) {
+                l.Lever();
+                return true;
+            }
+            const PointMm p = EnMillimetres(e, 3);
+            g.TexteCom = g.LibelleLigne + SexaHm(e, i.He) + " De :" + SexaDm(e, s.De) + " " + i.Dat + " Lv =" +
+                         ArrondiTexte(s.Lv, 2) + "°  " + " Eq =" + SexaMnS(e, s.Eq);
+            EcrireEtReprendre(e, l, p.x, p.y, g.TexteCom);
+            NumeroDuHuit(e, h, p);
+            return true;
+        });
+        return true;
+    });
+}
+
+void Huits_Par_Date(Etat& e) {
+    EtatAstre& s = e.astre;
+    EtatInstant& i = e.instant;
+    EtatGraphismes& g = e.graphismes;
+    const int indication = e.cadran.Numéro_Indication;
+    const PlageHeures heures = DemanderHeures(e, QuestionHuit, TitreHuitUT, 1, 24);
+    e.dessin.Page7.Pointeur(true);
+
+    LigneOmbre l;
+    BouclePour(heures.premiere, heures.derniere, 1.0, [&](double& h) {
+        l.Lever();
+        PourVariable(i.Mo, 1, 12, 1, [&] {
+            NomDuMois(e, i.Mo);
+            PourVariable(i.Jo, 1, i.NbJoursMois, 1, [&] {
+                i.He = 0;
+                JourJulien(e);
+                Ephemerides(e);
+                s.TP = TransitDuSysteme(e, indication).TP;
+                g.LibelleLigne = indication == 3280 ? "Huit TML : " : "Huit UT : ";
+                PointALHeure(e, h);
+                l.largeur = 1;
+                const bool pair = std::floor(i.Jo / 2) == i.Jo / 2;
+                l.couleur = std::floor(i.Mo / 2) == i.Mo / 2 ? 10 : 12;
+                if (i.Mo == 1) l.couleur = pair ? 14 : 13;
+                // A thick black dash across the first two days of each decade.
+                const double j = i.Jo;
+                if (JourMarque(j) || JourMarque(j - 1)) {
+                    l.couleur = 0;
+                    l.largeur = 3;
+                }
+                if (indication == 3280 && l.couleur == 12) l.couleur = 9;
+                if (!PointValide(e)) {
+                    l.Lever();
+                    return true;
+                }
+                const PointMm p = EnMillimetres(e);
+                i.He = h;
+                g.TexteCom = g.LibelleLigne + SexaHm(e, i.He) + "  " + i.Dat + "  Lv = " + ArrondiTexte(s.Lv, 2) +
+                             "°  " + "  Eq =" + SexaMnS(e, s.Eq) + "  De :" + SexaDm(e, s.De);
+                EcrireEtReprendre(e, l, p.x, p.y, g.TexteCom);
+                NumeroDuHuit(e, h, p);
+                return true;
+            });
+            return true;
+        });
+        return true;
+    });
+}
+
+void Huit_Autour_D_Une_Date(Etat& e) {
+    EtatAstre& s = e.astre;
+    EtatInstant& i = e.instant;
+    EtatGraphismes& g = e.graphismes;
+    const PlageHeures heures = DemanderHeures(e, QuestionHuit, "CHOIX DE L'HEURE", 1, 24);
+    double N = LireNombre(InputBoxChronometree(
+        e,
+        "Durée de la demi-période  en  nombre de jours (1 à 100 )   " + CrLf +
+            "  La date du jour  (cadre date de la page 7 ) sera au milieu de la période. ",
+        " Nombres de jours ? ", "30"));
+    if (!(N >= 1)) N = 1;
+    if (N > 200) N = 200;
+    e.dessin.Page7.Pointeur(true);
+
+    const ChampsInstantPage7 champs = e.dessin.Page7.Lire();
+    i.Jo = LireNombre(champs.Jour);
+    i.Mo = LireNombre(champs.Mois);
+    i.He = 0;
+    i.An = LireNombre(champs.Annee);
+    JourJulien(e);
+    Ephemerides(e);
+    const double debut = i.Jj - N / 2;
+
+    LigneOmbre l;
+    PourVariable(i.He, heures.premiere, heures.derniere, 1, [&] {
+        const double He = i.He;
+        l.Lever();
+        PourVariable(i.Jj, debut, debut + N, 1, [&] {
+            // The Sun at the line's hour of the point's own date: the date's
+            // 0 h, whatever half day the period starts on.
+            const double zeroHeure = Int(i.Jj - 0.5) + 0.5;
+            i.T1 = (zeroHeure - 2451545 + He / 24) / 36525;
+            i.T2 = i.T1 * i.T1;
+            i.T3 = i.T2 * i.T1;
+            i.T4 = i.T3 * i.T1;
+            JourJulien_Inverse(e, i.Jj);
+            NomDuMois(e, i.MoInv);
+            Ephemerides(e);
+            s.TP = TransitDuSysteme(e, 3270).TP;
+            PointALHeure(e, He);
+            l.largeur = 1;
+            l.couleur = CouleurMois(i.MoInv);
+            if (JourMarque(i.JoInv)) {
+                l.couleur = 15;
+                l.largeur = 2;
+                if (e.cadran.lignes.Effaces != 0) l.style = 5;
+            }
+            g.LibelleLigne = "Huit UT " + std::string(" ");
+            g.TexteCom = g.LibelleLigne + SexaHm(e, He) + i.DateAlignee;
+            EcrirePointOmbre(e, l, g.TexteCom);
+            return true;
+        });
+        return true;
+    });
+}

@@ -1,0 +1,18 @@
+#include "tools/pages_navigation_page.h"
+
+#include "app/dispatch.h"
+#include "app/pages.h"
+
+PagesNavigation::PagesNavigation(Etat& e_, LiensPages liens_) : e(e_), liens(std::move(liens_)) {}
+PagesNavigation::~PagesNavigation() = default;
+
+void PagesNavigation::Enregistrer(TableActions& actions) {
+    actions.Enregistrer(ActionPage::Page11, [this](Etat&) { Page11().Montrer(); });
+    actions.Enregistrer(ActionPage::Page13, [this](Etat&) { Page13().Montrer(); });
+}
+
+std::unique_ptr<PagesNavigation> EnregistrerPagesNavigation(Pages& pages, TableActions& actions) {
+    auto r = std::make_unique<PagesNavigation>(pages.e, LiensDesPages(pages));
+    r->Enregistrer(actions);
+    return r;
+}

@@ -1,0 +1,361 @@
+// Great circles: the course and distance of page 13's "Calculs" against the
+// test's own haversine and initial bearing on a sphere of 20000/pi km, over
+// pairs of the town table and typed places (equator, antipodes, poles); the
+// azimuth-and-distance block; the orientation table's row seen from the
+// origin; page 13's places by name and from the place file; the converters.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "lignes_rapport.h"
+
+#include "app/dispatch.h"
+#include "app/dossier_donnees.h"
+#include "app/mes_lieux.h"
+#include "app/villes.h"
+#include "core/dates_solaires.h"
+#include "core/erreurs.h"
+#include "core/nombres.h"
+#include "core/sexagesimal.h"
+#include "core/textes.h"
+#include "support/plateforme_scriptee.h"
+#include "tools/orthodromie.h"
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+constexpr double Rad = Pi / 180;
+constexpr double Rayon = 20000 / Pi;  // km: 20000 km from pole to pole
+
+struct Lieu {
+    std::string nom;
+    double phi, lg;  // degrees, longitude + west
+};
+
+Lieu Ville(Etat& e, const std::string& nom) {
+    const auto c = Coordonnees_Ville(e, nom);
+    EXPECT_TRUE(c) << nom;
+    return c ? Lieu{nom, c->Phi, c->Lg} : Lieu{nom, 0, 0};
+}
+
+// Haversine distance on the sphere.
+double Distance(const Lieu& a, const Lieu& b) {
+    const double dphi = (b.phi - a.phi) * Rad, dlg = (b.lg - a.lg) * Rad;
+    const double h = std::pow(std::sin(dphi / 2), 2) +
+                     std::cos(a.phi * Rad) * std::cos(b.phi * Rad) * std::pow(std::sin(dlg / 2), 2);
+    return 2 * Rayon * std::asin(std::min(1.0, std::sqrt(h)));
+}
+
+// Initial bearing at a towards b, from the north clockwise, turned into
+// degrees from the south, + west, in (-180, 180].
+double AzimutSud(const Lieu& a, const Lieu& b) {
+    const double est = (a.lg - b.lg) * Rad;  // longitude difference toward the east
+    const double nord = std::atan2(std::sin(est) * std::cos(b.phi * Rad),
+                                   std::cos(a.phi * Rad) * std::sin(b.phi * Rad) -
+                                       std::sin(a.phi * Rad) * std::cos(b.phi * Rad) * std::cos(est)) /
+                        Rad;
+    double s = nord - 180;
+    while (s <= -180) s += 360;
+    while (s > 180) s -= 360;
+    return s;
+}
+
+// The difference of two azimuths, the ends of the range being one direction.
+double EcartAzimut(double a, double b) {
+    double x = std::fmod(a - b, 360);
+    if (x > 180) x -= 360;
+    if (x <= -180) x += 360;
+    return x;
+}
+
+void SansNombreImpossible(const std::map<std::string, std::string>& t) {
+    for (const auto& [nom, texte] : t) {
+        EXPECT_EQ(texte.find("nan"), std::string::npos) << nom << " " << texte;
+        EXPECT_EQ(texte.find("inf"), std::string::npos) << nom << " " << texte;
+    }
+}
+
+int Caracteres(const std::string& t) {
+    int n = 0;
+    for (unsigned char c : t) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+}  // namespace
+
+TEST(Orthodromie, CapEtDistanceContreLaSphereDuTest) {
+    EtatDeTest t;
+    Etat& e = t.e;
+    const Lieu paris = Ville(e, "Paris");
+    const Lieu equateur{"équateur", 0, 0}, ouest{"ouest", 0, 30}, est{"est", 0, -30};
+    const Lieu antipode{"antipode", -paris.phi, paris.lg - 180};
+    const Lieu nord{"pôle Nord", 90, 0}, sud{"pôle Sud", -90, 0};
+    struct Paire {
+        Lieu a, b;
+        bool azimut;  // the course is defined
+    };
+    const std::vector<Paire> paires = {
+        {Ville(e, "Rennes"), Ville(e, "Bruz (p.Rennes)"), true},
+        {Ville(e, "Brest"), Ville(e, "Montréal (Québec)"), true},
+        {Ville(e, "Nouméa"), Ville(e, "Papeete, Tahiti "), true},
+        {Ville(e, "Papeete, Tahiti "), Ville(e, "Nouméa"), true},
+        {Ville(e, "Cap Nord (Norvège)"), Ville(e, "Le Cap (Af.Sud) "), true},
+        {Ville(e, "Tokyo (Japon) "), Ville(e, "Seattle (Etats-Unis) "), true},
+        {equateur, ouest, true},
+        {equateur, est, true},
+        {paris, nord, true},
+        {paris, sud, true},
+        {paris, paris, false},
+        {paris, antipode, false},
+        {nord, sud, false},
+        {nord, paris, false},
+    };
+    for (const Paire& p : paires) {
+        const auto champs = Calculs_Orthodromie(e, TexteNombre(p.a.phi), TexteNombre(p.a.lg), TexteNombre(p.b.phi),
+                                                TexteNombre(p.b.lg));
+        const std::string quoi = p.a.nom + " -> " + p.b.nom;
+        SansNombreImpossible(champs);
+        EXPECT_FALSE(std::isnan(e.astre.Az)) << quoi;
+        EXPECT_NEAR(e.outils.ArcKm, Distance(p.a, p.b), 0.001) << quoi;
+        if (p.azimut) {
+            EXPECT_NEAR(EcartAzimut(e.outils.AzOrtho, AzimutSud(p.a, p.b)), 0, 1e-4) << quoi;
+            EXPECT_NEAR(EcartAzimut(e.astre.Az, AzimutSud(p.a, p.b)), 0, 1e-4) << quoi;
+        }
+        EXPECT_GT(e.outils.AzOrtho, -180) << quoi;
+        EXPECT_LE(e.outils.AzOrtho, 180) << quoi;
+        // The fields: the distance as a plain number, the road estimates.
+        EXPECT_EQ(champs.at("Text6"), TexteNombre(e.outils.ArcKm) + " km");
+        EXPECT_EQ(champs.at("Text9"), ArrondiTexte(e.outils.ArcKm * 1.41, 3) + " km.");
+        EXPECT_EQ(champs.at("Text15"), ArrondiTexte(e.outils.ArcKm * 1.73, 3) + " km.");
+        EXPECT_EQ(champs.at("Text5"), ArrondiTexte(e.outils.AzOrtho, 3) + "  (degrés décimaux)");
+        EXPECT_EQ(champs.at("Text14"), SexaDms(e.astre.Az) + "  (degrés sexagésimaux)");
+    }
+    // The same place: 0 km, and both roads 0.
+    auto c = Calculs_Orthodromie(e, " 48.8333", "-2.3372", " 48.8333", "-2.3372");
+    EXPECT_EQ(c.at("Text6"), " 0 km");
+    EXPECT_EQ(c.at("Text9"), "-0 km.");
+    EXPECT_EQ(c.at("Text15"), "-0 km.");
+    // Antipodes: half the circumference.
+    c = Calculs_Orthodromie(e, "10", "20", "-10", "-160");
+    EXPECT_EQ(c.at("Text6"), " 20000 km");
+    // Due west and due east on the equator.
+    c = Calculs_Orthodromie(e, "0", "0", "0", "30");
+    EXPECT_EQ(c.at("Text5"), " 90  (degrés décimaux)");
+    EXPECT_EQ(c.at("Text14"), "  90° 0' 00''   (degrés sexagésimaux)");
+    c = Calculs_Orthodromie(e, "0", "0", "0", "-30");
+    EXPECT_EQ(c.at("Text5"), "-90  (degrés décimaux)");
+}
+
+TEST(Orthodromie, ChampsMalFormesEtLatitudesImpossibles) {
+    EtatDeTest t;
+    Etat& e = t.e;
+    // Empty fields and letters read as 0; a latitude 0 is taken as 1e-8.
+    auto c = Calculs_Orthodromie(e, "", "abc", "x", "30");
+    EXPECT_EQ(e.outils.AzOrtho, 90);
+    EXPECT_NEAR(e.outils.ArcKm, 30 * 20000.0 / 180, 0.001);
+    SansNombreImpossible(c);
+    // Longitudes of any size.
+    c = Calculs_Orthodromie(e, "45", "1e308", "-45", "-1e308");
+    SansNombreImpossible(c);
+    // A latitude beyond 90 degrees: its message, nothing computed.
+    for (const auto& [l1, l2] : std::vector<std::pair<std::string, std::string>>{
+             {"95", "0"}, {"0", "-90.01"}, {"1e308", "10"}, {"10", "-1e308"}}) {
+        e.outils.ArcKm = 123;
+        try {
+            Calculs_Orthodromie(e, l1, "0", l2, "0");
+            ADD_FAILURE() << l1 << " " << l2;
+        } catch (const ActionAbandonnee& a) {
+            EXPECT_EQ(a.Prompt(), MessageLatitudeImpossible);
+        }
+        EXPECT_EQ(e.outils.ArcKm, 123);
+    }
+}
+
+TEST(Orthodromie, BlocAzimutEtDistance) {
+    // Due west and due east of a place on the equator: 90 from the south on
+    // the west side, -90 from the north; and the other way round.
+    struct Cas {
+        double lgEloigne;
+        const char* sud;
+        const char* nord;
+    };
+    for (const Cas& c : {Cas{40, "Azimut orthodromique, origine SUD  90° W", "Azimut orthodromique, origine NORD -90° W"},
+                         Cas{-20, "Azimut orthodromique, origine SUD -90° E",
+                             "Azimut orthodromique, origine NORD  90° E"}}) {
+        EtatDeTest t;
+        Etat& e = t.e;
+        e.rapport.TexteRapport = "avant";
+        e.rapport.PhiOrigine = 0;
+        e.rapport.LgOrigine = 10;
+        e.rapport.LieuOrigine = "Origine";
+        e.rapport.PhiEloigne = e.lieu.Phi = 0;
+        e.rapport.LgEloigne = e.lieu.Lg = c.lgEloigne;
+        e.lieu.Lieu = "Loin";
+        Orthodromie_Deux_Lieux(e);
+        const auto l = LignesDuRapport(e.rapport.TexteRapport);
+        ASSERT_EQ(l.size(), 12u);
+        EXPECT_EQ(l[0], "avant");
+        EXPECT_EQ(l[6].substr(0, std::string(c.sud).size()), c.sud);
+        EXPECT_EQ(l[8], std::string(c.nord));
+        EXPECT_EQ(l[9], "Azimut orthodromique, origine NORD " + SexaDm(c.lgEloigne > 10 ? -90.0 : 90.0) +
+                            (c.lgEloigne > 10 ? "W" : "E"));
+        // The origin is the current place again.
+        EXPECT_EQ(e.lieu.Lieu, "Origine");
+        EXPECT_EQ(e.lieu.Lg, 10);
+    }
+}
+
+TEST(Orthodromie, TableDOrientationVueDeLOrigine) {
+    EtatDeTest t;
+    Etat& e = t.e;
+    const Lieu paris = Ville(e, "Paris"), loin = Ville(e, "Montréal (Québec)");
+    e.instant.An = 2026;
+    e.instant.Mo = 6;
+    e.instant.Jo = 1;
+    e.instant.He = 12;
+    e.rapport.PhiOrigine = paris.phi;
+    e.rapport.LgOrigine = paris.lg;
+    e.rapport.LieuOrigine = "Paris";
+    e.rapport.PhiEloigne = e.lieu.Phi = loin.phi;
+    e.rapport.LgEloigne = e.lieu.Lg = loin.lg;
+    e.lieu.Lieu = loin.nom;
+    const double h = 2;
+    t.dialogues.Saisie(" Almicantarat  du haut   de la montagne ? ", "2");
+    Table_Orientation(e);
+
+    const std::string entete = "Lieu origine      \t Lieu éloigné     \tAz.ortho.origine SUD \tArc en Km \t Route  " +
+                               std::string(19, ' ') + "\t Les 2 dates L / C  " + std::string(20, ' ') +
+                               "\tAmplitude , déclinaison" + CrLf;
+    ASSERT_EQ(e.rapport.TexteRapport.substr(0, entete.size()), entete);
+    const auto l = LignesDuRapport(e.rapport.TexteRapport);
+    ASSERT_EQ(l.size(), 3u);
+    const auto col = Colonnes(l[1]);
+    ASSERT_EQ(col.size(), 7u);
+    EXPECT_EQ(col[0], "Paris" + std::string(13, ' '));
+    EXPECT_EQ(col[1], "Montréal (Québec) ");
+    EXPECT_EQ(Caracteres(col[5]), 40);
+
+    // The point seen at the course's azimuth (5 decimals) and the
+    // almucantar, from the origin's latitude: its declination and its amplitude.
+    const double az = e.outils.AzOrtho;
+    EXPECT_NEAR(az, AzimutSud(paris, loin), 1e-4);
+    const double de = std::asin(std::sin(h * Rad) * std::sin(paris.phi * Rad) -
+                                std::cos(h * Rad) * std::cos(paris.phi * Rad) * std::cos(az * Rad)) /
+                      Rad;
+    const double amplitude = std::asin(std::sin(de * Rad) / std::cos(paris.phi * Rad)) / Rad;
+    EXPECT_NEAR(e.astre.De, de, 1e-9);
+    EXPECT_EQ(col[6], ArrondiTexte(amplitude, 3) + "° ,    " + SexaDms(de));
+    EXPECT_NE(col[5].find(" et "), std::string::npos) << col[5];
+    EXPECT_EQ(col[2], "     " + std::string(ArrondiTexte(e.outils.AzOrtho, 3) + "°") +
+                          std::string(15 - Caracteres(ArrondiTexte(e.outils.AzOrtho, 3) + "°"), ' '));
+    // The shared names are not padded; the origin is the current place.
+    EXPECT_EQ(e.rapport.LieuOrigine, "Paris");
+    EXPECT_EQ(e.lieu.Lieu, "Paris");
+    EXPECT_EQ(e.lieu.Phi, paris.phi);
+
+    // A second distant place: one more row, no second header.
+    e.lieu.Lieu = "Nord";
+    e.rapport.PhiEloigne = e.lieu.Phi = 80;
+    e.rapport.LgEloigne = e.lieu.Lg = paris.lg;
+    t.dialogues.Saisie(" Almicantarat  du haut   de la montagne ? ", "");
+    Table_Orientation(e);
+    const auto l2 = LignesDuRapport(e.rapport.TexteRapport);
+    ASSERT_EQ(l2.size(), 4u);
+    EXPECT_EQ(l2[0] + CrLf, entete);
+    // Due north at the horizon from Paris: declination 41 degrees, no date.
+    const auto col2 = Colonnes(l2[2]);
+    EXPECT_EQ(col2[1], "Nord" + std::string(14, ' '));
+    EXPECT_EQ(col2[5], DatePasTrouvee + std::string(40 - DatePasTrouvee.size(), ' '));
+    EXPECT_NEAR(e.astre.De, 90 - paris.phi, 1e-6);
+}
+
+TEST(Orthodromie, AlmicantaratsExtremes) {
+    // Cancel, letters, 95 and -95: a row without impossible numbers.
+    for (const char* reponse : {"", "abc", "95", "-95", "1e308"}) {
+        EtatDeTest t;
+        Etat& e = t.e;
+        e.instant.An = 2026;
+        e.instant.Mo = 1;
+        e.instant.Jo = 1;
+        e.rapport.PhiOrigine = 45;
+        e.rapport.LieuOrigine = "Origine avec un nom de plus de dix-huit caractères";
+        e.rapport.PhiEloigne = e.lieu.Phi = -30;
+        e.rapport.LgEloigne = e.lieu.Lg = 60;
+        e.lieu.Lieu = "Loin";
+        t.dialogues.Saisie(" Almicantarat  du haut   de la montagne ? ", reponse);
+        Table_Orientation(e);
+        const auto l = LignesDuRapport(e.rapport.TexteRapport);
+        ASSERT_EQ(l.size(), 3u) << reponse;
+        EXPECT_EQ(l[1].find("nan"), std::string::npos) << l[1];
+        EXPECT_EQ(l[1].find("inf"), std::string::npos) << l[1];
+        // A name of 18 characters or more is not padded.
+        EXPECT_EQ(Colonnes(l[1])[0], e.rapport.LieuOrigine);
+    }
+}
+
+TEST(Orthodromie, LieuxDeLaPage13) {
+    BancDossier b;
+    Etat& e = b.t.e;
+    e.lieu = {"Ici", 1, 2};
+    // A town of the table, as origin and as destination.
+    auto c = Lieu_Depuis_Villes(e, "Nouméa", true);
+    EXPECT_EQ(c, (ChampsOrthodromie{{"Text1", "-22.2667"}, {"Text2", "-166.45"}, {"Text7", "Nouméa"}}));
+    c = Lieu_Depuis_Villes(e, "Paris", false);
+    EXPECT_EQ(c, (ChampsOrthodromie{{"Text3", " 48.8333"}, {"Text4", "-2.3372"}, {"Text8", "Paris"}}));
+    EXPECT_EQ(e.lieu.Lieu, "Paris");
+    // A name not in the table: the message, the place left as it was.
+    for (const char* nom : {"Parisx", "", "paris"}) {
+        try {
+            Lieu_Depuis_Villes(e, nom, true);
+            ADD_FAILURE() << nom;
+        } catch (const ActionAbandonnee& a) {
+            EXPECT_EQ(a.Prompt(), MessageVilleAbsente);
+        }
+        EXPECT_EQ(e.lieu.Lieu, "Paris");
+        EXPECT_NEAR(e.lieu.Phi, 48 + 50.0 / 60, 1e-12);
+    }
+
+    // The place file (made with its sample places).
+    e.reglages.Mode_Mon_Fichier = 3;
+    Mon_Fichier_Lieux(e);
+    c = Lieu_Depuis_Mon_Fichier(e, "Etampes (91)", false);
+    EXPECT_EQ(c, (ChampsOrthodromie{{"Text3", " 48.433"}, {"Text4", "-2.162"}, {"Text8", "Etampes (91)"}}));
+    // No pick: a message; a name no longer in the file: the file's message.
+    try {
+        Lieu_Depuis_Mon_Fichier(e, "", true);
+        ADD_FAILURE();
+    } catch (const ActionAbandonnee& a) {
+        EXPECT_EQ(a.Prompt(), MessageAucunLieuChoisi);
+    }
+    b.t.dialogues.Message("Lieu précédent  introuvable, bien vérifier la longitude et la latitude ");
+    EXPECT_TRUE(Lieu_Depuis_Mon_Fichier(e, "Disparu", true).empty());
+    EXPECT_NEAR(e.lieu.Phi, 48.433, 1e-12);
+}
+
+TEST(Orthodromie, Convertisseurs) {
+    EXPECT_EQ(Decimaliser_Texte("48", "50", "11"), " 48.83639 °");
+    EXPECT_EQ(Decimaliser_Texte("-2", "20", "14"), "-2.33722 °");
+    EXPECT_EQ(Decimaliser_Texte("0", "-30", "0"), "-0.5 °");
+    EXPECT_EQ(Decimaliser_Texte("", "abc", ""), "-0 °");
+    EXPECT_EQ(Sexagesimaliser_Texte("48.83639"), "  48° 50' 11''  ou   48h 50m 11s ");
+    EXPECT_EQ(Sexagesimaliser_Texte("-2.5"), " -2° 30' 00''  ou  -2h 30m 00s ");
+    EXPECT_EQ(Sexagesimaliser_Texte("x"), "  0° 0' 00''  ou   0h 0m 00s ");
+    // Values too large: the message, or a text without impossible numbers.
+    for (const auto& [d, m] : std::vector<std::pair<std::string, std::string>>{{"1e308", "0"}, {"0", "-1e308"}}) {
+        try {
+            Decimaliser_Texte(d, m, "0");
+            ADD_FAILURE() << d << " " << m;
+        } catch (const ActionAbandonnee& a) {
+            EXPECT_EQ(a.Prompt(), MessageValeurTropGrande);
+        }
+    }
+    EXPECT_EQ(Decimaliser_Texte("1e300", "0", "0"), " 1E+300 °");
+    for (const char* x : {"1e308", "-1e308"}) {
+        const std::string s = Sexagesimaliser_Texte(x);
+        EXPECT_EQ(s.find("nan"), std::string::npos) << s;
+        EXPECT_EQ(s.find("inf"), std::string::npos) << s;
+    }
+}
