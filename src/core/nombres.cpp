@@ -104,9 +104,30 @@ double LireNombre(const std::string& texte) {
     double v = 0;
     auto res = std::from_chars(s.data(), s.data() + s.size(), v);
     if (res.ec == std::errc::result_out_of_range) {
-        // An exponent too large: keep the mantissa's sign, saturate.
-        bool negatif = !s.empty() && s[0] == '-';
-        (void)finMantisse;
+        // Beyond the range of a double: a value too small to hold reads 0, a
+        // value too large keeps the mantissa's sign and saturates. The order
+        // of magnitude is that of the first significant digit, moved by the
+        // exponent.
+        long ordre = 0;
+        bool avantLePoint = true, significatif = false;
+        for (std::size_t k = debut; k < finMantisse; ++k) {
+            const char c = texte[k];
+            if (c == '.') {
+                avantLePoint = false;
+            } else if (c >= '0' && c <= '9') {
+                if (!significatif && c != '0') significatif = true;
+                if (significatif && avantLePoint) ++ordre;
+                if (!significatif && !avantLePoint) --ordre;
+            }
+        }
+        if (!significatif) return 0;
+        long exposant = 0;
+        std::size_t k = finMantisse + 1;
+        const bool exposantNegatif = k < i && texte[k] == '-';
+        if (k < i && (texte[k] == '-' || texte[k] == '+')) ++k;
+        for (; k < i; ++k) exposant = std::min(exposant * 10 + (texte[k] - '0'), 100000L);
+        if (ordre + (exposantNegatif ? -exposant : exposant) <= 0) return 0;
+        const bool negatif = !s.empty() && s[0] == '-';
         return negatif ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
     }
     if (res.ec != std::errc()) return 0;

@@ -44,6 +44,20 @@ TEST(LireNombre, DebutDuTexte) {
     };
     for (const auto& c : cas) EXPECT_DOUBLE_EQ(LireNombre(c.texte), c.v) << c.texte;
     EXPECT_GT(LireNombre("1E999"), 1e300);  // saturated, never inf
+    // Beyond the range of a double: too large saturates with its sign, too
+    // small reads 0, whatever the digits before the exponent.
+    struct Hors {
+        const char* texte;
+        double v;
+    } hors[] = {{"-1e400", -std::numeric_limits<double>::max()},
+                {"1e-999", 0},
+                {"-2.5e-400abc", 0},
+                {"0.0000001e-320", 0},
+                {"123456e-330", 0},
+                {"0.001e312", std::numeric_limits<double>::max()},
+                {"1e99999999999", std::numeric_limits<double>::max()},
+                {"1e-99999999999", 0}};
+    for (const auto& h : hors) EXPECT_EQ(LireNombre(h.texte), h.v) << h.texte;
 }
 
 TEST(Arrondis, GenresDeLOriginal) {

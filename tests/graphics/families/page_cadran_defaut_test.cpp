@@ -124,9 +124,10 @@ TEST(PageCadranDefaut, DeLaPage4ALaPage8) {
     EXPECT_EQ(d.Journal().back().defaut, " 20 mm");
     EXPECT_EQ(e.dimensions.Unite, 20);
 
-    // The point file is the reference file of the default dial.
+    // The point file is the reference file of the default dial, with the
+    // contour and construction lines that the program draws before it.
     const std::string fichier = LireTout(Fichier_XY(e));
-    ComparerAuFichierDeReference(fichier, "cadran_defaut_3030.txt", sortie);
+    ComparerAuFichierDeReference(fichier, "cadran_defaut_3030_contours.txt", sortie);
 
     // Every hour line drawn has its numeral anchored, and no other.
     std::map<int, int> heures;
