@@ -25,6 +25,7 @@ void EnregistrerActions(TableActions& actions, Pages& pages) {
     EnregistrerActionsCalcul(actions);
     EnregistrerRapportsPage1(actions, pages);
     EnregistrerActionsDessin(actions, [&pages](const std::string& texte) { pages.ZoneRapport(texte); });
+    EnregistrerDemonstrations(actions, pages.e);
     // The pages of later subsystems register here as they land.
 }
 

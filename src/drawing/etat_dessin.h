@@ -61,6 +61,11 @@ struct EtatDessin {
     // Clears page 8's picture; page 8 registers it when it is built (the
     // erase of the point file calls it when set).
     std::function<void()> EffacerImagePage8;
+    // Page 8's scale box := the text; page 8 registers it with its picture.
+    std::function<void(const std::string&)> EchellePage8;
+    // The last point of the eyelet demonstration's preview on page 8's
+    // picture, mm: its next preview starts from there (0 at start).
+    double Apercu_X_Precedent = 0, Apercu_Y_Precedent = 0;
     // Page 7's instant fields, fill and pointer, for the generators of a
     // chosen date.
     LienPage7 Page7;

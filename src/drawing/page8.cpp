@@ -137,6 +137,7 @@ PagesDessin::~PagesDessin() {
     // The state outlives the page: nothing may reach its picture any more.
     e.dessin.ImagePage8 = nullptr;
     e.dessin.EffacerImagePage8 = nullptr;
+    e.dessin.EchellePage8 = nullptr;
 }
 
 Form8& PagesDessin::Page8() {
@@ -165,6 +166,7 @@ void PagesDessin::Enregistrer(TableActions& table) {
         MontrerPage8();
     });
     BrancherImagePage8(e, [this]() -> Surface& { return Page8().Dessin(); });
+    e.dessin.EchellePage8 = [this](const std::string& texte) { Page8().EcrireTexte("Text1", texte); };
     EnregistrerEcrituresEtiquettes(e);
 }
 
