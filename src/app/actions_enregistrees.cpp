@@ -22,6 +22,8 @@
 #include "dial/saisies_familles.h"
 #include "drawing/fichier_xy.h"
 #include "graphics/analemmatiques.h"
+#include "graphics/accessoires.h"
+#include "graphics/etude_angles_horaires.h"
 #include "graphics/graphismes.h"
 #include "reports/calendriers.h"
 #include "reports/tables_soleil.h"
@@ -108,6 +110,11 @@ void EnregistrerGraphismes(Etat& e) {
     BrancherFichierXY(e);
     // The astrolabe's limit declination, asked before its first drawing.
     EnregistrerRoute(e, Route::SaisieFami5, Saisie_Fami5);
+    // The accessory drawings of every type and the study of hour angles; the
+    // panel of print sheets saves the set-up.
+    EnregistrerRoute(e, Route::Accessoires, Graphisme_Quadrillage);
+    EnregistrerRoute(e, Route::EtudeAnglesHoraires, Etudes_Angles_Horaires);
+    e.dimensions.liens.Parametres_Ecrire = Parametres_Ecrire;
     // The generators of the families register here as they are built.
     EnregistrerGenerateurFamille(e, 4, Graphismes_Fami4);
 }

@@ -41,7 +41,11 @@ struct EtatDessin {
     int Gras = 0;  // -1: bold lines on page 8 and on paper
     // Page 8's box "Ck1 Gras /Maigre" is ticked: the labels are written bold.
     bool Check1 = false;
+    // The sheet margin of the panel (feuille.Marge_Feuille) is fixed by the
+    // panel of print sheets, which also sets Marge_Demandee to 18: the
+    // printing of a sheet asks its margin only while this is 0.
     FeuillePanneau feuille;
+    std::int16_t Marge_Demandee = 0;
     // Name of the export for drawing software, without folder or extension.
     std::string NomFichierXYZ;
     // Page 8's picture, in millimetres: the Qt side makes page 8 (with its

@@ -19,7 +19,10 @@ namespace fs = std::filesystem;
 fs::path Fichier_XY(const Etat& e) { return fs::path(e.reglages.DossierFichiers) / NomFichierXY; }
 fs::path Fichier_XY_Efface(const Etat& e) { return fs::path(e.reglages.DossierFichiers) / NomFichierXYEfface; }
 
-void BrancherFichierXY(Etat& e) { EnregistrerRoute(e, Route::FichierXYEcrire, Fichier_XY_Ecrire); }
+void BrancherFichierXY(Etat& e) {
+    EnregistrerRoute(e, Route::FichierXYEcrire, Fichier_XY_Ecrire);
+    EnregistrerRoute(e, Route::FichierXYEffacer, Fichier_XY_Effacer);
+}
 
 namespace {
 

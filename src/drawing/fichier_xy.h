@@ -19,7 +19,8 @@ inline const std::string NomFichierXYEfface = "UmbrEffacé.tmp";
 std::filesystem::path Fichier_XY(const Etat& e);
 std::filesystem::path Fichier_XY_Efface(const Etat& e);
 
-// Makes Fichier_XY_Ecrire the flush of the graphism driver.
+// Makes Fichier_XY_Ecrire the flush of the graphism driver, and
+// Fichier_XY_Effacer the erase that the generators reach.
 void BrancherFichierXY(Etat& e);
 
 // The flush: BufXY1 to the end of BufXY2, BufXY2 to the end of BufXY3, then

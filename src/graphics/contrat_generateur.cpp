@@ -25,6 +25,12 @@ void AjoutPointFixe(Etat& e, double x, double y, int couleur, int style, int lar
     AjoutPointXY(e, x, y, couleur, style, largeur, commentaire);
 }
 
+void AjoutPointCom(Etat& e, double x, double y, int couleur, int style, int largeur, const std::string& commentaire) {
+    std::string& com = e.graphismes.TexteCom;
+    com = commentaire;
+    AjoutPointXY(e, x, y, couleur, style, largeur, com);
+}
+
 bool EcrirePointOmbre(Etat& e, LigneOmbre& l, std::string& commentaire) {
     if (!e.point.EtatPoint.empty() || !e.point.EtatJour.empty()) {
         l.style = 5;
@@ -116,14 +122,18 @@ bool StockerDisqueEtoile(Etat& e, double rang, double x, double yBas, double dia
     return true;
 }
 
-ChronometreQuestions::ChronometreQuestions(Etat& e) : e_(e) {
-    e_.graphismes.TimerDialogue = e_.plateforme.horloge->SecondesDepuisMinuit();
+void DemarrerChronoDialogues(Etat& e) {
+    e.graphismes.TimerDialogue = e.plateforme.horloge->SecondesDepuisMinuit();
 }
 
-void ChronometreQuestions::Compter() {
-    const double t = SecondesEcoulees(e_.graphismes.TimerDialogue, e_.plateforme.horloge->SecondesDepuisMinuit());
-    e_.graphismes.TempsDialogues += Arrondi(t, 3);
+void CompterChronoDialogues(Etat& e) {
+    const double t = SecondesEcoulees(e.graphismes.TimerDialogue, e.plateforme.horloge->SecondesDepuisMinuit());
+    e.graphismes.TempsDialogues += Arrondi(t, 3);
 }
+
+ChronometreQuestions::ChronometreQuestions(Etat& e) : e_(e) { DemarrerChronoDialogues(e_); }
+
+void ChronometreQuestions::Compter() { CompterChronoDialogues(e_); }
 
 namespace {
 

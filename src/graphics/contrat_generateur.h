@@ -29,6 +29,8 @@
 //    time spent answering to TempsDialogues.
 #include <string>
 
+#include "platform/services.h"  // SecondesEcoulees, for the timings
+
 struct Etat;
 
 // Step 1: ha = 0, TexteCom = the label of the indication, a pen-up record at
@@ -39,6 +41,9 @@ int OuvrirGraphisme(Etat& e);
 // A record that does not depend on the Sun: written with the night rule off
 // (ha brought to 0 when it is below -0.01).
 void AjoutPointFixe(Etat& e, double x, double y, int couleur, int style, int largeur, std::string commentaire);
+// A record written with its comment put in TexteCom (which then holds the
+// last comment written), the night rule as ha stands.
+void AjoutPointCom(Etat& e, double x, double y, int couleur, int style, int largeur, const std::string& commentaire);
 
 // A line that follows the shadow of the Sun: its colour, width and the style
 // of its drawn segments; `style` is the style of the next record, 5 (pen up)
@@ -79,8 +84,12 @@ bool StockerNomEtoile(Etat& e, double rang, double x, double yBas, double drapea
 bool StockerDisqueEtoile(Etat& e, double rang, double x, double yBas, double diametre, double drapeau = 1);
 
 // Questions timed as the generators time theirs: the clock in TimerDialogue
-// when it is made; Compter adds the seconds spent since, to 3 decimals, to
-// TempsDialogues (several questions may be timed together).
+// at the start; at the end the seconds spent since, to 3 decimals, added to
+// TempsDialogues (several questions may be timed together, or only those
+// whose answers count).
+void DemarrerChronoDialogues(Etat& e);
+void CompterChronoDialogues(Etat& e);
+// The same as an object: started when made.
 class ChronometreQuestions {
 public:
     explicit ChronometreQuestions(Etat& e);

@@ -49,6 +49,7 @@ struct EtatGraphismes {
     int ContourTrace = 0;  // the type's contour written
 
     std::string TexteCom;          // comment of the record being written
+    std::string LibelleLigne;      // kind of the line being drawn, joined into comments
     int NumGraphisme = 0;          // graphism of the current indication
     double DemiCroix = 2;          // half-arm of the construction crosses, mm
     double LgAutreLieu = 0;        // longitude of indication 3070's place, + west
@@ -71,6 +72,9 @@ struct EtatGraphismes {
     // Explanation left by the last construction drawing of an inclined
     // declining dial (page 8's help button shows it).
     std::string TexteEpure;
+    // Inner radius of the graduated circle, mm: its last answer, proposed again
+    // (0 at start: the default is then computed).
+    double RayonRapporteur = 0;
 
     // True while the driver runs, and while the erase of the point file runs:
     // a click that reaches them through the event pump meanwhile is ignored.
@@ -84,6 +88,8 @@ struct EtatGraphismes {
     Generateur Accessoires;          // the accessory graphisms (graphism 6700 and above)
     Generateur EtudeAnglesHoraires;  // indication 3094
     Generateur SaisieFami5;          // family 5's entry dialogue, while its limit declination is 0
-    // The flush of the buffers into the point file (the drawing file's code).
+    // The flush of the buffers into the point file, and its erase for the
+    // drawings that stand alone in it (the drawing file's code).
     Generateur Fichier_XY_Ecrire;
+    Generateur Fichier_XY_Effacer;
 };

@@ -29,6 +29,7 @@ void EnregistrerRoute(Etat& e, Route r, Generateur g) {
         case Route::EtudeAnglesHoraires: s.EtudeAnglesHoraires = std::move(g); break;
         case Route::SaisieFami5: s.SaisieFami5 = std::move(g); break;
         case Route::FichierXYEcrire: s.Fichier_XY_Ecrire = std::move(g); break;
+        case Route::FichierXYEffacer: s.Fichier_XY_Effacer = std::move(g); break;
     }
 }
 

@@ -29,6 +29,7 @@ enum class Route {
     EtudeAnglesHoraires,  // Etudes_Angles_Horaires, indication 3094
     SaisieFami5,          // Saisie_Fami5, before a family-5 run while De_Limite is 0
     FichierXYEcrire,      // the flush of the buffers into the point file
+    FichierXYEffacer,     // the erase of the point file, for a drawing that stands alone
 };
 void EnregistrerRoute(Etat& e, Route r, Generateur g);
 

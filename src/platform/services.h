@@ -2,6 +2,7 @@
 // The other services of the platform: clipboard, printer, clock, and the small
 // calls for the pointer, the beep and the event pump.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,9 +31,19 @@ std::string TitreDeRapport(const std::string& texte);
 // together; "Umbrafex" when nothing is left.
 std::string NomDeFichierSur(const std::string& titre);
 
+// A sheet of paper, in millimetres.
+struct FormatPapier {
+    double largeur = 0;
+    double hauteur = 0;
+};
+
 class Imprimante {
 public:
     virtual ~Imprimante() = default;
+    // The paper of the default printer, as it stands (portrait unless set
+    // otherwise); where no printer is installed, the page of the PDF output.
+    // None when no page can be read.
+    virtual std::optional<FormatPapier> PapierParDefaut() { return std::nullopt; }
     // Prints a plain text (a report) on the default printer, the document
     // named `titre`; false when cancelled or when nothing could be printed.
     virtual bool ImprimerTexte(const std::string& texte, const std::string& titre) = 0;

@@ -14,12 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "app/actions_enregistrees.h"
 #include "app/demarrage.h"
 #include "app/dispatch.h"
 #include "app/dossier_temporaire.h"
 #include "catalogue/page4.h"
 #include "catalogue/page6.h"
 #include "catalogue/types_cadrans.h"
+#include "drawing/fichier_xy.h"
 #include "support/plateforme_scriptee.h"
 
 namespace banc_catalogue {
@@ -69,6 +71,20 @@ struct Banc {
     }
 
     std::filesystem::path FichierParametres() const { return dossier.Donnees() / "Paramètres.txt"; }
+};
+
+// The bench with the drawing's roads and actions as the program registers
+// them (driver, point file, accessory drawings), page 8's drawing and
+// labels stood in for, its drawings counted.
+struct BancGraphismes : Banc {
+    int dessins = 0;
+    BancGraphismes() {
+        EnregistrerGraphismes(e);
+        EnregistrerActionsDessin(actions, [this](const std::string& t) { zone = t; });
+        actions.Enregistrer(ActionPage::DessinPage8, [this](Etat&) { ++dessins; });
+        actions.Enregistrer(ActionCatalogue::InscriptionsPage8, [](Etat&) {});
+    }
+    std::string Fichier() const { return LireTout(Fichier_XY(e)); }
 };
 
 // The index of the first line that begins with the number n, -1 when none does.

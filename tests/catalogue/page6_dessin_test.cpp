@@ -23,13 +23,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct BancDessin : Banc {
-    int dessins = 0;
+struct BancDessin : BancGraphismes {
     BancDessin() {
-        EnregistrerGraphismes(e);
-        EnregistrerActionsDessin(actions, [this](const std::string& t) { zone = t; });
-        actions.Enregistrer(ActionPage::DessinPage8, [this](Etat&) { ++dessins; });
-        actions.Enregistrer(ActionCatalogue::InscriptionsPage8, [](Etat&) {});
         // Family 2 (type 700): a red line from the origin up to the right, one
         // per indication, 10 mm apart.
         EnregistrerGenerateurFamille(e, 2, [](Etat& et) {
@@ -39,7 +34,6 @@ struct BancDessin : Banc {
             AjoutPointFixe(et, d + 40, 40, 12, 0, 3, "Arrivée");
         });
     }
-    std::string Fichier() const { return LireTout(Fichier_XY(e)); }
 };
 
 std::size_t Compter(const std::string& t, const std::string& motif) {

@@ -113,6 +113,9 @@ public:
 // `echec`: the document fails when it is ended.
 class ImprimanteEnregistree final : public Imprimante {
 public:
+    // The paper the printer reports; none stands for a machine without one.
+    std::optional<FormatPapier> papier = FormatPapier{210, 297};
+    std::optional<FormatPapier> PapierParDefaut() override { return papier; }
     std::vector<std::string> textes;
     std::vector<std::string> titres;
     SurfaceEnregistree page;

@@ -418,6 +418,19 @@ bool ImprimanteQt::ImprimerTexte(const std::string& texte, const std::string& ti
     return ImprimerRapport(*p, texte);
 }
 
+std::optional<FormatPapier> ImprimanteQt::PapierParDefaut() {
+    // No dialog: the page the printing would use, the default printer's, or
+    // the A4 of the PDF output (no printer installed, or a PDF file imposed).
+    QPrinter p(QPrinter::HighResolution);
+    if (!pdf_.isEmpty() || !p.isValid() || p.printerName().isEmpty()) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setPageSize(QPageSize(QPageSize::A4));
+    }
+    const QSizeF mm = p.pageLayout().fullRect(QPageLayout::Millimeter).size();
+    if (!(mm.width() > 0 && mm.height() > 0)) return std::nullopt;
+    return FormatPapier{mm.width(), mm.height()};
+}
+
 Surface* ImprimanteQt::Commencer(bool paysage, const std::string& titre) {
     surface_.reset();
     printer_ = ChoisirImprimante(parent_, paysage, titre, repertoire_, pdf_);

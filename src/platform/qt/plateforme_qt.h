@@ -137,6 +137,7 @@ public:
     explicit ImprimanteQt(QWidget* parent = nullptr);
     ~ImprimanteQt() override;
     bool ImprimerTexte(const std::string& texte, const std::string& titre) override;
+    std::optional<FormatPapier> PapierParDefaut() override;
     Surface* Commencer(bool paysage, const std::string& titre) override;
     void NouvellePage() override;
     bool Terminer() override;
