@@ -435,15 +435,11 @@ TEST(Page8, MenusEtNavigation) {
     EXPECT_EQ(p.Menu("MnuGénérerXYZ")->text().toStdString(),
               "8 - Générer un XYZ pour le logiciel de dessin DesignCad");
 
-    // The output menus are not there yet; each says so.
+    // Each output menu runs the action of its name, which the page registers.
     for (const char* m : {"MnuCopierL_image", "MnuImprimerLécran", "MnuOrientationImprimante", "MnuDessinPano",
                           "MnuPageEtCadre", "Mnu_1_Page_Pano", "MnuMédailon", "MnuGénérerXYZ", "Mnu_texte_xy",
-                          "MnuNomUtilisateur", "Mnu_Lire_xy"}) {
-        b.t.dialogues.Message(MessageNonDisponible);
-        p.Menu(m)->trigger();
-        EXPECT_TRUE(b.t.dialogues.Epuise()) << m;
-    }
-    // A registered one runs.
+                          "MnuNomUtilisateur", "Mnu_Lire_xy"})
+        EXPECT_TRUE(b.actions.Existe(ActionMenuPage8(m))) << m;
     int exports = 0;
     b.actions.Enregistrer(ActionMenuPage8("MnuGénérerXYZ"), [&](Etat&) { ++exports; });
     p.Menu("MnuGénérerXYZ")->trigger();
