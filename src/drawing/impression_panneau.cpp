@@ -9,6 +9,7 @@
 #include "core/textes.h"
 #include "drawing/dessin_ecran.h"
 #include "drawing/ecritures_etiquettes.h"
+#include "drawing/impression_dessin.h"
 #include "graphics/accessoires.h"
 #include "graphics/point_xy.h"
 #include "platform/palette.h"
@@ -35,31 +36,18 @@ std::optional<int> Reponse16(const std::string& reponse) {
 
 bool MargeValide(int m, int W, int H) { return m >= 0 && 2 * m < W && 2 * m < H; }
 
-// Brings the state back to where the sheet found it however the printing
-// ends: the scale, the printing flags at rest, no printer page, the document
-// ended if it was begun, the arrow pointer.
-class Repos {
+// The scale of the screen, given back however the sheet ends.
+class EchelleGardee {
 public:
-    explicit Repos(Etat& e) : e_(e), echelle_(e.dimensions.Echelle) {}
-    ~Repos() {
-        FeuillePanneau& f = e_.dessin.feuille;
-        f.Impression_Page = 0;
-        f.Impression_Panneau = 0;
-        f.Page = nullptr;
-        e_.dimensions.Echelle = echelle_;
-        if (commence_) e_.plateforme.imprimante->Terminer();
-        f.Apercu_Feuille = 0;
-        e_.plateforme.systeme->Sablier(false);
-    }
-    Repos(const Repos&) = delete;
-    Repos& operator=(const Repos&) = delete;
-    void Commence(bool c) { commence_ = c; }
-    double Echelle() const { return echelle_; }
+    explicit EchelleGardee(Etat& e) : e_(e), echelle_(e.dimensions.Echelle) {}
+    ~EchelleGardee() { e_.dimensions.Echelle = echelle_; }
+    EchelleGardee(const EchelleGardee&) = delete;
+    EchelleGardee& operator=(const EchelleGardee&) = delete;
+    double Valeur() const { return echelle_; }
 
 private:
     Etat& e_;
     double echelle_;
-    bool commence_ = false;
 };
 
 // A segment whose two ends lie in the same margin band (both left of the
@@ -103,7 +91,8 @@ int RapportImprimanteEcran(double largeurPapierMm, double hauteurPapierMm, doubl
 bool Impression_Page_Panneau(Etat& e, const std::function<void()>& dessinerPanneau) {
     Systeme& systeme = *e.plateforme.systeme;
     FeuillePanneau& f = e.dessin.feuille;
-    Repos repos(e);
+    EchelleGardee echelle(e);
+    ImpressionEnCours impression(e);  // declared last: ends the document first
     auto refuser = [&](const std::string& message, const std::string& titre) {
         e.ui->MsgBox(message, Boutons::OK | Boutons::Exclamation, titre);
         return false;
@@ -174,10 +163,8 @@ bool Impression_Page_Panneau(Etat& e, const std::function<void()>& dessinerPanne
     const std::string nom = SansBlancsAuxBouts(e.cadran.Catalogue_Cadrans.NomVulgaire(e.cadran.Typca));
     const std::string titre = (nom.empty() ? std::string("Umbrafex") : nom) + " colonne" + TexteNombre(*c) +
                               " ligne" + TexteNombre(*r);
-    Surface* page = e.plateforme.imprimante->Commencer(false, titre);
+    Surface* page = impression.Commencer(titre);
     if (!page) return false;
-    repos.Commence(true);
-    page->Echelle(0, 0, page->LargeurMm(), page->HauteurMm());
 
     const bool gras = e.dessin.Gras == -1;
     const bool cadre = f.CadreTrace == -1;
@@ -201,9 +188,7 @@ bool Impression_Page_Panneau(Etat& e, const std::function<void()>& dessinerPanne
         }
         // A width below 1 has no pen: it prints 1 dot wide.
         largeur = largeur < 1 ? 1 : largeur * 4;
-        int couleur = p.Couleur;
-        if (couleur == 15) couleur = 0;
-        if (couleur == 14) couleur = 6;
+        const int couleur = CouleurImprimee(p.Couleur);
         page->StyleTrait(style);
         page->EpaisseurTrait(largeur);
         page->Ligne(px, py, X, Y, CouleurPalette(couleur));
@@ -258,12 +243,6 @@ bool Impression_Page_Panneau(Etat& e, const std::function<void()>& dessinerPanne
     Ecriture_Signes_Zodiaque(e);
     f.Impression_Page = 0;
     f.Page = nullptr;
-    e.dimensions.Echelle = repos.Echelle();
-
-    systeme.Sablier(false);
-    f.Impression_Panneau = 0;
-    repos.Commence(false);
-    const bool imprime = e.plateforme.imprimante->Terminer();
-    if (imprime) systeme.Bip();
-    return imprime;
+    e.dimensions.Echelle = echelle.Valeur();
+    return impression.Terminer();
 }

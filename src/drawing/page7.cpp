@@ -149,12 +149,7 @@ Form7& PageComposition::Page7() {
     return *page7_;
 }
 
-void PageComposition::MontrerPage7() {
-    Form7& p = Page7();
-    p.showNormal();
-    p.raise();
-    p.activateWindow();
-}
+void PageComposition::MontrerPage7() { Page7().Montrer(); }
 
 void PageComposition::Enregistrer(TableActions& table) {
     // Page 1's menu shows the page as it stands; page 6's buttons fill it.

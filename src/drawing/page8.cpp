@@ -153,12 +153,7 @@ Form8& PagesDessin::Page8() {
     return *page8_;
 }
 
-void PagesDessin::MontrerPage8() {
-    Form8& p = Page8();
-    p.showNormal();
-    p.raise();
-    p.activateWindow();
-}
+void PagesDessin::MontrerPage8() { Page8().Montrer(); }
 
 void PagesDessin::Enregistrer(TableActions& table) {
     table.Enregistrer(ActionPage::Page8, [this](Etat&) { MontrerPage8(); });

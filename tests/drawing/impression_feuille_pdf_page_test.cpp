@@ -6,12 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include <string>
 
 #include "banc_dessin.h"
+#include "outils_pdf.h"
 #include "drawing/impression_panneau.h"
 #include "graphics/point_xy.h"
 #include "platform/qt/plateforme_qt.h"
@@ -22,12 +21,7 @@ namespace {
 
 constexpr double PixelsParMm = 720 / 25.4;
 
-std::string Sortie(const std::string& commande) {
-    const fs::path f = fs::absolute("impression/sortie_feuille.txt");
-    EXPECT_EQ(std::system((commande + " > '" + f.string() + "'").c_str()), 0)
-        << commande << " (poppler-utils is installed by the scripts)";
-    return LireTout(f);
-}
+using outils_pdf::Sortie;
 
 // The part of the PDF's page from (x, y) mm, w x h mm, at 720 dpi.
 QImage Rendu(const fs::path& pdf, double x, double y, double w, double h) {
@@ -85,15 +79,9 @@ TEST(ImpressionFeuillePdf, CentMillimetresEtAnglesALaMarge) {
     ASSERT_TRUE(fs::exists(pdf));
     EXPECT_EQ(e.dimensions.Echelle, 60);
 
-    const std::string info = Sortie("pdfinfo '" + pdf.string() + "'");
-    const std::size_t i = info.find("Page size:");
-    ASSERT_NE(i, std::string::npos) << info;
-    std::istringstream taille(info.substr(i + 10));
-    double largeur = 0, hauteur = 0;
-    std::string x;
-    taille >> largeur >> x >> hauteur;
-    EXPECT_NEAR(largeur, 595.28, 0.5);
-    EXPECT_NEAR(hauteur, 841.89, 0.5);
+    const auto taille = outils_pdf::TaillePagePdf(pdf);
+    EXPECT_NEAR(taille.largeur, 595.28, 0.5);
+    EXPECT_NEAR(taille.hauteur, 841.89, 0.5);
 
     // The segment, at the middle of the paper (105, 148.5): its length less
     // its thickness (the square caps of the pen add half of it at each end).

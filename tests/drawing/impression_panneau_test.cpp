@@ -22,10 +22,6 @@ using namespace banc_accessoires;
 
 namespace {
 
-std::string Rec(double x, double y, int couleur, int style, int largeur, const std::string& com = "c") {
-    return TextePointXY({x, y, couleur, style, largeur, com});
-}
-
 std::string N(double v) { return TexteNombreSansBlanc(v); }
 
 // An A4 paper (210 x 297 mm), a margin of 18 mm already asked, a panel of
@@ -77,7 +73,7 @@ struct BancFeuille : BancAccessoires {
 };
 
 // A pen-up move to the origin, then a line 10 mm to the right.
-const std::vector<std::string> Origine = {"", " ", " ", Rec(0, 0, 12, 5, 1), Rec(10, 0, 12, 0, 1), "", ""};
+const std::vector<std::string> Origine = {"", " ", " ", EnregistrementXY(0, 0, 12, 5, 1), EnregistrementXY(10, 0, 12, 0, 1), "", ""};
 
 }  // namespace
 
@@ -183,7 +179,7 @@ TEST(FeuillePanneau, CadreGrasEtCouleurs) {
     };
     for (const Cas& c : cas) {
         BancFeuille b;
-        b.Fichier({"", " ", " ", Rec(0, 0, 0, 5, 1), Rec(20, 10, c.couleur, c.style, c.largeur), ""});
+        b.Fichier({"", " ", " ", EnregistrementXY(0, 0, 0, 5, 1), EnregistrementXY(20, 10, c.couleur, c.style, c.largeur), ""});
         b.e.dessin.feuille.CadreTrace = c.cadre;
         b.e.dessin.Gras = c.gras;
         b.Questions(" 3", " 3");
@@ -222,7 +218,7 @@ TEST(FeuillePanneau, ApercuReduit) {
     BancFeuille b;
     // From the origin up into the top band (y = 140 is 8.5 mm from the paper's
     // top on sheet (3, 3)), then along it.
-    b.Fichier({"", " ", " ", Rec(0, 0, 12, 5, 1), Rec(0, 140, 12, 0, 2), Rec(50, 140, 12, 0, 2), ""});
+    b.Fichier({"", " ", " ", EnregistrementXY(0, 0, 12, 5, 1), EnregistrementXY(0, 140, 12, 0, 2), EnregistrementXY(50, 140, 12, 0, 2), ""});
     b.e.dessin.feuille.Apercu_Feuille = -1;
     b.Questions(" 3", " 3");
     ASSERT_TRUE(b.Imprimer());
@@ -288,7 +284,7 @@ TEST(FeuillePanneau, EtiquettesSansLesEtoiles) {
 // left at the last point printed.
 TEST(FeuillePanneau, PlumeAuCoinDuPapier) {
     BancFeuille b;
-    b.Fichier({"", Rec(10, 0, 12, 0, 1), Rec(20, 0, 12, 0, 1), ""});
+    b.Fichier({"", EnregistrementXY(10, 0, 12, 0, 1), EnregistrementXY(20, 0, 12, 0, 1), ""});
     b.e.point.Xk = 500;
     b.e.point.Yk = 500;
     b.Questions(" 3", " 3");

@@ -15,14 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "app/actions_enregistrees.h"
-#include "app/demarrage.h"
-#include "app/dossier_temporaire.h"
+#include "banc_pages_dessin.h"
 #include "catalogue/actions_catalogue.h"
 #include "catalogue/tableau_indications.h"
 #include "core/erreurs.h"
 #include "core/etat.h"
-#include "dial/calculs_xy.h"
 #include "core/nombres.h"
 #include "core/textes.h"
 #include "drawing/fichier_xy.h"
@@ -30,7 +27,6 @@
 #include "graphics/contrat_generateur.h"
 #include "graphics/graphismes.h"
 #include "graphics/point_xy.h"
-#include "support/plateforme_scriptee.h"
 
 namespace fs = std::filesystem;
 
@@ -40,23 +36,14 @@ namespace {
 // drawing's actions registered as the program registers them, and a
 // stand-in for the family of type 700 that writes one line whose comment
 // carries the instant it was computed for.
-struct Banc {
-    EtatDeTest t;
-    Etat& e = t.e;
-    DossierTemporaire dossier;
-    TableActions actions;
+struct Banc : BancPagesDessin {
     std::vector<std::string> journal;  // the other pages' actions run
     int page1 = 0, quitter = 0;
     std::unique_ptr<PageComposition> pages;
 
-    Banc() {
+    Banc() : BancPagesDessin({1920 * 15, 1080 * 15}) {
         t.horloge.utc = {2026, 6, 21, 10, 30, 0};
         t.horloge.local = {2026, 6, 21, 12, 30, 0};
-        fs::create_directories(dossier.Donnees());
-        AdresseSurDisqueDur(e, dossier.Chemin());
-        Constantes(e);
-        EnregistrerGeometrieCadran(e);
-        EnregistrerGraphismes(e);
         EnregistrerActionsDessin(actions, {});
         EnregistrerGenerateurFamille(e, 2, [](Etat& et) {
             OuvrirGraphisme(et);

@@ -14,10 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "app/actions_enregistrees.h"
-#include "app/demarrage.h"
-#include "app/dossier_temporaire.h"
 #include "app/parametres.h"
+#include "banc_pages_dessin.h"
 #include "core/etat.h"
 #include "core/nombres.h"
 #include "core/textes.h"
@@ -29,37 +27,22 @@
 #include "drawing/page8.h"
 #include "drawing/sorties_page8.h"
 #include "graphics/accessoires.h"
-#include "graphics/point_xy.h"
-#include "support/plateforme_scriptee.h"
 #include "support/qt/dessin_fichier_xy.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string Rec(double x, double y, int couleur, int style, int largeur, const std::string& com = "c") {
-    return TextePointXY({x, y, couleur, style, largeur, com});
-}
-
 // Page 8 on a screen of 1024 x 768 pixels (the preview of an A4 sheet is then
-// reduced three times), type 700 at Paris, the drawing's actions registered
-// as the program registers them, the recording printer of A4 paper.
-struct Banc {
-    EtatDeTest t;
-    Etat& e = t.e;
-    DossierTemporaire dossier;
-    TableActions actions;
+// reduced three times), the drawing's actions registered as the program
+// registers them, the recording printer of A4 paper.
+struct Banc : BancPagesDessin {
     std::string zone = "texte de la page 1";  // page 1's report area
     int page1 = 0;
     std::vector<std::string> journal;  // the label layers run, when recorded
     std::unique_ptr<PagesDessin> pages;
 
-    explicit Banc(bool journalDesCouches = true) {
-        t.systeme.ecran = {1024 * 15, 768 * 15};
-        fs::create_directories(dossier.Donnees());
-        AdresseSurDisqueDur(e, dossier.Chemin());
-        Constantes(e);
-        EnregistrerGraphismes(e);
+    explicit Banc(bool journalDesCouches = true) : BancPagesDessin({1024 * 15, 768 * 15}) {
         EnregistrerActionsDessin(actions, [this](const std::string& s) { zone = s; });
         LiensPage8 l;
         l.MontrerPage1 = [this] { ++page1; };
@@ -73,14 +56,7 @@ struct Banc {
                                    CoucheEtiquettes::SignesZodiaque, CoucheEtiquettes::LettresPoints})
             EnregistrerCouche(e, c, [this](Etat&) { journal.push_back("étiquettes"); });
     }
-    Form8& p8() {
-        Form8& p = pages->Page8();
-        if (!p.isVisible()) {
-            pages->MontrerPage8();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(&p));
-        }
-        return p;
-    }
+    Form8& p8() { return Page8Montree(*pages); }
     void Menu(const char* nom) { p8().Menu(nom)->trigger(); }
     void Fichier(const std::vector<std::string>& lignes) {
         std::string s;
@@ -104,7 +80,7 @@ struct Banc {
     }
     // The drawing of a red line across the origin, drawn on a white picture.
     void DessinRouge() {
-        Fichier({"", " ", " ", Rec(-50, 0, 12, 5, 3), Rec(50, 0, 12, 0, 3), "", ""});
+        Fichier({"", " ", " ", EnregistrementXY(-50, 0, 12, 5, 3), EnregistrementXY(50, 0, 12, 0, 3), "", ""});
         e.dimensions.Echelle = 100;
         e.dimensions.Decalage_X = 0;
         e.dimensions.Decalage_Y = 0;
@@ -269,8 +245,8 @@ TEST(Page8Sorties, FeuilleIsoleeALEcran) {
     b.DessinRouge();
     // The red line across the origin, and one lying in the top margin band of
     // the middle sheet (8.5 mm from the paper's top).
-    b.Fichier({"", " ", " ", Rec(-50, 0, 12, 5, 3), Rec(50, 0, 12, 0, 3), " ", " ", Rec(-20, 140, 9, 5, 2),
-               Rec(20, 140, 9, 0, 2), "", ""});
+    b.Fichier({"", " ", " ", EnregistrementXY(-50, 0, 12, 5, 3), EnregistrementXY(50, 0, 12, 0, 3), " ", " ", EnregistrementXY(-20, 140, 9, 5, 2),
+               EnregistrementXY(20, 140, 9, 0, 2), "", ""});
     b.e.dimensions.Nombre_Colonnes_Panneau = "5";
     b.e.dessin.Marge_Demandee = 18;
     b.e.dessin.feuille.Marge_Feuille = 18;
@@ -309,7 +285,7 @@ TEST(Page8Sorties, FeuilleIsoleeALEcran) {
 // then names the file after the type); the points shown on page 1.
 TEST(Page8Sorties, Export) {
     Banc b;
-    b.Fichier({"", " ", " ", Rec(-50, 0, 12, 5, 3), Rec(50, 0, 12, 0, 3), "", ""});
+    b.Fichier({"", " ", " ", EnregistrementXY(-50, 0, 12, 5, 3), EnregistrementXY(50, 0, 12, 0, 3), "", ""});
     const std::string nom = b.e.cadran.Catalogue_Cadrans.NomVulgaire(700);
     const std::string question = "Voullons nous ce nom pour le fichier ? " + CrLf + nom;
     b.t.dialogues.Message(question, Reponse::Non).Saisie(QuestionNomXYZ, "");

@@ -20,6 +20,7 @@
 #include "app/demarrage.h"
 #include "app/dossier_temporaire.h"
 #include "app/parametres.h"
+#include "banc_pages_dessin.h"
 #include "catalogue/actions_catalogue.h"
 #include "catalogue/page4.h"  // InscriptionsPage8, EnregistrerPagesCatalogue
 #include "catalogue/listes_indications.h"
@@ -83,14 +84,7 @@ struct Banc {
             actions.Enregistrer(a, [this, a](Etat&) { journal.push_back(a); });
     }
 
-    Form8& p8() {
-        Form8& p = pages->Page8();
-        if (!p.isVisible()) {
-            pages->MontrerPage8();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(&p));
-        }
-        return p;
-    }
+    Form8& p8() { return Page8Montree(*pages); }
     ImagePersistante* Image() { return p8().Image("Picture1"); }
     void Fichier(const std::vector<std::string>& lignes) {
         std::string t;

@@ -427,6 +427,12 @@ void Formulaire::Fond(const std::string& nom, long c) {
     }
 }
 
+void Formulaire::Montrer() {
+    showNormal();
+    raise();
+    activateWindow();
+}
+
 void Formulaire::CentrerSurEcran() {
     centrer_ = !isVisible();
     QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
