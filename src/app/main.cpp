@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     auto pageComposition = EnregistrerPageComposition(pages, actions); // page 7
     auto pagesCiel = EnregistrerPagesCiel(pages, actions);            // pages 9 and 10
     auto pagePlanchette = EnregistrerPagePlanchette(pages, actions);  // page 2
-    auto pagesNavigation = EnregistrerPagesNavigation(pages, actions);  // pages 11 and 13
+    auto pagesNavigation = EnregistrerPagesNavigation(pages, actions);  // pages 11, 12 and 13
     pages.Page1().show();
     return app.exec();
 }

@@ -50,6 +50,7 @@ inline constexpr long FondBleuClair = 0xFFC0C0;   // red 192, green 192, blue 25
 inline constexpr long FondJauneClair = 0xC0FFFF;  // red 255, green 255, blue 192
 inline constexpr long FondVertClair = 0xC0FFC0;   // red 192, green 255, blue 192
 inline constexpr long FondSaumon = 0xC0E0FF;      // red 255, green 224, blue 192
+inline constexpr long FondCyanClair = 0xFFFFC0;   // red 192, green 255, blue 255
 
 struct Controle {
     GenreControle genre;
