@@ -47,13 +47,9 @@ void Sinueuses_Temps_Vrai(Etat& e) {
             }
             s.aH = (h - s.TP) * 15;
             SoleilFaceAuCadran(e);
-            if (!PointValide(e)) {
-                l.Lever();
-                return true;
-            }
-            const PointMm p = EnMillimetres(e);
             g.TexteCom = g.LibelleLigne + " H. :  " + SexaHm(e, i.He) + "Lv : " + ArrondiTexte(s.Lv, 1);
-            EcrirePointMm(e, l, p.x, p.y, g.TexteCom);
+            if (!EcrirePointOmbre(e, l, g.TexteCom)) return true;
+            const PointMm p = EnMillimetres(e);
             if (ArrondiPair(lambda) == 90) {
                 g.TypeHeureChiffres = 0;
                 StockerChiffreHoraire(e, h, 1.1 * p.x, 0.98 * p.y);
@@ -90,13 +86,9 @@ void Sinueuses_Temps_Moyen(Etat& e) {
             s.aH = (h - s.TP) * 15;
             SoleilFaceAuCadran(e);
             FiltrerCote(e, cote);
-            if (!PointValide(e)) {
-                l.Lever();
-                return true;
-            }
-            const PointMm p = EnMillimetres(e);
             g.TexteCom = g.LibelleLigne + SexaHm(e, i.He) + i.DateAlignee;
-            EcrirePointMm(e, l, p.x, p.y, g.TexteCom);
+            if (!EcrirePointOmbre(e, l, g.TexteCom)) return true;
+            const PointMm p = EnMillimetres(e);
             if (ArrondiPair(s.Lv) == 90) {
                 g.TypeHeureChiffres = 0;
                 // An hour beyond the table's 0 to 25 is drawn without numeral.
@@ -187,13 +179,9 @@ void Heures_Depuis_Lever_Commun(Etat& e, bool ferACheval) {
             s.aH = (h - s.TP) * t.f;
             SoleilFaceAuCadran(e);
             FiltrerCote(e, cote);
-            if (!PointValide(e)) {
-                l.Lever();
-                return true;
-            }
-            PointMm p = EnMillimetres(e);
             g.TexteCom = g.LibelleLigne + " H. :  " + SexaHm(e, i.He) + "Lv : " + SexaDm(e, s.Lv);
-            EcrirePointMm(e, l, p.x, p.y, g.TexteCom);
+            if (!EcrirePointOmbre(e, l, g.TexteCom)) return true;
+            PointMm p = EnMillimetres(e);
 
             // The numeral, near the summer solstice; the horse-shoes shift it
             // by the parity of the hour.

@@ -67,13 +67,9 @@ void CourbesHoraires(Etat& e) {
             Couleur_Ligne_Date(e, i.Jo, i.Mo, l.couleur, l.largeur, l.style);
             FiltrerCote(e, cote, false);
             i.He = h;
-            if (!PointValide(e)) {
-                l.Lever();
-                return true;
-            }
-            const PointMm p = EnMillimetres(e);
             g.TexteCom = g.LibelleLigne + " H. :  " + SexaHm(e, i.He) + "Lv : " + ArrondiTexte(s.Lv, 1);
-            EcrirePointMm(e, l, p.x, p.y, g.TexteCom);
+            if (!EcrirePointOmbre(e, l, g.TexteCom)) return true;
+            const PointMm p = EnMillimetres(e);
             const bool pair = std::fmod(h, 2) == 0;
             if (ArrondiPair(s.Lv) == (pair ? 86 : 90)) {
                 g.TypeHeureChiffres = 0;
