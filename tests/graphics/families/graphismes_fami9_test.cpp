@@ -206,11 +206,17 @@ TEST(Fami9HeuresMoyennes, ToutesEtUneSeule) {
         EXPECT_EQ(b.t.dialogues.Journal()[0].titre, " MATIN / SOIR ");
         EXPECT_EQ(b.t.dialogues.Journal()[1].titre, "CHOIX DE L'HEURE");
         EXPECT_EQ(b.t.dialogues.Journal()[1].defaut, "Toutes");
+        // The hourglass of the run is off again after it.
+        EXPECT_FALSE(b.t.systeme.sablier);
         const std::vector<PointXY> r = b.Points(c.indication);
         // The comment: label, hour, aligned date.
         std::set<int> vues = HeuresNommees(r, c.libelle);
         ASSERT_FALSE(vues.empty()) << c.reponse;
         for (int h : vues) EXPECT_TRUE(c.heures.count(h)) << c.reponse << " " << h;
+        // An hour outside the numerals' table 0 to 25 is drawn without numeral.
+        if (c.reponse == "-3") {
+            EXPECT_EQ(b.AncresPosees(), 0);
+        }
         int blancs = 0;
         for (const PointXY& p : r) blancs += p.Couleur == 15;
         // (The night hours are all drawn black.)
