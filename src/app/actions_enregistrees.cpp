@@ -32,6 +32,7 @@
 #include "reports/calendriers.h"
 #include "reports/tables_soleil.h"
 #include "texts/bibliographie.h"
+#include "texts/demonstrations.h"
 #include "texts/devises.h"
 #include "texts/generalites.h"
 #include "tools/dates_soleil.h"
@@ -112,6 +113,15 @@ void EnregistrerActionsCalcul(TableActions& actions) {
     actions.Enregistrer("Texte_Generalites", Texte_Generalites);
     actions.Enregistrer("Texte_Bibliographie", Texte_Bibliographie);
     actions.Enregistrer("Texte_Devises", Texte_Devises);
+}
+
+void EnregistrerDemonstrations(TableActions& actions, Etat& e) {
+    e.textes.liens.Parametres_Ecrire = Parametres_Ecrire;
+    const std::vector<std::string>& noms = CadransDemonstration();
+    actions.Enregistrer(noms[0], Cadran_Oeilleton_700_Huit_UT);
+    actions.Enregistrer(noms[1], Cadran_Carré_250);
+    actions.Enregistrer(noms[2], Cadran_Analemmatique_900);
+    actions.Enregistrer(noms[3], Cadran_De_Berger_2050);
 }
 
 void EnregistrerGraphismes(Etat& e) {

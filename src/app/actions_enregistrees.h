@@ -21,6 +21,10 @@ inline const std::string ActionListeFichierXY = "Liste_Fichier_XY";
 // report area through `zoneRapport`.
 void EnregistrerActionsDessin(TableActions& actions, std::function<void(const std::string&)> zoneRapport);
 
+// The demonstration dials of page 1's Cmd 10, by their names, and their way
+// to the parameters file.
+void EnregistrerDemonstrations(TableActions& actions, Etat& e);
+
 // Request code 30: the questions on refraction and on the plane, then the run
 // of the core procedures that explain themselves with their values.
 void Exemples_Numeriques(Etat& e);

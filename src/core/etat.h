@@ -12,6 +12,7 @@
 #include "platform/plateforme.h"
 #include "reports/etat_calendriers.h"
 #include "skymap/etat_ciel.h"
+#include "texts/etat_textes.h"
 #include "tools/etat_outils.h"
 
 struct Etat {
@@ -49,4 +50,6 @@ struct Etat {
     EtatCiel ciel;
     // Navigation and measurement tools (subsystem 11).
     EtatOutils outils;
+    // Help, reference texts and programmer pages (subsystem 12).
+    EtatTextes textes;
 };

@@ -155,6 +155,10 @@ void Dessin_Fichier_XY_Ecran(Etat& e) {
 
 Surface* ImagePage8(Etat& e) { return e.dessin.ImagePage8 ? &e.dessin.ImagePage8() : nullptr; }
 
+void EcrireEchellePage8(Etat& e, const std::string& texte) {
+    if (e.dessin.EchellePage8) e.dessin.EchellePage8(texte);
+}
+
 void BrancherImagePage8(Etat& e, std::function<Surface&()> acces) {
     e.dessin.ImagePage8 = std::move(acces);
     e.dessin.EffacerImagePage8 = [&e] {

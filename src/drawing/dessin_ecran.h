@@ -92,6 +92,8 @@ void EffacerOptionsUnDessin(Etat& e);
 Surface* ImagePage8(Etat& e);
 // Plugs in page 8's picture; the erase of the point file then clears it.
 void BrancherImagePage8(Etat& e, std::function<Surface&()> acces);
+// Page 8's scale box := texte (nothing when no page 8 is plugged in).
+void EcrireEchellePage8(Etat& e, const std::string& texte);
 
 // ---- Label layers ----------------------------------------------------------------
 

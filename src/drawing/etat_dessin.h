@@ -24,6 +24,14 @@ struct FeuillePanneau {
     std::int16_t Marge_Feuille = 0;             // the sheet's margin, mm
     std::int16_t Rapport_Imprimante_Ecran = 0;  // R, the reduction of the preview
     double Apercu_X = 0, Apercu_Y = 0;          // where the last preview text went
+    int CadreTrace = 0;  // -1: the frame records of the point file print on a sheet
+    // The orientation chosen in page 8's printer set-up: 1 portrait, 2
+    // landscape, 0 until chosen.
+    std::int16_t OrientationImprimante = 0;
+    // Kept for the run by the printing of a sheet: the panel's size N, the
+    // column counted from 1 at the left and the row from 1 at the top last
+    // printed (0: the middle sheet is proposed).
+    std::int16_t N_Panneau = 0, Colonne_Feuille = 0, Ligne_Feuille = 0;
     // The printer page while a printing runs its label pass.
     Surface* Page = nullptr;
 };
@@ -61,6 +69,11 @@ struct EtatDessin {
     // Clears page 8's picture; page 8 registers it when it is built (the
     // erase of the point file calls it when set).
     std::function<void()> EffacerImagePage8;
+    // Page 8's scale box := the text; page 8 registers it with its picture.
+    std::function<void(const std::string&)> EchellePage8;
+    // The last point of the eyelet demonstration's preview on page 8's
+    // picture, mm: its next preview starts from there (0 at start).
+    double Apercu_X_Precedent = 0, Apercu_Y_Precedent = 0;
     // Page 7's instant fields, fill and pointer, for the generators of a
     // chosen date.
     LienPage7 Page7;

@@ -30,6 +30,7 @@
 #include "graphics/point_xy.h"
 #include "fichiers_reference.h"
 #include "support/plateforme_scriptee.h"
+#include "support/records_xy.h"
 
 namespace banc_fami4 {
 
@@ -89,16 +90,7 @@ struct Banc {
         return r;
     }
 
-    static std::vector<PointXY> Records(const std::string& texte) {
-        std::vector<PointXY> r;
-        std::istringstream flux(texte);
-        std::string ligne;
-        while (std::getline(flux, ligne)) {
-            if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
-            if (auto p = LirePointXY(ligne)) r.push_back(*p);
-        }
-        return r;
-    }
+    static std::vector<PointXY> Records(const std::string& texte) { return RecordsDuTexte(texte); }
 };
 
 // A square hour mark: its nine records, and its centre and half side.

@@ -192,8 +192,16 @@ ImagePersistante::ImagePersistante(QWidget* parent)
 
 ImagePersistante::~ImagePersistante() = default;
 
-Surface& ImagePersistante::Dessin() { return *surface_; }
-QImage& ImagePersistante::Image() { return surface_->Image(); }
+// A picture placed on a page not shown yet has its size already (Qt resizes
+// a hidden widget only when it is shown): what is drawn on it meanwhile stays.
+Surface& ImagePersistante::Dessin() {
+    surface_->Redimensionner(width(), height());
+    return *surface_;
+}
+QImage& ImagePersistante::Image() {
+    surface_->Redimensionner(width(), height());
+    return surface_->Image();
+}
 void ImagePersistante::PointeurCroix() { setCursor(Qt::CrossCursor); }
 
 void ImagePersistante::paintEvent(QPaintEvent*) {
@@ -428,7 +436,7 @@ void Formulaire::Fond(const std::string& nom, long c) {
 }
 
 void Formulaire::Montrer() {
-    show();
+    showNormal();
     raise();
     activateWindow();
 }

@@ -235,7 +235,7 @@ public:
     // The window placed at the centre of its screen, now and again when it is
     // first shown (its size is then final).
     void CentrerSurEcran();
-    // Shown, brought to the front and made the active window.
+    // Shown in its normal window state, in front and active.
     void Montrer();
 
     QWidget* Client() const { return client_; }

@@ -64,8 +64,8 @@ TEST(SurfaceQt, MillimetresEtRedimensionnement) {
     EXPECT_EQ(s.Image().pixelColor(643, 340), QColor(0, 255, 0));
 }
 
-TEST(Formulaire, ImagePersistante) {
-    Formulaire f("Image", 6000, 4500);
+// A page holding one picture of 100 x 66.67 mm, light grey.
+void ConstruireImage(Formulaire& f) {
     Controle c;
     c.genre = GenreControle::Image;
     c.nom = "Picture1";
@@ -74,6 +74,11 @@ TEST(Formulaire, ImagePersistante) {
     c.hauteur = 3780;
     c.fond = 0xE0E0E0;
     f.Construire({c});
+}
+
+TEST(Formulaire, ImagePersistante) {
+    Formulaire f("Image", 6000, 4500);
+    ConstruireImage(f);
     ImagePersistante* image = f.Image("Picture1");
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
@@ -107,6 +112,22 @@ TEST(Formulaire, ImagePersistante) {
     EXPECT_NE(image->cursor().shape(), Qt::CrossCursor);
     image->PointeurCroix();
     EXPECT_EQ(image->cursor().shape(), Qt::CrossCursor);
+}
+
+// A picture drawn on before its page is ever shown (a page loaded but
+// hidden) already has its size, and keeps the drawing when the page shows.
+TEST(Formulaire, ImageDessineeAvantDEtreMontree) {
+    Formulaire f("Image", 6000, 4500);
+    ConstruireImage(f);
+    ImagePersistante* image = f.Image("Picture1");
+    ASSERT_FALSE(f.isVisible());
+    EXPECT_NEAR(image->Dessin().LargeurMm(), 100, 1e-9);
+    image->Dessin().EpaisseurTrait(2);
+    image->Dessin().Ligne(10, 10, 90, 10, 0x0000FF);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    EXPECT_EQ(image->Image().pixelColor(189, 38), QColor(255, 0, 0));
+    EXPECT_EQ(image->Image().pixelColor(189, 200), QColor(224, 224, 224));
 }
 
 }  // namespace
