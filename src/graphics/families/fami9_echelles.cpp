@@ -43,7 +43,9 @@ void Points_Horaires_Disque(Etat& e) {
         s.TP = 12;
         s.aH = (h - 12) * 15;
         const double n = Int(3 * h);
-        l.couleur = static_cast<int>(9 + (n - 5 * Int(n / 5)));
+        double reste = n - 5 * Int(n / 5);
+        if (!(reste >= 0 && reste < 5)) reste = 0;  // an hour too large to have a remainder
+        l.couleur = 9 + static_cast<int>(reste);
         l.largeur = 1;
         // Segments from the date's point on the disc along the Sun's ray: those
         // of one hour meet near its hour point.

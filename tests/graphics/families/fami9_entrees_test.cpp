@@ -106,6 +106,21 @@ TEST(Fami9Entrees, ReponsesDouteuses) {
     }
 }
 
+// An hour so large that the loop cannot step past it: the run is abandoned
+// after its first line, with the loop's message, and writes nothing.
+TEST(Fami9Entrees, HeureSansSuivante) {
+    for (int type : {1460, 1400}) {
+        BancFami9 b;
+        b.Type(type);
+        Repondeur r;
+        r.reponses = {{"quelle heure", "1e308"}, {"HUIT", "1e308"}};
+        b.e.ui = &r;
+        EXPECT_THROW(b.Dessiner(3030), ActionAbandonnee) << type;
+        EXPECT_TRUE(b.RecordsDe(3030).empty()) << type;
+        EXPECT_TRUE(SansNonNombre(b.Contenu())) << type;
+    }
+}
+
 // The Qumran vase with a half-angle of 0 or 90, as an edited parameters file
 // may give: its figure is left out where it has no size, never written as
 // a number that is not one.
