@@ -26,6 +26,7 @@
 #include "graphics/contours.h"
 #include "graphics/etude_angles_horaires.h"
 #include "graphics/families/graphismes_fami2.h"
+#include "graphics/families/graphismes_fami9.h"
 #include "graphics/graphismes.h"
 #include "graphics/graphismes_fami1.h"
 #include "reports/calendriers.h"
@@ -146,6 +147,7 @@ void EnregistrerGraphismes(Etat& e) {
     EnregistrerGenerateurFamille(e, 2, Graphismes_Fami2);
     EnregistrerGenerateurFamille(e, 1, Graphismes_Fami1);
     EnregistrerGenerateurFamille(e, 4, Graphismes_Fami4);
+    EnregistrerGenerateurFamille(e, 9, Graphismes_Fami9);
 }
 
 void EnregistrerActionsDessin(TableActions& actions, std::function<void(const std::string&)> zoneRapport) {
