@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <regex>
 #include <set>
 
 #include "app/demarrage.h"
@@ -22,6 +23,8 @@
 #include "core/sexagesimal.h"
 #include "core/trigo.h"
 #include "support/fichier_reference.h"
+#include "core/erreurs.h"
+#include "texts/banc_procedures.h"
 #include "texts/bibliographie.h"
 
 using namespace banc_tp;
@@ -591,4 +594,275 @@ TEST(TestsProcedures, ContreEpreuvesDuRapport) {
         EXPECT_NEAR(Valeur(r, " Hauteur  observée  "), 1 + R, 1e-5);
         EXPECT_NEAR(Valeur(r, " Réfraction pour hauteur observée  ") * 60, R * 60, 0.01);
     }
+}
+
+namespace {
+
+// Every box answered with OK (or the empty text) and kept, for the runs whose
+// messages are not known beforehand.
+class DialoguesTolerants final : public Dialogues {
+public:
+    std::vector<std::pair<std::string, std::string>> boites;  // title, prompt
+    int MsgBox(const std::string& prompt, int, const std::string& titre) override {
+        boites.emplace_back(titre, prompt);
+        return Reponse::OK;
+    }
+    std::string InputBox(const std::string& prompt, const std::string& titre, const std::string&) override {
+        boites.emplace_back(titre, prompt);
+        return "";
+    }
+};
+
+// A number text that is not a number, such as a NaN or an infinity would give.
+bool NombreInvalide(const std::string& t) {
+    static const std::regex r("(^|[^A-Za-zÀ-ÿ])-?(nan|NaN|NAN|inf|Inf|INF)([^A-Za-z]|$)");
+    return std::regex_search(t, r);
+}
+
+// The indication numbers listed in the report.
+std::vector<int> IndicationsListees(const std::string& r) {
+    std::vector<int> n;
+    for (const std::string& l : Lignes(r))
+        if (l.rfind("Indication n° ", 0) == 0) n.push_back(static_cast<int>(LireNombre(l.substr(15))));
+    return n;
+}
+
+}  // namespace
+
+TEST(TestsProcedures, EnTetesUneFoisEtLignesDeNombres) {
+    Banc b({2026, 12, 12, 10.5});
+    ASSERT_TRUE(b.Lancer());
+    const std::string& r = b.Rapport();
+    EXPECT_EQ(r.substr(0, CrLf.size()), CrLf);
+    // Each heading once although ten passes ran: every line is tallied under
+    // the fixed text it starts with (the label that a sexagesimal value
+    // follows, else the longest), which stands as often as in one pass (two
+    // labels serve twice).
+    std::map<std::string, int> vues;
+    for (const std::string& l : Lignes(r)) {
+        const std::string* meilleur = nullptr;
+        for (const std::string& f : kFixes) {
+            if (l.rfind(f, 0) != 0) continue;
+            if (!LignesDe(l, f).empty()) {
+                meilleur = &f;
+                break;
+            }
+            if (!meilleur || f.size() > meilleur->size()) meilleur = &f;
+        }
+        if (meilleur) ++vues[*meilleur];
+    }
+    for (const std::string& f : kFixes)
+        EXPECT_EQ(vues[f], std::count(kFixes.begin(), kFixes.end(), f)) << f;
+    // T1 in 2026: a blank and a point, no zero; the astronomical unit in km.
+    EXPECT_EQ(Apres(r, " Temps en siècle dans le siècle : T = ").substr(0, 2), " .");
+    const std::string ua = Apres(r, "  Rayon  Soleil / Terre en UA,  RST = ");
+    const double rst = LireNombre(ua);
+    EXPECT_NEAR(rst, 0.9845, 0.0005);
+    EXPECT_EQ(ua, ArrondiTexte(rst, 5) + " = " + ArrondiTexte(b.e.astre.RST * 149589479, 0) + " km.");
+    // The equinoxes are two dates, each solstice one.
+    EXPECT_NE(Apres(r, " Par procédure DeuxDatesDelaDe : équinoxes  les   ").find(" et "), std::string::npos);
+    EXPECT_EQ(Apres(r, " Par la même procédure : été   ").find(" et "), std::string::npos);
+    EXPECT_EQ(Apres(r, " Par la même procédure : hiver  ").find(" et "), std::string::npos);
+    EXPECT_NE(Apres(r, " Par la même procédure : été   ").find(".6.2026"), std::string::npos);
+    EXPECT_NE(Apres(r, " Par la même procédure : hiver  ").find(".12.2026"), std::string::npos);
+    // Family 14 has its heading alone, family 16 none; the listing of the
+    // indications stops at 4810.
+    Etat autre;
+    const std::string f14 = Tab + Nom_Famille(autre, 14), f15 = Tab + Nom_Famille(autre, 15);
+    EXPECT_NE(r.find(CrLf + f14 + CrLf + CrLf + CrLf + f15 + CrLf), std::string::npos);
+    EXPECT_EQ(r.find(Nom_Famille(autre, 16)), std::string::npos);
+    const auto listees = IndicationsListees(r);
+    ASSERT_FALSE(listees.empty());
+    EXPECT_EQ(listees.back(), 4810);
+    EXPECT_TRUE(std::is_sorted(listees.begin(), listees.end()));
+}
+
+TEST(TestsProcedures, TempsMoyenDeCalcul) {
+    struct Cas {
+        double debut, fin;
+        std::string fin_de_ligne;
+    };
+    const Cas cas[] = {
+        {0, 1.234, "0+0.123 secondes"},
+        {0, 15, "0 1.5 secondes"},
+        {1000, 1000, "0-0 secondes"},  // the core writes a zero as -0
+        // Across midnight: the span gains a day (2 s, not -86 398 s).
+        {86399, 1, "0+0.2 secondes"},
+    };
+    for (const Cas& c : cas) {
+        Banc b({2026, 12, 12, 10.5});
+        b.horloge.debut = c.debut;
+        b.horloge.fin = c.fin;
+        ASSERT_TRUE(b.Lancer());
+        EXPECT_EQ(Apres(b.Rapport(), " Temps de calcul :  "), c.fin_de_ligne) << c.debut << " " << c.fin;
+    }
+}
+
+TEST(TestsProcedures, LieuParDefautEtInstantDeLHorloge) {
+    // No place in force yet: the default place of the constants, whatever
+    // page 3 held; the clock not read yet: its instant replaces page 3's, and
+    // stays.
+    Banc b({1992, 10, 13, 0});
+    b.e.reglages.LieuDejaSaisi = 0;
+    b.e.reglages.DateDuJourPrise = 0;
+    b.e.lieu.Lieu = "Ailleurs";
+    b.e.lieu.Phi = 10;
+    ASSERT_TRUE(b.Lancer());
+    const std::string& r = b.Rapport();
+    EXPECT_EQ(Apres(r, " Lieu : "), "Paris (Observatoire) ");
+    EXPECT_NEAR(Valeur(r, " Latitude  "), 48.83, 1e-9);
+    EXPECT_NEAR(Valeur(r, " Longitude  "), -2.33, 1e-9);
+    EXPECT_EQ(Apres(r, " Par la date de l'ordinateur ou saisie, date  de l'instant : ", 0), "");
+    const auto l = Lignes(r);
+    const auto it = std::find(l.begin(), l.end(), " Par la date de l'ordinateur ou saisie, date  de l'instant : ");
+    ASSERT_NE(it, l.end());
+    EXPECT_EQ(*(it + 1), " 12 12  2026 " + SexaHms(10.5) + "UT");
+    EXPECT_EQ(b.e.instant.An, 2026);
+    EXPECT_EQ(b.e.instant.He, 10.5);
+    EXPECT_EQ(b.e.lieu.Lieu, "Paris (Observatoire) ");
+}
+
+TEST(TestsProcedures, TypeDuCadranChoisi) {
+    // Type 0 becomes 700 and stays.
+    {
+        Banc b;
+        b.e.cadran.Typca = 0;
+        ASSERT_TRUE(b.Lancer());
+        EXPECT_EQ(b.e.cadran.Typca, 700);
+        EXPECT_EQ(Apres(b.Rapport(), Tab + " 700 : ").empty(), false);
+    }
+    // An empty description: the heading without its block, the indications
+    // still listed.
+    {
+        Banc b;
+        b.e.cadran.Catalogue_Cadrans.FixerDenomination(700, "");
+        ASSERT_TRUE(b.Lancer());
+        const auto l = Lignes(b.Rapport());
+        const auto it = std::find(l.begin(), l.end(), " Type du cadran choisi : ");
+        ASSERT_NE(it, l.end());
+        EXPECT_EQ((it + 1)->rfind("Indication n° ", 0), 0u) << *(it + 1);
+    }
+    // A type with no row of its own: the anomaly once, then only the
+    // indications every type has, up to 4810.
+    {
+        Banc b;
+        b.e.cadran.Typca = 5;
+        b.t.dialogues.Message("Type de cadran ne figurant pas dans le tableau. ");
+        ASSERT_TRUE(b.Lancer());
+        EXPECT_EQ(IndicationsListees(b.Rapport()), (std::vector<int>{4790, 4800, 4810}));
+        EXPECT_EQ(b.e.cadran.Typca, 5);
+    }
+}
+
+TEST(TestsProcedures, CercleDeHauteurEnVigueur) {
+    // The semi-diurnal arc for the altitude circle that earlier work left,
+    // against the arc computed here from the declination of the report.
+    for (double Al : {0.0, -0.833, 5.0}) {
+        Banc b({2026, 6, 10, 9});
+        b.e.noyau.Al = Al;
+        ASSERT_TRUE(b.Lancer());
+        const std::string& r = b.Rapport();
+        const double De = Valeur(r, "  Déclinaison du Soleil en degrés décimaux, De= ", 1);
+        const double rad = std::acos(-1.0) / 180, Phi = 48.83;
+        const double H = std::acos((std::sin(Al * rad) - std::sin(Phi * rad) * std::sin(De * rad)) /
+                                   (std::cos(Phi * rad) * std::cos(De * rad))) / rad;
+        EXPECT_NEAR(Valeur(r, " Angle horaire semi-diurne :  "), H, 2e-5) << Al;
+        EXPECT_NEAR(Valeur(r, " Durée du jour vrai :  "), 2 * H / 15, 2e-5) << Al;
+        EXPECT_EQ(b.e.noyau.Al, Al);
+    }
+}
+
+TEST(TestsProcedures, MessagesDuNoyauUneFoisParExecution) {
+    // A plane whose two sub-style rotations disagree: the core says so once,
+    // not once per pass.
+    Banc b({2026, 6, 10, 9});
+    b.e.lieu.Phi = -43.5;
+    b.e.plan.Dg = -180;
+    b.e.plan.Z = 138;
+    b.t.dialogues.Message(" Rotation sous-stylaire : 2e solution divergente,  ");
+    ASSERT_TRUE(b.Lancer());
+    EXPECT_EQ(b.t.dialogues.Journal().size(), 1u);
+    // The user's dialogues are back once the run is over.
+    EXPECT_EQ(b.e.ui, &b.t.dialogues);
+}
+
+TEST(TestsProcedures, EtatLaisse) {
+    // The indication catalogue keeps every name (page 6 lists it whole); the
+    // place's latitude 0 is not turned into the course's zero guard.
+    Banc b({2026, 6, 10, 9});
+    b.e.lieu.Phi = 0;
+    ASSERT_TRUE(b.Lancer());
+    EXPECT_EQ(b.e.lieu.Phi, 0.0);
+    Etat temoin;
+    RemplirCatalogues(temoin);
+    temoin.cadran.Typca = 700;
+    temoin.plan.Z = 90;
+    Tableau(temoin);
+    EXPECT_EQ(b.e.cadran.Catalogue_Indications.Nom_Indication, temoin.cadran.Catalogue_Indications.Nom_Indication);
+    int nonOfferte = 0;
+    for (int i = 3000; i <= 4810; ++i)
+        if (temoin.cadran.Catalogue_Indications.Graphisme(i) == 0 && !temoin.cadran.Catalogue_Indications.Nom(i).empty())
+            ++nonOfferte;
+    EXPECT_GT(nonOfferte, 0);
+    EXPECT_EQ(b.e.cadran.Typca, 700);
+    EXPECT_EQ(b.e.lieu.Lieu, "Paris");
+}
+
+TEST(TestsProcedures, EntreesExtremes) {
+    // Far years (the Moon's series beyond 17 centuries included), the poles
+    // and the equator, the date line, and types read from an edited
+    // parameters file: the run ends or is abandoned with the pointer back,
+    // each message of the core at most once, and no number text that is not
+    // a number.
+    struct Cas {
+        double An, Phi, Lg;
+        int Typca;
+    };
+    const Cas cas[] = {
+        {0, 48.83, -2.33, 700},     {-4712, 48.83, -2.33, 700}, {1e6, 48.83, -2.33, 700},
+        {1e15, 48.83, -2.33, 700},  {2026, 90, -2.33, 700},     {2026, -90, -2.33, 700},
+        {2026, 0, -2.33, 700},      {2026, 48.83, 180, 700},    {2026, 48.83, -180, 700},
+        {2026, 48.83, -2.33, 0},    {2026, 48.83, -2.33, 2500}, {2026, 48.83, -2.33, 5000},
+        {2026, 48.83, -2.33, -1},   {2026, 48.83, -2.33, 32767},
+    };
+    for (const Cas& c : cas) {
+        Banc b({c.An, 6, 10, 9});
+        DialoguesTolerants d;
+        b.e.Brancher({&d, &b.t.pressePapiers, &b.t.imprimante, &b.horloge, &b.t.systeme});
+        b.e.lieu.Phi = c.Phi;
+        b.e.lieu.Lg = c.Lg;
+        b.e.cadran.Typca = c.Typca;
+        const bool fait = b.Lancer();
+        const std::string quoi = TexteNombre(c.An) + " " + TexteNombre(c.Phi) + " " + TexteNombre(c.Lg) + " " +
+                                 TexteNombre(c.Typca);
+        EXPECT_FALSE(b.t.systeme.sablier) << quoi;
+        std::set<std::pair<std::string, std::string>> vues;
+        for (const auto& boite : d.boites) EXPECT_TRUE(vues.insert(boite).second) << quoi << " : " << boite.second;
+        if (!fait) {
+            // Abandoned: its message is the last box.
+            ASSERT_FALSE(d.boites.empty()) << quoi;
+            continue;
+        }
+        const std::string& r = b.Rapport();
+        EXPECT_NE(r.find(CrLf + " FIN " + CrLf), std::string::npos) << quoi;
+        EXPECT_FALSE(NombreInvalide(r)) << quoi;
+        if (c.Phi == 0) {
+            EXPECT_EQ(b.e.lieu.Phi, 0.0);
+        }
+    }
+}
+
+TEST(TestsProcedures, AbandonParUneGardeDuNoyau) {
+    // A guard of the core that abandons the run halfway (as the arcsine's
+    // does): its message is shown, the arrow pointer and the user's
+    // dialogues are back.
+    Banc b({2026, 6, 10, 9});
+    b.e.textes.liens.Soleil_Maintenant = [](Etat&) {
+        throw ActionAbandonnee(" Abs (Si) > 1 ", Boutons::OKAnnuler, "Fonction Asind");
+    };
+    b.t.dialogues.Message(" Abs (Si) > 1 ");
+    EXPECT_FALSE(ExecuterAction(*b.e.ui, [&] { Tests_Procedures(b.e); }));
+    EXPECT_FALSE(b.t.systeme.sablier);
+    EXPECT_EQ(b.e.ui, &b.t.dialogues);
+    ASSERT_EQ(b.zones.size(), 1u);
 }
