@@ -554,16 +554,18 @@ void Lune(Etat& e, Rapport& r) {
     Ephemerides(e);
     AdDeLune(e);
     const PositionLune& l = e.astres.lune;
+    // The declination, then the right ascension in degrees and in hours.
+    auto position = [&](Fixe premier, double De, double Ad) {
+        r.Ligne(Tab + F(premier) + SexaDms(e, De));
+        r.Ligne(Tab + F(static_cast<Fixe>(premier + 1)) + SexaDms(e, Ad));
+        r.Ligne(Tab + F(static_cast<Fixe>(premier + 2)) + SexaHms(e, Ad / 15));
+    };
     r.Vide();
     r.Ligne(LuneTitre);
     r.Ligne(Tab + JourJulien_Inverse(e, e.instant.Jj));
-    r.Ligne(Tab + F(LuneDe) + SexaDms(e, l.Lune_De));
-    r.Ligne(Tab + F(LuneAdDeg) + SexaDms(e, l.Lune_Ad));
-    r.Ligne(Tab + F(LuneAdH) + SexaHms(e, l.Lune_Ad / 15));
+    position(LuneDe, l.Lune_De, l.Lune_Ad);
     AdDeLune_Topocentrique(e);
-    r.Ligne(Tab + F(LuneDeCorr) + SexaDms(e, l.Lune_DeCorr));
-    r.Ligne(Tab + F(LuneAdCorrDeg) + SexaDms(e, l.Lune_AdCorr));
-    r.Ligne(Tab + F(LuneAdCorrH) + SexaHms(e, l.Lune_AdCorr / 15));
+    position(LuneDeCorr, l.Lune_DeCorr, l.Lune_AdCorr);
 }
 
 }  // namespace
