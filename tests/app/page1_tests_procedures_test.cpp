@@ -1,6 +1,8 @@
 // The procedure tests as a user reaches them: page 1's Cmd 5 arms page 3,
 // the instant and place typed there are confirmed, and page 1's report area
 // shows the report with page 3's footer.
+#include <QApplication>
+#include <QImage>
 #include <QTest>
 
 #include "app/actions_enregistrees.h"
@@ -85,4 +87,39 @@ TEST(Page1TestsProcedures, LeCatalogueTelQueLaDemonstrationLeLaisse) {
     ASSERT_NE(t250, std::string::npos);
     const std::size_t ligne = zone.find(CrLf, t250 + CrLf.size()) + CrLf.size();
     EXPECT_EQ(zone.substr(ligne, zone.find(CrLf, ligne) - ligne), Tab + "Carré'");
+}
+
+TEST(Page1TestsProcedures, ImageDuRapport) {
+    // Page 1 after the run, written as a PNG beside the tests: the report's
+    // first lines are drawn in the report area (dark text on its light
+    // background), and its first line is empty.
+    const fs::path sortie = fs::current_path() / "captures";
+    Banc b;
+    EnregistrerActionsCalcul(b.actions);
+    EnregistrerRapportsPage1(b.actions, b.pages);
+    Form1& p = b.P1();
+    QTest::mouseClick(p.Bouton("Command5"), Qt::LeftButton);
+    Saisir(b.P3());
+    b.t.dialogues.Message(Question, Reponse::Oui);
+    QTest::mouseClick(b.P3().Bouton("Command13"), Qt::LeftButton);
+    p.show();
+    QApplication::processEvents();
+    QWidget* zone = p.Zone("RichTextBox1");
+    ASSERT_NE(zone, nullptr);
+    const QImage image = zone->grab().toImage();
+    ASSERT_FALSE(image.isNull());
+    fs::create_directories(sortie);
+    ASSERT_TRUE(image.save(QString::fromStdString((sortie / "page1_tests_procedures.png").string())));
+    // Dark pixels in the band of the second line (the first is empty),
+    // inside the frame and left of the scroll bar.
+    auto sombres = [&](int y0, int y1) {
+        int n = 0;
+        for (int y = std::max(y0, 3); y < y1 && y < image.height(); ++y)
+            for (int x = 3; x < image.width() - 20; ++x)
+                if (qGray(image.pixel(x, y)) < 100) ++n;
+        return n;
+    };
+    const int ligne = zone->fontMetrics().lineSpacing();
+    EXPECT_GT(sombres(ligne, 3 * ligne), 20);
+    EXPECT_EQ(sombres(0, ligne / 2), 0);
 }
