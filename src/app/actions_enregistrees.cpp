@@ -39,6 +39,8 @@
 #include "tools/dates_soleil.h"
 #include "tools/horizon_terrestre.h"
 #include "tools/orthodromie.h"
+#include "tools/tables_etoiles.h"
+#include "tools/tables_refraction.h"
 
 void Exemples_Numeriques(Etat& e) {
     int r = e.ui->MsgBox(" Réfraction atmosphérique ?  ", Boutons::OuiNon, " Réfraction atmosphérique OUI  ou NON  ? ");
@@ -119,6 +121,12 @@ void EnregistrerActionsCalcul(TableActions& actions) {
     actions.Enregistrer("Hauteur_Horizon_Terrestre", Hauteur_Horizon_Terrestre);
     actions.Enregistrer("Dates_Par_Azimut_Hauteur", Dates_Par_Azimut_Hauteur);
     actions.Enregistrer("Dates_Declinaison_Millenaire", Dates_Declinaison_Millenaire);
+    // Star tables at an instant (page 3's codes 4 and 5) and the refraction
+    // tables of page 1's menu.
+    actions.Enregistrer("Table_Etoiles_Brillantes", Table_Etoiles_Brillantes);
+    actions.Enregistrer("Table_Etoiles_Catalogue", Table_Etoiles_Catalogue);
+    actions.Enregistrer("Table_Refraction", Table_Refraction);
+    actions.Enregistrer("Table_Refraction_Air_Eau", Table_Refraction_Air_Eau);
     // Great-circle reports: page 3's code 13, after the origin of code 12.
     actions.Enregistrer("Orthodromie_Deux_Lieux", Orthodromie_Deux_Lieux);
     actions.Enregistrer("Table_Orientation", Table_Orientation);

@@ -10,6 +10,7 @@
 #include "core/etat.h"
 #include "dial/calculs_xy.h"
 #include "dial/page5.h"
+#include "drawing/page7.h"
 #include "drawing/page8.h"
 #include "platform/qt/plateforme_qt.h"
 #include "skymap/carte_ciel_page.h"
@@ -46,9 +47,10 @@ int main(int argc, char** argv) {
     auto pagesCatalogue = EnregistrerPagesCatalogue(pages, actions);  // pages 4 and 6
     auto pageParametres = EnregistrerPageParametres(pages, actions);  // page 5
     auto pagesDessin = EnregistrerPageDessin(pages, actions);         // page 8
+    auto pageComposition = EnregistrerPageComposition(pages, actions); // page 7
     auto pagesCiel = EnregistrerPagesCiel(pages, actions);            // pages 9 and 10
     auto pagePlanchette = EnregistrerPagePlanchette(pages, actions);  // page 2
-    auto pagesNavigation = EnregistrerPagesNavigation(pages, actions);  // pages 11 and 13
+    auto pagesNavigation = EnregistrerPagesNavigation(pages, actions);  // pages 11, 12 and 13
     pages.Page1().show();
     return app.exec();
 }

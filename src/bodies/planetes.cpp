@@ -164,3 +164,19 @@ void Planete_Position(Etat& e) {
     // previous whole value rather than going through the integer conversion.
     if (const auto m = VersEntier16(ArrondiPair(q.m))) e.astres.Astre_Mag = *m;
 }
+
+void PourChaquePlanete(Etat& e, const std::function<void(const PositionPlanete&)>& f) {
+    bool signale = false;
+    const auto dateTropEloignee = [&] {
+        if (signale) return;
+        signale = true;
+        e.ui->MsgBox(MessageDateEloignee, Boutons::OK, "");
+    };
+    for (auto elements : ElementsDesPlanetes) {
+        elements(e);
+        const PositionPlanete q = Planete_Calcul(e, dateTropEloignee);
+        e.astres.Ad_Astre = q.alpha;
+        e.astres.De_Astre = q.delta;
+        f(q);
+    }
+}

@@ -17,6 +17,10 @@ void Elements_Jupiter(Etat& e);
 void Elements_Saturne(Etat& e);
 void Elements_Uranus(Etat& e);
 void Elements_Neptune(Etat& e);
+// The seven element setters in the order of the tables: Mercure to Neptune.
+inline void (*const ElementsDesPlanetes[7])(Etat&) = {Elements_Mercure, Elements_Venus,   Elements_Mars,
+                                                      Elements_Jupiter, Elements_Saturne, Elements_Uranus,
+                                                      Elements_Neptune};
 
 inline const std::string MessageDateEloignee = " Date trop éloignée.";
 
@@ -50,6 +54,12 @@ PositionPlanete Planete_Calcul(Etat& e, const std::function<void()>& dateTropElo
 // Sets T2 to T4 to 0 when |T1| > 17. For a date so far that the elements no
 // longer describe an ellipse it shows " Date trop éloignée." once and goes on.
 void Planete_Position(Etat& e);
+
+// The seven planets in turn, Mercure to Neptune, at the instant: each one's
+// elements loaded, its position computed into Ad_Astre and De_Astre, then
+// `f` called with every quantity. For a date too far for the elements,
+// " Date trop éloignée." is shown once for the seven.
+void PourChaquePlanete(Etat& e, const std::function<void(const PositionPlanete&)>& f);
 
 // The eccentric anomaly E (degrees) of Kepler's equation E - e sin E = M, by
 // Newton's method from E = M, stopping once a step changes E by 1e-9 degree or

@@ -24,6 +24,14 @@ struct FeuillePanneau {
     std::int16_t Marge_Feuille = 0;             // the sheet's margin, mm
     std::int16_t Rapport_Imprimante_Ecran = 0;  // R, the reduction of the preview
     double Apercu_X = 0, Apercu_Y = 0;          // where the last preview text went
+    int CadreTrace = 0;  // -1: the frame records of the point file print on a sheet
+    // The orientation chosen in page 8's printer set-up: 1 portrait, 2
+    // landscape, 0 until chosen.
+    std::int16_t OrientationImprimante = 0;
+    // Kept for the run by the printing of a sheet: the panel's size N, the
+    // column counted from 1 at the left and the row from 1 at the top last
+    // printed (0: the middle sheet is proposed).
+    std::int16_t N_Panneau = 0, Colonne_Feuille = 0, Ligne_Feuille = 0;
     // The printer page while a printing runs its label pass.
     Surface* Page = nullptr;
 };

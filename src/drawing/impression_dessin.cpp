@@ -19,37 +19,43 @@ namespace {
 constexpr int LargeurMaximale = 64;
 constexpr int PlumeLevee = 5;
 
-// The colour printed for a record: white black, yellow olive, whatever the
-// background of the screen.
+}  // namespace
+
 int CouleurImprimee(int couleur) {
     if (couleur == 15) return 0;
     if (couleur == 14) return 6;
     return couleur;
 }
 
-// Brings the printing state back to rest however the printing ends: no
-// printer page, the label writers on the picture only, the document ended if
-// it was begun, the arrow pointer.
-class Repos {
-public:
-    explicit Repos(Etat& e) : e_(e) {}
-    ~Repos() {
-        FeuillePanneau& f = e_.dessin.feuille;
-        f.Impression_Page = 0;
-        f.Page = nullptr;
-        if (commence_) e_.plateforme.imprimante->Terminer();
-        e_.plateforme.systeme->Sablier(false);
-    }
-    Repos(const Repos&) = delete;
-    Repos& operator=(const Repos&) = delete;
-    void Commence(bool c) { commence_ = c; }
+ImpressionEnCours::~ImpressionEnCours() {
+    FeuillePanneau& f = e_.dessin.feuille;
+    f.Impression_Page = 0;
+    f.Impression_Panneau = 0;
+    f.Page = nullptr;
+    if (commence_) e_.plateforme.imprimante->Terminer();
+    f.Apercu_Feuille = 0;
+    e_.plateforme.systeme->Sablier(false);
+}
 
-private:
-    Etat& e_;
-    bool commence_ = false;
-};
+Surface* ImpressionEnCours::Commencer(const std::string& titre) {
+    Surface* page = e_.plateforme.imprimante->Commencer(false, titre);
+    if (!page) return nullptr;
+    commence_ = true;
+    page->Echelle(0, 0, page->LargeurMm(), page->HauteurMm());
+    return page;
+}
 
-}  // namespace
+bool ImpressionEnCours::Terminer() {
+    FeuillePanneau& f = e_.dessin.feuille;
+    f.Impression_Page = 0;
+    f.Impression_Panneau = 0;
+    f.Page = nullptr;
+    e_.plateforme.systeme->Sablier(false);
+    commence_ = false;
+    const bool imprime = e_.plateforme.imprimante->Terminer();
+    if (imprime) e_.plateforme.systeme->Bip();
+    return imprime;
+}
 
 std::string LegendeImpression(Etat& e) {
     const auto& dim = e.dimensions;
@@ -64,16 +70,14 @@ std::string LegendeImpression(Etat& e) {
 bool Dessin_Fichier_XY_Imprimante(Etat& e) {
     Systeme& systeme = *e.plateforme.systeme;
     FeuillePanneau& f = e.dessin.feuille;
-    Repos repos(e);
+    ImpressionEnCours impression(e);
     systeme.Sablier(true);
     systeme.Bip();
 
     std::string titre = SansBlancsAuxBouts(e.cadran.Catalogue_Cadrans.NomVulgaire(e.cadran.Typca));
-    Surface* page = e.plateforme.imprimante->Commencer(false, titre.empty() ? "Umbrafex" : titre);
+    Surface* page = impression.Commencer(titre.empty() ? "Umbrafex" : titre);
     if (!page) return false;
-    repos.Commence(true);
 
-    page->Echelle(0, 0, page->LargeurMm(), page->HauteurMm());
     Vue vue;
     vue.largeur = ArrondiPair(page->LargeurMm());
     vue.hauteur = ArrondiPair(page->HauteurMm());
@@ -118,8 +122,5 @@ bool Dessin_Fichier_XY_Imprimante(Etat& e) {
     page->Position(20, Int(vue.hauteur) - 50);
     page->Texte(LegendeImpression(e), 0);
 
-    repos.Commence(false);
-    const bool imprime = e.plateforme.imprimante->Terminer();
-    if (imprime) systeme.Bip();
-    return imprime;
+    return impression.Terminer();
 }

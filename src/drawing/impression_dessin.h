@@ -4,6 +4,7 @@
 #include <string>
 
 struct Etat;
+class Surface;
 
 // Prints the point file on one page through the platform's printer: each
 // record placed as the screen places it (the page's size in whole
@@ -18,6 +19,31 @@ struct Etat;
 // document that fails, gives false and no closing beep; the printing state is
 // back at rest (no printer page, the pointer an arrow) in every case.
 bool Dessin_Fichier_XY_Imprimante(Etat& e);
+
+// A drawing being printed: the printer's document begun, and the printing
+// state brought back to rest however the printing ends (no printer page, the
+// label writers on the picture only, the document ended if it was begun, the
+// arrow pointer).
+class ImpressionEnCours {
+public:
+    explicit ImpressionEnCours(Etat& e) : e_(e) {}
+    ~ImpressionEnCours();
+    ImpressionEnCours(const ImpressionEnCours&) = delete;
+    ImpressionEnCours& operator=(const ImpressionEnCours&) = delete;
+    // The document's first page, in millimetres from the paper's corner;
+    // nullptr when the print dialog was cancelled or the printer failed.
+    Surface* Commencer(const std::string& titre);
+    // Ends the document: true, after a beep, when it went to the printer.
+    bool Terminer();
+
+private:
+    Etat& e_;
+    bool commence_ = false;
+};
+
+// The colour printed for a record: white black, yellow olive, whatever the
+// background of the screen.
+int CouleurImprimee(int couleur);
 
 // The caption of a printed page: the place, the plane and the unit, then the
 // type, the author and the clock's date and time, then the composition and

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "app/actions_enregistrees.h"  // ActionListeFichierXY
+#include "app/page1.h"
 #include "app/pages.h"
 #include "app/parametres.h"
 #include "catalogue/actions_catalogue.h"
@@ -19,6 +21,10 @@
 #include "drawing/actions_dessin.h"
 #include "drawing/dessin_ecran.h"
 #include "drawing/ecritures_etiquettes.h"
+#include "drawing/export_xyz.h"
+#include "drawing/impression_dessin.h"
+#include "drawing/impression_panneau.h"
+#include "drawing/sorties_page8.h"
 #include "drawing/vue_page8.h"
 #include "platform/qt/plateforme_qt.h"
 #include "platform/surface.h"
@@ -148,12 +154,7 @@ Form8& PagesDessin::Page8() {
     return *page8_;
 }
 
-void PagesDessin::MontrerPage8() {
-    Form8& p = Page8();
-    p.showNormal();
-    p.raise();
-    p.activateWindow();
-}
+void PagesDessin::MontrerPage8() { Page8().Montrer(); }
 
 void PagesDessin::Enregistrer(TableActions& table) {
     table.Enregistrer(ActionPage::Page8, [this](Etat&) { MontrerPage8(); });
@@ -165,6 +166,21 @@ void PagesDessin::Enregistrer(TableActions& table) {
         Page8().InscriptionsExpress();
         MontrerPage8();
     });
+    const std::pair<const char*, void (Form8::*)()> sorties[] = {
+        {"MnuCopierL_image", &Form8::MnuCopierL_image_Click},
+        {"MnuImprimerLécran", &Form8::MnuImprimerLécran_Click},
+        {"MnuOrientationImprimante", &Form8::MnuOrientationImprimante_Click},
+        {"MnuDessinPano", &Form8::MnuDessinPano_Click},
+        {"MnuPageEtCadre", &Form8::MnuPageEtCadre_Click},
+        {"Mnu_1_Page_Pano", &Form8::Mnu_1_Page_Pano_Click},
+        {"MnuMédailon", &Form8::MnuMédailon_Click},
+        {"MnuGénérerXYZ", &Form8::MnuGénérerXYZ_Click},
+        {"Mnu_texte_xy", &Form8::Mnu_texte_xy_Click},
+        {"MnuNomUtilisateur", &Form8::MnuNomUtilisateur_Click},
+        {"Mnu_Lire_xy", &Form8::Mnu_Lire_xy_Click},
+    };
+    for (const auto& [menu, h] : sorties)
+        table.Enregistrer(ActionMenuPage8(menu), [this, h = h](Etat&) { (Page8().*h)(); });
     BrancherImagePage8(e, [this]() -> Surface& { return Page8().Dessin(); });
     e.dessin.EchellePage8 = [this](const std::string& texte) { Page8().EcrireTexte("Text1", texte); };
     EnregistrerEcrituresEtiquettes(e);
@@ -175,6 +191,7 @@ std::unique_ptr<PagesDessin> EnregistrerPageDessin(Pages& pages, TableActions& a
     Pages* p = &pages;
     liens.MontrerPage1 = [p] { p->MontrerPage1(); };
     liens.ZoneRapport = [p](const std::string& t) { p->ZoneRapport(t); };
+    liens.LireZoneRapport = [p] { return p->Page1().LireTexte("RichTextBox1"); };
     liens.MontrerPage3 = [p] { p->MontrerPage3(); };
     liens.LegendeCommande13 = [p](const std::string& t) { p->LegendeCommande13(t); };
     liens.Quitter = [p] {
@@ -422,4 +439,124 @@ void Form8::MnuCompoDessin_Click() {
     if (pages_.liens.MontrerPage1) pages_.liens.MontrerPage1();
     e.plateforme.systeme->Bip();
     if (pages_.liens.ZoneRapport) pages_.liens.ZoneRapport(e.cadran.Liste_Composition);
+}
+
+// ---- The output menus ------------------------------------------------------------
+
+void Form8::RedessinerAvecEtiquettes() {
+    Surface& s = Dessin();
+    s.Effacer();
+    Dessin_Fichier_XY_Ecran(e, s);
+    Ecritures_Sur_Dessin(e);
+}
+
+void Form8::MnuCopierL_image_Click() {
+    Traiter([&] {
+        Surface& s = Dessin();
+        s.Echelle(0, 0, s.LargeurMm(), s.HauteurMm());
+        const std::string face = s.PoliceEnUsage();
+        const double taille = s.TaillePolice();
+        s.Police(face, 10, false);
+        s.Position(8, Int(s.HauteurMm()) - 20);
+        s.Texte(LegendeCopie(e), 0);
+        s.Police(face, taille, false);
+        ImagePersistante* image = Image("Picture1");
+        image->setFocus();
+        image->update();
+        e.plateforme.pressePapiers->EcrireImage(VersImageRGB(image->Image()));
+        e.plateforme.systeme->Bip();
+        e.ui->MsgBox(MessageDessinCopie(), Boutons::OK, "");
+    });
+}
+
+void Form8::MnuImprimerLécran_Click() {
+    Traiter([&] {
+        // The pending offsets are not applied.
+        if (!PrendreEchelle()) return;
+        RedessinerAvecEtiquettes();
+        Dessin_Fichier_XY_Imprimante(e);
+    });
+}
+
+void Form8::MnuOrientationImprimante_Click() {
+    Traiter([&] {
+        Orientation_Imprimante(e);
+        update();
+    });
+}
+
+void Form8::MnuDessinPano_Click() {
+    Traiter([&] {
+        if (RefusRotationPanneau(e)) return;
+        e.cadran.Numéro_Indication = 4810;
+        pages_.Executer(ActionCatalogue::Graphismes);
+        e.dessin.FondClair = -1;  // the background's colour stays
+        RedessinerAvecEtiquettes();
+    });
+}
+
+void Form8::ImprimerFeuille() {
+    Impression_Page_Panneau(e, [this] { pages_.Executer(ActionCatalogue::Graphismes); });
+}
+
+void Form8::MnuPageEtCadre_Click() {
+    Traiter([&] {
+        e.dessin.feuille.CadreTrace = -1;
+        if (RefusRotationFeuille(e)) return;
+        if (!Redessiner()) return;
+        ImprimerFeuille();
+    });
+}
+
+void Form8::Mnu_1_Page_Pano_Click() {
+    Traiter([&] {
+        e.dessin.feuille.CadreTrace = 0;
+        if (RefusRotationFeuille(e)) return;
+        if (!Redessiner()) return;
+        Ecritures_Sur_Dessin(e);
+        ImprimerFeuille();
+    });
+}
+
+void Form8::MnuMédailon_Click() {
+    Traiter([&] {
+        if (RefusRotationFeuille(e)) return;
+        e.dessin.feuille.CadreTrace = -1;
+        e.dessin.feuille.Apercu_Feuille = -1;
+        ImprimerFeuille();  // the picture then shows the sheet alone
+        e.dessin.feuille.Apercu_Feuille = 0;
+    });
+}
+
+void Form8::MnuGénérerXYZ_Click() {
+    Traiter([&] {
+        Nom_Fichier_XYZ(e);
+        Fichier_XYZ_Ecrire(e, pages_.liens.ZoneRapport);
+    });
+}
+
+void Form8::Listing() {
+    LiensPage8& l = pages_.liens;
+    if (l.LireZoneRapport) e.rapport.TexteRapport = l.LireZoneRapport();
+    if (l.ZoneRapport) l.ZoneRapport("");
+    // As page 1's "Cmd 3" runs it.
+    if (pages_.Executer(ActionListeFichierXY) && l.ZoneRapport) l.ZoneRapport(e.rapport.TexteRapport);
+}
+
+void Form8::Mnu_texte_xy_Click() {
+    Traiter([&] { Listing(); });
+}
+
+void Form8::Mnu_Lire_xy_Click() {
+    Traiter([&] {
+        if (pages_.liens.MontrerPage1) pages_.liens.MontrerPage1();
+        Listing();
+    });
+}
+
+void Form8::MnuNomUtilisateur_Click() {
+    Traiter([&] {
+        Auteur_Du_Dessin(e);
+        Parametres_Ecrire(e);  // in every case
+    });
 }

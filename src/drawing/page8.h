@@ -23,6 +23,7 @@ class Form8;
 struct LiensPage8 {
     std::function<void()> MontrerPage1;                   // page 1 brought forward
     std::function<void(const std::string&)> ZoneRapport;  // page 1's report area := text
+    std::function<std::string()> LireZoneRapport;         // page 1's report area's text
     std::function<void()> MontrerPage3;
     std::function<void(const std::string&)> LegendeCommande13;  // page 3's confirm button
     std::function<void()> Quitter;                        // ends the program at once
@@ -38,8 +39,8 @@ public:
     bool Page8Chargee() const { return page8_ != nullptr; }
     void MontrerPage8();
 
-    // Registers page 8, its complete drawing and the inscriptions of the
-    // express run, and plugs its picture into the state.
+    // Registers page 8, its complete drawing, the inscriptions of the express
+    // run and its output menus, and plugs its picture into the state.
     void Enregistrer(TableActions& actions);
 
     bool Executer(const std::string& nom) { return actions.Executer(e, nom); }
@@ -92,6 +93,18 @@ public:
     void MnuAppelPage5_Click();
     void MnuChoixIndications_Click();
     void MnuCompoDessin_Click();
+    // The output menus, each reached through its action ActionMenuPage8.
+    void MnuCopierL_image_Click();          // 1: copy with its caption
+    void MnuImprimerLécran_Click();         // 2: print on one page
+    void MnuOrientationImprimante_Click();  // 3: printer set-up
+    void MnuDessinPano_Click();             // 4: the panel of sheets drawn
+    void MnuPageEtCadre_Click();            // 5: one sheet with its frame
+    void Mnu_1_Page_Pano_Click();           // 6: one sheet, corner marks only
+    void MnuMédailon_Click();               // 7: one sheet shown alone on the picture
+    void MnuGénérerXYZ_Click();             // 8: export for drawing software
+    void Mnu_texte_xy_Click();              // 9: listing of the point file
+    void MnuNomUtilisateur_Click();         // 13: author's name
+    void Mnu_Lire_xy_Click();               // listing, page 1 shown
 
     double Decalage_X_Prevu = 0, Decalage_Y_Prevu = 0;
 
@@ -105,6 +118,11 @@ private:
     // back (false when there is none).
     bool PrendreEchelle();
     void Fond(long couleur, int clair);
+    // The picture cleared and replayed, then the label layers.
+    void RedessinerAvecEtiquettes();
+    // One sheet of the panel printed (the panel drawn first when missing).
+    void ImprimerFeuille();
+    void Listing();
 
     PagesDessin& pages_;
     Etat& e;

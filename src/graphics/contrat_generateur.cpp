@@ -143,9 +143,9 @@ namespace {
 
 template <class Question>
 auto Chronometrer(Etat& e, Question&& q) {
-    DemarrerChronoDialogues(e);
+    ChronometreQuestions chrono(e);
     auto reponse = q();
-    CompterChronoDialogues(e);
+    chrono.Compter();
     return reponse;
 }
 

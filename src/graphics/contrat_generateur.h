@@ -86,16 +86,13 @@ bool StockerLettrePoint(Etat& e, double code, double x, double yBas, double drap
 bool StockerNomEtoile(Etat& e, double rang, double x, double yBas, double drapeau = 1);
 bool StockerDisqueEtoile(Etat& e, double rang, double x, double yBas, double diametre, double drapeau = 1);
 
-// A question timed as the generators time theirs: the clock in TimerDialogue
-// just before; just after, the seconds spent, to 3 decimals, added to
-// TempsDialogues.
-// The same timing around several boxes, or where only some answers count
-// it: the clock into TimerDialogue, then the seconds since, to 3 decimals,
-// added to TempsDialogues.
+// Questions timed as the generators time theirs: the clock in TimerDialogue
+// at the start; at the end the seconds spent since, to 3 decimals, added to
+// TempsDialogues (several questions may be timed together, or only those
+// whose answers count).
 void DemarrerChronoDialogues(Etat& e);
 void CompterChronoDialogues(Etat& e);
-// The same as an object: the clock read when it is made; Compter adds the
-// seconds spent since (several questions may be timed together).
+// The same as an object: started when made.
 class ChronometreQuestions {
 public:
     explicit ChronometreQuestions(Etat& e);

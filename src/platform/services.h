@@ -44,10 +44,17 @@ public:
     // otherwise); where no printer is installed, the page of the PDF output.
     // None when no page can be read.
     virtual std::optional<FormatPapier> PapierParDefaut() { return std::nullopt; }
+    // The orientation the printer stands in: 1 portrait, 2 landscape.
+    virtual int Orientation() { return 1; }
+    // The printer set-up dialog (paper and orientation): the orientation the
+    // printer then stands in, 1 or 2 (the one it had when the dialog is
+    // cancelled); none when there is no printer to set up or the dialog fails.
+    virtual std::optional<int> ConfigurerImpression() { return std::nullopt; }
     // Prints a plain text (a report) on the default printer, the document
     // named `titre`; false when cancelled or when nothing could be printed.
     virtual bool ImprimerTexte(const std::string& texte, const std::string& titre) = 0;
-    // Starts a drawn document; the surface is the first page, in millimetres.
+    // Starts a drawn document; the surface is the first page, in millimetres,
+    // in the printer's orientation (landscape whatever it is when `paysage`).
     // Returns nullptr when cancelled.
     virtual Surface* Commencer(bool paysage, const std::string& titre) = 0;
     virtual void NouvellePage() = 0;

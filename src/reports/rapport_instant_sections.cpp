@@ -2,6 +2,7 @@
 // the reference tables.
 #include <cmath>
 
+#include "bodies/essains_meteorites.h"
 #include "bodies/evenements_lune.h"
 #include "bodies/lune.h"
 #include "bodies/planetes.h"
@@ -21,10 +22,6 @@ namespace {
 const std::string& S = SeparateurInstant;
 
 // ---- The planets ----------------------------------------------------------------
-
-void (*const ElementsDesPlanetes[7])(Etat&) = {Elements_Mercure, Elements_Venus,  Elements_Mars,
-                                                Elements_Jupiter, Elements_Saturne, Elements_Uranus,
-                                                Elements_Neptune};
 
 // The rise and set texts of a body of declination `de` whose transit is at
 // tp, for the arc of ArcSemiDiurne at Al; equal texts become the marks of a
@@ -65,17 +62,7 @@ std::string SectionPlanetes(Etat& e, bool observe) {
     std::string& r = e.rapport.TexteRapport;
     std::string helio = CrLf + " Positions des grosses planètes du système solaire : " + CrLf;
     // Far dates put every planet out of its ellipse: one message for the report.
-    bool signale = false;
-    const auto dateTropEloignee = [&] {
-        if (signale) return;
-        signale = true;
-        e.ui->MsgBox(MessageDateEloignee, Boutons::OK, "");
-    };
-    for (auto elements : ElementsDesPlanetes) {
-        elements(e);
-        const PositionPlanete q = Planete_Calcul(e, dateTropEloignee);
-        e.astres.Ad_Astre = q.alpha;
-        e.astres.De_Astre = q.delta;
+    PourChaquePlanete(e, [&](const PositionPlanete& q) {
         const std::string nom = NomDeLigne(e.astres.planete.Planete_Nom);
         helio += nom + Tab + " Longit. hélio = " + SexaDm(e, q.l) + Tab + " Latit. hélio = " + SexaDm(e, q.b) + Tab +
                  " " + " Dist S. = " + ArrondiTexte(q.r, 2) + " " + Tab + " Longit. géocent. = " + SexaDm(e, q.lambda) +
@@ -95,7 +82,7 @@ std::string SectionPlanetes(Etat& e, bool observe) {
         const std::string magnitude = std::isfinite(q.m) ? ArrondiTexte(q.m, 1) : " ";
         r += nom + S + SexaHms(e, q.alpha / 15) + S + SexaDm(e, q.delta) + S + az + S + ha + S + lever + S + coucher +
              S + SexaHm(e, s.TP) + S + magnitude + CrLf;
-    }
+    });
     return helio;
 }
 
@@ -174,14 +161,5 @@ void SectionFinale(Etat& e, const std::string& blocHeliocentrique) {
 
     ligne(NomDeLigne("Soleil"), {"Diamètre          ", "Volume     ", "Masse            ", "Pesanteur"});
     ligne("", {Blancs(10), "109             ", "1 301 200", " 333 432          ", "27.6        "});
-    r += CrLf + CrLf;
-
-    r += " Essains de météorites : " + CrLf;
-    for (const char* essaim : {"  2 - 3  janvier              Bootides. ", "  19 - 22 Avril               Lyrides. ",
-                               "  1 - 13 mai                  Aquarides. ", "  25 - 30 juillet             Aquarides.  ",
-                               "  8 - 14 Août     ( maxi du 10 au 12)           Perseïdes. ",
-                               " 16 - 22 octobre         Orionides. ", " 14 -18 Novembre     Léonides. ",
-                               " 17 - 23 Novembre    Andromédides. ", " 9 - 12 Décembre      Géminides. "})
-        r += essaim + CrLf;
-    r += CrLf;
+    r += Essains_Meteorites();
 }

@@ -7,8 +7,6 @@
 #include <optional>
 #include <string>
 
-#include "platform/services.h"  // SecondesEcoulees, for the waits
-
 struct Etat;
 class PagesCiel;
 

@@ -8,6 +8,7 @@ PagesNavigation::~PagesNavigation() = default;
 
 void PagesNavigation::Enregistrer(TableActions& actions) {
     actions.Enregistrer(ActionPage::Page11, [this](Etat&) { Page11().Montrer(); });
+    actions.Enregistrer(ActionPage::Page12, [this](Etat&) { Page12().Montrer(); });
     actions.Enregistrer(ActionPage::Page13, [this](Etat&) { Page13().Montrer(); });
 }
 

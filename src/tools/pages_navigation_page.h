@@ -1,12 +1,13 @@
 #pragma once
-// The holder of the hour-conversion page (page 11) and the great-circle page
-// (page 13): each is made at its first use with its load step; page 11 is
-// unloaded when it closes itself, page 13 stays loaded. It registers both
-// pages for page 1 and page 3.
+// The holder of the hour-conversion page (page 11), the fix by two bodies
+// (page 12) and the great-circle page (page 13): each is made at its first use
+// with its load step; page 11 is unloaded when it closes itself, pages 12 and
+// 13 stay loaded. It registers the three pages for page 1 and page 3.
 #include <memory>
 
 #include "catalogue/page4.h"  // LiensPages
 #include "tools/page11.h"
+#include "tools/page12.h"
 #include "tools/page13.h"
 #include "tools/page_a_la_demande.h"
 
@@ -25,11 +26,13 @@ public:
     Form11* Page11Chargee() const { return page11_.Chargee(); }
     // Page 11 closed and unloaded (one of its handlers may be running).
     void DechargerPage11() { page11_.Decharger(); }
+    Form12& Page12() { return page12_.Obtenir(*this); }
+    Form12* Page12Chargee() const { return page12_.Chargee(); }
     Form13& Page13() { return page13_.Obtenir(*this); }
     Form13* Page13Chargee() const { return page13_.Chargee(); }
 
-    // Registers request code 18 (page 11 shown) and page 13 (the
-    // great-circle menu's item 2).
+    // Registers request codes 18 and 23 (page 11, page 12 shown) and page 13
+    // (the great-circle menu's item 2).
     void Enregistrer(TableActions& actions);
 
     Etat& e;
@@ -37,6 +40,7 @@ public:
 
 private:
     PageALaDemande<Form11, PagesNavigation> page11_;
+    PageALaDemande<Form12, PagesNavigation> page12_;
     PageALaDemande<Form13, PagesNavigation> page13_;
 };
 

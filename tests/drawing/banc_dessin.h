@@ -20,6 +20,7 @@
 #include "drawing/fichier_xy.h"
 #include "graphics/contrat_generateur.h"
 #include "graphics/graphismes.h"
+#include "graphics/point_xy.h"
 #include "platform/palette.h"
 #include "support/plateforme_scriptee.h"
 
@@ -92,6 +93,12 @@ struct Banc {
     fs::path Fichier() const { return Fichier_XY(e); }
     std::string Contenu() const { return LireTout(Fichier()); }
 };
+
+// One record line of the point file.
+inline std::string EnregistrementXY(double x, double y, int couleur, int style, int largeur,
+                                    const std::string& commentaire = "c") {
+    return TextePointXY({x, y, couleur, style, largeur, commentaire});
+}
 
 // The lines of a text ended by CR LF, the last one included.
 inline std::string Lignes(const std::vector<std::string>& lignes) {

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "banc_dessin.h"
+#include "outils_pdf.h"
 #include "drawing/impression_dessin.h"
 #include "graphics/point_xy.h"
 #include "platform/qt/plateforme_qt.h"
@@ -27,12 +28,7 @@ using namespace banc_dessin;
 
 namespace {
 
-std::string Sortie(const std::string& commande) {
-    const fs::path f = fs::absolute("impression/sortie.txt");
-    EXPECT_EQ(std::system((commande + " > '" + f.string() + "'").c_str()), 0)
-        << commande << " (poppler-utils is installed by the scripts)";
-    return LireTout(f);
-}
+using outils_pdf::Sortie;
 
 // The drawing bench with the Qt printer in place of the recording one.
 struct BancQt : Banc {
@@ -79,15 +75,9 @@ TEST(ImpressionPdf, PageA4DessinEtiquettesEtLegende) {
     EXPECT_EQ(e.dessin.feuille.Impression_Page, 0);
 
     // A4: 595 x 842 points, to a point.
-    const std::string info = Sortie("pdfinfo '" + pdf.string() + "'");
-    const std::size_t i = info.find("Page size:");
-    ASSERT_NE(i, std::string::npos) << info;
-    std::istringstream taille(info.substr(i + 10));
-    double largeur = 0, hauteur = 0;
-    std::string x;
-    taille >> largeur >> x >> hauteur;
-    EXPECT_NEAR(largeur, 595, 1);
-    EXPECT_NEAR(hauteur, 842, 1);
+    const auto taille = outils_pdf::TaillePagePdf(pdf);
+    EXPECT_NEAR(taille.largeur, 595, 1);
+    EXPECT_NEAR(taille.hauteur, 842, 1);
 
     // The labels and the caption, as text of the page.
     const std::string texte = Sortie("pdftotext '" + pdf.string() + "' -");

@@ -20,6 +20,7 @@
 #include "app/demarrage.h"
 #include "app/dossier_temporaire.h"
 #include "app/parametres.h"
+#include "banc_pages_dessin.h"
 #include "catalogue/actions_catalogue.h"
 #include "catalogue/page4.h"  // InscriptionsPage8, EnregistrerPagesCatalogue
 #include "catalogue/listes_indications.h"
@@ -84,14 +85,7 @@ struct Banc {
             actions.Enregistrer(a, [this, a](Etat&) { journal.push_back(a); });
     }
 
-    Form8& p8() {
-        Form8& p = pages->Page8();
-        if (!p.isVisible()) {
-            pages->MontrerPage8();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(&p));
-        }
-        return p;
-    }
+    Form8& p8() { return Page8Montree(*pages); }
     ImagePersistante* Image() { return p8().Image("Picture1"); }
     void Fichier(const std::vector<std::string>& lignes) {
         std::string t;
@@ -438,15 +432,11 @@ TEST(Page8, MenusEtNavigation) {
     EXPECT_EQ(p.Menu("MnuGénérerXYZ")->text().toStdString(),
               "8 - Générer un XYZ pour le logiciel de dessin DesignCad");
 
-    // The output menus are not there yet; each says so.
+    // Each output menu runs the action of its name, which the page registers.
     for (const char* m : {"MnuCopierL_image", "MnuImprimerLécran", "MnuOrientationImprimante", "MnuDessinPano",
                           "MnuPageEtCadre", "Mnu_1_Page_Pano", "MnuMédailon", "MnuGénérerXYZ", "Mnu_texte_xy",
-                          "MnuNomUtilisateur", "Mnu_Lire_xy"}) {
-        b.t.dialogues.Message(MessageNonDisponible);
-        p.Menu(m)->trigger();
-        EXPECT_TRUE(b.t.dialogues.Epuise()) << m;
-    }
-    // A registered one runs.
+                          "MnuNomUtilisateur", "Mnu_Lire_xy"})
+        EXPECT_TRUE(b.actions.Existe(ActionMenuPage8(m))) << m;
     int exports = 0;
     b.actions.Enregistrer(ActionMenuPage8("MnuGénérerXYZ"), [&](Etat&) { ++exports; });
     p.Menu("MnuGénérerXYZ")->trigger();

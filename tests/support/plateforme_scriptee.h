@@ -116,6 +116,17 @@ public:
     // The paper the printer reports; none stands for a machine without one.
     std::optional<FormatPapier> papier = FormatPapier{210, 297};
     std::optional<FormatPapier> PapierParDefaut() override { return papier; }
+    // The orientation the printer stands in, and the answer of its set-up
+    // dialog: the orientation chosen, or none for a dialog that fails.
+    int orientation = 1;
+    std::optional<int> reglage = 1;
+    int reglages = 0;  // set-up dialogs shown
+    int Orientation() override { return orientation; }
+    std::optional<int> ConfigurerImpression() override {
+        ++reglages;
+        if (reglage) orientation = *reglage;
+        return reglage;
+    }
     std::vector<std::string> textes;
     std::vector<std::string> titres;
     SurfaceEnregistree page;

@@ -436,7 +436,7 @@ void Formulaire::Fond(const std::string& nom, long c) {
 }
 
 void Formulaire::Montrer() {
-    show();
+    showNormal();
     raise();
     activateWindow();
 }

@@ -50,6 +50,7 @@ inline constexpr long FondBleuClair = 0xFFC0C0;   // red 192, green 192, blue 25
 inline constexpr long FondJauneClair = 0xC0FFFF;  // red 255, green 255, blue 192
 inline constexpr long FondVertClair = 0xC0FFC0;   // red 192, green 255, blue 192
 inline constexpr long FondSaumon = 0xC0E0FF;      // red 255, green 224, blue 192
+inline constexpr long FondCyanClair = 0xFFFFC0;   // red 192, green 255, blue 255
 
 struct Controle {
     GenreControle genre;
@@ -235,7 +236,7 @@ public:
     // The window placed at the centre of its screen, now and again when it is
     // first shown (its size is then final).
     void CentrerSurEcran();
-    // Shown, brought to the front and made the active window.
+    // Shown in its normal window state, in front and active.
     void Montrer();
 
     QWidget* Client() const { return client_; }

@@ -9,6 +9,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextLayout>
@@ -331,21 +332,34 @@ ImprimanteQt::ImprimanteQt(QWidget* parent) : parent_(parent), repertoire_(QDir:
 ImprimanteQt::~ImprimanteQt() = default;
 
 namespace {
-// The default printer; where none is installed, the print dialog lets the user
-// choose a PDF file instead, proposed under the document's name in `repertoire`.
-// With `pdf` named, that file without the dialog.
+// The default printer, or the A4 of the PDF output where none is installed
+// or a PDF file is imposed; then the paper and orientation of the printer
+// set-up, when it was made.
+void Preparer(QPrinter& p, bool pdfImpose, const std::optional<QPageLayout>& mise) {
+    if (pdfImpose || !p.isValid() || p.printerName().isEmpty()) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setPageSize(QPageSize(QPageSize::A4));
+    }
+    if (mise) {
+        p.setPageSize(mise->pageSize());
+        p.setPageOrientation(mise->orientation());
+    }
+}
+
+// The printer of a document; where none is installed, the print dialog lets
+// the user choose a PDF file instead, proposed under the document's name in
+// `repertoire`. With `pdf` named, that file without the dialog.
 std::unique_ptr<QPrinter> ChoisirImprimante(QWidget* parent, bool paysage, const std::string& titre,
-                                            const QString& repertoire, const QString& pdf) {
+                                            const QString& repertoire, const QString& pdf,
+                                            const std::optional<QPageLayout>& mise) {
     auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
     p->setDocName(Q(titre));
-    p->setPageOrientation(paysage ? QPageLayout::Landscape : QPageLayout::Portrait);
+    const bool sansImprimante = !p->isValid() || p->printerName().isEmpty();
+    Preparer(*p, !pdf.isEmpty(), mise);
+    if (paysage) p->setPageOrientation(QPageLayout::Landscape);
     if (!pdf.isEmpty()) {
-        p->setOutputFormat(QPrinter::PdfFormat);
-        p->setPageSize(QPageSize(QPageSize::A4));
         p->setOutputFileName(pdf);
-    } else if (!p->isValid() || p->printerName().isEmpty()) {
-        p->setOutputFormat(QPrinter::PdfFormat);
-        p->setPageSize(QPageSize(QPageSize::A4));
+    } else if (sansImprimante) {
         p->setOutputFileName(QDir(repertoire).filePath(Q(NomDeFichierSur(titre)) + QStringLiteral(".pdf")));
         QPrintDialog d(p.get(), parent);
         if (d.exec() != QDialog::Accepted) return nullptr;
@@ -413,27 +427,38 @@ bool ImprimerRapport(QPrinter& imprimante, const std::string& texte) {
 }
 
 bool ImprimanteQt::ImprimerTexte(const std::string& texte, const std::string& titre) {
-    auto p = ChoisirImprimante(parent_, false, titre, repertoire_, pdf_);
+    auto p = ChoisirImprimante(parent_, false, titre, repertoire_, pdf_, mise_);
     if (!p) return false;
     return ImprimerRapport(*p, texte);
 }
 
 std::optional<FormatPapier> ImprimanteQt::PapierParDefaut() {
-    // No dialog: the page the printing would use, the default printer's, or
-    // the A4 of the PDF output (no printer installed, or a PDF file imposed).
+    // No dialog: the page the printing would use.
     QPrinter p(QPrinter::HighResolution);
-    if (!pdf_.isEmpty() || !p.isValid() || p.printerName().isEmpty()) {
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setPageSize(QPageSize(QPageSize::A4));
-    }
+    Preparer(p, !pdf_.isEmpty(), mise_);
     const QSizeF mm = p.pageLayout().fullRect(QPageLayout::Millimeter).size();
     if (!(mm.width() > 0 && mm.height() > 0)) return std::nullopt;
     return FormatPapier{mm.width(), mm.height()};
 }
 
+int ImprimanteQt::Orientation() {
+    QPrinter p(QPrinter::HighResolution);
+    Preparer(p, !pdf_.isEmpty(), mise_);
+    return p.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
+}
+
+std::optional<int> ImprimanteQt::ConfigurerImpression() {
+    QPrinter p(QPrinter::HighResolution);
+    Preparer(p, !pdf_.isEmpty(), mise_);
+    if (!p.isValid()) return std::nullopt;
+    QPageSetupDialog d(&p, parent_);
+    if (d.exec() == QDialog::Accepted) mise_ = p.pageLayout();
+    return Orientation();
+}
+
 Surface* ImprimanteQt::Commencer(bool paysage, const std::string& titre) {
     surface_.reset();
-    printer_ = ChoisirImprimante(parent_, paysage, titre, repertoire_, pdf_);
+    printer_ = ChoisirImprimante(parent_, paysage, titre, repertoire_, pdf_, mise_);
     if (!printer_) return nullptr;
     // The drawing is placed from the paper's corner, so the surface covers
     // the whole sheet; pen widths count dots of 1/600 inch on a PDF.

@@ -1,11 +1,13 @@
 #pragma once
 // The Qt implementations of the platform layer.
 #include <QImage>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/plateforme.h"
 
@@ -138,6 +140,10 @@ public:
     ~ImprimanteQt() override;
     bool ImprimerTexte(const std::string& texte, const std::string& titre) override;
     std::optional<FormatPapier> PapierParDefaut() override;
+    int Orientation() override;
+    // The page set-up dialog on the default printer (or the PDF output): its
+    // paper and orientation serve every later document of the run.
+    std::optional<int> ConfigurerImpression() override;
     Surface* Commencer(bool paysage, const std::string& titre) override;
     void NouvellePage() override;
     bool Terminer() override;
@@ -149,6 +155,7 @@ private:
     QPointer<QWidget> parent_;
     QString repertoire_;  // the working directory when the program started
     QString pdf_;         // the PDF file imposed, empty for the printer
+    std::optional<QPageLayout> mise_;  // paper and orientation of the set-up, once made
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<SurfaceQt> surface_;
 };

@@ -1,0 +1,400 @@
+#include "drawing/page7.h"
+
+#include <QCloseEvent>
+#include <QRadioButton>
+
+#include "app/horloge_legale.h"
+#include "app/pages.h"
+#include "catalogue/graphismes_noms.h"
+#include "catalogue/actions_catalogue.h"
+#include "core/calendrier.h"
+#include "core/etat.h"
+#include "core/nombres.h"
+#include "core/soleil.h"
+#include "core/textes.h"
+
+namespace {
+
+using G = GenreControle;
+
+// Colours of the page (&HBBGGRR).
+constexpr long Blanc = 0xFFFFFF;
+constexpr long JauneClair = 0xC0FFFF;
+constexpr long Vert = 0x00FF00;
+constexpr long Mauve = 0xFFC0FF;
+constexpr long BleuPale = 0xFFFFC0;
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+const std::vector<Controle>& ControlesForm7() {
+    static const std::vector<Controle> t = {
+        // What the computation will use, for checking.
+        {G::Etiquette, "Label1", "Lb1 Cadran", 120, 120, 1800, 300},
+        {G::Texte, "Text1", "Text1", 1980, 120, 7500, 330},
+        {G::Etiquette, "Label2", "Lb2 Indication", 120, 540, 1800, 300},
+        {G::Texte, "Text2", "Text2", 1980, 540, 7500, 330},
+        {G::Etiquette, "Label3", "Lb3 Graphisme", 120, 960, 1800, 300},
+        {G::Texte, "Text3", "Text3", 1980, 960, 7500, 330},
+        {G::Etiquette, "Label4", "Lb4 Phi", 120, 1380, 1800, 300},
+        {G::Texte, "Text4", "Text4", 1980, 1380, 1500, 330},
+        {G::Etiquette, "Label5", "Lb5 Lg", 3600, 1380, 1000, 300},
+        {G::Texte, "Text5", "Text5", 4680, 1380, 1500, 330},
+        {G::Etiquette, "Label6", "Lb6 Dg", 120, 1800, 1800, 300},
+        {G::Texte, "Text6", "Text6", 1980, 1800, 1500, 330},
+        {G::Etiquette, "Label7", "Lb7  Z", 3600, 1800, 1000, 300},
+        {G::Texte, "Text7", "Text7", 4680, 1800, 1500, 330},
+        {G::Etiquette, "Label8", "Lb8 : Unité par défaut", 120, 2220, 1800, 300},
+        {G::Texte, "Text8", "Text8", 1980, 2220, 1500, 330},
+        {G::Etiquette, "Label9", "Lb9    Segment pris pour unité", 3600, 2220, 2400, 300},
+        {G::Texte, "Text9", "Text9", 6060, 2220, 1500, 330},
+        {G::Etiquette, "Label10", "Lb10     Lieu", 120, 2640, 1800, 300},
+        {G::Texte, "Text10", "Text10", 1980, 2640, 7500, 330},
+        {G::Cadre, "Frame2", "Fr2  Variables supplémentaires ( cadrans complexes )", 120, 3120, 4560, 1440},
+        {G::Etiquette, "Label11", "Lb11 Va1", 120, 360, 900, 300, FondDefaut, "", 0, false, "", "Frame2"},
+        {G::Texte, "Text11", "Text11", 1080, 360, 1140, 330, FondDefaut, "", 0, false, "", "Frame2"},
+        {G::Etiquette, "Label12", "Lb12   Va2", 2280, 360, 1000, 300, FondDefaut, "", 0, false, "", "Frame2"},
+        {G::Texte, "Text12", "Text12", 3300, 360, 1140, 330, FondDefaut, "", 0, false, "", "Frame2"},
+        {G::Etiquette, "Label13", "Lb13   Va3", 120, 840, 900, 300, FondDefaut, "", 0, false, "", "Frame2"},
+        {G::Texte, "Text13", "Text13", 1080, 840, 1140, 330, FondDefaut, "", 0, false, "", "Frame2"},
+        {G::Etiquette, "Label14", "Lb14   Va4", 2280, 840, 1000, 300, FondDefaut, "", 0, false, "", "Frame2"},
+        {G::Texte, "Text14", "Text14", 3300, 840, 1140, 330, FondDefaut, "", 0, false, "", "Frame2"},
+        {G::Cadre, "Frame6", "Fr6  Coordonnées cadran  équivalent horizontal", 4800, 3120, 4680, 1440},
+        {G::Etiquette, "Label15", "Lb15 : Psi", 120, 300, 1200, 300, FondDefaut, "", 0, false, "", "Frame6"},
+        {G::Texte, "Text15", "Text15", 1380, 300, 1500, 330, FondDefaut, "", 0, false, "", "Frame6"},
+        {G::Etiquette, "Label16", "Lb16 : Ro", 120, 660, 1200, 300, FondDefaut, "", 0, false, "", "Frame6"},
+        {G::Texte, "Text16", "Text16", 1380, 660, 1500, 330, FondDefaut, "", 0, false, "", "Frame6"},
+        {G::Etiquette, "Label17", "Lb17 : Sigma", 120, 1020, 1200, 300, FondDefaut, "", 0, false, "", "Frame6"},
+        {G::Texte, "Text17", "Text17", 1380, 1020, 1500, 330, FondDefaut, "", 0, false, "", "Frame6"},
+        // The instant of the graphism, which the user edits.
+        {G::Cadre, "Frame5", "Fr5 Instant", 120, 4680, 6480, 1080},
+        {G::Etiquette, "Label18", "Lb18 : Heure UT", 120, 300, 1500, 300, FondDefaut, "", 0, false, "", "Frame5"},
+        {G::Texte, "Text18", "Text18", 120, 630, 1500, 330, FondDefaut, "", 0, false, "", "Frame5"},
+        {G::Etiquette, "Label19", "Lb19 :  Jour ", 1680, 300, 1500, 300, FondDefaut, "", 0, false, "", "Frame5"},
+        {G::Texte, "Text19", "Text19", 1680, 630, 1500, 330, FondDefaut, "", 0, false, "", "Frame5"},
+        {G::Etiquette, "Label20", "Lb20 : Mois", 3240, 300, 1500, 300, FondDefaut, "", 0, false, "", "Frame5"},
+        {G::Texte, "Text20", "Text20", 3240, 630, 1500, 330, FondDefaut, "", 0, false, "", "Frame5"},
+        {G::Etiquette, "Label21", "Lb21 : An ", 4800, 300, 1500, 300, FondDefaut, "", 0, false, "", "Frame5"},
+        {G::Texte, "Text21", "Text21", 4800, 630, 1500, 330, FondDefaut, "", 0, false, "", "Frame5"},
+        {G::Cadre, "Frame7", "Famille du cadran  N ° ", 6720, 4680, 2760, 1080},
+        {G::Texte, "Text23", "Text23", 240, 500, 1200, 330, FondDefaut, "", 0, false, "", "Frame7"},
+        {G::Texte, "Text22", "Text22", 120, 5880, 9360, 330},
+        // The steps.
+        {G::Bouton, "Command2", " Remplir pour vérification  les  champs ci-dessus   Cmd2", 120, 6360, 2160, 960, Blanc},
+        {G::Bouton, "Command3", " Cmd 3         Composer   le   fichier   du  graphismes", 2400, 6360, 2160, 960,
+         JauneClair},
+        {G::Bouton, "Command4", "Cmd4   Remise à zéro", 4680, 6360, 1440, 960, CouleurPage7::EffacerArme},
+        {G::Bouton, "Command5", "Cmd5              Présenter  la  page  de  tracès  des  graphismes  --->", 6240, 6360,
+         3240, 960, CouleurPage7::PasEncore},
+        {G::Bouton, "Command6", "<----- Liste des  indications à choisir,  page 6", 120, 7440, 3600, 600, Vert},
+        {G::Bouton, "Command7", "X", 9120, 7560, 360, 360, CouleurPage7::EffacerArme, "", 0, false, "Quitter"},
+        {G::Bouton, "Command1", "X", 12240, 7560, 360, 360, CouleurPage7::EffacerArme, "", 0, false, "Quitter"},
+        // The options of the drawing.
+        {G::Cadre, "Frame3", "Fr 3 ", 9600, 120, 3000, 1200, Mauve},
+        {G::Etiquette, "Label22", "Lb 22       Graphismes pour Soleil en     dessous du plan.", 120, 240, 2760, 420,
+         Mauve, "", 0, false, "", "Frame3"},
+        {G::Option, "Option1", "Opt1  Non", 120, 760, 1300, 300, Mauve, "", 0, false, "", "Frame3"},
+        {G::Option, "Option2", "Opt2   Oui", 1500, 760, 1300, 300, Mauve, "", 0, false, "", "Frame3"},
+        {G::Cadre, "Frame4", "Fr 4  ", 9600, 1380, 3000, 1440, Mauve},
+        {G::Etiquette, "Label23", "Lbl 23    Passage de la lumière de l'air à l'eau, surface de l'eau au repos.", 120,
+         240, 2760, 660, Mauve, "", 0, false, "", "Frame4"},
+        {G::Option, "Option3", "Opt3    Non", 120, 1000, 1300, 300, Mauve, "", 0, false, "", "Frame4"},
+        {G::Option, "Option4", "Opt4    Oui ", 1500, 1000, 1300, 300, Mauve, "", 0, false, "", "Frame4"},
+        {G::Cadre, "Frame8", "Fr 8  ", 9600, 2880, 3000, 1200, JauneClair},
+        {G::Etiquette, "Label24", "Lbl24    Inverser les signes  des  X   ( Vitrail)", 120, 240, 2760, 420, JauneClair,
+         "", 0, false, "", "Frame8"},
+        {G::Option, "Option5", "Opt5   Non", 120, 760, 1300, 300, JauneClair, "", 0, false, "", "Frame8"},
+        {G::Option, "Option6", " Opt5   Oui", 1500, 760, 1300, 300, JauneClair, "", 0, false, "", "Frame8"},
+        {G::Cadre, "Frame9", "Fr 9 ", 9600, 4140, 3000, 1200, JauneClair},
+        {G::Etiquette, "Label25", "Lbl25   Inverser les  signes des  Y   (miroir)", 120, 240, 2760, 420, JauneClair, "",
+         0, false, "", "Frame9"},
+        {G::Option, "Option7", "Opt7  Non", 120, 760, 1300, 300, JauneClair, "", 0, false, "", "Frame9"},
+        {G::Option, "Option8", "Opt8  Oui", 1500, 760, 1300, 300, JauneClair, "", 0, false, "", "Frame9"},
+        {G::Cadre, "Frame10", "Réfraction atmosphérique   Fr10", 9600, 5400, 3000, 900, BleuPale},
+        {G::Option, "Option9", " NON   opt9", 120, 420, 1200, 300, BleuPale, "", 0, false, "", "Frame10"},
+        {G::Option, "Option10", " OUI        Opt10", 1320, 420, 1620, 300, BleuPale, "", 0, false, "", "Frame10"},
+        {G::Cadre, "Frame11", " Cadran carré allégé    Fr11", 9600, 6360, 3000, 1080, BleuPale},
+        {G::Option, "Option11", " Par 5 mn   Opt 11", 120, 320, 2760, 300, BleuPale, "", 0, false, "", "Frame11"},
+        {G::Option, "Option12", "Par  1/2 heures Opt 12", 120, 680, 2760, 300, BleuPale, "", 0, false, "", "Frame11"},
+    };
+    return t;
+}
+
+const std::vector<EntreeMenu>& MenusForm7() {
+    static const std::vector<EntreeMenu> t = {
+        {"MnuRetourPage1", "Retour page 1", 0},
+    };
+    return t;
+}
+#pragma GCC diagnostic pop
+
+// The four instant fields, in the order of ChampsInstantPage7.
+const char* const ChampsInstant[] = {"Text18", "Text19", "Text20", "Text21"};
+
+}  // namespace
+
+std::string MessageInversion() { return "Option pour les graphismes d'indications, " + CrLf + " NON POUR LES EPURES"; }
+
+// ---- The page's holder ---------------------------------------------------------
+
+PageComposition::PageComposition(Etat& etat, TableActions& table, LiensPage7 l)
+    : e(etat), actions(table), liens(std::move(l)) {}
+
+PageComposition::~PageComposition() {
+    // The state outlives the page: the generators find its fields empty again.
+    e.dessin.Page7 = LienPage7{};
+}
+
+Form7& PageComposition::Page7() {
+    if (!page7_) page7_ = std::make_unique<Form7>(*this);
+    return *page7_;
+}
+
+void PageComposition::MontrerPage7() { Page7().Montrer(); }
+
+void PageComposition::Enregistrer(TableActions& table) {
+    // Page 1's menu shows the page as it stands; page 6's buttons fill it.
+    table.Enregistrer(ActionPage::Page7, [this](Etat&) { MontrerPage7(); });
+    table.Enregistrer(ActionCatalogue::Page7Remplie, [this](Etat&) {
+        MontrerPage7();
+        Page7().Command2_Click();
+    });
+    table.Enregistrer(ActionCatalogue::Page7EffacementFait, [this](Etat&) { Page7().EffacementFait(); });
+    LienPage7& l = e.dessin.Page7;
+    l.LireInstant = [this] { return Page7().Instant(); };
+    l.EcrireInstant = [this](const ChampsInstantPage7& c) { Page7().EcrireInstant(c); };
+    l.Remplir = [this] { Page7().Command2_Click(); };
+    l.Sablier = [this](bool actif) { Page7().Sablier(actif); };
+}
+
+std::unique_ptr<PageComposition> EnregistrerPageComposition(Pages& pages, TableActions& actions) {
+    LiensPage7 liens;
+    Pages* p = &pages;
+    liens.MontrerPage1 = [p] { p->MontrerPage1(); };
+    liens.Quitter = [p] {
+        if (p->Quitter) p->Quitter();
+    };
+    auto r = std::make_unique<PageComposition>(pages.e, actions, std::move(liens));
+    r->Enregistrer(actions);
+    return r;
+}
+
+// ---- Page 7 ------------------------------------------------------------------
+
+Form7::Form7(PageComposition& pages)
+    : FormulaireEtapes(pages.e, "Fabrication du fichier de points donnant le  graphisme            Page 7", 12720, 8520,
+                       ControlesForm7(), MenusForm7()),
+      pages_(pages) {
+    // No minimise, maximise or close box: the page is left by its buttons.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    for (const char* o : {"Option1", "Option3", "Option5", "Option7", "Option9", "Option11"})
+        Option(o)->setChecked(true);
+    SurClic("Command1", &Form7::Command1_Click);
+    SurClic("Command7", &Form7::Command1_Click);
+    SurClic("Command2", &Form7::Command2_Click);
+    SurClic("Command3", &Form7::Command3_Click);
+    SurClic("Command4", &Form7::Command4_Click);
+    SurClic("Command5", &Form7::Command5_Click);
+    SurClic("Command6", &Form7::Command6_Click);
+    SurOption("Option1", &Form7::Option1_Click);
+    SurOption("Option2", &Form7::Option2_Click);
+    SurOption("Option3", &Form7::Option3_Click);
+    SurOption("Option4", &Form7::Option4_Click);
+    SurOption("Option5", &Form7::Option5_Click);
+    SurOption("Option6", &Form7::Option6_Click);
+    SurOption("Option7", &Form7::Option7_Click);
+    SurOption("Option8", &Form7::Option8_Click);
+    SurOption("Option9", &Form7::Option9_Click);
+    SurOption("Option10", &Form7::Option10_Click);
+    SurOption("Option11", &Form7::Option11_Click);
+    SurOption("Option12", &Form7::Option12_Click);
+    SurMenu("MnuRetourPage1", &Form7::MnuRetourPage1_Click);
+}
+
+void Form7::closeEvent(QCloseEvent* ev) { ev->ignore(); }
+
+ChampsInstantPage7 Form7::Instant() const {
+    return {LireTexte("Text18"), LireTexte("Text19"), LireTexte("Text20"), LireTexte("Text21")};
+}
+
+void Form7::EcrireInstant(const ChampsInstantPage7& c) {
+    const std::string* t[] = {&c.Heure, &c.Jour, &c.Mois, &c.Annee};
+    for (int i = 0; i < 4; ++i) EcrireTexte(ChampsInstant[i], *t[i]);
+}
+
+void Form7::Sablier(bool actif) {
+    if (actif) setCursor(Qt::WaitCursor);
+    else unsetCursor();
+}
+
+void Form7::DeuxBips() {
+    e.plateforme.systeme->Bip();
+    e.plateforme.systeme->Bip();
+}
+
+void Form7::RemplirIndication() {
+    const int n = e.cadran.Numéro_Indication;
+    EcrireTexte("Text2", TexteNombre(n) + "  " + e.cadran.Catalogue_Indications.Nom(n));
+}
+
+void Form7::Remplir() {
+    EcrireTexte("Text22", "");
+    DateEtHeureParLOrdinateur(e);
+    const int typca = e.cadran.Typca;
+    EcrireTexte("Text1", TexteNombre(typca) + "  " + e.cadran.Catalogue_Cadrans.Denomination(typca));
+    RemplirIndication();
+    const int g = e.cadran.Catalogue_Indications.Graphisme(e.cadran.Numéro_Indication);
+    int nom = g;  // the name of 0 is that of 5000, the number shown stays 0
+    EcrireTexte("Text3", TexteNombre(g) + "  " + Nom_Graphisme(e, nom));
+    const std::pair<const char*, double> valeurs[] = {
+        {"Text4", e.lieu.Phi},        {"Text5", e.lieu.Lg},         {"Text6", e.plan.Dg},
+        {"Text7", e.plan.Z},          {"Text8", e.dimensions.Unite_Defaut}, {"Text9", e.dimensions.Unite},
+        {"Text11", e.dimensions.Va1}, {"Text12", e.dimensions.Va2}, {"Text13", e.dimensions.Va3},
+        {"Text14", e.dimensions.Va4}, {"Text15", e.plan.Psi},       {"Text16", e.plan.Ro},
+        {"Text17", e.plan.Sigma},
+    };
+    for (const auto& [champ, v] : valeurs) EcrireTexte(champ, ArrondiTexte(v, 3));
+    EcrireTexte("Text10", e.lieu.Lieu);
+    EcrireTexte("Text23", TexteNombre(e.cadran.Fami));
+    // The instant fields keep what the user typed, unless the day reads 0.
+    if (LireNombre(LireTexte("Text19")) == 0) {
+        const EtatReglages& r = e.reglages;
+        EcrireInstant({r.TxtHeureDecimale, r.TxtJour, r.TxtMois, r.TxtAn});
+    }
+    if (e.astre.Epsi == 0) {  // no ephemeris yet in this run
+        e.instant.He = LireNombre(e.reglages.TxtHeureDecimale);
+        JourJulien(e);
+        Ephemerides(e);
+    }
+    EcrireTexte("Text22", "");
+}
+
+void Form7::Command2_Click() {
+    Traiter([&] { Remplir(); });
+}
+
+void Form7::Command3_Click() {
+    Traiter([&] {
+        RemplirIndication();
+        if (LireNombre(LireTexte("Text2")) == 0) {  // no indication chosen
+            pages_.Executer(ActionPage::Page6);
+            return;
+        }
+        if (LireNombre(LireTexte("Text21")) == 0) {
+            Remplir();
+            DeuxBips();
+        }
+        EcrireTexte("Text22", CalculsEnCours);
+        EtatInstant& i = e.instant;
+        i.He = LireNombre(LireTexte("Text18"));
+        i.Jo = LireNombre(LireTexte("Text19"));
+        i.Mo = LireNombre(LireTexte("Text20"));
+        i.An = LireNombre(LireTexte("Text21"));
+        // Page 3 and the next fills show the instant just used.
+        EtatReglages& r = e.reglages;
+        r.TxtHeureDecimale = ArrondiTexte(i.He, 3);
+        r.TxtJour = TexteNombre(i.Jo);
+        r.TxtMois = TexteNombre(i.Mo);
+        r.TxtAn = TexteNombre(i.An);
+
+        const long presenter = CouleurBouton("Command5");
+        Couleur("Command5", CouleurPage7::PasEncore);  // not while computing
+        Sablier(true);
+        e.plateforme.systeme->Bip();
+        const bool calcule = pages_.Executer(ActionCatalogue::Graphismes);
+        Sablier(false);
+        repaint();
+        if (!calcule) {  // abandoned: nothing was appended
+            Couleur("Command5", presenter);
+            EcrireTexte("Text22", "");
+            return;
+        }
+        e.plateforme.systeme->Bip();
+        Couleur("Command4", CouleurPage7::EffacerArme);
+        if (pages_.Existe(ActionCatalogue::Page4EffacementArme)) pages_.Executer(ActionCatalogue::Page4EffacementArme);
+        Couleur("Command5", CouleurPage7::Presenter);
+        Remplir();
+        EcrireTexte("Text22", e.graphismes.TexteTempsCalcul);
+    });
+}
+
+void Form7::Command4_Click() {
+    Traiter([&] {
+        EcrireTexte("Text22", "");
+        const int r = e.ui->MsgBox(QuestionEffacerFichier, Boutons::OuiNon, "Oui / Non ? ");
+        e.reglages.ReponseTexte = TexteNombreSansBlanc(r);
+        if (e.reglages.ReponseTexte == "7") return;
+        if (!pages_.Executer(ActionPage::EffacerFichierXY)) return;
+        Couleur("Command4", CouleurPage7::Efface);
+        if (LireNombre(LireTexte("Text21")) == 0) {
+            Remplir();
+            DeuxBips();
+        }
+    });
+}
+
+void Form7::Command5_Click() {
+    Traiter([&] {
+        if (CouleurBouton("Command5") == CouleurPage7::PasEncore) return;
+        Sablier(false);
+        e.graphismes.TexteTempsCalcul.clear();
+        EcrireTexte("Text22", "");
+        Couleur("Command5", CouleurPage7::PasEncore);
+        pages_.Executer(ActionPage::DessinPage8);
+    });
+}
+
+void Form7::Command6_Click() {
+    Traiter([&] {
+        e.instant.An = LireNombre(LireTexte("Text21"));
+        pages_.Executer(ActionPage::Page6);
+    });
+}
+
+void Form7::Command1_Click() {
+    if (pages_.liens.Quitter) pages_.liens.Quitter();
+}
+
+void Form7::Option1_Click() { e.dessin.SoleilSousPlan = 0; }
+void Form7::Option2_Click() { e.dessin.SoleilSousPlan = -1; }
+void Form7::Option3_Click() { e.dessin.AirEau = 0; }
+
+void Form7::Option4_Click() {
+    Traiter([&] {
+        if (e.dimensions.Eau_Possible == -1) {
+            e.dessin.AirEau = -1;
+            return;
+        }
+        e.ui->MsgBox(MessageEauImpossible, Boutons::OK, "");
+        Option("Option3")->setChecked(true);
+        Option3_Click();
+    });
+}
+
+void Form7::Option5_Click() { e.dessin.InverserX = 0; }
+
+void Form7::Option6_Click() {
+    Traiter([&] {
+        e.ui->MsgBox(MessageInversion(), Boutons::OK | Boutons::Critique, "");
+        e.dessin.InverserX = -1;
+    });
+}
+
+void Form7::Option7_Click() { e.dessin.InverserY = 0; }
+
+void Form7::Option8_Click() {
+    Traiter([&] {
+        e.ui->MsgBox(MessageInversion(), Boutons::OK | Boutons::Critique, "");
+        e.dessin.InverserY = -1;
+    });
+}
+
+void Form7::Option9_Click() { e.noyau.AvecRefraction = 0; }
+void Form7::Option10_Click() { e.noyau.AvecRefraction = -1; }
+void Form7::Option11_Click() { e.dessin.CarreAllegeDemiHeures = Option("Option12")->isChecked() ? -1 : 0; }
+void Form7::Option12_Click() { Option11_Click(); }
+
+void Form7::MnuRetourPage1_Click() {
+    if (pages_.liens.MontrerPage1) pages_.liens.MontrerPage1();
+}
+
+void Form7::EffacementFait() { Couleur("Command4", CouleurPage7::Efface); }

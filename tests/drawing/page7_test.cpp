@@ -1,0 +1,430 @@
+// Page 7 offscreen: its design texts and the texts its fill writes, the
+// compose of one graphism for the instant of its fields, the erase, the
+// presentation on page 8, the back road to page 6, the step colours, its
+// options and the refusal of air to water, its links with pages 1, 4 and 6
+// and with the generators, bad instants, and captures/page7.png.
+#include <QApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "banc_pages_dessin.h"
+#include "catalogue/actions_catalogue.h"
+#include "catalogue/tableau_indications.h"
+#include "core/erreurs.h"
+#include "core/etat.h"
+#include "core/nombres.h"
+#include "core/textes.h"
+#include "drawing/fichier_xy.h"
+#include "drawing/page7.h"
+#include "graphics/contrat_generateur.h"
+#include "graphics/graphismes.h"
+#include "graphics/point_xy.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Page 7 with type 700 at Paris, the clock at 21 June 2026, 10 h 30 UT, the
+// drawing's actions registered as the program registers them, and a
+// stand-in for the family of type 700 that writes one line whose comment
+// carries the instant it was computed for.
+struct Banc : BancPagesDessin {
+    std::vector<std::string> journal;  // the other pages' actions run
+    int page1 = 0, quitter = 0;
+    std::unique_ptr<PageComposition> pages;
+
+    Banc() : BancPagesDessin({1920 * 15, 1080 * 15}) {
+        t.horloge.utc = {2026, 6, 21, 10, 30, 0};
+        t.horloge.local = {2026, 6, 21, 12, 30, 0};
+        EnregistrerActionsDessin(actions, {});
+        EnregistrerGenerateurFamille(e, 2, [](Etat& et) {
+            OuvrirGraphisme(et);
+            const auto& i = et.instant;
+            const std::string instant =
+                "instant" + TexteNombre(i.An) + TexteNombre(i.Mo) + TexteNombre(i.Jo) + TexteNombre(i.He);
+            AjoutPointFixe(et, 0, 0, 12, 5, 1, instant);
+            AjoutPointFixe(et, 10, 0, 12, 0, 1, instant);
+        });
+        for (const std::string& a : {ActionPage::Page6, ActionPage::DessinPage8, ActionCatalogue::Page4EffacementArme})
+            actions.Enregistrer(a, [this, a](Etat&) { journal.push_back(a); });
+        LiensPage7 l;
+        l.MontrerPage1 = [this] { ++page1; };
+        l.Quitter = [this] { ++quitter; };
+        pages = std::make_unique<PageComposition>(e, actions, l);
+        pages->Enregistrer(actions);
+    }
+    Form7& p7() {
+        if (!pages->Page7Chargee() || !pages->Page7().isVisible()) {
+            actions.Executer(e, ActionPage::Page7);
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&pages->Page7()));
+        }
+        return pages->Page7();
+    }
+    void Clic(const char* bouton) { QTest::mouseClick(p7().Bouton(bouton), Qt::LeftButton); }
+    std::string Champ(const char* nom) { return p7().LireTexte(nom); }
+    // The instants of the graphisms in the point file, in order.
+    std::vector<std::string> Instants() const {
+        std::vector<std::string> r;
+        std::ifstream f(Fichier_XY(e), std::ios::binary);
+        for (std::string ligne; std::getline(f, ligne);) {
+            if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+            const auto p = LirePointXY(ligne);
+            if (p && p->Commentaire.rfind("instant", 0) == 0 && p->Pointilles == 5) r.push_back(p->Commentaire);
+        }
+        return r;
+    }
+};
+
+const std::vector<std::string> ChampsVerifies = {"Text1",  "Text2",  "Text3",  "Text4",  "Text5",  "Text6",
+                                                 "Text7",  "Text8",  "Text9",  "Text10", "Text11", "Text12",
+                                                 "Text13", "Text14", "Text15", "Text16", "Text17", "Text23"};
+
+}  // namespace
+
+// Opened from page 1's menu the page shows its design texts; a compose then
+// writes the current indication, and, the year reading 0, fills every field
+// from the state (two beeps) before computing for the clock's instant.
+TEST(Page7, PremiereOuvertureEtComposition) {
+    Banc b;
+    Form7& p = b.p7();
+    EXPECT_EQ(p.windowTitle().toStdString(), "Fabrication du fichier de points donnant le  graphisme            Page 7");
+    EXPECT_FALSE(p.windowFlags() & Qt::WindowCloseButtonHint);
+    for (const std::string& c : ChampsVerifies) EXPECT_EQ(b.Champ(c.c_str()), c);
+    for (const char* c : {"Text18", "Text19", "Text20", "Text21", "Text22"}) EXPECT_EQ(b.Champ(c), c);
+    EXPECT_TRUE(p.Option("Option1")->isChecked());
+    EXPECT_TRUE(p.Option("Option11")->isChecked());
+
+    const int bips = b.t.systeme.bips;
+    b.Clic("Command3");
+    const std::string nom = b.e.cadran.Catalogue_Indications.Nom(3030);
+    EXPECT_EQ(b.Champ("Text2"), " 3030  " + nom);
+    EXPECT_EQ(b.Champ("Text19"), " 21");
+    EXPECT_EQ(b.Champ("Text20"), " 6");
+    EXPECT_EQ(b.Champ("Text21"), " 2026");
+    EXPECT_EQ(b.Champ("Text18"), " 10.5");
+    EXPECT_EQ(b.Instants(), (std::vector<std::string>{"instant 2026 6 21 10.5"}));
+    // Two beeps of the fill, one before and one after the computation.
+    EXPECT_EQ(b.t.systeme.bips - bips, 4);
+    EXPECT_EQ(b.Champ("Text22"), b.e.graphismes.TexteTempsCalcul);
+    EXPECT_NE(b.Champ("Text22").find("Temps de calcul"), std::string::npos);
+}
+
+// The texts of the fill for type 700 at Paris; the angle of the polar style
+// with the wall checked against the polar axis and the wall's normal.
+TEST(Page7, TextesDuRemplissage) {
+    Banc b;
+    b.e.cadran.Fami = 1;
+    b.e.dimensions.Va1 = 0.25;
+    b.e.dimensions.Va2 = -12.3456;
+    b.e.dimensions.Va3 = 0;
+    b.actions.Executer(b.e, ActionCatalogue::Page7Remplie);
+    EXPECT_EQ(b.Champ("Text1"), " 700  " + b.e.cadran.Catalogue_Cadrans.Denomination(700));
+    const int g = b.e.cadran.Catalogue_Indications.Graphisme(3030);
+    ASSERT_NE(g, 0);
+    EXPECT_EQ(b.Champ("Text3").rfind(TexteNombre(g) + "  ", 0), 0u);
+    EXPECT_GT(b.Champ("Text3").size(), TexteNombre(g).size() + 3);
+    EXPECT_EQ(b.Champ("Text4"), " 48.83");
+    EXPECT_EQ(b.Champ("Text5"), "-2.33");
+    EXPECT_EQ(b.Champ("Text6"), "-28");
+    EXPECT_EQ(b.Champ("Text7"), " 90");
+    EXPECT_EQ(b.Champ("Text8"), " 30");
+    EXPECT_EQ(b.Champ("Text9"), " 30");
+    EXPECT_EQ(b.Champ("Text10"), "Paris (Observatoire) ");
+    EXPECT_EQ(b.Champ("Text11"), "+0.25");
+    EXPECT_EQ(b.Champ("Text12"), "-12.346");
+    EXPECT_EQ(b.Champ("Text13"), "-0");  // the legacy text of 0
+    EXPECT_EQ(b.Champ("Text23"), " 1");
+    // A vertical wall declining 28°: the polar axis (north, tilted by the
+    // latitude) makes with the wall the angle whose sine is its component
+    // along the wall's normal.
+    const double rad = std::acos(-1.0) / 180, phi = 48.83 * rad, dg = -28 * rad;
+    const double axe[3] = {0, std::cos(phi), std::sin(phi)};    // east, north, up
+    const double normale[3] = {std::sin(dg), -std::cos(dg), 0};  // horizontal, towards the south
+    const double psi = std::asin(std::fabs(axe[0] * normale[0] + axe[1] * normale[1] + axe[2] * normale[2])) / rad;
+    EXPECT_NEAR(std::fabs(LireNombre(b.Champ("Text15"))), psi, 0.0006);
+    // The instant of page 3's texts, and the message line emptied.
+    EXPECT_EQ(b.Champ("Text19"), b.e.reglages.TxtJour);
+    EXPECT_EQ(b.Champ("Text21"), b.e.reglages.TxtAn);
+    EXPECT_EQ(b.Champ("Text22"), "");
+    EXPECT_NE(b.e.astre.Epsi, 0);
+    EXPECT_TRUE(b.pages->Page7().isVisible());
+}
+
+// The instant fields: the fill rewrites them only when the day reads 0; a
+// year emptied alone is refilled by nothing, so the graphism is computed for
+// the year 0.
+TEST(Page7, ChampsDeLInstant) {
+    Banc b;
+    b.Clic("Command2");
+    Form7& p = b.p7();
+    p.EcrireTexte("Text18", "8");
+    p.EcrireTexte("Text20", "3");
+    b.Clic("Command2");
+    EXPECT_EQ(b.Champ("Text18"), "8");  // the day is filled: kept
+    p.EcrireTexte("Text19", "");
+    b.Clic("Command2");
+    EXPECT_EQ(b.Champ("Text18"), b.e.reglages.TxtHeureDecimale);
+    EXPECT_EQ(b.Champ("Text19"), " 21");
+    EXPECT_EQ(b.Champ("Text20"), " 6");
+
+    p.EcrireTexte("Text21", "");
+    const int bips = b.t.systeme.bips;
+    b.Clic("Command3");
+    EXPECT_EQ(b.t.systeme.bips - bips, 4);
+    EXPECT_EQ(b.Champ("Text21"), "");
+    EXPECT_EQ(b.Instants(), (std::vector<std::string>{"instant 0 6 21 10.5"}));
+    // Page 3's texts now hold the instant just used.
+    EXPECT_EQ(b.e.reglages.TxtAn, " 0");
+    EXPECT_EQ(b.e.reglages.TxtHeureDecimale, " 10.5");
+}
+
+// Two composes append the graphism twice; the presentation draws the file
+// once on page 8 and a second click does nothing; the step colours follow.
+TEST(Page7, ComposerDeuxFoisEtPresenter) {
+    Banc b;
+    Form7& p = b.p7();
+    EXPECT_EQ(p.CouleurBouton("Command5"), CouleurPage7::PasEncore);
+    EXPECT_EQ(p.CouleurBouton("Command4"), CouleurPage7::EffacerArme);
+    b.Clic("Command5");  // nothing composed yet
+    EXPECT_TRUE(b.journal.empty());
+    b.Clic("Command3");
+    EXPECT_EQ(p.CouleurBouton("Command5"), CouleurPage7::Presenter);
+    p.EcrireTexte("Text21", "2030");
+    b.Clic("Command3");
+    EXPECT_EQ(b.Instants(), (std::vector<std::string>{"instant 2026 6 21 10.5", "instant 2030 6 21 10.5"}));
+    EXPECT_EQ(b.journal, (std::vector<std::string>{ActionCatalogue::Page4EffacementArme,
+                                                   ActionCatalogue::Page4EffacementArme}));
+    b.journal.clear();
+    b.Clic("Command5");
+    b.Clic("Command5");
+    EXPECT_EQ(b.journal, (std::vector<std::string>{ActionPage::DessinPage8}));
+    EXPECT_EQ(p.CouleurBouton("Command5"), CouleurPage7::PasEncore);
+    EXPECT_EQ(b.e.graphismes.TexteTempsCalcul, "");
+    EXPECT_EQ(b.Champ("Text22"), "");
+}
+
+// The erase: No changes nothing; Yes erases the file and marks the button,
+// refilling nothing while the year field holds a year, and refilling (two
+// beeps) when it reads 0. Page 4's erase marks it too.
+TEST(Page7, Effacer) {
+    Banc b;
+    Form7& p = b.p7();
+    b.Clic("Command3");
+    p.EcrireTexte("Text1", "vérifié");
+    b.t.dialogues.Message(QuestionEffacerFichier, Reponse::Non);
+    b.Clic("Command4");
+    EXPECT_EQ(b.Instants().size(), 1u);
+    EXPECT_EQ(p.CouleurBouton("Command4"), CouleurPage7::EffacerArme);
+    EXPECT_EQ(b.e.reglages.ReponseTexte, "7");
+    b.t.dialogues.Message(QuestionEffacerFichier, Reponse::Oui);
+    int bips = b.t.systeme.bips;
+    b.Clic("Command4");
+    EXPECT_TRUE(b.t.dialogues.Epuise());
+    EXPECT_TRUE(b.Instants().empty());
+    EXPECT_EQ(p.CouleurBouton("Command4"), CouleurPage7::Efface);
+    EXPECT_EQ(b.Champ("Text1"), "vérifié");
+    EXPECT_EQ(b.t.systeme.bips, bips);
+    p.EcrireTexte("Text21", "0");
+    b.t.dialogues.Message(QuestionEffacerFichier, Reponse::Oui);
+    bips = b.t.systeme.bips;
+    b.Clic("Command4");
+    EXPECT_EQ(b.t.systeme.bips - bips, 2);
+    EXPECT_NE(b.Champ("Text1"), "vérifié");
+
+    b.Clic("Command3");
+    EXPECT_EQ(p.CouleurBouton("Command4"), CouleurPage7::EffacerArme);
+    b.actions.Executer(b.e, ActionCatalogue::Page7EffacementFait);
+    EXPECT_EQ(p.CouleurBouton("Command4"), CouleurPage7::Efface);
+}
+
+// No indication chosen: page 6, nothing computed. An abandoned computation
+// leaves the step colours as they were.
+TEST(Page7, SansIndicationOuCalculAbandonne) {
+    Banc b;
+    b.e.cadran.Numéro_Indication = 0;
+    b.Clic("Command3");
+    EXPECT_EQ(b.journal, (std::vector<std::string>{ActionPage::Page6}));
+    EXPECT_TRUE(b.Instants().empty());
+
+    b.e.cadran.Numéro_Indication = 3030;
+    b.Clic("Command3");
+    EXPECT_EQ(b.p7().CouleurBouton("Command5"), CouleurPage7::Presenter);
+    EnregistrerGenerateurFamille(b.e, 2, [](Etat&) { throw ActionAbandonnee("abandon", Boutons::OK, ""); });
+    b.t.dialogues.Message("abandon");
+    b.Clic("Command3");
+    EXPECT_TRUE(b.t.dialogues.Epuise());
+    EXPECT_EQ(b.p7().CouleurBouton("Command5"), CouleurPage7::Presenter);
+    EXPECT_EQ(b.Champ("Text22"), "");
+    EXPECT_EQ(b.Instants().size(), 1u);
+}
+
+// Back to page 6 carries the year only.
+TEST(Page7, RetourPage6AvecLAnnee) {
+    Banc b;
+    b.Clic("Command2");
+    b.p7().EcrireTexte("Text21", "2030");
+    b.p7().EcrireTexte("Text20", "11");
+    b.e.instant.Mo = 6;
+    b.e.instant.Jo = 21;
+    b.e.instant.He = 10.5;
+    b.Clic("Command6");
+    EXPECT_EQ(b.e.instant.An, 2030);
+    EXPECT_EQ(b.e.instant.Mo, 6);
+    EXPECT_EQ(b.e.instant.Jo, 21);
+    EXPECT_EQ(b.e.instant.He, 10.5);
+    EXPECT_EQ(b.journal, (std::vector<std::string>{ActionPage::Page6}));
+    b.p7().Menu("MnuRetourPage1")->trigger();
+    EXPECT_EQ(b.page1, 1);
+    b.Clic("Command1");
+    b.Clic("Command7");
+    EXPECT_EQ(b.quitter, 2);
+}
+
+// Each option writes its flag; the inversions warn first; "Oui" of air to
+// water holds only on a dial that may hold water.
+TEST(Page7, Options) {
+    Banc b;
+    Form7& p = b.p7();
+    struct Cas {
+        const char* option;
+        int* drapeau;
+        int valeur;
+    };
+    const Cas cas[] = {
+        {"Option2", &b.e.dessin.SoleilSousPlan, -1},   {"Option1", &b.e.dessin.SoleilSousPlan, 0},
+        {"Option10", &b.e.noyau.AvecRefraction, -1},   {"Option9", &b.e.noyau.AvecRefraction, 0},
+        {"Option12", &b.e.dessin.CarreAllegeDemiHeures, -1}, {"Option11", &b.e.dessin.CarreAllegeDemiHeures, 0},
+        {"Option6", &b.e.dessin.InverserX, -1},        {"Option5", &b.e.dessin.InverserX, 0},
+        {"Option8", &b.e.dessin.InverserY, -1},        {"Option7", &b.e.dessin.InverserY, 0},
+    };
+    for (const Cas& c : cas) {
+        const std::string o = c.option;
+        if (o == "Option6" || o == "Option8") b.t.dialogues.Message(MessageInversion());
+        *c.drapeau = 7;
+        QTest::mouseClick(p.Option(c.option), Qt::LeftButton);
+        EXPECT_EQ(*c.drapeau, c.valeur) << c.option;
+        EXPECT_TRUE(b.t.dialogues.Epuise()) << c.option;
+    }
+    EXPECT_EQ(b.t.dialogues.Journal().back().boutons, Boutons::OK | Boutons::Critique);
+
+    b.e.dimensions.Eau_Possible = 0;
+    b.e.dessin.AirEau = 7;
+    b.t.dialogues.Message(MessageEauImpossible);
+    QTest::mouseClick(p.Option("Option4"), Qt::LeftButton);
+    EXPECT_TRUE(b.t.dialogues.Epuise());
+    EXPECT_EQ(b.e.dessin.AirEau, 0);
+    EXPECT_TRUE(p.Option("Option3")->isChecked());
+    EXPECT_FALSE(p.Option("Option4")->isChecked());
+    EXPECT_EQ(b.t.dialogues.Journal().back().boutons, Boutons::OK);
+    b.e.dimensions.Eau_Possible = -1;
+    QTest::mouseClick(p.Option("Option4"), Qt::LeftButton);
+    EXPECT_EQ(b.e.dessin.AirEau, -1);
+    QTest::mouseClick(p.Option("Option3"), Qt::LeftButton);
+    EXPECT_EQ(b.e.dessin.AirEau, 0);
+}
+
+// What the generators of a chosen date reach: the four fields read and
+// written, the fill, the pointer; the state without the page finds nothing.
+TEST(Page7, LienDesGenerateurs) {
+    auto b = std::make_unique<Banc>();
+    const LienPage7& l = b->e.dessin.Page7;
+    EXPECT_EQ(l.Lire().Jour, "Text19");  // the page made at its first use
+    l.Ecrire({"9", "1", "3", "2026"});
+    EXPECT_EQ(b->Champ("Text18"), "9");
+    EXPECT_EQ(b->Champ("Text21"), "2026");
+    l.Ecrire({"9", "0", "3", "2026"});
+    l.RemplirPage();
+    EXPECT_EQ(b->Champ("Text19"), " 21");
+    EXPECT_EQ(b->Champ("Text1").rfind(" 700  ", 0), 0u);
+    l.Pointeur(true);
+    EXPECT_EQ(b->pages->Page7().cursor().shape(), Qt::WaitCursor);
+    l.Pointeur(false);
+    EXPECT_EQ(b->pages->Page7().cursor().shape(), Qt::ArrowCursor);
+    Etat& e = b->e;
+    b->pages.reset();
+    EXPECT_EQ(e.dessin.Page7.Lire().Jour, "");
+}
+
+// Bad instants typed on the page: letters, an empty year, the month 13, the
+// year 1e9, computed by a real generator that reads the page's instant (the
+// ellipse of one date of the analemmatic dial); no crash, no endless loop,
+// and the page ready for the next step.
+TEST(Page7, InstantsErrones) {
+    Banc b;
+    // Every box answered by its default (Yes for the questions).
+    struct ReponsesParDefaut final : Dialogues {
+        int MsgBox(const std::string&, int, const std::string&) override { return Reponse::Oui; }
+        std::string InputBox(const std::string&, const std::string&, const std::string& d) override { return d; }
+    } parDefaut;
+    b.e.ui = &parDefaut;
+    b.e.cadran.Typca = 930;
+    Tableau(b.e);
+    int indication = 0;
+    for (int n = 3000; n <= 4980 && indication == 0; n += 10)
+        if (b.e.cadran.Catalogue_Indications.Graphisme(n) == 5640) indication = n;
+    ASSERT_NE(indication, 0);
+    b.e.cadran.Numéro_Indication = indication;
+    b.Clic("Command2");
+    struct Cas {
+        std::string heure, jour, mois, annee;
+    };
+    for (const Cas& c : {Cas{"midi", "abc", "juin", "2026"}, Cas{"12", "21", "6", ""}, Cas{"12", "21", "13", "2026"},
+                         Cas{"12", "21", "6", "1e9"}}) {
+        Form7& p = b.p7();
+        p.EcrireTexte("Text18", c.heure);
+        p.EcrireTexte("Text19", c.jour);
+        p.EcrireTexte("Text20", c.mois);
+        p.EcrireTexte("Text21", c.annee);
+        b.Clic("Command3");
+        // Whatever the generator made of it, the page is at the next step.
+        EXPECT_EQ(p.CouleurBouton("Command5"), CouleurPage7::Presenter) << c.annee << " " << c.mois;
+        for (const std::string& ligne : {LireTout(Fichier_XY(b.e))}) {
+            EXPECT_EQ(ligne.find("nan"), std::string::npos);
+            EXPECT_EQ(ligne.find("inf"), std::string::npos);
+        }
+    }
+}
+
+// captures/page7.png after a fill and a compose: the fields written, the
+// option frames in their colours, the presentation button green.
+TEST(Page7, Capture) {
+    const fs::path sortie = fs::current_path() / "captures";
+    fs::create_directories(sortie);
+    Banc b;
+    b.Clic("Command3");
+    Form7& p = b.p7();
+    QApplication::processEvents();
+    const QImage image = p.grab().toImage();
+    ASSERT_TRUE(image.save(QString::fromStdString((sortie / "page7.png").string())));
+    auto couleurAuCentre = [&](QWidget* w) {
+        const QPoint c = w->mapTo(&p, QPoint(w->width() / 2, w->height() - 4));
+        return image.pixelColor(c);
+    };
+    EXPECT_EQ(couleurAuCentre(p.Bouton("Command5")), QColor(0x80, 0xFF, 0x80));
+    EXPECT_EQ(couleurAuCentre(p.Bouton("Command6")), QColor(0x00, 0xFF, 0x00));
+    EXPECT_EQ(couleurAuCentre(p.Bouton("Command4")), QColor(0xC0, 0xC0, 0xFF));  // &HFFC0C0
+    const QPoint cadre3 = p.Cadre("Frame3")->mapTo(&p, QPoint(6, p.Cadre("Frame3")->height() - 6));
+    // The frames' own shading may move a channel by a few units.
+    auto proche = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) <= 6 && std::abs(a.green() - b.green()) <= 6 &&
+               std::abs(a.blue() - b.blue()) <= 6;
+    };
+    EXPECT_TRUE(proche(image.pixelColor(cadre3), QColor(0xFF, 0xC0, 0xFF)));
+    const QPoint cadre10 = p.Cadre("Frame10")->mapTo(&p, QPoint(6, p.Cadre("Frame10")->height() - 6));
+    EXPECT_TRUE(proche(image.pixelColor(cadre10), QColor(0xC0, 0xFF, 0xFF)));  // &HFFFFC0
+    // The place written in its field: dark pixels of its text.
+    QWidget* lieu = p.Texte("Text10");
+    int sombres = 0;
+    for (int x = 4; x < 80; ++x)
+        for (int y = 2; y < lieu->height() - 2; ++y)
+            sombres += image.pixelColor(lieu->mapTo(&p, QPoint(x, y))).lightness() < 100;
+    EXPECT_GT(sombres, 10);
+}
