@@ -1,6 +1,7 @@
 #include "app/actions_enregistrees.h"
 
 #include "app/demarrage.h"
+#include "app/horloge_legale.h"
 #include "app/dispatch.h"
 #include "app/parametres.h"
 #include "bodies/table_lune_annuelle.h"
@@ -31,6 +32,7 @@
 #include "graphics/graphismes_fami1.h"
 #include "reports/calendriers.h"
 #include "reports/tables_soleil.h"
+#include "texts/banc_procedures.h"
 #include "texts/bibliographie.h"
 #include "texts/demonstrations.h"
 #include "texts/devises.h"
@@ -65,6 +67,20 @@ void Exemples_Numeriques(Etat& e) {
     double angle = 0;
     ArcdeScaphé(e, e.astre.GKS, 1.8, angle);
 }
+
+namespace {
+
+// The procedure tests reach the main window's procedures through these links.
+void BrancherTestsProcedures(Etat& e) {
+    LiensTextes& l = e.textes.liens;
+    l.Constantes = Constantes;
+    l.AdresseSurDisqueDur = [](Etat& et) { AdresseSurDisqueDur(et); };
+    l.DateEtHeureParLOrdinateur = DateEtHeureParLOrdinateur;
+    l.JDA = [](Etat& et, double Jo, double Mo, double An) { JDA(et, Jo, Mo, An); };
+    l.Soleil_Maintenant = Soleil_Maintenant;
+}
+
+}  // namespace
 
 void EnregistrerActionsCalcul(TableActions& actions) {
     // Core: the instant of a solar longitude (page 3's zodiacal date).
@@ -121,6 +137,11 @@ void EnregistrerActionsCalcul(TableActions& actions) {
     actions.Enregistrer("Texte_Generalites", Texte_Generalites);
     actions.Enregistrer("Texte_Bibliographie", Texte_Bibliographie);
     actions.Enregistrer("Texte_Devises", Texte_Devises);
+    // The procedure tests: page 3's code 0.
+    actions.Enregistrer("Tests_Procedures", [](Etat& e) {
+        BrancherTestsProcedures(e);
+        Tests_Procedures(e);
+    });
 }
 
 void EnregistrerDemonstrations(TableActions& actions, Etat& e) {

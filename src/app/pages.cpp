@@ -82,6 +82,7 @@ void Pages::LegendeCommande13(const std::string& legende) { Page3().EcrireLegend
 void Pages::FondCommande13(long bbggrr) { Page3().Fond("Command13", bbggrr); }
 
 void EnregistrerRapportsPage1(TableActions& actions, Pages& pages) {
+    pages.e.textes.liens.ZoneRapport = [&pages](const std::string& texte) { pages.ZoneRapport(texte); };
     actions.Enregistrer("Rapport_PhasesLune", [&pages](Etat& e) {
         pages.ZoneRapport("");
         Rapport_PhasesLune(e);
