@@ -26,6 +26,8 @@
 #include "graphics/accessoires.h"
 #include "graphics/contours.h"
 #include "graphics/etude_angles_horaires.h"
+#include "graphics/families/cadrans_azimut.h"
+#include "graphics/families/graphes_annee.h"
 #include "graphics/families/graphismes_fami2.h"
 #include "graphics/families/graphismes_fami9.h"
 #include "graphics/graphismes.h"
@@ -169,6 +171,9 @@ void EnregistrerGraphismes(Etat& e) {
     EnregistrerGenerateurFamille(e, 1, Graphismes_Fami1);
     EnregistrerGenerateurFamille(e, 4, Graphismes_Fami4);
     EnregistrerGenerateurFamille(e, 9, Graphismes_Fami9);
+    EnregistrerGenerateurFamille(e, 11, Graphismes_Fami11);
+    EnregistrerGenerateurFamille(e, 13, Graphismes_Fami13);
+    EnregistrerGenerateurFamille(e, 15, Graphismes_Fami15);
 }
 
 void EnregistrerActionsDessin(TableActions& actions, std::function<void(const std::string&)> zoneRapport) {

@@ -44,7 +44,8 @@ void Calcul_xy_Fami11(Etat& e) {
         case 1610: {
             if (L > 180) L = 360 - L;
             const double c = e.graphismes.GrosseurAraignee / 8;
-            SelonAzimut(e, (1 - c) * L / 180 + c);
+            p.RayonAraignee = (1 - c) * L / 180 + c;
+            SelonAzimut(e, p.RayonAraignee);
             break;
         }
         case 1630:
@@ -54,7 +55,8 @@ void Calcul_xy_Fami11(Etat& e) {
             p.Yk = d.Option_Fami11 != 0 ? -(s.De + 24) / 14 * d.Va1 : -s.Lv / 100 * d.Va1;
             break;
         case 1700:
-            SelonAzimut(e, (1 - 0.3) * L / 360 + 0.3);
+            p.RayonAraignee = (1 - 0.3) * L / 360 + 0.3;
+            SelonAzimut(e, p.RayonAraignee);
             break;
         default:
             PointNonCalcule(e, "Non programmé, cadran type : " + TexteNombre(e.cadran.Typca));

@@ -65,6 +65,10 @@ struct EtatGraphismes {
     int ModeAzimutFixe = 0;        // -1 while the line of one chosen azimuth is drawn
     double OrdonneeGraphe = 0;     // value plotted at the current point of a graph
     double JourGraphe = 0;         // its day of the year
+    // -1 while the year of the equation-of-time graphs stands answered (no
+    // other graph drawn since); the year answered is kept beside it.
+    int AnneeDejaDemandee = 0;
+    double AnneeDemandee = 0;
     double CotePortable = 0;       // size of the portable altitude dial, mm; 0 when none
     int ReponseOuiNon = 0;         // code of the last Yes/No answer of a generator (6 yes, 7 no)
     // Declination limit (1..3) of the hours counted from sunrise or sunset,

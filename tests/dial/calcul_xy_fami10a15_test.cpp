@@ -66,7 +66,7 @@ TEST(CalculXyFami10a15, Araignees) {
         SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(c.Lv));
         EXPECT_TRUE(Proche(b.Xk(), 0.5 * c.r, 1e-12));
         EXPECT_TRUE(Proche(b.Yk(), -std::cos(g3::Rad(30)) * c.r, 1e-12));
-        EXPECT_EQ(b.e.point.RayonAraignee, c.type == 1600 ? c.r : 9);
+        EXPECT_EQ(b.e.point.RayonAraignee, c.r);  // kept for the comments of every spider
     }
     // The monofilar dial: y is the date, by the declination for the
     // figure-eights, by the longitude for the year's sinuous lines.

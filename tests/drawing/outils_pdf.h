@@ -3,6 +3,7 @@
 // (installed by the scripts): a command's output, and the page's size.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -12,14 +13,20 @@
 
 namespace outils_pdf {
 
-// What `commande` writes on its standard output; the test fails when it does
-// not succeed.
+// What `commande` writes on its standard output, read through a pipe (tests
+// running side by side share no file); the test fails when it does not succeed.
 inline std::string Sortie(const std::string& commande) {
-    const std::filesystem::path f = std::filesystem::absolute("impression/sortie.txt");
-    std::filesystem::create_directories(f.parent_path());
-    EXPECT_EQ(std::system((commande + " > '" + f.string() + "'").c_str()), 0)
-        << commande << " (poppler-utils is installed by the scripts)";
-    return LireTout(f);
+    std::string sortie;
+    FILE* flux = popen(commande.c_str(), "r");
+    if (flux == nullptr) {
+        ADD_FAILURE() << commande;
+        return sortie;
+    }
+    char tampon[4096];
+    std::size_t n;
+    while ((n = std::fread(tampon, 1, sizeof tampon, flux)) > 0) sortie.append(tampon, n);
+    EXPECT_EQ(pclose(flux), 0) << commande << " (poppler-utils is installed by the scripts)";
+    return sortie;
 }
 
 // The size of the PDF's page in points, as pdfinfo reports it; 0 x 0 (and a

@@ -23,6 +23,7 @@
 #include "app/banc_pages.h"
 #include "app/page1.h"
 #include "banc_style_ponctuel.h"
+#include "programme_pages.h"
 #include "catalogue/page4.h"
 #include "catalogue/page6.h"
 #include "core/sexagesimal.h"
@@ -37,43 +38,10 @@ using namespace banc_style;
 
 namespace {
 
-// The program's pages in a fresh working directory, registered as main
-// registers them.
-struct Programme {
-    banc::RepertoireDeTravail rep;
-    EtatDeTest t;
-    Etat& e = t.e;
-    TableActions actions;
-    Pages pages{e, actions};
-    std::unique_ptr<PagesCatalogue> catalogue;
-    std::unique_ptr<PagesCadran> cadran;
-    std::unique_ptr<PagesDessin> dessin;
-
-    Programme() {
-        t.horloge.utc = {2026, 12, 12, 10, 30, 0};
-        t.horloge.local = {2026, 12, 12, 11, 30, 0};
-        t.horloge.secondes = 41400;
-        pages.Quitter = [] {};
-        EnregistrerGeometrieCadran(e);
-        EnregistrerGraphismes(e);
-        EnregistrerActionsCalcul(actions);
-        EnregistrerActionsDessin(actions, [this](const std::string& texte) { pages.ZoneRapport(texte); });
-        catalogue = EnregistrerPagesCatalogue(pages, actions);
-        cadran = EnregistrerPageParametres(pages, actions);
-        dessin = EnregistrerPageDessin(pages, actions);
-    }
-};
-
 template <class Page>
 void Montree(Page& p) {
     ASSERT_TRUE(p.isVisible());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&p));
-}
-
-int LigneDuNumero(const std::vector<std::string>& lignes, int n) {
-    for (std::size_t i = 0; i < lignes.size(); ++i)
-        if (Numero_De_Ligne(lignes[i]) == n) return static_cast<int>(i);
-    return -1;
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+#pragma once
+// The graphs of family 15: the year graphs in cartesian coordinates of the
+// pseudo-types 2500 (equation of time) and 2510 (lunistices), and the clock
+// face of type 2400 with its sunrise, sunset, prayer and transit curves.
+//
+// Graphismes_Fami15 draws in ordinary precision; for the equation-of-time
+// curves (6620) it asks the year once while those curves follow one another,
+// and on leaving it puts the year of the instant back (An and its text
+// TxtAn). Cases: 6600 the graph sheet, 6610 the entries into the thirds of
+// seasons, 6620 the equation of time and its two components, 6630 the
+// declinations of the Sun and the Moon, 6640 the age of the Moon; 5190,
+// 5620, 6160, 6480 and 6490 the clock face. It follows
+// graphics/contrat_generateur.h.
+#include <string>
+
+#include "core/textes.h"
+
+struct Etat;
+
+void Graphismes_Fami15(Etat& e);
+
+namespace graphes {
+// The cases of the clock face (type 2400).
+void CadranHorloge(Etat& e);     // 5190
+void CerclesDates(Etat& e);      // 5620
+void LeversCouchers(Etat& e);    // 6480
+void PrieresIslam(Etat& e);      // 6160
+void Passages(Etat& e);          // 6490
+}  // namespace graphes
+
+inline const std::string QuestionAnneeGraphe = "   Préférer la prochaine année bissextile + 2  : ";
+inline const std::string TitreAnneeGraphe = "Année ";
+inline const std::string MessageVerticalesGraphe =
+    "Lignes verticale les 1er, 11 et 21 à zéro heure,  si échelle > = 300  une verticale par jour. ";
+inline const std::string MessageIndicationFami15 = " ZidIrAdad  Numéro_Indication fami 15";
+inline const std::string MessageCasNonProgrammes = " Cas non programmés";
+// A year beyond this (either side of 0) is refused by the graphs, with a
+// message: the calendar and the Sun's series mean nothing so far away. An
+// answer to the curves' question beyond it keeps the year of the instant; a
+// year of the instant beyond it draws nothing.
+inline constexpr double AnneeLimiteGraphes = 100000;
+inline const std::string MessageAnneeGrapheHorsLimites = " L'année doit être comprise entre -100000 et 100000. ";

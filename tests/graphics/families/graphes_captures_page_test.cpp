@@ -1,0 +1,236 @@
+// The graphs of family 15, the azimuth spider, the cavity and the clock face
+// as a user reaches them, offscreen: page 1's graph menu, the year answered,
+// page 6's express drawing, page 8's picture saved in captures/ with a few
+// pixels checked where the curves must be.
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/actions_enregistrees.h"
+#include "app/banc_pages.h"
+#include "app/page1.h"
+#include "banc_style_ponctuel.h"
+#include "programme_pages.h"
+#include "catalogue/page4.h"
+#include "catalogue/page6.h"
+#include "dial/page5.h"
+#include "drawing/dessin_ecran.h"
+#include "drawing/page8.h"
+#include "catalogue/tableau_indications.h"
+#include "core/plan_cadran.h"
+#include "graphics/families/cadrans_azimut.h"
+#include "graphics/families/graphes_annee.h"
+#include "platform/qt/formulaire.h"
+#include "support/qt/dessin_fichier_xy.h"
+
+using namespace banc_style;
+
+namespace {
+
+// Page 8's picture saved, and the pixel of a drawing point on it.
+struct Image8 {
+    QImage im;
+    std::function<QPoint(double, double)> pixel;
+    bool CouleurPres(double x, double y, int couleur) const {
+        const QPoint p = pixel(x, y);
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (im.valid(p.x() + dx, p.y() + dy) &&
+                    im.pixelColor(p.x() + dx, p.y() + dy) == CouleurPaletteQt(CouleurSurFond(couleur, true)))
+                    return true;
+        return false;
+    }
+};
+
+// The captures' folder of the test build, taken before the program's
+// working directory replaces the current one.
+fs::path DossierCaptures() {
+    const fs::path sortie = fs::current_path() / "captures";
+    fs::create_directories(sortie);
+    return sortie;
+}
+
+Image8 Capturer(Programme& prog, const fs::path& sortie, const std::string& nom) {
+    EXPECT_TRUE(prog.dessin->Page8Chargee());
+    Form8& p8 = prog.dessin->Page8();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&p8));
+    QApplication::processEvents();
+    EXPECT_TRUE(p8.grab().toImage().save(QString::fromStdString((sortie / (nom + ".png")).string())));
+    const QImage im = p8.Image("Picture1")->Image();
+    Surface& s = p8.Dessin();
+    const double parMm = im.width() / s.LargeurMm();
+    Etat* e = &prog.e;
+    return {im, [e, &s, parMm](double x, double y) {
+                const PointPlace q = PlacerPoint(*e, x, -y, VueEcran(*e, s));
+                return QPoint(static_cast<int>(std::lround(q.X * parMm)), static_cast<int>(std::lround(q.Y * parMm)));
+            }};
+}
+
+}  // namespace
+
+TEST(GraphesCapturesPage, EquationDuTempsDuMenuALaPage8) {
+    const fs::path sortie = DossierCaptures();
+    Programme prog;
+    Etat& e = prog.e;
+    DialoguesScriptes& d = prog.t.dialogues;
+    d.MessageContenant(" Création fichier paramètres ").Message("Absence de paramètre précédemment enregistrés.");
+    prog.pages.Page1().show();
+
+    // Page 1's graph menu: the file kept, the sheet's size taken, the year answered.
+    d.Message("Absence de paramètre précédemment enregistrés.")
+        .MessageContenant("effacer le fichier graphisme", Reponse::Non)
+        .SaisieContenant("allonger l'axe des dates", "")
+        .SaisieContenant(" Largeur du plan", "")
+        .SaisieContenant("Préférer la prochaine année bissextile", "2026");
+    prog.pages.Page1().Menu_Click("MnuEqduT");
+    ASSERT_EQ(e.cadran.Typca, 2500);
+    ASSERT_TRUE(prog.catalogue->Page6Chargee());
+    Form6& p6 = prog.catalogue->Page6();
+    for (int n : {4400, 4410, 4430}) {
+        const int i = LigneDuNumero(p6.Lignes(), n);
+        ASSERT_GE(i, 0) << n;
+        p6.Cocher(i, true);
+    }
+    // The sheet, then two curves of the equation of time: one year question.
+    d.Message(MessageVerticalesGraphe).SaisieContenant(QuestionAnneeGraphe, "2026");
+    QTest::mouseClick(p6.Bouton("Command9"), Qt::LeftButton);
+    EXPECT_TRUE(d.Epuise());
+    std::size_t questions = 0;
+    for (const auto& b : d.Journal()) questions += b.titre == TitreAnneeGraphe;
+    EXPECT_EQ(questions, 2u);  // page 1's and the curves' one
+
+    const std::string fichier = LireTout(Fichier_XY(e));
+    std::vector<PointXY> eq, rc;
+    for (const PointXY& p : Records(fichier)) {
+        if (Commence(p.Commentaire, " Eq  du T ")) eq.push_back(p);
+        if (Commence(p.Commentaire, " réduction au centre ")) rc.push_back(p);
+    }
+    ASSERT_EQ(eq.size(), 366u);
+    ASSERT_EQ(rc.size(), 366u);
+    const Image8 c = Capturer(prog, sortie, "page8_graphique_2500");
+    int vus = 0;
+    for (std::size_t k = 30; k < 366; k += 60) {
+        vus += c.CouleurPres(eq[k].x, eq[k].y, 12);
+        vus += c.CouleurPres(rc[k].x, rc[k].y, 9);
+    }
+    EXPECT_GE(vus, 10);
+    // Month numbers are written under the sheet: the picture holds text there.
+    EXPECT_EQ(e.dessin.Tables_Etiquettes.TabNombresGraphisme.Lire(6, 0, 1, 0), 1);
+}
+
+namespace {
+
+// A dial of type `type` set up as page 5 leaves it (place Paris, the plane,
+// the unit), then page 6 filled for it and the indications ticked; the
+// express drawing of the ticked lines.
+void DessinExpress(Programme& prog, int type, double Dg, double Z, double unite, const std::vector<int>& indications) {
+    Etat& e = prog.e;
+    e.lieu.Phi = 48.83;
+    e.lieu.Lg = -2.33;
+    e.plan.Dg = Dg;
+    e.plan.Z = Z;
+    Coordonnées_CHE(e);
+    e.cadran.Typca = type;
+    e.dimensions.Unite = unite;
+    e.dimensions.Va1 = 1;
+    Tableau(e);
+    prog.actions.Executer(e, ActionPage::Page6Graphique);
+    ASSERT_TRUE(prog.catalogue->Page6Chargee());
+    Form6& p6 = prog.catalogue->Page6();
+    for (int n : indications) {
+        const int i = LigneDuNumero(p6.Lignes(), n);
+        ASSERT_GE(i, 0) << n;
+        p6.Cocher(i, true);
+    }
+    QTest::mouseClick(p6.Bouton("Command9"), Qt::LeftButton);
+}
+
+std::vector<PointXY> Commencant(const std::string& fichier, const std::string& debut) {
+    std::vector<PointXY> v;
+    for (const PointXY& p : Records(fichier))
+        if (Commence(p.Commentaire, debut) && p.Pointilles != 5) v.push_back(p);
+    return v;
+}
+
+}  // namespace
+
+TEST(GraphesCapturesPage, AraigneeDeLaPage6ALaPage8) {
+    const fs::path sortie = DossierCaptures();
+    Programme prog;
+    DialoguesScriptes& d = prog.t.dialogues;
+    d.MessageContenant(" Création fichier paramètres ").Message("Absence de paramètre précédemment enregistrés.");
+    prog.pages.Page1().show();
+    d.Saisie(QuestionGrosseurAraignee, "1")
+        .Saisie(QuestionHeuresAzimut, ReponseToutes)
+        .Message(QuestionTiersSaisons, Reponse::Oui);
+    DessinExpress(prog, 1600, 0, 0, 50, {3030, 3340, 3720});
+    EXPECT_TRUE(d.Epuise());
+    const std::string fichier = LireTout(Fichier_XY(prog.e));
+    const auto midi = Commencant(fichier, "Vr. L.   12h");
+    const auto dates = Commencant(fichier, "Arc du calendrier zodiacal");
+    const auto ticks = Commencant(fichier, " Cercle à table d'orientation.");
+    ASSERT_EQ(midi.size(), 400u);  // 401 points, the first a pen-up record
+    ASSERT_GT(dates.size(), 100u);
+    ASSERT_EQ(ticks.size(), 361u * 2u);
+    const Image8 c = Capturer(prog, sortie, "page8_araignee_1600");
+    int vus = 0;
+    for (std::size_t k = 20; k < 400; k += 40) vus += c.CouleurPres(midi[k].x, midi[k].y, midi[k].Couleur);
+    EXPECT_GE(vus, 5);  // the date lines drawn afterwards cross the noon line
+    // The ticks at the south and north points are black.
+    EXPECT_TRUE(c.CouleurPres(0, -58, 0));
+    EXPECT_TRUE(c.CouleurPres(0, 58, 0));
+    // The hour numerals of the lines drawn are anchored.
+    EXPECT_EQ(prog.e.dessin.Tables_Etiquettes.TabChiffresHoraires.Lire(12, 0, 1, 0), 1);
+}
+
+TEST(GraphesCapturesPage, CaviteEtHorloge) {
+    const fs::path sortie = DossierCaptures();
+    {
+        Programme prog;
+        DialoguesScriptes& d = prog.t.dialogues;
+        d.MessageContenant(" Création fichier paramètres ").Message("Absence de paramètre précédemment enregistrés.");
+        prog.pages.Page1().show();
+        DessinExpress(prog, 2015, 0, 0, 30, {3030});
+        EXPECT_TRUE(d.Epuise());
+        const std::string fichier = LireTout(Fichier_XY(prog.e));
+        const Image8 c = Capturer(prog, sortie, "page8_cavite_2015");
+        // The rim, black, and the hour lines, blue in the morning.
+        EXPECT_TRUE(c.CouleurPres(0, 0, 0));
+        int vus = 0, n = 0;
+        for (const PointXY& p : Records(fichier)) {
+            if (p.Gras != 3 || p.Pointilles != 0 || ++n % 25 != 0) continue;
+            vus += c.CouleurPres(p.x, p.y, p.Couleur);
+        }
+        EXPECT_GT(n, 100);
+        EXPECT_GE(vus, n / 25 * 7 / 10);
+    }
+    {
+        Programme prog;
+        DialoguesScriptes& d = prog.t.dialogues;
+        d.MessageContenant(" Création fichier paramètres ").Message("Absence de paramètre précédemment enregistrés.");
+        prog.pages.Page1().show();
+        DessinExpress(prog, 2400, 0, 0, 60, {3080, 4570, 4580, 4440});
+        EXPECT_TRUE(d.Epuise());
+        const std::string fichier = LireTout(Fichier_XY(prog.e));
+        const Image8 c = Capturer(prog, sortie, "page8_horloge_2400");
+        // The outer contour at 3 o'clock, black; the sunrise curve, blue.
+        EXPECT_TRUE(c.CouleurPres(1.19 * 60, 0, 0));
+        const auto levers = Commencant(fichier, " Levers vrais");
+        ASSERT_EQ(levers.size(), 398u);
+        int vus = 0, n = 0;
+        for (std::size_t k = 5; k < levers.size(); k += 40) {
+            if (levers[k].Couleur != 1) continue;
+            ++n;
+            vus += c.CouleurPres(levers[k].x, levers[k].y, 1);
+        }
+        EXPECT_GE(vus, n - 1);
+        EXPECT_EQ(prog.e.dessin.Tables_Etiquettes.TabChiffresHoraires.Lire(6, 0, 1, 0), 1);
+    }
+}
