@@ -1,0 +1,53 @@
+#pragma once
+// The generators of the bifilar dials (family 3), the astrolabes (5), the
+// stereographic and orthographic plates (6), the hats (7), the
+// latitude-independent dial (8), the navicula (10) and the dials with several
+// styles or a moving part (12). Each writes its opening record, then draws
+// its own graphisms; families 3, 5, 6 and 7 hand every other graphism to the
+// shared point-style generator (which opens with a second, identical
+// record), families 8 and 12 answer with their own message and family 10
+// draws nothing more. All follow graphics/contrat_generateur.h.
+#include <string>
+
+#include "core/textes.h"
+
+struct Etat;
+
+void Graphismes_Fami3(Etat& e);
+void Graphismes_Fami5(Etat& e);
+void Graphismes_Fami6(Etat& e);
+void Graphismes_Fami7(Etat& e);
+void Graphismes_Fami8(Etat& e);
+void Graphismes_Fami10(Etat& e);
+void Graphismes_Fami12(Etat& e);
+
+// The generators' own answers to a graphism they do not draw.
+inline const std::string MessageFami8NonProgramme = " Graphismes Fami 8 ZidIrAdad";
+inline std::string MessageFami12NonProgramme(const std::string& numero) {
+    return " Graphisme non programmé, fami12  N° :  " + numero;
+}
+
+// The navicula's questions, messages and usage text.
+inline const std::string QuestionDegresEnPlus =
+    "Latitude de 5 en  5°, (40, 45°,  50° en rouge) pour obtenir des degrés en plus  choisir un  nombre (décimal),  "
+    "cliquer sur OK,  autrement  cliquer sur ANNULER";
+inline const std::string TitreDegresEnPlus = "Degrés de latitude en plus ";
+inline const std::string MessageExplicationsPage1 = " Explications affichées page 1";
+// An answer that would bring a latitude of the network to the pole.
+inline const std::string MessageDegresEnPlusHorsLimites =
+    " Les degrés en plus doivent laisser les latitudes du réseau entre -90° et 90° : donner un nombre "
+    "strictement compris entre -110 et 20. ";
+std::string TexteUsageNavicula();
+
+// The bifilar ring's questions.
+inline const std::string QuestionRayonCouronne =
+    "Donner en unité (cadran / fil équatorial)  le rayon du  cercle le plus petit : ";
+inline const std::string TitreRayonCouronne = "Rayon";
+inline const std::string QuestionTempsVrai = "Voulez-vous tracer les lignes de Temps vrai local ? ";
+inline const std::string TitreTempsVrai = " Angles horaires";
+inline const std::string QuestionAgeCouronne = " Nouvelle Lune  : 0 jour  " + CrLf + " 1er quartier : 7.38 jours  " + CrLf +
+                                           " Pleine Lune  : 14.76 jours " + CrLf +
+                                           " Dernier quartier  : 22.15 jours " + CrLf +
+                                           "  Donner l'âge de la Lune pour voir une position de la courronne :  " +
+                                           CrLf;
+inline const std::string TitreAgeCouronne = " Age Lune";
