@@ -18,15 +18,17 @@
 #include "graphics/families/graphismes_fami3_a_12.h"
 #include "graphics/families/graphismes_fami3_a_12_cas.h"
 
+bool EtoileSurAraignee(double Phi, double De_Astre, double De_Limite, double magnitude) {
+    if (Phi > 0 && De_Astre < De_Limite + 4) return false;
+    if (Phi < 0 && De_Astre > De_Limite - 4) return false;
+    return magnitude < 2.11;
+}
+
+double DiametreDisqueEtoile(double magnitude) { return std::clamp(2.2 - 0.8 * magnitude, 0.3, 2.2); }
+
 namespace fami3a12 {
 
 namespace {
-
-// A star is drawn below this magnitude.
-constexpr double MagnitudeLimite = 2.11;
-
-// The star's disc, mm: brighter is larger.
-double DiametreDisque(double m) { return std::clamp(2.2 - 0.8 * m, 0.3, 2.2); }
 
 // 5020: the rete's stars, each a disc and a symbol of four strokes, with
 // its name beside it; the map is drawn mirrored.
@@ -47,9 +49,7 @@ void Graphisme_5020(Etat& e) {
         a.De_Astre = a.TabEtoiles[r][2];
         Precession_Etoile(e);
         const double m = a.TabEtoiles[r][3];
-        if (Phi > 0 && a.De_Astre < limite + 4) continue;
-        if (Phi < 0 && a.De_Astre > limite - 4) continue;
-        if (!(m < MagnitudeLimite)) continue;
+        if (!EtoileSurAraignee(Phi, a.De_Astre, limite, m)) continue;
         s.De = a.De_Astre;
         s.aH = a.Ad_Astre + 90;
         Azimut_et_hauteur(e);
@@ -57,7 +57,7 @@ void Graphisme_5020(Etat& e) {
         s.ha = 10;
         e.point.EtatJour = "";
         const double x = Arrondi(-e.point.Xk * U, 2), y = Arrondi(e.point.Yk * U, 2);
-        const double d = DiametreDisque(m);
+        const double d = DiametreDisqueEtoile(m);
         StockerNomEtoile(e, r, x - 2, 1 - y);
         StockerDisqueEtoile(e, r, x, -y, d);
 

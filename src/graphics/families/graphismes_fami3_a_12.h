@@ -21,6 +21,12 @@ void Graphismes_Fami8(Etat& e);
 void Graphismes_Fami10(Etat& e);
 void Graphismes_Fami12(Etat& e);
 
+// The rete's choice of a star: on the plate (4° inside the limit
+// declination, on the side of the place's hemisphere) and bright enough.
+bool EtoileSurAraignee(double Phi, double De_Astre, double De_Limite, double magnitude);
+// The diameter of a star's disc, mm: 2.2 - 0.8 m within 0.3 .. 2.2.
+double DiametreDisqueEtoile(double magnitude);
+
 // The generators' own answers to a graphism they do not draw.
 inline const std::string MessageFami8NonProgramme = " Graphismes Fami 8 ZidIrAdad";
 inline std::string MessageFami12NonProgramme(const std::string& numero) {
