@@ -137,11 +137,12 @@ void Graphisme_6320(Etat& e) {
 }  // namespace fami3a12
 
 void Graphismes_Fami8(Etat& e) {
-    switch (OuvrirGraphisme(e)) {
+    const int n = OuvrirGraphisme(e);
+    switch (n) {
         case 5040: fami3a12::Graphisme_5040(e); break;
         case 5680: fami3a12::Graphisme_5680(e); break;
         case 6140: fami3a12::Graphisme_6140(e); break;
         case 6320: fami3a12::Graphisme_6320(e); break;
-        default: e.ui->MsgBox(MessageFami8NonProgramme, Boutons::OK, ""); break;
+        default: e.ui->MsgBox(MessageNonProgrammeFamille(8, n), Boutons::OK, ""); break;
     }
 }

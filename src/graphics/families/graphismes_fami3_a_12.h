@@ -27,11 +27,28 @@ bool EtoileSurAraignee(double Phi, double De_Astre, double De_Limite, double mag
 // The diameter of a star's disc, mm: 2.2 - 0.8 m within 0.3 .. 2.2.
 double DiametreDisqueEtoile(double magnitude);
 
-// The generators' own answers to a graphism they do not draw.
-inline const std::string MessageFami8NonProgramme = " Graphismes Fami 8 ZidIrAdad";
-inline std::string MessageFami12NonProgramme(const std::string& numero) {
-    return " Graphisme non programmé, fami12  N° :  " + numero;
-}
+// What each generator does with a graphism it does not draw: families 3,
+// 5, 6 and 7 hand it to the shared point-style generator (whose own message
+// answers a number it does not know either), family 10 draws nothing more,
+// families 8 and 12 show their own message (OK, no title), the graphism's
+// number after family 12's.
+struct RenvoiNonProgramme {
+    int famille;
+    bool generateurPartage;
+    const char* message;  // nullptr: no message
+    bool avecNumero;
+};
+inline constexpr RenvoiNonProgramme RenvoisNonProgrammes[] = {
+    {3, true, nullptr, false},
+    {5, true, nullptr, false},
+    {6, true, nullptr, false},
+    {7, true, nullptr, false},
+    {8, false, " Graphismes Fami 8 ZidIrAdad", false},
+    {10, false, nullptr, false},
+    {12, false, " Graphisme non programmé, fami12  N° :  ", true},
+};
+// The message of family `famille` for graphism `numero` ("" when none).
+std::string MessageNonProgrammeFamille(int famille, int numero);
 
 // The navicula's questions, messages and usage text.
 inline const std::string QuestionDegresEnPlus =

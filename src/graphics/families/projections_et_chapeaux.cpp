@@ -10,6 +10,14 @@
 #include "graphics/families/graphismes_fami3_a_12.h"
 #include "graphics/families/graphismes_fami3_a_12_cas.h"
 
+std::string MessageNonProgrammeFamille(int famille, int numero) {
+    for (const RenvoiNonProgramme& r : RenvoisNonProgrammes) {
+        if (r.famille != famille || !r.message) continue;
+        return r.message + (r.avecNumero ? TexteNombre(numero) : std::string());
+    }
+    return "";
+}
+
 namespace fami3a12 {
 
 // 6020: 361 radial ticks every degree at radius 1.2, 0° at the bottom and 90°

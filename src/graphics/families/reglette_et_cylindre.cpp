@@ -197,5 +197,5 @@ void Graphismes_Fami12(Etat& e) {
         case 6580: fami3a12::Graphisme_6580_Fami12(e); break;
         default: trace = false; break;
     }
-    if (!trace) e.ui->MsgBox(MessageFami12NonProgramme(TexteNombre(n)), Boutons::OK, "");
+    if (!trace) e.ui->MsgBox(MessageNonProgrammeFamille(12, n), Boutons::OK, "");
 }

@@ -120,9 +120,9 @@ void ToutesLesIndications(int type, double phi, double dg, double z, bool planIm
                 // A graphism not of the family: its front's own answer
                 // (families 8 and 12) or the shared generator's (3, 5, 6, 7).
                 if (fami == 8) {
-                    EXPECT_EQ(prompt, MessageFami8NonProgramme) << cas;
+                    EXPECT_EQ(prompt, " Graphismes Fami 8 ZidIrAdad") << cas;
                 } else if (fami == 12) {
-                    EXPECT_EQ(prompt, MessageFami12NonProgramme(TexteNombre(g))) << cas;
+                    EXPECT_EQ(prompt, " Graphisme non programmé, fami12  N° :  " + TexteNombre(g)) << cas;
                 } else {
                     EXPECT_EQ(prompt, MessageGraphismeNonProgramme(g)) << cas;
                     PartagesAbsents.insert(g);

@@ -329,7 +329,7 @@ TEST(CadranIndependantLatitude, AutreGraphisme) {
     // An indication the type does not offer (graphism 0).
     const int n = 3020;
     ASSERT_EQ(b.e.cadran.Catalogue_Indications.Graphisme(n), 0);
-    b.t.dialogues.Message(MessageFami8NonProgramme);
+    b.t.dialogues.Message(" Graphismes Fami 8 ZidIrAdad");
     b.Dessiner(n);
     const std::vector<PointXY> r = b.RecordsDe(n);
     ASSERT_EQ(r.size(), 1u);

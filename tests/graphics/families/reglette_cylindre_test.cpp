@@ -218,7 +218,7 @@ TEST(CylindreStyles, RenvoiNonProgramme) {
     Banc b;
     b.Type(2060);
     b.e.cadran.Catalogue_Indications.FixerGraphisme(3490, 5120);
-    b.t.dialogues.Message(MessageFami12NonProgramme(" 5120"));
+    b.t.dialogues.Message(" Graphisme non programmé, fami12  N° :   5120");
     b.Dessiner(3490);
     EXPECT_EQ(b.RecordsDe(3490).size(), 1u);
     b.e.cadran.Catalogue_Indications.FixerGraphisme(3490, 5999);
@@ -226,6 +226,20 @@ TEST(CylindreStyles, RenvoiNonProgramme) {
     b.Dessiner(3490);
     EXPECT_EQ(b.RecordsDe(3490).size(), 1u);
     EXPECT_TRUE(b.t.dialogues.Epuise());
+}
+
+// The fronts' answers to a graphism they do not draw, from one table.
+TEST(CylindreStyles, TableDesRenvois) {
+    struct Cas {
+        int famille, numero;
+        const char* message;
+    } cas[] = {{8, 5999, " Graphismes Fami 8 ZidIrAdad"},
+               {12, 5120, " Graphisme non programmé, fami12  N° :   5120"},
+               {12, 0, " Graphisme non programmé, fami12  N° :   0"},
+               {3, 5680, ""},
+               {5, 5260, ""},
+               {10, 5999, ""}};
+    for (const Cas& c : cas) EXPECT_EQ(MessageNonProgrammeFamille(c.famille, c.numero), c.message) << c.famille;
 }
 
 // Golden files, header and fixed clock included, at Paris.
