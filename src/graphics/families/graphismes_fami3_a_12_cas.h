@@ -39,9 +39,4 @@ inline void TraitUnite3(Etat& e, double X1, double Y1, double X2, double Y2, int
 // v is a whole multiple of m.
 inline bool Multiple(double v, double m) { return std::fmod(v, m) == 0; }
 
-// Generators of cases reached through the family fronts.
-void Graphisme_6020(Etat& e);
-void Graphisme_6340(Etat& e);
-void Graphisme_6360(Etat& e);
-
 }  // namespace fami3a12

@@ -20,6 +20,8 @@ std::string MessageNonProgrammeFamille(int famille, int numero) {
 
 namespace fami3a12 {
 
+namespace {
+
 // 6020: 361 radial ticks every degree at radius 1.2, 0° at the bottom and 90°
 // at the right; longer every 5° and longer still every 10°.
 void Graphisme_6020(Etat& e) {
@@ -70,6 +72,8 @@ void Graphisme_6360(Etat& e) {
         });
     }
 }
+
+}  // namespace
 
 }  // namespace fami3a12
 
