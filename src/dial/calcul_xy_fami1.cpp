@@ -32,12 +32,27 @@ void Equatorial(Etat& e) {
 bool LigneHoraireDepuisLeCentre(Etat& e) {
     EtatPoint& p = e.point;
     EtatAstre& s = e.astre;
-    BouclePour<double>(-24, 24, 24, [&](double de) {
+    // A Sun that only grazes the plane (GKS nought to 3 decimals) gives the
+    // hour line's side by the sign of a rounding error: a later declination
+    // that lights the plane fully is preferred, the grazing one kept when
+    // none does.
+    double rasante = 0;
+    bool aRasante = false;
+    const double fin = BouclePour<double>(-24, 24, 24, [&](double de) {
         s.De = de;
         Azimut_et_hauteur(e);
         Angles_YGK_Et_GKS(e);
-        return !(p.EtatPoint.empty() && p.EtatJour.empty());
+        if (!(p.EtatPoint.empty() && p.EtatJour.empty())) return true;
+        if (ArrondiPair(s.GKS * 1000) != 0) return false;
+        if (!aRasante) rasante = de;
+        aRasante = true;
+        return true;
     });
+    if (fin > 24 && aRasante) {
+        s.De = rasante;
+        Azimut_et_hauteur(e);
+        Angles_YGK_Et_GKS(e);
+    }
     if (!p.EtatPoint.empty()) return false;
     Angle_YCK(e);
     if (e.cadran.Typca == 250) {
