@@ -32,28 +32,17 @@ void Equatorial(Etat& e) {
 bool LigneHoraireDepuisLeCentre(Etat& e) {
     EtatPoint& p = e.point;
     EtatAstre& s = e.astre;
-    // A Sun that only grazes the plane (GKS nought to 3 decimals) gives the
-    // hour line's side by the sign of a rounding error: a later declination
-    // that lights the plane fully is preferred, the grazing one kept when
-    // none does.
-    double rasante = 0;
-    bool aRasante = false;
-    const double fin = BouclePour<double>(-24, 24, 24, [&](double de) {
+    BouclePour<double>(-24, 24, 24, [&](double de) {
         s.De = de;
         Azimut_et_hauteur(e);
         Angles_YGK_Et_GKS(e);
-        if (!(p.EtatPoint.empty() && p.EtatJour.empty())) return true;
-        if (ArrondiPair(s.GKS * 1000) != 0) return false;
-        if (!aRasante) rasante = de;
-        aRasante = true;
-        return true;
+        return !(p.EtatPoint.empty() && p.EtatJour.empty());
     });
-    if (fin > 24 && aRasante) {
-        s.De = rasante;
-        Azimut_et_hauteur(e);
-        Angles_YGK_Et_GKS(e);
-    }
     if (!p.EtatPoint.empty()) return false;
+    // A Sun that grazes the plane (GKS nought to 3 decimals) lights it; its
+    // shadow is taken just above the plane, on the lit side, whatever the
+    // sign of the rounding error left in GKS (else the line turns round).
+    if (ArrondiPair(s.GKS * 1000) == 0) s.GKS = 1e-7;
     Angle_YCK(e);
     if (e.cadran.Typca == 250) {
         // Square 1 unit wide and 2 high about the foot of the polar style: the

@@ -109,7 +109,8 @@ TEST(CadranBoussolePrisme, LignesHorairesDesFacesSelonLeModele) {
         bool sud;
         double Phi;
     };
-    for (const Cas c : {Cas{true, 48.83}, Cas{false, 48.83}, Cas{true, 20}, Cas{false, 60}, Cas{true, -35}}) {
+    for (const Cas c : {Cas{true, 48.83}, Cas{false, 48.83}, Cas{true, 20}, Cas{false, 60}, Cas{true, -35},
+                      Cas{false, 70}}) {
         SCOPED_TRACE(std::string(c.sud ? "sud " : "nord ") + std::to_string(c.Phi));
         BancPrisme b(c.Phi);
         const double U = b.e.dimensions.Unite;
@@ -150,6 +151,12 @@ TEST(CadranBoussolePrisme, LignesHorairesDesFacesSelonLeModele) {
         // The south (or north) face and the top see noon's neighbours.
         EXPECT_FALSE(parFace[2].empty());
         EXPECT_FALSE(parFace[3].empty());
+        // Far north the midnight Sun lights the north face: hour 24 has its
+        // line and its numeral's row.
+        if (!c.sud && c.Phi == 70) {
+            EXPECT_EQ(parFace[3].count(24), 1u);
+            EXPECT_TRUE(AncreHoraire(b.e, 24, 3));
+        }
     }
 }
 
