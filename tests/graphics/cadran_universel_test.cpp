@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "banc_generateurs.h"
+#include "core/erreurs.h"
 #include "core/nombres.h"
 #include "core/sexagesimal.h"
 #include "dial/geometrie_3d.h"
@@ -407,5 +408,51 @@ TEST(CadranUniversel, FichiersDeReference) {
         if (c.indication == 4340) b.t.dialogues.SaisieContenant(ExtraitStyle, ToutesLatitudes);
         b.Dessiner(c.indication);
         ComparerAuFichierDeReference(c.nom, b.Contenu());
+    }
+}
+
+namespace {
+
+// Answers every input box with one text and every message box with Yes or
+// OK; a run that would ask without end is stopped.
+class Repondeur final : public Dialogues {
+public:
+    explicit Repondeur(std::string r) : reponse(std::move(r)) {}
+    std::string reponse;
+    int boites = 0;
+    int MsgBox(const std::string&, int boutons, const std::string&) override {
+        if (++boites > 50) throw ActionAbandonnee("trop de boîtes", 0, "");
+        return (boutons & 7) == Boutons::OuiNon ? Reponse::Oui : Reponse::OK;
+    }
+    std::string InputBox(const std::string&, const std::string&, const std::string&) override {
+        if (++boites > 50) throw ActionAbandonnee("trop de boîtes", 0, "");
+        return reponse;
+    }
+};
+
+}  // namespace
+
+// Any answer to every question, at the poles, the equator and beyond the
+// range, on the universal dial and the prism: every run ends, the file
+// holds only numbers and the anchors stored are finite.
+TEST(CadranUniversel, ReponsesQuelconquesEtLatitudesExtremes) {
+    for (const char* reponse : {"", "abc", "-1e300", "1e308", "0", "-7", "7.5", "1,5", "90", "-90"}) {
+        for (double Phi : {90.0, -90.0, 0.0, -48.83, 89.999}) {
+            for (int type : {270, 380}) {
+                SCOPED_TRACE(std::string("« ") + reponse + " » " + std::to_string(Phi) + " " + std::to_string(type));
+                Banc b;
+                Repondeur r(reponse);
+                b.e.Brancher({&r, &b.t.pressePapiers, &b.t.imprimante, &b.t.horloge, &b.t.systeme});
+                b.e.lieu.Phi = Phi;
+                b.Cadran(type, 30, 60);
+                for (int indication : type == 270 ? std::vector<int>{3030, 4340} : std::vector<int>{3030, 3480, 4340})
+                    b.Dessiner(indication);
+                EXPECT_TRUE(SansNombreInvalide(b.Contenu()));
+                const auto& t = b.e.dessin.Tables_Etiquettes.TabChiffresHoraires;
+                for (int h = 0; h < 26; ++h)
+                    for (int c = 0; c < 6; ++c) EXPECT_TRUE(std::isfinite(t.Lire(h, 0, 0, c)) && std::isfinite(t.Lire(h, 1, 0, c)));
+                EXPECT_EQ(b.e.lieu.Phi, Phi);
+            }
+        }
     }
 }
