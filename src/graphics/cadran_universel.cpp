@@ -89,7 +89,7 @@ Plage Questions(Etat& e) {
         }
         e.ui->MsgBox("Option 9 ou 10" + CrLf + "Latitudes de " + p.texteMini + " à " + p.texteMaxi + ",  " +
                          p.texteMaxi + "  couleur  magenta",
-                     Boutons::OK, " Latitudes de 5° en 5° ");
+                     Boutons::OK | Boutons::Information, " Latitudes de 5° en 5° ");
     }
     g.UniverselDejaDemande = -1;
     return p;

@@ -214,14 +214,33 @@ TEST(HuitTempsMoyen, MidisDeNuit) {
 }
 
 // An indication other than 3280 shows its message once in the run, not
-// once a day, and still draws with the noon left by the previous step.
+// once a day; the time spent reading it counts with the questions' time.
 TEST(HuitTempsMoyen, IndicationInattendue) {
+    // The message takes 2.5 s of the clock.
+    struct Lecteur final : Dialogues {
+        HorlogeFixe& horloge;
+        std::vector<std::string> vus;
+        explicit Lecteur(HorlogeFixe& h) : horloge(h) {}
+        int MsgBox(const std::string& prompt, int, const std::string&) override {
+            vus.push_back(prompt);
+            horloge.secondes += 2.5;
+            return Reponse::OK;
+        }
+        std::string InputBox(const std::string&, const std::string&, const std::string&) override { return ""; }
+    };
     BancHuit b(48.83, 0, 90);
+    Lecteur l(b.t.horloge);
+    b.e.Brancher({&l, &b.t.pressePapiers, &b.t.imprimante, &b.t.horloge, &b.t.systeme});
     b.e.cadran.Numéro_Indication = 3030;
-    b.t.dialogues.Message(MessageErreurIndicationHuit);
+    b.e.graphismes.TempsDialogues = 1;
     CommencerPassage(b.e);
     Huit_TM_Local(b.e);
-    EXPECT_EQ(b.t.dialogues.Journal().size(), 1u);
+    EXPECT_EQ(l.vus, std::vector<std::string>{MessageErreurIndicationHuit});
+    EXPECT_DOUBLE_EQ(b.e.graphismes.TempsDialogues, 3.5);
+    // Every day still drawn, with the noon of the previous step.
+    Fichier_XY_Ecrire(b.e);
+    EXPECT_EQ(Compter(b.Points(), [](const PointXY& p) { return p.Commentaire.find(" Eq =") != std::string::npos; }),
+              366u);
 }
 
 // The coupled diagram: a date line circumpolar at 70 degrees north has its
