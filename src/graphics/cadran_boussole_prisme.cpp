@@ -130,9 +130,9 @@ void Decoupe(Etat& e) {
     const std::string haut =
         "Découpe : coupe droite; haute; horizontale;  du prisme hexagonal" + std::string(" : Z = ") + SexaDm(e, 0);
     Ecrire(e, {1.5 * U, 2 * U}, 0, 5, 2, haut);
-    for (const PointMm p : {PointMm{1.5 * U, 2 * U}, PointMm{1.5 * U + a, 2 * U + a}, PointMm{1.5 * U, 2 * U + 2 * a},
-                            PointMm{-1.5 * U, 2 * U + 2 * a}, PointMm{-1.5 * U - a, 2 * U + a},
-                            PointMm{-1.5 * U, 2 * U}})
+    for (const PointMm p :
+         {PointMm{1.5 * U, 2 * U}, PointMm{1.5 * U + a, 2 * U + a}, PointMm{1.5 * U, 2 * U + 2 * a},
+          PointMm{-1.5 * U, 2 * U + 2 * a}, PointMm{-1.5 * U - a, 2 * U + a}, PointMm{-1.5 * U, 2 * U}})
         Ecrire(e, p, 0, 0, 2, haut);
 }
 

@@ -52,9 +52,9 @@ Plage Questions(Etat& e) {
     }
     u.FormeUniverselle = LireNombre(u.TexteFormeUniverselle);
     if (g.UniverselDejaDemande == 0) {
-        u.CoefTailleUniverselle = LireNombre(e.ui->InputBox("Coeficient de taille  (0.1 à 10) x et y  ? " + CrLf +
-                                                                " Pour emboiter  plusieurs graphismes.",
-                                                            "Coeficient pour compositions", "1  "));
+        u.CoefTailleUniverselle = LireNombre(e.ui->InputBox(
+            "Coeficient de taille  (0.1 à 10) x et y  ? " + CrLf + " Pour emboiter  plusieurs graphismes.",
+            "Coeficient pour compositions", "1  "));
         // A zero coefficient would put the whole drawing on one point.
         if (u.CoefTailleUniverselle == 0) {
             e.ui->MsgBox(MessageCoefficientNul, Boutons::OK | Boutons::Exclamation, "Coeficient pour compositions");
@@ -201,8 +201,8 @@ void Graphisme5320Universel(Etat& e, const Sens& sens) {
                 return true;
             }
             const PointMm p = PointOmbreMm(e);
-            g.TexteCom = " H. vr . : " + SexaHm(e, he) + Tab + " Latitude : " + SexaDm(e, e.lieu.Phi) + " YCK : " +
-                         SexaDm(e, s.YCK) + " Rayon " + ArrondiTexte(r, 2);
+            g.TexteCom = " H. vr . : " + SexaHm(e, he) + Tab + " Latitude : " + SexaDm(e, e.lieu.Phi) +
+                         " YCK : " + SexaDm(e, s.YCK) + " Rayon " + ArrondiTexte(r, 2);
             EcrireUniversel(e, l, p);
             g.TypeHeureChiffres = 0;
             StockerChiffreHoraire(e, he, 1.1 * p.x, 1.1 * p.y);
@@ -219,11 +219,9 @@ void Graphisme5720Universel(Etat& e, Sens sens, const Plage& plage) {
     const EtatCadransSpeciaux& u = g.Speciaux;
     double k = u.LatitudeMini - 5;
     double v = 0;
-    const bool seule = UneSeuleLatitude(e,
-                                        plage,
-                                        "Voulons-nous une ligne d'une seule latitude  ? " + CrLf +
-                                            "Si OUI la donner avec point décimal SVP",
-                                        "POUR  UNE  SEULE  LATITUDE", v);
+    const bool seule = UneSeuleLatitude(
+        e, plage, "Voulons-nous une ligne d'une seule latitude  ? " + CrLf + "Si OUI la donner avec point décimal SVP",
+        "POUR  UNE  SEULE  LATITUDE", v);
     if (seule) {
         sens.debut = sens.fin = v;
         k = v - 5;
@@ -261,8 +259,7 @@ void Graphisme6540Universel(Etat& e, Sens sens, const Plage& plage) {
     const EtatCadransSpeciaux& u = g.Speciaux;
     const double U = e.dimensions.Unite;
     double v = 0;
-    const bool seule = UneSeuleLatitude(e,
-                                        plage,
+    const bool seule = UneSeuleLatitude(e, plage,
                                         "Voulons-nous  un dessin du style" + CrLf + " pour une seule latitude  ? " +
                                             CrLf + "Si OUI la donner avec point décimal SVP",
                                         "STYLE  POUR  UNE  LATITUDE", v);
@@ -334,9 +331,7 @@ bool Universel_xy(Etat& e) {
     // x from y over the hour line's slope (shapes 3 to 6).
     auto xDepuisY = [&] { return std::fabs(sinD(YCK) * divise(y, cosY)); };
     // y from x, or the noon line (shapes 2 and 7).
-    auto yMidi = [&] {
-        return std::fabs(He == 12 ? divise(x - 1, sinD(Psi)) : cosD(YCK) * divise(x, sinY));
-    };
+    auto yMidi = [&] { return std::fabs(He == 12 ? divise(x - 1, sinD(Psi)) : cosD(YCK) * divise(x, sinY)); };
     double facteur = 3;
     diviseur = 1;
     if (f == 1) {
@@ -357,8 +352,10 @@ bool Universel_xy(Etat& e) {
                 if (Phi == u.LatitudeMaxi) w = u.RayonLatMaxi;
             }
         } else if (n == 3480) {
-            if (!midi) u.RayonLatPrecedent = w;
-            else w = u.RayonLatPrecedent;
+            if (!midi)
+                u.RayonLatPrecedent = w;
+            else
+                w = u.RayonLatPrecedent;
         }
         y = Arrondi(std::fabs(cosD(YCK) * w), 5);
         p.EtatJour = "";

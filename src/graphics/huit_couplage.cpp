@@ -145,9 +145,9 @@ void Huit_TM_Local(Etat& e) {
                     couleur = 15;
                     largeur = 3;
                 }
-                const std::string c = g.LibelleLigne + SexaHm(e, H) + " " + t.DateAlignee + Tab + " De :" +
-                                      SexaDms(e, s.De) + "        Eq =" + SexaMnS(e, s.Eq) + "  " + " Lv = " +
-                                      ArrondiTexte(s.Lv, 2) + "°  ";
+                const std::string c = g.LibelleLigne + SexaHm(e, H) + " " + t.DateAlignee + Tab +
+                                      " De :" + SexaDms(e, s.De) + "        Eq =" + SexaMnS(e, s.Eq) + "  " +
+                                      " Lv = " + ArrondiTexte(s.Lv, 2) + "°  ";
                 Ecrire(e, p, couleur, ouvre ? 5 : 0, largeur, c);
                 ouvre = false;
                 if (s.De > 23.3) {

@@ -109,8 +109,8 @@ TEST(CadranBoussolePrisme, LignesHorairesDesFacesSelonLeModele) {
         bool sud;
         double Phi;
     };
-    for (const Cas c : {Cas{true, 48.83}, Cas{false, 48.83}, Cas{true, 20}, Cas{false, 60}, Cas{true, -35},
-                      Cas{false, 70}}) {
+    for (const Cas c :
+         {Cas{true, 48.83}, Cas{false, 48.83}, Cas{true, 20}, Cas{false, 60}, Cas{true, -35}, Cas{false, 70}}) {
         SCOPED_TRACE(std::string(c.sud ? "sud " : "nord ") + std::to_string(c.Phi));
         BancPrisme b(c.Phi);
         const double U = b.e.dimensions.Unite;
@@ -173,8 +173,8 @@ TEST(CadranBoussolePrisme, TraitsDesSubdivisions) {
         int h, m;
         double k;
     };
-    for (const Cas c : {Cas{12, 30, 0.84}, Cas{12, 15, 0.92}, Cas{12, 5, 0.96}, Cas{14, 45, 0.92},
-                        Cas{10, 0, 0}, Cas{12, 0, 0}}) {
+    for (const Cas c :
+         {Cas{12, 30, 0.84}, Cas{12, 15, 0.92}, Cas{12, 5, 0.96}, Cas{14, 45, 0.92}, Cas{10, 0, 0}, Cas{12, 0, 0}}) {
         SCOPED_TRACE(std::to_string(c.h) + " h " + std::to_string(c.m));
         ASSERT_EQ(sud.count({c.h, c.m}), 1u);
         const LigneLue& l = sud.at({c.h, c.m});
@@ -224,7 +224,8 @@ TEST(CadranBoussolePrisme, QuestionDeLaVue) {
     b.Dessiner(3030);
     EXPECT_EQ(b.e.graphismes.Speciaux.ReponseVuePrisme, 7);
     bool midiAuCentre = false;
-    for (const LigneLue& l : LignesHoraires(b.Points())) midiAuCentre |= l.h == 12 && l.m == 0 && l.xi == 0 && l.yi == 0;
+    for (const LigneLue& l : LignesHoraires(b.Points()))
+        midiAuCentre |= l.h == 12 && l.m == 0 && l.xi == 0 && l.yi == 0;
     EXPECT_FALSE(midiAuCentre);
     EXPECT_EQ(b.t.dialogues.Journal().size(), 2u);
 }
@@ -298,8 +299,7 @@ TEST(CadranBoussolePrisme, Decoupe) {
             EXPECT_EQ(verticaux[3 * s].Gras, 2);
         }
         EXPECT_EQ(verticaux[12].Commentaire,
-                  "Découpe : Faces verticales du prisme hexagonal  : Dg =  - 45°    0°   + 45°   : Z = " +
-                      SexaDm(90));
+                  "Découpe : Faces verticales du prisme hexagonal  : Dg =  - 45°    0°   + 45°   : Z = " + SexaDm(90));
         const std::vector<PointXY> haut(verticaux.end() - 7, verticaux.end());
         EXPECT_EQ(haut[0].Pointilles, 5);
         for (std::size_t i = 1; i + 1 < haut.size(); ++i)

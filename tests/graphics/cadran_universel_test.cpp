@@ -100,7 +100,8 @@ TEST(CadranUniversel, Forme0SelonLeModele) {
             EXPECT_TRUE(PourLatitude(l.front(), c.interieure));
             EXPECT_TRUE(PourLatitude(l.back(), c.exterieure));
             for (std::size_t i = 0; i < l.size(); ++i) {
-                const double L = c.interieure < c.exterieure ? 20.0 + static_cast<double>(i) : 70.0 - static_cast<double>(i);
+                const double L =
+                    c.interieure < c.exterieure ? 20.0 + static_cast<double>(i) : 70.0 - static_cast<double>(i);
                 const g3::P2 p{l[i].x, l[i].y};
                 EXPECT_NEAR(g3::Norme2(p), (20 + static_cast<double>(i)) / 70 * U, 0.01) << L;
                 EXPECT_NEAR(AngleEntre(DirectionHoraire(pl, L, (h - 12) * 15.0), p), 0, 0.03) << L;
@@ -190,9 +191,19 @@ TEST(CadranUniversel, UneSeuleLatitudeOuToutes) {
         {"", "45", {{45, 6, 3}}},
         {"abc", "20", {{20, 6, 3}}},
         {"52.5", "52.5", {{52.5, 6, 3}}},
-        {ToutesLatitudes, ToutesLatitudes,
-         {{20, 9, 1}, {25, 10, 1}, {30, 9, 1}, {35, 10, 1}, {40, 9, 1}, {45, 12, 2}, {50, 9, 1}, {55, 10, 1},
-          {60, 9, 1}, {65, 10, 1}, {70, 13, 2}}},
+        {ToutesLatitudes,
+         ToutesLatitudes,
+         {{20, 9, 1},
+          {25, 10, 1},
+          {30, 9, 1},
+          {35, 10, 1},
+          {40, 9, 1},
+          {45, 12, 2},
+          {50, 9, 1},
+          {55, 10, 1},
+          {60, 9, 1},
+          {65, 10, 1},
+          {70, 13, 2}}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE("« " + c.reponse + " »");
@@ -306,9 +317,8 @@ TEST(CadranUniversel, ReponsesIncorrectes) {
         double facteur;  // of the reference's points; 0: radius only
     };
     const std::vector<Cas> cas = {
-        {"", "1", "0 ", 1},   {"abc", "1", "abc", 1}, {"0", "", "0", 1},     {"0", "zéro", "0", 1},
-        {"0", "0", "0", 1},   {"0", "-1", "0", -1},   {"0", "0.5", "0", 0.5}, {"9", "1", "9", 0},
-        {"-3", "1", "-3", 0},
+        {"", "1", "0 ", 1},   {"abc", "1", "abc", 1}, {"0", "", "0", 1},  {"0", "zéro", "0", 1}, {"0", "0", "0", 1},
+        {"0", "-1", "0", -1}, {"0", "0.5", "0", 0.5}, {"9", "1", "9", 0}, {"-3", "1", "-3", 0},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE("« " + c.forme + " » « " + c.coef + " »");
@@ -450,7 +460,8 @@ TEST(CadranUniversel, ReponsesQuelconquesEtLatitudesExtremes) {
                 EXPECT_TRUE(SansNombreInvalide(b.Contenu()));
                 const auto& t = b.e.dessin.Tables_Etiquettes.TabChiffresHoraires;
                 for (int h = 0; h < 26; ++h)
-                    for (int c = 0; c < 6; ++c) EXPECT_TRUE(std::isfinite(t.Lire(h, 0, 0, c)) && std::isfinite(t.Lire(h, 1, 0, c)));
+                    for (int c = 0; c < 6; ++c)
+                        EXPECT_TRUE(std::isfinite(t.Lire(h, 0, 0, c)) && std::isfinite(t.Lire(h, 1, 0, c)));
                 EXPECT_EQ(b.e.lieu.Phi, Phi);
             }
         }

@@ -93,8 +93,8 @@ TEST(CadransSpeciauxCaptures, PrismeVuDuSud) {
     VerifierSegments(c, MilieuxDesSegments(b.Points(), "H.vr."), 200);
     const double U = 50;
     for (double x : {-4.5, -1.5, 1.5, 4.5}) EXPECT_TRUE(c.CouleurPres(x * U, 0.5 * U, 0)) << x;  // panel edges
-    EXPECT_TRUE(c.CouleurPres(0, 2 * U + 3 * U * std::sqrt(2.0), 0));                          // top of the hexagon
-    EXPECT_TRUE(c.Blanc(-4 * U, 4 * U));  // beside the hexagon
+    EXPECT_TRUE(c.CouleurPres(0, 2 * U + 3 * U * std::sqrt(2.0), 0));                            // top of the hexagon
+    EXPECT_TRUE(c.Blanc(-4 * U, 4 * U));                                                         // beside the hexagon
 }
 
 // The universal dial in shape 0 (latitude circles) and shape 4 (straight
@@ -130,15 +130,16 @@ TEST(CadransSpeciauxCaptures, HuitSurCadran260) {
     VerifierSegments(c, MilieuxDesSegments(points, "Huit TM local  : "), 300, 6);
     // The date arcs about true noon, red at the solstices and the autumn
     // equinox, green between: drawn before the curve, which crosses them.
-    const std::vector<PointXY> avant(points.begin(),
-                                     points.begin() + static_cast<std::ptrdiff_t>(
-                                                          Indice(points, Commencant(points, "Huit")[0].Commentaire)));
+    const std::vector<PointXY> avant(
+        points.begin(),
+        points.begin() + static_cast<std::ptrdiff_t>(Indice(points, Commencant(points, "Huit")[0].Commentaire)));
     std::vector<Milieu> arcs;
     for (const Milieu& m : MilieuxDesSegments(avant, ""))
         if (m.couleur == 10 || m.couleur == 12) arcs.push_back(m);
     VerifierSegments(c, arcs, 7 * 11, 5);
     std::vector<int> parCouleur(16, 0);
-    for (const Milieu& m : MilieuxDesSegments(points, "Huit TM local  : ")) ++parCouleur[static_cast<std::size_t>(m.couleur)];
+    for (const Milieu& m : MilieuxDesSegments(points, "Huit TM local  : "))
+        ++parCouleur[static_cast<std::size_t>(m.couleur)];
     EXPECT_GT(parCouleur[9], 20);    // February
     EXPECT_GT(parCouleur[10], 100);  // even months
     EXPECT_GT(parCouleur[12], 100);  // odd months

@@ -54,9 +54,7 @@ std::vector<Jour> JoursDeLAnnee(double An) {
 struct Modele {
     g3::Plan pl;
     double Phi;
-    g3::V3 Espace(double x, double y, double hauteur) const {
-        return x * pl.ax + y * pl.ay + hauteur * pl.n;
-    }
+    g3::V3 Espace(double x, double y, double hauteur) const { return x * pl.ax + y * pl.ay + hauteur * pl.n; }
 };
 
 // The foot of the straight style and the nodus height as the dial's
@@ -149,7 +147,8 @@ TEST(HuitTempsMoyen, PointsSelonLeModele) {
             ASSERT_EQ(arc.size(), 12u);
             for (std::size_t k = 0; k < arc.size(); ++k) {
                 const double He = 11.7 + 0.05 * static_cast<double>(k);
-                const g3::P2 o = g3::DansLePlan(m.pl, g3::Ombre(m.pl, nodus, g3::SoleilHoraire((He - 12) * 15, De, c.Phi)));
+                const g3::P2 o =
+                    g3::DansLePlan(m.pl, g3::Ombre(m.pl, nodus, g3::SoleilHoraire((He - 12) * 15, De, c.Phi)));
                 EXPECT_NEAR(arc[k].x, o.x, 0.02) << He;
                 EXPECT_NEAR(arc[k].y, o.y, 0.02) << He;
                 EXPECT_EQ(arc[k].Couleur, lv % 90 == 0 ? 12 : 10);
