@@ -121,9 +121,14 @@ TEST(CadransSpeciauxCaptures, UniverselFormes0Et4) {
 TEST(CadransSpeciauxCaptures, HuitSurCadran260) {
     Banc b;
     b.e.instant.An = 2024;
+    b.e.dimensions.Unite = 70;  // the whole curve inside the picture
     b.Cadran(260, 0, 90);
     b.Dessiner(3280);
-    const Capture c = Saisir(b, "huit_260", 1.2);
+    const Capture c = Saisir(b, "huit_260", 1.1);
+    for (const PointXY& p : b.Points()) {
+        const QPoint q = c.Pixel(p.x, p.y);
+        EXPECT_TRUE(q.x() > 0 && q.y() > 0 && q.x() < Cote - 1 && q.y() < Cote - 1) << p.Commentaire;
+    }
     const auto points = b.Points();
     // A day is under a pixel long here, and the wide marks of the 1st, 11th
     // and 21st cover a fair share of their neighbours.
