@@ -347,6 +347,15 @@ TEST(CadranBoussolePrisme, LatitudesExtremes) {
             b.Dessiner(indication);
             EXPECT_TRUE(SansNombreInvalide(b.Contenu()));
             EXPECT_LT(Indice(b.Points(), "Découpe"), b.Points().size());
+            if (indication != 4340 || std::fabs(Phi) != 90) continue;
+            // At the pole the top is parallel to the equator: its polar style
+            // stands upright, no tip is laid on the face.
+            const auto v = b.Points();
+            std::size_t i = 0;
+            while (i < v.size() && !(v[i].Pointilles == 5 && v[i].x == 0 && v[i].y == 400)) ++i;
+            ASSERT_LT(i + 2, v.size());
+            EXPECT_EQ(v[i + 1].Commentaire, " Style polaire ");
+            EXPECT_EQ(v[i + 2].Commentaire, " Style droit ");
         }
     }
 }
