@@ -39,6 +39,10 @@ bool LigneHoraireDepuisLeCentre(Etat& e) {
         return !(p.EtatPoint.empty() && p.EtatJour.empty());
     });
     if (!p.EtatPoint.empty()) return false;
+    // A Sun that grazes the plane (GKS nought to 3 decimals) lights it; its
+    // shadow is taken just above the plane, on the lit side, whatever the
+    // sign of the rounding error left in GKS (else the line turns round).
+    if (ArrondiPair(s.GKS * 1000) == 0) s.GKS = 1e-7;
     Angle_YCK(e);
     if (e.cadran.Typca == 250) {
         // Square 1 unit wide and 2 high about the foot of the polar style: the

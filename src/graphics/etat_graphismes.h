@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "graphics/etat_cadrans_speciaux.h"
+
 struct Etat;
 
 // One level of the point writer's buffer: whole record lines (each with its
@@ -60,6 +62,7 @@ struct EtatGraphismes {
     double TimerDialogue = 0;      // clock just before a generator's question, s
     double TempsDialogues = 0;     // seconds spent in the generators' questions
     int UniverselDejaDemande = 0;  // 0: the universal dial asks its questions again
+    EtatCadransSpeciaux Speciaux;  // run-long values of the prism and the universal dial
     // Values the generators share with the shadow point.
     double GrosseurAraignee = 0;   // body size of the azimuth spider, 1..7
     int ModeAzimutFixe = 0;        // -1 while the line of one chosen azimuth is drawn

@@ -8,6 +8,7 @@
 #include "core/horizon.h"
 #include "core/textes.h"
 #include "dial/calculs_xy.h"
+#include "graphics/cadrans_speciaux.h"
 #include "graphics/ajout_point_xy.h"
 #include "graphics/contours.h"
 #include "graphics/contrat_generateur.h"
@@ -47,9 +48,6 @@ bool Dessine(const SystemeHoraire& s, int graphisme) {
     }
 }
 
-// A case that another generator draws, not built in this version.
-void NonDisponible(Etat& e) { e.ui->MsgBox(MessageNonDisponible, Boutons::OK | Boutons::Information, ""); }
-
 }  // namespace
 
 std::string MessageIndicationNonProgrammee(int graphisme) {
@@ -75,8 +73,12 @@ void SignalerIndicationNonProgrammee(Etat& e, int graphisme) {
 void Graphismes_Fami1(Etat& e) {
     // The compass dial on a prism and the multi-latitude dial have generators
     // of their own, which draw everything of theirs.
-    if (e.cadran.Typca == 270 || e.cadran.Typca == 380) {
-        NonDisponible(e);
+    if (e.cadran.Typca == 270) {
+        Cadran_Boussole_Prisme(e);
+        return;
+    }
+    if (e.cadran.Typca == 380) {
+        Cadran_Universel_Latitudes(e);
         return;
     }
     Contours_Et_Lignes_De_Realisation(e);
@@ -85,8 +87,8 @@ void Graphismes_Fami1(Etat& e) {
         case 5100: Graphisme5100(e); break;
         case 5320: Graphisme5320(e); break;
         case 5360: Graphisme5360(e); break;
-        case 5430: NonDisponible(e); break;  // figure-eight of local mean noon
-        case 5590: NonDisponible(e); break;  // coupling with a stereographic dial
+        case 5430: Huit_TM_Local(e); break;          // figure-eight of local mean noon
+        case 5590: Couplage_Deux_Cadrans(e); break;  // coupling with a stereographic dial
         case 5620: Graphisme5620(e); break;
         case 5900: Graphisme5900(e); break;
         case 6200: Graphisme6200(e); break;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "banc_generateurs.h"
+#include "graphics/cadrans_speciaux.h"
 #include "core/dates_solaires.h"
 #include "core/nombres.h"
 #include "core/sexagesimal.h"
@@ -345,26 +346,40 @@ TEST(Fami1Quille, BordsLignesEtSignes) {
 // The frame of the generator.
 TEST(Fami1Cadre, TypesEtCasAilleurs) {
     // The prism and the multi-latitude dial draw everything of theirs with
-    // generators not in this version: no contour, no opening record.
+    // generators of their own: no contour, no opening record of the
+    // indication (the prism opens with its own record).
     for (int type : {270, 380}) {
         Banc b;
         b.Cadran(type, 0, 90);
-        b.t.dialogues.Message(MessageNonDisponible);
+        if (type == 270) {
+            b.t.dialogues.Message(QuestionVuePrisme, Reponse::Oui);
+        } else {
+            b.t.dialogues.SaisieContenant(" 0 : H. sinueuses contemporaines", "0");
+            b.t.dialogues.SaisieContenant("Coeficient de taille", "1");
+            b.t.dialogues.MessageContenant("Voulons-nous conserver", Reponse::Oui);
+            b.t.dialogues.MessageContenant("Option 9 ou 10");
+        }
         b.Dessiner(3030);
         const std::string c = b.Contenu();
         EXPECT_EQ(c.find(TexteContours), std::string::npos) << type;
-        EXPECT_EQ(b.Points().size(), 8u) << type;  // the header and the origin cross
+        const std::vector<PointXY> v = b.Points();
+        EXPECT_GT(v.size(), 8u) << type;  // more than the header and the origin cross
+        EXPECT_EQ(Indice(v, b.e.cadran.Catalogue_Indications.Libelle(3030)), v.size()) << type;
+        EXPECT_EQ(Indice(v, OuvertureBoussole) < v.size(), type == 270);
     }
     // The figure-eight of type 260: contours and its opening record, then
     // the generator of its own.
     Banc h;
     h.Cadran(260, 0, 90);
-    h.t.dialogues.Message(MessageNonDisponible);
     h.Dessiner(3280);
     std::vector<PointXY> v = h.Points();
     ASSERT_GE(v.size(), 2u);
-    EXPECT_EQ(v.back().Commentaire, h.e.cadran.Catalogue_Indications.Libelle(3280));
-    EXPECT_NE(Indice(v, TexteContours), v.size());
+    const std::size_t ouverture = Indice(v, h.e.cadran.Catalogue_Indications.Libelle(3280));
+    ASSERT_LT(ouverture, v.size());
+    EXPECT_LT(Indice(v, TexteContours), ouverture);
+    ASSERT_LT(ouverture + 1, v.size());
+    EXPECT_EQ(v[ouverture + 1].Pointilles, 5);  // the first date arc opens
+    EXPECT_EQ(v.back().Commentaire.rfind("Huit TM local  : ", 0), 0u);
     // A graphism without a case (type 500's 5140 on a vertical plane):
     // contours and the opening record only.
     Banc p;

@@ -152,7 +152,9 @@ TEST(Fami1Geometrie, CadransHorizontaux) {
 TEST(Fami1Geometrie, CadransVerticauxEtIncline) {
     const std::vector<Plan> plans = {
         {-60, 90, "vertical -60"}, {-28, 90, "vertical -28"}, {0, 90, "vertical sud"}, {45, 90, "vertical 45"},
-        {30, 60, "incliné 30/60"}};
+        {30, 60, "incliné 30/60"},
+        // The Sun of the equinox grazes a north wall at 6 h and 18 h.
+        {180, 90, "vertical nord"}};
     Banc b;
     for (int type : {250, 260}) {
         for (double Phi : Latitudes) {
