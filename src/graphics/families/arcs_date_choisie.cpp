@@ -21,9 +21,16 @@ ChampsInstantPage7 ChampsDeLaPage7(Etat& e) {
     return p7.Lire();
 }
 
-// An input box proposing the value's text; the number read from the answer.
+// A number so large that no date or angle means it ("1e400" reads as the
+// largest double, whose Julian day or sine is not a number).
+bool Demesure(double v) { return !std::isfinite(v) || std::fabs(v) > 1e15; }
+
+// An input box proposing the value's text; the number read from the answer,
+// or the proposed value when the answer is beyond measure, so that the
+// instant kept for the next graphisms stays computable.
 double Demander(Etat& e, const std::string& prompt, const std::string& titre, double valeur) {
-    return LireNombre(e.ui->InputBox(prompt, titre, TexteNombre(valeur)));
+    const double v = LireNombre(e.ui->InputBox(prompt, titre, TexteNombre(valeur)));
+    return Demesure(v) ? valeur : v;
 }
 
 }  // namespace
@@ -70,7 +77,8 @@ void Arc_Declinaison_Choisie(Etat& e) {
                                " Zénith : " + TexteNombre(e.lieu.Phi) + "°" + CrLf;
     {
         ChronometreQuestions chrono(e);
-        s.De = Arrondi(LireNombre(e.ui->InputBox(prompt, " Déclinaison choisie", d)), 6);
+        const double De = LireNombre(e.ui->InputBox(prompt, " Déclinaison choisie", d));
+        s.De = Arrondi(Demesure(De) ? LireNombre(d) : De, 6);
         chrono.Compter();
     }
     DeuxDatesDelaDe(e);
