@@ -207,7 +207,11 @@ TEST(GeometrieArcsLignes, AlmucantarsEtAzimuts) {
 // twilights, of sunrise and sunset and of the afternoon prayer where the Sun
 // reaches it that day, and the hour angle of 2° of the noon prayer.
 TEST(GeometrieArcsLignes, LignesDesPrieres) {
-    for (const Lieu& l : Lieux) {
+    // The equator too, where the noon shadow follows |De| as just north of it.
+    std::vector<Lieu> lieux(std::begin(Lieux), std::end(Lieux));
+    lieux.push_back({"équateur", 0, 0, 0});
+    lieux.push_back({"mur sud de l'équateur", 0, 0, 90});
+    for (const Lieu& l : lieux) {
         const Modele m(l);
         const double a = std::fabs(l.Phi);
         const double c = a <= 35 ? 0 : std::min(13.0, std::round((a - 35) / 2 * 10) / 10);

@@ -517,6 +517,8 @@ TEST(LignesEtFigures, ArcDUneJournee) {
     EXPECT_EQ(j[3].titre, "Déclinaisons de la journée  ");
     EXPECT_EQ(j[4].boutons, Boutons::OK | Boutons::Information);
     EXPECT_TRUE(Commence(j[4].prompt, " date :")) << j[4].prompt;
+    EXPECT_EQ(p7.remplissages, 1);  // page 7 was empty: filled first
+    EXPECT_EQ(j[1].defaut, " 21");
     EXPECT_EQ(p7.champs.Heure, " 10");
     EXPECT_EQ(p7.champs.Jour, " 20");
     EXPECT_EQ(b.e.instant.He, 24.25);
