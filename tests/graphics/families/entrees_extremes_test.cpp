@@ -203,6 +203,8 @@ TEST(EntreesExtremes, ArcsEtLignesReponses) {
         Essai s;
         s.b.Cadran(700, 48.83, -28, 90);
         for (int indication : IndicationsArcsEtLignes) s.Dessiner(indication, reponse);
+        // Once more with the instant that the arcs of a chosen date left.
+        for (int indication : IndicationsArcsEtLignes) s.Dessiner(indication, reponse);
         s.Verifier(reponse);
     }
 }
