@@ -29,6 +29,7 @@
 #include "graphics/families/cadrans_azimut.h"
 #include "graphics/families/graphes_annee.h"
 #include "graphics/families/graphismes_fami2.h"
+#include "graphics/families/graphismes_fami3_a_12.h"
 #include "graphics/families/graphismes_fami9.h"
 #include "graphics/graphismes.h"
 #include "graphics/graphismes_fami1.h"
@@ -174,6 +175,13 @@ void EnregistrerGraphismes(Etat& e) {
     EnregistrerGenerateurFamille(e, 11, Graphismes_Fami11);
     EnregistrerGenerateurFamille(e, 13, Graphismes_Fami13);
     EnregistrerGenerateurFamille(e, 15, Graphismes_Fami15);
+    EnregistrerGenerateurFamille(e, 6, Graphismes_Fami6);
+    EnregistrerGenerateurFamille(e, 7, Graphismes_Fami7);
+    EnregistrerGenerateurFamille(e, 8, Graphismes_Fami8);
+    EnregistrerGenerateurFamille(e, 3, Graphismes_Fami3);
+    EnregistrerGenerateurFamille(e, 5, Graphismes_Fami5);
+    EnregistrerGenerateurFamille(e, 10, Graphismes_Fami10);
+    EnregistrerGenerateurFamille(e, 12, Graphismes_Fami12);
 }
 
 void EnregistrerActionsDessin(TableActions& actions, std::function<void(const std::string&)> zoneRapport) {

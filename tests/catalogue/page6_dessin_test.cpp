@@ -94,6 +94,8 @@ TEST(Page6Dessin, ExpressJusquAuFichierXY) {
 TEST(Page6Dessin, ExpressDUneIndicationSansGenerateurDeSaFamille) {
     BancDessin b;
     Form6& p = b.Ouvrir(1000);  // family 5: no generator yet
+    // Family 5's generator now exists: its road is taken away again here.
+    EnregistrerGenerateurFamille(b.e, 5, {});
     b.t.dialogues.Message(MessageNonDisponible);
     p.Command7_Click();
     EXPECT_FALSE(fs::exists(Fichier_XY(b.e)));
