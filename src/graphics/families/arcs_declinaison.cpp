@@ -117,11 +117,15 @@ void Arcs_Ascensions_Droites(Etat& e) {
         DeuxDatesDelaDe(e);
         g.LibelleLigne = " " + std::string(" Asc.  droite:: ") + SexaHm(e, k) + "    De : " + SexaDm(e, s.De) +
                          "     dates: " + e.noyau.DeuxDatesCourtes;
-        l.couleur = 9;
-        l.largeur = 1;
-        if (k == 6) l = {10, 2, 0, l.style};
-        if (k == 18) l = {0, 2, 0, l.style};
-        if (ArrondiPair(s.De) == 0) l = {13, 2, 0, l.style};
+        // Each test overrides the one before; the equinox arcs last.
+        auto teinte = [&](int couleur, int largeur) {
+            l.couleur = couleur;
+            l.largeur = largeur;
+        };
+        teinte(9, 1);
+        if (k == 6) teinte(10, 2);
+        if (k == 18) teinte(0, 2);
+        if (ArrondiPair(s.De) == 0) teinte(13, 2);
         l.Lever();
         BalayageHoraire(e, 0.1, 24, [&] {
             g.TexteCom = g.LibelleLigne + "    H. vr. : " + SexaHm(e, e.instant.He);
