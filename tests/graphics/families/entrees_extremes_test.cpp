@@ -247,3 +247,40 @@ TEST(EntreesExtremes, FiguresDesStyles) {
         }
     }
 }
+
+// Every family-2 type entered at Paris draws the arcs, lines and figures its
+// table offers it, to the end and with finite numbers only.
+TEST_P(TypesFamille2, ArcsLignesEtFigures) {
+    const int type = GetParam();
+    Essai s;
+    Etat& e = s.b.e;
+    s.r.propositions = true;
+    bool accepte = false;
+    for (const std::array<double, 2> plan : {std::array<double, 2>{-28, 90}, {0, 90}, {0, 0}, {0, 48.83}}) {
+        s.b.Cadran(type, 48.83, plan[0], plan[1]);
+        e.dimensions.Unite = 0;
+        e.dimensions.Cas_Impossible = 0;
+        Saisie_Parametres_Repartition(e);
+        if (e.dimensions.Cas_Impossible == 0) {
+            accepte = true;
+            break;
+        }
+    }
+    ASSERT_TRUE(accepte) << type;
+    Tableau(e);
+    s.r.propositions = false;
+    int offertes = 0;
+    for (int indication : IndicationsArcsEtLignes) {
+        if (e.cadran.Catalogue_Indications.Graphisme(indication) == 0) continue;
+        ++offertes;
+        s.Dessiner(indication, "Toutes");
+        s.Verifier(std::to_string(type) + " " + std::to_string(indication));
+    }
+    for (int indication : {3800, 4020, 4040, 4050}) {
+        if (e.cadran.Catalogue_Indications.Graphisme(indication) == 0) continue;
+        ++offertes;
+        s.Dessiner(indication, "");
+        s.Verifier(std::to_string(type) + " " + std::to_string(indication));
+    }
+    EXPECT_GT(offertes, 0) << type;
+}
