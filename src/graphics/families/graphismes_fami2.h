@@ -12,8 +12,9 @@
 // number: the hour lines of true solar time (5120), the meridian band (5165),
 // sidereal time (5380), the hours from sunrise or to sunset and the temporary
 // hours (5260), the Nuremberg hours (5270) and the figure-eights of mean time
-// and UT (5400, 5420, 5440). Its other graphisms abandon the run as not
-// available in this version; a number it does not know gets its own message.
+// and UT (5400, 5420, 5440), and the arcs, lines and figures declared in
+// arcs_et_lignes_cas.h (5740 to 6400). The disc and eyelet spots (5160,
+// 5162) abandon the run as not available in this version; a number it does not know gets its own message.
 // Both follow graphics/contrat_generateur.h.
 #include <string>
 

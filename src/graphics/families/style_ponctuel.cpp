@@ -9,6 +9,7 @@
 #include "core/soleil.h"
 #include "core/textes.h"
 #include "graphics/analemmatiques.h"
+#include "graphics/families/arcs_et_lignes_cas.h"
 #include "graphics/families/graphismes_fami2.h"
 #include "graphics/families/style_ponctuel_cas.h"
 
@@ -30,10 +31,24 @@ void Graphismes_Fami2_3_5_6_7(Etat& e) {
         case 5400: Huits_Par_Longitude(e); break;
         case 5420: Huits_Par_Date(e); break;
         case 5440: Huit_Autour_D_Une_Date(e); break;
-        // The declination arcs, almucantars and azimuths, prayer and house
-        // lines, style sections and gores, and the spot of a disc or eyelet.
-        case 5160: case 5162: case 5740: case 5760: case 5780: case 5800: case 5820: case 5860: case 5900:
-        case 5920: case 5960: case 6100: case 6160: case 6180: case 6230: case 6240: case 6280: case 6400:
+        case 5740: Arcs_Signes_Ou_Saisons(e); break;
+        case 5760: Arcs_Ascensions_Droites(e); break;
+        case 5780: Courbe_Longitude_Ecliptique(e); break;
+        case 5800: Arcs_Durees_Du_Jour(e); break;
+        case 5820: Arcs_Remise_Nuremberg(e); break;
+        case 5860: Arcs_Extremes_Lune(e); break;
+        case 5900: Arc_Declinaison_Choisie(e); break;
+        case 5920: Arc_D_Une_Journee(e); break;
+        case 5960: Almucantars(e); break;
+        case 6100: Lignes_Azimut(e); break;
+        case 6160: Lignes_Prieres(e); break;
+        case 6180: Lignes_Maisons(e); break;
+        case 6230: Section_Cycloide(e); break;
+        case 6240: Styles_Quart_De_Cercle(e); break;
+        case 6280: Lignes_Fuseaux(e); break;
+        case 6400: Sections_Cardioide(e); break;
+        // The spot of a disc or eyelet.
+        case 5160: case 5162:
             throw ActionAbandonnee(MessageNonDisponible, Boutons::OK | Boutons::Information, "");
         default:
             MsgBoxChronometree(e, MessageGraphismeNonProgramme(n), Boutons::OK, "");

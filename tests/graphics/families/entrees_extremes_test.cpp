@@ -188,3 +188,99 @@ TEST_P(TypesFamille2, ChaqueSystemeHoraire) {
 INSTANTIATE_TEST_SUITE_P(Famille2, TypesFamille2,
                          ::testing::Values(580, 600, 700, 710, 1900, 1910, 1920, 1940, 1970, 1980, 1990, 2030, 2100,
                                            2110, 2130, 2150, 2160));
+
+// The arcs, altitude and azimuth lines, prayer and house lines, workshop
+// figures and arcs of a chosen date: every answer to their questions (the
+// line's value, the date boxes, the declination), at the equator and the
+// poles, on a wall, a horizontal plane, a polar and an equatorial plane and
+// one the Sun sees edge-on at the equinox's six o'clock.
+const int IndicationsArcsEtLignes[] = {3490, 3500, 3510, 3520, 3530, 3550, 3560, 3570, 3600, 3710,
+                                       3900, 3910, 3920, 3930, 3940, 3950, 3960, 3970};
+
+TEST(EntreesExtremes, ArcsEtLignesReponses) {
+    for (const char* reponse : {"", "abc", "toutes", "TOUTES", "Toutes", "-5", "0", "13", "-1", "1e9", "1e400", "90",
+                                "-90"}) {
+        Essai s;
+        s.b.Cadran(700, 48.83, -28, 90);
+        for (int indication : IndicationsArcsEtLignes) s.Dessiner(indication, reponse);
+        // Once more with the instant that the arcs of a chosen date left.
+        for (int indication : IndicationsArcsEtLignes) s.Dessiner(indication, reponse);
+        s.Verifier(reponse);
+    }
+}
+
+TEST_P(Latitudes, ArcsEtLignes) {
+    const double phi = GetParam();
+    struct Plan {
+        double Dg, Z;
+    };
+    // A wall, the horizontal, the equatorial plane, the polar plane (Psi 0)
+    // and an east wall that the equinox Sun grazes at six.
+    for (const Plan p : {Plan{0, 90}, Plan{0, 0}, Plan{0, 90 - phi}, Plan{0, phi}, Plan{90, 90}}) {
+        Essai s;
+        s.b.Cadran(700, phi, p.Dg, p.Z);
+        const std::string quoi = std::to_string(phi) + " " + std::to_string(p.Dg) + " " + std::to_string(p.Z);
+        for (int indication : IndicationsArcsEtLignes) s.Dessiner(indication, "Toutes");
+        s.Dessiner(3560, "");
+        s.Verifier(quoi);
+    }
+}
+
+// The figures of their own types, with Sprim 90 and Va1 0.
+TEST(EntreesExtremes, FiguresDesStyles) {
+    for (const double sprim : {0.0, 30.0, 90.0}) {
+        for (const double va1 : {0.0, 1.0}) {
+            Essai s;
+            s.b.Cadran(580, 48.83, 0, 48.83);
+            s.b.e.plan.Sprim = sprim;
+            s.b.e.dimensions.Va1 = va1;
+            s.Dessiner(4020, "");
+            s.b.Cadran(600, 48.83, 0, 48.83);
+            s.b.e.plan.Sprim = sprim;
+            s.b.e.dimensions.Va1 = va1;
+            s.Dessiner(4040, "");
+            s.b.Cadran(1900, 48.83, 0, 90);
+            s.Dessiner(4050, "");
+            s.b.Cadran(2150, 48.83, 0, 0);
+            s.Dessiner(3800, "");
+            s.Verifier(std::to_string(sprim) + " " + std::to_string(va1));
+        }
+    }
+}
+
+// Every family-2 type entered at Paris draws the arcs, lines and figures its
+// table offers it, to the end and with finite numbers only.
+TEST_P(TypesFamille2, ArcsLignesEtFigures) {
+    const int type = GetParam();
+    Essai s;
+    Etat& e = s.b.e;
+    s.r.propositions = true;
+    bool accepte = false;
+    for (const std::array<double, 2> plan : {std::array<double, 2>{-28, 90}, {0, 90}, {0, 0}, {0, 48.83}}) {
+        s.b.Cadran(type, 48.83, plan[0], plan[1]);
+        e.dimensions.Unite = 0;
+        e.dimensions.Cas_Impossible = 0;
+        Saisie_Parametres_Repartition(e);
+        if (e.dimensions.Cas_Impossible == 0) {
+            accepte = true;
+            break;
+        }
+    }
+    ASSERT_TRUE(accepte) << type;
+    Tableau(e);
+    s.r.propositions = false;
+    int offertes = 0;
+    for (int indication : IndicationsArcsEtLignes) {
+        if (e.cadran.Catalogue_Indications.Graphisme(indication) == 0) continue;
+        ++offertes;
+        s.Dessiner(indication, "Toutes");
+        s.Verifier(std::to_string(type) + " " + std::to_string(indication));
+    }
+    for (int indication : {3800, 4020, 4040, 4050}) {
+        if (e.cadran.Catalogue_Indications.Graphisme(indication) == 0) continue;
+        ++offertes;
+        s.Dessiner(indication, "");
+        s.Verifier(std::to_string(type) + " " + std::to_string(indication));
+    }
+    EXPECT_GT(offertes, 0) << type;
+}

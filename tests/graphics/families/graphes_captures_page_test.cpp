@@ -25,6 +25,7 @@
 #include "drawing/page8.h"
 #include "catalogue/tableau_indications.h"
 #include "core/plan_cadran.h"
+#include "core/sexagesimal.h"
 #include "graphics/families/cadrans_azimut.h"
 #include "graphics/families/graphes_annee.h"
 #include "platform/qt/formulaire.h"
@@ -232,5 +233,63 @@ TEST(GraphesCapturesPage, CaviteEtHorloge) {
         }
         EXPECT_GE(vus, n - 1);
         EXPECT_EQ(prog.e.dessin.Tables_Etiquettes.TabChiffresHoraires.Lire(6, 0, 1, 0), 1);
+    }
+}
+
+// The straight-style dial at Paris from page 6's express drawing: the
+// zodiac arcs with the thirds (their sign labels), the almucantars and the
+// azimuth lines, then page 8's picture; and the gores of the cavity dial.
+TEST(GraphesCapturesPage, ArcsEtFuseauxALaPage8) {
+    const fs::path sortie = DossierCaptures();
+    {
+        Programme prog;
+        DialoguesScriptes& d = prog.t.dialogues;
+        d.MessageContenant(" Création fichier paramètres ").Message("Absence de paramètre précédemment enregistrés.");
+        prog.pages.Page1().show();
+        d.MessageContenant("tiers de saisons", Reponse::Oui)
+            .SaisieContenant("Toutes les lignes de hauteur", "Toutes")
+            .SaisieContenant("Toutes les lignes d'azimut", "Toutes");
+        DessinExpress(prog, 700, -28, 90, 30, {3490, 3600, 3710});
+        EXPECT_TRUE(d.Epuise());
+        const std::string fichier = LireTout(Fichier_XY(prog.e));
+        const auto horizon = Commencant(fichier, "  Hauteur  " + SexaDm(0.0));
+        const auto cancer = Commencant(fichier, "Cancer ");
+        ASSERT_GT(horizon.size(), 20u);
+        ASSERT_GT(cancer.size(), 10u);
+        const Image8 c = Capturer(prog, sortie, "page8_arcs_700");
+        int vus = 0, n = 0;
+        for (std::size_t k = 2; k < horizon.size(); k += 10, ++n) vus += c.CouleurPres(horizon[k].x, horizon[k].y, 12);
+        EXPECT_GE(vus, n - 1);
+        // The June arc, light red, width 2.
+        vus = 0;
+        for (std::size_t k = 1; k < cancer.size(); k += 4) vus += c.CouleurPres(cancer[k].x, cancer[k].y, 12);
+        EXPECT_GT(vus, 0);
+        // The twelve sign labels are anchored; something is drawn at the
+        // anchor of Aries, on the equinox line.
+        const auto& t = prog.e.dessin.Tables_Etiquettes.TabSignesZodiaque;
+        for (int s = 1; s <= 12; ++s) EXPECT_EQ(t.Lire(s, 0, 1, 0), 1) << s;
+        const QPoint a = c.pixel(t.Lire(1, 0, 0, 0), t.Lire(1, 1, 0, 0));
+        const QColor fond = c.im.pixelColor(2, 2);
+        int encre = 0;
+        for (int dy = -8; dy <= 8; ++dy)
+            for (int dx = -8; dx <= 8; ++dx)
+                encre += c.im.valid(a.x() + dx, a.y() + dy) && c.im.pixelColor(a.x() + dx, a.y() + dy) != fond;
+        EXPECT_GT(encre, 5);
+    }
+    {
+        Programme prog;
+        DialoguesScriptes& d = prog.t.dialogues;
+        d.MessageContenant(" Création fichier paramètres ").Message("Absence de paramètre précédemment enregistrés.");
+        prog.pages.Page1().show();
+        DessinExpress(prog, 2150, 0, 0, 30, {3800});
+        EXPECT_TRUE(d.Epuise());
+        const std::string fichier = LireTout(Fichier_XY(prog.e));
+        const auto fuseaux = Commencant(fichier, " Ligne séparatrice de fuseaux");
+        ASSERT_GT(fuseaux.size(), 72u * 50);
+        const Image8 c = Capturer(prog, sortie, "page8_fuseaux_2150");
+        // Dashed lines: most of the sampled points show their dark yellow.
+        int vus = 0, n = 0;
+        for (std::size_t k = 3; k < fuseaux.size(); k += 97, ++n) vus += c.CouleurPres(fuseaux[k].x, fuseaux[k].y, 6);
+        EXPECT_GE(vus, n / 2);
     }
 }
