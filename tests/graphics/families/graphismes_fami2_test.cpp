@@ -53,8 +53,7 @@ TEST(GraphismesFami2, NumeroSansCas) {
     }
 }
 
-// The graphisms of the table not in this version, and the construction
-// drawings: the run is abandoned with " Fonction non disponible dans cette
+// The graphisms of the table not in this version: the run is abandoned with " Fonction non disponible dans cette
 // version. " and the file keeps what it held.
 TEST(GraphismesFami2, GraphismesNonDisponiblesAbandonnes) {
     Banc b;
@@ -62,7 +61,7 @@ TEST(GraphismesFami2, GraphismesNonDisponiblesAbandonnes) {
     const std::string avant = b.Contenu();
     ASSERT_GT(avant.size(), 1000u);
     for (int g : {5160, 5162, 5740, 5760, 5780, 5800, 5820, 5860, 5900, 5920, 5960, 6100, 6160, 6180, 6230, 6240,
-                  6280, 6400, 6540, 6580, 6590}) {
+                  6280, 6400}) {
         b.e.cadran.Catalogue_Indications.FixerGraphisme(3260, g);
         try {
             b.Dessiner(3260);
