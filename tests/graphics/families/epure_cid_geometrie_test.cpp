@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "banc_epure.h"
 #include "banc_style_ponctuel.h"
 #include "core/plan_cadran.h"
 #include "dial/geometrie_3d.h"
 #include "graphics/families/epure_cid.h"
 
 using namespace banc_style;
+using banc_epure::RecordsEpure;
 
 namespace {
 
@@ -124,17 +126,6 @@ TEST(EpureCIDGeometrie, PointsDeReference) {
 }
 
 namespace {
-
-// The records of the last construction run in the file, from its title on.
-std::vector<PointXY> RecordsEpure(const Banc& b) {
-    const std::vector<PointXY> r = b.RecordsDuFichier();
-    for (std::size_t i = r.size(); i-- > 0;)
-        if (r[i].Pointilles == 5 &&
-            r[i].Commentaire ==
-                "Epure de cadran plan incliné et déclinant à style polaire (Style éventuellement ponctuel)")
-            return {r.begin() + static_cast<std::ptrdiff_t>(i), r.end()};
-    return {};
-}
 
 // The points of the run's records (pen-up and drawn alike), the opening and
 // the title left out, whose comment starts with `debut`.
