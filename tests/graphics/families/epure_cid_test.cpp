@@ -81,7 +81,7 @@ TEST(EpureCID, EntreeEtPlansLimites) {
         Plan(b, 48.83, -28, Z);
         const ReferencesEpure r = CalculerReferencesEpure(b.e);
         EXPECT_NEAR(r.H.y, 0, 0.1) << Z;
-        EXPECT_NEAR(r.o.y, r.H.y - (Z < 90 ? 30 : -30), 0.01) << Z;  // the sign of cos Z
+        EXPECT_NEAR(r.o.y, r.H.y - (Z <= 90 ? 30 : -30), 0.01) << Z;  // the sign of cos Z (cosD 90 > 0)
         EXPECT_EQ(r.GN, -10000) << Z;
         EXPECT_TRUE(b.t.dialogues.Journal().empty()) << Z;
     }
