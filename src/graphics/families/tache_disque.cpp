@@ -22,22 +22,9 @@ namespace {
 
 double Plier360(double a) { return a - 360 * std::floor(a / 360); }
 
-// AvecRefraction put back however the graphism ends.
-class RefractionGardee {
-public:
-    explicit RefractionGardee(Etat& e) : e_(e), avant_(e.noyau.AvecRefraction) {}
-    ~RefractionGardee() { e_.noyau.AvecRefraction = avant_; }
-    RefractionGardee(const RefractionGardee&) = delete;
-    RefractionGardee& operator=(const RefractionGardee&) = delete;
-
-private:
-    Etat& e_;
-    int avant_;
-};
-
 }  // namespace
 
-NormaleToroide NormaleDePetiteEllipse(double t, double q) {
+NormaleToroide NormaleDePetiteEllipse(double t, double q, double ajout) {
     NormaleToroide r;
     if (t / 90 == std::floor(t / 90)) {
         r.m = t;
@@ -72,7 +59,7 @@ NormaleToroide NormaleDePetiteEllipse(double t, double q) {
         r.passes = n;
     }
     if (r.m == 360) r.m = 0;
-    const double qt = Plier360(t + 90) + 0.00001;
+    const double qt = Plier360(t + 90) + ajout;
     double mB = Atan2D(1 / q, -tanD(qt));
     if (cosD(qt) > 0) mB += 180;
     r.mFormule = mB;
@@ -87,21 +74,59 @@ void MessagesToroide(Etat& e, const NormaleToroide& n) {
                                  Boutons::OK | Boutons::Critique, "Divergences");
 }
 
-namespace {
+bool TacheLocale::Calculer(const Etat& e, double rayon) {
+    const EtatAstre& s = e.astre;
+    U = e.dimensions.Unite;
+    r = rayon;
+    Ygk = s.Ygk;
+    const double sd = s.SemidiametersD;
+    a1 = 1 / tanD(s.GKS - sd);
+    a2 = 1 / tanD(s.GKS + sd);
+    Lp = a1 - a2;
+    Tp = 2 * tanD(sd) / (tanD(s.GKS) * cosD(s.GKS));
+    if (!(Lp > 0) || !(Tp > 0) || !std::isfinite(Lp) || !std::isfinite(Tp)) return false;
+    q = Tp / Lp;
+    const double d = Arrondi(U * (a1 + a2) / 2, 5);
+    cx = d * sinD(Ygk);
+    cy = -d * cosD(Ygk);
+    return true;
+}
 
-// The spot of one date and hour: its frame and sizes.
-struct Tache {
-    double U = 0, r = 0, Ygk = 0;
-    double Lp = 0, Tp = 0, q = 0;
-    double cx = 0, cy = 0;
-    // A local point (u across, v along, mm) in the dial frame, 3 decimals.
-    void Placer(double u, double v, double& X, double& Y) const {
-        X = Arrondi(cx + u * cosD(Ygk) + v * sinD(Ygk), 3);
-        Y = Arrondi(cy + u * sinD(Ygk) - v * cosD(Ygk), 3);
+void TacheLocale::Placer(double u, double v, int decimales, double& X, double& Y) const {
+    X = Arrondi(cx + u * cosD(Ygk) + v * sinD(Ygk), decimales);
+    Y = Arrondi(cy + u * sinD(Ygk) - v * cosD(Ygk), decimales);
+}
+
+void TracerToroides(Etat& e, const TacheLocale& t, double pas, double ajout, int largeurDivergence, int decimales,
+                    const std::string& heure) {
+    EtatAstre& s = e.astre;
+    const double r = t.r, U = t.U;
+    for (int passe = 1; passe <= 2; ++passe) {
+        const std::string libelle = passe == 1 ? "@ Toroïde externe " : "@ @Toroïde interne ";
+        BouclePour(0.0, 360.0, pas, [&](double& dir) {
+            const NormaleToroide n = NormaleDePetiteEllipse(dir, t.q, ajout);
+            MessagesToroide(e, n);
+            const double bord = passe == 1 ? n.w : Plier360(n.w + 180);
+            double X = 0, Y = 0;
+            t.Placer(r * U * cosD(bord) + t.Lp / 2 * t.q * U * cosD(n.m), r * U * sinD(bord) + t.Lp / 2 * U * sinD(n.m),
+                     decimales, X, Y);
+            int couleur = static_cast<long long>(dir) % 2 == 0 ? 2 : 13, largeur = 3;
+            if (n.divergence) {
+                couleur = 12;
+                largeur = largeurDivergence;
+            }
+            e.point.EtatPoint.clear();
+            if (!e.point.EtatJour.empty()) return true;
+            std::string com = libelle + Tab + heure + Tab + SexaDms(e, Réfraction_pour_h_vraie(s.ha)) + Tab +
+                              ArrondiTexte(s.De, 3) + Tab + " i_cercle " + ArrondiTexte(dir, 2) + Tab + " tB " +
+                              ArrondiTexte(n.m, 2);
+            e.graphismes.TexteCom = com;
+            if (dir == 0) AjoutPointXY(e, X, Y, couleur, 5, largeur, com);
+            AjoutPointXY(e, X, Y, couleur, 0, largeur, com);
+            return true;
+        });
     }
-};
-
-}  // namespace
+}
 
 void Tache_Disque(Etat& e) {
     EtatAstre& s = e.astre;
@@ -148,20 +173,9 @@ void Tache_Disque(Etat& e) {
             Rec(0, 0, 0, 2, 1, ombre);
             Rec(Arrondi(1.1 * U * e.point.Xk, 3), Arrondi(1.1 * U * e.point.Yk, 3), 0, 2, 1, ombre);
 
-            Tache t;
-            t.U = U;
-            t.r = r;
-            t.Ygk = s.Ygk;
-            const double sd = s.SemidiametersD;
-            const double a1 = 1 / tanD(s.GKS - sd), a2 = 1 / tanD(s.GKS + sd);
-            t.Lp = a1 - a2;
-            t.Tp = 2 * tanD(sd) / (tanD(s.GKS) * cosD(s.GKS));
+            TacheLocale t;
             // A Sun without a diameter gives no penumbra to construct.
-            if (!(t.Lp > 0) || !(t.Tp > 0) || !std::isfinite(t.Lp) || !std::isfinite(t.Tp)) return true;
-            t.q = t.Tp / t.Lp;
-            const double d = Arrondi(U * (a1 + a2) / 2, 5);
-            t.cx = d * sinD(s.Ygk);
-            t.cy = -d * cosD(s.Ygk);
+            if (!t.Calculer(e, r)) return true;
             const std::string date = Tab + heure + Tab + SexaDm(e, s.De) + Tab + " Angle : ";
 
             // One closed curve of the parameter a from -5 to 360 (u, v of a).
@@ -171,7 +185,7 @@ void Tache_Disque(Etat& e) {
                     if (!Valide()) return true;
                     double u = 0, v = 0, X = 0, Y = 0;
                     point(a, u, v);
-                    t.Placer(u, v, X, Y);
+                    t.Placer(u, v, 3, X, Y);
                     Rec(X, Y, couleur, style, largeur, libelle + date + ArrondiTexte(a, 0));
                     style = 0;
                     return true;
@@ -209,7 +223,7 @@ void Tache_Disque(Etat& e) {
                         BouclePour(-5.0, 360.0, 5.0, [&](double& b) {
                             if (!Valide()) return true;
                             double X = 0, Y = 0;
-                            t.Placer(Ru + t.Lp / 2 * t.q * U * cosD(b), Rv + t.Lp / 2 * U * sinD(b), X, Y);
+                            t.Placer(Ru + t.Lp / 2 * t.q * U * cosD(b), Rv + t.Lp / 2 * U * sinD(b), 3, X, Y);
                             Rec(X, Y, 9, style, 1, com);
                             style = 0;
                             return true;
@@ -217,31 +231,7 @@ void Tache_Disque(Etat& e) {
                         return true;
                     });
                 } else {
-                    for (int passe = 1; passe <= 2; ++passe) {
-                        const std::string libelle = passe == 1 ? "@ Toroïde externe " : "@ @Toroïde interne ";
-                        BouclePour(0.0, 360.0, 3.0, [&](double& dir) {
-                            const NormaleToroide n = NormaleDePetiteEllipse(dir, t.q);
-                            MessagesToroide(e, n);
-                            const double bord = passe == 1 ? n.w : Plier360(n.w + 180);
-                            double X = 0, Y = 0;
-                            t.Placer(r * U * cosD(bord) + t.Lp / 2 * t.q * U * cosD(n.m),
-                                     r * U * sinD(bord) + t.Lp / 2 * U * sinD(n.m), X, Y);
-                            int couleur = static_cast<long long>(dir) % 2 == 0 ? 2 : 13, largeur = 3;
-                            if (n.divergence) {
-                                couleur = 12;
-                                largeur = 4;
-                            }
-                            e.point.EtatPoint.clear();
-                            if (!Valide()) return true;
-                            const std::string com = libelle + Tab + heure + Tab +
-                                                    SexaDms(e, Réfraction_pour_h_vraie(s.ha)) + Tab +
-                                                    ArrondiTexte(s.De, 3) + Tab + " i_cercle " +
-                                                    ArrondiTexte(dir, 2) + Tab + " tB " + ArrondiTexte(n.m, 2);
-                            if (dir == 0) Rec(X, Y, couleur, 5, largeur, com);
-                            Rec(X, Y, couleur, 0, largeur, com);
-                            return true;
-                        });
-                    }
+                    TracerToroides(e, t, 3, 0.00001, 4, 3, heure);
                 }
             }
             return true;

@@ -7,9 +7,44 @@
 // two envelopes (the toroids).
 #include <string>
 
-struct Etat;
+#include "core/etat.h"
 
 void Tache_Disque(Etat& e);
+// Graphism 5162: the study of the light spot of an eyelet at one hour.
+void Taches_Oeilleton_Toroides(Etat& e);
+
+// AvecRefraction put back however the graphism ends.
+class RefractionGardee {
+public:
+    explicit RefractionGardee(Etat& e) : e_(e), avant_(e.noyau.AvecRefraction) {}
+    ~RefractionGardee() { e_.noyau.AvecRefraction = avant_; }
+    RefractionGardee(const RefractionGardee&) = delete;
+    RefractionGardee& operator=(const RefractionGardee&) = delete;
+
+private:
+    Etat& e_;
+    int avant_;
+};
+
+// The spot of the Sun of the state (Ygk, GKS, SemidiametersD) for an eyelet
+// or disc of radius r units: its penumbra length Lp and width Tp (units),
+// q = Tp / Lp, and its centre (mm) on the shadow line. False when the Sun
+// gives no penumbra to construct.
+struct TacheLocale {
+    double U = 0, r = 0, Ygk = 0;
+    double a1 = 0, a2 = 0, Lp = 0, Tp = 0, q = 0;
+    double cx = 0, cy = 0;
+    bool Calculer(const Etat& e, double rayon);
+    // A local point (u across, v along, mm) in the dial frame, rounded.
+    void Placer(double u, double v, int decimales, double& X, double& Y) const;
+};
+
+// The two toroids of a spot (outer then inner), directions 0 to 360 by
+// `pas`; `ajout` is added to the closed form's angle, a divergent point is
+// drawn in colour 12 with width `largeurDivergence`; points rounded to
+// `decimales`. `heure` is the hour text of the comments.
+void TracerToroides(Etat& e, const TacheLocale& t, double pas, double ajout, int largeurDivergence, int decimales,
+                    const std::string& heure);
 
 // The toroid construction: on the small penumbra ellipse
 // P(m) = (q cos m, sin m) (across, along; any scale), the parameter m whose
@@ -22,7 +57,7 @@ struct NormaleToroide {
     bool divergence = false; // bisection and closed form differ by more than 1 degree
     int passes = 0;
 };
-NormaleToroide NormaleDePetiteEllipse(double t, double q);
+NormaleToroide NormaleDePetiteEllipse(double t, double q, double ajout = 0.00001);
 
 // The messages of the construction, shown once per run.
 void MessagesToroide(Etat& e, const NormaleToroide& n);
