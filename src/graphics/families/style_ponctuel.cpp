@@ -32,9 +32,10 @@ void Graphismes_Fami2_3_5_6_7(Etat& e) {
         case 5420: Huits_Par_Date(e); break;
         case 5440: Huit_Autour_D_Une_Date(e); break;
         case 5160: Tache_Disque(e); break;
+        case 5162: Taches_Oeilleton_Toroides(e); break;
         // The declination arcs, almucantars and azimuths, prayer and house
         // lines, style sections and gores, and the spot of a disc or eyelet.
-        case 5162: case 5740: case 5760: case 5780: case 5800: case 5820: case 5860: case 5900:
+        case 5740: case 5760: case 5780: case 5800: case 5820: case 5860: case 5900:
         case 5920: case 5960: case 6100: case 6160: case 6180: case 6230: case 6240: case 6280: case 6400:
             throw ActionAbandonnee(MessageNonDisponible, Boutons::OK | Boutons::Information, "");
         default:

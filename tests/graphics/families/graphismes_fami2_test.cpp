@@ -60,7 +60,7 @@ TEST(GraphismesFami2, GraphismesNonDisponiblesAbandonnes) {
     b.Dessiner(3030);
     const std::string avant = b.Contenu();
     ASSERT_GT(avant.size(), 1000u);
-    for (int g : {5162, 5740, 5760, 5780, 5800, 5820, 5860, 5900, 5920, 5960, 6100, 6160, 6180, 6230, 6240,
+    for (int g : {5740, 5760, 5780, 5800, 5820, 5860, 5900, 5920, 5960, 6100, 6160, 6180, 6230, 6240,
                   6280, 6400}) {
         b.e.cadran.Catalogue_Indications.FixerGraphisme(3260, g);
         try {
