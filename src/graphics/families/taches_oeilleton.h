@@ -15,7 +15,7 @@ inline const std::string QuestionToroideRepere =
 inline const std::string TexteListeCas7 =
     " Cadran incliné et déclinant, oeilleton parallèle au cadran  ( étude par angle horaire et déclinaison )";
 inline const std::string CommentaireCas7 =
-    " Formulaire 7 : oeilleton parallèle au cadran incliné et déclinant, tache par angle horaire et déclinaison";
+    " Formulaire 7 : oeilleton parallèle au cadran incliné et déclinant ; tache par angle horaire et déclinaison";
 inline const std::string FinTexteCas7 =
     " Cas 7,  Œilleton parallèle au cadran incliné et déclinant : tache calculée par angle horaire et déclinaison ";
 // The closing boxes of cases 4, 41 and 5, and the closing line of case 41.
