@@ -19,6 +19,8 @@
 #include "catalogue/page6.h"
 #include "catalogue/tableau_indications.h"
 #include "core/plan_cadran.h"
+#include "core/textes.h"
+#include "graphics/families/tache_disque.h"
 #include "drawing/dessin_ecran.h"
 #include "drawing/page8.h"
 #include "programme_pages.h"
@@ -139,4 +141,31 @@ TEST(EpureCIDCaptures, EpureDeLaPage6ALaPage8) {
     d.Message(texte);
     QTest::mouseClick(prog.dessin->Page8().Bouton("Command9"), Qt::LeftButton);
     EXPECT_TRUE(d.Epuise());
+}
+
+// The spot of a disc with its toroids, from page 6 to page 8.
+TEST(EpureCIDCaptures, TacheDeLaPage6ALaPage8) {
+    const fs::path sortie = DossierCaptures();
+    Programme prog;
+    DialoguesScriptes& d = prog.t.dialogues;
+    d.MessageContenant(" Création fichier paramètres ").Message("Absence de paramètre précédemment enregistrés.");
+    prog.pages.Page1().show();
+    d.Saisie(QuestionRayonTache, "0.2")
+        .MessageContenant("Rayon du  disque ou de l'oeilleton")
+        .Message(QuestionRefractionTache, Reponse::Non)
+        .Saisie(QuestionHeureToroide, "9")
+        .MessageContenant("  Que voulons-nous  ?  ", Reponse::Oui);
+    DessinExpress(prog, 700, -28, 60, 100, {3090});
+    EXPECT_TRUE(d.Epuise());
+    const std::vector<PointXY> r = Records(LireTout(Fichier_XY(prog.e)));
+    const Capture c = Capturer(prog, sortie, "page8_tache");
+    // The toroids, drawn last over the ellipses they bound, show their two colours.
+    for (const auto& [debut, part] : std::vector<std::pair<std::string, int>>{
+             {"@ Toroïde externe ", 3}, {"@ @Toroïde interne ", 3}}) {
+        const std::vector<PointXY> t = Traces(r, debut);
+        ASSERT_GE(t.size(), 20u) << debut;
+        int vus = 0;
+        for (const PointXY& p : t) vus += c.CouleurPres(p.x, p.y, p.Couleur);
+        EXPECT_GE(vus, static_cast<int>(t.size()) / part) << debut << " " << vus << "/" << t.size();
+    }
 }
