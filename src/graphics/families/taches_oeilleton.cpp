@@ -235,9 +235,11 @@ void Cas7(Etat& e, double r, double aH0) {
             const double E = Plier360(theta);
             Azimut_et_hauteur(e);
             Angles_YGK_Et_GKS(e);
-            TacheLocale t;
-            const bool tache = t.Calculer(e, r);
-            const double C = tache ? Plier360(Atan2D(t.q * sinD(E), cosD(E))) : E;
+            // The shape q of the small penumbra ellipse of the Sun's centre.
+            const double a1 = 1 / tanD(s.GKS - sd), a2 = 1 / tanD(s.GKS + sd);
+            const double q = 2 * tanD(sd) / (tanD(s.GKS) * cosD(s.GKS)) / (a1 - a2);
+            const bool tache = std::isfinite(q);
+            const double C = tache ? Plier360(Atan2D(q * sinD(E), cosD(E))) : E;
             s.De = s.De + sd * sinD(E);
             s.aH = s.aH + sd * cosD(E);
             Azimut_et_hauteur(e);

@@ -15,6 +15,7 @@
 #include "core/nombres.h"
 #include "core/sexagesimal.h"
 #include "core/textes.h"
+#include "dial/calculs_xy.h"
 #include "dial/geometrie_3d.h"
 #include "graphics/families/tache_disque.h"
 
@@ -272,4 +273,27 @@ TEST(TacheDisque, FichierDeReference) {
     Repondre(b, "0.05", Reponse::Non, "9", Reponse::Oui);
     b.Dessiner(3090);
     ComparerAuFichierDeReference(b.Contenu(), "tache_disque_5160_9h.txt");
+}
+
+// The bisection's error and the divergence are shown once per run of
+// points, however many directions meet them; a bisection that can no longer
+// shrink its interval stops at once, flagged.
+TEST(TacheDisque, MessagesUneFoisEtBissectionBornee) {
+    Banc b;
+    CommencerPassage(b.e);
+    NormaleToroide n;
+    n.erreur = n.divergence = true;
+    n.passes = 10001;
+    n.m = 12.34;
+    n.mFormule = 56.78;
+    b.t.dialogues.Message(" Erreur  10001").Message(" I_moyen =  12.3" + Tab + " tB=  56.8");
+    for (int i = 0; i < 5; ++i) MessagesToroide(b.e, n);
+    EXPECT_EQ(b.t.dialogues.Journal().size(), 2u);
+    EXPECT_EQ(b.t.dialogues.Journal()[1].titre, "Divergences");
+    for (double q : {0.0, std::nan(""), 1e300}) {
+        const NormaleToroide s = NormaleDePetiteEllipse(37, q);
+        EXPECT_TRUE(s.erreur) << q;
+        EXPECT_LE(s.passes, 10001) << q;
+        EXPECT_TRUE(s.m >= 0 && s.m < 360) << q << " " << s.m;
+    }
 }

@@ -285,3 +285,34 @@ TEST(TachesOeilleton, FichiersDeReference) {
         ComparerAuFichierDeReference(b.Contenu(), "taches_oeilleton_5162_cas" + formule + ".txt");
     }
 }
+
+// A status left by earlier work never silences a case: each point takes the
+// status of the Sun's centre. Where the Sun's disc reaches past the zenith
+// (noon of the June solstice under the tropic), the points whose azimuth
+// offset has no value are left out and the study goes on.
+TEST(TachesOeilleton, StatutEtDisquePresDuZenith) {
+    {
+        Banc b;
+        Preparer(b, 0, 0);
+        Reponses r;
+        r.formule = "4";
+        Repondre(b, r);
+        b.t.dialogues.MessageContenant("Cas 4");
+        b.e.point.EtatPoint = "N.E.";
+        b.Dessiner(3092);
+        EXPECT_GT(RecordsCas(b.RecordsDe(3092)).size(), 50u);
+    }
+    Banc b;
+    b.Cadran(700, 23.44, 0, 0);
+    b.e.dimensions.Unite = Unite;
+    Reponses r;
+    r.heure = "12";
+    r.formule = "4";
+    Repondre(b, r);
+    b.t.dialogues.MessageContenant("Cas 4");
+    b.Dessiner(3092);
+    const std::vector<PointXY> recs = RecordsCas(b.RecordsDe(3092));
+    EXPECT_GT(recs.size(), 6u * 74);
+    EXPECT_LT(recs.size(), 7u * 75);
+    EXPECT_TRUE(SansNonNombre(b.Contenu()));
+}
