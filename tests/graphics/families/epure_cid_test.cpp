@@ -92,10 +92,11 @@ TEST(EpureCID, EntreeEtPlansLimites) {
         EXPECT_EQ(r.H.y, 0);
         EXPECT_EQ(r.o.y, -30);
     }
-    // Type 600 with 4060: the title record, then the message; no text.
-    {
+    // Types 600 and 1900 with 4060: the title record, then the message; no text.
+    for (int type : {600, 1900}) {
         Banc b;
-        Plan(b, 48.83, -28, 90, 30, 600);
+        Plan(b, 48.83, -28, 90, 30, type);
+        ASSERT_EQ(b.e.cadran.Fami, 2) << type;
         ASSERT_EQ(b.e.cadran.Catalogue_Indications.Graphisme(4060), 6580);
         b.e.graphismes.TexteEpure = "avant";
         b.t.dialogues.Message(" ZidIrAdad procédure épure de CID");
