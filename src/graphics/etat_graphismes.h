@@ -83,6 +83,8 @@ struct EtatGraphismes {
     // Explanation left by the last construction drawing of an inclined
     // declining dial (page 8's help button shows it).
     std::string TexteEpure;
+    // The hour proposed by the question of the spots of a disc or eyelet ("" at start).
+    std::string HeureToroide;
     // Inner radius of the graduated circle, mm: its last answer, proposed again
     // (0 at start: the default is then computed).
     double RayonRapporteur = 0;

@@ -15,6 +15,7 @@
 #include "core/trigo.h"
 #include "dial/calculs_xy.h"
 #include "graphics/contrat_generateur.h"
+#include "graphics/families/epure_cid.h"
 #include "graphics/families/style_ponctuel_cas.h"
 
 namespace {
@@ -138,8 +139,7 @@ void Graphismes_Fami2(Etat& e) {
         case 6115: Plan_Azimut_Vase(e); break;
         case 6545: Style_Droit_Rabattu(e); break;
         // The construction drawings of the inclined declining dial.
-        case 6540: case 6580: case 6590:
-            throw ActionAbandonnee(MessageNonDisponible, Boutons::OK | Boutons::Information, "");
+        case 6540: case 6580: case 6590: Epure_CID(e); break;
         default: Graphismes_Fami2_3_5_6_7(e); break;
     }
 }

@@ -5,8 +5,8 @@
 // Graphismes_Fami2 draws the type's contour (graphisms below 6540), then the
 // azimuth plane of the conical vase (6115) and the straight style of the
 // column dial folded down (6545) itself, and hands every other graphism to
-// Graphismes_Fami2_3_5_6_7. The construction drawings (6540, 6580, 6590) are
-// not in this version: the run is abandoned and nothing is written.
+// Graphismes_Fami2_3_5_6_7. The construction drawings (6540, 6580, 6590) go
+// to Epure_CID (epure_cid.h).
 //
 // Graphismes_Fami2_3_5_6_7 writes its opening record, then draws by graphism
 // number: the hour lines of true solar time (5120), the meridian band (5165),

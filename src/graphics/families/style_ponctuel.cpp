@@ -12,6 +12,7 @@
 #include "graphics/families/arcs_et_lignes_cas.h"
 #include "graphics/families/graphismes_fami2.h"
 #include "graphics/families/style_ponctuel_cas.h"
+#include "graphics/families/tache_disque.h"
 
 std::string MessageGraphismeNonProgramme(int numero) {
     return "  Procédure  graphismes cadrans famille 2, 3, 5, 6, 7 " + TexteNombre(numero) + " non programmée. ";
@@ -47,9 +48,8 @@ void Graphismes_Fami2_3_5_6_7(Etat& e) {
         case 6240: Styles_Quart_De_Cercle(e); break;
         case 6280: Lignes_Fuseaux(e); break;
         case 6400: Sections_Cardioide(e); break;
-        // The spot of a disc or eyelet.
-        case 5160: case 5162:
-            throw ActionAbandonnee(MessageNonDisponible, Boutons::OK | Boutons::Information, "");
+        case 5160: Tache_Disque(e); break;
+        case 5162: Taches_Oeilleton_Toroides(e); break;
         default:
             MsgBoxChronometree(e, MessageGraphismeNonProgramme(n), Boutons::OK, "");
             break;

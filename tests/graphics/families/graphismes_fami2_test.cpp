@@ -53,28 +53,6 @@ TEST(GraphismesFami2, NumeroSansCas) {
     }
 }
 
-// The graphisms of the table not in this version, and the construction
-// drawings: the run is abandoned with " Fonction non disponible dans cette
-// version. " and the file keeps what it held.
-TEST(GraphismesFami2, GraphismesNonDisponiblesAbandonnes) {
-    Banc b;
-    b.Dessiner(3030);
-    const std::string avant = b.Contenu();
-    ASSERT_GT(avant.size(), 1000u);
-    for (int g : {5160, 5162, 6540, 6580, 6590}) {
-        b.e.cadran.Catalogue_Indications.FixerGraphisme(3260, g);
-        try {
-            b.Dessiner(3260);
-            ADD_FAILURE() << g << " not abandoned";
-        } catch (const ActionAbandonnee& a) {
-            EXPECT_EQ(a.Prompt(), MessageNonDisponible) << g;
-        }
-        EXPECT_EQ(b.Contenu(), avant) << g;
-        EXPECT_TRUE(b.e.graphismes.BufXY1.empty());
-    }
-    EXPECT_TRUE(b.t.dialogues.Journal().empty());
-}
-
 // The contour of the type comes first, for the graphisms below 6540 only;
 // DemiCroix is 2 for the cases.
 TEST(GraphismesFami2, ContourAvantLesGraphismes) {

@@ -1,0 +1,241 @@
+// Graphism 5160: the spot of a disc or eyelet parallel to the plane, for
+// seven dates and one chosen hour (or every hour from 3 h to 21 h).
+#include "graphics/families/tache_disque.h"
+
+#include <cmath>
+#include <vector>
+
+#include "core/dates_solaires.h"
+#include "core/etat.h"
+#include "core/horizon.h"
+#include "core/nombres.h"
+#include "core/plan_cadran.h"
+#include "core/sexagesimal.h"
+#include "core/textes.h"
+#include "core/trigo.h"
+#include "dial/calculs_xy.h"
+#include "graphics/ajout_point_xy.h"
+#include "graphics/contrat_generateur.h"
+#include "graphics/families/style_ponctuel_cas.h"
+
+namespace {
+
+double Plier360(double a) { return a - 360 * std::floor(a / 360); }
+
+}  // namespace
+
+NormaleToroide NormaleDePetiteEllipse(double t, double q, double ajout) {
+    NormaleToroide r;
+    if (t / 90 == std::floor(t / 90)) {
+        r.m = t;
+        r.w = t;
+    } else {
+        double lo = 0, hi = 360, m = 180, w = 0;
+        int n = 0;
+        for (;;) {
+            m = (lo + hi) / 2;
+            const double c1 = q * (cosD(m - 0.5) - cosD(m + 0.5)), c2 = sinD(m - 0.5) - sinD(m + 0.5);
+            w = Plier360(Atan2D(c2, c1) + 90);
+            const double loAvant = lo, hiAvant = hi;
+            if (w > t) hi = m;
+            else lo = m;
+            m = (lo + hi) / 2;
+            ++n;
+            if (n > 10000) {
+                r.erreur = true;
+                break;
+            }
+            if (ArrondiPair(t * 10000) == ArrondiPair(w * 10000)) break;
+            // An interval that no longer shrinks would only repeat the same m
+            // up to the 10000th pass.
+            if (lo == loAvant && hi == hiAvant) {
+                r.erreur = true;
+                n = 10001;
+                break;
+            }
+        }
+        r.m = m;
+        r.w = w;
+        r.passes = n;
+    }
+    if (r.m == 360) r.m = 0;
+    const double qt = Plier360(t + 90) + ajout;
+    double mB = Atan2D(1 / q, -tanD(qt));
+    if (cosD(qt) > 0) mB += 180;
+    r.mFormule = mB;
+    r.divergence = !(std::fabs(r.m - mB) <= 1);
+    return r;
+}
+
+void MessagesToroide(Etat& e, const NormaleToroide& n) {
+    if (n.erreur) MessageUneFoisParPassage(e, " Erreur " + TexteNombre(n.passes), Boutons::OK, "");
+    if (n.divergence)
+        MessageUneFoisParPassage(e, " I_moyen = " + ArrondiTexte(n.m, 1) + Tab + " tB= " + ArrondiTexte(n.mFormule, 1),
+                                 Boutons::OK | Boutons::Critique, "Divergences");
+}
+
+bool TacheLocale::Calculer(const Etat& e, double rayon) {
+    const EtatAstre& s = e.astre;
+    U = e.dimensions.Unite;
+    r = rayon;
+    Ygk = s.Ygk;
+    const double sd = s.SemidiametersD;
+    a1 = 1 / tanD(s.GKS - sd);
+    a2 = 1 / tanD(s.GKS + sd);
+    Lp = a1 - a2;
+    Tp = 2 * tanD(sd) / (tanD(s.GKS) * cosD(s.GKS));
+    if (!(Lp > 0) || !(Tp > 0) || !std::isfinite(Lp) || !std::isfinite(Tp)) return false;
+    q = Tp / Lp;
+    const double d = Arrondi(U * (a1 + a2) / 2, 5);
+    cx = d * sinD(Ygk);
+    cy = -d * cosD(Ygk);
+    return true;
+}
+
+void TacheLocale::Placer(double u, double v, int decimales, double& X, double& Y) const {
+    X = Arrondi(cx + u * cosD(Ygk) + v * sinD(Ygk), decimales);
+    Y = Arrondi(cy + u * sinD(Ygk) - v * cosD(Ygk), decimales);
+}
+
+void TracerToroides(Etat& e, const TacheLocale& t, double pas, double ajout, int largeurDivergence, int decimales,
+                    const std::string& heure) {
+    EtatAstre& s = e.astre;
+    const double r = t.r, U = t.U;
+    for (int passe = 1; passe <= 2; ++passe) {
+        const std::string libelle = passe == 1 ? "@ Toroïde externe " : "@ @Toroïde interne ";
+        BouclePour(0.0, 360.0, pas, [&](double& dir) {
+            const NormaleToroide n = NormaleDePetiteEllipse(dir, t.q, ajout);
+            MessagesToroide(e, n);
+            const double bord = passe == 1 ? n.w : Plier360(n.w + 180);
+            double X = 0, Y = 0;
+            t.Placer(r * U * cosD(bord) + t.Lp / 2 * t.q * U * cosD(n.m), r * U * sinD(bord) + t.Lp / 2 * U * sinD(n.m),
+                     decimales, X, Y);
+            int couleur = static_cast<long long>(dir) % 2 == 0 ? 2 : 13, largeur = 3;
+            if (n.divergence) {
+                couleur = 12;
+                largeur = largeurDivergence;
+            }
+            e.point.EtatPoint.clear();
+            if (!e.point.EtatJour.empty()) return true;
+            std::string com = libelle + Tab + heure + Tab + SexaDms(e, Réfraction_pour_h_vraie(s.ha)) + Tab +
+                              ArrondiTexte(s.De, 3) + Tab + " i_cercle " + ArrondiTexte(dir, 2) + Tab + " tB " +
+                              ArrondiTexte(n.m, 2);
+            e.graphismes.TexteCom = com;
+            if (dir == 0) AjoutPointXY(e, X, Y, couleur, 5, largeur, com);
+            AjoutPointXY(e, X, Y, couleur, 0, largeur, com);
+            return true;
+        });
+    }
+}
+
+void Tache_Disque(Etat& e) {
+    EtatAstre& s = e.astre;
+    EtatGraphismes& g = e.graphismes;
+    const double U = e.dimensions.Unite;
+    ChronometreQuestions chrono(e);
+    const double r = LireNombre(e.ui->InputBox(QuestionRayonTache, "Rayon de l'oeilleton",
+                                               " 0.01   x  style droit .de " + TexteNombre(U) + " mm"));
+    e.ui->MsgBox("Rayon du  disque ou de l'oeilleton  " + ArrondiTexte(r * U, 8) + "  mm ", Boutons::OK,
+                 "   Rayon de  l oeilleton   ");
+    RefractionGardee refraction(e);
+    const int rep = e.ui->MsgBox(QuestionRefractionTache, Boutons::OuiNon, "REFRACTION ATMOSPHERIQUE ?");
+    e.noyau.AvecRefraction = rep == Reponse::Oui ? -1 : 0;
+    if (g.HeureToroide.empty()) g.HeureToroide = " 9 H. vraie.";
+    const double h = LireNombre(e.ui->InputBox(QuestionHeureToroide, " Tache en forme de  toroïde ? ", g.HeureToroide));
+    const double aH0 = h == 0 ? -135 : (h - 12) * 15, aH1 = h == 0 ? 135 : aH0;
+    g.HeureToroide = TexteNombre(h) + "  H. vraie.";
+    const int parties = e.ui->MsgBox("  Que voulons-nous  ?  " + CrLf + " OUI  Ocelles et  toroïdes repères, ? " + CrLf +
+                                         " NON  Ocelles seules  ? " + CrLf + "Annulé l ;toroïde seule",
+                                     Boutons::OuiNonAnnuler, " TOROIDES REPERES OEILLETON // PLAN");
+    chrono.Compter();
+    std::vector<int> k;
+    if (parties == Reponse::Oui) k = {0, 1, 2, 3, 4};
+    else if (parties == Reponse::Non) k = {0, 1, 2};
+    else k = {3, 4};
+
+    auto Rec = [&](double x, double y, int couleur, int style, int largeur, const std::string& com) {
+        g.TexteCom = com;
+        AjoutPointXY(e, x, y, couleur, style, largeur, g.TexteCom);
+    };
+    auto Valide = [&] { return e.point.EtatPoint.empty() && e.point.EtatJour.empty(); };
+
+    PourVariable(s.Lv, -90, 90, 30, [&] {
+        DatLV(e, s.Lv);
+        PourVariable(s.aH, aH0, aH1, 15, [&] {
+            Azimut_et_hauteur(e);
+            if (s.ha < 0) return true;
+            Angles_YGK_Et_GKS(e);
+            if (!(s.GKS >= 1 && s.GKS <= 88)) return true;
+            Calculs_xy_Répartition(e);
+            const std::string heure = SexaHm(e, 12 + s.aH / 15);
+            const std::string ombre = "Ombre style droit" + Tab + heure + Tab + SexaDm(e, s.Lv);
+            Rec(0, 0, 0, 5, 1, ombre);
+            Rec(0, 0, 0, 2, 1, ombre);
+            Rec(Arrondi(1.1 * U * e.point.Xk, 3), Arrondi(1.1 * U * e.point.Yk, 3), 0, 2, 1, ombre);
+
+            TacheLocale t;
+            // A Sun without a diameter gives no penumbra to construct.
+            if (!t.Calculer(e, r)) return true;
+            const std::string date = Tab + heure + Tab + SexaDm(e, s.De) + Tab + " Angle : ";
+
+            // One closed curve of the parameter a from -5 to 360 (u, v of a).
+            auto Courbe = [&](auto&& point, int couleur, int largeur, const std::string& libelle) {
+                int style = 5;
+                BouclePour(-5.0, 360.0, 5.0, [&](double& a) {
+                    if (!Valide()) return true;
+                    double u = 0, v = 0, X = 0, Y = 0;
+                    point(a, u, v);
+                    t.Placer(u, v, 3, X, Y);
+                    Rec(X, Y, couleur, style, largeur, libelle + date + ArrondiTexte(a, 0));
+                    style = 0;
+                    return true;
+                });
+            };
+            for (int partie : k) {
+                if (partie <= 2) {
+                    double A = 0, B = 0;
+                    int couleur = 0, largeur = 2;
+                    std::string libelle;
+                    if (partie == 0) {
+                        A = U * (2 * r + t.Lp);
+                        B = U * (2 * r + t.Tp);
+                        largeur = 3;
+                        libelle = "  Ellipse  pénombre externe";
+                    } else if (partie == 1) {
+                        A = B = 2 * r * U;
+                        libelle = "  Projection cercle ";
+                    } else {
+                        A = U * (2 * r - t.Lp);
+                        B = U * (2 * r - t.Tp);
+                        if (A <= 0) A = 0.1;
+                        if (B <= 0) B = 0.1;
+                        couleur = 12;
+                        libelle = "  Ellipse  interne";
+                    }
+                    Courbe([&](double a, double& u, double& v) { u = B / 2 * cosD(a); v = A / 2 * sinD(a); },
+                           couleur, largeur, libelle);
+                } else if (partie == 3) {
+                    BouclePour(0.0, 360.0, 30.0, [&](double& a) {
+                        const double Ru = r * U * cosD(a), Rv = r * U * sinD(a);
+                        int style = 5;
+                        const std::string com =
+                            "  Petites ellipses centrées sur cercle " + date + ArrondiTexte(a, 0);
+                        BouclePour(-5.0, 360.0, 5.0, [&](double& b) {
+                            if (!Valide()) return true;
+                            double X = 0, Y = 0;
+                            t.Placer(Ru + t.Lp / 2 * t.q * U * cosD(b), Rv + t.Lp / 2 * U * sinD(b), 3, X, Y);
+                            Rec(X, Y, 9, style, 1, com);
+                            style = 0;
+                            return true;
+                        });
+                        return true;
+                    });
+                } else {
+                    TracerToroides(e, t, 3, 0.00001, 4, 3, heure);
+                }
+            }
+            return true;
+        });
+        return true;
+    });
+}
