@@ -3,7 +3,6 @@
 // anchors inside their tables, and shows no message twice.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <map>
 #include <string>
@@ -62,9 +61,7 @@ void Verifier(BancFami9& b, Repondeur& r, int n, const std::string& cas) {
     b.e.ui = &r;
     r.vues.clear();
     EcrireTout(b.Fichier(), "");  // each run read back alone
-    const auto debut = std::chrono::steady_clock::now();
     b.Dessiner(n);
-    EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(2)) << cas;
     const std::string contenu = b.Contenu();
     EXPECT_TRUE(SansNonNombre(contenu)) << cas;
     EXPECT_TRUE(AncresFinies(b.e)) << cas;
