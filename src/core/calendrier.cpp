@@ -70,9 +70,9 @@ std::string DateTexteDe(const TexteDiffere::Valeurs& v) {
 }
 std::string DatDe(const TexteDiffere::Valeurs& v) { return DateDeLInstant(v) + HeureDeLInstant(v).t2; }
 std::string DatHmDe(const TexteDiffere::Valeurs& v) { return DateDeLInstant(v) + HeureDeLInstant(v).t1; }
-std::string SexaDegDe(const TexteDiffere::Valeurs& v) { return HeureDeLInstant(v).SexaDeg; }
-std::string SexaMinDe(const TexteDiffere::Valeurs& v) { return HeureDeLInstant(v).SexaMin; }
-std::string SexaSecDe(const TexteDiffere::Valeurs& v) { return HeureDeLInstant(v).SexaSec; }
+std::string SexaDegDe(const TexteDiffere::Valeurs& v) { return HeureDeLInstant(v).SexaDeg.str(); }
+std::string SexaMinDe(const TexteDiffere::Valeurs& v) { return HeureDeLInstant(v).SexaMin.str(); }
+std::string SexaSecDe(const TexteDiffere::Valeurs& v) { return HeureDeLInstant(v).SexaSec.str(); }
 
 }  // namespace
 

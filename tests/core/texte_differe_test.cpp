@@ -139,6 +139,10 @@ TEST(TextesDeLInstant, RienNEstConstruitSansLecture) {
     EXPECT_EQ(t.e.instant.DatHm.size(), std::string("Di.21.6.2026  10h 15m ").size());
     EXPECT_FALSE(t.e.instant.DatHm.EnAttente());
     EXPECT_TRUE(t.e.instant.Dat.EnAttente());
+    // The part texts of any sexagesimal conversion, likewise.
+    SexaDm(t.e, -12.75);
+    EXPECT_TRUE(t.e.noyau.SexaMin.EnAttente());
+    EXPECT_EQ(t.e.noyau.SexaDeg + t.e.noyau.SexaMin, " 12 45");
 }
 
 }  // namespace
