@@ -136,6 +136,8 @@ BENCHMARK(PositionBibliothequeEconomique);
 // Keeps the time per iteration of each benchmark while printing as usual.
 class Releve : public benchmark::ConsoleReporter {
 public:
+    // Plain text: the ratios are printed after the table, often into a file.
+    Releve() : ConsoleReporter(OO_None) {}
     std::map<std::string, double> temps;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)
