@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets of the file readers with clang's libFuzzer and runs
 # each for a bounded time (seconds, first argument, 20 by default; the point
-# record, a small reader, at most 10). Fails on a crash, a hang, a leak or a
+# record and the number reader, small readers, at most 10). Fails on a crash, a hang, a leak or a
 # sanitizer report.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,12 +17,14 @@ communs=(src/core/fichiers_texte.cpp src/core/nombres.cpp)
   -o "$sortie/parametres_fuzz"
 "$CXX" "${drapeaux[@]}" fuzz/mes_lieux_fuzz.cpp src/app/mes_lieux_format.cpp "${communs[@]}" \
   -o "$sortie/mes_lieux_fuzz"
+"$CXX" "${drapeaux[@]}" fuzz/nombres_fuzz.cpp "${communs[@]}" -o "$sortie/nombres_fuzz"
 "$CXX" "${drapeaux[@]}" fuzz/point_xy_fuzz.cpp src/graphics/point_xy.cpp "${communs[@]}" \
   -o "$sortie/point_xy_fuzz"
 
-for cible in parametres mes_lieux point_xy; do
+for cible in parametres mes_lieux point_xy nombres; do
   temps=$duree
   if [ "$cible" = point_xy ] && [ "$temps" -gt 10 ]; then temps=10; fi
+  if [ "$cible" = nombres ] && [ "$temps" -gt 10 ]; then temps=10; fi
   travail="$sortie/corpus_$cible"
   mkdir -p "$travail"
   echo "Fuzzing $cible pendant $temps s"

@@ -49,8 +49,9 @@ void AdDeLune(Etat& e) {
         const double* r = TabLune_LR[k];
         const double arg = r[1] * a.D + r[2] * a.M + r[3] * a.Mp + r[4] * a.F;
         const double f = FacteurE(a.E, r[2]);
-        sl += f * r[5] * sinD(arg);
-        sr += f * r[6] * cosD(arg);
+        const SinusCosinus sc = SinCosD(arg);  // both of one angle, in one call
+        sl += f * r[5] * sc.s;
+        sr += f * r[6] * sc.c;
     }
     sl += 3958 * sinD(a.A1) + 1962 * sinD(a.Lp - a.F) + 318 * sinD(a.A2);
 
@@ -68,10 +69,11 @@ void AdDeLune(Etat& e) {
     p.Lune_Dist = 385000.56 + sr / 1000;
 
     const double eps = e.astre.Epsi;
-    e.noyau.Si = sinD(lambda) * cosD(eps) - tanD(beta) * sinD(eps);
-    e.noyau.Co = cosD(lambda);
+    const SinusCosinus l = SinCosD(lambda), ep = SinCosD(eps), b = SinCosD(beta);
+    e.noyau.Si = l.s * ep.c - tanD(beta) * ep.s;
+    e.noyau.Co = l.c;
     const double ad = Atan2D(e.noyau.Si, e.noyau.Co);
-    e.noyau.Si = sinD(beta) * cosD(eps) + cosD(beta) * sinD(eps) * sinD(lambda);
+    e.noyau.Si = b.s * ep.c + b.c * ep.s * l.s;
     const double de = AsinD(e.noyau.Si);
 
     p.Lune_Ad = ad;

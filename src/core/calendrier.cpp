@@ -52,6 +52,28 @@ Calcul Calculer(double An, double Mo, double Jo) {
     return c;
 }
 
+// The texts of the instant, built when first read from the numbers kept for
+// them: day, month, year, hour and day of the week (Valeurs 0 to 4).
+std::string DateDeLInstant(const TexteDiffere::Valeurs& v) {
+    return JourSemaine(v[4]) + DateCourte(v[0], v[1], v[2]);
+}
+
+TextesSexa HeureDeLInstant(const TexteDiffere::Valeurs& v) {
+    std::string u2 = "m ";
+    return Sexagesimal(v[3], "h ", u2, "s ");
+}
+
+std::string DateTexteDe(const TexteDiffere::Valeurs& v) {
+    std::string t = " " + DateDeLInstant(v);
+    Cadrer_Droite(t, 15);
+    return t;
+}
+std::string DatDe(const TexteDiffere::Valeurs& v) { return DateDeLInstant(v) + HeureDeLInstant(v).t2; }
+std::string DatHmDe(const TexteDiffere::Valeurs& v) { return DateDeLInstant(v) + HeureDeLInstant(v).t1; }
+std::string SexaDegDe(const TexteDiffere::Valeurs& v) { return HeureDeLInstant(v).SexaDeg.str(); }
+std::string SexaMinDe(const TexteDiffere::Valeurs& v) { return HeureDeLInstant(v).SexaMin.str(); }
+std::string SexaSecDe(const TexteDiffere::Valeurs& v) { return HeureDeLInstant(v).SexaSec.str(); }
+
 }  // namespace
 
 double JourJulienDeLaDate(double An, double Mo, double Jo, double He) {
@@ -61,24 +83,22 @@ double JourJulienDeLaDate(double An, double Mo, double Jo, double He) {
 void JourJulien(Etat& e) {
     EtatInstant& i = e.instant;
     const Calcul c = Calculer(i.An, i.Mo, i.Jo);
-    const std::string Dat1 = DateCourte(i.Jo, i.Mo, i.An);
     i.Calendrier = c.gregorien ? "Grégorien" : "Julien";
 
     const double S1 = c.Jj0 + 0.5;
     const double S2 = S1 - Int(S1 / 7) * 7;
     i.Js = JourSemaine(S2);
 
-    i.DateTexte = " " + i.Js + Dat1;
-    Cadrer_Droite(i.DateTexte, 15);
-    i.DateAlignee = i.DateTexte;
-    // One conversion gives both the seconds and the minutes forms of the hour.
-    std::string u2 = "m ";
-    const TextesSexa h = Sexagesimal(i.He, "h ", u2, "s ");
-    e.noyau.SexaDeg = h.SexaDeg;
-    e.noyau.SexaMin = h.SexaMin;
-    e.noyau.SexaSec = h.SexaSec;
-    i.Dat = i.Js + Dat1 + h.t2;
-    i.DatHm = i.Js + Dat1 + h.t1;
+    // The date and hour texts, and the part texts of the hour's conversion,
+    // are made only if something reads them: most callers want the Sun alone.
+    const TexteDiffere::Valeurs v{i.Jo, i.Mo, i.An, i.He, S2};
+    i.DateTexte.Differer(DateTexteDe, v);
+    i.DateAlignee.Differer(DateTexteDe, v);
+    i.Dat.Differer(DatDe, v);
+    i.DatHm.Differer(DatHmDe, v);
+    e.noyau.SexaDeg.Differer(SexaDegDe, v);
+    e.noyau.SexaMin.Differer(SexaMinDe, v);
+    e.noyau.SexaSec.Differer(SexaSecDe, v);
 
     i.T1 = ((c.Jj0 - 2451545) + i.He / 24) / 36525;
     i.T2 = i.T1 * i.T1;
@@ -97,7 +117,7 @@ void JourJulien(Etat& e) {
         LignesDuLieuEtDuPlan(e, r);
         LigneExplication(r, " Dx forme numérique de la date pouvant être comparée pour détermine le calendrier la contenant " +
                      TexteNombre(c.Dx));
-        LigneExplication(r, " Dat1 forme de la date pour affichages " + Dat1);
+        LigneExplication(r, " Dat1 forme de la date pour affichages " + DateCourte(i.Jo, i.Mo, i.An));
         LigneExplication(r, " Jour, mois, An, mis en J1, M1, A1 modifié avant le 1er mars.");
         LigneExplication(r, " Obtenu :" + std::string(" J1 = ") + TexteNombre(c.J1) + Tab + " M1= " + TexteNombre(c.M1) + Tab +
                      " A1= " + TexteNombre(c.A1));

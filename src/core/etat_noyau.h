@@ -6,19 +6,21 @@
 #include <optional>
 #include <string>
 
+#include "core/texte_differe.h"
+
 struct Etat;
 
 struct EtatInstant {
     double An = 0, Mo = 0, Jo = 0, He = 0;  // year, month, day, hour (UT, decimal); 0 until set
     double Jj = 0;                               // Julian day of the instant
     double T1 = 0, T2 = 0, T3 = 0, T4 = 0;       // Julian centuries from J2000.0 and powers
-    // Texts of the instant, made by JourJulien.
-    std::string Calendrier;   // "Julien" or "Grégorien"
-    std::string Js;           // day of the week, "Sa."
-    std::string DateTexte;    // " Sa.1.1.2000   " (at least 15 characters)
-    std::string DateAlignee;  // the same; JourJulien_Inverse writes its own form
-    std::string Dat;          // "Sa.1.1.2000  12h 0m 00s "
-    std::string DatHm;        // "Sa.1.1.2000  12h  0m "
+    // Texts of the instant, made by JourJulien (the last four when first read).
+    std::string Calendrier;    // "Julien" or "Grégorien"
+    std::string Js;            // day of the week, "Sa."
+    TexteDiffere DateTexte;    // " Sa.1.1.2000   " (at least 15 characters)
+    TexteDiffere DateAlignee;  // the same; JourJulien_Inverse writes its own form
+    TexteDiffere Dat;          // "Sa.1.1.2000  12h 0m 00s "
+    TexteDiffere DatHm;        // "Sa.1.1.2000  12h  0m "
     // Outputs of JourJulien_Inverse.
     double AnInv = 0, MoInv = 0, JoInv = 0, HeIntInv = 0, HeInv = 0;
     // Days of the month named last by NomDuMois.
@@ -58,8 +60,9 @@ struct EtatAstre {
 };
 
 struct EtatNoyau {
-    // Part texts of the last sexagesimal conversion.
-    std::string SexaDeg, SexaMin, SexaSec;
+    // Part texts of the last sexagesimal conversion (JourJulien's, of the
+    // hour, are made when first read).
+    TexteDiffere SexaDeg, SexaMin, SexaSec;
     int ModePrecis = 0;      // -1 while a precise table runs
     int ModeExemples = 0;    // 6: procedures explain themselves in the report text
     int CompterAppels = 0;   // -1: procedures count their calls

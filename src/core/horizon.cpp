@@ -20,10 +20,12 @@ void Azimut_et_hauteur(Etat& e) {
     EtatAstre& s = e.astre;
     const double Phi = e.lieu.Phi;
     e.point.EtatJour = "";
-    double Az = Atan2D(cosD(s.De) * sinD(s.aH), sinD(Phi) * cosD(s.De) * cosD(s.aH) - cosD(Phi) * sinD(s.De));
+    // Each sine and cosine once (the same values, the same operations).
+    const SinusCosinus De = SinCosD(s.De), aH = SinCosD(s.aH), phi = SinCosD(Phi);
+    double Az = Atan2D(De.c * aH.s, phi.s * De.c * aH.c - phi.c * De.s);
     if (Az > 180) Az -= 360;
     s.Az = Az;
-    e.noyau.Si = sinD(Phi) * sinD(s.De) + cosD(Phi) * cosD(s.De) * cosD(s.aH);
+    e.noyau.Si = phi.s * De.s + phi.c * De.c * aH.c;
     s.ha = AsinD(e.noyau.Si);
     const double h0 = s.ha;
     if (e.noyau.AvecRefraction != 0) s.ha = s.ha + Réfraction_pour_h_vraie(e, s.ha);

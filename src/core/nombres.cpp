@@ -4,63 +4,70 @@
 #include <cstdlib>
 #include <limits>
 
-namespace {
-
-// Decimal digits (at most 15, no trailing zeros) and exponent of |v|:
-// |v| = 0.d1d2d3... * 10^(exp + 1), i.e. d1 is the digit of 10^exp.
-struct Chiffres {
-    std::string chiffres;
-    int exp = 0;
-};
-
-Chiffres Decomposer(double v) {
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 14);
-    std::string s(buf, res.ptr);
-    // s is d.dddddddddddddde±xx
-    auto e = s.find('e');
-    Chiffres c;
-    c.chiffres = s.substr(0, 1) + s.substr(2, e - 2);
-    c.exp = std::atoi(s.c_str() + e + 1);
-    while (c.chiffres.size() > 1 && c.chiffres.back() == '0') c.chiffres.pop_back();
-    return c;
-}
-
-}  // namespace
-
 std::string TexteNombre(double v) {
     if (std::isnan(v)) return " NaN";
     if (std::isinf(v)) return v > 0 ? " 1.#INF" : "-1.#INF";
     if (v == 0) return " 0";
-    std::string signe = v < 0 ? "-" : " ";
+    // The text is made in a buffer of characters: the number, written at
+    // every point of every drawing, costs no temporary text.
+    char texte[48];
+    int k = 0;
+    texte[k++] = v < 0 ? '-' : ' ';
     // Whole numbers of at most 15 digits (days, years, minutes, seconds) are
     // written directly: the same text, much faster.
     if (std::fabs(v) < 1e15 && v == std::trunc(v)) {
-        char buf[24];
-        auto res = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(std::fabs(v)));
-        return signe.append(buf, res.ptr);
+        auto res = std::to_chars(texte + k, texte + sizeof texte, static_cast<long long>(std::fabs(v)));
+        return std::string(texte, res.ptr);
     }
-    Chiffres c = Decomposer(v);
-    int n = static_cast<int>(c.chiffres.size());
-    std::string corps;
-    if (c.exp >= 0 && c.exp + 1 <= 15) {
-        int avant = c.exp + 1;
+    // At most 15 significant digits without their trailing zeros, and the
+    // exponent of the first: |v| = d1.d2d3... * 10^exp.
+    char sci[40];
+    const auto res = std::to_chars(sci, sci + sizeof sci, std::fabs(v), std::chars_format::scientific, 14);
+    char chiffres[16];
+    int n = 0;
+    const char* p = sci;
+    chiffres[n++] = *p++;
+    if (p < res.ptr && *p == '.') ++p;
+    while (p < res.ptr && *p != 'e') chiffres[n++] = *p++;
+    int exp = 0;
+    if (p < res.ptr) {
+        const char* debut = p + 1;
+        if (debut < res.ptr && *debut == '+') ++debut;
+        std::from_chars(debut, res.ptr, exp);
+    }
+    while (n > 1 && chiffres[n - 1] == '0') --n;
+
+    auto Copier = [&](int de, int a) {
+        for (int j = de; j < a; ++j) texte[k++] = chiffres[j];
+    };
+    if (exp >= 0 && exp + 1 <= 15) {
+        const int avant = exp + 1;
         if (n <= avant) {
-            corps = c.chiffres + std::string(avant - n, '0');
+            Copier(0, n);
+            for (int j = n; j < avant; ++j) texte[k++] = '0';
         } else {
-            corps = c.chiffres.substr(0, avant) + "." + c.chiffres.substr(avant);
+            Copier(0, avant);
+            texte[k++] = '.';
+            Copier(avant, n);
         }
-    } else if (c.exp < 0 && (-c.exp - 1) + n <= 15) {
-        corps = "." + std::string(-c.exp - 1, '0') + c.chiffres;
+    } else if (exp < 0 && (-exp - 1) + n <= 15) {
+        texte[k++] = '.';
+        for (int j = 0; j < -exp - 1; ++j) texte[k++] = '0';
+        Copier(0, n);
     } else {
-        corps = c.chiffres.substr(0, 1);
-        if (n > 1) corps += "." + c.chiffres.substr(1);
-        int e = c.exp < 0 ? -c.exp : c.exp;
-        std::string texteExp = std::to_string(e);
-        if (texteExp.size() < 2) texteExp = "0" + texteExp;
-        corps += std::string("E") + (c.exp < 0 ? "-" : "+") + texteExp;
+        Copier(0, 1);
+        if (n > 1) {
+            texte[k++] = '.';
+            Copier(1, n);
+        }
+        texte[k++] = 'E';
+        texte[k++] = exp < 0 ? '-' : '+';
+        const int e = exp < 0 ? -exp : exp;
+        if (e < 10) texte[k++] = '0';
+        const auto r = std::to_chars(texte + k, texte + sizeof texte, e);
+        k = static_cast<int>(r.ptr - texte);
     }
-    return signe + corps;
+    return std::string(texte, static_cast<std::size_t>(k));
 }
 
 std::string TexteNombreSansBlanc(double v) {

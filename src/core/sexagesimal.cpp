@@ -22,6 +22,9 @@ std::string SecondesPrecises(double v) {
     return t;
 }
 
+// A part text, from the value kept for it.
+std::string TexteDeLaPartie(const TexteDiffere::Valeurs& v) { return TexteNombre(v[0]); }
+
 }  // namespace
 
 TextesSexa Sexagesimal(double x, const std::string& u1, std::string& u2, const std::string& u3, bool precis) {
@@ -40,9 +43,9 @@ TextesSexa Sexagesimal(double x, const std::string& u1, std::string& u2, const s
     double s = Fix(3600 * f - 60 * mt + 0.5);
 
     TextesSexa r;
-    r.SexaDeg = TexteNombre(d);
-    r.SexaMin = TexteNombre(m);
-    r.SexaSec = TexteNombre(s);
+    r.SexaDeg.Differer(TexteDeLaPartie, {d});
+    r.SexaMin.Differer(TexteDeLaPartie, {m});
+    r.SexaSec.Differer(TexteDeLaPartie, {s});
 
     if (s >= 60) { s = 0; mt += 1; }
     if (mt >= 60) { mt = 0; D += 1; }

@@ -3,6 +3,8 @@
 // " +14mn 12s ", "  48° 50' 00'' ".
 #include <string>
 
+#include "core/texte_differe.h"
+
 struct Etat;
 
 struct TextesSexa {
@@ -10,8 +12,10 @@ struct TextesSexa {
     std::string t2;  // whole units, minutes and seconds
     std::string t3;  // minutes and seconds when under one unit, else t2
     // Part texts: whole units of the rounded-minutes form, rounded minutes,
-    // rounded seconds (before their carry), each a plain number text.
-    std::string SexaDeg, SexaMin, SexaSec;
+    // rounded seconds (before their carry), each a plain number text, made
+    // when first read (they are kept in the state at every conversion, and
+    // seldom read).
+    TexteDiffere SexaDeg, SexaMin, SexaSec;
 };
 
 // u1, u2, u3 are the unit texts ("h ", "m ", "s " or "° ", "' ", "'' "); u2

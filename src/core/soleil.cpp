@@ -122,10 +122,11 @@ void Ephemerides(Etat& e) {
     s.RST = (1 - e2) * 1.00000018 / (1 + ex * cosD(s.Mv));
     s.SemidiametersD = 959.63 / s.RST / 3600;
 
-    e.noyau.Si = sinD(s.Lvs) * cosD(s.Epsi);
-    e.noyau.Co = cosD(s.Lvs);
+    const SinusCosinus Lvs = SinCosD(s.Lvs), Epsi = SinCosD(s.Epsi);
+    e.noyau.Si = Lvs.s * Epsi.c;
+    e.noyau.Co = Lvs.c;
     s.Ad = Atan2D(e.noyau.Si, e.noyau.Co);
-    e.noyau.Si = sinD(s.Epsi) * sinD(s.Lvs);
+    e.noyau.Si = Epsi.s * Lvs.s;
     s.De = AsinD(e.noyau.Si);
 
     s.Eq = ReplierEnHeures(s.Ad - s.Lm);

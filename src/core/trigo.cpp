@@ -10,6 +10,19 @@ double cosD(double x) { return std::cos(DegRad * x); }
 double tanD(double x) { return std::tan(DegRad * x); }
 double atnD(double x) { return std::atan(x) / DegRad; }
 
+SinusCosinus SinCosD(double x) {
+    SinusCosinus r;
+#ifdef __GLIBC__
+    // The C library's joint routine shares the reduction and the kernels of
+    // its sine and cosine: the same results for half the cost.
+    ::sincos(DegRad * x, &r.s, &r.c);
+#else
+    r.s = sinD(x);
+    r.c = cosD(x);
+#endif
+    return r;
+}
+
 double AsinD(double& x) {
     if (std::fabs(x) > 1) x = Arrondi(x, 8);
     if (std::fabs(x) > 1 || std::isnan(x)) {

@@ -10,6 +10,10 @@ double sinD(double x);
 double cosD(double x);
 double tanD(double x);
 double atnD(double x);
+// The sine and the cosine of one angle in one call, bit for bit those of sinD
+// and cosD, for the procedures that need both at every point.
+struct SinusCosinus { double s, c; };
+SinusCosinus SinCosD(double x);
 // Arcsine and arccosine in degrees. A magnitude above 1 is first rounded to 8
 // decimals, written back into x; when it still exceeds 1 the action is
 // abandoned with the messages " Abs (Si) > 1 " / " Abs (CO) > 1 ".

@@ -3,8 +3,11 @@
 // an eight, by solar longitude (5400), by calendar date (5420), or day by day
 // about a chosen date (5440). Colours mark the months.
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "core/calendrier.h"
+#include "core/compteurs.h"
 #include "core/dates_solaires.h"
 #include "core/etat.h"
 #include "core/horizon.h"
@@ -40,6 +43,49 @@ void NumeroDuHuit(Etat& e, double h, const PointMm& p) {
 
 bool JourMarque(double j) { return j == 1 || j == 11 || j == 21; }
 
+// What DatLV leaves for one solar longitude of the year: the date found and the
+// Sun of that date, with the texts of its instant. The same for every hour of
+// the eights, it is found for the first hour and given back to the next ones.
+struct DateDeLongitude {
+    double L;
+    EtatInstant instant;
+    EtatAstre astre;
+    double Si, Co;
+    TexteDiffere SexaDeg, SexaMin, SexaSec;
+    std::optional<double> AnObliquite;
+};
+
+DateDeLongitude Garder(const Etat& e, double L) {
+    return {L,           e.instant,         e.astre,           e.noyau.Si, e.noyau.Co,
+            e.noyau.SexaDeg, e.noyau.SexaMin, e.noyau.SexaSec, e.noyau.AnObliquite};
+}
+
+// Puts back what DatLV wrote, and only that: the day, month, year and hour it
+// restores, and the Sun's other values, stay as they are now.
+void Rendre(Etat& e, const DateDeLongitude& d) {
+    EtatInstant& i = e.instant;
+    const double An = i.An, Mo = i.Mo, Jo = i.Jo, He = i.He, NbJoursMois = i.NbJoursMois;
+    i = d.instant;
+    i.An = An;
+    i.Mo = Mo;
+    i.Jo = Jo;
+    i.He = He;
+    i.NbJoursMois = NbJoursMois;
+    EtatAstre& s = e.astre;
+    const EtatAstre& g = d.astre;
+    s.Lm = g.Lm; s.Mm = g.Mm; s.Pe = g.Pe;
+    s.C1Copie = g.C1Copie; s.C2Copie = g.C2Copie; s.C3Copie = g.C3Copie;
+    s.Lv = g.Lv; s.Lvs = g.Lvs; s.Mv = g.Mv; s.RST = g.RST; s.SemidiametersD = g.SemidiametersD;
+    s.Ad = g.Ad; s.De = g.De; s.Eq = g.Eq; s.Rc = g.Rc; s.Re = g.Re; s.Ts = g.Ts; s.Ts1 = g.Ts1;
+    s.Epsi = g.Epsi;
+    e.noyau.Si = d.Si;
+    e.noyau.Co = d.Co;
+    e.noyau.SexaDeg = d.SexaDeg;
+    e.noyau.SexaMin = d.SexaMin;
+    e.noyau.SexaSec = d.SexaSec;
+    e.noyau.AnObliquite = d.AnObliquite;
+}
+
 }  // namespace
 
 void Huits_Par_Longitude(Etat& e) {
@@ -60,11 +106,22 @@ void Huits_Par_Longitude(Etat& e) {
 
     LigneOmbre l;
     l.styleTrace = decale ? 2 : 0;
+    // The dates are kept only where DatLV leaves nothing else behind: no call
+    // counted, no explanation written, no lunar nutation computed.
+    const bool garder = e.noyau.CompterAppels == 0 && !ExemplesChiffres(e) && e.noyau.ModePrecis != -1;
+    std::vector<DateDeLongitude> dates;
     PourVariable(i.He, heures.premiere, heures.derniere, 1, [&] {
         const double h = i.He;
         l.Lever();
+        std::size_t k = 0;
         BouclePour(debut, fin, o.Allege != 0 ? 5.0 : 0.9, [&](double& L) {
-            DatLV(e, L - 90);
+            if (garder && k < dates.size() && dates[k].L == L && dates[k].instant.An == i.An) {
+                Rendre(e, dates[k]);
+            } else {
+                DatLV(e, L - 90);
+                if (garder && k == dates.size()) dates.push_back(Garder(e, L));
+            }
+            ++k;
             l.largeur = 1;
             int compte = 0;
             Couleur_Ligne_Date(e, i.JoInv, i.MoInv, l.couleur, compte, l.style);

@@ -326,3 +326,37 @@ TEST(Huits, HuitAutourDUneDateMarquesEffacees) {
         EXPECT_EQ(l[i][0].Pointilles, 5);
     }
 }
+
+// The eights of every hour in one run are, hour by hour, the very records of
+// the eight of that hour drawn alone: the date of each solar longitude, found
+// once for the year, serves every hour the same way.
+TEST(Huits, HuitParLongitudeToutesLesHeuresCommeChacune) {
+    auto Dessin = [](const char* heure, const char* secondes) {
+        Banc b;
+        b.Cadran(700, 48.83, -28, 90);
+        b.t.dialogues.Saisie(QuestionHuit, heure).Saisie(QuestionSecondes, secondes).Saisie(QuestionDemi, "");
+        b.Dessiner(3250);
+        std::vector<PointXY> r = b.RecordsDe(3250);
+        if (!r.empty()) r.erase(r.begin());
+        return r;
+    };
+    for (const char* secondes : {"", "30"}) {
+        const std::vector<PointXY> toutes = Dessin("Toutes", secondes);
+        std::size_t debut = 0;
+        int heuresDessinees = 0;
+        for (int h = 0; h <= 23; ++h) {
+            const std::vector<PointXY> seule = Dessin(std::to_string(h).c_str(), secondes);
+            if (seule.empty()) continue;
+            ++heuresDessinees;
+            ASSERT_LE(debut + seule.size(), toutes.size()) << h;
+            for (std::size_t k = 0; k < seule.size(); ++k) {
+                const PointXY& a = toutes[debut + k];
+                const PointXY& s = seule[k];
+                ASSERT_EQ(TextePointXY(a), TextePointXY(s)) << "heure " << h << " point " << k;
+            }
+            debut += seule.size();
+        }
+        EXPECT_EQ(debut, toutes.size());
+        EXPECT_GE(heuresDessinees, 10);
+    }
+}

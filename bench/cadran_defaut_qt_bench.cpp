@@ -1,0 +1,218 @@
+// The default dial end to end: type 700 at Paris (Dg -28, Z 90, unit 30 mm),
+// every indication the type offers run by the graphism driver into one point
+// file under one header, every question answered with its proposal, as a user
+// who presses Enter. Beside it, the compute floor of the same drawing: the
+// shadow points alone (the Sun of each point and its projection on the dial,
+// as the generators asked them), without records or file. And page 8's replay
+// of that point file into an image of page 8's picture at 100 %.
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/actions_enregistrees.h"
+#include "catalogue/indications.h"
+#include "catalogue/tableau_indications.h"
+#include "catalogue/types_cadrans.h"
+#include "core/calendrier.h"
+#include "core/erreurs.h"
+#include "core/etat.h"
+#include "core/horizon.h"
+#include "core/plan_cadran.h"
+#include "core/soleil.h"
+#include "dial/calculs_xy.h"
+#include "drawing/dessin_ecran.h"
+#include "drawing/fichier_xy.h"
+#include "graphics/graphismes.h"
+#include "platform/dialogues.h"
+#include "platform/qt/plateforme_qt.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every question takes its proposal; a message is acknowledged, a Yes/No
+// question answered Yes.
+class Entree final : public Dialogues {
+public:
+    int MsgBox(const std::string&, int boutons, const std::string&) override {
+        const int jeu = boutons & 7;
+        return jeu == Boutons::OuiNon || jeu == Boutons::OuiNonAnnuler ? Reponse::Oui : Reponse::OK;
+    }
+    std::string InputBox(const std::string&, const std::string&, const std::string& defaut) override {
+        return defaut;
+    }
+};
+
+// What the dial geometry was asked for one shadow point: the instant and the
+// Sun the generator had set.
+struct Demande {
+    double An, Mo, Jo, He;
+    EtatAstre astre;
+};
+
+struct Cadran {
+    fs::path dossier = fs::temp_directory_path() / ("umbrafex_bench_700_" + std::to_string(::getpid()));
+    Entree entree;
+    Etat e;
+    std::vector<int> indications;
+    std::vector<Demande> demandes;
+    bool relever = false;
+
+    Cadran() {
+        fs::create_directories(dossier);
+        Plateforme p = e.plateforme;
+        p.ui = &entree;
+        e.Brancher(p);
+        e.reglages.DossierFichiers = dossier.string();
+        Typo_Cadran_Noms(e);
+        Typo_Indication_Nom(e);
+        EnregistrerGeometrieCadran(e);
+        EnregistrerGraphismes(e);
+        e.lieu.Lieu = "Paris (Observatoire) ";
+        e.lieu.Phi = 48.83;
+        e.lieu.Lg = -2.33;
+        e.plan.Dg = -28;
+        e.plan.Z = 90;
+        Coordonnées_CHE(e);
+        e.cadran.Typca = 700;
+        Tableau(e);
+        e.cadran.Fami = e.cadran.Catalogue_Cadrans.Famille(700);
+        e.dimensions.Nom_Unite = "Longueur du style droit.";
+        e.dimensions.Unite = 30;
+        e.dimensions.Unite_Defaut = 30;
+        e.instant.An = 2026;
+        e.instant.Mo = 6;
+        e.instant.Jo = 21;
+        e.instant.He = 10;
+        for (int n = TablesIndications::Premier; n <= TablesIndications::Dernier; ++n)
+            if (e.cadran.Catalogue_Indications.Graphisme(n) != 0) indications.push_back(n);
+        // The shadow point of the type's family, noted while `relever` is set.
+        auto& calcul = e.point.CalculsFamilles[static_cast<std::size_t>(e.cadran.Fami)];
+        auto geometrie = calcul;
+        calcul = [this, geometrie](Etat& et) {
+            if (relever)
+                demandes.push_back({et.instant.An, et.instant.Mo, et.instant.Jo, et.instant.He, et.astre});
+            geometrie(et);
+        };
+    }
+    ~Cadran() {
+        std::error_code ec;
+        fs::remove_all(dossier, ec);
+    }
+
+    // The point file emptied and the drawing's state with it.
+    void Effacer() {
+        std::error_code ec;
+        fs::remove(Fichier_XY(e), ec);
+        Fichier_XY_Effacer(e);
+    }
+
+    // Every indication into the point file; those abandoned are counted.
+    int Dessiner() {
+        int abandons = 0;
+        for (int n : indications) {
+            e.cadran.Numéro_Indication = n;
+            try {
+                Graphismes_Répartition(e);
+            } catch (const ActionAbandonnee&) {
+                // An indication whose generator is not in this build says so and stops.
+                ++abandons;
+            }
+        }
+        return abandons;
+    }
+
+    std::size_t TailleFichier() const {
+        std::error_code ec;
+        const auto t = fs::file_size(Fichier_XY(e), ec);
+        return ec ? 0 : static_cast<std::size_t>(t);
+    }
+};
+
+Cadran& LeCadran() {
+    static Cadran c;
+    return c;
+}
+
+void CadranParDefautFichierXY(benchmark::State& etat) {
+    Cadran& c = LeCadran();
+    int abandons = 0;
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        c.Effacer();
+        etat.ResumeTiming();
+        abandons = c.Dessiner();
+    }
+    etat.counters["indications"] = static_cast<double>(c.indications.size());
+    etat.counters["abandons"] = abandons;
+    etat.counters["octets"] = static_cast<double>(c.TailleFichier());
+}
+BENCHMARK(CadranParDefautFichierXY)->Unit(benchmark::kMillisecond);
+
+// The same shadow points, computed alone: for each, the Sun at its instant
+// (Julian day, ephemeris, hour angle, horizontal coordinates), then the
+// generator's Sun put back and projected by the dial geometry.
+void PlancherOmbresDuCadran(benchmark::State& etat) {
+    Cadran& c = LeCadran();
+    if (c.demandes.empty()) {
+        c.Effacer();
+        c.relever = true;
+        c.Dessiner();
+        c.relever = false;
+    }
+    Etat& e = c.e;
+    for (auto _ : etat) {
+        for (const Demande& d : c.demandes) {
+            e.instant.An = d.An;
+            e.instant.Mo = d.Mo;
+            e.instant.Jo = d.Jo;
+            e.instant.He = d.He;
+            JourJulien(e);
+            Ephemerides(e);
+            TP_et_AngleHoraire(e);
+            Azimut_et_hauteur(e);
+            e.astre = d.astre;
+            Calculs_xy_Répartition(e);
+            benchmark::DoNotOptimize(e.point);
+        }
+    }
+    etat.counters["points"] = static_cast<double>(c.demandes.size());
+}
+BENCHMARK(PlancherOmbresDuCadran)->Unit(benchmark::kMillisecond);
+
+// Page 8's replay of the whole point file on an image of its picture
+// (1000 x 600 dots), at the scale of 100 %.
+void RejeuPage8Cent(benchmark::State& etat) {
+    Cadran& c = LeCadran();
+    c.Effacer();
+    c.Dessiner();
+    Etat& e = c.e;
+    e.dimensions.Echelle = 100;
+    e.dessin.FondClair = -1;
+    SurfaceImage s(1000, 600);
+    for (auto _ : etat) {
+        s.Effacer();
+        Dessin_Fichier_XY_Ecran(e, s);
+        benchmark::DoNotOptimize(s.Image().constBits());
+    }
+    etat.counters["octets"] = static_cast<double>(c.TailleFichier());
+}
+BENCHMARK(RejeuPage8Cent)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// The image surface draws text, which needs the application's fonts.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,37 @@
+// Fuzzing of the typed-number reader, through which every field, box and file
+// number passes: any text reads without fault to a finite number; blanks before
+// it and anything after it that is no digit change nothing; the number's text
+// reads back to the same number within its 15 significant digits; the 16-bit
+// conversion keeps to the nearest whole number or refuses.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "core/nombres.h"
+
+namespace {
+
+bool MemesBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
+    const std::string texte(reinterpret_cast<const char*>(donnees), taille);
+    const double v = LireNombre(texte);
+    if (!std::isfinite(v)) std::abort();
+    if (!MemesBits(LireNombre(" " + texte), v)) std::abort();
+    if (!MemesBits(LireNombre(texte + "x"), v)) std::abort();
+
+    const double relu = LireNombre(TexteNombre(v));
+    if (!std::isfinite(relu) || std::fabs(relu - v) > 1e-14 * std::fabs(v)) std::abort();
+    if (!MemesBits(LireNombre(TexteNombreSansBlanc(v)), relu)) std::abort();
+
+    if (const auto entier = VersEntier16(v)) {
+        if (std::fabs(*entier - v) > 0.5) std::abort();
+    } else if (v >= -32768 && v <= 32767) {
+        std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,39 @@
+// The joint sine and cosine must give exactly what the separate functions give:
+// the Sun's position and every point drawn from it rest on them, and the point
+// file is compared digit for digit.
+#include "core/trigo.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <vector>
+
+namespace {
+
+bool MemesBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+TEST(SinCosD, MemesValeursQueSinDEtCosD) {
+    // Exact degrees where the unreduced form leaves its small residues, angles
+    // far outside one turn, the smallest and largest magnitudes, and a spread
+    // of ordinary angles.
+    std::vector<double> angles = {0,      -0.0,      30,        45,     90,         180,
+                                  270,    360,       -90,       -270,   1e-300,     4.9e-324,
+                                  1e6 + 0.3, -123456789.123, 1e22, -1e300, 23.4392911, 48.8333};
+    std::mt19937_64 g(46);
+    std::uniform_real_distribution<double> tour(-720, 720);
+    for (int k = 0; k < 2000; ++k) angles.push_back(tour(g));
+    for (double x : angles) {
+        const SinusCosinus r = SinCosD(x);
+        EXPECT_TRUE(MemesBits(r.s, sinD(x))) << x;
+        EXPECT_TRUE(MemesBits(r.c, cosD(x))) << x;
+    }
+    const SinusCosinus n = SinCosD(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_TRUE(std::isnan(n.s) && std::isnan(n.c));
+    const SinusCosinus i = SinCosD(std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(std::isnan(i.s) && std::isnan(i.c));
+}
+
+}  // namespace
