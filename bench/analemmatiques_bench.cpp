@@ -5,14 +5,9 @@
 // into the record buffers, emptied between iterations.
 #include <benchmark/benchmark.h>
 
-#include "catalogue/indications.h"
-#include "catalogue/tableau_indications.h"
-#include "catalogue/types_cadrans.h"
+#include "banc_generateurs.h"
 #include "core/calendrier.h"
-#include "core/etat.h"
-#include "core/plan_cadran.h"
 #include "core/soleil.h"
-#include "dial/calculs_xy.h"
 #include "graphics/analemmatiques.h"
 
 namespace {
@@ -29,32 +24,15 @@ public:
 void MesurerCourbesHoraires(benchmark::State& etat) {
     DialoguesToutes dialogues;
     Etat e;
-    e.ui = &dialogues;
-    Typo_Cadran_Noms(e);
-    Typo_Indication_Nom(e);
-    EnregistrerGeometrieCadran(e);
-    e.cadran.Typca = 930;
-    Tableau(e);
+    banc_mesures::PreparerCadran(e, dialogues, {.type = 930});
     e.cadran.Numéro_Indication = 3030;
     e.cadran.lignes.Allege = static_cast<int>(etat.range(0));
-    e.lieu.Phi = 48.83;
-    e.lieu.Lg = -2.33;
-    e.plan.Dg = 0;
-    e.plan.Z = 0;
-    Coordonnées_CHE(e);
-    e.dimensions.Unite = 50;
-    e.instant.An = 2026;
-    e.instant.Mo = 6;
-    e.instant.Jo = 21;
-    e.instant.He = 10;
     for (auto _ : etat) {
         JourJulien(e);
         ObliquitéDeLécliptique(e);
         Graphismes_Fami4(e);
         benchmark::DoNotOptimize(e.graphismes.BufXY3.texte.size());
-        e.graphismes.BufXY1.Vider();
-        e.graphismes.BufXY2.Vider();
-        e.graphismes.BufXY3.Vider();
+        banc_mesures::ViderTampons(e);
     }
 }
 

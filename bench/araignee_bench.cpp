@@ -6,14 +6,8 @@
 
 #include <string>
 
-#include "catalogue/indications.h"
-#include "catalogue/tableau_indications.h"
-#include "catalogue/types_cadrans.h"
-#include "core/etat.h"
-#include "core/plan_cadran.h"
-#include "dial/calculs_xy.h"
+#include "banc_generateurs.h"
 #include "graphics/families/cadrans_azimut.h"
-#include "graphics/graphismes.h"
 
 namespace {
 
@@ -29,37 +23,8 @@ public:
 void HeuresAraignee(benchmark::State& etat) {
     Reponses reponses;
     Etat e;
-    e.ui = &reponses;
-    Typo_Cadran_Noms(e);
-    Typo_Indication_Nom(e);
-    EnregistrerGeometrieCadran(e);
-    e.cadran.Typca = 1600;
-    Tableau(e);
-    e.lieu.Phi = 48.83;
-    e.lieu.Lg = -2.33;
-    e.plan.Dg = 0;
-    e.plan.Z = 0;
-    Coordonnées_CHE(e);
-    e.dimensions.Unite = 50;
-    e.instant.An = 2026;
-    e.instant.Mo = 6;
-    e.instant.Jo = 21;
-    e.instant.He = 10;
-    EnregistrerGenerateurFamille(e, 11, Graphismes_Fami11);
-    std::size_t octets = 0;
-    EnregistrerRoute(e, Route::FichierXYEcrire, [&octets](Etat& et) {
-        EtatGraphismes& g = et.graphismes;
-        octets = g.BufXY1.texte.size() + g.BufXY2.texte.size() + g.BufXY3.texte.size();
-        g.BufXY1.Vider();
-        g.BufXY2.Vider();
-        g.BufXY3.Vider();
-    });
-    e.cadran.Numéro_Indication = 3030;
-    for (auto _ : etat) {
-        Graphismes_Répartition(e);
-        benchmark::DoNotOptimize(octets);
-    }
-    etat.counters["octets"] = static_cast<double>(octets);
+    banc_mesures::PreparerCadran(e, reponses, {.type = 1600, .famille = 11, .generateur = Graphismes_Fami11});
+    banc_mesures::MesurerRepartition(etat, e, 3030);
 }
 
 }  // namespace

@@ -8,15 +8,9 @@
 
 #include <string>
 
-#include "catalogue/indications.h"
-#include "catalogue/tableau_indications.h"
-#include "catalogue/types_cadrans.h"
-#include "core/etat.h"
-#include "core/plan_cadran.h"
-#include "dial/calculs_xy.h"
+#include "banc_generateurs.h"
 #include "graphics/contours.h"
 #include "graphics/families/graphismes_fami9.h"
-#include "graphics/graphismes.h"
 
 namespace {
 
@@ -30,40 +24,16 @@ public:
 void MesurerFami9(benchmark::State& etat) {
     Reponses reponses;
     Etat e;
-    e.ui = &reponses;
-    Typo_Cadran_Noms(e);
-    Typo_Indication_Nom(e);
-    EnregistrerGeometrieCadran(e);
     const int type = static_cast<int>(etat.range(0));
-    e.cadran.Typca = type;
-    Tableau(e);
-    e.lieu.Phi = 48.83;
-    e.lieu.Lg = -2.33;
-    e.plan.Dg = 0;
-    e.plan.Z = 90;
-    Coordonnées_CHE(e);
-    e.dimensions.Unite = type == 2050 ? 30 : 15;
-    e.dimensions.Va1 = type == 2050 ? 60 : 0;
-    e.instant.An = 2026;
-    e.instant.Mo = 6;
-    e.instant.Jo = 21;
-    e.instant.He = 10;
+    banc_mesures::PreparerCadran(e, reponses,
+                                 {.type = type,
+                                  .Z = 90,
+                                  .Unite = type == 2050 ? 30.0 : 15.0,
+                                  .Va1 = type == 2050 ? 60.0 : 0.0,
+                                  .famille = 9,
+                                  .generateur = Graphismes_Fami9});
     EnregistrerRoute(e, Route::Contours, Contours_Et_Lignes_De_Realisation);
-    EnregistrerGenerateurFamille(e, 9, Graphismes_Fami9);
-    std::size_t octets = 0;
-    EnregistrerRoute(e, Route::FichierXYEcrire, [&octets](Etat& et) {
-        EtatGraphismes& g = et.graphismes;
-        octets = g.BufXY1.texte.size() + g.BufXY2.texte.size() + g.BufXY3.texte.size();
-        g.BufXY1.Vider();
-        g.BufXY2.Vider();
-        g.BufXY3.Vider();
-    });
-    e.cadran.Numéro_Indication = static_cast<int>(etat.range(1));
-    for (auto _ : etat) {
-        Graphismes_Répartition(e);
-        benchmark::DoNotOptimize(octets);
-    }
-    etat.counters["octets"] = static_cast<double>(octets);
+    banc_mesures::MesurerRepartition(etat, e, static_cast<int>(etat.range(1)));
 }
 
 }  // namespace

@@ -8,14 +8,8 @@
 
 #include <string>
 
-#include "catalogue/indications.h"
-#include "catalogue/tableau_indications.h"
-#include "catalogue/types_cadrans.h"
-#include "core/etat.h"
-#include "core/plan_cadran.h"
-#include "dial/calculs_xy.h"
+#include "banc_generateurs.h"
 #include "graphics/families/graphismes_fami2.h"
-#include "graphics/graphismes.h"
 
 namespace {
 
@@ -31,37 +25,9 @@ public:
 void MesurerGraphisme(benchmark::State& etat) {
     Reponses reponses;
     Etat e;
-    e.ui = &reponses;
-    Typo_Cadran_Noms(e);
-    Typo_Indication_Nom(e);
-    EnregistrerGeometrieCadran(e);
-    e.cadran.Typca = 700;
-    Tableau(e);
-    e.lieu.Phi = 48.83;
-    e.lieu.Lg = -2.33;
-    e.plan.Dg = -28;
-    e.plan.Z = 90;
-    Coordonnées_CHE(e);
-    e.dimensions.Unite = 20;
-    e.instant.An = 2026;
-    e.instant.Mo = 6;
-    e.instant.Jo = 21;
-    e.instant.He = 10;
-    EnregistrerGenerateurFamille(e, 2, Graphismes_Fami2);
-    std::size_t octets = 0;
-    EnregistrerRoute(e, Route::FichierXYEcrire, [&octets](Etat& et) {
-        EtatGraphismes& g = et.graphismes;
-        octets = g.BufXY1.texte.size() + g.BufXY2.texte.size() + g.BufXY3.texte.size();
-        g.BufXY1.Vider();
-        g.BufXY2.Vider();
-        g.BufXY3.Vider();
-    });
-    e.cadran.Numéro_Indication = static_cast<int>(etat.range(0));
-    for (auto _ : etat) {
-        Graphismes_Répartition(e);
-        benchmark::DoNotOptimize(octets);
-    }
-    etat.counters["octets"] = static_cast<double>(octets);
+    banc_mesures::PreparerCadran(
+        e, reponses, {.type = 700, .Dg = -28, .Z = 90, .Unite = 20, .famille = 2, .generateur = Graphismes_Fami2});
+    banc_mesures::MesurerRepartition(etat, e, static_cast<int>(etat.range(0)));
 }
 
 }  // namespace
