@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/page1.h"
+#include "banc_style_ponctuel.h"
 #include "catalogue/page6.h"
 #include "catalogue/tableau_indications.h"
 #include "core/plan_cadran.h"
@@ -66,6 +67,14 @@ inline void DessinExpress(Programme& prog, int type, double Dg, double Z, double
         p6.Cocher(i, true);
     }
     QTest::mouseClick(p6.Bouton("Command9"), Qt::LeftButton);
+}
+
+// The drawn records (pen-up ones left out) whose comment begins with `debut`.
+inline std::vector<PointXY> Traces(const std::vector<PointXY>& r, const std::string& debut) {
+    std::vector<PointXY> v;
+    for (const PointXY& p : r)
+        if (banc_style::Commence(p.Commentaire, debut) && p.Pointilles != 5) v.push_back(p);
+    return v;
 }
 
 // Page 8's picture saved, and the pixel of a drawing point on it.

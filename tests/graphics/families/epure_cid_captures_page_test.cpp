@@ -27,14 +27,6 @@ void DessinExpressEtapes(Programme& prog, int type, double Dg, double Z, double 
                   [](Form6& p6) { banc_catalogue::CliquerOption(p6, "Option4"); });
 }
 
-// The drawn records of a comment.
-std::vector<PointXY> Traces(const std::vector<PointXY>& r, const std::string& debut) {
-    std::vector<PointXY> v;
-    for (const PointXY& p : r)
-        if (Commence(p.Commentaire, debut) && p.Pointilles != 5) v.push_back(p);
-    return v;
-}
-
 }  // namespace
 
 TEST(EpureCIDCaptures, EpureDeLaPage6ALaPage8) {

@@ -73,10 +73,7 @@ void DessinExpressVa1(Programme& prog, int type, double Dg, double Z, double uni
 }
 
 std::vector<PointXY> Commencant(const std::string& fichier, const std::string& debut) {
-    std::vector<PointXY> v;
-    for (const PointXY& p : Records(fichier))
-        if (Commence(p.Commentaire, debut) && p.Pointilles != 5) v.push_back(p);
-    return v;
+    return Traces(Records(fichier), debut);
 }
 
 }  // namespace
