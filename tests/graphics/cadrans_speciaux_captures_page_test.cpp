@@ -3,7 +3,6 @@
 // prism seen from the south, the universal dial in shapes 0 and 4, the
 // figure-eight of mean noon on the radial dial. A few pixels are checked
 // where lines of known colour must be, and where nothing is drawn.
-#include <QImage>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,62 +10,13 @@
 #include <vector>
 
 #include "banc_generateurs.h"
+#include "captures_generateurs.h"
 #include "graphics/cadrans_speciaux.h"
-#include "support/qt/dessin_fichier_xy.h"
 
 using namespace banc_generateurs;
+using namespace captures_generateurs;
 
 namespace {
-
-constexpr int Cote = 600;  // the picture's side, pixels
-
-struct Capture {
-    QImage image;
-    double pxParMm;
-    QPoint Pixel(double x, double y) const {
-        return {static_cast<int>(std::lround(Cote / 2.0 + x * pxParMm)),
-                static_cast<int>(std::lround(Cote / 2.0 - y * pxParMm))};
-    }
-    // Whether the colour is drawn within a pixel of the point.
-    bool CouleurPres(double x, double y, int couleur) const {
-        const QPoint c = Pixel(x, y);
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
-                if (image.pixelColor(c.x() + dx, c.y() + dy) == CouleurPaletteQt(couleur)) return true;
-        return false;
-    }
-    bool Blanc(double x, double y) const { return image.pixelColor(Pixel(x, y)) == QColor(Qt::white); }
-};
-
-Capture Saisir(const Banc& b, const std::string& nom, double pxParMm) {
-    const fs::path sortie = fs::current_path() / "captures";
-    fs::create_directories(sortie);
-    const fs::path png = sortie / (nom + ".png");
-    EXPECT_TRUE(DessinerFichierXYEnPng(b.Fichier(), png, Cote, Cote, pxParMm));
-    Capture c{QImage(QString::fromStdString(png.string())), pxParMm};
-    EXPECT_EQ(c.image.width(), Cote);
-    return c;
-}
-
-// The middle of each solid segment that is not a point, with its colour, of
-// the polylines whose first record's comment begins with `debut`.
-struct Milieu {
-    double x, y;
-    int couleur;
-};
-std::vector<Milieu> MilieuxDesSegments(const std::vector<PointXY>& v, const std::string& debut) {
-    std::vector<Milieu> m;
-    bool dedans = false;
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        if (v[i].Pointilles == 5) {
-            dedans = v[i].Commentaire.rfind(debut, 0) == 0;
-            continue;
-        }
-        if (!dedans || v[i].Pointilles != 0 || (v[i].x == v[i - 1].x && v[i].y == v[i - 1].y)) continue;
-        m.push_back({(v[i - 1].x + v[i].x) / 2, (v[i - 1].y + v[i].y) / 2, v[i].Couleur});
-    }
-    return m;
-}
 
 // Most of the segments show their colour (a thick mark next to one may
 // cover its middle): more than `dixiemes` tenths of them; white is drawn

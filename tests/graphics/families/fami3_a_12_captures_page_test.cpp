@@ -3,68 +3,20 @@
 // ruler as a user reaches them, offscreen: page 6's express drawing of the
 // ticked lines, page 8's picture saved in captures/ with a few pixels
 // checked where the lines must be.
-#include <QApplication>
-#include <QImage>
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "app/page1.h"
 #include "banc_style_ponctuel.h"
-#include "catalogue/page6.h"
-#include "catalogue/tableau_indications.h"
-#include "core/plan_cadran.h"
-#include "drawing/dessin_ecran.h"
-#include "drawing/page8.h"
+#include "captures_page8.h"
 #include "graphics/families/graphismes_fami3_a_12.h"
-#include "platform/qt/formulaire.h"
-#include "programme_pages.h"
-#include "support/qt/dessin_fichier_xy.h"
 
 using namespace banc_style;
 
 namespace {
-
-struct Image8 {
-    QImage im;
-    std::function<QPoint(double, double)> pixel;
-    bool CouleurPres(double x, double y, int couleur) const {
-        const QPoint p = pixel(x, y);
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
-                if (im.valid(p.x() + dx, p.y() + dy) &&
-                    im.pixelColor(p.x() + dx, p.y() + dy) == CouleurPaletteQt(CouleurSurFond(couleur, true)))
-                    return true;
-        return false;
-    }
-};
-
-fs::path DossierCaptures() {
-    const fs::path sortie = fs::current_path() / "captures";
-    fs::create_directories(sortie);
-    return sortie;
-}
-
-Image8 Capturer(Programme& prog, const fs::path& sortie, const std::string& nom) {
-    EXPECT_TRUE(prog.dessin->Page8Chargee());
-    Form8& p8 = prog.dessin->Page8();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&p8));
-    QApplication::processEvents();
-    EXPECT_TRUE(p8.grab().toImage().save(QString::fromStdString((sortie / (nom + ".png")).string())));
-    const QImage im = p8.Image("Picture1")->Image();
-    Surface& s = p8.Dessin();
-    const double parMm = im.width() / s.LargeurMm();
-    Etat* e = &prog.e;
-    return {im, [e, &s, parMm](double x, double y) {
-                const PointPlace q = PlacerPoint(*e, x, -y, VueEcran(*e, s));
-                return QPoint(static_cast<int>(std::lround(q.X * parMm)), static_cast<int>(std::lround(q.Y * parMm)));
-            }};
-}
 
 // The program started, a dial of type `type` set up as page 5 leaves it at
 // Paris, page 6 filled for it with `indications` ticked, and the express
@@ -73,32 +25,13 @@ struct Session {
     fs::path sortie = DossierCaptures();
     Programme prog;
     DialoguesScriptes& d = prog.t.dialogues;
-    Session() {
-        d.MessageContenant(" Création fichier paramètres ").Message("Absence de paramètre précédemment enregistrés.");
-        prog.pages.Page1().show();
-    }
+    Session() { Demarrer(prog); }
     void Dessiner(int type, double Dg, double Z, double unite, const std::vector<int>& indications,
                   const std::function<void(EtatDimensions&)>& dimensions = {}) {
-        Etat& e = prog.e;
-        e.lieu.Phi = 48.83;
-        e.lieu.Lg = -2.33;
-        e.plan.Dg = Dg;
-        e.plan.Z = Z;
-        Coordonnées_CHE(e);
-        e.cadran.Typca = type;
-        e.dimensions.Unite = unite;
-        e.dimensions.Va1 = 1;
-        if (dimensions) dimensions(e.dimensions);
-        Tableau(e);
-        prog.actions.Executer(e, ActionPage::Page6Graphique);
-        ASSERT_TRUE(prog.catalogue->Page6Chargee());
-        Form6& p6 = prog.catalogue->Page6();
-        for (int n : indications) {
-            const int i = LigneDuNumero(p6.Lignes(), n);
-            ASSERT_GE(i, 0) << n;
-            p6.Cocher(i, true);
-        }
-        QTest::mouseClick(p6.Bouton("Command9"), Qt::LeftButton);
+        DessinExpress(prog, type, Dg, Z, unite, indications, [&dimensions](Etat& e) {
+            e.dimensions.Va1 = 1;
+            if (dimensions) dimensions(e.dimensions);
+        });
         EXPECT_TRUE(d.Epuise());
     }
     std::vector<PointXY> Avec(const std::string& extrait) const {
@@ -116,6 +49,14 @@ struct Session {
             vus += c.CouleurPres(r[k].x, r[k].y, r[k].Couleur);
         }
         return vus;
+    }
+    // More than two records sampled, and at least `dixiemes` tenths of them
+    // showing their colour.
+    static void VerifierVus(const Image8& c, const std::vector<PointXY>& r, std::size_t pas, int dixiemes) {
+        int n = 0;
+        const int vus = Vus(c, r, pas, n);
+        EXPECT_GT(n, 2);
+        EXPECT_GE(vus, n * dixiemes / 10) << n;
     }
 };
 
@@ -143,17 +84,8 @@ TEST(Fami3a12Captures, Astrolabe1010) {
     ASSERT_GT(etoiles.size(), 20u);
     ASSERT_GT(anneau.size(), 10u);
     const Image8 c = Capturer(s.prog, s.sortie, "page8_1010");
-    int n = 0;
-    {
-        const int vus = Session::Vus(c, etoiles, 1, n);
-        EXPECT_GT(n, 2);
-        EXPECT_GE(vus, n * 7 / 10) << n;
-    }
-    {
-        const int vus = Session::Vus(c, anneau, 2, n);
-        EXPECT_GT(n, 2);
-        EXPECT_GE(vus, n * 7 / 10) << n;
-    }
+    Session::VerifierVus(c, etoiles, 1, 7);
+    Session::VerifierVus(c, anneau, 2, 7);
     EXPECT_EQ(s.prog.e.dessin.Tables_Etiquettes.TabSignesZodiaque.Lire(1, 0, 1, 1), 1);
 }
 
@@ -170,12 +102,7 @@ TEST(Fami3a12Captures, ChapeauAPlume1200) {
     Session s;
     s.Dessiner(1200, 0, 0, 50, {4000, 4090}, [](EtatDimensions& d) { d.Va2 = 0.5; });
     const Image8 c = Capturer(s.prog, s.sortie, "page8_1200");
-    int n = 0;
-    {
-        const int vus = Session::Vus(c, s.Avec(" Style du chapeau à plume"), 50, n);
-        EXPECT_GT(n, 2);
-        EXPECT_GE(vus, n * 8 / 10) << n;
-    }
+    Session::VerifierVus(c, s.Avec(" Style du chapeau à plume"), 50, 8);
     EXPECT_TRUE(c.CouleurPres(0, 75, 0));  // the plate's limit at the top
 }
 
@@ -183,17 +110,8 @@ TEST(Fami3a12Captures, CadranIndependant1300) {
     Session s;
     s.Dessiner(1300, 0, 0, 30, {3030, 3460, 3710, 4000});
     const Image8 c = Capturer(s.prog, s.sortie, "page8_1300");
-    int n = 0;
-    {
-        const int vus = Session::Vus(c, s.Avec(" Contour du cercle d'azimut."), 30, n);
-        EXPECT_GT(n, 2);
-        EXPECT_GE(vus, n * 8 / 10) << n;
-    }
-    {
-        const int vus = Session::Vus(c, s.Avec(" Style en forme de quart d'astroïde"), 10, n);
-        EXPECT_GT(n, 2);
-        EXPECT_GE(vus, n * 8 / 10) << n;
-    }
+    Session::VerifierVus(c, s.Avec(" Contour du cercle d'azimut."), 30, 8);
+    Session::VerifierVus(c, s.Avec(" Style en forme de quart d'astroïde"), 10, 8);
     // The tick of 14 h, red, at 60° right of noon's (which is at the top).
     EXPECT_TRUE(c.CouleurPres(30 * std::sin(30 * 3.14159265358979 / 180) * 0.9, 30 * std::cos(30 * 3.14159265358979 / 180) * 0.9,
                               12));
@@ -205,32 +123,14 @@ TEST(Fami3a12Captures, Navicula1500) {
     s.d.Message(MessageExplicationsPage1).Saisie(QuestionDegresEnPlus, "0");
     s.Dessiner(1500, 0, 0, 50, {3480});
     const Image8 c = Capturer(s.prog, s.sortie, "page8_1500");
-    int n = 0;
-    {
-        const int vus = Session::Vus(c, s.Avec(" Ligne latitude  "), 7, n);
-        EXPECT_GT(n, 2);
-        EXPECT_GE(vus, n * 7 / 10) << n;
-    }
-    {
-        const int vus = Session::Vus(c, s.Avec("Demi cercle"), 4, n);
-        EXPECT_GT(n, 2);
-        EXPECT_GE(vus, n * 7 / 10) << n;
-    }
+    Session::VerifierVus(c, s.Avec(" Ligne latitude  "), 7, 7);
+    Session::VerifierVus(c, s.Avec("Demi cercle"), 4, 7);
 }
 
 TEST(Fami3a12Captures, Reglette1750) {
     Session s;
     s.Dessiner(1750, 0, 41.17, 20, {3030, 4040, 3980});
     const Image8 c = Capturer(s.prog, s.sortie, "page8_1750");
-    int n = 0;
-    {
-        const int vus = Session::Vus(c, s.Avec("Cotes  (Z)"), 12, n);
-        EXPECT_GT(n, 2);
-        EXPECT_GE(vus, n * 7 / 10) << n;
-    }
-    {
-        const int vus = Session::Vus(c, s.Avec("Réglage pour équation du temps "), 2, n);
-        EXPECT_GT(n, 2);
-        EXPECT_GE(vus, n * 7 / 10) << n;
-    }
+    Session::VerifierVus(c, s.Avec("Cotes  (Z)"), 12, 7);
+    Session::VerifierVus(c, s.Avec("Réglage pour équation du temps "), 2, 7);
 }

@@ -2,87 +2,26 @@
 // as a user reaches them, offscreen: page 1's graph menu, the year answered,
 // page 6's express drawing, page 8's picture saved in captures/ with a few
 // pixels checked where the curves must be.
-#include <QApplication>
-#include <QImage>
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/actions_enregistrees.h"
-#include "app/banc_pages.h"
-#include "app/page1.h"
 #include "banc_style_ponctuel.h"
-#include "programme_pages.h"
-#include "catalogue/page4.h"
-#include "catalogue/page6.h"
-#include "dial/page5.h"
-#include "drawing/dessin_ecran.h"
-#include "drawing/page8.h"
-#include "catalogue/tableau_indications.h"
-#include "core/plan_cadran.h"
+#include "captures_page8.h"
 #include "core/sexagesimal.h"
 #include "graphics/families/cadrans_azimut.h"
 #include "graphics/families/graphes_annee.h"
-#include "platform/qt/formulaire.h"
-#include "support/qt/dessin_fichier_xy.h"
 
 using namespace banc_style;
-
-namespace {
-
-// Page 8's picture saved, and the pixel of a drawing point on it.
-struct Image8 {
-    QImage im;
-    std::function<QPoint(double, double)> pixel;
-    bool CouleurPres(double x, double y, int couleur) const {
-        const QPoint p = pixel(x, y);
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
-                if (im.valid(p.x() + dx, p.y() + dy) &&
-                    im.pixelColor(p.x() + dx, p.y() + dy) == CouleurPaletteQt(CouleurSurFond(couleur, true)))
-                    return true;
-        return false;
-    }
-};
-
-// The captures' folder of the test build, taken before the program's
-// working directory replaces the current one.
-fs::path DossierCaptures() {
-    const fs::path sortie = fs::current_path() / "captures";
-    fs::create_directories(sortie);
-    return sortie;
-}
-
-Image8 Capturer(Programme& prog, const fs::path& sortie, const std::string& nom) {
-    EXPECT_TRUE(prog.dessin->Page8Chargee());
-    Form8& p8 = prog.dessin->Page8();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&p8));
-    QApplication::processEvents();
-    EXPECT_TRUE(p8.grab().toImage().save(QString::fromStdString((sortie / (nom + ".png")).string())));
-    const QImage im = p8.Image("Picture1")->Image();
-    Surface& s = p8.Dessin();
-    const double parMm = im.width() / s.LargeurMm();
-    Etat* e = &prog.e;
-    return {im, [e, &s, parMm](double x, double y) {
-                const PointPlace q = PlacerPoint(*e, x, -y, VueEcran(*e, s));
-                return QPoint(static_cast<int>(std::lround(q.X * parMm)), static_cast<int>(std::lround(q.Y * parMm)));
-            }};
-}
-
-}  // namespace
 
 TEST(GraphesCapturesPage, EquationDuTempsDuMenuALaPage8) {
     const fs::path sortie = DossierCaptures();
     Programme prog;
     Etat& e = prog.e;
     DialoguesScriptes& d = prog.t.dialogues;
-    d.MessageContenant(" Création fichier paramètres ").Message("Absence de paramètre précédemment enregistrés.");
-    prog.pages.Page1().show();
+    Demarrer(prog);
 
     // Page 1's graph menu: the file kept, the sheet's size taken, the year answered.
     d.Message("Absence de paramètre précédemment enregistrés.")
@@ -128,36 +67,13 @@ TEST(GraphesCapturesPage, EquationDuTempsDuMenuALaPage8) {
 
 namespace {
 
-// A dial of type `type` set up as page 5 leaves it (place Paris, the plane,
-// the unit), then page 6 filled for it and the indications ticked; the
-// express drawing of the ticked lines.
-void DessinExpress(Programme& prog, int type, double Dg, double Z, double unite, const std::vector<int>& indications) {
-    Etat& e = prog.e;
-    e.lieu.Phi = 48.83;
-    e.lieu.Lg = -2.33;
-    e.plan.Dg = Dg;
-    e.plan.Z = Z;
-    Coordonnées_CHE(e);
-    e.cadran.Typca = type;
-    e.dimensions.Unite = unite;
-    e.dimensions.Va1 = 1;
-    Tableau(e);
-    prog.actions.Executer(e, ActionPage::Page6Graphique);
-    ASSERT_TRUE(prog.catalogue->Page6Chargee());
-    Form6& p6 = prog.catalogue->Page6();
-    for (int n : indications) {
-        const int i = LigneDuNumero(p6.Lignes(), n);
-        ASSERT_GE(i, 0) << n;
-        p6.Cocher(i, true);
-    }
-    QTest::mouseClick(p6.Bouton("Command9"), Qt::LeftButton);
+// The express drawing with the dimensions' first value at 1.
+void DessinExpressVa1(Programme& prog, int type, double Dg, double Z, double unite, const std::vector<int>& indications) {
+    DessinExpress(prog, type, Dg, Z, unite, indications, [](Etat& e) { e.dimensions.Va1 = 1; });
 }
 
 std::vector<PointXY> Commencant(const std::string& fichier, const std::string& debut) {
-    std::vector<PointXY> v;
-    for (const PointXY& p : Records(fichier))
-        if (Commence(p.Commentaire, debut) && p.Pointilles != 5) v.push_back(p);
-    return v;
+    return Traces(Records(fichier), debut);
 }
 
 }  // namespace
@@ -166,12 +82,11 @@ TEST(GraphesCapturesPage, AraigneeDeLaPage6ALaPage8) {
     const fs::path sortie = DossierCaptures();
     Programme prog;
     DialoguesScriptes& d = prog.t.dialogues;
-    d.MessageContenant(" Création fichier paramètres ").Message("Absence de paramètre précédemment enregistrés.");
-    prog.pages.Page1().show();
+    Demarrer(prog);
     d.Saisie(QuestionGrosseurAraignee, "1")
         .Saisie(QuestionHeuresAzimut, ReponseToutes)
         .Message(QuestionTiersSaisons, Reponse::Oui);
-    DessinExpress(prog, 1600, 0, 0, 50, {3030, 3340, 3720});
+    DessinExpressVa1(prog, 1600, 0, 0, 50, {3030, 3340, 3720});
     EXPECT_TRUE(d.Epuise());
     const std::string fichier = LireTout(Fichier_XY(prog.e));
     const auto midi = Commencant(fichier, "Vr. L.   12h");
@@ -196,9 +111,8 @@ TEST(GraphesCapturesPage, CaviteEtHorloge) {
     {
         Programme prog;
         DialoguesScriptes& d = prog.t.dialogues;
-        d.MessageContenant(" Création fichier paramètres ").Message("Absence de paramètre précédemment enregistrés.");
-        prog.pages.Page1().show();
-        DessinExpress(prog, 2015, 0, 0, 30, {3030});
+        Demarrer(prog);
+        DessinExpressVa1(prog, 2015, 0, 0, 30, {3030});
         EXPECT_TRUE(d.Epuise());
         const std::string fichier = LireTout(Fichier_XY(prog.e));
         const Image8 c = Capturer(prog, sortie, "page8_cavite_2015");
@@ -215,9 +129,8 @@ TEST(GraphesCapturesPage, CaviteEtHorloge) {
     {
         Programme prog;
         DialoguesScriptes& d = prog.t.dialogues;
-        d.MessageContenant(" Création fichier paramètres ").Message("Absence de paramètre précédemment enregistrés.");
-        prog.pages.Page1().show();
-        DessinExpress(prog, 2400, 0, 0, 60, {3080, 4570, 4580, 4440});
+        Demarrer(prog);
+        DessinExpressVa1(prog, 2400, 0, 0, 60, {3080, 4570, 4580, 4440});
         EXPECT_TRUE(d.Epuise());
         const std::string fichier = LireTout(Fichier_XY(prog.e));
         const Image8 c = Capturer(prog, sortie, "page8_horloge_2400");
@@ -244,12 +157,11 @@ TEST(GraphesCapturesPage, ArcsEtFuseauxALaPage8) {
     {
         Programme prog;
         DialoguesScriptes& d = prog.t.dialogues;
-        d.MessageContenant(" Création fichier paramètres ").Message("Absence de paramètre précédemment enregistrés.");
-        prog.pages.Page1().show();
+        Demarrer(prog);
         d.MessageContenant("tiers de saisons", Reponse::Oui)
             .SaisieContenant("Toutes les lignes de hauteur", "Toutes")
             .SaisieContenant("Toutes les lignes d'azimut", "Toutes");
-        DessinExpress(prog, 700, -28, 90, 30, {3490, 3600, 3710});
+        DessinExpressVa1(prog, 700, -28, 90, 30, {3490, 3600, 3710});
         EXPECT_TRUE(d.Epuise());
         const std::string fichier = LireTout(Fichier_XY(prog.e));
         const auto horizon = Commencant(fichier, "  Hauteur  " + SexaDm(0.0));
@@ -279,9 +191,8 @@ TEST(GraphesCapturesPage, ArcsEtFuseauxALaPage8) {
     {
         Programme prog;
         DialoguesScriptes& d = prog.t.dialogues;
-        d.MessageContenant(" Création fichier paramètres ").Message("Absence de paramètre précédemment enregistrés.");
-        prog.pages.Page1().show();
-        DessinExpress(prog, 2150, 0, 0, 30, {3800});
+        Demarrer(prog);
+        DessinExpressVa1(prog, 2150, 0, 0, 30, {3800});
         EXPECT_TRUE(d.Epuise());
         const std::string fichier = LireTout(Fichier_XY(prog.e));
         const auto fuseaux = Commencant(fichier, " Ligne séparatrice de fuseaux");
