@@ -31,6 +31,12 @@ public:
     using Procedure = std::function<void(Etat&)>;
     void Enregistrer(const std::string& nom, Procedure p) { procedures_[nom] = std::move(p); }
     bool Existe(const std::string& nom) const { return procedures_.count(nom) != 0; }
+    // The names registered, in alphabetical order.
+    std::vector<std::string> Noms() const {
+        std::vector<std::string> r;
+        for (const auto& [nom, p] : procedures_) r.push_back(nom);
+        return r;
+    }
     // Runs the named action. Not registered: says it is not available and
     // returns false. Abandoned (ActionAbandonnee): shows its message, false.
     bool Executer(Etat& e, const std::string& nom) const;

@@ -7,6 +7,7 @@
 #include "core/nombres.h"
 #include "core/textes.h"
 #include "core/trigo.h"
+#include "dial/saisie_commune.h"
 #include "dial/saisie_parametres.h"
 
 namespace {
@@ -44,6 +45,10 @@ bool DistanceEquiangulaire(Etat& e, double decimales) {
     e.dimensions.Va1 = 28;
     return false;
 }
+
+// A distance of the upper wire, in units of the lower one's, that stays a
+// number once in millimetres, whatever unit segment the entry accepts.
+bool RapportTenable(double v) { return std::fabs(v) <= 1e12; }
 
 // An answer of a box, or `siVide` when it is empty (Cancel included).
 std::string ReponseOu(const std::string& reponse, const std::string& siVide) {
@@ -121,11 +126,18 @@ void Bifilaire830(Etat& e) {
     d.Nom_Unite = " Distance  cadran  / 1er fil, inférieur";
     UniteParDefaut(e, 10);
     const std::string nom = SansBlancsAuxBouts(e.cadran.Catalogue_Cadrans.NomVulgaire(e.cadran.Typca));
-    const std::string r1 =
-        e.ui->InputBox("Le fil 1, inférieur, est placé à 1 unité," + CrLf +
-                           "donner, la distance du fil 2, supérieur (1.5 par exemple)" + CrLf,
-                       nom + ", rapport  de distances des  fils parallèles au cadran.", TexteNombre(d.Va1));
-    d.Va1 = LireNombre(ReponseOu(r1, "1.5"));
+    for (;;) {
+        const std::string r1 =
+            e.ui->InputBox("Le fil 1, inférieur, est placé à 1 unité," + CrLf +
+                               "donner, la distance du fil 2, supérieur (1.5 par exemple)" + CrLf,
+                           nom + ", rapport  de distances des  fils parallèles au cadran.", TexteNombre(d.Va1));
+        const double va1 = LireNombre(ReponseOu(r1, "1.5"));
+        if (RapportTenable(va1)) {
+            d.Va1 = va1;
+            break;
+        }
+        Refuser(e, MessageValeurTropGrande);
+    }
     for (bool premiere = true;; premiere = false) {
         if (!premiere) Message(e, MessageFilsParalleles, Boutons::OK | Boutons::Exclamation);
         const std::string r2 = e.ui->InputBox("Rotation du fil 1, inférieur, depuis la PGPG," + CrLf +
@@ -166,10 +178,18 @@ void Saisie_Fami3(Etat& e) {
             if (DistanceEquiangulaire(e, 3))
                 Message(e, "La distance du fil vertical, supérieur, proposée, rend le cadran équiangulaire",
                         Boutons::OK | Boutons::Information, "Proposition équiangulaire");
-            const std::string r = e.ui->InputBox(" Pour  la  distance  cadran  fil horizontal et inférieur  = 1, " +
-                                                     CrLf + " donner la distance du fil vertical, supérieur",
-                                                 "Fil supérier, vertical ", TexteNombre(d.Va1));
-            d.Va1 = r.empty() ? 28 : LireNombre(r);
+            for (;;) {
+                const std::string r =
+                    e.ui->InputBox(" Pour  la  distance  cadran  fil horizontal et inférieur  = 1, " + CrLf +
+                                       " donner la distance du fil vertical, supérieur",
+                                   "Fil supérier, vertical ", TexteNombre(d.Va1));
+                const double va1 = r.empty() ? 28 : LireNombre(r);
+                if (RapportTenable(va1)) {
+                    d.Va1 = va1;
+                    break;
+                }
+                Refuser(e, MessageValeurTropGrande);
+            }
             d.Decalage_Y = 20;
             d.Va2 = 90;
             d.Va3 = 0;

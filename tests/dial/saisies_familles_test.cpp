@@ -245,6 +245,46 @@ TEST(SaisieFami3, BifilaireGeneral) {
     EXPECT_EQ(p.e.dimensions.Va3, 45);
 }
 
+// Distances of the upper wire that overflow once in millimetres ("1e400",
+// "-1e400", read as the largest numbers) are refused and asked again, the
+// value in force still proposed; the box of the second wire shows a number.
+TEST(SaisieFami3, BifilairesDistancesDebordantes) {
+    const std::string trop = " Valeur trop grande, refusée : le calcul la dépasserait.";
+    const std::string q810 = " Pour  la  distance  cadran  fil horizontal et inférieur  = 1, " + CrLfT +
+                             " donner la distance du fil vertical, supérieur";
+    Saisie s(810, 48.8, 0, 90);
+    s.e.plan.Psi = 41.2;
+    s.d.Message("La distance du fil vertical, supérieur, proposée, rend le cadran équiangulaire");
+    s.d.Saisie(q810, "1e400").Message(trop).Saisie(q810, "-1e400").Message(trop).Saisie(q810, "1.7");
+    Saisie_Fami3(s.e);
+    EXPECT_EQ(s.Boite(3).defaut, " 1.518");
+    EXPECT_EQ(s.e.dimensions.Va1, 1.7);
+
+    const std::string q1 = "Le fil 1, inférieur, est placé à 1 unité," + CrLfT +
+                           "donner, la distance du fil 2, supérieur (1.5 par exemple)" + CrLfT;
+    const std::string q2 = "Rotation du fil 1, inférieur, depuis la PGPG," + CrLfT +
+                           " angle positif en sens  Horloge " + CrLfT + " de -90°à +90°";
+    const std::string q3 =
+        "Rotation du fil 2, supérieur, depuis la PGPG,\r\n angle positif en sensHorloge \r\n de -90°à +90°";
+    Saisie p(830, 48.83, 10, 45);
+    p.e.dimensions.Va1 = 2;
+    p.d.Saisie(q1, "1e400").Message(trop).Saisie(q1, "3").Saisie(q2, "-30").Saisie(q3, "60");
+    Saisie_Fami3(p.e);
+    EXPECT_EQ(p.Boite(2).defaut, " 2");
+    EXPECT_EQ(p.e.dimensions.Va1, 3);
+
+    // Through the whole entry of type 810: the second wire's box and the
+    // dimensions stay numbers.
+    Saisie t(810, 48.8, 0, 90);
+    t.e.dimensions.Unite = 0;
+    t.d.Message("La distance du fil vertical, supérieur, proposée, rend le cadran équiangulaire");
+    t.d.Saisie(q810, "1e400").Message(trop).Saisie(q810, "").SaisieContenant("segment pris", "");
+    t.d.MessageContenant("Autre fil");
+    Saisie_Parametres_Repartition(t.e);
+    EXPECT_EQ(t.e.dimensions.Va1, 28);
+    for (const auto& b : t.t.dialogues.Journal()) EXPECT_EQ(b.prompt.find("#INF"), std::string::npos) << b.prompt;
+}
+
 TEST(SaisieFami4, AnalemmatiquesParType) {
     struct Cas {
         int type;

@@ -109,8 +109,11 @@ private:
             return;
         }
         const std::string com = " Disque à style polaire";
-        const double d = LireNombre(Question("Diamètre, en millimètres, du style polaire ? ", " Perçage.",
-                                             TexteNombre(8) + " mm"));
+        // A diameter whose disc would overflow is taken as the one proposed
+        // (else the disc's own proposal would not be a number).
+        const double lu = LireNombre(Question("Diamètre, en millimètres, du style polaire ? ", " Perçage.",
+                                              TexteNombre(8) + " mm"));
+        const double d = std::isfinite(2 * lu / sPsi) ? lu : 8;
         int st = Haut;
         BouclePour(0.0, 360.0, 1.0, [&](double& a) {
             Rec(cosD(a) * d / 2, sinD(a) / sPsi * d / 2, 0, st, 1, com);

@@ -133,8 +133,10 @@ void Tache_Disque(Etat& e) {
     EtatGraphismes& g = e.graphismes;
     const double U = e.dimensions.Unite;
     ChronometreQuestions chrono(e);
-    const double r = LireNombre(e.ui->InputBox(QuestionRayonTache, "Rayon de l'oeilleton",
-                                               " 0.01   x  style droit .de " + TexteNombre(U) + " mm"));
+    const double lu = LireNombre(e.ui->InputBox(QuestionRayonTache, "Rayon de l'oeilleton",
+                                                " 0.01   x  style droit .de " + TexteNombre(U) + " mm"));
+    // A radius that overflows once in millimetres is taken as the one proposed.
+    const double r = std::isfinite(lu * U) ? lu : 0.01;
     e.ui->MsgBox("Rayon du  disque ou de l'oeilleton  " + ArrondiTexte(r * U, 8) + "  mm ", Boutons::OK,
                  "   Rayon de  l oeilleton   ");
     RefractionGardee refraction(e);

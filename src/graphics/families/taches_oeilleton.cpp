@@ -282,8 +282,10 @@ void Taches_Oeilleton_Toroides(Etat& e) {
     const double U = e.dimensions.Unite;
     RefractionGardee refraction(e);
     std::optional<ChronometreQuestions> chrono(std::in_place, e);
-    const double r = LireNombre(e.ui->InputBox(QuestionRayonTache, "Rayon de l'oeilleton",
-                                               " 0.01   x  style droit .de " + TexteNombre(U) + " mm"));
+    const double lu = LireNombre(e.ui->InputBox(QuestionRayonTache, "Rayon de l'oeilleton",
+                                                " 0.01   x  style droit .de " + TexteNombre(U) + " mm"));
+    // A radius that overflows once in millimetres is taken as the one proposed.
+    const double r = std::isfinite(lu * U) ? lu : 0.01;
     e.ui->MsgBox("Rayon du  disque ou de l'oeilleton  " + ArrondiTexte(r * U, 8) + "  mm ", Boutons::OK,
                  "   Rayon de  l oeilleton   ");
     const int rep = e.ui->MsgBox(QuestionRefractionCourbe, Boutons::OuiNon, "REFRACTION ATMOSPHERIQUE ?");

@@ -319,6 +319,25 @@ TEST(EpureCID, DisqueOeilleton) {
     }
 }
 
+// A style's diameter that overflows ("1e400", "-1e400", read as the largest
+// numbers) is taken as the one proposed: the hole is of 8 mm and the disc's
+// proposal stays a number.
+TEST(EpureCID, DisqueOeilletonDiametreDebordant) {
+    for (const char* d : {"1e400", "-1e400"}) {
+        Banc b;
+        Plan(b, 48.83, -28, 60);
+        const double sPsi = std::sin(b.e.plan.Psi * std::acos(-1.0) / 180);
+        b.t.dialogues.Saisie(QuestionStylePolaire, d).Saisie(QuestionDisque, "70");
+        b.Dessiner(4240);
+        EXPECT_EQ(b.t.dialogues.Journal()[1].defaut, TexteNombre(std::floor(16 / std::fabs(sPsi))) + " mm") << d;
+        const std::vector<PointXY> r = RecordsEpure(b);
+        ASSERT_EQ(r.size(), 1u + 361 + 361) << d;
+        EXPECT_NEAR(r[1].x, 4, 1e-5) << d;      // the hole, a = 0
+        EXPECT_NEAR(r[362].x, 35, 1e-5) << d;   // the disc, a = 0
+        EXPECT_TRUE(SansNonNombre(b.Contenu())) << d;
+    }
+}
+
 // Every step's explanation text, byte for byte, and the golden point file
 // of every step (Paris, Dg -28, Z 60, unit 100 mm).
 TEST(EpureCID, TextesEtFichierDeReference) {

@@ -265,6 +265,23 @@ TEST(TacheDisque, MauvaisesReponses) {
     }
 }
 
+// A radius that overflows once in millimetres ("1e400", "-1e400", read as
+// the largest numbers) is taken as the one proposed, 0.01 of the unit: the
+// box shows 1 mm and the file only numbers.
+TEST(TacheDisque, RayonDebordant) {
+    for (const char* r : {"1e400", "-1e400"}) {
+        Banc b;
+        Preparer(b);
+        b.t.dialogues.Saisie(QuestionRayonTache, r)
+            .Message(MessageRayon(1))
+            .Message(QuestionRefractionTache, Reponse::Non)
+            .Saisie(QuestionHeureToroide, "9")
+            .Message(QuestionParties, Reponse::Oui);
+        b.Dessiner(3090);
+        EXPECT_TRUE(SansNonNombre(b.Contenu())) << r;
+    }
+}
+
 // The golden point file of 5160 at 9 h with every part (Paris, Dg -28, Z 60,
 // unit 100 mm).
 TEST(TacheDisque, FichierDeReference) {

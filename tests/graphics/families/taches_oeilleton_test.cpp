@@ -271,6 +271,24 @@ TEST(TachesOeilleton, MauvaisesReponses) {
     }
 }
 
+// A radius that overflows once in millimetres ("1e400", "-1e400") is taken
+// as the one proposed, 0.01 of the unit: the box shows 1 mm.
+TEST(TachesOeilleton, RayonDebordant) {
+    for (const char* rayon : {"1e400", "-1e400"}) {
+        Banc b;
+        Preparer(b, -28, 90);
+        b.t.dialogues.Saisie(QuestionRayonTache, rayon)
+            .Message("Rayon du  disque ou de l'oeilleton  " + ArrondiTexte(1, 8) + "  mm ")
+            .Message(QuestionRefractionCourbe, Reponse::Non)
+            .Saisie(QuestionHeureToroide, "9")
+            .Message(QuestionToroideRepere, Reponse::Non)
+            .Saisie(ListeFormulaires(b.e.plan.Z), "3");
+        b.t.dialogues.MessageContenant("");
+        b.Dessiner(3092);
+        EXPECT_TRUE(SansNonNombre(b.Contenu())) << rayon;
+    }
+}
+
 // Golden point files: cases 3 and 7 (Paris, Dg -28, Z 90 and 60, unit
 // 100 mm).
 TEST(TachesOeilleton, FichiersDeReference) {

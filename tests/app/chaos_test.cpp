@@ -1,0 +1,248 @@
+// A run of hostile answers: every catalogued dial type goes through its
+// parameter entry and the graphism driver for the indications it offers, and
+// every registered computing action runs, each box answered by a seeded draw
+// over empty texts, Cancel, letters, overflowing numbers, zero, negatives,
+// 90 and just over, a very long text, and texts with commas, quotes and line
+// breaks. Nothing may crash nor ask without end (the dialogue gives up after
+// a bound of boxes); the point file holds only finite numbers, no box shows a
+// number that is not one, the parameters file always reads back and the
+// place file is left alone.
+//
+// The short slice below runs at every test run with a fixed seed. A longer
+// one: UMBRAFEX_CHAOS_GRAINE=<seed> UMBRAFEX_CHAOS_TOURS=<rounds>, each round
+// running every indication of every type and every action three times.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/actions_enregistrees.h"
+#include "app/dispatch.h"
+#include "app/mes_lieux.h"
+#include "app/parametres.h"
+#include "banc_tests_procedures.h"
+#include "core/erreurs.h"
+#include "dial/saisie_parametres.h"
+#include "graphics/families/banc_style_ponctuel.h"
+
+namespace {
+
+struct Reglage {
+    unsigned graine = 20261212;
+    int tours = 0;  // 0: the short slice
+};
+
+Reglage LireReglage() {
+    Reglage r;
+    if (const char* g = std::getenv("UMBRAFEX_CHAOS_GRAINE")) r.graine = static_cast<unsigned>(std::strtoul(g, nullptr, 10));
+    if (const char* t = std::getenv("UMBRAFEX_CHAOS_TOURS")) r.tours = std::max(0, std::atoi(t));
+    return r;
+}
+
+const std::vector<std::string>& Hostiles() {
+    static const std::vector<std::string> h = {
+        "",
+        "abc",
+        "1e400",
+        "-1e400",
+        "0",
+        "-7.5",
+        "-90",
+        "90",
+        "90.000001",
+        std::string(4000, '9'),
+        std::string(4000, 'x') + ",1",
+        "1,5",
+        "\"12\"",
+        "4\r\n5",
+        "Paris, \"Nord\"\r\nSud",
+        ",,\"\r\n\n",
+    };
+    return h;
+}
+
+// Answers every box by a draw: an input box with its proposal one time in
+// three (so that the dialogues go deep), else with a hostile text; a message
+// box with any button of its set. Past `borne` boxes it gives up.
+class DialoguesChaos final : public Dialogues {
+public:
+    DialoguesChaos(std::mt19937& g, int borne) : g_(g), borne_(borne) {}
+    int boites = 0;
+    bool borneAtteinte = false;
+    std::vector<std::string> derniers;  // the last prompts, for the report
+    std::vector<std::string> nonNombres;  // boxes that showed NaN or #INF
+
+    int MsgBox(const std::string& prompt, int boutons, const std::string&) override {
+        Compter(prompt, "");
+        static const std::vector<int> jeux[] = {
+            {Reponse::OK},
+            {Reponse::OK, Reponse::Annuler},
+            {Reponse::Abandon, Reponse::Reessayer, Reponse::Ignorer},
+            {Reponse::Oui, Reponse::Non, Reponse::Annuler},
+            {Reponse::Oui, Reponse::Non},
+            {Reponse::Reessayer, Reponse::Annuler},
+        };
+        const int jeu = boutons & 7;
+        const std::vector<int>& j = jeux[jeu <= 5 ? jeu : 0];
+        return j[Tirer(j.size())];
+    }
+    std::string InputBox(const std::string& prompt, const std::string&, const std::string& defaut) override {
+        Compter(prompt, defaut);
+        if (Tirer(3) == 0) return defaut;
+        return Hostiles()[Tirer(Hostiles().size())];
+    }
+
+private:
+    std::mt19937& g_;
+    int borne_;
+    std::size_t Tirer(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(g_); }
+    void Compter(const std::string& prompt, const std::string& defaut) {
+        for (const char* mauvais : {"#INF", "NaN"})
+            if ((prompt + defaut).find(mauvais) != std::string::npos) nonNombres.push_back(prompt + " [" + defaut + "]");
+        derniers.push_back(prompt.substr(0, 120));
+        if (derniers.size() > 6) derniers.erase(derniers.begin());
+        if (++boites > borne_) {
+            borneAtteinte = true;
+            throw ActionAbandonnee("trop de boîtes", 0, "");
+        }
+    }
+};
+
+std::string Derniers(const DialoguesChaos& d) {
+    std::string r;
+    for (const auto& p : d.derniers) r += "\n    [" + p + "]";
+    return r;
+}
+
+constexpr int kBorne = 400;
+const std::string kLieux = "Chez moi,45.5,-3.25\r\nAilleurs,-12,100\r\n";
+
+// The drawing bench, with every family's generator and the parameters file
+// on the entry's road, and a place file in its data folder.
+struct BancChaos : banc_style::Banc {
+    BancChaos() {
+        EnregistrerGraphismes(e);
+        e.dimensions.liens.Parametres_Lire = Parametres_Lire;
+        e.dimensions.liens.Parametres_Ecrire = Parametres_Ecrire;
+        EcrireTout(Fichier_Mes_Lieux(e), kLieux);
+        Parametres_Ecrire(e);
+    }
+
+    // What every run must leave: the parameters file reads back, the set-up
+    // in memory could be saved, the place file is as it was, no box showed a
+    // number that is not one, and the bound was not reached.
+    void Verifier(const DialoguesChaos& d, const std::string& cas) {
+        EXPECT_FALSE(d.borneAtteinte) << cas << " : plus de " << kBorne << " boîtes" << Derniers(d);
+        for (const auto& p : d.nonNombres) ADD_FAILURE() << cas << " : " << p;
+        EXPECT_TRUE(LireParametres(LireTout(Fichier_Parametres(e))).has_value()) << cas;
+        EXPECT_TRUE(ParametresFinis(ParametresDepuisEtat(e))) << cas;
+        EXPECT_EQ(LireTout(Fichier_Mes_Lieux(e)), kLieux) << cas;
+        EXPECT_TRUE(banc_style::SansNonNombre(Contenu())) << cas;
+    }
+};
+
+std::vector<int> TypesCatalogues() {
+    std::vector<int> r;
+    EtatDeTest t;
+    Typo_Cadran_Noms(t.e);
+    for (int type = CatalogueCadrans::Premier; type <= CatalogueCadrans::Dernier; ++type)
+        if (t.e.cadran.Catalogue_Cadrans.Catalogue(type)) r.push_back(type);
+    return r;
+}
+
+// The indications the current type offers.
+std::vector<int> Indications(const Etat& e) {
+    std::vector<int> r;
+    for (int n = 3000; n <= 4900; ++n)
+        if (e.cadran.Catalogue_Indications.Graphisme(n) != 0) r.push_back(n);
+    return r;
+}
+
+// One type: its entry, then the indications chosen (all, or `parType` drawn).
+void UnType(int type, std::mt19937& g, int parType) {
+    BancChaos b;
+    Etat& e = b.e;
+    const std::string cas0 = "type " + std::to_string(type);
+    {
+        DialoguesChaos d(g, kBorne);
+        e.ui = &d;
+        // (Type 2090 has no row in the table of indications: the table says so.)
+        b.Cadran(type, 48.83, 0, 90);
+        try {
+            Saisie_Parametres_Repartition(e);
+        } catch (const ActionAbandonnee&) {
+        }
+        b.Verifier(d, cas0 + " saisie");
+        // The entry may move to a neighbour type; it stays a catalogued one.
+        EXPECT_TRUE(e.cadran.Catalogue_Cadrans.Catalogue(e.cadran.Typca)) << cas0 << " -> " << e.cadran.Typca;
+        Tableau(e);
+        e.ui = &b.t.dialogues;
+    }
+    std::vector<int> ns = Indications(e);
+    if (parType > 0 && static_cast<int>(ns.size()) > parType) {
+        std::shuffle(ns.begin(), ns.end(), g);
+        ns.resize(parType);
+    }
+    for (int n : ns) {
+        DialoguesChaos d(g, kBorne);
+        e.ui = &d;
+        EcrireTout(b.Fichier(), "");
+        e.graphismes.EnteteEcrit = 0;
+        e.graphismes.ContourTrace = 0;
+        try {
+            b.Dessiner(n);
+        } catch (const ActionAbandonnee&) {
+        }
+        b.Verifier(d, cas0 + " indication " + std::to_string(n));
+    }
+    e.ui = &b.t.dialogues;
+}
+
+void Actions(std::mt19937& g, int fois) {
+    TableActions table;
+    EnregistrerActionsCalcul(table);
+    const std::vector<std::string> noms = table.Noms();
+    ASSERT_FALSE(noms.empty());
+    for (int k = 0; k < fois; ++k) {
+        for (const std::string& nom : noms) {
+            BancChaos b;
+            Etat& e = b.e;
+            banc_tp::RepertoireCourant rep(b.dossier.Chemin());
+            banc_tp::PreparerCommePage3(e, {1992, 10, 13, 10});
+            e.reglages.DossierFichiers = b.dossier.Donnees().string();
+            e.textes.liens.ZoneRapport = [](const std::string&) {};
+            DialoguesChaos d(g, kBorne);
+            e.ui = &d;
+            try {
+                table.Executer(e, nom);
+            } catch (const ActionAbandonnee&) {
+            }
+            b.Verifier(d, nom);
+            e.ui = &b.t.dialogues;
+        }
+    }
+}
+
+}  // namespace
+
+TEST(Chaos, TypesIndicationsEtActions) {
+    const Reglage r = LireReglage();
+    std::printf("  graine %u, tours %d\n", r.graine, r.tours);
+    const std::vector<int> types = TypesCatalogues();
+    ASSERT_GT(types.size(), 80u);
+    std::mt19937 g(r.graine);
+    if (r.tours == 0) {
+        for (int type : types) UnType(type, g, 2);
+        Actions(g, 1);
+        return;
+    }
+    for (int t = 0; t < r.tours; ++t) {
+        for (int type : types) UnType(type, g, 0);
+        Actions(g, 3);
+    }
+}
