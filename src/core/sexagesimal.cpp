@@ -137,11 +137,12 @@ TextesSexa Degres(double x, unsigned formes) {
     return Construire(x, UniteDegres, u2, UniteSecondesArc, false, formes);
 }
 
-TextesSexa Garder(Etat& e, TextesSexa r) {
+// The part texts left in the state, and the text asked for.
+std::string Garder(Etat& e, TextesSexa&& r, std::string TextesSexa::*texte) {
     e.noyau.SexaDeg = std::move(r.SexaDeg);
     e.noyau.SexaMin = std::move(r.SexaMin);
     e.noyau.SexaSec = std::move(r.SexaSec);
-    return r;
+    return std::move(r.*texte);
 }
 
 }  // namespace
@@ -152,8 +153,10 @@ std::string SexaMnS(double x, bool precis) { return std::move(Heures(x, precis, 
 std::string SexaDm(double x) { return std::move(Degres(x, FormeT1).t1); }
 std::string SexaDms(double x) { return std::move(Degres(x, FormeT2).t2); }
 
-std::string SexaHm(Etat& e, double x) { return Garder(e, Heures(x, false, FormeT1)).t1; }
-std::string SexaHms(Etat& e, double x) { return Garder(e, Heures(x, false, FormeT2)).t2; }
-std::string SexaMnS(Etat& e, double x) { return Garder(e, Heures(x, e.noyau.ModePrecis != 0, FormeT3)).t3; }
-std::string SexaDm(Etat& e, double x) { return Garder(e, Degres(x, FormeT1)).t1; }
-std::string SexaDms(Etat& e, double x) { return Garder(e, Degres(x, FormeT2)).t2; }
+std::string SexaHm(Etat& e, double x) { return Garder(e, Heures(x, false, FormeT1), &TextesSexa::t1); }
+std::string SexaHms(Etat& e, double x) { return Garder(e, Heures(x, false, FormeT2), &TextesSexa::t2); }
+std::string SexaMnS(Etat& e, double x) {
+    return Garder(e, Heures(x, e.noyau.ModePrecis != 0, FormeT3), &TextesSexa::t3);
+}
+std::string SexaDm(Etat& e, double x) { return Garder(e, Degres(x, FormeT1), &TextesSexa::t1); }
+std::string SexaDms(Etat& e, double x) { return Garder(e, Degres(x, FormeT2), &TextesSexa::t2); }
