@@ -1,5 +1,6 @@
 #include "core/sexagesimal.h"
 
+#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -23,7 +24,16 @@ std::string TexteDeLaPartie(const TexteDiffere::Valeurs& v) { return TexteNombre
 // the other two.
 enum Forme : unsigned { FormeT1 = 1, FormeT2 = 2, FormeT3 = 4, Toutes = 7 };
 
+// The number text without its leading blank. The parts are whole numbers:
+// their digits are written directly (the number text writes them so).
 void AjouterSansBlanc(std::string& t, double v) {
+    if (std::fabs(v) < 1e15 && v == std::trunc(v)) {
+        if (v < 0) t += '-';
+        char chiffres[24];
+        const auto fin = std::to_chars(chiffres, chiffres + sizeof chiffres, static_cast<long long>(std::fabs(v))).ptr;
+        t.append(chiffres, fin);
+        return;
+    }
     const std::string n = TexteNombre(v);
     t.append(n, !n.empty() && n[0] == ' ' ? 1 : 0);
 }
@@ -34,10 +44,14 @@ void AjouterDeuxCaracteres(std::string& t, double s, bool zeroDouble) {
         t += "00";
         return;
     }
-    const std::string n = TexteNombre(s);
-    const std::size_t debut = !n.empty() && n[0] == ' ' ? 1 : 0;
-    if (n.size() - debut < 2) t += ' ';
-    t.append(n, debut);
+    if (s >= 0 && s < 10 && s == std::trunc(s)) {
+        t += ' ';
+        t += static_cast<char>('0' + static_cast<int>(s));
+        return;
+    }
+    const std::size_t debut = t.size();
+    AjouterSansBlanc(t, s);
+    if (t.size() - debut < 2) t.insert(debut, 1, ' ');
 }
 
 TextesSexa Construire(double x, const std::string& u1, std::string& u2, const std::string& u3, bool precis,
