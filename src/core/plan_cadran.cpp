@@ -112,17 +112,20 @@ void Angles_YGK_Et_GKS(Etat& e) {
     e.point.EtatPoint = "";
     if (ArrondiPair(s.ha * 1000) == 0) s.ha = 1e-7;
     const double A = s.Az - Dg;
-    n.Si = cosD(s.ha) * sinD(A);
-    n.Co = sinD(Z) * sinD(s.ha) - cosD(Z) * cosD(s.ha) * cosD(A);
+    // Each sine and cosine once: the same values as the formulas below call for.
+    const SinusCosinus h{sinD(s.ha), cosD(s.ha)}, a{sinD(A), cosD(A)}, z{sinD(Z), cosD(Z)};
+    n.Si = h.c * a.s;
+    n.Co = z.s * h.s - z.c * h.c * a.c;
     s.Ygk = Atan2D(n.Si, n.Co);
     if (s.Ygk > 180) s.Ygk -= 360;
-    n.Si = cosD(Z) * sinD(s.ha) + sinD(Z) * cosD(s.ha) * cosD(A);
-    s.GKS = AsinD(n.Si);
-    if (ArrondiPair(s.GKS * 1000) == 0) s.GKS = 1e-7;
-    if (s.GKS < 0) e.point.EtatPoint = "N.E.";
+    n.Si = z.c * h.s + z.s * h.c * a.c;
+    const double hauteur = AsinD(n.Si);
+    // The height almost nil is taken just above the plane for the test of
+    // the lit side only; the height kept is the one computed.
+    const double hauteurVue = ArrondiPair(hauteur * 1000) == 0 ? 1e-7 : hauteur;
+    if (hauteurVue < 0) e.point.EtatPoint = "N.E.";
     if (Entier(std::fabs(s.Ygk) / 90)) s.Ygk = s.Ygk + 1e-7;
-    n.Si = cosD(Z) * sinD(s.ha) + sinD(Z) * cosD(s.ha) * cosD(A);
-    s.GKS = AsinD(n.Si);
+    s.GKS = hauteur;
 
     if (ExemplesChiffres(e)) {
         std::string& r = e.rapport.TexteRapport;

@@ -71,11 +71,14 @@ void AjoutPointXY(Etat& e, double& x, double y, int couleur, int style, int larg
         w = 1;
     }
 
-    std::string ligne;
-    if (style == 5) ligne = " \r\n \r\n";
-    ligne += TextePointXY({x, y, couleur, style, w, commentaire});
-    ligne += FinDeLigne;
-    g.BufXY1.Ajouter(ligne);
+    // The record goes straight to the end of the first level.
+    std::string& t = g.BufXY1.texte;
+    const std::size_t debut = t.size();
+    if (style == 5) t += " \r\n \r\n";
+    AjouterTextePointXY(t, x, y, couleur, style, w, commentaire);
+    t += FinDeLigne;
+    for (std::size_t i = debut; i < t.size(); ++i)
+        if ((static_cast<unsigned char>(t[i]) & 0xC0) != 0x80) ++g.BufXY1.caracteres;
     if (g.BufXY1.caracteres > 1000) {
         g.BufXY2.Ajouter(g.BufXY1);
         g.BufXY1.Vider();

@@ -1,5 +1,6 @@
 #include "graphics/point_xy.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "core/fichiers_texte.h"
@@ -14,10 +15,49 @@ std::size_t Caracteres(std::string_view t) {
     return n;
 }
 
-std::string TexteCoordonnee(double v) {
+// A coordinate as ArrondiTexte(v, 5) writes it. From one unit up, that text
+// is the whole number of hundred-thousandths with its point put back and its
+// trailing zeros dropped (at most 10 digits, which the 15 significant digits
+// of the number text render exactly): it is written so, without the general
+// formatter. Below one unit, and beyond its range, the general one.
+void AjouterCoordonnee(std::string& t, double v) {
     if (std::isnan(v)) v = 0;
     if (std::isinf(v)) v = v > 0 ? 100000 : -100000;
-    return ArrondiTexte(v, 5);
+    const double p = 1e5 * v;
+    const double k = ArrondiPair(p);
+    if (!(std::fabs(p) <= 1e9) || std::fabs(k) < 1e5) {
+        t += ArrondiTexte(v, 5);
+        return;
+    }
+    const long long n = static_cast<long long>(std::fabs(k));
+    t += k < 0 ? '-' : ' ';
+    char chiffres[24];
+    const auto fin = std::to_chars(chiffres, chiffres + sizeof chiffres, n / 100000).ptr;
+    t.append(chiffres, fin);
+    long long fraction = n % 100000;
+    if (fraction == 0) return;
+    char decimales[5];
+    for (int i = 4; i >= 0; --i) {
+        decimales[i] = static_cast<char>('0' + fraction % 10);
+        fraction /= 10;
+    }
+    int longueur = 5;
+    while (decimales[longueur - 1] == '0') --longueur;
+    t += '.';
+    t.append(decimales, static_cast<std::size_t>(longueur));
+}
+
+// A whole number as TexteNombre writes it: its sign or a blank, then its digits.
+void AjouterEntier(std::string& t, int v) {
+    if (v == 0) {
+        t += " 0";
+        return;
+    }
+    t += v < 0 ? '-' : ' ';
+    const long long a = v < 0 ? -static_cast<long long>(v) : v;
+    char chiffres[24];
+    const auto fin = std::to_chars(chiffres, chiffres + sizeof chiffres, a).ptr;
+    t.append(chiffres, fin);
 }
 
 int Entier(const std::string& champ) {
@@ -38,18 +78,34 @@ std::string CommentaireSur(std::string_view commentaire) {
     return t;
 }
 
+void AjouterTextePointXY(std::string& t, double x, double y, int couleur, int pointilles, int gras,
+                         std::string_view commentaire) {
+    AjouterCoordonnee(t, x);
+    t += SeparateurChamps;
+    AjouterCoordonnee(t, y);
+    t += SeparateurChamps;
+    AjouterEntier(t, couleur);
+    t += SeparateurChamps;
+    AjouterEntier(t, pointilles);
+    t += SeparateurChamps;
+    AjouterEntier(t, gras);
+    t += SeparateurChamps;
+    if (commentaire.empty()) {
+        t += ' ';
+        return;
+    }
+    const std::size_t debut = t.size();
+    t += commentaire;
+    for (std::size_t i = debut; i < t.size(); ++i) {
+        const auto u = static_cast<unsigned char>(t[i]);
+        if (t[i] == ',') t[i] = ';';
+        else if (u < 0x20 || u == 0x7F) t[i] = ' ';
+    }
+}
+
 std::string TextePointXY(const PointXY& p) {
-    std::string t = TexteCoordonnee(p.x);
-    t += SeparateurChamps;
-    t += TexteCoordonnee(p.y);
-    t += SeparateurChamps;
-    t += TexteNombre(p.Couleur);
-    t += SeparateurChamps;
-    t += TexteNombre(p.Pointilles);
-    t += SeparateurChamps;
-    t += TexteNombre(p.Gras);
-    t += SeparateurChamps;
-    t += CommentaireSur(p.Commentaire);
+    std::string t;
+    AjouterTextePointXY(t, p.x, p.y, p.Couleur, p.Pointilles, p.Gras, p.Commentaire);
     return t;
 }
 

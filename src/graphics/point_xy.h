@@ -34,6 +34,9 @@ std::string CommentaireSur(std::string_view commentaire);
 // A coordinate that is not a number is written 0 and an infinite one
 // +-100000 (the point writer never hands such values).
 std::string TextePointXY(const PointXY& p);
+// The same line appended to `t`, from the fields themselves.
+void AjouterTextePointXY(std::string& t, double x, double y, int couleur, int pointilles, int gras,
+                         std::string_view commentaire);
 
 // Reads one line of the point file (UTF-8, or the Windows-1252 of an older
 // copy). Lines shorter than 4 characters (the separator lines and the empty
