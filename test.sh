@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: first the
-# normal build (computing and page tests), then the computing tests again under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# normal build (computing and page tests), then every test again, the page
+# tests included, under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/installer.sh
@@ -13,7 +13,7 @@ cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DUMBRAFEX_SANITIZE=ON \
-      -DUMBRAFEX_PAGES=OFF -DUMBRAFEX_BENCH=OFF >/dev/null
+      -DUMBRAFEX_PAGES=ON -DUMBRAFEX_BENCH=OFF >/dev/null
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
