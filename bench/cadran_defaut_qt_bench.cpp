@@ -5,7 +5,6 @@
 // shadow points alone (the Sun of each point and its projection on the dial,
 // as the generators asked them), without records or file. And page 8's replay
 // of that point file into an image of page 8's picture at 100 %.
-#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -205,14 +204,3 @@ void RejeuPage8Cent(benchmark::State& etat) {
 BENCHMARK(RejeuPage8Cent)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-// The image surface draws text, which needs the application's fonts.
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

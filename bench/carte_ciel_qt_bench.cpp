@@ -2,7 +2,6 @@
 // black-night aspect (all the catalogue's stars), every star named, facing
 // south; on a surface that discards its calls (the computing alone) and on
 // the Qt image surface of the map page's designed picture.
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include "core/etat.h"
@@ -66,14 +65,3 @@ void BM_ImageCielSurfaceImage(benchmark::State& etat) {
 BENCHMARK(BM_ImageCielSurfaceImage)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-// The image surface draws text, which needs the application's fonts.
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
