@@ -11,7 +11,7 @@
 #include "core/sexagesimal.h"
 #include "core/trigo.h"
 #include "dial/calculs_xy.h"
-#include "graphics/cadrans_speciaux.h"
+#include "graphics/prisme_universel_huit.h"
 #include "graphics/contrat_generateur.h"
 #include "graphics/fami1_cas.h"
 #include "graphics/graphismes_fami1.h"
@@ -140,7 +140,7 @@ void Decoupe(Etat& e) {
 
 void Cadran_Boussole_Prisme(Etat& e) {
     EtatGraphismes& g = e.graphismes;
-    int& vue = g.Speciaux.ReponseVuePrisme;
+    int& vue = g.PrismeUniversel.ReponseVuePrisme;
     e.astre.ha = 0;
     Ecrire(e, {0, 0}, 0, 5, 1, OuvertureBoussole);
     // Not timed: the answer's time counts in the drawing's. A box closed

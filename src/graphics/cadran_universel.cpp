@@ -11,7 +11,7 @@
 #include "core/plan_cadran.h"
 #include "core/sexagesimal.h"
 #include "core/trigo.h"
-#include "graphics/cadrans_speciaux.h"
+#include "graphics/prisme_universel_huit.h"
 #include "graphics/contrat_generateur.h"
 #include "graphics/fami1_cas.h"
 #include "graphics/styles_polaires.h"
@@ -42,7 +42,7 @@ struct Plage {
 // once until an express drawing or an erase of the point file.
 Plage Questions(Etat& e) {
     EtatGraphismes& g = e.graphismes;
-    EtatCadransSpeciaux& u = g.Speciaux;
+    EtatPrismeUniversel& u = g.PrismeUniversel;
     const double Psi = e.plan.Psi;
     if (u.TexteFormeUniverselle.empty()) u.TexteFormeUniverselle = "0 ";
     if (g.UniverselDejaDemande == 0) {
@@ -99,7 +99,7 @@ Plage Questions(Etat& e) {
 struct Sens {
     double debut, fin, signe;
 };
-Sens SensDesLatitudes(const EtatCadransSpeciaux& u) {
+Sens SensDesLatitudes(const EtatPrismeUniversel& u) {
     if (u.SensLatitudes > 0) return {u.LatitudeMaxi, u.LatitudeMini, -1};
     return {u.LatitudeMini, u.LatitudeMaxi, 1};
 }
@@ -125,12 +125,12 @@ void DirectionEclairee(Etat& e) {
 // false when it cannot be placed.
 bool PointUniversel(Etat& e, double k, double& r) {
     EtatPoint& p = e.point;
-    r = k / e.graphismes.Speciaux.LatitudeMaxi;
+    r = k / e.graphismes.PrismeUniversel.LatitudeMaxi;
     p.Xk = sinD(e.astre.YCK) * r;
     p.Yk = -cosD(e.astre.YCK) * r;
     if (!Universel_xy(e)) return false;
-    p.Xk *= e.graphismes.Speciaux.CoefTailleUniverselle;
-    p.Yk *= e.graphismes.Speciaux.CoefTailleUniverselle;
+    p.Xk *= e.graphismes.PrismeUniversel.CoefTailleUniverselle;
+    p.Yk *= e.graphismes.PrismeUniversel.CoefTailleUniverselle;
     return std::isfinite(p.Xk) && std::isfinite(p.Yk);
 }
 
@@ -145,7 +145,7 @@ void EcrireUniversel(Etat& e, LigneOmbre& l, PointMm p) {
 // Latitude lines and styles may be asked for one latitude only. Returns
 // false for the whole set; otherwise v is the latitude, held within the range.
 bool UneSeuleLatitude(Etat& e, const Plage& plage, const std::string& prompt, const std::string& titre, double& v) {
-    EtatCadransSpeciaux& u = e.graphismes.Speciaux;
+    EtatPrismeUniversel& u = e.graphismes.PrismeUniversel;
     std::string& t = u.TexteLatitudeChoisie;
     t = e.ui->InputBox(prompt, titre, ToutesLatitudes);
     if (t.empty()) t = "45";
@@ -157,7 +157,7 @@ bool UneSeuleLatitude(Etat& e, const Plage& plage, const std::string& prompt, co
 }
 
 // The style of a latitude line: the last rule that holds wins.
-void StyleLatitude(const EtatCadransSpeciaux& u, double Phi, bool seule, int couleurDizaine, LigneOmbre& l) {
+void StyleLatitude(const EtatPrismeUniversel& u, double Phi, bool seule, int couleurDizaine, LigneOmbre& l) {
     l.couleur = 10;
     l.largeur = 1;
     if (Entier(Phi / 10)) l.couleur = couleurDizaine;
@@ -179,7 +179,7 @@ void StyleLatitude(const EtatCadransSpeciaux& u, double Phi, bool seule, int cou
 void Graphisme5320Universel(Etat& e, const Sens& sens) {
     EtatGraphismes& g = e.graphismes;
     EtatAstre& s = e.astre;
-    const EtatCadransSpeciaux& u = g.Speciaux;
+    const EtatPrismeUniversel& u = g.PrismeUniversel;
     BouclePourHeure(e, 0, 23, 1, [&] {
         const double he = e.instant.He;
         double k = u.LatitudeMini - 1;
@@ -216,7 +216,7 @@ void Graphisme5320Universel(Etat& e, const Sens& sens) {
 void Graphisme5720Universel(Etat& e, Sens sens, const Plage& plage) {
     EtatGraphismes& g = e.graphismes;
     EtatAstre& s = e.astre;
-    const EtatCadransSpeciaux& u = g.Speciaux;
+    const EtatPrismeUniversel& u = g.PrismeUniversel;
     double k = u.LatitudeMini - 5;
     double v = 0;
     const bool seule = UneSeuleLatitude(
@@ -256,7 +256,7 @@ void Graphisme5720Universel(Etat& e, Sens sens, const Plage& plage) {
 // onto the dial, with the straight style and the line of greatest slope.
 void Graphisme6540Universel(Etat& e, Sens sens, const Plage& plage) {
     EtatGraphismes& g = e.graphismes;
-    const EtatCadransSpeciaux& u = g.Speciaux;
+    const EtatPrismeUniversel& u = g.PrismeUniversel;
     const double U = e.dimensions.Unite;
     double v = 0;
     const bool seule = UneSeuleLatitude(e, plage,
@@ -299,7 +299,7 @@ void Cadran_Universel_Latitudes(Etat& e) {
     EtatGraphismes& g = e.graphismes;
     const double PhiEntree = e.lieu.Phi;
     const Plage plage = Questions(e);
-    const Sens sens = SensDesLatitudes(g.Speciaux);
+    const Sens sens = SensDesLatitudes(g.PrismeUniversel);
     g.NumGraphisme = e.cadran.Catalogue_Indications.Graphisme(e.cadran.Numéro_Indication);
     switch (g.NumGraphisme) {
         case 5320: Graphisme5320Universel(e, sens); break;
@@ -313,7 +313,7 @@ void Cadran_Universel_Latitudes(Etat& e) {
 
 bool Universel_xy(Etat& e) {
     EtatPoint& p = e.point;
-    EtatCadransSpeciaux& u = e.graphismes.Speciaux;
+    EtatPrismeUniversel& u = e.graphismes.PrismeUniversel;
     const double f = u.FormeUniverselle;
     if (f == 0) return true;
     const double YCK = e.astre.YCK, Psi = e.plan.Psi, He = e.instant.He, Phi = e.lieu.Phi;

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "graphics/etat_cadrans_speciaux.h"
+#include "graphics/etat_prisme_universel.h"
 
 struct Etat;
 
@@ -62,7 +62,7 @@ struct EtatGraphismes {
     double TimerDialogue = 0;      // clock just before a generator's question, s
     double TempsDialogues = 0;     // seconds spent in the generators' questions
     int UniverselDejaDemande = 0;  // 0: the universal dial asks its questions again
-    EtatCadransSpeciaux Speciaux;  // run-long values of the prism and the universal dial
+    EtatPrismeUniversel PrismeUniversel;  // run-long values of the prism and the universal dial
     // Values the generators share with the shadow point.
     double GrosseurAraignee = 0;   // body size of the azimuth spider, 1..7
     int ModeAzimutFixe = 0;        // -1 while the line of one chosen azimuth is drawn

@@ -8,7 +8,7 @@
 #include "core/horizon.h"
 #include "core/textes.h"
 #include "dial/calculs_xy.h"
-#include "graphics/cadrans_speciaux.h"
+#include "graphics/prisme_universel_huit.h"
 #include "graphics/ajout_point_xy.h"
 #include "graphics/contours.h"
 #include "graphics/contrat_generateur.h"

@@ -15,7 +15,7 @@
 #include "core/soleil.h"
 #include "core/trigo.h"
 #include "dial/calculs_xy.h"
-#include "graphics/cadrans_speciaux.h"
+#include "graphics/prisme_universel_huit.h"
 #include "graphics/contrat_generateur.h"
 #include "graphics/fami1_cas.h"
 #include "graphics/styles_polaires.h"

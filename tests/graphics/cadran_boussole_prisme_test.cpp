@@ -16,7 +16,7 @@
 #include "banc_generateurs.h"
 #include "core/sexagesimal.h"
 #include "dial/geometrie_3d.h"
-#include "graphics/cadrans_speciaux.h"
+#include "graphics/prisme_universel_huit.h"
 
 using namespace banc_generateurs;
 
@@ -212,17 +212,17 @@ TEST(CadranBoussolePrisme, QuestionDeLaVue) {
     BancPrisme b;
     b.Vue(Reponse::Oui);
     b.Dessiner(3030);
-    EXPECT_EQ(b.e.graphismes.Speciaux.ReponseVuePrisme, 6);
+    EXPECT_EQ(b.e.graphismes.PrismeUniversel.ReponseVuePrisme, 6);
     b.Dessiner(3030);  // no box expected
     b.Dessiner(4340);  // nor here; the style run clears the answer
-    EXPECT_EQ(b.e.graphismes.Speciaux.ReponseVuePrisme, 0);
+    EXPECT_EQ(b.e.graphismes.PrismeUniversel.ReponseVuePrisme, 0);
     ASSERT_TRUE(b.t.dialogues.Epuise());
 
     // Closed: the north view, the N face has no line at noon.
     b.NouveauFichier();
     b.Vue(0);
     b.Dessiner(3030);
-    EXPECT_EQ(b.e.graphismes.Speciaux.ReponseVuePrisme, 7);
+    EXPECT_EQ(b.e.graphismes.PrismeUniversel.ReponseVuePrisme, 7);
     bool midiAuCentre = false;
     for (const LigneLue& l : LignesHoraires(b.Points()))
         midiAuCentre |= l.h == 12 && l.m == 0 && l.xi == 0 && l.yi == 0;
@@ -327,7 +327,7 @@ TEST(CadranBoussolePrisme, OuvertureEtPlanRendu) {
     EXPECT_EQ(Indice(v, b.e.cadran.Catalogue_Indications.Libelle(3030)), v.size());
 
     // The generator itself leaves Dg 0 and Z 90, as the driver puts back.
-    b.e.graphismes.Speciaux.ReponseVuePrisme = 6;
+    b.e.graphismes.PrismeUniversel.ReponseVuePrisme = 6;
     b.e.cadran.Numéro_Indication = 3030;
     Cadran_Boussole_Prisme(b.e);
     EXPECT_EQ(b.e.plan.Dg, 0);

@@ -13,7 +13,7 @@
 #include "core/nombres.h"
 #include "core/sexagesimal.h"
 #include "dial/geometrie_3d.h"
-#include "graphics/cadrans_speciaux.h"
+#include "graphics/prisme_universel_huit.h"
 
 using namespace banc_generateurs;
 
@@ -90,7 +90,7 @@ TEST(CadranUniversel, Forme0SelonLeModele) {
         const double U = b.e.dimensions.Unite;
         b.Questions("0", "1", c.oui);
         b.Dessiner(3030);
-        EXPECT_EQ(b.e.graphismes.Speciaux.SensLatitudes < 0, c.oui == Reponse::Oui);
+        EXPECT_EQ(b.e.graphismes.PrismeUniversel.SensLatitudes < 0, c.oui == Reponse::Oui);
         const auto v = b.Points();
         const g3::Plan pl = g3::PlanDuCadran(b.e.plan.Dg, b.e.plan.Z);
         for (int h = 7; h <= 17; ++h) {
@@ -211,7 +211,7 @@ TEST(CadranUniversel, UneSeuleLatitudeOuToutes) {
         b.Questions("0", "1", Reponse::Oui);
         b.t.dialogues.SaisieContenant(ExtraitLatitude, c.reponse);
         b.Dessiner(3480);
-        EXPECT_EQ(b.e.graphismes.Speciaux.TexteLatitudeChoisie, c.texteGarde);
+        EXPECT_EQ(b.e.graphismes.PrismeUniversel.TexteLatitudeChoisie, c.texteGarde);
         const auto lignes = Lignes(b.Points(), " Latitude : ");
         std::vector<Attendu> vues;
         for (const auto& l : lignes) {
@@ -282,8 +282,8 @@ TEST(CadranUniversel, QuestionsUneFoisEtLatitudeRendue) {
     EXPECT_EQ(b.e.plan.Ro, plan.Ro);
     EXPECT_EQ(b.e.instant.He, 24);
     EXPECT_EQ(b.e.graphismes.UniverselDejaDemande, -1);
-    EXPECT_EQ(b.e.graphismes.Speciaux.CoefTailleUniverselle, 2);
-    EXPECT_EQ(b.e.graphismes.Speciaux.FormeUniverselle, 4);
+    EXPECT_EQ(b.e.graphismes.PrismeUniversel.CoefTailleUniverselle, 2);
+    EXPECT_EQ(b.e.graphismes.PrismeUniversel.FormeUniverselle, 4);
     Cadran_Universel_Latitudes(b.e);  // nothing asked
     ASSERT_TRUE(b.t.dialogues.Epuise());
     EXPECT_EQ(b.t.dialogues.Journal().size(), 4u);
@@ -298,7 +298,7 @@ TEST(CadranUniversel, QuestionsUneFoisEtLatitudeRendue) {
     EXPECT_EQ(b.t.dialogues.Journal()[0].defaut, "0 ");
     EXPECT_EQ(b.t.dialogues.Journal()[4].defaut, "4");
     EXPECT_EQ(b.t.dialogues.Journal()[5].defaut, "1  ");
-    EXPECT_EQ(b.e.graphismes.Speciaux.FormeUniverselle, 1);
+    EXPECT_EQ(b.e.graphismes.PrismeUniversel.FormeUniverselle, 1);
 }
 
 // Bad answers: an empty or lettered shape is shape 0 (an empty text
@@ -325,7 +325,7 @@ TEST(CadranUniversel, ReponsesIncorrectes) {
         BancUniversel b;
         b.Questions(c.forme, c.coef, Reponse::Oui);
         b.Dessiner(3030);
-        EXPECT_EQ(b.e.graphismes.Speciaux.TexteFormeUniverselle, c.texteForme);
+        EXPECT_EQ(b.e.graphismes.PrismeUniversel.TexteFormeUniverselle, c.texteForme);
         const auto l = LigneHoraire(b.Points(), 10);
         ASSERT_EQ(l.size(), reference.size());
         for (std::size_t i = 0; i < l.size(); ++i) {
@@ -359,7 +359,7 @@ TEST(CadranUniversel, DiviseursNuls) {
                         Cas{2, 0, 12, 0, 3030}, Cas{7, 0, 12, 0, 3480}, Cas{1, 180, 10, 40, 4340}}) {
         SCOPED_TRACE(c.forme);
         BancUniversel b;
-        b.e.graphismes.Speciaux.FormeUniverselle = c.forme;
+        b.e.graphismes.PrismeUniversel.FormeUniverselle = c.forme;
         b.e.astre.YCK = c.YCK;
         b.e.astre.aH = (c.He - 12) * 15;
         b.e.instant.He = c.He;

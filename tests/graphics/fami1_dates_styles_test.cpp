@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "banc_generateurs.h"
-#include "graphics/cadrans_speciaux.h"
+#include "graphics/prisme_universel_huit.h"
 #include "core/dates_solaires.h"
 #include "core/nombres.h"
 #include "core/sexagesimal.h"

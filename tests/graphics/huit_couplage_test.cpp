@@ -18,7 +18,7 @@
 #include "core/sexagesimal.h"
 #include "core/soleil.h"
 #include "dial/geometrie_3d.h"
-#include "graphics/cadrans_speciaux.h"
+#include "graphics/prisme_universel_huit.h"
 #include "graphics/styles_polaires.h"
 
 using namespace banc_generateurs;

@@ -1,4 +1,4 @@
-// Pictures of the special polar-style dials as page 8 replays their point
+// Pictures of the compass prism, the universal dial and the figure-eight as page 8 replays their point
 // files, saved as PNG files in captures/ of the test folder: the compass
 // prism seen from the south, the universal dial in shapes 0 and 4, the
 // figure-eight of mean noon on the radial dial. A few pixels are checked
@@ -11,7 +11,7 @@
 
 #include "banc_generateurs.h"
 #include "captures_generateurs.h"
-#include "graphics/cadrans_speciaux.h"
+#include "graphics/prisme_universel_huit.h"
 
 using namespace banc_generateurs;
 using namespace captures_generateurs;
@@ -33,7 +33,7 @@ void VerifierSegments(const Capture& c, const std::vector<Milieu>& milieux, std:
 
 // The prism from the south: the blue hour lines of the four faces, the
 // black cutting outline of the panels and the hexagonal top.
-TEST(CadransSpeciauxCaptures, PrismeVuDuSud) {
+TEST(PrismeUniverselCaptures, PrismeVuDuSud) {
     Banc b;
     b.e.dimensions.Unite = 50;
     b.Cadran(270, 0, 90);
@@ -49,7 +49,7 @@ TEST(CadransSpeciauxCaptures, PrismeVuDuSud) {
 
 // The universal dial in shape 0 (latitude circles) and shape 4 (straight
 // hours, elliptic latitudes): blue hour lines, nothing beyond them.
-TEST(CadransSpeciauxCaptures, UniverselFormes0Et4) {
+TEST(PrismeUniverselCaptures, UniverselFormes0Et4) {
     for (const char* forme : {"0", "4"}) {
         SCOPED_TRACE(forme);
         Banc b;
@@ -68,7 +68,7 @@ TEST(CadransSpeciauxCaptures, UniverselFormes0Et4) {
 
 // The figure-eight of 2024 on a south wall, coloured by month, with its
 // date arcs about true noon.
-TEST(CadransSpeciauxCaptures, HuitSurCadran260) {
+TEST(PrismeUniverselCaptures, HuitSurCadran260) {
     Banc b;
     b.e.instant.An = 2024;
     b.e.dimensions.Unite = 70;  // the whole curve inside the picture

@@ -1,10 +1,10 @@
 #pragma once
-// Values that the special polar-style dials keep for the whole run of the
-// program: the view of the compass prism and the answers of the universal
+// Values that the compass prism and the universal dial (polar-style family) keep
+// for the whole run of the program: the view of the prism and the answers of the universal
 // dial, with the ring radii its shape 1 carries from one point to the next.
 #include <string>
 
-struct EtatCadransSpeciaux {
+struct EtatPrismeUniversel {
     // Answer to the prism's view question (6 from the south, 7 from the
     // north); 0 asks it again.
     int ReponseVuePrisme = 0;

@@ -15,7 +15,7 @@
 #include "catalogue/types_cadrans.h"
 #include "core/plan_cadran.h"
 #include "drawing/fichier_xy.h"
-#include "graphics/cadrans_speciaux.h"
+#include "graphics/prisme_universel_huit.h"
 #include "graphics/point_xy.h"
 #include "programme_pages.h"
 
@@ -82,7 +82,7 @@ std::size_t Compter(const std::vector<PointXY>& v, const std::string& debut) {
 
 }  // namespace
 
-TEST(CadransSpeciauxPage6, Prisme) {
+TEST(PrismeUniverselPage6, Prisme) {
     Programme prog;
     Cadran(prog, 270, 20, 70);
     prog.t.dialogues.Message(QuestionVuePrisme, Reponse::Oui);
@@ -96,7 +96,7 @@ TEST(CadransSpeciauxPage6, Prisme) {
     EXPECT_TRUE(prog.t.dialogues.Epuise());
 }
 
-TEST(CadransSpeciauxPage6, Universel) {
+TEST(PrismeUniverselPage6, Universel) {
     Programme prog;
     Cadran(prog, 380, 0, 0);
     DialoguesScriptes& d = prog.t.dialogues;
@@ -121,11 +121,11 @@ TEST(CadransSpeciauxPage6, Universel) {
     d.MessageContenant("Voulons-nous conserver", Reponse::Oui);
     d.MessageContenant("Option 9 ou 10");
     ASSERT_TRUE(Express(prog, {3030}));
-    EXPECT_EQ(prog.e.graphismes.Speciaux.FormeUniverselle, 4);
+    EXPECT_EQ(prog.e.graphismes.PrismeUniversel.FormeUniverselle, 4);
     EXPECT_TRUE(d.Epuise());
 }
 
-TEST(CadransSpeciauxPage6, HuitEtCouplage) {
+TEST(PrismeUniverselPage6, HuitEtCouplage) {
     Programme prog;
     Cadran(prog, 260, 0, 90);
     ASSERT_TRUE(Express(prog, {3280, 3740}));

@@ -1,5 +1,5 @@
 #pragma once
-// The special dials of the polar-style family: the compass dial on a
+// Four dials of the polar-style family drawn by their own code: the compass dial on a
 // hexagonal prism (type 270), the universal dial with latitude lines (type
 // 380), the figure-eight of local mean noon and the coupling with a polar
 // diagram of the Sun (both on the radial polar-style dial).
