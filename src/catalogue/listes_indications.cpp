@@ -164,7 +164,8 @@ void CumulerTempsTrace(Etat& e, double t0, double t1) {
     const double cumul = Arrondi(e.cadran.DureePrecedente + ecoule - dialogues, 3);
     dialogues = Arrondi(dialogues, 3);
     e.cadran.DureePrecedente = cumul;
-    std::string t = ArrondiTexte(cumul, 2);
+    // A time that rounds to nothing reads "0", not the rounding's "-0".
+    std::string t = ArrondiPair(cumul * 100) == 0 ? "0" : ArrondiTexte(cumul, 2);
     const std::size_t a = t.find_first_not_of(' ');
     t = a == std::string::npos ? std::string() : t.substr(a, t.find_last_not_of(' ') - a + 1);
     e.cadran.TempsTrace = " Temps pour tracer ces graphismes : " + t + " s.";

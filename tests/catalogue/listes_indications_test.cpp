@@ -268,6 +268,12 @@ TEST(TextesPage6, TempsCumuleDesTraces) {
     EtatDeTest u;
     CumulerTempsTrace(u.e, 10, 10.5);
     EXPECT_EQ(u.e.cadran.TempsTrace, " Temps pour tracer ces graphismes : +0.5 s.");
+    // A run too short to count (or a clock that did not move) reads 0, without a sign.
+    for (double fin : {20.0, 20.004}) {
+        EtatDeTest v;
+        CumulerTempsTrace(v.e, 20, fin);
+        EXPECT_EQ(v.e.cadran.TempsTrace, " Temps pour tracer ces graphismes : 0 s.") << fin;
+    }
 }
 
 // The number of line ends " \r\n " in a text.
