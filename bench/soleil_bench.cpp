@@ -3,10 +3,14 @@
 // a dial generator or a yearly table computes it at every point.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <vector>
+
 #include "core/calendrier.h"
 #include "core/etat.h"
 #include "core/horizon.h"
 #include "core/soleil.h"
+#include "core/trigo.h"
 
 namespace {
 
@@ -40,5 +44,52 @@ BENCHMARK(PositionDuSoleil);
 // The same with the refraction added to the altitude (seven more evaluations).
 void PositionDuSoleilAvecRefraction(benchmark::State& etat) { MesurerPositionDuSoleil(etat, -1); }
 BENCHMARK(PositionDuSoleilAvecRefraction);
+
+// The floor of one position: the library calls that the chain cannot do
+// without (the sines and cosines of the mean anomaly, the nutation node, the
+// true anomaly, the apparent longitude, the declination and the hour angle;
+// the arctangents of the right ascension, the declination, the azimuth and the
+// altitude, and the two square roots), on the arguments the chain gives them
+// for the same instants as above, and nothing else.
+void PlancherPositionDuSoleil(benchmark::State& etat) {
+    Etat e;
+    e.lieu.Phi = 48.83;
+    e.lieu.Lg = -2.33;
+    e.instant.An = 2026;
+    e.instant.Mo = 6;
+    e.instant.Jo = 21;
+    struct Arguments { double Mm, Noe, Mv, Lvs, De, aH, sinDe, sinHa, yAz, xAz; };
+    std::vector<Arguments> args;
+    for (double heure = 0; heure < 24; heure += 0.01) {
+        e.instant.He = heure;
+        JourJulien(e);
+        Ephemerides(e);
+        TP_et_AngleHoraire(e);
+        Azimut_et_hauteur(e);
+        const double T1 = e.instant.T1;
+        const double Noe = 125.045 - 1934.136261 * T1;
+        const double r = DegRad;
+        args.push_back({e.astre.Mm * r, Noe * r, e.astre.Mv * r, e.astre.Lvs * r, e.astre.De * r, e.astre.aH * r,
+                        std::sin(e.astre.De * r), std::sin(e.astre.ha * r), std::sin(e.astre.Az * r),
+                        std::cos(e.astre.Az * r)});
+    }
+    std::size_t k = 0;
+    for (auto _ : etat) {
+        const Arguments& a = args[k];
+        double s1, c1, s2, c2, s3, c3, s4, c4;
+        ::sincos(a.Mm, &s1, &c1);
+        ::sincos(a.Lvs, &s2, &c2);
+        ::sincos(a.De, &s3, &c3);
+        ::sincos(a.aH, &s4, &c4);
+        const double n = std::sin(a.Noe) + std::cos(a.Mv);
+        const double ad = std::atan(s2 / c2);
+        const double de = std::atan(a.sinDe / std::sqrt(1 - a.sinDe * a.sinDe));
+        const double az = std::atan(a.yAz / a.xAz);
+        const double ha = std::atan(a.sinHa / std::sqrt(1 - a.sinHa * a.sinHa));
+        benchmark::DoNotOptimize(s1 + c1 + s3 + c3 + s4 + c4 + n + ad + de + az + ha);
+        if (++k == args.size()) k = 0;
+    }
+}
+BENCHMARK(PlancherPositionDuSoleil);
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "core/calendrier.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
 
 #include "core/compteurs.h"
@@ -11,17 +13,16 @@
 
 namespace {
 
-const char* const Semaine = "LuMaMeJeVeSaDi";
-
 // Two letters of the day k (0 Monday to 6 Sunday) and a point. A day number
 // that is not 0 to 6 (a fractional date, or the rounding left by a year very far
 // from 2000) is brought back into the week; a day that is not a number (a year
 // so far that its Julian day overflows) has no letters, only the point.
-std::string JourSemaine(double k) {
-    if (!std::isfinite(k)) return ".";
+const std::string& JourSemaine(double k) {
+    static const std::string jours[8] = {"Lu.", "Ma.", "Me.", "Je.", "Ve.", "Sa.", "Di.", "."};
+    if (!std::isfinite(k)) return jours[7];
     double n = std::fmod(ArrondiPair(k), 7);
     if (n < 0) n += 7;
-    return std::string(Semaine + 2 * static_cast<int>(n), 2) + ".";
+    return jours[static_cast<int>(n)];
 }
 
 std::string DateCourte(double Jo, double Mo, double An) {
@@ -80,14 +81,45 @@ double JourJulienDeLaDate(double An, double Mo, double Jo, double He) {
     return Calculer(An, Mo, Jo).Jj0 + He / 24;
 }
 
+namespace {
+
+// The calendar of the last date asked, its day of the week: consecutive calls
+// mostly share the date and change the hour only. Dates compared bit for bit.
+struct DateMemorisee {
+    std::array<unsigned long long, 3> date{};
+    bool valide = false;
+    Calcul c{};
+    double S2 = 0;
+    const std::string* Js = nullptr;
+};
+
+const DateMemorisee& CalculerDate(double An, double Mo, double Jo) {
+    thread_local DateMemorisee m;
+    const std::array<unsigned long long, 3> date{std::bit_cast<unsigned long long>(An),
+                                                 std::bit_cast<unsigned long long>(Mo),
+                                                 std::bit_cast<unsigned long long>(Jo)};
+    if (!m.valide || date != m.date) {
+        m.c = Calculer(An, Mo, Jo);
+        const double S1 = m.c.Jj0 + 0.5;
+        m.S2 = S1 - Int(S1 / 7) * 7;
+        m.Js = &JourSemaine(m.S2);
+        m.date = date;
+        m.valide = true;
+    }
+    return m;
+}
+
+}  // namespace
+
 void JourJulien(Etat& e) {
     EtatInstant& i = e.instant;
-    const Calcul c = Calculer(i.An, i.Mo, i.Jo);
-    i.Calendrier = c.gregorien ? "Grégorien" : "Julien";
+    const DateMemorisee& m = CalculerDate(i.An, i.Mo, i.Jo);
+    const Calcul& c = m.c;
+    static const std::string gregorien = "Grégorien", julien = "Julien";
+    i.Calendrier = c.gregorien ? gregorien : julien;
 
-    const double S1 = c.Jj0 + 0.5;
-    const double S2 = S1 - Int(S1 / 7) * 7;
-    i.Js = JourSemaine(S2);
+    const double S2 = m.S2;
+    i.Js = *m.Js;
 
     // The date and hour texts, and the part texts of the hour's conversion,
     // are made only if something reads them: most callers want the Sun alone.

@@ -2,6 +2,7 @@
 // The two aids of the programmer pages: the call counters and the
 // numeric-examples mode.
 #include <string>
+#include <string_view>
 
 struct Etat;
 
@@ -24,7 +25,7 @@ inline constexpr int ArcSemiDiurne = 12;
 
 // Counts one call in `slot` while counting is on: the slot becomes the plain
 // number text of its count plus one, a blank and the label. Off, it keeps its text.
-void CompterAppel(Etat& e, int slot, const std::string& label);
+void CompterAppel(Etat& e, int slot, std::string_view label);
 
 // True when the procedures write their explanations (mode 6).
 bool ExemplesChiffres(const Etat& e);

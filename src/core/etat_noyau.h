@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/texte_differe.h"
+#include "core/trigo.h"
 
 struct Etat;
 
@@ -73,6 +74,8 @@ struct EtatNoyau {
     double Al = 0;           // altitude circle of the semi-diurnal arc
     // Year for which the ephemeris last evaluated the obliquity (none at start).
     std::optional<double> AnObliquite;
+    // Sine and cosine of the obliquity and of the latitude, kept between calls.
+    SinCosMemorise TrigoObliquite, TrigoLatitude;
     // Line option of page 6: -1 when hour lines go on through the night, so
     // that no point is marked as night.
     int HeuresAllongeesNuit = 0;

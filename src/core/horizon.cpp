@@ -19,9 +19,9 @@ double Signe(double x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
 void Azimut_et_hauteur(Etat& e) {
     EtatAstre& s = e.astre;
     const double Phi = e.lieu.Phi;
-    e.point.EtatJour = "";
+    e.point.EtatJour.clear();
     // Each sine and cosine once (the same values, the same operations).
-    const SinusCosinus De = SinCosD(s.De), aH = SinCosD(s.aH), phi = SinCosD(Phi);
+    const SinusCosinus De = SinCosD(s.De), aH = SinCosD(s.aH), phi = e.noyau.TrigoLatitude(Phi);
     double Az = Atan2D(De.c * aH.s, phi.s * De.c * aH.c - phi.c * De.s);
     if (Az > 180) Az -= 360;
     s.Az = Az;

@@ -111,18 +111,26 @@ void Ephemerides(Etat& e) {
     s.C2Copie = C2;
     s.C3Copie = C3;
 
-    double Lv = s.Lm + C1 * sinD(s.Mm);
-    Lv = Lv + C2 * sinD(2 * s.Mm);
-    Lv = Lv + C3 * sinD(3 * s.Mm);
-    Lv = Lv + C4 * sinD(4 * s.Mm);
-    Lv = Lv + C5 * sinD(5 * s.Mm);
+    // The sines of 2 Mm to 5 Mm by angle addition from those of Mm: one
+    // library call instead of five. They differ from separate sines by an ulp
+    // or two, which the small coefficients C2 to C5 bring far below Lv's last bit.
+    const SinusCosinus m1 = SinCosD(s.Mm);
+    const double s2 = 2 * m1.s * m1.c, c2 = (m1.c - m1.s) * (m1.c + m1.s);
+    const double s3 = s2 * m1.c + c2 * m1.s;
+    const double s4 = 2 * s2 * c2, c4 = (c2 - s2) * (c2 + s2);
+    const double s5 = s4 * m1.c + c4 * m1.s;
+    double Lv = s.Lm + C1 * m1.s;
+    Lv = Lv + C2 * s2;
+    Lv = Lv + C3 * s3;
+    Lv = Lv + C4 * s4;
+    Lv = Lv + C5 * s5;
     s.Lv = Reduire(Lv, 360);
     s.Lvs = Reduire(s.Lv + Nut + Abe, 360);
     s.Mv = Reduire(s.Lv - s.Pe, 360);
     s.RST = (1 - e2) * 1.00000018 / (1 + ex * cosD(s.Mv));
     s.SemidiametersD = 959.63 / s.RST / 3600;
 
-    const SinusCosinus Lvs = SinCosD(s.Lvs), Epsi = SinCosD(s.Epsi);
+    const SinusCosinus Lvs = SinCosD(s.Lvs), Epsi = e.noyau.TrigoObliquite(s.Epsi);
     e.noyau.Si = Lvs.s * Epsi.c;
     e.noyau.Co = Lvs.c;
     s.Ad = Atan2D(e.noyau.Si, e.noyau.Co);

@@ -54,6 +54,9 @@ double Atan2D(double Si, double Co) {
         if (a < 0) a += 2 * Pi;
         r = a * 180 / Pi;
     }
-    if (std::fabs(ArrondiPair(100000 * r)) == 9000000) r = 90;
+    // Within half a hundred-thousandth of a degree of 90 it is 90 (rounded
+    // half to even); the bounds only spare the rounding far from it.
+    const double t = 100000 * r;
+    if (t > 8999999 && t < 9000001 && std::fabs(ArrondiPair(t)) == 9000000) r = 90;
     return r;
 }

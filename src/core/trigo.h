@@ -1,4 +1,5 @@
 #pragma once
+#include <bit>
 #include <cmath>
 // Trigonometry in degrees, as sin(x * Pi / 180) with Pi = 4 atan(1) and no
 // reduction to exact degrees (cosD(270) is -1.8e-16, and results depend on it).
@@ -14,6 +15,25 @@ double atnD(double x);
 // and cosD, for the procedures that need both at every point.
 struct SinusCosinus { double s, c; };
 SinusCosinus SinCosD(double x);
+// SinCosD of the last angle given, kept for a procedure that sees the same
+// angle at almost every call (the place's latitude, the year's obliquity).
+// The angle is compared bit for bit, so -0 and 0 or two NaN are not mixed up.
+class SinCosMemorise {
+public:
+    SinusCosinus operator()(double x) {
+        if (std::bit_cast<unsigned long long>(x) != angle_ || !valide_) {
+            v_ = SinCosD(x);
+            angle_ = std::bit_cast<unsigned long long>(x);
+            valide_ = true;
+        }
+        return v_;
+    }
+
+private:
+    unsigned long long angle_ = 0;
+    bool valide_ = false;
+    SinusCosinus v_{};
+};
 // Arcsine and arccosine in degrees. A magnitude above 1 is first rounded to 8
 // decimals, written back into x; when it still exceeds 1 the action is
 // abandoned with the messages " Abs (Si) > 1 " / " Abs (CO) > 1 ".
