@@ -291,4 +291,26 @@ TEST(JourJulien, SansModeExemplesLeRapportResteIntact) {
     }
 }
 
+// Consecutive calls that keep or change the date, across the calendar reform
+// and the turn of a year, give what a fresh state gives for each instant.
+TEST(JourJulien, SuiteDInstantsCommeChacunSeul) {
+    const Instant suite[] = {{2026, 6, 21, 10}, {2026, 6, 21, 11.5}, {2026, 6, 22, 11.5}, {1582, 10, 4, 12},
+                             {1582, 10, 15, 12}, {1582, 10, 4, 0},   {2026, 12, 31, 23.9}, {2027, 1, 1, 0},
+                             {2026, 6, 21, 10},  {-0.0, 1, 1, 0},    {0, 1, 1, 0},        {2026, 6, 21, 10}};
+    EtatDeTest suivi;
+    for (const Instant& i : suite) {
+        Poser(suivi.e, i);
+        EtatDeTest seul;
+        Poser(seul.e, i);
+        const EtatInstant& a = suivi.e.instant;
+        const EtatInstant& b = seul.e.instant;
+        const std::string quand = std::to_string(i.An) + "-" + std::to_string(i.Mo) + "-" + std::to_string(i.Jo);
+        EXPECT_EQ(a.Jj, b.Jj) << quand;
+        EXPECT_EQ(a.T1, b.T1) << quand;
+        EXPECT_EQ(a.Js, b.Js) << quand;
+        EXPECT_EQ(a.Calendrier, b.Calendrier) << quand;
+        EXPECT_EQ(a.Dat.str(), b.Dat.str()) << quand;
+    }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/calendrier.h"
@@ -238,6 +239,29 @@ TEST(Ephemerides, TextesDuModeExemples) {
         t.e.instant.An = 2003;
         Ephemerides(t.e);
         EXPECT_EQ(t.e.rapport.TexteRapport, "x");
+    }
+}
+
+// The true longitude against the equation of the centre written with five
+// separate sines of the multiples of the mean anomaly, from the values the
+// ephemeris leaves (Lm, Mm, the eccentricity): over three thousand years of
+// instants they agree to far below what any table shows.
+TEST(Ephemerides, LongitudeVraieParLesSinusDesMultiples) {
+    EtatDeTest t;
+    const double r = M_PI / 180;
+    for (int k = 0; k < 3000; ++k) {
+        InstantEtSoleil(t.e, 500 + k, 1 + k % 12, 1 + k % 28, (k % 97) * 0.247);
+        const EtatAstre& s = t.e.astre;
+        const double e = ExcentriciteTerre(t.e.instant.T1);
+        const double C[5] = {2 * e - e * e * e / 4 + 5.0 / 96 * std::pow(e, 5), 5.0 / 4 * e * e - 11.0 / 24 * std::pow(e, 4),
+                             13.0 / 12 * e * e * e - 43.0 / 64 * std::pow(e, 5), 103.0 / 96 * std::pow(e, 4),
+                             1097.0 / 960 * std::pow(e, 5)};
+        double Lv = s.Lm;
+        for (int n = 1; n <= 5; ++n) Lv += C[n - 1] / r * std::sin(n * s.Mm * r);
+        Lv = std::fmod(Lv + 720, 360);
+        double ecart = std::fabs(Lv - s.Lv);
+        ecart = std::min(ecart, 360 - ecart);
+        EXPECT_LT(ecart, 1e-11) << 500 + k;
     }
 }
 

@@ -36,4 +36,21 @@ TEST(SinCosD, MemesValeursQueSinDEtCosD) {
     EXPECT_TRUE(std::isnan(i.s) && std::isnan(i.c));
 }
 
+// The kept sine and cosine are those of the angle given now, whatever came
+// before: a repeated angle, then -0 after 0 (their sines differ in sign), NaN
+// twice, and back to an earlier angle.
+TEST(SinCosMemorise, DonneToujoursCeuxDeLAngleDemande) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    SinCosMemorise m;
+    for (double x : {48.83, 48.83, 0.0, -0.0, -0.0, 0.0, nan, nan, 23.44, 48.83, 48.830000000000005}) {
+        const SinusCosinus r = m(x);
+        if (std::isnan(x)) {
+            EXPECT_TRUE(std::isnan(r.s) && std::isnan(r.c));
+            continue;
+        }
+        EXPECT_TRUE(MemesBits(r.s, sinD(x))) << x;
+        EXPECT_TRUE(MemesBits(r.c, cosD(x))) << x;
+    }
+}
+
 }  // namespace
