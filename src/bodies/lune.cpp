@@ -1,6 +1,8 @@
 #include "bodies/lune.h"
 
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 #include "bodies/lune_arguments.h"
 #include "bodies/lune_series.h"
@@ -19,12 +21,78 @@ double HeureDePassage(double ad, double Ts, double Lg) {
     return x - 24 * std::floor(x / 24) - 12;
 }
 
-// Factor of a term in the Sun's anomaly: E to the power |m|.
-double FacteurE(double E, double m) {
-    const double a = std::fabs(m);
-    if (a == 1) return E;
-    if (a == 2) return E * E;
-    return 1;
+// A point of the unit circle: the cosine and the sine of one angle. The
+// product of two is the point of the sum of their angles.
+struct Cercle {
+    double c, s;
+};
+
+Cercle Produit(Cercle a, Cercle b) { return {a.c * b.c - a.s * b.s, a.s * b.c + a.c * b.s}; }
+
+// The multiples -4 to 4 of one angle on the unit circle, from its sine and
+// cosine by angle addition.
+struct Multiples {
+    Cercle m[9];
+    explicit Multiples(SinusCosinus x) {
+        m[4] = {1, 0};
+        m[5] = {x.c, x.s};
+        m[6] = Produit(m[5], m[5]);
+        m[7] = Produit(m[6], m[5]);
+        m[8] = Produit(m[6], m[6]);
+        for (int k = 1; k <= 4; ++k) m[4 - k] = {m[4 + k].c, -m[4 + k].s};
+    }
+    const Cercle& operator[](int k) const { return m[k + 4]; }
+};
+
+// The terms of one table of the series, read once from its rows: each term's
+// argument is the sum of a multiple of D and M (one of the pairs `dm`) and a
+// multiple of M' and F (one of the pairs `mf`); the pairs are evaluated once
+// for all the terms that share them.
+struct TermesSerie {
+    struct Paire {
+        int a, b;
+    };
+    struct Terme {
+        int dm, mf;     // indexes in the pairs
+        int puissanceE; // |multiple of M|: the term is multiplied by E to it
+        double coefSinus, coefCosinus;
+    };
+    std::vector<Paire> dm, mf;
+    std::vector<Terme> termes;
+
+    static int Indice(std::vector<Paire>& paires, int a, int b) {
+        for (std::size_t i = 0; i < paires.size(); ++i) {
+            if (paires[i].a == a && paires[i].b == b) return static_cast<int>(i);
+        }
+        paires.push_back({a, b});
+        return static_cast<int>(paires.size()) - 1;
+    }
+
+    explicit TermesSerie(const double (&table)[61][7]) {
+        for (int k = 1; k <= 60; ++k) {
+            const double* r = table[k];
+            const int d = static_cast<int>(r[1]), m = static_cast<int>(r[2]);
+            const int mp = static_cast<int>(r[3]), f = static_cast<int>(r[4]);
+            termes.push_back({Indice(dm, d, m), Indice(mf, mp, f), m < 0 ? -m : m, r[5], r[6]});
+        }
+    }
+};
+
+const TermesSerie& TermesLR() {
+    static const TermesSerie t(TabLune_LR);
+    return t;
+}
+
+const TermesSerie& TermesB() {
+    static const TermesSerie t(TabLune_B);
+    return t;
+}
+
+// The points of the pairs of a table: multiples of D and M, then of M' and F.
+template <std::size_t N>
+void Points(const std::vector<TermesSerie::Paire>& paires, const Multiples& x, const Multiples& y,
+            Cercle (&points)[N]) {
+    for (std::size_t i = 0; i < paires.size(); ++i) points[i] = Produit(x[paires[i].a], y[paires[i].b]);
 }
 
 }  // namespace
@@ -44,25 +112,39 @@ void AdDeLune(Etat& e) {
     p.Lune_D = a.D;
     e.astre.Mm = a.M;
 
-    double sl = 0, sr = 0;
-    for (int k = 1; k <= 60; ++k) {
-        const double* r = TabLune_LR[k];
-        const double arg = r[1] * a.D + r[2] * a.M + r[3] * a.Mp + r[4] * a.F;
-        const double f = FacteurE(a.E, r[2]);
-        const SinusCosinus sc = SinCosD(arg);  // both of one angle, in one call
-        sl += f * r[5] * sc.s;
-        sr += f * r[6] * sc.c;
-    }
-    sl += 3958 * sinD(a.A1) + 1962 * sinD(a.Lp - a.F) + 318 * sinD(a.A2);
+    // Every argument of the series is a sum of multiples of D, M, M' and F (at
+    // most 4 times each): the sines and cosines of the four angles give all of
+    // them by angle addition, in place of one sine per term.
+    const SinusCosinus sD = SinCosD(a.D), sM = SinCosD(a.M), sMp = SinCosD(a.Mp), sF = SinCosD(a.F);
+    const Multiples D(sD), M(sM), Mp(sMp), F(sF);
+    const double puissancesE[3] = {1, a.E, a.E * a.E};
 
-    double sb = 0;
-    for (int k = 1; k <= 60; ++k) {
-        const double* r = TabLune_B[k];
-        const double arg = r[1] * a.D + r[2] * a.M + r[3] * a.Mp + r[4] * a.F;
-        sb += FacteurE(a.E, r[2]) * r[5] * sinD(arg);
+    const TermesSerie& lr = TermesLR();
+    Cercle dm[60], mf[60];
+    Points(lr.dm, D, M, dm);
+    Points(lr.mf, Mp, F, mf);
+    double sl = 0, sr = 0;
+    for (const TermesSerie::Terme& k : lr.termes) {
+        const Cercle z = Produit(dm[k.dm], mf[k.mf]);
+        const double f = puissancesE[k.puissanceE];
+        sl += f * k.coefSinus * z.s;
+        sr += f * k.coefCosinus * z.c;
     }
-    sb += -2235 * sinD(a.Lp) + 382 * sinD(a.A3) + 175 * sinD(a.A1 - a.F) + 175 * sinD(a.A1 + a.F) +
-          127 * sinD(a.Lp - a.Mp) - 115 * sinD(a.Lp + a.Mp);
+    // The additive terms: sin(L' - F) from L' and F.
+    const SinusCosinus sA1 = SinCosD(a.A1), sLp = SinCosD(a.Lp);
+    sl += 3958 * sA1.s + 1962 * (sLp.s * sF.c - sLp.c * sF.s) + 318 * sinD(a.A2);
+
+    const TermesSerie& tb = TermesB();
+    Points(tb.dm, D, M, dm);
+    Points(tb.mf, Mp, F, mf);
+    double sb = 0;
+    for (const TermesSerie::Terme& k : tb.termes) {
+        const Cercle z = Produit(dm[k.dm], mf[k.mf]);
+        sb += puissancesE[k.puissanceE] * k.coefSinus * z.s;
+    }
+    sb += -2235 * sLp.s + 382 * sinD(a.A3) + 175 * (sA1.s * sF.c - sA1.c * sF.s) +
+          175 * (sA1.s * sF.c + sA1.c * sF.s) + 127 * (sLp.s * sMp.c - sLp.c * sMp.s) -
+          115 * (sLp.s * sMp.c + sLp.c * sMp.s);
 
     const double lambda = a.Lp + sl / 1000000;
     const double beta = sb / 1000000;
