@@ -44,21 +44,21 @@ struct Multiples {
     const Cercle& operator[](int k) const { return m[k + 4]; }
 };
 
-// The terms of one table of the series, read once from its rows: each term's
-// argument is the sum of a multiple of D and M (one of the pairs `dm`) and a
-// multiple of M' and F (one of the pairs `mf`); the pairs are evaluated once
-// for all the terms that share them.
+// The terms of the series, read once from the tables' rows. Each argument is
+// the sum of a multiple of D and M (one of the pairs `dm`) and a multiple of
+// M' and F (one of the pairs `mf`); a pair is evaluated once for all the terms
+// that share it. Term k of the longitude and distance and term k of the
+// latitude are kept side by side, so that their three sums, each in the order
+// of its table, go on together.
 struct TermesSerie {
+    static constexpr int N = 60;
     struct Paire {
         int a, b;
     };
-    struct Terme {
-        int dm, mf;     // indexes in the pairs
-        int puissanceE; // |multiple of M|: the term is multiplied by E to it
-        double coefSinus, coefCosinus;
-    };
     std::vector<Paire> dm, mf;
-    std::vector<Terme> termes;
+    int dmLR[N], mfLR[N], eLR[N];  // pairs and power of E (|multiple of M|)
+    int dmB[N], mfB[N], eB[N];
+    double coefL[N], coefR[N], coefB[N];
 
     static int Indice(std::vector<Paire>& paires, int a, int b) {
         for (std::size_t i = 0; i < paires.size(); ++i) {
@@ -68,31 +68,28 @@ struct TermesSerie {
         return static_cast<int>(paires.size()) - 1;
     }
 
-    explicit TermesSerie(const double (&table)[61][7]) {
-        for (int k = 1; k <= 60; ++k) {
-            const double* r = table[k];
-            const int d = static_cast<int>(r[1]), m = static_cast<int>(r[2]);
-            const int mp = static_cast<int>(r[3]), f = static_cast<int>(r[4]);
-            termes.push_back({Indice(dm, d, m), Indice(mf, mp, f), m < 0 ? -m : m, r[5], r[6]});
+    void Lire(const double* r, int& idm, int& imf, int& puissanceE) {
+        const int d = static_cast<int>(r[1]), m = static_cast<int>(r[2]);
+        const int mp = static_cast<int>(r[3]), f = static_cast<int>(r[4]);
+        idm = Indice(dm, d, m);
+        imf = Indice(mf, mp, f);
+        puissanceE = m < 0 ? -m : m;
+    }
+
+    TermesSerie() {
+        for (int k = 0; k < N; ++k) {
+            Lire(TabLune_LR[k + 1], dmLR[k], mfLR[k], eLR[k]);
+            coefL[k] = TabLune_LR[k + 1][5];
+            coefR[k] = TabLune_LR[k + 1][6];
+            Lire(TabLune_B[k + 1], dmB[k], mfB[k], eB[k]);
+            coefB[k] = TabLune_B[k + 1][5];
         }
     }
 };
 
-const TermesSerie& TermesLR() {
-    static const TermesSerie t(TabLune_LR);
+const TermesSerie& Termes() {
+    static const TermesSerie t;
     return t;
-}
-
-const TermesSerie& TermesB() {
-    static const TermesSerie t(TabLune_B);
-    return t;
-}
-
-// The points of the pairs of a table: multiples of D and M, then of M' and F.
-template <std::size_t N>
-void Points(const std::vector<TermesSerie::Paire>& paires, const Multiples& x, const Multiples& y,
-            Cercle (&points)[N]) {
-    for (std::size_t i = 0; i < paires.size(); ++i) points[i] = Produit(x[paires[i].a], y[paires[i].b]);
 }
 
 }  // namespace
@@ -119,29 +116,29 @@ void AdDeLune(Etat& e) {
     const Multiples D(sD), M(sM), Mp(sMp), F(sF);
     const double puissancesE[3] = {1, a.E, a.E * a.E};
 
-    const TermesSerie& lr = TermesLR();
-    Cercle dm[60], mf[60];
-    Points(lr.dm, D, M, dm);
-    Points(lr.mf, Mp, F, mf);
-    double sl = 0, sr = 0;
-    for (const TermesSerie::Terme& k : lr.termes) {
-        const Cercle z = Produit(dm[k.dm], mf[k.mf]);
-        const double f = puissancesE[k.puissanceE];
-        sl += f * k.coefSinus * z.s;
-        sr += f * k.coefCosinus * z.c;
+    const TermesSerie& ts = Termes();
+    Cercle dm[TermesSerie::N], mf[TermesSerie::N];
+    for (std::size_t i = 0; i < ts.dm.size(); ++i) dm[i] = Produit(D[ts.dm[i].a], M[ts.dm[i].b]);
+    for (std::size_t i = 0; i < ts.mf.size(); ++i) mf[i] = Produit(Mp[ts.mf[i].a], F[ts.mf[i].b]);
+    double termeL[TermesSerie::N], termeR[TermesSerie::N], termeB[TermesSerie::N];
+    for (int k = 0; k < TermesSerie::N; ++k) {
+        const Cercle z = Produit(dm[ts.dmLR[k]], mf[ts.mfLR[k]]);
+        const double f = puissancesE[ts.eLR[k]];
+        termeL[k] = f * ts.coefL[k] * z.s;
+        termeR[k] = f * ts.coefR[k] * z.c;
+        const Cercle zb = Produit(dm[ts.dmB[k]], mf[ts.mfB[k]]);
+        termeB[k] = puissancesE[ts.eB[k]] * ts.coefB[k] * zb.s;
     }
-    // The additive terms: sin(L' - F) from L' and F.
+    double sl = 0, sr = 0, sb = 0;
+    for (int k = 0; k < TermesSerie::N; ++k) {
+        sl += termeL[k];
+        sr += termeR[k];
+        sb += termeB[k];
+    }
+    // The additive terms; sin(L' - F), sin(A1 +- F) and sin(L' +- M') by angle
+    // addition too.
     const SinusCosinus sA1 = SinCosD(a.A1), sLp = SinCosD(a.Lp);
     sl += 3958 * sA1.s + 1962 * (sLp.s * sF.c - sLp.c * sF.s) + 318 * sinD(a.A2);
-
-    const TermesSerie& tb = TermesB();
-    Points(tb.dm, D, M, dm);
-    Points(tb.mf, Mp, F, mf);
-    double sb = 0;
-    for (const TermesSerie::Terme& k : tb.termes) {
-        const Cercle z = Produit(dm[k.dm], mf[k.mf]);
-        sb += puissancesE[k.puissanceE] * k.coefSinus * z.s;
-    }
     sb += -2235 * sLp.s + 382 * sinD(a.A3) + 175 * (sA1.s * sF.c - sA1.c * sF.s) +
           175 * (sA1.s * sF.c + sA1.c * sF.s) + 127 * (sLp.s * sMp.c - sLp.c * sMp.s) -
           115 * (sLp.s * sMp.c + sLp.c * sMp.s);
@@ -178,9 +175,12 @@ void AdDeLune_Topocentrique(Etat& e) {
     e.astre.aH = H;
 
     const double par = AsinD(p.RayonTerre / p.Lune_Dist);
-    const double N = cosD(de) - cosD(phi) * sinD(par) * cosD(H);
-    const double dAd = Atan2D(-cosD(phi) * sinD(par) * sinD(H), N);
-    double deCorr = Atan2D((sinD(de) - sinD(phi) * sinD(par)) * cosD(dAd), N);
+    // Sine and cosine of each angle in one call, the same values as apart.
+    const SinusCosinus sDe = SinCosD(de), sPhi = SinCosD(phi), sH = SinCosD(H);
+    const double sinPar = sinD(par);
+    const double N = sDe.c - sPhi.c * sinPar * sH.c;
+    const double dAd = Atan2D(-sPhi.c * sinPar * sH.s, N);
+    double deCorr = Atan2D((sDe.s - sPhi.s * sinPar) * cosD(dAd), N);
     deCorr = Reduire360(deCorr + 180) - 180;
     p.Lune_DeCorr = deCorr;
     p.Lune_AdCorr = Reduire360(ad + dAd);
