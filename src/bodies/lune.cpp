@@ -117,7 +117,7 @@ void AdDeLune(Etat& e) {
     const double puissancesE[3] = {1, a.E, a.E * a.E};
 
     const TermesSerie& ts = Termes();
-    Cercle dm[TermesSerie::N], mf[TermesSerie::N];
+    Cercle dm[2 * TermesSerie::N], mf[2 * TermesSerie::N];  // at most one pair per row
     for (std::size_t i = 0; i < ts.dm.size(); ++i) dm[i] = Produit(D[ts.dm[i].a], M[ts.dm[i].b]);
     for (std::size_t i = 0; i < ts.mf.size(); ++i) mf[i] = Produit(Mp[ts.mf[i].a], F[ts.mf[i].b]);
     double termeL[TermesSerie::N], termeR[TermesSerie::N], termeB[TermesSerie::N];
