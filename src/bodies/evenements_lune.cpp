@@ -15,6 +15,22 @@ void DateDesTextes(Etat& e) {
 
 namespace {
 
+// The date of the texts, read once for a whole search: nothing that a search
+// calls writes the texts, and each step puts the same date back.
+struct DateLue {
+    double Jo, Mo, An;
+};
+
+DateLue LireDate(const Etat& e) {
+    return {LireNombre(e.reglages.TxtJour), LireNombre(e.reglages.TxtMois), LireNombre(e.reglages.TxtAn)};
+}
+
+void PoserDate(Etat& e, const DateLue& d) {
+    e.instant.Jo = d.Jo;
+    e.instant.Mo = d.Mo;
+    e.instant.An = d.An;
+}
+
 // One step of an event search from the instant of JourJulien: the next
 // estimate of the event's hour, as an offset from 0 h of the reference date.
 void Pas(Etat& e, EvenementLune ev) {
@@ -35,10 +51,10 @@ void Pas(Etat& e, EvenementLune ev) {
 }
 
 // Iterates the step four times from the hour `he` of the date.
-double Converger(Etat& e, EvenementLune ev, double he) {
+double Converger(Etat& e, EvenementLune ev, double he, const DateLue& date) {
     for (int k = 0; k < 4; ++k) {
         e.instant.He = he;
-        DateDesTextes(e);
+        PoserDate(e, date);
         JourJulien(e);
         Pas(e, ev);
         he = e.instant.He;
@@ -47,9 +63,9 @@ double Converger(Etat& e, EvenementLune ev, double he) {
 }
 
 // Number of the day on which the hour `he` of the date falls.
-double JourDeLHeure(Etat& e, double he) {
+double JourDeLHeure(Etat& e, double he, const DateLue& date) {
     e.instant.He = he;
-    DateDesTextes(e);
+    PoserDate(e, date);
     JourJulien(e);
     return Int(e.instant.Jj - 0.5);
 }
@@ -58,10 +74,11 @@ double JourDeLHeure(Etat& e, double he) {
 
 EvenementTrouve ChercherEvenementLune(Etat& e, EvenementLune ev, double depart) {
     const double jourLunaire = 24.84;
-    const double D0 = JourDeLHeure(e, 12);
-    double he = Converger(e, ev, depart);
-    const double jour = JourDeLHeure(e, he);
-    if (jour > D0) he = Converger(e, ev, he - jourLunaire);
-    else if (jour < D0) he = Converger(e, ev, he + jourLunaire);
-    return {he, JourDeLHeure(e, he) == D0};
+    const DateLue date = LireDate(e);
+    const double D0 = JourDeLHeure(e, 12, date);
+    double he = Converger(e, ev, depart, date);
+    const double jour = JourDeLHeure(e, he, date);
+    if (jour > D0) he = Converger(e, ev, he - jourLunaire, date);
+    else if (jour < D0) he = Converger(e, ev, he + jourLunaire, date);
+    return {he, JourDeLHeure(e, he, date) == D0};
 }

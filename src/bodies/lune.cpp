@@ -1,6 +1,8 @@
 #include "bodies/lune.h"
 
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 #include "bodies/lune_arguments.h"
 #include "bodies/lune_series.h"
@@ -19,12 +21,75 @@ double HeureDePassage(double ad, double Ts, double Lg) {
     return x - 24 * std::floor(x / 24) - 12;
 }
 
-// Factor of a term in the Sun's anomaly: E to the power |m|.
-double FacteurE(double E, double m) {
-    const double a = std::fabs(m);
-    if (a == 1) return E;
-    if (a == 2) return E * E;
-    return 1;
+// A point of the unit circle: the cosine and the sine of one angle. The
+// product of two is the point of the sum of their angles.
+struct Cercle {
+    double c, s;
+};
+
+Cercle Produit(Cercle a, Cercle b) { return {a.c * b.c - a.s * b.s, a.s * b.c + a.c * b.s}; }
+
+// The multiples -4 to 4 of one angle on the unit circle, from its sine and
+// cosine by angle addition.
+struct Multiples {
+    Cercle m[9];
+    explicit Multiples(SinusCosinus x) {
+        m[4] = {1, 0};
+        m[5] = {x.c, x.s};
+        m[6] = Produit(m[5], m[5]);
+        m[7] = Produit(m[6], m[5]);
+        m[8] = Produit(m[6], m[6]);
+        for (int k = 1; k <= 4; ++k) m[4 - k] = {m[4 + k].c, -m[4 + k].s};
+    }
+    const Cercle& operator[](int k) const { return m[k + 4]; }
+};
+
+// The terms of the series, read once from the tables' rows. Each argument is
+// the sum of a multiple of D and M (one of the pairs `dm`) and a multiple of
+// M' and F (one of the pairs `mf`); a pair is evaluated once for all the terms
+// that share it. Term k of the longitude and distance and term k of the
+// latitude are kept side by side, so that their three sums, each in the order
+// of its table, go on together.
+struct TermesSerie {
+    static constexpr int N = 60;
+    struct Paire {
+        int a, b;
+    };
+    std::vector<Paire> dm, mf;
+    int dmLR[N], mfLR[N], eLR[N];  // pairs and power of E (|multiple of M|)
+    int dmB[N], mfB[N], eB[N];
+    double coefL[N], coefR[N], coefB[N];
+
+    static int Indice(std::vector<Paire>& paires, int a, int b) {
+        for (std::size_t i = 0; i < paires.size(); ++i) {
+            if (paires[i].a == a && paires[i].b == b) return static_cast<int>(i);
+        }
+        paires.push_back({a, b});
+        return static_cast<int>(paires.size()) - 1;
+    }
+
+    void Lire(const double* r, int& idm, int& imf, int& puissanceE) {
+        const int d = static_cast<int>(r[1]), m = static_cast<int>(r[2]);
+        const int mp = static_cast<int>(r[3]), f = static_cast<int>(r[4]);
+        idm = Indice(dm, d, m);
+        imf = Indice(mf, mp, f);
+        puissanceE = m < 0 ? -m : m;
+    }
+
+    TermesSerie() {
+        for (int k = 0; k < N; ++k) {
+            Lire(TabLune_LR[k + 1], dmLR[k], mfLR[k], eLR[k]);
+            coefL[k] = TabLune_LR[k + 1][5];
+            coefR[k] = TabLune_LR[k + 1][6];
+            Lire(TabLune_B[k + 1], dmB[k], mfB[k], eB[k]);
+            coefB[k] = TabLune_B[k + 1][5];
+        }
+    }
+};
+
+const TermesSerie& Termes() {
+    static const TermesSerie t;
+    return t;
 }
 
 }  // namespace
@@ -44,25 +109,39 @@ void AdDeLune(Etat& e) {
     p.Lune_D = a.D;
     e.astre.Mm = a.M;
 
-    double sl = 0, sr = 0;
-    for (int k = 1; k <= 60; ++k) {
-        const double* r = TabLune_LR[k];
-        const double arg = r[1] * a.D + r[2] * a.M + r[3] * a.Mp + r[4] * a.F;
-        const double f = FacteurE(a.E, r[2]);
-        const SinusCosinus sc = SinCosD(arg);  // both of one angle, in one call
-        sl += f * r[5] * sc.s;
-        sr += f * r[6] * sc.c;
-    }
-    sl += 3958 * sinD(a.A1) + 1962 * sinD(a.Lp - a.F) + 318 * sinD(a.A2);
+    // Every argument of the series is a sum of multiples of D, M, M' and F (at
+    // most 4 times each): the sines and cosines of the four angles give all of
+    // them by angle addition, in place of one sine per term.
+    const SinusCosinus sD = SinCosD(a.D), sM = SinCosD(a.M), sMp = SinCosD(a.Mp), sF = SinCosD(a.F);
+    const Multiples D(sD), M(sM), Mp(sMp), F(sF);
+    const double puissancesE[3] = {1, a.E, a.E * a.E};
 
-    double sb = 0;
-    for (int k = 1; k <= 60; ++k) {
-        const double* r = TabLune_B[k];
-        const double arg = r[1] * a.D + r[2] * a.M + r[3] * a.Mp + r[4] * a.F;
-        sb += FacteurE(a.E, r[2]) * r[5] * sinD(arg);
+    const TermesSerie& ts = Termes();
+    Cercle dm[2 * TermesSerie::N], mf[2 * TermesSerie::N];  // at most one pair per row
+    for (std::size_t i = 0; i < ts.dm.size(); ++i) dm[i] = Produit(D[ts.dm[i].a], M[ts.dm[i].b]);
+    for (std::size_t i = 0; i < ts.mf.size(); ++i) mf[i] = Produit(Mp[ts.mf[i].a], F[ts.mf[i].b]);
+    double termeL[TermesSerie::N], termeR[TermesSerie::N], termeB[TermesSerie::N];
+    for (int k = 0; k < TermesSerie::N; ++k) {
+        const Cercle z = Produit(dm[ts.dmLR[k]], mf[ts.mfLR[k]]);
+        const double f = puissancesE[ts.eLR[k]];
+        termeL[k] = f * ts.coefL[k] * z.s;
+        termeR[k] = f * ts.coefR[k] * z.c;
+        const Cercle zb = Produit(dm[ts.dmB[k]], mf[ts.mfB[k]]);
+        termeB[k] = puissancesE[ts.eB[k]] * ts.coefB[k] * zb.s;
     }
-    sb += -2235 * sinD(a.Lp) + 382 * sinD(a.A3) + 175 * sinD(a.A1 - a.F) + 175 * sinD(a.A1 + a.F) +
-          127 * sinD(a.Lp - a.Mp) - 115 * sinD(a.Lp + a.Mp);
+    double sl = 0, sr = 0, sb = 0;
+    for (int k = 0; k < TermesSerie::N; ++k) {
+        sl += termeL[k];
+        sr += termeR[k];
+        sb += termeB[k];
+    }
+    // The additive terms; sin(L' - F), sin(A1 +- F) and sin(L' +- M') by angle
+    // addition too.
+    const SinusCosinus sA1 = SinCosD(a.A1), sLp = SinCosD(a.Lp);
+    sl += 3958 * sA1.s + 1962 * (sLp.s * sF.c - sLp.c * sF.s) + 318 * sinD(a.A2);
+    sb += -2235 * sLp.s + 382 * sinD(a.A3) + 175 * (sA1.s * sF.c - sA1.c * sF.s) +
+          175 * (sA1.s * sF.c + sA1.c * sF.s) + 127 * (sLp.s * sMp.c - sLp.c * sMp.s) -
+          115 * (sLp.s * sMp.c + sLp.c * sMp.s);
 
     const double lambda = a.Lp + sl / 1000000;
     const double beta = sb / 1000000;
@@ -96,9 +175,12 @@ void AdDeLune_Topocentrique(Etat& e) {
     e.astre.aH = H;
 
     const double par = AsinD(p.RayonTerre / p.Lune_Dist);
-    const double N = cosD(de) - cosD(phi) * sinD(par) * cosD(H);
-    const double dAd = Atan2D(-cosD(phi) * sinD(par) * sinD(H), N);
-    double deCorr = Atan2D((sinD(de) - sinD(phi) * sinD(par)) * cosD(dAd), N);
+    // Sine and cosine of each angle in one call, the same values as apart.
+    const SinusCosinus sDe = SinCosD(de), sPhi = SinCosD(phi), sH = SinCosD(H);
+    const double sinPar = sinD(par);
+    const double N = sDe.c - sPhi.c * sinPar * sH.c;
+    const double dAd = Atan2D(-sPhi.c * sinPar * sH.s, N);
+    double deCorr = Atan2D((sDe.s - sPhi.s * sinPar) * cosD(dAd), N);
     deCorr = Reduire360(deCorr + 180) - 180;
     p.Lune_DeCorr = deCorr;
     p.Lune_AdCorr = Reduire360(ad + dAd);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "bodies/lune_arguments.h"
+#include "bodies/lune_series.h"
 #include "core/etat.h"
 #include "core/trigo.h"
 
@@ -192,6 +193,43 @@ TEST(AdDeLune, PuissancesDuTempsLoinDe2000) {
         EXPECT_EQ(e.instant.T3, 0);
         EXPECT_EQ(e.instant.T4, 0);
         EXPECT_NEAR(e.astres.lune.Lune_Lp, Reduire360(218.3164477 + 481267.88123421 * T), 1e-6);
+    }
+}
+
+// The series summed term by term, each term's sine or cosine taken apart from
+// its own argument in radians, against AdDeLune's sums (which get the terms'
+// sines from the four angles' ones): longitude, latitude and distance agree
+// far below the series' own precision at every sampled instant, including
+// beyond |T1| = 17 where only the linear terms of the arguments remain.
+TEST(AdDeLune, SeriesEgalesAuxTermesPrisUnAUn) {
+    const double rad = std::acos(-1.0) / 180;
+    Etat e;
+    e.astre.Epsi = 23.44;
+    for (double T = -21; T <= 21; T += 0.0137) {
+        Instant(e, T);
+        AdDeLune(e);
+        const bool loin = std::fabs(T) > 17;
+        const ArgumentsLune a =
+            loin ? ArgumentsMoyensLune(T, 0, 0, 0) : ArgumentsMoyensLune(T, T * T, T * T * T, T * T * T * T);
+        double sl = 0, sr = 0, sb = 0;
+        for (int k = 1; k <= 60; ++k) {
+            const double* r = TabLune_LR[k];
+            const double f = std::pow(a.E, std::fabs(r[2]));
+            const double x = (r[1] * a.D + r[2] * a.M + r[3] * a.Mp + r[4] * a.F) * rad;
+            sl += f * r[5] * std::sin(x);
+            sr += f * r[6] * std::cos(x);
+            const double* b = TabLune_B[k];
+            const double fb = std::pow(a.E, std::fabs(b[2]));
+            sb += fb * b[5] * std::sin((b[1] * a.D + b[2] * a.M + b[3] * a.Mp + b[4] * a.F) * rad);
+        }
+        sl += 3958 * std::sin(a.A1 * rad) + 1962 * std::sin((a.Lp - a.F) * rad) + 318 * std::sin(a.A2 * rad);
+        sb += -2235 * std::sin(a.Lp * rad) + 382 * std::sin(a.A3 * rad) + 175 * std::sin((a.A1 - a.F) * rad) +
+              175 * std::sin((a.A1 + a.F) * rad) + 127 * std::sin((a.Lp - a.Mp) * rad) -
+              115 * std::sin((a.Lp + a.Mp) * rad);
+        const PositionLune& p = e.astres.lune;
+        EXPECT_NEAR(p.Lune_Lambda, a.Lp + sl / 1000000, 1e-10) << "T = " << T;
+        EXPECT_NEAR(p.Lune_Beta, sb / 1000000, 1e-10) << "T = " << T;
+        EXPECT_NEAR(p.Lune_Dist, 385000.56 + sr / 1000, 1e-8) << "T = " << T;
     }
 }
 
