@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/compteurs.h"
 #include "core/etat.h"
 #include "core/nombres.h"
 #include "core/soleil.h"
@@ -98,6 +99,33 @@ void Ecliptique(Etat& e, Surface& s, PlumeCiel& plume, const CadreCiel& c) {
     });
 }
 
+// HorizontalCiel for the grid's point number i. Its Az, ha, Si and day state
+// come from the previous drawing when it computed this point from the same
+// declination, hour angle, latitude and options; the counted calls and the
+// numeric examples always compute it.
+bool HorizontalGrille(Etat& e, std::size_t i) {
+    EtatAstre& a = e.astre;
+    if (e.noyau.CompterAppels != 0 || ExemplesChiffres(e) || !std::isfinite(a.De) || !std::isfinite(a.aH))
+        return HorizontalCiel(e);
+    std::vector<PointGrilleCiel>& grille = e.ciel.Grille;
+    if (i < grille.size()) {
+        const PointGrilleCiel& g = grille[i];
+        if (g.De == a.De && g.aH == a.aH && g.Phi == e.lieu.Phi && g.AvecRefraction == e.noyau.AvecRefraction &&
+            g.HeuresAllongeesNuit == e.noyau.HeuresAllongeesNuit) {
+            a.Az = g.Az;
+            a.ha = g.ha;
+            e.noyau.Si = g.Si;
+            e.point.EtatJour = g.EtatJour;
+            return true;
+        }
+    }
+    const bool calcule = HorizontalCiel(e);
+    if (i >= grille.size()) grille.resize(i + 1);
+    grille[i] = {a.De, a.aH, e.lieu.Phi, e.noyau.AvecRefraction, e.noyau.HeuresAllongeesNuit,
+                 a.Az, a.ha, e.noyau.Si, e.point.EtatJour};
+    return calcule;
+}
+
 }  // namespace
 
 void VueDuCiel_Fond(Etat& e, Surface& s, double R, double cy, double cx) {
@@ -136,6 +164,7 @@ void VueDuCiel_Fond(Etat& e, Surface& s, double R, double cy, double cx) {
 
     // 5. Circles of declination, every 10 degrees from the pole below.
     const double signe = e.lieu.Phi > 0 ? 1 : (e.lieu.Phi < 0 ? -1 : 0);
+    std::size_t pointGrille = 0;
     {
         Famille f(e, plume, true);
         BouclePour<int>(0, 180, 10, [&](int j) {
@@ -144,7 +173,7 @@ void VueDuCiel_Fond(Etat& e, Surface& s, double R, double cy, double cx) {
             BouclePour<int>(-90, 270, 5, [&](int h) {
                 a.De = de;
                 a.aH = h;
-                if (HorizontalCiel(e)) ProjeterEcran(e, c);
+                if (HorizontalGrille(e, pointGrille++)) ProjeterEcran(e, c);
                 f.Point(CouleurPalette(12));
                 return true;
             });
@@ -162,7 +191,7 @@ void VueDuCiel_Fond(Etat& e, Surface& s, double R, double cy, double cx) {
             BouclePour<int>(0, 180, 5, [&](int j) {
                 a.De = signe * (j - 90);
                 a.aH = h;
-                if (HorizontalCiel(e)) {
+                if (HorizontalGrille(e, pointGrille++)) {
                     if (a.ha < v.Ciel_HautMin) ++e.ciel.CompteurPoints;
                     ProjeterEcran(e, c);
                 }
