@@ -81,11 +81,14 @@ void CourbesHorizontales(Etat& e, PlumeCiel& plume, const CadreCiel& c, Pas cour
 
 void Ecliptique(Etat& e, Surface& s, PlumeCiel& plume, const CadreCiel& c) {
     const double eps = e.astre.Epsi;
+    // The obliquity's sine and cosine once; the longitude's both in one call.
+    const double sinEps = sinD(eps), cosEps = cosD(eps);
     Famille f(e, plume, true);
     plume.Epaisseur(2);
     BouclePour<int>(360, 0, -1, [&](int l) {
-        e.astre.De = AsinD(sinD(l) * sinD(eps));
-        const double alpha = Atan2D(cosD(eps) * sinD(l), cosD(l));
+        const SinusCosinus sl = SinCosD(l);
+        e.astre.De = AsinD(sl.s * sinEps);
+        const double alpha = Atan2D(cosEps * sl.s, sl.c);
         AngleHoraireCiel(e, alpha);
         e.astre.aH -= 360 * Int(e.astre.aH / 360);
         if (HorizontalCiel(e)) ProjeterEcran(e, c);

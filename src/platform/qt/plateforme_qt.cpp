@@ -243,10 +243,24 @@ void SurfaceQt::Cercle(double x, double y, double r, Couleur c, bool remplir, Co
 
 void SurfaceQt::Police(const std::string& nom, double taille, bool gras) {
     nomPolice_ = nom;
-    police_ = QFont(PoliceInstallee(nom));
-    police_.setPointSizeF(taille > 0 && std::isfinite(taille) ? taille : 8);
-    police_.setBold(gras);
-    policePosee_ = false;
+    const double t = taille > 0 && std::isfinite(taille) ? taille : 8;
+    // The fonts already made are kept: a font keeps what it learnt of its
+    // face (metrics, glyphs), which a new one would look up again.
+    auto deja = std::find_if(polices_.begin(), polices_.end(), [&](const PoliceFaite& p) {
+        return p.taille == t && p.gras == gras && p.nom == nom;
+    });
+    if (deja != polices_.end()) {
+        police_ = deja->police;
+    } else {
+        police_ = QFont(PoliceInstallee(nom));
+        police_.setPointSizeF(t);
+        police_.setBold(gras);
+        if (polices_.size() >= 8) polices_.erase(polices_.begin());
+        polices_.push_back({nom, t, gras, police_});
+    }
+    // A label written larger then the size put back: the painter may still
+    // hold this very font.
+    policePosee_ = poseeTaille_ == t && poseeGras_ == gras && poseeNom_ == nom;
 }
 
 std::string SurfaceQt::PoliceEnUsage() const {
@@ -267,6 +281,9 @@ void SurfaceQt::Texte(const std::string& texte, Couleur c) {
     if (!policePosee_) {
         peintre_.setFont(police_);
         policePosee_ = true;
+        poseeNom_ = nomPolice_;
+        poseeTaille_ = police_.pointSizeF();
+        poseeGras_ = police_.bold();
     }
     if (!plumeTextePrete_ || c != plumeTexteCouleur_) {
         plumeTexte_ = QPen(CouleurQt(c));
@@ -353,6 +370,7 @@ void SurfaceImage::Redimensionner(int largeurPx, int hauteurPx) {
     peintre_.begin(device_);
     peintre_.setRenderHints(rendu);
     policePosee_ = false;  // a new painter starts with the default font
+    poseeTaille_ = -1;
     Echelle(0, 0, LargeurMm(), HauteurMm());
 }
 

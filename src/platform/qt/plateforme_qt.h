@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/plateforme.h"
 
@@ -94,6 +96,17 @@ protected:
     Couleur plumeTexteCouleur_ = 0;
     bool plumeTextePrete_ = false;
     bool policePosee_ = false;  // the painter has police_
+    struct PoliceFaite {
+        std::string nom;
+        double taille;
+        bool gras;
+        QFont police;
+    };
+    std::vector<PoliceFaite> polices_;  // the last fonts asked, oldest first
+    // The face, size and weight of the font the painter was last given.
+    std::string poseeNom_;
+    double poseeTaille_ = -1;
+    bool poseeGras_ = false;
 };
 
 // An image surface for the screen (shown by a page) or for a capture. Its
