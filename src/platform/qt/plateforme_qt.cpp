@@ -165,7 +165,7 @@ const QPen& SurfaceQt::Stylo(Couleur c) {
 
 bool SurfaceQt::HorsDuCadre(QPointF a, QPointF b, double marge) const {
     // Only where user units map straight to the device's pixels.
-    if (peintre_.worldTransform().type() != QTransform::TxNone) return false;
+    if (!peintre_.isActive() || peintre_.worldTransform().type() != QTransform::TxNone) return false;
     return std::max(a.x(), b.x()) + marge < 0 || std::min(a.x(), b.x()) - marge > device_->width() ||
            std::max(a.y(), b.y()) + marge < 0 || std::min(a.y(), b.y()) - marge > device_->height();
 }
