@@ -185,12 +185,14 @@ void VueDuCiel_Projection(Etat& e) {
         return;
     }
     const double h = e.astre.ha, dA = e.astre.Az - v.Ciel_AzVue, V = v.Ciel_HautVue;
-    const double sh = sinD(h), ch = cosD(h), sV = sinD(V), cV = cosD(V), cdA = cosD(dA);
+    // Sine and cosine of each angle in one call (the same values).
+    const SinusCosinus sch = SinCosD(h), scV = SinCosD(V), scdA = SinCosD(dA);
+    const double sh = sch.s, ch = sch.c, sV = scV.s, cV = scV.c, cdA = scdA.c;
     const double p = sh * sV + ch * cdA * cV;
     if (p > 0.1) ++e.ciel.CompteurPoints;
     double& Xk = e.point.Xk;
     double& Yk = e.point.Yk;
-    Xk = -ch * sinD(dA);
+    Xk = -ch * scdA.s;
     Yk = sh * cV - ch * cdA * sV;
     // A direction that is not a number is hidden, and no NaN goes further.
     if (!std::isfinite(Xk) || !std::isfinite(Yk) || std::isnan(p)) {
@@ -206,8 +208,9 @@ void VueDuCiel_ProjectionZenith(Etat& e) {
     const double r = (90 - ha) / 90;
     double& Xk = e.point.Xk;
     double& Yk = e.point.Yk;
-    Xk = r * sinD(Az);
-    Yk = -r * cosD(Az);
+    const SinusCosinus scAz = SinCosD(Az);
+    Xk = r * scAz.s;
+    Yk = -r * scAz.c;
     if (!std::isfinite(Xk) || !std::isfinite(Yk)) {
         ++e.ciel.CompteurPoints;
         Xk = 0;

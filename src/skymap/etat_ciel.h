@@ -4,6 +4,7 @@
 #include <array>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/surface.h"
 
@@ -42,6 +43,15 @@ struct AnimationCiel {
     double D = 0;   // longest such time of the run, s
 };
 
+// A point of the map's fixed grid (the circles of declination and the hour
+// circles) in horizontal coordinates, with everything it was computed from.
+struct PointGrilleCiel {
+    double De = 0, aH = 0, Phi = 0;
+    int AvecRefraction = 0, HeuresAllongeesNuit = 0;
+    double Az = 0, ha = 0, Si = 0;
+    std::string EtatJour;
+};
+
 struct EtatCiel {
     VueCiel vue;
     AnimationCiel animation;
@@ -65,4 +75,8 @@ struct EtatCiel {
     // forget them at each drawing).
     std::set<std::string> MessagesMontres;
     bool MessagesParAnimation = false;
+    // The grid's points of the last drawing, in drawing order: their
+    // declination and hour angle do not move with time, so the next drawing
+    // at the same place takes them back instead of computing them again.
+    std::vector<PointGrilleCiel> Grille;
 };

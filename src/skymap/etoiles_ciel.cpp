@@ -8,9 +8,11 @@
 #include "bodies/etoiles_nommees.h"
 #include "bodies/planetes.h"
 #include "bodies/precession.h"
+#include "core/compteurs.h"
 #include "core/etat.h"
 #include "core/nombres.h"
 #include "core/textes.h"
+#include "core/trigo.h"
 #include "platform/palette.h"
 #include "skymap/carte_ciel.h"
 #include "skymap/outils_ciel.h"
@@ -43,12 +45,45 @@ void EcrireEnTaille(Etat& e, Surface& s, double x, double y, double facteur, con
     s.Police("Arial", s0, false);
 }
 
+void EtoilePrecessee(Etat& e, Surface& s, double R, double cy, double cx);
+
+// True when a catalogue star of right ascension alpha and declination de
+// (degrees of the date) lies behind the observer in a horizontal view by
+// more than the refraction could change: the refraction raises an altitude
+// by less than 0.96 degree, which moves the view's depth p by less than
+// 0.0168, and the star is hidden when p exceeds 0.1. Such a star draws
+// nothing and its position need not be computed exactly. The call counters
+// and the numeric examples compute every star.
+bool CacheeQuelleQueSoitLaRefraction(const Etat& e, double alpha, double de) {
+    const VueCiel& v = e.ciel.vue;
+    if (v.Ciel_Vue == 10 || e.noyau.CompterAppels != 0 || ExemplesChiffres(e)) return false;
+    double TP = (alpha - 15 * e.astre.Ts + e.lieu.Lg) / 15;
+    TP -= 24 * Int(TP / 24);
+    const double aH = (15 * (e.instant.He - TP)) * DegRad, d = de * DegRad, phi = e.lieu.Phi * DegRad;
+    const double x = std::sin(phi) * std::cos(d) * std::cos(aH) - std::cos(phi) * std::sin(d);
+    const double y = std::cos(d) * std::sin(aH);
+    const double z = std::sin(phi) * std::sin(d) + std::cos(phi) * std::cos(d) * std::cos(aH);
+    // Horizontal direction (x towards the azimuth origin, y at 90 degrees
+    // of azimuth, z the zenith), the view's axis at azimuth AzVue and
+    // altitude V: p = sin h sin V + cos h cos(Az - AzVue) cos V.
+    const double V = v.Ciel_HautVue * DegRad, azVue = v.Ciel_AzVue * DegRad;
+    const double p = z * std::sin(V) + (x * std::cos(azVue) + y * std::sin(azVue)) * std::cos(V);
+    return std::isfinite(p) && p > 0.1 + 0.02;
+}
+
 }  // namespace
 
 void VueDuCiel_Etoile(Etat& e, Surface& s, double R, double cy, double cx) {
+    Precession_Etoile(e);
+    EtoilePrecessee(e, s, R, cy, cx);
+}
+
+namespace {
+
+// A star whose position is already brought to the date.
+void EtoilePrecessee(Etat& e, Surface& s, double R, double cy, double cx) {
     EtatAstres& as = e.astres;
     const VueCiel& v = e.ciel.vue;
-    Precession_Etoile(e);
     e.ciel.CompteurPoints = 0;
     PlacerCorps(e, as.Ad_Astre, as.De_Astre, {R, cy, cx});
     if (e.ciel.CompteurPoints != 0) return;
@@ -70,6 +105,8 @@ void VueDuCiel_Etoile(Etat& e, Surface& s, double R, double cy, double cx) {
     s.Cercle(x, y, r, CouleurPalette(allumee ? 9 : 12), true, CouleurPalette(15));
 }
 
+}  // namespace
+
 void VueDuCiel_Catalogue(Etat& e, Surface& s, double R, double cy, double cx) {
     EtatAstres& as = e.astres;
     if (as.NbCatalogue == 0) Remplir_Catalogue_Etoiles(e);
@@ -81,7 +118,15 @@ void VueDuCiel_Catalogue(Etat& e, Surface& s, double R, double cy, double cx) {
         e.ciel.Ciel_NomEtoile = "";
         as.planete.Planete_Nom = "";
         if (e.ciel.Ciel_ConstEtoile.empty()) continue;
-        VueDuCiel_Etoile(e, s, R, cy, cx);
+        // A star surely hidden ends as the drawing of it would: the counter
+        // raised, nothing drawn. The named stars that follow compute their
+        // own positions from the start, so nothing reads what it leaves.
+        Precession_Etoile(e);
+        if (CacheeQuelleQueSoitLaRefraction(e, as.Ad_Astre, as.De_Astre)) {
+            e.ciel.CompteurPoints = 1;
+            continue;
+        }
+        EtoilePrecessee(e, s, R, cy, cx);
     }
 }
 

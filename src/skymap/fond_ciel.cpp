@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/compteurs.h"
 #include "core/etat.h"
 #include "core/nombres.h"
 #include "core/soleil.h"
@@ -80,11 +81,14 @@ void CourbesHorizontales(Etat& e, PlumeCiel& plume, const CadreCiel& c, Pas cour
 
 void Ecliptique(Etat& e, Surface& s, PlumeCiel& plume, const CadreCiel& c) {
     const double eps = e.astre.Epsi;
+    // The obliquity's sine and cosine once; the longitude's both in one call.
+    const double sinEps = sinD(eps), cosEps = cosD(eps);
     Famille f(e, plume, true);
     plume.Epaisseur(2);
     BouclePour<int>(360, 0, -1, [&](int l) {
-        e.astre.De = AsinD(sinD(l) * sinD(eps));
-        const double alpha = Atan2D(cosD(eps) * sinD(l), cosD(l));
+        const SinusCosinus sl = SinCosD(l);
+        e.astre.De = AsinD(sl.s * sinEps);
+        const double alpha = Atan2D(cosEps * sl.s, sl.c);
         AngleHoraireCiel(e, alpha);
         e.astre.aH -= 360 * Int(e.astre.aH / 360);
         if (HorizontalCiel(e)) ProjeterEcran(e, c);
@@ -96,6 +100,33 @@ void Ecliptique(Etat& e, Surface& s, PlumeCiel& plume, const CadreCiel& c) {
         }
         return true;
     });
+}
+
+// HorizontalCiel for the grid's point number i. Its Az, ha, Si and day state
+// come from the previous drawing when it computed this point from the same
+// declination, hour angle, latitude and options; the counted calls and the
+// numeric examples always compute it.
+bool HorizontalGrille(Etat& e, std::size_t i) {
+    EtatAstre& a = e.astre;
+    if (e.noyau.CompterAppels != 0 || ExemplesChiffres(e) || !std::isfinite(a.De) || !std::isfinite(a.aH))
+        return HorizontalCiel(e);
+    std::vector<PointGrilleCiel>& grille = e.ciel.Grille;
+    if (i < grille.size()) {
+        const PointGrilleCiel& g = grille[i];
+        if (g.De == a.De && g.aH == a.aH && g.Phi == e.lieu.Phi && g.AvecRefraction == e.noyau.AvecRefraction &&
+            g.HeuresAllongeesNuit == e.noyau.HeuresAllongeesNuit) {
+            a.Az = g.Az;
+            a.ha = g.ha;
+            e.noyau.Si = g.Si;
+            e.point.EtatJour = g.EtatJour;
+            return true;
+        }
+    }
+    const bool calcule = HorizontalCiel(e);
+    if (i >= grille.size()) grille.resize(i + 1);
+    grille[i] = {a.De, a.aH, e.lieu.Phi, e.noyau.AvecRefraction, e.noyau.HeuresAllongeesNuit,
+                 a.Az, a.ha, e.noyau.Si, e.point.EtatJour};
+    return calcule;
 }
 
 }  // namespace
@@ -136,6 +167,7 @@ void VueDuCiel_Fond(Etat& e, Surface& s, double R, double cy, double cx) {
 
     // 5. Circles of declination, every 10 degrees from the pole below.
     const double signe = e.lieu.Phi > 0 ? 1 : (e.lieu.Phi < 0 ? -1 : 0);
+    std::size_t pointGrille = 0;
     {
         Famille f(e, plume, true);
         BouclePour<int>(0, 180, 10, [&](int j) {
@@ -144,7 +176,7 @@ void VueDuCiel_Fond(Etat& e, Surface& s, double R, double cy, double cx) {
             BouclePour<int>(-90, 270, 5, [&](int h) {
                 a.De = de;
                 a.aH = h;
-                if (HorizontalCiel(e)) ProjeterEcran(e, c);
+                if (HorizontalGrille(e, pointGrille++)) ProjeterEcran(e, c);
                 f.Point(CouleurPalette(12));
                 return true;
             });
@@ -162,7 +194,7 @@ void VueDuCiel_Fond(Etat& e, Surface& s, double R, double cy, double cx) {
             BouclePour<int>(0, 180, 5, [&](int j) {
                 a.De = signe * (j - 90);
                 a.aH = h;
-                if (HorizontalCiel(e)) {
+                if (HorizontalGrille(e, pointGrille++)) {
                     if (a.ha < v.Ciel_HautMin) ++e.ciel.CompteurPoints;
                     ProjeterEcran(e, c);
                 }

@@ -158,3 +158,68 @@ TEST(DessinCiel, MessageUneFoisParDessinOuParAnimation) {
     b.Dessiner(lettre);
     EXPECT_EQ(b.notes.Nombre("Il y a une ZidIrAdadde lettre pour l''hémisphère."), 1);
 }
+
+// With the call counters on, the drawing computes every star and every grid
+// point from the start (each call is counted). Counters off, it may leave
+// out the stars surely behind the observer and take back the fixed grid of
+// the previous drawing: the same calls on the surface, and the same state
+// once the drawing is done, frame after frame, in every view and epoch.
+TEST(DessinCiel, CommeLeCalculComplet) {
+    struct Scene {
+        int vue;
+        double azVue;
+        int refraction;
+        ChampsCiel champs;
+    };
+    const Scene scenes[] = {
+        {4, 180, -1, {"1", "1", "2026", "22", "0", "48", "50", "N", "2", "20", "E", "ORI"}},
+        {2, 90, -1, {"10", "9", "2026", "19", "30", "48", "50", "N", "2", "20", "E", "CYG"}},
+        {6, 270, 0, {"20", "7", "2026", "11", "45", "33", "52", "S", "151", "12", "E", "CRU"}},
+        {10, 0, -1, {"15", "3", "2026", "21", "10", "48", "50", "N", "2", "20", "E", "UMA"}},
+        {8, 0, -1, {"3", "11", "1650", "2", "0", "60", "0", "N", "25", "0", "W", ""}},
+        {1, -135, -1, {"3", "6", "2350", "23", "30", "0", "1", "S", "70", "0", "O", "SCO"}},
+    };
+    for (const Scene& sc : scenes) {
+        Banc rapide, complet;
+        complet.e.noyau.CompterAppels = -1;
+        for (Banc* b : {&rapide, &complet}) {
+            b->e.noyau.AvecRefraction = sc.refraction;
+            b->e.ciel.vue.Ciel_Vue = sc.vue;
+            b->e.ciel.vue.Ciel_AzVue = sc.azVue;
+            b->e.ciel.vue.Ciel_NomsEtoiles = -1;
+        }
+        for (int minute : {0, 1, 30}) {
+            ChampsCiel c = sc.champs;
+            c.Minutes = std::to_string(minute);
+            const auto a = rapide.Dessiner(c, 289.15, 102.65, true);
+            const auto b = complet.Dessiner(c, 289.15, 102.65, true);
+            ASSERT_EQ(a.size(), b.size()) << sc.vue << " " << minute;
+            int cercles = 0;
+            for (std::size_t i = 0; i < a.size(); ++i) {
+                EXPECT_EQ(a[i].genre, b[i].genre) << i;
+                EXPECT_EQ(a[i].nombres, b[i].nombres) << i;
+                EXPECT_EQ(a[i].texte, b[i].texte) << i;
+                EXPECT_EQ(a[i].couleur, b[i].couleur) << i;
+                cercles += a[i].genre == "Cercle";
+            }
+            // Some stars shown, many behind the observer.
+            EXPECT_GT(cercles, 150) << sc.vue;
+            EXPECT_LT(cercles, 1628) << sc.vue;
+            const Etat &x = rapide.e, &y = complet.e;
+            EXPECT_EQ(x.astre.Az, y.astre.Az);
+            EXPECT_EQ(x.astre.ha, y.astre.ha);
+            EXPECT_EQ(x.astre.De, y.astre.De);
+            EXPECT_EQ(x.astre.aH, y.astre.aH);
+            EXPECT_EQ(x.astre.TP, y.astre.TP);
+            EXPECT_EQ(x.noyau.Si, y.noyau.Si);
+            EXPECT_EQ(x.noyau.Co, y.noyau.Co);
+            EXPECT_EQ(x.point.Xk, y.point.Xk);
+            EXPECT_EQ(x.point.Yk, y.point.Yk);
+            EXPECT_EQ(x.point.EtatJour, y.point.EtatJour);
+            EXPECT_EQ(x.ciel.CompteurPoints, y.ciel.CompteurPoints);
+            EXPECT_EQ(x.ciel.Ciel_SoleilHaut, y.ciel.Ciel_SoleilHaut);
+            EXPECT_EQ(x.astres.Ad_Astre, y.astres.Ad_Astre);
+            EXPECT_EQ(x.astres.De_Astre, y.astres.De_Astre);
+        }
+    }
+}

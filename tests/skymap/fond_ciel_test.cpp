@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "banc_ciel.h"
+#include "core/compteurs.h"
+#include "core/nombres.h"
 #include "core/trigo.h"
 
 using namespace banc_ciel;
@@ -186,4 +188,52 @@ TEST(SignesZodiaque, DouzeNomsDansLOrdre) {
     // The sign of a longitude: slot Int(lambda / 30) + 1.
     EXPECT_EQ(e.ciel.SignesZodiaque[static_cast<std::size_t>(std::floor(0.0 / 30) + 1)], "Bélier");
     EXPECT_EQ(e.ciel.SignesZodiaque[static_cast<std::size_t>(std::floor(359.999 / 30) + 1)], "Poissons");
+}
+
+// A drawing that follows another on the same state (the animation, a new
+// place typed) gives the calls it gives when the grid of the previous
+// drawings is forgotten, whatever changed between them: the place, the
+// refraction, the view, the hour. With the call counters on, each drawing
+// counts every one of its horizontal-coordinate calls.
+TEST(FondCiel, DessinSuivantCommeUnPremier) {
+    struct Reglage {
+        double he, phi, lg;
+        int refraction, vue;
+    };
+    const Reglage suite[] = {{22.5, 48.83, -2.33, -1, 4}, {22.6, 48.83, -2.33, -1, 4}, {22.6, -33.87, -151.2, -1, 4},
+                             {22.6, -33.87, -151.2, 0, 4}, {22.6, 48.83, -2.33, 0, 10}, {3, 48.83, -2.33, -1, 4},
+                             {3, 48.84, -2.33, -1, 4}};
+    auto regler = [](Etat& e, const Reglage& r) {
+        Preparer(e, 2001, 3, 21, r.he, r.phi, r.lg);
+        e.noyau.AvecRefraction = r.refraction;
+        e.ciel.vue.Ciel_Vue = r.vue;
+        e.ciel.vue.Ciel_HautMin = r.vue == 10 ? -6 : -45;
+    };
+    Etat suivi, oublieux;
+    for (const Reglage& r : suite) {
+        regler(suivi, r);
+        SurfaceEnregistree a(289, 102);
+        VueDuCiel_Fond(suivi, a, R, CY, CX);
+        regler(oublieux, r);
+        oublieux.ciel.Grille.clear();
+        SurfaceEnregistree b(289, 102);
+        VueDuCiel_Fond(oublieux, b, R, CY, CX);
+        EXPECT_EQ(a.appels, b.appels) << r.he << " " << r.phi << " " << r.refraction << " " << r.vue;
+        EXPECT_EQ(suivi.astre.Az, oublieux.astre.Az);
+        EXPECT_EQ(suivi.astre.ha, oublieux.astre.ha);
+        EXPECT_EQ(suivi.noyau.Si, oublieux.noyau.Si);
+        EXPECT_EQ(suivi.point.EtatJour, oublieux.point.EtatJour);
+    }
+
+    Etat e;
+    regler(e, suite[0]);
+    e.noyau.CompterAppels = -1;
+    SurfaceEnregistree s(289, 102);
+    auto compte = [&] { return LireNombre(e.noyau.CompteursAppels[Compteur::Azimut_et_hauteur]); };
+    VueDuCiel_Fond(e, s, R, CY, CX);
+    const double premier = compte();
+    VueDuCiel_Fond(e, s, R, CY, CX);
+    // The Sun, the ecliptic's 361 points, 19 circles of 73 points, 25 of 37.
+    EXPECT_GE(premier, 1 + 361 + 19 * 73 + 25 * 37);
+    EXPECT_EQ(compte(), 2 * premier);
 }

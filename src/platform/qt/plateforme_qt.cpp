@@ -145,7 +145,11 @@ QPointF SurfaceQt::VersPixels(double x, double y) const {
     return {(x - ux1_) * EchelleX(), (y - uy1_) * EchelleY()};
 }
 
-QPen SurfaceQt::Stylo(Couleur c) const {
+const QPen& SurfaceQt::Stylo(Couleur c) {
+    if (c == styloCouleur_ && epaisseur_ == styloEpaisseur_ && style_ == styloStyle_) return stylo_;
+    styloCouleur_ = c;
+    styloEpaisseur_ = epaisseur_;
+    styloStyle_ = style_;
     QPen p(CouleurQt(c));
     p.setWidth(epaisseur_);
     static const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
@@ -155,7 +159,15 @@ QPen SurfaceQt::Stylo(Couleur c) const {
     int style = style_ >= 0 && style_ <= 5 ? style_ : 0;
     if (epaisseur_ > 1 && style >= 1 && style <= 4) style = 0;
     p.setStyle(styles[style]);
-    return p;
+    stylo_ = p;
+    return stylo_;
+}
+
+bool SurfaceQt::HorsDuCadre(QPointF a, QPointF b, double marge) const {
+    // Only where user units map straight to the device's pixels.
+    if (!peintre_.isActive() || peintre_.worldTransform().type() != QTransform::TxNone) return false;
+    return std::max(a.x(), b.x()) + marge < 0 || std::min(a.x(), b.x()) - marge > device_->width() ||
+           std::max(a.y(), b.y()) + marge < 0 || std::min(a.y(), b.y()) - marge > device_->height();
 }
 
 void SurfaceQt::Effacer() {
@@ -177,8 +189,15 @@ void SurfaceQt::EpaisseurTrait(int pixels) { epaisseur_ = pixels < 1 ? 1 : pixel
 void SurfaceQt::StyleTrait(int style) { style_ = style; }
 
 void SurfaceQt::Ligne(double x1, double y1, double x2, double y2, Couleur c) {
-    peintre_.setPen(Stylo(c));
-    peintre_.drawLine(VersPixels(x1, y1), VersPixels(x2, y2));
+    // The transparent pen draws nothing, nor does a segment that stays on
+    // one side of the device, beyond its width and the smoothing's pixel.
+    if (style_ != 5) {
+        const QPointF a = VersPixels(x1, y1), b = VersPixels(x2, y2);
+        if (!HorsDuCadre(a, b, epaisseur_ + 2.0)) {
+            peintre_.setPen(Stylo(c));
+            peintre_.drawLine(a, b);
+        }
+    }
     cx_ = x2;
     cy_ = y2;
     if (Modifiee) Modifiee();
@@ -200,21 +219,48 @@ void SurfaceQt::Rectangle(double x1, double y1, double x2, double y2, Couleur c)
 }
 
 void SurfaceQt::Cercle(double x, double y, double r, Couleur c, bool remplir, Couleur remplissage) {
-    peintre_.setPen(Stylo(c));
-    if (remplir) peintre_.setBrush(CouleurQt(remplissage));
-    else peintre_.setBrush(Qt::NoBrush);
-    double rx = std::fabs(r * EchelleX());
-    double ry = std::fabs(r * EchelleX());  // a circle stays round: its radius is in x units
-    peintre_.drawEllipse(VersPixels(x, y), rx, ry);
-    peintre_.setBrush(Qt::NoBrush);
+    const double rx = std::fabs(r * EchelleX());  // a circle stays round: its radius is in x units
+    const QPointF centre = VersPixels(x, y);
+    const QPointF coin(rx, rx);
+    // A disc wholly beside the device leaves every pixel as it was.
+    if (!HorsDuCadre(centre - coin, centre + coin, epaisseur_ + 2.0)) {
+        peintre_.setPen(Stylo(c));
+        // Each filled shape sets its own fill (the lines and texts use none).
+        if (remplir) {
+            if (!pinceauPret_ || remplissage != pinceauCouleur_) {
+                pinceau_ = QBrush(CouleurQt(remplissage));
+                pinceauCouleur_ = remplissage;
+                pinceauPret_ = true;
+            }
+            peintre_.setBrush(pinceau_);
+        } else {
+            peintre_.setBrush(Qt::NoBrush);
+        }
+        peintre_.drawEllipse(centre, rx, rx);
+    }
     if (Modifiee) Modifiee();
 }
 
 void SurfaceQt::Police(const std::string& nom, double taille, bool gras) {
     nomPolice_ = nom;
-    police_ = QFont(PoliceInstallee(nom));
-    police_.setPointSizeF(taille > 0 && std::isfinite(taille) ? taille : 8);
-    police_.setBold(gras);
+    const double t = taille > 0 && std::isfinite(taille) ? taille : 8;
+    // The fonts already made are kept: a font keeps what it learnt of its
+    // face (metrics, glyphs), which a new one would look up again.
+    auto deja = std::find_if(polices_.begin(), polices_.end(), [&](const PoliceFaite& p) {
+        return p.taille == t && p.gras == gras && p.nom == nom;
+    });
+    if (deja != polices_.end()) {
+        police_ = deja->police;
+    } else {
+        police_ = QFont(PoliceInstallee(nom));
+        police_.setPointSizeF(t);
+        police_.setBold(gras);
+        if (polices_.size() >= 8) polices_.erase(polices_.begin());
+        polices_.push_back({nom, t, gras, police_});
+    }
+    // A label written larger then the size put back: the painter may still
+    // hold this very font.
+    policePosee_ = poseeTaille_ == t && poseeGras_ == gras && poseeNom_ == nom;
 }
 
 std::string SurfaceQt::PoliceEnUsage() const {
@@ -231,12 +277,34 @@ void SurfaceQt::Position(double x, double y) {
 }
 
 void SurfaceQt::Texte(const std::string& texte, Couleur c) {
-    peintre_.setFont(police_);
-    peintre_.setPen(CouleurQt(c));
+    // The painter keeps the font between texts until another is asked.
+    if (!policePosee_) {
+        peintre_.setFont(police_);
+        policePosee_ = true;
+        poseeNom_ = nomPolice_;
+        poseeTaille_ = police_.pointSizeF();
+        poseeGras_ = police_.bold();
+    }
+    if (!plumeTextePrete_ || c != plumeTexteCouleur_) {
+        plumeTexte_ = QPen(CouleurQt(c));
+        plumeTexteCouleur_ = c;
+        plumeTextePrete_ = true;
+    }
+    peintre_.setPen(plumeTexte_);
     QFontMetricsF m(police_, device_);
+    const QString tout = TexteDeLaPolice(nomPolice_, texte);
+    if (!tout.contains(QChar('\n')) && !tout.contains(QChar('\r')) && !tout.contains(QChar('\t'))) {
+        // One line without tabs, the usual case.
+        const QPointF p = VersPixels(cx_, cy_);
+        const double x = 0;
+        peintre_.drawText(QPointF(p.x() + x, p.y() + m.ascent()), tout);
+        cy_ += m.height() / EchelleY();
+        if (Modifiee) Modifiee();
+        return;
+    }
     // Tab stops every eight average characters from the text's x.
     const double tabulation = 8 * m.averageCharWidth();
-    for (QString ligne : TexteDeLaPolice(nomPolice_, texte).split(QChar('\n'))) {
+    for (QString ligne : tout.split(QChar('\n'))) {
         ligne.remove(QChar('\r'));
         const QPointF p = VersPixels(cx_, cy_);
         double x = 0;
@@ -244,7 +312,8 @@ void SurfaceQt::Texte(const std::string& texte, Couleur c) {
         for (qsizetype i = 0; i < morceaux.size(); ++i) {
             if (i > 0 && tabulation > 0) x = (std::floor(x / tabulation) + 1) * tabulation;
             peintre_.drawText(QPointF(p.x() + x, p.y() + m.ascent()), morceaux[i]);
-            x += m.horizontalAdvance(morceaux[i]);
+            // The last piece's width serves nothing.
+            if (i + 1 < morceaux.size()) x += m.horizontalAdvance(morceaux[i]);
         }
         cy_ += m.height() / EchelleY();
     }
@@ -300,6 +369,8 @@ void SurfaceImage::Redimensionner(int largeurPx, int hauteurPx) {
     device_ = image_.get();
     peintre_.begin(device_);
     peintre_.setRenderHints(rendu);
+    policePosee_ = false;  // a new painter starts with the default font
+    poseeTaille_ = -1;
     Echelle(0, 0, LargeurMm(), HauteurMm());
 }
 

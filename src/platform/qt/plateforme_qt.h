@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/plateforme.h"
 
@@ -67,7 +69,12 @@ protected:
     QPointF VersPixels(double x, double y) const;
     double EchelleX() const;  // pixels per user unit
     double EchelleY() const;
-    QPen Stylo(Couleur c) const;
+    // The pen of the current width and style in colour c; the same object
+    // while they do not change, so the painter sees the pen it already has.
+    const QPen& Stylo(Couleur c);
+    // True when a drawing within `marge` pixels of the box from a to b could
+    // not touch the device: nothing need be sent to the painter then.
+    bool HorsDuCadre(QPointF a, QPointF b, double marge) const;
 
     QPaintDevice* device_;
     QPainter peintre_;
@@ -78,6 +85,28 @@ protected:
     std::string nomPolice_ = "Arial";  // the face last asked
     QFont police_;
     double cx_ = 0, cy_ = 0;  // current text position
+    // The last pen and fill built, and what they were built from.
+    QPen stylo_;
+    Couleur styloCouleur_ = -1;
+    int styloEpaisseur_ = -1, styloStyle_ = -1;
+    QBrush pinceau_;
+    Couleur pinceauCouleur_ = 0;
+    bool pinceauPret_ = false;
+    QPen plumeTexte_;
+    Couleur plumeTexteCouleur_ = 0;
+    bool plumeTextePrete_ = false;
+    bool policePosee_ = false;  // the painter has police_
+    struct PoliceFaite {
+        std::string nom;
+        double taille;
+        bool gras;
+        QFont police;
+    };
+    std::vector<PoliceFaite> polices_;  // the last fonts asked, oldest first
+    // The face, size and weight of the font the painter was last given.
+    std::string poseeNom_;
+    double poseeTaille_ = -1;
+    bool poseeGras_ = false;
 };
 
 // An image surface for the screen (shown by a page) or for a capture. Its
