@@ -94,9 +94,16 @@ void AjouterTextePointXY(std::string& t, double x, double y, int couleur, int po
         t += ' ';
         return;
     }
-    const std::size_t debut = t.size();
+    auto AChanger = [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return c == ',' || u < 0x20 || u == 0x7F;
+    };
+    std::size_t k = 0;
+    while (k < commentaire.size() && !AChanger(commentaire[k])) ++k;
     t += commentaire;
-    for (std::size_t i = debut; i < t.size(); ++i) {
+    if (k == commentaire.size()) return;
+    // From the first character to change on.
+    for (std::size_t i = t.size() - commentaire.size() + k; i < t.size(); ++i) {
         const auto u = static_cast<unsigned char>(t[i]);
         if (t[i] == ',') t[i] = ';';
         else if (u < 0x20 || u == 0x7F) t[i] = ' ';
