@@ -77,10 +77,7 @@ void AjoutPointXY(Etat& e, double& x, double y, int couleur, int style, int larg
     if (style == 5) t += " \r\n \r\n";
     AjouterTextePointXY(t, x, y, couleur, style, w, commentaire);
     t += FinDeLigne;
-    std::size_t caracteres = 0;
-    for (const char* c = t.data() + debut; c != t.data() + t.size(); ++c)
-        caracteres += (static_cast<unsigned char>(*c) & 0xC0) != 0x80;
-    g.BufXY1.caracteres += caracteres;
+    g.BufXY1.caracteres += CaracteresUtf8(std::string_view(t).substr(debut));
     if (g.BufXY1.caracteres > 1000) {
         g.BufXY2.Ajouter(g.BufXY1);
         g.BufXY1.Vider();
