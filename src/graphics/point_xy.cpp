@@ -1,5 +1,6 @@
 #include "graphics/point_xy.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -133,10 +134,19 @@ void AjouterTextePointXY(std::string& t, double x, double y, int couleur, int po
     while (k < commentaire.size() && !OctetAChanger(commentaire[k])) ++k;
     t += commentaire;
     if (k == commentaire.size()) return;
-    for (std::size_t i = t.size() - commentaire.size() + k; i < t.size(); ++i) {
-        const auto u = static_cast<unsigned char>(t[i]);
-        if (t[i] == ',') t[i] = ';';
-        else if (u < 0x20 || u == 0x7F) t[i] = ' ';
+    // From there, the words without such a byte are passed over whole.
+    char* o = t.data();
+    const std::size_t n = t.size();
+    for (std::size_t i = n - commentaire.size() + k; i < n;) {
+        if (i + 8 <= n && !MotAChanger(Mot(o + i))) {
+            i += 8;
+            continue;
+        }
+        for (const std::size_t fin = std::min(i + 8, n); i < fin; ++i) {
+            const auto u = static_cast<unsigned char>(o[i]);
+            if (o[i] == ',') o[i] = ';';
+            else if (u < 0x20 || u == 0x7F) o[i] = ' ';
+        }
     }
 }
 

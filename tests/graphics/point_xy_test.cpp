@@ -33,7 +33,8 @@ TEST(PointXY, TexteDuRecord) {
 }
 
 // The comment of a record and the characters of a text, for every length up
-// to 40 and a byte of each kind at every position (the texts are read by
+// to 40 and a byte of each kind at every position, with or without a tab
+// further on (the texts are read by
 // words of eight bytes): against a byte-by-byte rewriting and count.
 TEST(PointXY, CommentaireEtCaracteresSurToutesLesPositions) {
     auto Attendu = [](const std::string& c) {
@@ -64,6 +65,12 @@ TEST(PointXY, CommentaireEtCaracteresSurToutesLesPositions) {
                 ASSERT_EQ(t, prefixe + Attendu(c)) << n << " " << k;
                 ASSERT_EQ(CaracteresUtf8(c), Compte(c)) << n << " " << k;
                 ASSERT_EQ(CaracteresUtf8(t), Compte(t)) << n << " " << k;
+                // A second byte to change further on, in another word or the same.
+                std::string d = c;
+                d[(k * 7 + 3) % d.size()] = '\t';
+                t = "avant";
+                AjouterTextePointXY(t, 1, 2, 3, 0, 1, d);
+                ASSERT_EQ(t, prefixe + Attendu(d)) << n << " " << k;
             }
         }
     }
