@@ -247,13 +247,35 @@ void Arcs_Remise_Nuremberg(Etat& e) {
     l.couleur = 6;
     l.largeur = 1;
     bool premier = true;
+    // The comment's part before the hour, the same along an arc, and the part
+    // texts of the day length's conversion, the comment's last one.
+    struct Debut {
+        std::string libelle, texte;
+        double D = std::nan(""), De = std::nan("");
+        TexteDiffere deg, min, sec;
+    } debut;
     BouclePour(dmin, dmax, 1.0, [&](double& D) {
         s.De = DeclinaisonDeDuree(e, D);
         if (std::fabs(s.De) > s.Epsi) s.De = s.Epsi * Sgn(s.De);
         s.TP = 12;
         BalayageHoraire(e, 0.05, 23, [&] {
-            g.TexteCom = g.LibelleLigne + " Durée du jour  vr. : " + SexaHm(e, D) + "  De = " + SexaDm(e, s.De) +
-                         "  H  vr = " + SexaHm(e, e.instant.He);
+            const std::string heure = SexaHm(e, e.instant.He);
+            if (debut.libelle != g.LibelleLigne || debut.D != D || debut.De != s.De) {
+                const std::string de = SexaDm(e, s.De);
+                const std::string duree = SexaHm(e, D);
+                debut.texte = g.LibelleLigne + " Durée du jour  vr. : " + duree + "  De = " + de + "  H  vr = ";
+                debut.libelle = g.LibelleLigne;
+                debut.D = D;
+                debut.De = s.De;
+                debut.deg = e.noyau.SexaDeg;
+                debut.min = e.noyau.SexaMin;
+                debut.sec = e.noyau.SexaSec;
+            }
+            g.TexteCom = debut.texte;
+            g.TexteCom += heure;
+            e.noyau.SexaDeg = debut.deg;
+            e.noyau.SexaMin = debut.min;
+            e.noyau.SexaSec = debut.sec;
             if (Ecrire(e, l, g.TexteCom) && premier) {
                 premier = false;
                 g.LibelleLigne = "";
