@@ -128,7 +128,10 @@ void Arcs_Ascensions_Droites(Etat& e) {
         if (ArrondiPair(s.De) == 0) teinte(13, 2);
         l.Lever();
         BalayageHoraire(e, 0.1, 24, [&] {
-            g.TexteCom = g.LibelleLigne + "    H. vr. : " + SexaHm(e, e.instant.He);
+            const std::string heure = SexaHm(e, e.instant.He);
+            g.TexteCom = g.LibelleLigne;
+            g.TexteCom += "    H. vr. : ";
+            g.TexteCom += heure;
             Ecrire(e, l, g.TexteCom);
         });
         return true;
@@ -208,6 +211,11 @@ void Arcs_Durees_Du_Jour(Etat& e) {
         l.Lever();
         g.LibelleLigne = " " + std::string("Déclinaison de durée de jour : ") + SexaHm(e, D) + " De : ";
         bool premier = true;
+        // The arc's declination text and the part texts of its conversion,
+        // the comment's last one.
+        double deFait = std::nan("");
+        std::string de;
+        TexteDiffere deg, min, sec;
         BalayageHoraire(e, 0.1, 24, [&] {
             l.couleur = 6;
             l.largeur = 1;
@@ -216,8 +224,23 @@ void Arcs_Durees_Du_Jour(Etat& e) {
                 l.couleur = 0;
                 l.largeur = 2;
             }
-            g.TexteCom = g.LibelleLigne + SexaDm(e, s.De) + " H. vr. : " + SexaHm(e, e.instant.He) + "   " +
-                         e.noyau.DeuxDatesCourtes;
+            const std::string heure = SexaHm(e, e.instant.He);
+            if (!(deFait == s.De)) {
+                de = SexaDm(e, s.De);
+                deFait = s.De;
+                deg = e.noyau.SexaDeg;
+                min = e.noyau.SexaMin;
+                sec = e.noyau.SexaSec;
+            }
+            g.TexteCom = g.LibelleLigne;
+            g.TexteCom += de;
+            g.TexteCom += " H. vr. : ";
+            g.TexteCom += heure;
+            g.TexteCom += "   ";
+            g.TexteCom += e.noyau.DeuxDatesCourtes;
+            e.noyau.SexaDeg = deg;
+            e.noyau.SexaMin = min;
+            e.noyau.SexaSec = sec;
             if (Ecrire(e, l, g.TexteCom) && premier) {
                 premier = false;
                 g.LibelleLigne = SexaHm(e, D) + "  De : ";
