@@ -89,7 +89,10 @@ void Arcs_Signes_Ou_Saisons(Etat& e) {
                 case 2: g.LibelleLigne = " De : " + SexaDm(e, s.De) + "  Lv : " + SexaDm(e, s.Lv) + " "; break;
                 default: break;
             }
-            g.TexteCom = g.LibelleLigne + " Heure vr. : " + SexaHm(e, e.instant.He);
+            const std::string heure = SexaHm(e, e.instant.He);
+            g.TexteCom = g.LibelleLigne;
+            g.TexteCom += " Heure vr. : ";
+            g.TexteCom += heure;
             if (e.cadran.Fami == 5 && compteur == 3) {
                 g.TexteCom = ValeursAstrolabe(e) + "  GKS = " + V3(s.GKS) + "  Ygk= " + V3(s.Ygk) +
                              "  Rayon = " + V3(e.point.Rayon_Point * e.dimensions.Unite);
