@@ -141,6 +141,8 @@ void TracerToroides(Etat& e, const TacheLocale& t, double pas, double ajout, int
     // The two toroids take the same normals, direction by direction.
     DirectionsConnues connues(t.q);
     std::vector<NormaleToroide> normales;
+    // The end of each direction's comment, the same on both toroids.
+    std::vector<std::string> fins;
     // The part of the comments that the Sun fixes, made at the first point
     // written (the conversion leaves its part texts in the state then).
     std::string soleil;
@@ -150,7 +152,8 @@ void TracerToroides(Etat& e, const TacheLocale& t, double pas, double ajout, int
         std::size_t k = 0;
         BouclePour(0.0, 360.0, pas, [&](double& dir) {
             if (passe == 1) normales.push_back(Normale(dir, ajout, &connues, t.q));
-            const NormaleToroide& n = normales[k++];
+            const std::size_t i = k++;
+            const NormaleToroide& n = normales[i];
             MessagesToroide(e, n);
             const double bord = passe == 1 ? n.w : Plier360(n.w + 180);
             const SinusCosinus b = SinCosD(bord), c = SinCosD(n.m);
@@ -166,12 +169,11 @@ void TracerToroides(Etat& e, const TacheLocale& t, double pas, double ajout, int
             if (soleil.empty())
                 soleil = Tab + heure + Tab + SexaDms(e, Réfraction_pour_h_vraie(s.ha)) + Tab + ArrondiTexte(s.De, 3) +
                          Tab + " i_cercle ";
+            if (i >= fins.size()) fins.resize(i + 1);
+            if (fins[i].empty()) fins[i] = ArrondiTexte(dir, 2) + Tab + " tB " + ArrondiTexte(n.m, 2);
             com = libelle;
             com += soleil;
-            com += ArrondiTexte(dir, 2);
-            com += Tab;
-            com += " tB ";
-            com += ArrondiTexte(n.m, 2);
+            com += fins[i];
             if (dir == 0) AjoutPointXY(e, X, Y, couleur, 5, largeur, com);
             AjoutPointXY(e, X, Y, couleur, 0, largeur, com);
             return true;
