@@ -169,15 +169,29 @@ long Mod(double a, double b) {
     return static_cast<long>(r);
 }
 
+namespace {
+
+// 10 to the power n. The whole powers 0 to 22 are exact doubles, and the
+// power function gives exactly them: they are read from a table, the rest
+// computed.
+double PuissanceDeDix(double n) {
+    static constexpr double Puissances[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (n >= 0 && n <= 22 && n == std::trunc(n)) return Puissances[static_cast<int>(n)];
+    return std::pow(10.0, n);
+}
+
+}  // namespace
+
 double Arrondi(double x, double n) {
-    double p = std::pow(10.0, n);
+    double p = PuissanceDeDix(n);
     if (std::fabs(p * x) > 1e9) return x;
     return ArrondiPair(p * x) / p;
 }
 
 std::string ArrondiTexte(double x, double n) {
     std::string signe = x > 0 ? "+" : "-";
-    double p = std::pow(10.0, n);
+    double p = PuissanceDeDix(n);
     if (std::fabs(p * x) > 1e9) return TexteNombre(x);
     double r = ArrondiPair(p * x) / p;
     if (r > -1 && r < 1) {

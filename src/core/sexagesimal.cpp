@@ -79,8 +79,9 @@ TextesSexa Construire(double x, const std::string& u1, std::string& u2, const st
     if (mt >= 60) { mt = 0; D += 1; }
     if (degres && D == 360) D = 0;
 
+    // The short forms fit in a text's own storage: no reservation, which
+    // would take memory from the heap at every conversion.
     if (formes & FormeT1) {
-        r.t1.reserve(40);
         r.t1 = signe;
         AjouterSansBlanc(r.t1, d);
         r.t1 += u1;
@@ -119,7 +120,6 @@ TextesSexa Construire(double x, const std::string& u1, std::string& u2, const st
         if (D != 0) {
             r.t3 = t2;
         } else {
-            r.t3.reserve(40);
             r.t3 = x < 0 ? " -" : " +";
             AjouterSansBlanc(r.t3, mt);
             r.t3 += u2;

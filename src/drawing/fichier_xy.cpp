@@ -1,6 +1,7 @@
 #include "drawing/fichier_xy.h"
 
 #include <cmath>
+#include <optional>
 #include <system_error>
 
 #include "catalogue/types_cadrans.h"
@@ -30,6 +31,32 @@ const std::string LigneVide(FinDeLigne);
 
 void Signaler(Etat& e, const std::string& message, const fs::path& chemin) {
     e.ui->MsgBox(message + CrLf + chemin.string(), Boutons::OK | Boutons::Exclamation, "");
+}
+
+bool CopierOctets(const fs::path& de, const fs::path& vers) {
+    const auto octets = LireFichierOctets(de);
+    return octets && EcrireFichierParRemplacement(vers, *octets);
+}
+
+// The erased copy of the point file, made through a temporary name. Where the
+// disc allows it, it is a second name of the file as it stands, which costs
+// no reading nor writing of a drawing of megabytes: the file itself is then
+// replaced by a new one, never rewritten in place, and the copy keeps what it
+// held. Elsewhere, a copy of its bytes. Gives whether it is a second name, or
+// nothing when no copy could be made.
+std::optional<bool> GarderCopie(const fs::path& chemin, const fs::path& copie) {
+    fs::path temporaire = copie;
+    temporaire += ".ecriture";
+    std::error_code ec;
+    fs::remove(temporaire, ec);
+    fs::create_hard_link(chemin, temporaire, ec);
+    if (!ec) {
+        fs::rename(temporaire, copie, ec);
+        if (!ec) return true;
+        fs::remove(temporaire, ec);
+    }
+    if (!CopierOctets(chemin, copie)) return std::nullopt;
+    return false;
 }
 
 }  // namespace
@@ -75,12 +102,15 @@ void Fichier_XY_Effacer(Etat& e) {
     const std::uintmax_t taille = fs::file_size(chemin, ec);
     if (ec || taille < 10) return;
 
-    const auto octets = LireFichierOctets(chemin);
-    if (!octets || !EcrireFichierParRemplacement(Fichier_XY_Efface(e), *octets)) {
-        Signaler(e, MessageCopieXYImpossible, Fichier_XY_Efface(e));
+    const fs::path copie = Fichier_XY_Efface(e);
+    const std::optional<bool> lien = GarderCopie(chemin, copie);
+    if (!lien) {
+        Signaler(e, MessageCopieXYImpossible, copie);
         return;
     }
     if (!EcrireFichierParRemplacement(chemin, LigneVide)) {
+        // The file stays: the copy must not be a second name of it.
+        if (*lien && !CopierOctets(chemin, copie)) fs::remove(copie, ec);
         Signaler(e, MessageVidageXYImpossible, chemin);
         return;
     }

@@ -77,8 +77,7 @@ void AjoutPointXY(Etat& e, double& x, double y, int couleur, int style, int larg
     if (style == 5) t += " \r\n \r\n";
     AjouterTextePointXY(t, x, y, couleur, style, w, commentaire);
     t += FinDeLigne;
-    for (std::size_t i = debut; i < t.size(); ++i)
-        if ((static_cast<unsigned char>(t[i]) & 0xC0) != 0x80) ++g.BufXY1.caracteres;
+    g.BufXY1.caracteres += CaracteresUtf8(std::string_view(t).substr(debut));
     if (g.BufXY1.caracteres > 1000) {
         g.BufXY2.Ajouter(g.BufXY1);
         g.BufXY1.Vider();

@@ -142,6 +142,13 @@ void Oeilleton(Etat& e) {
                 Azimut_et_hauteur(e);
                 Angles_YGK_Et_GKS(e);
                 Calculs_xy_Répartition(e);
+                if (!PointValide(e)) {
+                    // Not drawn: no comment, but the part texts of its hour
+                    // conversion (the last one the comment makes) are left.
+                    SexaHm(e, he);
+                    ligne.PointCourant(e, couleur, he == 12 ? 2 : 1, {}, {});
+                    return true;
+                }
                 const std::string com = e.graphismes.LibelleLigne + SexaHm(e, he) + sys->label + "  Az :" +
                                         SexaDm(e, s.Az) + "   h :" + SexaDm(e, s.ha) + "   De :" + SexaDm(e, s.De) +
                                         "   aH  :" + SexaDm(e, s.aH);
@@ -164,6 +171,10 @@ void Oeilleton(Etat& e) {
             Azimut_et_hauteur(e);
             Angles_YGK_Et_GKS(e);
             Calculs_xy_Répartition(e);
+            if (!PointValide(e)) {
+                ligne.PointCourant(e, couleur, 1, {}, {});
+                return true;
+            }
             auto a3 = [](double v) { return ArrondiTexte(v, 3); };
             const std::string com = "  aH = " + a3(s.aH) + "  De = " + a3(s.De) + " Ha = " + a3(s.ha) +
                                     "  Az = " + a3(s.Az) + "  GKS = " + a3(s.GKS) + "  Ygk= " + a3(s.Ygk);

@@ -26,10 +26,14 @@ void Couleur_Ligne_Date(Etat& e, double jour, double mois, int& couleur, int& co
     }
 }
 
+bool JourRepere(const Etat& e) {
+    const double j = e.instant.JoInv;
+    return j == 1 || j == 10 || j == 11 || j == 20 || j == 21 || j == e.instant.NbJoursMois;
+}
+
 void Soleil_Jour_Repere(Etat& e) {
     EtatInstant& i = e.instant;
-    const double j = i.JoInv;
-    if (j != 1 && j != 10 && j != 11 && j != 20 && j != 21 && j != i.NbJoursMois) return;
+    if (!JourRepere(e)) return;
     const double he = i.He;
     i.Jo = i.JoInv;
     i.Mo = i.MoInv;

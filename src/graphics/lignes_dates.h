@@ -21,3 +21,5 @@ void Couleur_Ligne_Date(Etat& e, double jour, double mois, int& couleur, int& co
 // Leaves Jo, Mo, the Julian day and the Sun's values at that noon; only He
 // is put back. Any other day: nothing.
 void Soleil_Jour_Repere(Etat& e);
+// True when JoInv is such a marked day.
+bool JourRepere(const Etat& e);

@@ -1,6 +1,9 @@
 #include "graphics/point_xy.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <cmath>
 
 #include "core/fichiers_texte.h"
@@ -8,12 +11,31 @@
 
 namespace {
 
-std::size_t Caracteres(std::string_view t) {
-    std::size_t n = 0;
-    for (char c : t)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-    return n;
+// The texts of a drawing are read eight bytes at a time: one word holds eight
+// bytes, and each test below flags, in bit 7 of a byte, the bytes that pass it.
+constexpr std::uint64_t Uns = 0x0101010101010101ULL, Hauts = 0x8080808080808080ULL;
+
+std::uint64_t Mot(const char* p) {
+    std::uint64_t m;
+    std::memcpy(&m, p, sizeof m);
+    return m;
 }
+
+// Bytes equal to zero. The flag of a byte is exact when no byte before it in
+// the word is flagged: any flag at all says that one byte is zero.
+std::uint64_t Nuls(std::uint64_t m) { return (m - Uns) & ~m & Hauts; }
+
+// Any comma, control character (below 0x20) or DEL in the word.
+bool MotAChanger(std::uint64_t m) {
+    return (Nuls(m ^ (Uns * ',')) | Nuls(m ^ (Uns * 0x7F)) | ((m - Uns * 0x20) & ~m & Hauts)) != 0;
+}
+
+bool OctetAChanger(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return c == ',' || u < 0x20 || u == 0x7F;
+}
+
+std::size_t Caracteres(std::string_view t) { return CaracteresUtf8(t); }
 
 // A coordinate as ArrondiTexte(v, 5) writes it. From one unit up, that text
 // is the whole number of hundred-thousandths with its point put back and its
@@ -67,6 +89,18 @@ int Entier(const std::string& champ) {
 
 }  // namespace
 
+std::size_t CaracteresUtf8(std::string_view t) {
+    // Every byte but the continuation bytes (10xxxxxx) starts a character.
+    std::size_t suites = 0, i = 0;
+    for (; i + 8 <= t.size(); i += 8) {
+        const std::uint64_t m = Mot(t.data() + i);
+        const std::uint64_t suite = m & ~(m << 1) & Hauts;
+        suites += static_cast<std::size_t>(((suite >> 7) * Uns) >> 56);
+    }
+    for (; i < t.size(); ++i) suites += (static_cast<unsigned char>(t[i]) & 0xC0) == 0x80;
+    return t.size() - suites;
+}
+
 std::string CommentaireSur(std::string_view commentaire) {
     if (commentaire.empty()) return " ";
     std::string t(commentaire);
@@ -94,12 +128,25 @@ void AjouterTextePointXY(std::string& t, double x, double y, int couleur, int po
         t += ' ';
         return;
     }
-    const std::size_t debut = t.size();
+    // The first word holding a byte to change, if any.
+    std::size_t k = 0;
+    while (k + 8 <= commentaire.size() && !MotAChanger(Mot(commentaire.data() + k))) k += 8;
+    while (k < commentaire.size() && !OctetAChanger(commentaire[k])) ++k;
     t += commentaire;
-    for (std::size_t i = debut; i < t.size(); ++i) {
-        const auto u = static_cast<unsigned char>(t[i]);
-        if (t[i] == ',') t[i] = ';';
-        else if (u < 0x20 || u == 0x7F) t[i] = ' ';
+    if (k == commentaire.size()) return;
+    // From there, the words without such a byte are passed over whole.
+    char* o = t.data();
+    const std::size_t n = t.size();
+    for (std::size_t i = n - commentaire.size() + k; i < n;) {
+        if (i + 8 <= n && !MotAChanger(Mot(o + i))) {
+            i += 8;
+            continue;
+        }
+        for (const std::size_t fin = std::min(i + 8, n); i < fin; ++i) {
+            const auto u = static_cast<unsigned char>(o[i]);
+            if (o[i] == ',') o[i] = ';';
+            else if (u < 0x20 || u == 0x7F) o[i] = ' ';
+        }
     }
 }
 

@@ -26,6 +26,10 @@ struct PointXY {
 inline constexpr std::string_view SeparateurChamps = ",\t";
 inline constexpr std::string_view FinDeLigne = "\r\n";
 
+// The number of UTF-8 characters of a text (its bytes but the continuation
+// bytes).
+std::size_t CaracteresUtf8(std::string_view t);
+
 // The comment as a record holds it: empty gives " ", a comma becomes ";",
 // and a control character (CR, LF, TAB, ...) a blank.
 std::string CommentaireSur(std::string_view commentaire);

@@ -163,6 +163,40 @@ TEST(FichierXY, CopieImpossibleLaisseLeFichier) {
     EXPECT_FALSE(b.e.graphismes.EnCours);
 }
 
+// The erased copy keeps the drawing it was made of, whatever the point file
+// receives afterwards: records appended, a second erase (which makes it the
+// second drawing), or an erase whose emptying fails (the file stays, and
+// records appended to it later never reach the copy).
+TEST(FichierXY, CopieEffaceeIndependanteDuFichier) {
+    Banc b;
+    EtatDUnDessin(b.e);
+    const std::string premier = "\r\n 1,\t 2,\t 4,\t 0,\t 1,\tpremier\r\n";
+    EcrireTout(b.Fichier(), premier);
+    Fichier_XY_Effacer(b.e);
+    EXPECT_EQ(LireTout(Fichier_XY_Efface(b.e)), premier);
+    Ecrire(b.e, 3, 4, 0, "second");
+    Fichier_XY_Ecrire(b.e);
+    const std::string second = b.Contenu();
+    EXPECT_NE(second.find("second"), std::string::npos);
+    EXPECT_EQ(LireTout(Fichier_XY_Efface(b.e)), premier);
+    Fichier_XY_Effacer(b.e);
+    EXPECT_EQ(b.Contenu(), "\r\n");
+    EXPECT_EQ(LireTout(Fichier_XY_Efface(b.e)), second);
+
+    // A folder where the new file is prepared: the emptying fails.
+    EcrireTout(b.Fichier(), premier);
+    fs::path preparation = b.Fichier();
+    preparation += ".ecriture";
+    fs::create_directories(preparation / "occupé");
+    b.t.dialogues.Message(MessageVidageXYImpossible + CrLf + b.Fichier().string());
+    Fichier_XY_Effacer(b.e);
+    EXPECT_EQ(b.Contenu(), premier);
+    Ecrire(b.e, 5, 6, 0, "apres");
+    Fichier_XY_Ecrire(b.e);
+    EXPECT_NE(b.Contenu().find("apres"), std::string::npos);
+    EXPECT_EQ(LireTout(Fichier_XY_Efface(b.e)), premier);
+}
+
 TEST(FichierXY, EffacementDesTablesDEtiquettes) {
     Banc b;
     TablesEtiquettes& t = b.e.dessin.Tables_Etiquettes;

@@ -32,6 +32,52 @@ TEST(PointXY, TexteDuRecord) {
     for (const Cas& c : cas) EXPECT_EQ(TextePointXY(c.p), c.texte) << c.texte;
 }
 
+// The comment of a record and the characters of a text, for every length up
+// to 40 and a byte of each kind at every position, with or without a tab
+// further on (the texts are read by
+// words of eight bytes): against a byte-by-byte rewriting and count.
+TEST(PointXY, CommentaireEtCaracteresSurToutesLesPositions) {
+    auto Attendu = [](const std::string& c) {
+        std::string t = c;
+        for (char& o : t) {
+            const auto u = static_cast<unsigned char>(o);
+            if (o == ',') o = ';';
+            else if (u < 0x20 || u == 0x7F) o = ' ';
+        }
+        return t;
+    };
+    auto Compte = [](const std::string& t) {
+        std::size_t n = 0;
+        for (unsigned char o : t) n += (o & 0xC0) != 0x80;
+        return n;
+    };
+    const std::string speciaux[] = {",", "\t", "\r", "\n", std::string(1, '\x1f'), std::string(1, '\x7f'),
+                                    std::string(1, '\0'), "é", "°", "€", "+", ";", " ", "-", "\x80"};
+    for (std::size_t n = 1; n <= 40; ++n) {
+        for (std::size_t k = 0; k < n; ++k) {
+            for (const std::string& x : speciaux) {
+                std::string c(n, 'a');
+                c.replace(k, 1, x);
+                c += 'z';
+                std::string t = "avant";
+                AjouterTextePointXY(t, 1, 2, 3, 0, 1, c);
+                const std::string prefixe = "avant 1,\t 2,\t 3,\t 0,\t 1,\t";
+                ASSERT_EQ(t, prefixe + Attendu(c)) << n << " " << k;
+                ASSERT_EQ(CaracteresUtf8(c), Compte(c)) << n << " " << k;
+                ASSERT_EQ(CaracteresUtf8(t), Compte(t)) << n << " " << k;
+                // A second byte to change further on, in another word or the same.
+                std::string d = c;
+                d[(k * 7 + 3) % d.size()] = '\t';
+                t = "avant";
+                AjouterTextePointXY(t, 1, 2, 3, 0, 1, d);
+                ASSERT_EQ(t, prefixe + Attendu(d)) << n << " " << k;
+            }
+        }
+    }
+    EXPECT_EQ(CaracteresUtf8(""), 0u);
+    EXPECT_EQ(CaracteresUtf8("Ordonnées à 45°"), 15u);
+}
+
 TEST(PointXY, AllerEtRetour) {
     const std::vector<PointXY> points = {
         {0, 0, 0, 5, 1, "Origine"},

@@ -38,10 +38,15 @@ void Almucantar(Etat& e, double h) {
     LigneOmbre l;
     l.couleur = h == 0 ? 12 : 6;
     l.largeur = h == 0 ? 2 : 1;
+    // The label of the altitude, the same along the line; the comment's own
+    // conversion follows it at every point but on the astrolabes.
+    const bool astrolabe = e.cadran.Fami == 5;
+    const std::string libelle = astrolabe ? std::string() : " " + std::string(" Hauteur  ") + SexaDm(e, h) + " ";
     s.Az = BouclePour(-2.0, 360.0, 1.0, [&](double& az) {
         s.Az = az;
         s.ha = h;
-        g.LibelleLigne = " " + std::string(" Hauteur  ") + SexaDm(e, s.ha) + " ";
+        if (astrolabe) g.LibelleLigne = " " + std::string(" Hauteur  ") + SexaDm(e, s.ha) + " ";
+        else g.LibelleLigne = libelle;
         Angles_YGK_Et_GKS(e);
         AhDe_f_haAz(e);
         az = s.Az;

@@ -89,7 +89,10 @@ void Arcs_Signes_Ou_Saisons(Etat& e) {
                 case 2: g.LibelleLigne = " De : " + SexaDm(e, s.De) + "  Lv : " + SexaDm(e, s.Lv) + " "; break;
                 default: break;
             }
-            g.TexteCom = g.LibelleLigne + " Heure vr. : " + SexaHm(e, e.instant.He);
+            const std::string heure = SexaHm(e, e.instant.He);
+            g.TexteCom = g.LibelleLigne;
+            g.TexteCom += " Heure vr. : ";
+            g.TexteCom += heure;
             if (e.cadran.Fami == 5 && compteur == 3) {
                 g.TexteCom = ValeursAstrolabe(e) + "  GKS = " + V3(s.GKS) + "  Ygk= " + V3(s.Ygk) +
                              "  Rayon = " + V3(e.point.Rayon_Point * e.dimensions.Unite);
@@ -128,7 +131,10 @@ void Arcs_Ascensions_Droites(Etat& e) {
         if (ArrondiPair(s.De) == 0) teinte(13, 2);
         l.Lever();
         BalayageHoraire(e, 0.1, 24, [&] {
-            g.TexteCom = g.LibelleLigne + "    H. vr. : " + SexaHm(e, e.instant.He);
+            const std::string heure = SexaHm(e, e.instant.He);
+            g.TexteCom = g.LibelleLigne;
+            g.TexteCom += "    H. vr. : ";
+            g.TexteCom += heure;
             Ecrire(e, l, g.TexteCom);
         });
         return true;
@@ -208,6 +214,11 @@ void Arcs_Durees_Du_Jour(Etat& e) {
         l.Lever();
         g.LibelleLigne = " " + std::string("Déclinaison de durée de jour : ") + SexaHm(e, D) + " De : ";
         bool premier = true;
+        // The arc's declination text and the part texts of its conversion,
+        // the comment's last one.
+        double deFait = std::nan("");
+        std::string de;
+        TexteDiffere deg, min, sec;
         BalayageHoraire(e, 0.1, 24, [&] {
             l.couleur = 6;
             l.largeur = 1;
@@ -216,8 +227,23 @@ void Arcs_Durees_Du_Jour(Etat& e) {
                 l.couleur = 0;
                 l.largeur = 2;
             }
-            g.TexteCom = g.LibelleLigne + SexaDm(e, s.De) + " H. vr. : " + SexaHm(e, e.instant.He) + "   " +
-                         e.noyau.DeuxDatesCourtes;
+            const std::string heure = SexaHm(e, e.instant.He);
+            if (!(deFait == s.De)) {
+                de = SexaDm(e, s.De);
+                deFait = s.De;
+                deg = e.noyau.SexaDeg;
+                min = e.noyau.SexaMin;
+                sec = e.noyau.SexaSec;
+            }
+            g.TexteCom = g.LibelleLigne;
+            g.TexteCom += de;
+            g.TexteCom += " H. vr. : ";
+            g.TexteCom += heure;
+            g.TexteCom += "   ";
+            g.TexteCom += e.noyau.DeuxDatesCourtes;
+            e.noyau.SexaDeg = deg;
+            e.noyau.SexaMin = min;
+            e.noyau.SexaSec = sec;
             if (Ecrire(e, l, g.TexteCom) && premier) {
                 premier = false;
                 g.LibelleLigne = SexaHm(e, D) + "  De : ";
@@ -247,13 +273,35 @@ void Arcs_Remise_Nuremberg(Etat& e) {
     l.couleur = 6;
     l.largeur = 1;
     bool premier = true;
+    // The comment's part before the hour, the same along an arc, and the part
+    // texts of the day length's conversion, the comment's last one.
+    struct Debut {
+        std::string libelle, texte;
+        double D = std::nan(""), De = std::nan("");
+        TexteDiffere deg, min, sec;
+    } debut;
     BouclePour(dmin, dmax, 1.0, [&](double& D) {
         s.De = DeclinaisonDeDuree(e, D);
         if (std::fabs(s.De) > s.Epsi) s.De = s.Epsi * Sgn(s.De);
         s.TP = 12;
         BalayageHoraire(e, 0.05, 23, [&] {
-            g.TexteCom = g.LibelleLigne + " Durée du jour  vr. : " + SexaHm(e, D) + "  De = " + SexaDm(e, s.De) +
-                         "  H  vr = " + SexaHm(e, e.instant.He);
+            const std::string heure = SexaHm(e, e.instant.He);
+            if (debut.libelle != g.LibelleLigne || debut.D != D || debut.De != s.De) {
+                const std::string de = SexaDm(e, s.De);
+                const std::string duree = SexaHm(e, D);
+                debut.texte = g.LibelleLigne + " Durée du jour  vr. : " + duree + "  De = " + de + "  H  vr = ";
+                debut.libelle = g.LibelleLigne;
+                debut.D = D;
+                debut.De = s.De;
+                debut.deg = e.noyau.SexaDeg;
+                debut.min = e.noyau.SexaMin;
+                debut.sec = e.noyau.SexaSec;
+            }
+            g.TexteCom = debut.texte;
+            g.TexteCom += heure;
+            e.noyau.SexaDeg = debut.deg;
+            e.noyau.SexaMin = debut.min;
+            e.noyau.SexaSec = debut.sec;
             if (Ecrire(e, l, g.TexteCom) && premier) {
                 premier = false;
                 g.LibelleLigne = "";

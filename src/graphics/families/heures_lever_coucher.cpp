@@ -212,7 +212,10 @@ void Heures_Nuremberg(Etat& e) {
             Azimut_et_hauteur(e);
             Angles_YGK_Et_GKS(e);
             Calculs_xy_Répartition(e);
-            g.TexteCom = g.LibelleLigne + "H.: " + SexaHm(e, He);
+            const std::string heure = SexaHm(e, He);
+            g.TexteCom = g.LibelleLigne;
+            g.TexteCom += "H.: ";
+            g.TexteCom += heure;
             if (!EcrirePointOmbre(e, l, g.TexteCom)) return true;
             if (Int(d) == 11) {
                 const PointMm q = EnMillimetres(e);

@@ -1,6 +1,8 @@
 // Hour lines of the point-style dials: true solar time of the place or of
 // another place, the band of five-minute lines about noon, and sidereal time.
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "core/etat.h"
 #include "core/horizon.h"
@@ -45,9 +47,17 @@ void Lignes_Heures_Vraies(Etat& e) {
     }
 
     LigneOmbre l;
+    // Texts the comments share: the label and hour of the line, the comment's
+    // last conversion (with its part texts), and the declinations, the same on
+    // every line.
+    std::string libelle, debut;
+    double heureFaite = std::nan("");
+    TexteDiffere deg, min, sec;
+    std::vector<std::pair<double, std::string>> declinaisons;
     PourVariable(e.instant.He, premiere, derniere, 1, [&] {
         const double He = e.instant.He;
         l.Lever();
+        std::size_t indice = 0;
         double bas = -28, haut = 24;
         if (e.cadran.lignes.HeuresAllongees == -1) {
             if (e.plan.Psi >= 0) haut = 85;
@@ -58,6 +68,7 @@ void Lignes_Heures_Vraies(Etat& e) {
         }
         if (astrolabe) bas = -88, haut = 88;
         PourVariable(s.De, bas, haut, pasDe, [&] {
+            const std::size_t k = indice++;
             const Transit t = TransitDuSysteme(e, indication);
             s.TP = t.TP;
             l.couleur = 9;
@@ -76,8 +87,31 @@ void Lignes_Heures_Vraies(Etat& e) {
                 g.TexteCom = ValeursAstrolabe(e) + "  GKS = " + V3(s.GKS) + "  Ygk= " + V3(s.Ygk) +
                              "  Om= " + V3(e.point.Rayon_Point * e.dimensions.Unite);
             } else {
-                g.TexteCom = g.LibelleLigne + SexaHm(e, He) + "  Az :" + SexaDm(e, s.Az) + "   h :" + SexaDm(e, s.ha) +
-                             "   De :" + SexaDm(e, s.De) + "   aH  :" + SexaDm(e, s.aH);
+                const std::string aH = SexaDm(e, s.aH);
+                if (k >= declinaisons.size()) declinaisons.resize(k + 1, {std::nan(""), {}});
+                if (!(declinaisons[k].first == s.De)) declinaisons[k] = {s.De, SexaDm(e, s.De)};
+                const std::string ha = SexaDm(e, s.ha);
+                const std::string az = SexaDm(e, s.Az);
+                if (!(heureFaite == He) || libelle != g.LibelleLigne) {
+                    libelle = g.LibelleLigne;
+                    debut = libelle + SexaHm(e, He);
+                    heureFaite = He;
+                    deg = e.noyau.SexaDeg;
+                    min = e.noyau.SexaMin;
+                    sec = e.noyau.SexaSec;
+                }
+                g.TexteCom = debut;
+                g.TexteCom += "  Az :";
+                g.TexteCom += az;
+                g.TexteCom += "   h :";
+                g.TexteCom += ha;
+                g.TexteCom += "   De :";
+                g.TexteCom += declinaisons[k].second;
+                g.TexteCom += "   aH  :";
+                g.TexteCom += aH;
+                e.noyau.SexaDeg = deg;
+                e.noyau.SexaMin = min;
+                e.noyau.SexaSec = sec;
                 if (centre) {
                     g.TexteCom += " YCK = " + SexaDm(e, s.YCK) + "   (" + ArrondiTexte(s.YCK, 2) + "°)" +
                                   "  CK = " + ArrondiTexte(s.DistCK * e.dimensions.Unite, 1) + "mm";
@@ -154,6 +188,12 @@ void Lignes_Temps_Sideral(Etat& e) {
     const auto couche = VersEntier32(ArrondiPair(semestre));
     const bool astrolabe = e.cadran.Fami == 5;
     LigneOmbre l;
+    // The comment's texts: the right ascensions, the same for every hour, and
+    // the hour's, the comment's last conversion, with its part texts.
+    std::vector<std::pair<double, std::string>> ascensions;
+    double heureFaite = std::nan("");
+    std::string heure;
+    TexteDiffere deg, min, sec;
     PourVariable(e.instant.He, heures.premiere, heures.derniere, 1, [&] {
         const double He = e.instant.He;
         l.Lever();
@@ -168,7 +208,23 @@ void Lignes_Temps_Sideral(Etat& e) {
             l.couleur = six ? 12 : 2;
             l.largeur = six ? 2 : 1;
             if (astrolabe) s.ha = 1;
-            g.TexteCom = " Temps sidéral  TS : " + SexaHm(e, He) + " Ascension droite AD  : " + SexaDm(e, 15 * s.Ad);
+            const auto i = static_cast<std::size_t>(k);
+            if (i >= ascensions.size()) ascensions.resize(i + 1, {std::nan(""), {}});
+            if (!(ascensions[i].first == s.Ad)) ascensions[i] = {s.Ad, SexaDm(e, 15 * s.Ad)};
+            if (!(heureFaite == He)) {
+                heure = SexaHm(e, He);
+                heureFaite = He;
+                deg = e.noyau.SexaDeg;
+                min = e.noyau.SexaMin;
+                sec = e.noyau.SexaSec;
+            }
+            g.TexteCom = " Temps sidéral  TS : ";
+            g.TexteCom += heure;
+            g.TexteCom += " Ascension droite AD  : ";
+            g.TexteCom += ascensions[i].second;
+            e.noyau.SexaDeg = deg;
+            e.noyau.SexaMin = min;
+            e.noyau.SexaSec = sec;
             // An invalid point leaves the pen as it is: the line goes on from
             // the last valid point.
             if (!PointValide(e)) return true;

@@ -43,9 +43,11 @@ void NumeroDuHuit(Etat& e, double h, const PointMm& p) {
 
 bool JourMarque(double j) { return j == 1 || j == 11 || j == 21; }
 
-// What DatLV leaves for one solar longitude of the year: the date found and the
-// Sun of that date, with the texts of its instant. The same for every hour of
-// the eights, it is found for the first hour and given back to the next ones.
+// What the search of a date leaves for one point of the year (DatLV for a
+// solar longitude, or JourJulien and Ephemerides for a calendar date): the
+// date found and the Sun of that date, with the texts of its instant. The same
+// for every hour of the eights, it is found for the first hour and given back
+// to the next ones, with the part of the comments that the date fixes.
 struct DateDeLongitude {
     double L;
     EtatInstant instant;
@@ -53,15 +55,20 @@ struct DateDeLongitude {
     double Si, Co;
     TexteDiffere SexaDeg, SexaMin, SexaSec;
     std::optional<double> AnObliquite;
+    // The Sun was set at noon of a marked day (Soleil_Jour_Repere): its day
+    // and month are those of the instant kept.
+    bool repere = false;
+    // The comment's part after the hour, made at the first point drawn.
+    std::string texte;
 };
 
 DateDeLongitude Garder(const Etat& e, double L) {
     return {L,           e.instant,         e.astre,           e.noyau.Si, e.noyau.Co,
-            e.noyau.SexaDeg, e.noyau.SexaMin, e.noyau.SexaSec, e.noyau.AnObliquite};
+            e.noyau.SexaDeg, e.noyau.SexaMin, e.noyau.SexaSec, e.noyau.AnObliquite, false, {}};
 }
 
-// Puts back what DatLV wrote, and only that: the day, month, year and hour it
-// restores, and the Sun's other values, stay as they are now.
+// Puts back what the search wrote, and only that: the day, month, year and
+// hour it restores, and the Sun's other values, stay as they are now.
 void Rendre(Etat& e, const DateDeLongitude& d) {
     EtatInstant& i = e.instant;
     const double An = i.An, Mo = i.Mo, Jo = i.Jo, He = i.He, NbJoursMois = i.NbJoursMois;
@@ -85,6 +92,37 @@ void Rendre(Etat& e, const DateDeLongitude& d) {
     e.noyau.SexaSec = d.SexaSec;
     e.noyau.AnObliquite = d.AnObliquite;
 }
+
+// The comment's part before the date, "<label><hour>", the same for every
+// point of one hour's eight, and the part texts its conversion leaves: the
+// comment's conversion made last, whose part texts the state keeps after it.
+class HeureDuHuit {
+public:
+    const std::string& Texte(Etat& e, double heure) {
+        if (!fait_ || heure_ != heure || libelle_ != e.graphismes.LibelleLigne) {
+            libelle_ = e.graphismes.LibelleLigne;
+            heure_ = heure;
+            texte_ = libelle_ + SexaHm(e, heure);
+            deg_ = e.noyau.SexaDeg;
+            min_ = e.noyau.SexaMin;
+            sec_ = e.noyau.SexaSec;
+            fait_ = true;
+        }
+        return texte_;
+    }
+    // The part texts as the conversion of the hour left them.
+    void Rendre(Etat& e) const {
+        e.noyau.SexaDeg = deg_;
+        e.noyau.SexaMin = min_;
+        e.noyau.SexaSec = sec_;
+    }
+
+private:
+    bool fait_ = false;
+    double heure_ = 0;
+    std::string libelle_, texte_;
+    TexteDiffere deg_, min_, sec_;
+};
 
 }  // namespace
 
@@ -110,28 +148,45 @@ void Huits_Par_Longitude(Etat& e) {
     // counted, no explanation written, no lunar nutation computed.
     const bool garder = e.noyau.CompterAppels == 0 && !ExemplesChiffres(e) && e.noyau.ModePrecis != -1;
     std::vector<DateDeLongitude> dates;
+    HeureDuHuit heure;
     PourVariable(i.He, heures.premiere, heures.derniere, 1, [&] {
         const double h = i.He;
         l.Lever();
         std::size_t k = 0;
         BouclePour(debut, fin, o.Allege != 0 ? 5.0 : 0.9, [&](double& L) {
+            DateDeLongitude* date = nullptr;
             if (garder && k < dates.size() && dates[k].L == L && dates[k].instant.An == i.An) {
-                Rendre(e, dates[k]);
+                date = &dates[k];
+                Rendre(e, *date);
             } else {
                 DatLV(e, L - 90);
-                if (garder && k == dates.size()) dates.push_back(Garder(e, L));
             }
-            ++k;
             l.largeur = 1;
             int compte = 0;
             Couleur_Ligne_Date(e, i.JoInv, i.MoInv, l.couleur, compte, l.style);
             if (o.Allege == 0) {
-                Soleil_Jour_Repere(e);
+                if (!date) {
+                    // The Sun at noon of a marked day is kept with the date.
+                    const bool repere = JourRepere(e);
+                    Soleil_Jour_Repere(e);
+                    if (garder && k == dates.size()) {
+                        dates.push_back(Garder(e, L));
+                        dates.back().repere = repere;
+                        date = &dates.back();
+                    }
+                } else if (date->repere) {
+                    i.Jo = date->instant.Jo;
+                    i.Mo = date->instant.Mo;
+                }
                 if (JourMarque(i.JoInv)) {
                     l.largeur = 2;
                     if (decale) l.style = 5;
                 }
+            } else if (!date && garder && k == dates.size()) {
+                dates.push_back(Garder(e, L));
+                date = &dates.back();
             }
+            ++k;
             s.Lv = L - 90;
             if (indication == 3290 && l.couleur == 12) l.couleur = 0;
             if (decale) {
@@ -146,8 +201,17 @@ void Huits_Par_Longitude(Etat& e) {
                 return true;
             }
             const PointMm p = EnMillimetres(e, 3);
-            g.TexteCom = g.LibelleLigne + SexaHm(e, i.He) + " De :" + SexaDm(e, s.De) + " " + i.Dat + " Lv =" +
-                         ArrondiTexte(s.Lv, 2) + "°  " + " Eq =" + SexaMnS(e, s.Eq);
+            if (date) {
+                if (date->texte.empty())
+                    date->texte = " De :" + SexaDm(e, s.De) + " " + i.Dat + " Lv =" + ArrondiTexte(s.Lv, 2) + "°  " +
+                                  " Eq =" + SexaMnS(e, s.Eq);
+                g.TexteCom = heure.Texte(e, i.He);
+                g.TexteCom += date->texte;
+                heure.Rendre(e);
+            } else {
+                g.TexteCom = g.LibelleLigne + SexaHm(e, i.He) + " De :" + SexaDm(e, s.De) + " " + i.Dat + " Lv =" +
+                             ArrondiTexte(s.Lv, 2) + "°  " + " Eq =" + SexaMnS(e, s.Eq);
+            }
             EcrireEtReprendre(e, l, p.x, p.y, g.TexteCom);
             NumeroDuHuit(e, h, p);
             return true;
@@ -165,14 +229,32 @@ void Huits_Par_Date(Etat& e) {
     e.dessin.Page7.Pointeur(true);
 
     LigneOmbre l;
+    // The Sun of each date is computed for the first hour only, as in
+    // Huits_Par_Longitude.
+    const bool garder = e.noyau.CompterAppels == 0 && !ExemplesChiffres(e) && e.noyau.ModePrecis != -1;
+    std::vector<DateDeLongitude> dates;
+    HeureDuHuit heure;
     BouclePour(heures.premiere, heures.derniere, 1.0, [&](double& h) {
         l.Lever();
+        std::size_t k = 0;
         PourVariable(i.Mo, 1, 12, 1, [&] {
             NomDuMois(e, i.Mo);
             PourVariable(i.Jo, 1, i.NbJoursMois, 1, [&] {
                 i.He = 0;
-                JourJulien(e);
-                Ephemerides(e);
+                DateDeLongitude* date = nullptr;
+                if (garder && k < dates.size() && dates[k].instant.Jo == i.Jo && dates[k].instant.Mo == i.Mo &&
+                    dates[k].instant.An == i.An) {
+                    date = &dates[k];
+                    Rendre(e, *date);
+                } else {
+                    JourJulien(e);
+                    Ephemerides(e);
+                    if (garder && k == dates.size()) {
+                        dates.push_back(Garder(e, 0));
+                        date = &dates.back();
+                    }
+                }
+                ++k;
                 s.TP = TransitDuSysteme(e, indication).TP;
                 g.LibelleLigne = indication == 3280 ? "Huit TML : " : "Huit UT : ";
                 PointALHeure(e, h);
@@ -193,8 +275,17 @@ void Huits_Par_Date(Etat& e) {
                 }
                 const PointMm p = EnMillimetres(e);
                 i.He = h;
-                g.TexteCom = g.LibelleLigne + SexaHm(e, i.He) + "  " + i.Dat + "  Lv = " + ArrondiTexte(s.Lv, 2) +
-                             "°  " + "  Eq =" + SexaMnS(e, s.Eq) + "  De :" + SexaDm(e, s.De);
+                if (date) {
+                    if (date->texte.empty())
+                        date->texte = "  " + i.Dat + "  Lv = " + ArrondiTexte(s.Lv, 2) + "°  " + "  Eq =" +
+                                      SexaMnS(e, s.Eq) + "  De :" + SexaDm(e, s.De);
+                    g.TexteCom = heure.Texte(e, i.He);
+                    g.TexteCom += date->texte;
+                    heure.Rendre(e);
+                } else {
+                    g.TexteCom = g.LibelleLigne + SexaHm(e, i.He) + "  " + i.Dat + "  Lv = " + ArrondiTexte(s.Lv, 2) +
+                                 "°  " + "  Eq =" + SexaMnS(e, s.Eq) + "  De :" + SexaDm(e, s.De);
+                }
                 EcrireEtReprendre(e, l, p.x, p.y, g.TexteCom);
                 NumeroDuHuit(e, h, p);
                 return true;

@@ -22,23 +22,53 @@ namespace {
 
 double Plier360(double a) { return a - 360 * std::floor(a / 360); }
 
-}  // namespace
+// The direction of the outward normal of the small ellipse at the parameter m,
+// from the chord of the parameters m - 0.5 and m + 0.5.
+double DirectionNormale(double m, double q) {
+    const SinusCosinus a = SinCosD(m - 0.5), b = SinCosD(m + 0.5);
+    const double c1 = q * (a.c - b.c), c2 = a.s - b.s;
+    return Plier360(Atan2D(c2, c1) + 90);
+}
 
-NormaleToroide NormaleDePetiteEllipse(double t, double q, double ajout) {
+// Nodes of the first levels of the bisection, numbered from 1 level by level.
+constexpr std::size_t NoeudsConnus = std::size_t{1} << 12;
+
+// The directions found at the first levels of the bisection, for one shape q:
+// every search of a toroid starts from the same interval 0..360, so their
+// first midpoints are the same. Node k has children 2k (upper half dropped)
+// and 2k + 1 (lower half dropped).
+class DirectionsConnues {
+public:
+    explicit DirectionsConnues(double q) : q_(q), w_(NoeudsConnus, std::nan("")) {}
+    double Direction(std::size_t noeud, double m) {
+        if (noeud >= NoeudsConnus) return DirectionNormale(m, q_);
+        double& w = w_[noeud];
+        if (std::isnan(w)) w = DirectionNormale(m, q_);
+        return w;
+    }
+
+private:
+    double q_;
+    std::vector<double> w_;
+};
+
+NormaleToroide Normale(double t, double ajout, DirectionsConnues* connues, double q) {
     NormaleToroide r;
     if (t / 90 == std::floor(t / 90)) {
         r.m = t;
         r.w = t;
     } else {
         double lo = 0, hi = 360, m = 180, w = 0;
+        std::size_t noeud = 1;
         int n = 0;
         for (;;) {
             m = (lo + hi) / 2;
-            const double c1 = q * (cosD(m - 0.5) - cosD(m + 0.5)), c2 = sinD(m - 0.5) - sinD(m + 0.5);
-            w = Plier360(Atan2D(c2, c1) + 90);
+            w = connues ? connues->Direction(noeud, m) : DirectionNormale(m, q);
             const double loAvant = lo, hiAvant = hi;
             if (w > t) hi = m;
             else lo = m;
+            // Below the known levels the node is no longer followed.
+            if (noeud < NoeudsConnus) noeud = 2 * noeud + (w > t ? 0 : 1);
             m = (lo + hi) / 2;
             ++n;
             if (n > 10000) {
@@ -67,6 +97,10 @@ NormaleToroide NormaleDePetiteEllipse(double t, double q, double ajout) {
     return r;
 }
 
+}  // namespace
+
+NormaleToroide NormaleDePetiteEllipse(double t, double q, double ajout) { return Normale(t, ajout, nullptr, q); }
+
 void MessagesToroide(Etat& e, const NormaleToroide& n) {
     if (n.erreur) MessageUneFoisParPassage(e, " Erreur " + TexteNombre(n.passes), Boutons::OK, "");
     if (n.divergence)
@@ -87,29 +121,44 @@ bool TacheLocale::Calculer(const Etat& e, double rayon) {
     if (!(Lp > 0) || !(Tp > 0) || !std::isfinite(Lp) || !std::isfinite(Tp)) return false;
     q = Tp / Lp;
     const double d = Arrondi(U * (a1 + a2) / 2, 5);
-    cx = d * sinD(Ygk);
-    cy = -d * cosD(Ygk);
+    const SinusCosinus y = SinCosD(Ygk);
+    sinYgk = y.s;
+    cosYgk = y.c;
+    cx = d * sinYgk;
+    cy = -d * cosYgk;
     return true;
 }
 
 void TacheLocale::Placer(double u, double v, int decimales, double& X, double& Y) const {
-    X = Arrondi(cx + u * cosD(Ygk) + v * sinD(Ygk), decimales);
-    Y = Arrondi(cy + u * sinD(Ygk) - v * cosD(Ygk), decimales);
+    X = Arrondi(cx + u * cosYgk + v * sinYgk, decimales);
+    Y = Arrondi(cy + u * sinYgk - v * cosYgk, decimales);
 }
 
 void TracerToroides(Etat& e, const TacheLocale& t, double pas, double ajout, int largeurDivergence, int decimales,
                     const std::string& heure) {
     EtatAstre& s = e.astre;
     const double r = t.r, U = t.U;
+    // The two toroids take the same normals, direction by direction.
+    DirectionsConnues connues(t.q);
+    std::vector<NormaleToroide> normales;
+    // The end of each direction's comment, the same on both toroids.
+    std::vector<std::string> fins;
+    // The part of the comments that the Sun fixes, made at the first point
+    // written (the conversion leaves its part texts in the state then).
+    std::string soleil;
+    std::string& com = e.graphismes.TexteCom;
     for (int passe = 1; passe <= 2; ++passe) {
         const std::string libelle = passe == 1 ? "@ Toroïde externe " : "@ @Toroïde interne ";
+        std::size_t k = 0;
         BouclePour(0.0, 360.0, pas, [&](double& dir) {
-            const NormaleToroide n = NormaleDePetiteEllipse(dir, t.q, ajout);
+            if (passe == 1) normales.push_back(Normale(dir, ajout, &connues, t.q));
+            const std::size_t i = k++;
+            const NormaleToroide& n = normales[i];
             MessagesToroide(e, n);
             const double bord = passe == 1 ? n.w : Plier360(n.w + 180);
+            const SinusCosinus b = SinCosD(bord), c = SinCosD(n.m);
             double X = 0, Y = 0;
-            t.Placer(r * U * cosD(bord) + t.Lp / 2 * t.q * U * cosD(n.m), r * U * sinD(bord) + t.Lp / 2 * U * sinD(n.m),
-                     decimales, X, Y);
+            t.Placer(r * U * b.c + t.Lp / 2 * t.q * U * c.c, r * U * b.s + t.Lp / 2 * U * c.s, decimales, X, Y);
             int couleur = static_cast<long long>(dir) % 2 == 0 ? 2 : 13, largeur = 3;
             if (n.divergence) {
                 couleur = 12;
@@ -117,10 +166,14 @@ void TracerToroides(Etat& e, const TacheLocale& t, double pas, double ajout, int
             }
             e.point.EtatPoint.clear();
             if (!e.point.EtatJour.empty()) return true;
-            std::string com = libelle + Tab + heure + Tab + SexaDms(e, Réfraction_pour_h_vraie(s.ha)) + Tab +
-                              ArrondiTexte(s.De, 3) + Tab + " i_cercle " + ArrondiTexte(dir, 2) + Tab + " tB " +
-                              ArrondiTexte(n.m, 2);
-            e.graphismes.TexteCom = com;
+            if (soleil.empty())
+                soleil = Tab + heure + Tab + SexaDms(e, Réfraction_pour_h_vraie(s.ha)) + Tab + ArrondiTexte(s.De, 3) +
+                         Tab + " i_cercle ";
+            if (i >= fins.size()) fins.resize(i + 1);
+            if (fins[i].empty()) fins[i] = ArrondiTexte(dir, 2) + Tab + " tB " + ArrondiTexte(n.m, 2);
+            com = libelle;
+            com += soleil;
+            com += fins[i];
             if (dir == 0) AjoutPointXY(e, X, Y, couleur, 5, largeur, com);
             AjoutPointXY(e, X, Y, couleur, 0, largeur, com);
             return true;

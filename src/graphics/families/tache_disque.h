@@ -34,6 +34,7 @@ struct TacheLocale {
     double U = 0, r = 0, Ygk = 0;
     double a1 = 0, a2 = 0, Lp = 0, Tp = 0, q = 0;
     double cx = 0, cy = 0;
+    double sinYgk = 0, cosYgk = 1;
     bool Calculer(const Etat& e, double rayon);
     // A local point (u across, v along, mm) in the dial frame, rounded.
     void Placer(double u, double v, int decimales, double& X, double& Y) const;

@@ -360,3 +360,36 @@ TEST(Huits, HuitParLongitudeToutesLesHeuresCommeChacune) {
         EXPECT_GE(heuresDessinees, 10);
     }
 }
+
+// The same for the eights by date, of UT and of mean local time: the Sun of
+// each date, computed for the first hour, serves every hour as if computed
+// again, and so do the comments' date texts.
+TEST(Huits, HuitParDateToutesLesHeuresCommeChacune) {
+    for (int indication : {3260, 3280}) {
+        auto Dessin = [indication](const std::string& heure) {
+            Banc b;
+            b.Cadran(700, 48.83, -28, 90);
+            b.e.instant.An = 2024;
+            b.t.dialogues.Saisie(QuestionHuit, heure);
+            b.Dessiner(indication);
+            std::vector<PointXY> r = b.RecordsDe(indication);
+            if (!r.empty()) r.erase(r.begin());
+            return r;
+        };
+        const std::vector<PointXY> toutes = Dessin("Toutes");
+        std::size_t debut = 0;
+        int heuresDessinees = 0;
+        for (int h = 1; h <= 24; ++h) {
+            const std::vector<PointXY> seule = Dessin(std::to_string(h));
+            if (seule.empty()) continue;
+            ++heuresDessinees;
+            ASSERT_LE(debut + seule.size(), toutes.size()) << indication << " " << h;
+            for (std::size_t k = 0; k < seule.size(); ++k)
+                ASSERT_EQ(TextePointXY(toutes[debut + k]), TextePointXY(seule[k]))
+                    << indication << " heure " << h << " point " << k;
+            debut += seule.size();
+        }
+        EXPECT_EQ(debut, toutes.size()) << indication;
+        EXPECT_GE(heuresDessinees, 8) << indication;
+    }
+}
