@@ -1,0 +1,397 @@
+// The chaos run on the pages: the program's pages registered as main
+// registers them, every action that the pages register (the pages shown,
+// filled and drawn, page 8's output menus...) and every menu item and button
+// of every page, each run in a fresh working directory with every box
+// answered by a seeded draw over the hostile answers of the computing chaos
+// run. A request that a page leaves on page 3's confirm button is confirmed,
+// as the user would, so that it reaches its action.
+//
+// Nothing may crash nor ask without end: past a bound of boxes the case
+// fails, and a watchdog ends the run when one case does not return. No box
+// shows a number that is not one, the point file and the other text files of
+// the data folder hold none, the parameters file reads back, the set-up in
+// memory could be saved, and the place file is left as it was unless the
+// case works on it (then every line of it still reads back).
+//
+// Quitting is counted, not done: the handlers that quit go on to their end as
+// they do in the program, where the end only comes back to the event loop.
+//
+// The short slice runs with a fixed seed; UMBRAFEX_CHAOS_GRAINE=<seed>
+// UMBRAFEX_CHAOS_TOURS=<rounds> run every case <rounds> times more.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <random>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/actions_enregistrees.h"
+#include "app/banc_pages.h"
+#include "app/dossier_temporaire.h"
+#include "app/mes_lieux.h"
+#include "app/page1.h"
+#include "app/page3.h"
+#include "app/parametres.h"
+#include "catalogue/page4.h"
+#include "catalogue/page6.h"
+#include "core/fichiers_texte.h"
+#include "dial/calculs_xy.h"
+#include "dial/page5.h"
+#include "drawing/fichier_xy.h"
+#include "drawing/page7.h"
+#include "drawing/page8.h"
+#include "graphics/point_xy.h"
+#include "skymap/carte_ciel_page.h"
+#include "skymap/page10.h"
+#include "skymap/page9.h"
+#include "support/dialogues_chaos.h"
+#include "support/records_xy.h"
+#include "tools/page11.h"
+#include "tools/page12.h"
+#include "tools/page13.h"
+#include "tools/page2.h"
+#include "tools/pages_navigation_page.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using chaos::DialoguesChaos;
+
+constexpr int kBorne = 400;
+// A case that has not returned after this long is a hang (the sanitizer
+// build runs the slowest cases in a few seconds).
+constexpr auto kDelaiCas = std::chrono::seconds(180);
+
+// The boxes past the bound: not an abandon (which the handlers catch and
+// show, asking one more box), so it leaves the handler and the case.
+struct TropDeBoites {};
+
+// Ends the run, naming the case, when one case does not return in time.
+class Chien {
+public:
+    Chien() : fil_([this] { Veiller(); }) {}
+    ~Chien() {
+        {
+            std::lock_guard<std::mutex> v(m_);
+            fin_ = true;
+        }
+        cv_.notify_all();
+        fil_.join();
+    }
+    void Cas(const std::string& nom) {
+        std::lock_guard<std::mutex> v(m_);
+        cas_ = nom;
+        debut_ = std::chrono::steady_clock::now();
+    }
+
+private:
+    void Veiller() {
+        std::unique_lock<std::mutex> v(m_);
+        while (!fin_) {
+            cv_.wait_for(v, std::chrono::seconds(1));
+            if (!fin_ && !cas_.empty() && std::chrono::steady_clock::now() - debut_ > kDelaiCas) {
+                std::fprintf(stderr, "Le cas « %s » ne rend pas la main : arrêt.\n", cas_.c_str());
+                std::fflush(stderr);
+                std::abort();
+            }
+        }
+    }
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool fin_ = false;
+    std::string cas_;
+    std::chrono::steady_clock::time_point debut_;
+    std::thread fil_;
+};
+
+// The place file in the program's own form.
+std::string LieuxInitiaux() {
+    return LigneLieu({"Chez moi", " 45.5", "-3.25"}) + LigneLieu({"Ailleurs", "-12", " 100"});
+}
+
+// The program as main makes it, in a fresh working directory: page 1's
+// bench (Paris saved, type 700, a fixed clock) with every registration of
+// main, a place file, and page 1 loaded and shown.
+struct Programme {
+    banc::RepertoireDeTravail rep;
+    EtatDeTest t;
+    Etat& e = t.e;
+    TableActions actions;
+    Pages pages{t.e, actions};
+    int quitte = 0;
+    std::unique_ptr<PagesCatalogue> catalogue;
+    std::unique_ptr<PagesCadran> cadran;
+    std::unique_ptr<PagesDessin> dessin;
+    std::unique_ptr<PageComposition> composition;
+    std::unique_ptr<PagesCarteCiel> ciel;
+    std::unique_ptr<PagesPlanchette> planchette;
+    std::unique_ptr<PagesNavigation> navigation;
+
+    Programme() {
+        pages.Quitter = [this] { ++quitte; };
+        t.horloge.utc = {2026, 12, 12, 10, 30, 0};
+        t.horloge.local = {2026, 12, 12, 11, 30, 0};
+        t.horloge.secondes = 41400;
+        AdresseSurDisqueDur(e);
+        e.lieu.Lieu = "Paris";
+        e.lieu.Phi = 48 + 50.0 / 60;
+        e.lieu.Lg = -(2 + 20.23 / 60);
+        e.cadran.Typca = 700;
+        e.plan.Dg = -28;
+        e.plan.Z = 90;
+        e.dimensions.Nom_Unite = "Longueur du style droit.";
+        Parametres_Ecrire(e);
+        EcrireTout(Fichier_Mes_Lieux(e), LieuxInitiaux());
+        EnregistrerGeometrieCadran(e);
+        EnregistrerGraphismes(e);
+        EnregistrerActionsCalcul(actions);
+        EnregistrerRapportsPage1(actions, pages);
+        EnregistrerActionsDessin(actions, [this](const std::string& texte) { pages.ZoneRapport(texte); });
+        EnregistrerDemonstrations(actions, e);
+        catalogue = EnregistrerPagesCatalogue(pages, actions);
+        cadran = EnregistrerPageParametres(pages, actions);
+        dessin = EnregistrerPageDessin(pages, actions);
+        composition = EnregistrerPageComposition(pages, actions);
+        ciel = EnregistrerPagesCiel(pages, actions);
+        planchette = EnregistrerPagePlanchette(pages, actions);
+        navigation = EnregistrerPagesNavigation(pages, actions);
+        // The program starts on page 1, after its load step.
+        pages.Page1().show();
+    }
+    ~Programme() {
+        if (ciel) ciel->ArreterAnimation();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        navigation.reset();
+        planchette.reset();
+        ciel.reset();
+        composition.reset();
+        dessin.reset();
+        cadran.reset();
+        catalogue.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+// Answers every box as a user who takes what is proposed.
+class DialoguesProposition final : public Dialogues {
+public:
+    int MsgBox(const std::string&, int boutons, const std::string&) override {
+        const int jeu = boutons & 7;
+        return jeu == Boutons::OuiNon || jeu == Boutons::OuiNonAnnuler ? Reponse::Oui
+               : jeu == Boutons::AbandonReessayerIgnorer             ? Reponse::Ignorer
+               : jeu == Boutons::ReessayerAnnuler                    ? Reponse::Annuler
+                                                                     : Reponse::OK;
+    }
+    std::string InputBox(const std::string&, const std::string&, const std::string& defaut) override { return defaut; }
+};
+
+// The point file that every case starts from: page 1's first demonstration
+// dial (type 700 at Paris), drawn once with the proposed answers, so that
+// page 8's outputs have a drawing to work on.
+const std::string& PointsInitiaux() {
+    static const std::string contenu = [] {
+        Programme p;
+        DialoguesProposition d;
+        p.e.ui = &d;
+        p.actions.Executer(p.e, CadransDemonstration()[0]);
+        p.e.ui = &p.t.dialogues;
+        return LireTout(Fichier_XY(p.e));
+    }();
+    return contenu;
+}
+
+// The pages, each reached through its holder (made with its load step).
+struct Page {
+    std::string nom;
+    std::function<Formulaire&(Programme&)> obtenir;
+};
+
+const std::vector<Page>& Pages_() {
+    static const std::vector<Page> t = {
+        {"Form1", [](Programme& p) -> Formulaire& { return p.pages.Page1(); }},
+        {"Form2", [](Programme& p) -> Formulaire& { return p.planchette->Page2(); }},
+        {"Form3", [](Programme& p) -> Formulaire& { return p.pages.Page3(); }},
+        {"Form4", [](Programme& p) -> Formulaire& { return p.catalogue->Page4(); }},
+        {"Form5", [](Programme& p) -> Formulaire& { return p.cadran->Page5(); }},
+        {"Form6", [](Programme& p) -> Formulaire& { return p.catalogue->Page6(); }},
+        {"Form7", [](Programme& p) -> Formulaire& { return p.composition->Page7(); }},
+        {"Form8", [](Programme& p) -> Formulaire& { return p.dessin->Page8(); }},
+        {"Form9", [](Programme& p) -> Formulaire& { return p.ciel->Page9(); }},
+        {"Form10", [](Programme& p) -> Formulaire& { return p.ciel->Page10(); }},
+        {"Form11", [](Programme& p) -> Formulaire& { return p.navigation->Page11(); }},
+        {"Form12", [](Programme& p) -> Formulaire& { return p.navigation->Page12(); }},
+        {"Form13", [](Programme& p) -> Formulaire& { return p.navigation->Page13(); }},
+    };
+    return t;
+}
+
+enum class Genre { Action, Menu, Bouton };
+
+struct Cas {
+    Genre genre;
+    std::string page;  // "" for an action
+    std::string nom;
+    std::string Libelle() const {
+        switch (genre) {
+            case Genre::Action: return "action " + nom;
+            case Genre::Menu: return page + " menu " + nom;
+            case Genre::Bouton: return page + " bouton " + nom;
+        }
+        return nom;
+    }
+};
+
+// The actions that the pages register (those of the computing subsystems
+// have their own chaos run), then every menu item and button of every page.
+std::vector<Cas> TousLesCas() {
+    std::vector<Cas> r;
+    TableActions calcul;
+    EnregistrerActionsCalcul(calcul);
+    const std::vector<std::string> deCalcul = calcul.Noms();
+    const std::set<std::string> ensembleCalcul(deCalcul.begin(), deCalcul.end());
+    Programme p;
+    p.e.ui = &p.t.dialogues;
+    for (const std::string& nom : p.actions.Noms())
+        if (!ensembleCalcul.count(nom)) r.push_back({Genre::Action, "", nom});
+    // Listing the controls loads the pages; their load steps ask nothing of
+    // the bench's set-up, but any box is taken as the chaos takes it.
+    std::mt19937 g(1);
+    DialoguesChaos d(g, kBorne);
+    p.e.ui = &d;
+    for (const Page& page : Pages_()) {
+        Formulaire& f = page.obtenir(p);
+        for (const std::string& nom : f.NomsMenus())
+            if (!f.Menu(nom)->menu()) r.push_back({Genre::Menu, page.nom, nom});
+        for (QPushButton* b : f.findChildren<QPushButton*>())
+            if (!b->objectName().isEmpty()) r.push_back({Genre::Bouton, page.nom, b->objectName().toStdString()});
+    }
+    p.e.ui = &p.t.dialogues;
+    return r;
+}
+
+// A case works on the place file: page 3's place menu, and page 13's lists
+// of places.
+bool ActionSurLieux(const Cas& c) {
+    static const std::set<std::string> menus3 = {"MnuAjouter", "MnuSupprimer", "Mnu_Af_Liste"};
+    return c.page == "Form3" && menus3.count(c.nom);
+}
+
+std::string LireSiPresent(const fs::path& f) {
+    std::error_code ec;
+    return fs::exists(f, ec) ? LireTout(f) : std::string();
+}
+
+// The text files of the working directory (the data folder included).
+std::vector<fs::path> FichiersTexte(const fs::path& racine) {
+    std::vector<fs::path> r;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(racine, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (!it->is_regular_file()) continue;
+        const std::string ext = it->path().extension().string();
+        if (ext == ".png" || ext == ".pdf" || ext == ".bmp" || ext == ".jpg") continue;
+        r.push_back(it->path());
+    }
+    return r;
+}
+
+void Verifier(Programme& p, const DialoguesChaos& d, const Cas& c) {
+    const std::string cas = c.Libelle();
+    EXPECT_FALSE(d.borneAtteinte) << cas << " : plus de " << kBorne << " boîtes" << d.Derniers();
+    for (const auto& b : d.nonNombres) ADD_FAILURE() << cas << " : une boîte montre " << b;
+    const auto lus = LireParametres(LireSiPresent(Fichier_Parametres(p.e)));
+    EXPECT_TRUE(lus.has_value()) << cas << " : le fichier des paramètres ne se relit pas";
+    if (lus) {
+        EXPECT_TRUE(ParametresFinis(*lus)) << cas;
+    }
+    EXPECT_TRUE(ParametresFinis(ParametresDepuisEtat(p.e))) << cas << " : réglage en mémoire non fini";
+    const std::string lieux = LireSiPresent(Fichier_Mes_Lieux(p.e));
+    if (ActionSurLieux(c)) {
+        std::size_t debut = 0;
+        while (debut < lieux.size()) {
+            std::size_t fin = lieux.find('\n', debut);
+            if (fin == std::string::npos) fin = lieux.size();
+            std::string ligne = lieux.substr(debut, fin - debut);
+            if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+            if (!ligne.empty()) {
+                EXPECT_TRUE(LireLigneLieu(ligne).has_value()) << cas << " : lieu illisible [" << ligne << "]";
+            }
+            debut = fin + 1;
+        }
+    } else {
+        EXPECT_EQ(lieux, LieuxInitiaux()) << cas << " : le fichier des lieux a changé";
+    }
+    for (const PointXY& q : RecordsDuTexte(LireSiPresent(Fichier_XY(p.e))))
+        if (!std::isfinite(q.x) || !std::isfinite(q.y)) {
+            ADD_FAILURE() << cas << " : point non fini dans le fichier xy";
+            break;
+        }
+    for (const fs::path& f : FichiersTexte(p.rep.Chemin()))
+        EXPECT_FALSE(chaos::MontreUnNonNombre(LireTout(f))) << cas << " : " << f.filename().string();
+}
+
+// Confirms page 3's request when the case left one on its confirm button.
+void ConfirmerRequete(Programme& p) {
+    if (!p.pages.Page3Chargee()) return;
+    QPushButton* b = p.pages.Page3().Bouton("Command13");
+    if (b->text().startsWith(QStringLiteral("Cmd 13"))) b->click();
+}
+
+// Runs one case; returns the number of boxes it asked.
+int UnCas(const Cas& c, std::mt19937& g, Chien& chien) {
+    chien.Cas(c.Libelle());
+    Programme p;
+    EcrireTout(Fichier_XY(p.e), PointsInitiaux());
+    DialoguesChaos d(g, kBorne);
+    d.depassement = [] { throw TropDeBoites{}; };
+    p.e.ui = &d;
+    try {
+        if (c.genre == Genre::Action) {
+            p.actions.Executer(p.e, c.nom);
+        } else {
+            for (const Page& page : Pages_()) {
+                if (page.nom != c.page) continue;
+                Formulaire& f = page.obtenir(p);
+                if (c.genre == Genre::Menu) f.Menu(c.nom)->trigger();
+                else f.Bouton(c.nom)->click();
+            }
+        }
+        ConfirmerRequete(p);
+    } catch (const TropDeBoites&) {
+    }
+    Verifier(p, d, c);
+    p.e.ui = &p.t.dialogues;
+    if (std::getenv("UMBRAFEX_CHAOS_BAVARD")) std::printf("  %-60s %4d boîtes%s\n", c.Libelle().c_str(), d.boites, d.Derniers().c_str());
+    return d.boites;
+}
+
+}  // namespace
+
+TEST(ChaosPages, ActionsMenusEtBoutons) {
+    const chaos::Reglage r = chaos::LireReglage();
+    std::printf("  graine %u, tours %d\n", r.graine, r.tours);
+    const std::vector<Cas> cas = TousLesCas();
+    ASSERT_GT(cas.size(), 100u);
+    ASSERT_GT(RecordsDuTexte(PointsInitiaux()).size(), 1000u);
+    std::mt19937 g(r.graine);
+    Chien chien;
+    const int tours = std::max(1, r.tours);
+    long boites = 0;
+    for (int t = 0; t < tours; ++t)
+        for (const Cas& c : cas) boites += UnCas(c, g, chien);
+    std::printf("  %zu cas, %ld boîtes\n", cas.size(), boites);
+}
