@@ -23,7 +23,9 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -214,32 +216,60 @@ const std::string& PointsInitiaux() {
     return contenu;
 }
 
-// The pages, each reached through its holder (made with its load step).
+// The pages, each reached through its holder (made with its load step), and
+// the page when it is loaded.
 struct Page {
     std::string nom;
     std::function<Formulaire&(Programme&)> obtenir;
+    std::function<Formulaire*(Programme&)> chargee;
 };
+
+template <class F>
+Formulaire* Si(bool chargee, F&& f) {
+    return chargee ? &f() : nullptr;
+}
 
 const std::vector<Page>& Pages_() {
     static const std::vector<Page> t = {
-        {"Form1", [](Programme& p) -> Formulaire& { return p.pages.Page1(); }},
-        {"Form2", [](Programme& p) -> Formulaire& { return p.planchette->Page2(); }},
-        {"Form3", [](Programme& p) -> Formulaire& { return p.pages.Page3(); }},
-        {"Form4", [](Programme& p) -> Formulaire& { return p.catalogue->Page4(); }},
-        {"Form5", [](Programme& p) -> Formulaire& { return p.cadran->Page5(); }},
-        {"Form6", [](Programme& p) -> Formulaire& { return p.catalogue->Page6(); }},
-        {"Form7", [](Programme& p) -> Formulaire& { return p.composition->Page7(); }},
-        {"Form8", [](Programme& p) -> Formulaire& { return p.dessin->Page8(); }},
-        {"Form9", [](Programme& p) -> Formulaire& { return p.ciel->Page9(); }},
-        {"Form10", [](Programme& p) -> Formulaire& { return p.ciel->Page10(); }},
-        {"Form11", [](Programme& p) -> Formulaire& { return p.navigation->Page11(); }},
-        {"Form12", [](Programme& p) -> Formulaire& { return p.navigation->Page12(); }},
-        {"Form13", [](Programme& p) -> Formulaire& { return p.navigation->Page13(); }},
+        {"Form1", [](Programme& p) -> Formulaire& { return p.pages.Page1(); },
+         [](Programme& p) { return Si(p.pages.Page1Chargee(), [&]() -> Formulaire& { return p.pages.Page1(); }); }},
+        {"Form2", [](Programme& p) -> Formulaire& { return p.planchette->Page2(); },
+         [](Programme& p) {
+             return Si(p.planchette->Page2Chargee(), [&]() -> Formulaire& { return p.planchette->Page2(); });
+         }},
+        {"Form3", [](Programme& p) -> Formulaire& { return p.pages.Page3(); },
+         [](Programme& p) { return Si(p.pages.Page3Chargee(), [&]() -> Formulaire& { return p.pages.Page3(); }); }},
+        {"Form4", [](Programme& p) -> Formulaire& { return p.catalogue->Page4(); },
+         [](Programme& p) {
+             return Si(p.catalogue->Page4Chargee(), [&]() -> Formulaire& { return p.catalogue->Page4(); });
+         }},
+        {"Form5", [](Programme& p) -> Formulaire& { return p.cadran->Page5(); },
+         [](Programme& p) { return Si(p.cadran->Page5Chargee(), [&]() -> Formulaire& { return p.cadran->Page5(); }); }},
+        {"Form6", [](Programme& p) -> Formulaire& { return p.catalogue->Page6(); },
+         [](Programme& p) {
+             return Si(p.catalogue->Page6Chargee(), [&]() -> Formulaire& { return p.catalogue->Page6(); });
+         }},
+        {"Form7", [](Programme& p) -> Formulaire& { return p.composition->Page7(); },
+         [](Programme& p) {
+             return Si(p.composition->Page7Chargee(), [&]() -> Formulaire& { return p.composition->Page7(); });
+         }},
+        {"Form8", [](Programme& p) -> Formulaire& { return p.dessin->Page8(); },
+         [](Programme& p) { return Si(p.dessin->Page8Chargee(), [&]() -> Formulaire& { return p.dessin->Page8(); }); }},
+        {"Form9", [](Programme& p) -> Formulaire& { return p.ciel->Page9(); },
+         [](Programme& p) -> Formulaire* { return p.ciel->Page9Chargee(); }},
+        {"Form10", [](Programme& p) -> Formulaire& { return p.ciel->Page10(); },
+         [](Programme& p) -> Formulaire* { return p.ciel->Page10Chargee(); }},
+        {"Form11", [](Programme& p) -> Formulaire& { return p.navigation->Page11(); },
+         [](Programme& p) -> Formulaire* { return p.navigation->Page11Chargee(); }},
+        {"Form12", [](Programme& p) -> Formulaire& { return p.navigation->Page12(); },
+         [](Programme& p) -> Formulaire* { return p.navigation->Page12Chargee(); }},
+        {"Form13", [](Programme& p) -> Formulaire& { return p.navigation->Page13(); },
+         [](Programme& p) -> Formulaire* { return p.navigation->Page13Chargee(); }},
     };
     return t;
 }
 
-enum class Genre { Action, Menu, Bouton };
+enum class Genre { Action, Menu, Bouton, Option };
 
 struct Cas {
     Genre genre;
@@ -250,13 +280,15 @@ struct Cas {
             case Genre::Action: return "action " + nom;
             case Genre::Menu: return page + " menu " + nom;
             case Genre::Bouton: return page + " bouton " + nom;
+            case Genre::Option: return page + " option " + nom;
         }
         return nom;
     }
 };
 
 // The actions that the pages register (those of the computing subsystems
-// have their own chaos run), then every menu item and button of every page.
+// have their own chaos run), then every menu item, button and option of
+// every page.
 std::vector<Cas> TousLesCas() {
     std::vector<Cas> r;
     TableActions calcul;
@@ -264,7 +296,6 @@ std::vector<Cas> TousLesCas() {
     const std::vector<std::string> deCalcul = calcul.Noms();
     const std::set<std::string> ensembleCalcul(deCalcul.begin(), deCalcul.end());
     Programme p;
-    p.e.ui = &p.t.dialogues;
     for (const std::string& nom : p.actions.Noms())
         if (!ensembleCalcul.count(nom)) r.push_back({Genre::Action, "", nom});
     // Listing the controls loads the pages; their load steps ask nothing of
@@ -278,13 +309,14 @@ std::vector<Cas> TousLesCas() {
             if (!f.Menu(nom)->menu()) r.push_back({Genre::Menu, page.nom, nom});
         for (QPushButton* b : f.findChildren<QPushButton*>())
             if (!b->objectName().isEmpty()) r.push_back({Genre::Bouton, page.nom, b->objectName().toStdString()});
+        for (QRadioButton* b : f.findChildren<QRadioButton*>())
+            if (!b->objectName().isEmpty()) r.push_back({Genre::Option, page.nom, b->objectName().toStdString()});
     }
     p.e.ui = &p.t.dialogues;
     return r;
 }
 
-// A case works on the place file: page 3's place menu, and page 13's lists
-// of places.
+// A case that works on the place file: page 3's place menu.
 bool ActionSurLieux(const Cas& c) {
     static const std::set<std::string> menus3 = {"MnuAjouter", "MnuSupprimer", "Mnu_Af_Liste"};
     return c.page == "Form3" && menus3.count(c.nom);
@@ -309,8 +341,8 @@ std::vector<fs::path> FichiersTexte(const fs::path& racine) {
     return r;
 }
 
-void Verifier(Programme& p, const DialoguesChaos& d, const Cas& c) {
-    const std::string cas = c.Libelle();
+// What every case must leave. `lieux`: the place file may have been worked on.
+void Verifier(Programme& p, const DialoguesChaos& d, const std::string& cas, bool lieux) {
     EXPECT_FALSE(d.borneAtteinte) << cas << " : plus de " << kBorne << " boîtes" << d.Derniers();
     for (const auto& b : d.nonNombres) ADD_FAILURE() << cas << " : une boîte montre " << b;
     const auto lus = LireParametres(LireSiPresent(Fichier_Parametres(p.e)));
@@ -318,14 +350,15 @@ void Verifier(Programme& p, const DialoguesChaos& d, const Cas& c) {
     if (lus) {
         EXPECT_TRUE(ParametresFinis(*lus)) << cas;
     }
-    EXPECT_TRUE(ParametresFinis(ParametresDepuisEtat(p.e))) << cas << " : réglage en mémoire non fini";
-    const std::string lieux = LireSiPresent(Fichier_Mes_Lieux(p.e));
-    if (ActionSurLieux(c)) {
+    EXPECT_TRUE(ParametresFinis(ParametresDepuisEtat(p.e)))
+        << cas << " : réglage en mémoire non fini : " << LigneParametres(ParametresDepuisEtat(p.e));
+    const std::string texteLieux = LireSiPresent(Fichier_Mes_Lieux(p.e));
+    if (lieux) {
         std::size_t debut = 0;
-        while (debut < lieux.size()) {
-            std::size_t fin = lieux.find('\n', debut);
-            if (fin == std::string::npos) fin = lieux.size();
-            std::string ligne = lieux.substr(debut, fin - debut);
+        while (debut < texteLieux.size()) {
+            std::size_t fin = texteLieux.find('\n', debut);
+            if (fin == std::string::npos) fin = texteLieux.size();
+            std::string ligne = texteLieux.substr(debut, fin - debut);
             if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
             if (!ligne.empty()) {
                 EXPECT_TRUE(LireLigneLieu(ligne).has_value()) << cas << " : lieu illisible [" << ligne << "]";
@@ -333,7 +366,7 @@ void Verifier(Programme& p, const DialoguesChaos& d, const Cas& c) {
             debut = fin + 1;
         }
     } else {
-        EXPECT_EQ(lieux, LieuxInitiaux()) << cas << " : le fichier des lieux a changé";
+        EXPECT_EQ(texteLieux, LieuxInitiaux()) << cas << " : le fichier des lieux a changé";
     }
     for (const PointXY& q : RecordsDuTexte(LireSiPresent(Fichier_XY(p.e))))
         if (!std::isfinite(q.x) || !std::isfinite(q.y)) {
@@ -351,14 +384,10 @@ void ConfirmerRequete(Programme& p) {
     if (b->text().startsWith(QStringLiteral("Cmd 13"))) b->click();
 }
 
-// Runs one case; returns the number of boxes it asked.
-int UnCas(const Cas& c, std::mt19937& g, Chien& chien) {
-    chien.Cas(c.Libelle());
-    Programme p;
-    EcrireTout(Fichier_XY(p.e), PointsInitiaux());
-    DialoguesChaos d(g, kBorne);
-    d.depassement = [] { throw TropDeBoites{}; };
-    p.e.ui = &d;
+// One case in the program as it stands: the control used, page 3's request
+// confirmed, a running animation stepped a few times as its timer would,
+// the pages unloaded by the case deleted as the event loop deletes them.
+void Jouer(Programme& p, const Cas& c) {
     try {
         if (c.genre == Genre::Action) {
             p.actions.Executer(p.e, c.nom);
@@ -367,21 +396,86 @@ int UnCas(const Cas& c, std::mt19937& g, Chien& chien) {
                 if (page.nom != c.page) continue;
                 Formulaire& f = page.obtenir(p);
                 if (c.genre == Genre::Menu) f.Menu(c.nom)->trigger();
-                else f.Bouton(c.nom)->click();
+                else if (c.genre == Genre::Bouton) f.Bouton(c.nom)->click();
+                else f.Option(c.nom)->click();
             }
         }
         ConfirmerRequete(p);
+        for (int k = 0; k < 3 && p.ciel->Minuterie().isActive(); ++k) p.ciel->PasAnimation();
     } catch (const TropDeBoites&) {
     }
-    Verifier(p, d, c);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Afficher(const std::string& cas, const DialoguesChaos& d) {
+    if (std::getenv("UMBRAFEX_CHAOS_BAVARD"))
+        std::printf("  %-60s %4d boîtes%s\n", cas.c_str(), d.boites, d.Derniers().c_str());
+}
+
+// One case in a fresh program; returns the number of boxes it asked.
+int UnCas(const Cas& c, std::mt19937& g, Chien& chien) {
+    chien.Cas(c.Libelle());
+    Programme p;
+    EcrireTout(Fichier_XY(p.e), PointsInitiaux());
+    DialoguesChaos d(g, kBorne);
+    d.depassement = [] { throw TropDeBoites{}; };
+    p.e.ui = &d;
+    Jouer(p, c);
+    Verifier(p, d, c.Libelle(), ActionSurLieux(c));
     p.e.ui = &p.t.dialogues;
-    if (std::getenv("UMBRAFEX_CHAOS_BAVARD")) std::printf("  %-60s %4d boîtes%s\n", c.Libelle().c_str(), d.boites, d.Derniers().c_str());
+    Afficher(c.Libelle(), d);
     return d.boites;
+}
+
+// A hostile text typed into a drawn text box of a loaded page.
+std::string Saisir(Programme& p, std::mt19937& g) {
+    std::vector<std::pair<std::string, QLineEdit*>> champs;
+    for (const Page& page : Pages_())
+        if (Formulaire* f = page.chargee(p))
+            for (QLineEdit* l : f->findChildren<QLineEdit*>())
+                if (!l->objectName().isEmpty() && !l->isReadOnly())
+                    champs.push_back({page.nom + " " + l->objectName().toStdString(), l});
+    if (champs.empty()) return "rien à saisir";
+    const auto& [nom, champ] = champs[std::uniform_int_distribution<std::size_t>(0, champs.size() - 1)(g)];
+    const std::string& texte = chaos::Hostiles()[std::uniform_int_distribution<std::size_t>(0, chaos::Hostiles().size() - 1)(g)];
+    champ->setText(QString::fromStdString(texte));
+    return nom + " := [" + texte.substr(0, 20) + "]";
+}
+
+// A walk through the program: `pas` steps, each a case drawn among all of
+// them, or (one time in three) a hostile text typed into a text box of a
+// loaded page, in the same program, checked after every step.
+int Parcours(const std::vector<Cas>& cas, std::mt19937& g, int pas, Chien& chien, int numero) {
+    Programme p;
+    EcrireTout(Fichier_XY(p.e), PointsInitiaux());
+    int boites = 0;
+    bool lieux = false;
+    std::string chemin = "parcours " + std::to_string(numero) + " :";
+    for (int k = 0; k < pas; ++k) {
+        DialoguesChaos d(g, kBorne);
+        d.depassement = [] { throw TropDeBoites{}; };
+        p.e.ui = &d;
+        if (std::uniform_int_distribution<int>(0, 2)(g) == 0) {
+            chemin += "\n    " + Saisir(p, g);
+        } else {
+            const Cas& c = cas[std::uniform_int_distribution<std::size_t>(0, cas.size() - 1)(g)];
+            chemin += "\n    " + c.Libelle();
+            lieux = lieux || ActionSurLieux(c);
+            chien.Cas(chemin);
+            Jouer(p, c);
+        }
+        Verifier(p, d, chemin, lieux);
+        p.e.ui = &p.t.dialogues;
+        boites += d.boites;
+        if (::testing::Test::HasFailure()) break;
+    }
+    if (std::getenv("UMBRAFEX_CHAOS_BAVARD")) std::printf("  %s\n", chemin.c_str());
+    return boites;
 }
 
 }  // namespace
 
-TEST(ChaosPages, ActionsMenusEtBoutons) {
+TEST(ChaosPages, ActionsMenusBoutonsEtParcours) {
     const chaos::Reglage r = chaos::LireReglage();
     std::printf("  graine %u, tours %d\n", r.graine, r.tours);
     const std::vector<Cas> cas = TousLesCas();
@@ -391,7 +485,11 @@ TEST(ChaosPages, ActionsMenusEtBoutons) {
     Chien chien;
     const int tours = std::max(1, r.tours);
     long boites = 0;
-    for (int t = 0; t < tours; ++t)
+    int parcours = 0;
+    for (int t = 0; t < tours; ++t) {
         for (const Cas& c : cas) boites += UnCas(c, g, chien);
-    std::printf("  %zu cas, %ld boîtes\n", cas.size(), boites);
+        // The short slice walks a little; each longer round walks more.
+        for (int k = 0; k < (r.tours == 0 ? 3 : 20); ++k) boites += Parcours(cas, g, 30, chien, ++parcours);
+    }
+    std::printf("  %zu cas, %d parcours, %ld boîtes\n", cas.size(), parcours, boites);
 }
