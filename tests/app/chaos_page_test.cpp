@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -33,6 +34,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <random>
@@ -135,6 +137,8 @@ struct Programme {
     TableActions actions;
     Pages pages{t.e, actions};
     int quitte = 0;
+    // The files already checked, with their size and time.
+    std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> vus;
     std::unique_ptr<PagesCatalogue> catalogue;
     std::unique_ptr<PagesCadran> cadran;
     std::unique_ptr<PagesDessin> dessin;
@@ -368,13 +372,23 @@ void Verifier(Programme& p, const DialoguesChaos& d, const std::string& cas, boo
     } else {
         EXPECT_EQ(texteLieux, LieuxInitiaux()) << cas << " : le fichier des lieux a changé";
     }
-    for (const PointXY& q : RecordsDuTexte(LireSiPresent(Fichier_XY(p.e))))
-        if (!std::isfinite(q.x) || !std::isfinite(q.y)) {
-            ADD_FAILURE() << cas << " : point non fini dans le fichier xy";
-            break;
-        }
-    for (const fs::path& f : FichiersTexte(p.rep.Chemin()))
-        EXPECT_FALSE(chaos::MontreUnNonNombre(LireTout(f))) << cas << " : " << f.filename().string();
+    // The files written since the last check: the point file's records are
+    // finite, and no text file shows a number that is not one.
+    for (const fs::path& f : FichiersTexte(p.rep.Chemin())) {
+        std::error_code ec;
+        const auto marque = std::make_pair(fs::file_size(f, ec), fs::last_write_time(f, ec));
+        auto [it, nouveau] = p.vus.emplace(f.string(), marque);
+        if (!nouveau && it->second == marque) continue;
+        it->second = marque;
+        const std::string contenu = LireTout(f);
+        EXPECT_FALSE(chaos::MontreUnNonNombre(contenu)) << cas << " : " << f.filename().string();
+        if (f.filename() != fs::path(NomFichierXY)) continue;
+        for (const PointXY& q : RecordsDuTexte(contenu))
+            if (!std::isfinite(q.x) || !std::isfinite(q.y)) {
+                ADD_FAILURE() << cas << " : point non fini dans le fichier xy";
+                break;
+            }
+    }
 }
 
 // Confirms page 3's request when the case left one on its confirm button.
@@ -415,6 +429,7 @@ void Afficher(const std::string& cas, const DialoguesChaos& d) {
 // One case in a fresh program; returns the number of boxes it asked.
 int UnCas(const Cas& c, std::mt19937& g, Chien& chien) {
     chien.Cas(c.Libelle());
+    const auto t0 = std::chrono::steady_clock::now();
     Programme p;
     EcrireTout(Fichier_XY(p.e), PointsInitiaux());
     DialoguesChaos d(g, kBorne);
@@ -423,7 +438,8 @@ int UnCas(const Cas& c, std::mt19937& g, Chien& chien) {
     Jouer(p, c);
     Verifier(p, d, c.Libelle(), ActionSurLieux(c));
     p.e.ui = &p.t.dialogues;
-    Afficher(c.Libelle(), d);
+    const long ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
+    Afficher(c.Libelle() + " (" + std::to_string(ms) + " ms)", d);
     return d.boites;
 }
 
@@ -442,34 +458,42 @@ std::string Saisir(Programme& p, std::mt19937& g) {
     return nom + " := [" + texte.substr(0, 20) + "]";
 }
 
-// A walk through the program: `pas` steps, each a case drawn among all of
-// them, or (one time in three) a hostile text typed into a text box of a
-// loaded page, in the same program, checked after every step.
-int Parcours(const std::vector<Cas>& cas, std::mt19937& g, int pas, Chien& chien, int numero) {
+int Echecs() { return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count(); }
+
+// Steps in one program, checked after each: `suite` in order, or, when
+// `pas` > 0, a walk of `pas` steps, each a case drawn among `suite` or (one
+// time in three) a hostile text typed into a text box of a loaded page. A
+// step that fails ends it.
+int Suite(const std::vector<Cas>& suite, int pas, const std::string& nom, std::mt19937& g, Chien& chien) {
     Programme p;
     EcrireTout(Fichier_XY(p.e), PointsInitiaux());
     int boites = 0;
     bool lieux = false;
-    std::string chemin = "parcours " + std::to_string(numero) + " :";
-    for (int k = 0; k < pas; ++k) {
+    std::string chemin = nom + " :";
+    const int echecs = Echecs();
+    const int n = pas > 0 ? pas : static_cast<int>(suite.size());
+    for (int k = 0; k < n; ++k) {
         DialoguesChaos d(g, kBorne);
         d.depassement = [] { throw TropDeBoites{}; };
         p.e.ui = &d;
-        if (std::uniform_int_distribution<int>(0, 2)(g) == 0) {
-            chemin += "\n    " + Saisir(p, g);
+        std::string etape;
+        if (pas > 0 && std::uniform_int_distribution<int>(0, 2)(g) == 0) {
+            etape = Saisir(p, g);
         } else {
-            const Cas& c = cas[std::uniform_int_distribution<std::size_t>(0, cas.size() - 1)(g)];
-            chemin += "\n    " + c.Libelle();
+            const Cas& c = pas > 0 ? suite[std::uniform_int_distribution<std::size_t>(0, suite.size() - 1)(g)] : suite[k];
+            etape = c.Libelle();
             lieux = lieux || ActionSurLieux(c);
-            chien.Cas(chemin);
+            chien.Cas(nom + " : " + etape);
             Jouer(p, c);
         }
-        Verifier(p, d, chemin, lieux);
+        // A walk is reported whole; a suite by its step.
+        chemin += "\n    " + etape;
+        Verifier(p, d, pas > 0 ? chemin : nom + ", pas " + std::to_string(k + 1) + " : " + etape, lieux);
         p.e.ui = &p.t.dialogues;
         boites += d.boites;
-        if (::testing::Test::HasFailure()) break;
+        Afficher(nom + " : " + etape, d);
+        if (Echecs() != echecs) break;
     }
-    if (std::getenv("UMBRAFEX_CHAOS_BAVARD")) std::printf("  %s\n", chemin.c_str());
     return boites;
 }
 
@@ -483,13 +507,31 @@ TEST(ChaosPages, ActionsMenusBoutonsEtParcours) {
     ASSERT_GT(RecordsDuTexte(PointsInitiaux()).size(), 1000u);
     std::mt19937 g(r.graine);
     Chien chien;
-    const int tours = std::max(1, r.tours);
     long boites = 0;
     int parcours = 0;
-    for (int t = 0; t < tours; ++t) {
-        for (const Cas& c : cas) boites += UnCas(c, g, chien);
-        // The short slice walks a little; each longer round walks more.
-        for (int k = 0; k < (r.tours == 0 ? 3 : 20); ++k) boites += Parcours(cas, g, 30, chien, ++parcours);
+    auto marcher = [&](int combien) {
+        for (int k = 0; k < combien; ++k, ++parcours)
+            boites += Suite(cas, 30, "parcours " + std::to_string(parcours + 1), g, chien);
+    };
+    if (r.tours == 0) {
+        // The short slice: every case once, those of one page (and the
+        // actions) one after the other in one program, then a few walks.
+        std::vector<std::string> groupes;
+        for (const Cas& c : cas)
+            if (std::find(groupes.begin(), groupes.end(), c.page) == groupes.end()) groupes.push_back(c.page);
+        for (const std::string& groupe : groupes) {
+            std::vector<Cas> suite;
+            for (const Cas& c : cas)
+                if (c.page == groupe) suite.push_back(c);
+            boites += Suite(suite, 0, groupe.empty() ? "actions" : groupe, g, chien);
+        }
+        marcher(3);
+    } else {
+        // Each round: every case in a fresh program, then twenty walks.
+        for (int t = 0; t < r.tours; ++t) {
+            for (const Cas& c : cas) boites += UnCas(c, g, chien);
+            marcher(20);
+        }
     }
     std::printf("  %zu cas, %d parcours, %ld boîtes\n", cas.size(), parcours, boites);
 }
