@@ -162,3 +162,26 @@ TEST(Chaos, TypesIndicationsEtActions) {
         Actions(g, 3);
     }
 }
+
+TEST(Chaos, NonNombreReconnu) {
+    // What the chaos runs take for a number that is not one, in a box or a
+    // file: the program's own forms and a library's, as words of their own.
+    const std::pair<const char*, bool> cas[] = {
+        {" NaN", true},
+        {"-1.#INF", true},
+        {" 1.#INF", true},
+        {"x = inf", true},
+        {"-inf mm", true},
+        {"(nan)", true},
+        {"Infinity,2", true},
+        {"12,-INF\r\n", true},
+        {" 1.79769313486232E+308", false},
+        {"information", false},
+        {"infini", false},
+        {"Inférieur", false},
+        {"nanomètre", false},
+        {"Sinfonia", false},
+        {"", false},
+    };
+    for (const auto& [texte, attendu] : cas) EXPECT_EQ(chaos::MontreUnNonNombre(texte), attendu) << texte;
+}
