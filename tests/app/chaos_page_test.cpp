@@ -24,6 +24,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
@@ -458,12 +459,50 @@ std::string Saisir(Programme& p, std::mt19937& g) {
     return nom + " := [" + texte.substr(0, 20) + "]";
 }
 
+// A click on a line of a list (or of an open combo) of a loaded page; the
+// line's box of a list of ticked lines changes one time in two.
+std::string CliquerLigne(Programme& p, std::mt19937& g) {
+    auto tirer = [&g](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(g); };
+    std::vector<std::pair<std::string, QListWidget*>> listes;
+    std::vector<std::pair<std::string, ComboOuvert*>> combos;
+    for (const Page& page : Pages_())
+        if (Formulaire* f = page.chargee(p)) {
+            for (QListWidget* l : f->findChildren<QListWidget*>())
+                if (!l->objectName().isEmpty() && l->count() > 0)
+                    listes.push_back({page.nom + " " + l->objectName().toStdString(), l});
+            for (ComboOuvert* c : f->findChildren<ComboOuvert*>())
+                if (!c->objectName().isEmpty() && c->Liste()->count() > 0)
+                    combos.push_back({page.nom + " " + c->objectName().toStdString(), c});
+        }
+    const std::size_t n = listes.size() + combos.size();
+    if (n == 0) return "aucune ligne à cliquer";
+    const std::size_t k = tirer(n);
+    if (k >= listes.size()) {
+        const auto& [nom, combo] = combos[k - listes.size()];
+        const int ligne = static_cast<int>(tirer(static_cast<std::size_t>(combo->Liste()->count())));
+        combo->Choisir(ligne);
+        return nom + " ligne " + std::to_string(ligne);
+    }
+    const auto& [nom, liste] = listes[k];
+    const int ligne = static_cast<int>(tirer(static_cast<std::size_t>(liste->count())));
+    QListWidgetItem* item = liste->item(ligne);
+    std::string r = nom + " ligne " + std::to_string(ligne);
+    if ((item->flags() & Qt::ItemIsUserCheckable) && tirer(2) == 0) {
+        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        r += " cochée";
+    }
+    liste->setCurrentItem(item);
+    emit liste->itemClicked(item);
+    return r;
+}
+
 int Echecs() { return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count(); }
 
 // Steps in one program, checked after each: `suite` in order, or, when
-// `pas` > 0, a walk of `pas` steps, each a case drawn among `suite` or (one
-// time in three) a hostile text typed into a text box of a loaded page. A
-// step that fails ends it.
+// `pas` > 0, a walk of `pas` steps, each a case drawn among `suite`, or (one
+// time in three) a hostile text typed into a text box of a loaded page, or
+// (one time in six) a click on a line of one of its lists. A step that fails
+// ends it.
 int Suite(const std::vector<Cas>& suite, int pas, const std::string& nom, std::mt19937& g, Chien& chien) {
     Programme p;
     EcrireTout(Fichier_XY(p.e), PointsInitiaux());
@@ -477,8 +516,18 @@ int Suite(const std::vector<Cas>& suite, int pas, const std::string& nom, std::m
         d.depassement = [] { throw TropDeBoites{}; };
         p.e.ui = &d;
         std::string etape;
-        if (pas > 0 && std::uniform_int_distribution<int>(0, 2)(g) == 0) {
+        const int tirage = pas > 0 ? std::uniform_int_distribution<int>(0, 5)(g) : 5;
+        if (tirage <= 1) {
             etape = Saisir(p, g);
+        } else if (tirage == 2) {
+            chien.Cas(nom + " : clic sur une ligne");
+            try {
+                etape = CliquerLigne(p, g);
+                ConfirmerRequete(p);
+            } catch (const TropDeBoites&) {
+                etape += " (boîtes sans fin)";
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         } else {
             const Cas& c = pas > 0 ? suite[std::uniform_int_distribution<std::size_t>(0, suite.size() - 1)(g)] : suite[k];
             etape = c.Libelle();
