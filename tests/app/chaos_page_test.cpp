@@ -1,23 +1,27 @@
 // The chaos run on the pages: the program's pages registered as main
 // registers them, every action that the pages register (the pages shown,
-// filled and drawn, page 8's output menus...) and every menu item and button
-// of every page, each run in a fresh working directory with every box
-// answered by a seeded draw over the hostile answers of the computing chaos
-// run. A request that a page leaves on page 3's confirm button is confirmed,
-// as the user would, so that it reaches its action.
+// filled and drawn, page 8's output menus...) and every menu item, button and
+// option of every page, with every box answered by a seeded draw over the
+// hostile answers of the computing chaos run, and the printer's dialogs and
+// paper drawn too. A request that a page leaves on page 3's confirm button is
+// confirmed, as the user would, so that it reaches its action. Walks chain
+// drawn cases in one program, with hostile texts typed into the pages' text
+// boxes and clicks on the lines of their lists between them.
 //
 // Nothing may crash nor ask without end: past a bound of boxes the case
 // fails, and a watchdog ends the run when one case does not return. No box
 // shows a number that is not one, the point file and the other text files of
-// the data folder hold none, the parameters file reads back, the set-up in
-// memory could be saved, and the place file is left as it was unless the
+// the working directory hold none, the parameters file reads back, the set-up
+// in memory could be saved, and the place file is left as it was unless the
 // case works on it (then every line of it still reads back).
 //
 // Quitting is counted, not done: the handlers that quit go on to their end as
 // they do in the program, where the end only comes back to the event loop.
 //
-// The short slice runs with a fixed seed; UMBRAFEX_CHAOS_GRAINE=<seed>
-// UMBRAFEX_CHAOS_TOURS=<rounds> run every case <rounds> times more.
+// The short slice (fixed seed): every case once, those of one page in one
+// program, and three walks. UMBRAFEX_CHAOS_GRAINE=<seed>
+// UMBRAFEX_CHAOS_TOURS=<rounds>: each round runs every case in a fresh
+// program and twenty walks; UMBRAFEX_CHAOS_BAVARD=1 lists every step.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -38,6 +42,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -422,6 +427,21 @@ void Jouer(Programme& p, const Cas& c) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The printer's answers drawn too: its print dialog cancelled or its document
+// failing one time in four, its set-up dialog failing or turning the paper,
+// and its paper a sheet, none, a small label or a large sheet.
+void ImprimanteHostile(Programme& p, std::mt19937& g) {
+    auto tirer = [&g](int n) { return std::uniform_int_distribution<int>(0, n - 1)(g); };
+    ImprimanteEnregistree& i = p.t.imprimante;
+    i.annule = tirer(4) == 0;
+    i.echec = tirer(4) == 0;
+    const std::optional<int> reglages[] = {std::nullopt, 1, 2};
+    i.reglage = reglages[tirer(3)];
+    const std::optional<FormatPapier> papiers[] = {FormatPapier{210, 297}, std::nullopt, FormatPapier{50, 30},
+                                                   FormatPapier{297, 420}};
+    i.papier = papiers[tirer(4)];
+}
+
 void Afficher(const std::string& cas, const DialoguesChaos& d) {
     if (std::getenv("UMBRAFEX_CHAOS_BAVARD"))
         std::printf("  %-60s %4d boîtes%s\n", cas.c_str(), d.boites, d.Derniers().c_str());
@@ -433,6 +453,7 @@ int UnCas(const Cas& c, std::mt19937& g, Chien& chien) {
     const auto t0 = std::chrono::steady_clock::now();
     Programme p;
     EcrireTout(Fichier_XY(p.e), PointsInitiaux());
+    ImprimanteHostile(p, g);
     DialoguesChaos d(g, kBorne);
     d.depassement = [] { throw TropDeBoites{}; };
     p.e.ui = &d;
@@ -506,6 +527,7 @@ int Echecs() { return ::testing::UnitTest::GetInstance()->current_test_info()->r
 int Suite(const std::vector<Cas>& suite, int pas, const std::string& nom, std::mt19937& g, Chien& chien) {
     Programme p;
     EcrireTout(Fichier_XY(p.e), PointsInitiaux());
+    ImprimanteHostile(p, g);
     int boites = 0;
     bool lieux = false;
     std::string chemin = nom + " :";
