@@ -139,9 +139,11 @@ bool ChampsValides(Etat& e, const ChampsEpoqueLieu& c);
 inline const std::string MessageLatitudeImpossible =
     " Latitude au-delà de 90 degrés : corriger le champ de latitude.";
 // A longitude, date or time typed that large is no coordinate nor instant
-// (a typed "1e400" reads as the largest double): the Sun's hour angle and the
-// Julian day taken from it overflow. Refused like an impossible latitude.
-inline constexpr double kLimiteChampEpoqueLieu = 1e9;
+// (a typed "1e400" reads as the largest double; from 1e15 on a double holds no
+// fraction of a unit): the Sun's hour angle and the Julian day taken from it
+// overflow. Refused like an impossible latitude; far dates below it keep their
+// own warnings.
+inline constexpr double kLimiteChampEpoqueLieu = 1e15;
 inline const std::string MessageLongitudeImpossible =
     " Longitude trop grande : corriger le champ de longitude.";
 inline const std::string MessageEpoqueImpossible =

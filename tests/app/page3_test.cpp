@@ -179,7 +179,7 @@ TEST(Page3, SaisiesRefuseesOuLuesCommeZero) {
         // "-1e400" as the hour made the instant infinite and the reports
         // showed "NaN"); a large but usable hour is taken.
         {" 45°     N", "1e400", " 2026", " 10", MessageLongitudeImpossible, false},
-        {" 45°     N", "-1e9", " 2026", " 10", MessageLongitudeImpossible, false},
+        {" 45°     N", "-1e15", " 2026", " 10", MessageLongitudeImpossible, false},
         {" 45°     N", "-2°     E", " 2026", "-1e400", MessageEpoqueImpossible, false},
         {" 45°     N", "-2°     E", std::string(4000, '9'), " 10", MessageEpoqueImpossible, false},
         {" 45°     N", "-2°     E", " 2026", " 999999", " Les  latitude, longitude  géographique, date, heure,  saisies. ", true},
