@@ -107,6 +107,16 @@ bool ChampsValides(Etat& e, const ChampsEpoqueLieu& c) {
         e.ui->MsgBox(MessageLatitudeImpossible, Boutons::OK | Boutons::Exclamation, "");
         return false;
     }
+    auto utilisable = [](const std::string& t) { return std::fabs(LireNombre(t)) < kLimiteChampEpoqueLieu; };
+    if (!utilisable(c.Longitude)) {
+        e.ui->MsgBox(MessageLongitudeImpossible, Boutons::OK | Boutons::Exclamation, "");
+        return false;
+    }
+    for (const std::string* t : {&c.An, &c.Mois, &c.Jour, &c.Heure, &c.Minutes, &c.Secondes})
+        if (!utilisable(*t)) {
+            e.ui->MsgBox(MessageEpoqueImpossible, Boutons::OK | Boutons::Exclamation, "");
+            return false;
+        }
     return true;
 }
 

@@ -132,11 +132,22 @@ inline const std::string MessageAnneeEloignee =
     " Date éloignée, (+ de 20 siècles) résultats \r\n  pouvant être erronés ";
 
 // The coordinate fields can be committed: neither blank (nor the name field
-// its initial text "Txt14"), and a latitude within -90 to 90. Otherwise says
-// what is wrong and returns false.
+// its initial text "Txt14"), a latitude within -90 to 90, and a longitude,
+// date and time below kLimiteChampEpoqueLieu in size. Otherwise says what is
+// wrong and returns false.
 bool ChampsValides(Etat& e, const ChampsEpoqueLieu& c);
 inline const std::string MessageLatitudeImpossible =
     " Latitude au-delà de 90 degrés : corriger le champ de latitude.";
+// A longitude, date or time typed that large is no coordinate nor instant
+// (a typed "1e400" reads as the largest double; from 1e15 on a double holds no
+// fraction of a unit): the Sun's hour angle and the Julian day taken from it
+// overflow. Refused like an impossible latitude; far dates below it keep their
+// own warnings.
+inline constexpr double kLimiteChampEpoqueLieu = 1e15;
+inline const std::string MessageLongitudeImpossible =
+    " Longitude trop grande : corriger le champ de longitude.";
+inline const std::string MessageEpoqueImpossible =
+    " Date ou heure trop grande : corriger les champs de date et d'heure.";
 
 enum class Confirmation { Refusee, Oui, Non };
 // Page 3's confirmation: refuses blank coordinates, asks the Yes/No question

@@ -411,6 +411,13 @@ void Form3::Fuseau(bool est) {
         Selectionner("Option5");
         return;
     }
+    // A zone beyond a whole turn of the Earth is no zone (a typed "1e400"
+    // made the longitude infinite).
+    if (decalage > 360) {
+        e.ui->MsgBox(MessageFuseauImpossible, Boutons::OK | Boutons::Exclamation, "");
+        Selectionner("Option5");
+        return;
+    }
     e.ui->MsgBox(est ? "La longitude sera mesurée à partir du  méridien central du fuseau de raccordement"
                      : "La longitude sera mesurée à partir du méridien central du fuseau de raccordement ",
                  Boutons::OK | Boutons::Information, "");

@@ -12,6 +12,7 @@
 #include "catalogue/listes_indications.h"
 #include "catalogue/page4.h"
 #include "catalogue/types_cadrans.h"
+#include "core/angles_plan.h"
 #include "core/erreurs.h"
 #include "core/etat.h"
 #include "core/horizon.h"
@@ -311,6 +312,7 @@ bool Form5::Engager(bool express, const ReglageSauve& avant) {
     if (NonRempli("Text1", false)) return false;
     const auto phi = Latitude();
     if (!phi) return false;
+    if (!AnglesUtilisables()) return false;
     EtatDimensions& d = e.dimensions;
     if (!express) d.Unite_Deja_Saisie = 0;
     e.lieu.Phi = *phi;
@@ -384,9 +386,24 @@ void Form5::Command5_Click() {
 
 void Form5::PassageALaPage6() { pages_.Executer(ActionCatalogue::Page6DepuisPage5); }
 
+// The declination and inclination fields hold angles the program can use;
+// otherwise says which to correct and returns false (nothing is changed).
+bool Form5::AnglesUtilisables() {
+    if (!AnglePlanUtilisable(Nombre("Text3"))) {
+        e.ui->MsgBox(MessageDeclinaisonTropGrande, Boutons::OK | Boutons::Exclamation, "");
+        return false;
+    }
+    if (!AnglePlanUtilisable(Nombre("Text4"))) {
+        e.ui->MsgBox(MessageInclinaisonTropGrande, Boutons::OK | Boutons::Exclamation, "");
+        return false;
+    }
+    return true;
+}
+
 bool Form5::CalculerCHE() {
     const auto phi = Latitude();
     if (!phi) return false;
+    if (!AnglesUtilisables()) return false;
     e.lieu.Phi = *phi;
     e.plan.Dg = Nombre("Text3");
     e.plan.Z = Nombre("Text4");

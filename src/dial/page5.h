@@ -79,6 +79,8 @@ private:
     std::optional<double> Latitude();
     // Refuses, with its message, a page never filled (`champ` holding its name).
     bool NonRempli(const std::string& champ, bool exact);
+    // Refuses, with its message, a declination or inclination too large to be an angle.
+    bool AnglesUtilisables();
     bool Engager(bool express, const ReglageSauve& avant);
     bool CalculerCHE();
     void MontrerAnglesCHE();

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/angles_plan.h"
 #include "core/annee_des_tables.h"
 #include "core/calendrier.h"
 #include "core/etat.h"
@@ -241,7 +242,7 @@ const char* const LignesExplication[] = {
 };
 
 // The plane question; after a No the declination and the inclination are
-// typed, and they stay in force.
+// typed, and they stay in force (an angle too large to mean one is refused).
 void QuestionDuPlan(Etat& e) {
     EtatPlan& p = e.plan;
     const int reponse = e.ui->MsgBox("  Les paramètres du cadran  sont-ils exacts ? " + CrLf +
@@ -251,9 +252,13 @@ void QuestionDuPlan(Etat& e) {
     if (reponse != Reponse::Non) return;
     e.ui->MsgBox("Saisir les paramètres du cadran", Boutons::OK | Boutons::Critique, "");
     const std::string dg = TexteNombre(p.Dg);
-    p.Dg = LireNombre(e.ui->InputBox(" Déclinaison gnomonique du plan : ", dg, dg + "°"));
+    const double Dg = LireNombre(e.ui->InputBox(" Déclinaison gnomonique du plan : ", dg, dg + "°"));
+    if (AnglePlanUtilisable(Dg)) p.Dg = Dg;
+    else e.ui->MsgBox(MessageDeclinaisonPlanTropGrande, Boutons::OK | Boutons::Exclamation, "Position du plan");
     const std::string z = TexteNombre(p.Z);
-    p.Z = LireNombre(e.ui->InputBox(" Inclinaison  gnomonique du plan : ", z, z + "°"));
+    const double Z = LireNombre(e.ui->InputBox(" Inclinaison  gnomonique du plan : ", z, z + "°"));
+    if (AnglePlanUtilisable(Z)) p.Z = Z;
+    else e.ui->MsgBox(MessageInclinaisonPlanTropGrande, Boutons::OK | Boutons::Exclamation, "Position du plan");
 }
 
 // The semi-diurnal arc of the Sun's centre at HauteurSurPlan on the equivalent

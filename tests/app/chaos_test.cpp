@@ -29,95 +29,11 @@
 #include "core/erreurs.h"
 #include "dial/saisie_parametres.h"
 #include "graphics/families/banc_style_ponctuel.h"
+#include "support/dialogues_chaos.h"
 
 namespace {
 
-struct Reglage {
-    unsigned graine = 20261212;
-    int tours = 0;  // 0: the short slice
-};
-
-Reglage LireReglage() {
-    Reglage r;
-    if (const char* g = std::getenv("UMBRAFEX_CHAOS_GRAINE")) r.graine = static_cast<unsigned>(std::strtoul(g, nullptr, 10));
-    if (const char* t = std::getenv("UMBRAFEX_CHAOS_TOURS")) r.tours = std::max(0, std::atoi(t));
-    return r;
-}
-
-const std::vector<std::string>& Hostiles() {
-    static const std::vector<std::string> h = {
-        "",
-        "abc",
-        "1e400",
-        "-1e400",
-        "0",
-        "-7.5",
-        "-90",
-        "90",
-        "90.000001",
-        std::string(4000, '9'),
-        std::string(4000, 'x') + ",1",
-        "1,5",
-        "\"12\"",
-        "4\r\n5",
-        "Paris, \"Nord\"\r\nSud",
-        ",,\"\r\n\n",
-    };
-    return h;
-}
-
-// Answers every box by a draw: an input box with its proposal one time in
-// three (so that the dialogues go deep), else with a hostile text; a message
-// box with any button of its set. Past `borne` boxes it gives up.
-class DialoguesChaos final : public Dialogues {
-public:
-    DialoguesChaos(std::mt19937& g, int borne) : g_(g), borne_(borne) {}
-    int boites = 0;
-    bool borneAtteinte = false;
-    std::vector<std::string> derniers;  // the last prompts, for the report
-    std::vector<std::string> nonNombres;  // boxes that showed NaN or #INF
-
-    int MsgBox(const std::string& prompt, int boutons, const std::string&) override {
-        Compter(prompt, "");
-        static const std::vector<int> jeux[] = {
-            {Reponse::OK},
-            {Reponse::OK, Reponse::Annuler},
-            {Reponse::Abandon, Reponse::Reessayer, Reponse::Ignorer},
-            {Reponse::Oui, Reponse::Non, Reponse::Annuler},
-            {Reponse::Oui, Reponse::Non},
-            {Reponse::Reessayer, Reponse::Annuler},
-        };
-        const int jeu = boutons & 7;
-        const std::vector<int>& j = jeux[jeu <= 5 ? jeu : 0];
-        return j[Tirer(j.size())];
-    }
-    std::string InputBox(const std::string& prompt, const std::string&, const std::string& defaut) override {
-        Compter(prompt, defaut);
-        if (Tirer(3) == 0) return defaut;
-        return Hostiles()[Tirer(Hostiles().size())];
-    }
-
-private:
-    std::mt19937& g_;
-    int borne_;
-    std::size_t Tirer(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(g_); }
-    void Compter(const std::string& prompt, const std::string& defaut) {
-        for (const char* mauvais : {"#INF", "NaN"})
-            if ((prompt + defaut).find(mauvais) != std::string::npos) nonNombres.push_back(prompt + " [" + defaut + "]");
-        derniers.push_back(prompt.substr(0, 120));
-        if (derniers.size() > 6) derniers.erase(derniers.begin());
-        if (++boites > borne_) {
-            borneAtteinte = true;
-            throw ActionAbandonnee("trop de boîtes", 0, "");
-        }
-    }
-};
-
-std::string Derniers(const DialoguesChaos& d) {
-    std::string r;
-    for (const auto& p : d.derniers) r += "\n    [" + p + "]";
-    return r;
-}
+using chaos::DialoguesChaos;
 
 constexpr int kBorne = 400;
 const std::string kLieux = "Chez moi,45.5,-3.25\r\nAilleurs,-12,100\r\n";
@@ -137,7 +53,7 @@ struct BancChaos : banc_style::Banc {
     // in memory could be saved, the place file is as it was, no box showed a
     // number that is not one, and the bound was not reached.
     void Verifier(const DialoguesChaos& d, const std::string& cas) {
-        EXPECT_FALSE(d.borneAtteinte) << cas << " : plus de " << kBorne << " boîtes" << Derniers(d);
+        EXPECT_FALSE(d.borneAtteinte) << cas << " : plus de " << kBorne << " boîtes" << d.Derniers();
         for (const auto& p : d.nonNombres) ADD_FAILURE() << cas << " : " << p;
         EXPECT_TRUE(LireParametres(LireTout(Fichier_Parametres(e))).has_value()) << cas;
         EXPECT_TRUE(ParametresFinis(ParametresDepuisEtat(e))) << cas;
@@ -231,7 +147,7 @@ void Actions(std::mt19937& g, int fois) {
 }  // namespace
 
 TEST(Chaos, TypesIndicationsEtActions) {
-    const Reglage r = LireReglage();
+    const chaos::Reglage r = chaos::LireReglage();
     std::printf("  graine %u, tours %d\n", r.graine, r.tours);
     const std::vector<int> types = TypesCatalogues();
     ASSERT_GT(types.size(), 80u);
@@ -245,4 +161,27 @@ TEST(Chaos, TypesIndicationsEtActions) {
         for (int type : types) UnType(type, g, 0);
         Actions(g, 3);
     }
+}
+
+TEST(Chaos, NonNombreReconnu) {
+    // What the chaos runs take for a number that is not one, in a box or a
+    // file: the program's own forms and a library's, as words of their own.
+    const std::pair<const char*, bool> cas[] = {
+        {" NaN", true},
+        {"-1.#INF", true},
+        {" 1.#INF", true},
+        {"x = inf", true},
+        {"-inf mm", true},
+        {"(nan)", true},
+        {"Infinity,2", true},
+        {"12,-INF\r\n", true},
+        {" 1.79769313486232E+308", false},
+        {"information", false},
+        {"infini", false},
+        {"Inférieur", false},
+        {"nanomètre", false},
+        {"Sinfonia", false},
+        {"", false},
+    };
+    for (const auto& [texte, attendu] : cas) EXPECT_EQ(chaos::MontreUnNonNombre(texte), attendu) << texte;
 }

@@ -158,6 +158,7 @@ TEST(Confirmation, ChampsRefuses) {
         {" 48.83°     N", "-2.33°     E", "   Txt14  ", Remplir},
         {" 95°     N", "-2.33°     E", "Paris", MessageLatitudeImpossible},
         {"-90.5", "-2.33°     E", "Paris", MessageLatitudeImpossible},
+        {" 48.83°     N", "-1e400", "Paris", MessageLongitudeImpossible},
     };
     for (const Cas& c : cas) {
         Banc b;

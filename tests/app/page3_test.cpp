@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QRadioButton>
 #include <QTest>
+#include <cmath>
 
 #include "app/actions_enregistrees.h"
 #include "app/mes_lieux.h"
@@ -174,6 +175,14 @@ TEST(Page3, SaisiesRefuseesOuLuesCommeZero) {
         {"-95", "-2°     E", " 2026", " 10", MessageLatitudeImpossible, false},
         {" 45°     N", "-2°     E", "", "abc", " Les  latitude, longitude  géographique, date, heure,  saisies. ", true},
         {"abc", "-2°     E", " 2026", " 10", " Les  latitude, longitude  géographique, date, heure,  saisies. ", true},
+        // Numbers too large to be a longitude, a year or an hour (before,
+        // "-1e400" as the hour made the instant infinite and the reports
+        // showed "NaN"); a large but usable hour is taken.
+        {" 45°     N", "1e400", " 2026", " 10", MessageLongitudeImpossible, false},
+        {" 45°     N", "-1e15", " 2026", " 10", MessageLongitudeImpossible, false},
+        {" 45°     N", "-2°     E", " 2026", "-1e400", MessageEpoqueImpossible, false},
+        {" 45°     N", "-2°     E", std::string(4000, '9'), " 10", MessageEpoqueImpossible, false},
+        {" 45°     N", "-2°     E", " 2026", " 999999", " Les  latitude, longitude  géographique, date, heure,  saisies. ", true},
     };
     for (const Cas& k : cas) {
         Banc b;
@@ -244,6 +253,20 @@ TEST(Page3, FuseauxLegaux) {
     b.t.dialogues.Message("Manque N° fuseau");
     QTest::mouseClick(p.Option("Option6"), Qt::LeftButton);
     EXPECT_TRUE(p.Option("Option5")->isChecked());
+    // A zone beyond 24 (before, "1e400" made the longitude infinite): refused,
+    // back to no zone, the longitude left as it was; 24 zones is a whole turn.
+    for (const char* fuseau : {"1e400", "25", "-99999999999999999999"}) {
+        Ecrire(p, "Text15", fuseau);
+        b.t.dialogues.Message(MessageFuseauImpossible);
+        QTest::mouseClick(p.Option("Option7"), Qt::LeftButton);
+        EXPECT_TRUE(p.Option("Option5")->isChecked()) << fuseau;
+        EXPECT_EQ(Texte(p, "Text13"), "-2.33717°   E") << fuseau;
+        EXPECT_TRUE(std::isfinite(b.e.lieu.Lg)) << fuseau;
+    }
+    Ecrire(p, "Text15", "24");
+    b.t.dialogues.Message("La longitude sera mesurée à partir du  méridien central du fuseau de raccordement");
+    QTest::mouseClick(p.Option("Option6"), Qt::LeftButton);
+    EXPECT_EQ(Texte(p, "Text13"), " 357.66283°     O");
 }
 
 TEST(Page3, ConvertisseurEtTransfert) {

@@ -12,6 +12,7 @@
 #include "catalogue/listes_indications.h"
 #include "catalogue/types_cadrans.h"
 #include "core/nombres.h"
+#include "dial/orientation_plan.h"
 #include "dial/saisie_parametres.h"
 #include "saisie_essai.h"
 
@@ -162,6 +163,43 @@ TEST(Page5, DeclinaisonRepliee) {
     p.Command3_Click();
     EXPECT_EQ(p.LireTexte("Text3"), "1e12");
     EXPECT_EQ(b.Parametres(), avant);
+}
+
+TEST(Page5, AngleTropGrandRefuse) {
+    // An inclination read as the largest double ("1e400") or a declination
+    // too large to be an angle: the commit, the express commit and the
+    // equivalent horizontal dial refuse it with its message and change
+    // nothing. Before, the commit took the inclination, the drawing offset
+    // taken from it overflowed, and the set-up could no longer be saved.
+    Banc b;
+    Form5& p = b.P5();
+    const std::string avant = b.Parametres();
+    const double Z = b.e.plan.Z, Dg = b.e.plan.Dg;
+    b.Remplie(900, "48.83", "-28", "1e400");
+    b.t.dialogues.Message(QuestionCommit, Reponse::Oui).Message(MessageInclinaisonTropGrande);
+    p.Command3_Click();
+    b.t.dialogues.Message(MessageInclinaisonTropGrande);
+    p.Command8_Click();
+    b.t.dialogues.Message(MessageInclinaisonTropGrande);
+    p.Command10_Click();
+    b.Remplie(900, "48.83", "-1e300", "90");
+    b.t.dialogues.Message(MessageDeclinaisonTropGrande);
+    p.Command8_Click();
+    EXPECT_TRUE(b.t.dialogues.Epuise());
+    EXPECT_EQ(b.Parametres(), avant);
+    EXPECT_EQ(b.e.plan.Z, Z);
+    EXPECT_EQ(b.e.plan.Dg, Dg);
+    EXPECT_FALSE(b.catalogue->Page6Chargee());
+    // Large but usable angles are taken as they stand (the plane's own
+    // message on the sub-style comes first).
+    b.Remplie(900, "48.83", "-28", "1e9");
+    b.t.dialogues.Message(" Rotation sous-stylaire : 2e solution divergente,  ")
+        .Message(Horizontal)
+        .Saisie(BoiteUnite(DemiGrandAxe), "");
+    p.Command8_Click();
+    EXPECT_TRUE(b.t.dialogues.Epuise());
+    EXPECT_TRUE(ParametresFinis(ParametresDepuisEtat(b.e)));
+    EXPECT_NE(b.Parametres(), avant);
 }
 
 // Type 900 typed at -28 on a wall of Paris: forced horizontal facing the

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "banc_tables.h"
+#include "core/angles_plan.h"
 #include "core/annee_des_tables.h"
 #include "core/erreurs.h"
 #include "core/sexagesimal.h"
@@ -203,6 +204,42 @@ TEST(LeversCouchersCadran, PlanSaisiApresUnNon) {
         EXPECT_TRUE(Contient(texte, " Inclinaison gnomonique du plan : " + SexaDm(c.Z) + CrLf)) << c.z;
         EXPECT_FALSE(NombreRate(texte)) << c.dg;
         EXPECT_EQ(Jours(texte).size(), 365u);
+    }
+}
+
+TEST(LeversCouchersCadran, AngleDuPlanTropGrandRefuse) {
+    // An angle read as the largest double ("1e400") or too large to hold a
+    // fraction of a turn is refused with its message and the previous one
+    // stays; the other angle typed is taken. Before, an inclination of
+    // 1.8e308 stayed in force and the drawing offset of the next entry
+    // overflowed, so that the set-up could no longer be saved.
+    struct Cas {
+        const char *dg, *z;
+        double Dg, Z;
+    };
+    const Cas cas[] = {{"1e400", "60", -28, 60},
+                       {"15", "1e400", 15, 90},
+                       {"-1e400", "-1e300", -28, 90},
+                       {"1e15", "-1e15", -28, 90},
+                       {"999999999999999", "-999999999999999", 999999999999999, -999999999999999}};
+    for (const Cas& c : cas) {
+        BancCadran b(48.8333, -2.3372, -28, 90);
+        const bool dgRefusee = c.Dg == -28 && std::string(c.dg) != "-28";
+        const bool zRefusee = c.Z == 90 && std::string(c.z) != "90";
+        b.t.dialogues.MessageContenant("dimanches", Reponse::Non)
+            .Message(QuestionPlan(-28, 90), Reponse::Non)
+            .Message("Saisir les paramètres du cadran")
+            .Saisie(" Déclinaison gnomonique du plan : ", c.dg);
+        if (dgRefusee) b.t.dialogues.Message(MessageDeclinaisonPlanTropGrande);
+        b.t.dialogues.Saisie(" Inclinaison  gnomonique du plan : ", c.z);
+        if (zRefusee) b.t.dialogues.Message(MessageInclinaisonPlanTropGrande);
+        Table_Levers_Couchers_Cadran(b.e);
+        EXPECT_TRUE(b.t.dialogues.Epuise()) << c.dg << " " << c.z;
+        EXPECT_EQ(b.e.plan.Dg, c.Dg) << c.dg;
+        EXPECT_EQ(b.e.plan.Z, c.Z) << c.z;
+        const std::string& texte = b.e.rapport.TexteRapport;
+        EXPECT_TRUE(Contient(texte, " Inclinaison gnomonique du plan : " + SexaDm(c.Z) + CrLf)) << c.z;
+        EXPECT_FALSE(NombreRate(texte)) << c.dg;
     }
 }
 
