@@ -2,6 +2,7 @@
 // seven dates and one chosen hour (or every hour from 3 h to 21 h).
 #include "graphics/families/tache_disque.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -52,18 +53,64 @@ private:
     std::vector<double> w_;
 };
 
+// The chord's direction is, up to rounding, that of the normal (cos m, q sin m)
+// of the small ellipse: w(m) = atan2(q sin m, cos m), increasing from 0 to 360
+// as m goes from 0 to 360, with the root m0 = atan2(sin t, q cos t). A pass of
+// the bisection whose midpoint is so far from m0 that w is surely more than
+// 1e-4 degree from t can neither stop the search nor be swayed by rounding:
+// w > t there exactly when the midpoint is past m0, and the chord need not be
+// computed. Only the passes near the root compute it.
+class RacineNormale {
+public:
+    RacineNormale(double t, double q) : q_(q) {
+        connue_ = t > 0 && t < 360 && q >= 1e-3 && q <= 1e3;
+        if (!connue_) return;
+        const SinusCosinus a = SinCosD(t);
+        // The library's arc tangent: it keeps its accuracy next to 90 degrees.
+        m0_ = Plier360(std::atan2(a.s, q * a.c) / DegRad);
+        const double s = SinCosD(m0_).s;
+        sin2_ = s * s;
+    }
+    // Whether w(m) is certainly farther than 1e-4 degree from t.
+    bool Loin(double m) const {
+        if (!connue_) return false;
+        // The root as computed is within far less than 1e-9 degree of the true one.
+        const double d = std::fabs(m - m0_) - 1e-9;
+        if (!(d > 0)) return false;
+        // dw/dm = q / (cos^2 + q^2 sin^2) is smallest, between m0 and m, where
+        // sin^2 is smallest (q < 1) or largest (q > 1); sin^2 moves by at
+        // most the angle in radians.
+        const double marge = d * (3.14159265358979323846 / 180) * 1.000001 + 1e-12;
+        double pente = 1;
+        if (q_ < 1) pente = q_ / (1 - (1 - q_ * q_) * std::max(0.0, sin2_ - marge));
+        else if (q_ > 1) pente = q_ / (1 + (q_ * q_ - 1) * std::min(1.0, sin2_ + marge));
+        // 1e-4 and a margin for the rounding of the chord's direction.
+        return d * pente * 0.999999 > 1.001e-4 + 1e-7;
+    }
+    double Racine() const { return m0_; }
+
+private:
+    double q_, m0_ = 0, sin2_ = 0;
+    bool connue_ = false;
+};
+
 NormaleToroide Normale(double t, double ajout, DirectionsConnues* connues, double q) {
     NormaleToroide r;
     if (t / 90 == std::floor(t / 90)) {
         r.m = t;
         r.w = t;
     } else {
+        const RacineNormale racine(t, q);
         double lo = 0, hi = 360, m = 180, w = 0;
         std::size_t noeud = 1;
         int n = 0;
         for (;;) {
             m = (lo + hi) / 2;
-            w = connues ? connues->Direction(noeud, m) : DirectionNormale(m, q);
+            const double mPasse = m;
+            // Far from the root, a direction on the right side, 1 degree away.
+            const bool loin = n < 10000 && racine.Loin(m);
+            if (loin) w = m > racine.Racine() ? t + 1 : t - 1;
+            else w = connues ? connues->Direction(noeud, m) : DirectionNormale(m, q);
             const double loAvant = lo, hiAvant = hi;
             if (w > t) hi = m;
             else lo = m;
@@ -81,6 +128,7 @@ NormaleToroide Normale(double t, double ajout, DirectionsConnues* connues, doubl
             if (lo == loAvant && hi == hiAvant) {
                 r.erreur = true;
                 n = 10001;
+                if (loin) w = DirectionNormale(mPasse, q);
                 break;
             }
         }
