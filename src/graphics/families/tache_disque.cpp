@@ -67,9 +67,10 @@ public:
         if (!connue_) return;
         const SinusCosinus a = SinCosD(t);
         // The library's arc tangent: it keeps its accuracy next to 90 degrees.
-        m0_ = Plier360(std::atan2(a.s, q * a.c) / DegRad);
-        const double s = SinCosD(m0_).s;
-        sin2_ = s * s;
+        const double y = a.s, x = q * a.c;
+        m0_ = Plier360(std::atan2(y, x) / DegRad);
+        sin2_ = y * y / (y * y + x * x);
+        penteMin_ = q < 1 ? q : 1 / q;
     }
     // Whether w(m) is certainly farther than 1e-4 degree from t.
     bool Loin(double m) const {
@@ -77,6 +78,8 @@ public:
         // The root as computed is within far less than 1e-9 degree of the true one.
         const double d = std::fabs(m - m0_) - 1e-9;
         if (!(d > 0)) return false;
+        // Far enough on the smallest slope of the whole ellipse.
+        if (d * penteMin_ * 0.999999 > Seuil) return true;
         // dw/dm = q / (cos^2 + q^2 sin^2) is smallest, between m0 and m, where
         // sin^2 is smallest (q < 1) or largest (q > 1); sin^2 moves by at
         // most the angle in radians.
@@ -84,13 +87,14 @@ public:
         double pente = 1;
         if (q_ < 1) pente = q_ / (1 - (1 - q_ * q_) * std::max(0.0, sin2_ - marge));
         else if (q_ > 1) pente = q_ / (1 + (q_ * q_ - 1) * std::min(1.0, sin2_ + marge));
-        // 1e-4 and a margin for the rounding of the chord's direction.
-        return d * pente * 0.999999 > 1.001e-4 + 1e-7;
+        return d * pente * 0.999999 > Seuil;
     }
     double Racine() const { return m0_; }
 
 private:
-    double q_, m0_ = 0, sin2_ = 0;
+    // 1e-4 and a margin for the rounding of the chord's direction.
+    static constexpr double Seuil = 1.001e-4 + 1e-7;
+    double q_, m0_ = 0, sin2_ = 0, penteMin_ = 1;
     bool connue_ = false;
 };
 
@@ -118,6 +122,8 @@ NormaleToroide Normale(double t, double ajout, DirectionsConnues* connues, doubl
             if (noeud < NoeudsConnus) noeud = 2 * noeud + (w > t ? 0 : 1);
             m = (lo + hi) / 2;
             ++n;
+            // A pass far from the root does not stop the search.
+            if (loin && n <= 10000 && (lo != loAvant || hi != hiAvant)) continue;
             if (n > 10000) {
                 r.erreur = true;
                 break;
