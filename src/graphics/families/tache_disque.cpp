@@ -3,7 +3,10 @@
 #include "graphics/families/tache_disque.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "core/dates_solaires.h"
@@ -151,6 +154,24 @@ NormaleToroide Normale(double t, double ajout, DirectionsConnues* connues, doubl
     return r;
 }
 
+// The texts of the angles of a loop, by their rank, made at the first loop
+// and made again for an angle that is not the same to the bit.
+class TextesAngles {
+public:
+    const std::string& Texte(std::size_t rang, double a) {
+        if (rang >= textes_.size()) textes_.resize(rang + 1, {std::nan(""), {}});
+        auto& [angle, texte] = textes_[rang];
+        if (std::bit_cast<std::uint64_t>(angle) != std::bit_cast<std::uint64_t>(a)) {
+            angle = a;
+            texte = ArrondiTexte(a, 0);
+        }
+        return texte;
+    }
+
+private:
+    std::vector<std::pair<double, std::string>> textes_;
+};
+
 }  // namespace
 
 NormaleToroide NormaleDePetiteEllipse(double t, double q, double ajout) { return Normale(t, ajout, nullptr, q); }
@@ -267,6 +288,10 @@ void Tache_Disque(Etat& e) {
         AjoutPointXY(e, x, y, couleur, style, largeur, g.TexteCom);
     };
     auto Valide = [&] { return e.point.EtatPoint.empty() && e.point.EtatJour.empty(); };
+    // The curves' angle texts, the same at every date and hour; the comment
+    // built in place.
+    TextesAngles angles;
+    std::string com;
 
     PourVariable(s.Lv, -90, 90, 30, [&] {
         DatLV(e, s.Lv);
@@ -290,12 +315,17 @@ void Tache_Disque(Etat& e) {
             // One closed curve of the parameter a from -5 to 360 (u, v of a).
             auto Courbe = [&](auto&& point, int couleur, int largeur, const std::string& libelle) {
                 int style = 5;
+                std::size_t k = 0;
                 BouclePour(-5.0, 360.0, 5.0, [&](double& a) {
+                    const std::size_t n = k++;
                     if (!Valide()) return true;
                     double u = 0, v = 0, X = 0, Y = 0;
                     point(a, u, v);
                     t.Placer(u, v, 3, X, Y);
-                    Rec(X, Y, couleur, style, largeur, libelle + date + ArrondiTexte(a, 0));
+                    com = libelle;
+                    com += date;
+                    com += angles.Texte(n, a);
+                    Rec(X, Y, couleur, style, largeur, com);
                     style = 0;
                     return true;
                 });
