@@ -154,22 +154,25 @@ NormaleToroide Normale(double t, double ajout, DirectionsConnues* connues, doubl
     return r;
 }
 
-// The texts of the angles of a loop, by their rank, made at the first loop
-// and made again for an angle that is not the same to the bit.
+// The texts of the angles of a loop (rounded to `decimales`), by their rank,
+// made at the first loop and made again for an angle that is not the same to
+// the bit.
 class TextesAngles {
 public:
+    explicit TextesAngles(int decimales) : decimales_(decimales) {}
     const std::string& Texte(std::size_t rang, double a) {
         if (rang >= textes_.size()) textes_.resize(rang + 1, {std::nan(""), {}});
         auto& [angle, texte] = textes_[rang];
         if (std::bit_cast<std::uint64_t>(angle) != std::bit_cast<std::uint64_t>(a)) {
             angle = a;
-            texte = ArrondiTexte(a, 0);
+            texte = ArrondiTexte(a, decimales_);
         }
         return texte;
     }
 
 private:
     std::vector<std::pair<double, std::string>> textes_;
+    int decimales_;
 };
 
 }  // namespace
@@ -222,6 +225,8 @@ void TracerToroides(Etat& e, const TacheLocale& t, double pas, double ajout, int
     // written (the conversion leaves its part texts in the state then).
     std::string soleil;
     std::string& com = e.graphismes.TexteCom;
+    // The directions' texts, the same for every spot drawn with the same step.
+    thread_local TextesAngles directions(2);
     for (int passe = 1; passe <= 2; ++passe) {
         const std::string libelle = passe == 1 ? "@ Toroïde externe " : "@ @Toroïde interne ";
         std::size_t k = 0;
@@ -245,7 +250,12 @@ void TracerToroides(Etat& e, const TacheLocale& t, double pas, double ajout, int
                 soleil = Tab + heure + Tab + SexaDms(e, Réfraction_pour_h_vraie(s.ha)) + Tab + ArrondiTexte(s.De, 3) +
                          Tab + " i_cercle ";
             if (i >= fins.size()) fins.resize(i + 1);
-            if (fins[i].empty()) fins[i] = ArrondiTexte(dir, 2) + Tab + " tB " + ArrondiTexte(n.m, 2);
+            if (fins[i].empty()) {
+                fins[i] = directions.Texte(i, dir);
+                fins[i] += Tab;
+                fins[i] += " tB ";
+                fins[i] += ArrondiTexte(n.m, 2);
+            }
             com = libelle;
             com += soleil;
             com += fins[i];
@@ -290,7 +300,7 @@ void Tache_Disque(Etat& e) {
     auto Valide = [&] { return e.point.EtatPoint.empty() && e.point.EtatJour.empty(); };
     // The curves' angle texts, the same at every date and hour; the comment
     // built in place.
-    TextesAngles angles;
+    TextesAngles angles(0);
     std::string com;
 
     PourVariable(s.Lv, -90, 90, 30, [&] {

@@ -210,25 +210,26 @@ void CasDeFormule(Etat& e, const CasFormule& c, double r, double aH0) {
             }
             e.point.Xk = *X;
             e.point.Yk = *Y;
-            const std::string Xt = ArrondiTexte(*X, 3) + std::string(static_cast<std::size_t>(c.blancs), ' ');
-            const std::string Yt = ArrondiTexte(*Y, 3);
+            // The coordinates' texts of the table, made only for its rows.
+            const auto Xt = [&] { return ArrondiTexte(*X, 3) + std::string(static_cast<std::size_t>(c.blancs), ' '); };
+            const auto Yt = [&] { return ArrondiTexte(*Y, 3); };
             switch (c.numero) {
                 case 2:
                     if (s.Lv == -90 && Multiple(E, 90))
-                        R += ArrondiTexte(C, 1) + Tab + Xt + Tab + Yt + "   De = " + ArrondiTexte(s.De, 3) +
+                        R += ArrondiTexte(C, 1) + Tab + Xt() + Tab + Yt() + "   De = " + ArrondiTexte(s.De, 3) +
                              "   az = " + ArrondiTexte(s.Az, 3) + "   ha+r.at = " + ArrondiTexte(s.ha, 3) +
                              "   da= " + ArrondiTexte(B, 3) + CrLf;
                     break;
                 case 3:
                     if (s.Lv == 90 && Multiple(E, 45))
-                        R += "AlphaPrim = " + Tab + ArrondiTexte(C, 1) + Tab + Xt + Tab + Yt + Tab + "Ah = " +
+                        R += "AlphaPrim = " + Tab + ArrondiTexte(C, 1) + Tab + Xt() + Tab + Yt() + Tab + "Ah = " +
                              SexaDm(e, s.aH) + Tab + "De = " + SexaDms(e, s.De) + CrLf;
                     break;
                 default: {
                     const double lv = c.numero == 31 ? 90 : c.numero == 4 ? -90 : 0;
                     const double n = c.numero == 31 ? 45 : 60;
                     if (s.Lv == lv && Multiple(E, n)) {
-                        R += "AlphaPrim = " + Tab + ArrondiTexte(C, 1) + Tab + Xt + Tab + Yt + Tab + "Ah = " +
+                        R += "AlphaPrim = " + Tab + ArrondiTexte(C, 1) + Tab + Xt() + Tab + Yt() + Tab + "Ah = " +
                              SexaDm(e, s.aH);
                         if (c.numero == 41 || c.numero == 5) R += Tab + "De = " + SexaDm(e, s.De);
                         R += CrLf;
