@@ -86,6 +86,12 @@ int Case(double w) {
     return -1;
 }
 
+// What DatLV keeps of a year between two searches.
+struct AnneeDeRecherche {
+    bool valide = false;
+    double An = 0, lambda0 = 0, Pfin = 0;
+};
+
 }  // namespace
 
 bool DatLV(Etat& e, double L) {
@@ -93,13 +99,25 @@ bool DatLV(Etat& e, double L) {
     const double He = i.He, Jo = i.Jo, Mo = i.Mo, An = i.An;
     const double Lcible = L;
 
+    // The Sun's longitude at the start of the year, and the longitude it has
+    // travelled by the year's end, depend on the year alone: they are kept
+    // for the next search in the same year, where the search leaves nothing
+    // else behind (no call counted, no explanation, no lunar nutation) and
+    // the year's obliquity is already set. The Sun that their computation
+    // leaves is then set again by the search, unless the longitude is not
+    // reached: the year's end is computed again for that case below.
+    const bool memoire = e.noyau.CompterAppels == 0 && !ExemplesChiffres(e) && e.noyau.ModePrecis != -1;
+    thread_local AnneeDeRecherche annee;
+    const bool connue = memoire && annee.valide && annee.An == i.An && e.noyau.AnObliquite &&
+                        *e.noyau.AnObliquite == i.An;
+
     i.Jo = 1;
     i.Mo = 1;
     i.He = 0;
     JourJulien(e);
     const double debut = i.Jj - 2451545;
-    Ephemerides(e);
-    const double lambda0 = e.astre.Lvs;
+    if (!connue) Ephemerides(e);
+    const double lambda0 = connue ? annee.lambda0 : e.astre.Lvs;
     double delta = 360 - lambda0 + L;
     delta = delta - std::floor(delta / 360) * 360;
 
@@ -127,20 +145,64 @@ bool DatLV(Etat& e, double L) {
         return moyen + ecart;
     };
 
-    bool trouve = Parcouru(finAnnee) >= delta;
+    double Pfin = 0;
+    if (connue) {
+        Pfin = annee.Pfin;
+    } else {
+        Pfin = Parcouru(finAnnee);
+        if (memoire) annee = {true, i.An, lambda0, Pfin};
+    }
+    bool trouve = Pfin >= delta;
     double mid = finAnnee;
     if (trouve) {
         // The bracket narrowed on the Sun's speed, unless it misses the target
         // (the turn of the year, remote centuries, 1582): then the whole year.
         double lo = std::max(debut, debut + delta - 2);
         double hi = std::min(finAnnee, debut + delta * 366 / 360 + 2);
-        if (i.An == 1582 || !(lo < hi && Parcouru(lo) <= delta && Parcouru(hi) >= delta)) {
+        double Plo = 0, Phi = 0;
+        bool etroit = i.An != 1582 && lo < hi;
+        if (etroit) {
+            Plo = Parcouru(lo);
+            etroit = Plo <= delta;
+        }
+        if (etroit) {
+            Phi = Parcouru(hi);
+            etroit = Phi >= delta;
+        }
+        if (!etroit) {
             lo = debut;
             hi = finAnnee;
         }
+        // Within the narrowed bracket the longitude travelled is a smooth
+        // function of the day, whose second derivative (the Sun's speed
+        // changing with its anomaly) stays far below 2e-3 degree per day per
+        // day: between two days where it was computed, it is known to within
+        // 1e-3 (t - a) (b - t). A midpoint where that leaves no doubt on which
+        // side of the target it falls is not computed; the last one always
+        // is, for the Sun it leaves. Only where the search leaves nothing else
+        // behind (no call counted, no explanation, no lunar nutation).
+        const bool estimer = etroit && e.noyau.CompterAppels == 0 && !ExemplesChiffres(e) && e.noyau.ModePrecis != -1;
+        double a = lo, Pa = Plo, b = hi, Pb = Phi;
         for (int tour = 0; tour <= 100; ++tour) {
             mid = (lo + hi) / 2;
-            if (delta <= Parcouru(mid)) hi = mid;
+            const double pas = 1.0 / 24 / 60;
+            const bool dernier = std::fabs(mid - lo) < pas || std::fabs(hi - mid) < pas;
+            bool atteint = false;
+            bool connu = false;
+            if (estimer && !dernier && a < mid && mid < b) {
+                const double interpole = Pa + (Pb - Pa) * ((mid - a) / (b - a));
+                const double ecart = 1e-3 * (mid - a) * (b - mid) + 1e-7;
+                if (interpole - ecart >= delta) connu = atteint = true;
+                else if (interpole + ecart < delta) connu = true;
+            }
+            if (!connu) {
+                const double P = Parcouru(mid);
+                atteint = delta <= P;
+                // The nearest days computed on each side of the target.
+                if (atteint) { b = mid; Pb = P; }
+                else { a = mid; Pa = P; }
+            }
+            if (atteint) hi = mid;
             else lo = mid;
             if (std::fabs(hi - lo) < 1.0 / 24 / 60) break;
         }

@@ -1,6 +1,7 @@
 #include "graphics/etude_angles_horaires.h"
 
 #include <cmath>
+#include <string>
 
 #include "core/calendrier.h"
 #include "core/dates_solaires.h"
@@ -89,6 +90,25 @@ void Oeilleton(Etat& e) {
     t.He = BouclePour<double>(sys->debut, sys->fin, 1, [&](double he) {
         t.He = he;
         Polyligne ligne;
+        // The hour's text, the same for every point of the curve, with the
+        // part texts its conversion leaves (the comment's last conversion).
+        std::string heure;
+        TexteDiffere deg, min, sec;
+        bool heureFaite = false;
+        auto Heure = [&] {
+            if (!heureFaite) {
+                heure = SexaHm(e, he);
+                deg = e.noyau.SexaDeg;
+                min = e.noyau.SexaMin;
+                sec = e.noyau.SexaSec;
+                heureFaite = true;
+            }
+        };
+        auto RendreHeure = [&] {
+            e.noyau.SexaDeg = deg;
+            e.noyau.SexaMin = min;
+            e.noyau.SexaSec = sec;
+        };
         t.Mo = BouclePour<double>(1, 12, 1, [&](double mo) {
             t.Mo = mo;
             t.Jo = BouclePour<double>(1, 26, 5, [&](double jo) {
@@ -145,13 +165,24 @@ void Oeilleton(Etat& e) {
                 if (!PointValide(e)) {
                     // Not drawn: no comment, but the part texts of its hour
                     // conversion (the last one the comment makes) are left.
-                    SexaHm(e, he);
+                    Heure();
+                    RendreHeure();
                     ligne.PointCourant(e, couleur, he == 12 ? 2 : 1, {}, {});
                     return true;
                 }
-                const std::string com = e.graphismes.LibelleLigne + SexaHm(e, he) + sys->label + "  Az :" +
-                                        SexaDm(e, s.Az) + "   h :" + SexaDm(e, s.ha) + "   De :" + SexaDm(e, s.De) +
-                                        "   aH  :" + SexaDm(e, s.aH);
+                Heure();
+                std::string com = e.graphismes.LibelleLigne;
+                com += heure;
+                com += sys->label;
+                com += "  Az :";
+                com += SexaDm(s.Az);
+                com += "   h :";
+                com += SexaDm(s.ha);
+                com += "   De :";
+                com += SexaDm(s.De);
+                com += "   aH  :";
+                com += SexaDm(s.aH);
+                RendreHeure();
                 ligne.PointCourant(e, couleur, he == 12 ? 2 : 1, com, com);
                 return true;
             });

@@ -2,7 +2,11 @@
 // seven dates and one chosen hour (or every hour from 3 h to 21 h).
 #include "graphics/families/tache_disque.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "core/dates_solaires.h"
@@ -52,18 +56,68 @@ private:
     std::vector<double> w_;
 };
 
+// The chord's direction is, up to rounding, that of the normal (cos m, q sin m)
+// of the small ellipse: w(m) = atan2(q sin m, cos m), increasing from 0 to 360
+// as m goes from 0 to 360, with the root m0 = atan2(sin t, q cos t). A pass of
+// the bisection whose midpoint is so far from m0 that w is surely more than
+// 1e-4 degree from t can neither stop the search nor be swayed by rounding:
+// w > t there exactly when the midpoint is past m0, and the chord need not be
+// computed. Only the passes near the root compute it.
+class RacineNormale {
+public:
+    RacineNormale(double t, double q) : q_(q) {
+        connue_ = t > 0 && t < 360 && q >= 1e-3 && q <= 1e3;
+        if (!connue_) return;
+        const SinusCosinus a = SinCosD(t);
+        // The library's arc tangent: it keeps its accuracy next to 90 degrees.
+        const double y = a.s, x = q * a.c;
+        m0_ = Plier360(std::atan2(y, x) / DegRad);
+        sin2_ = y * y / (y * y + x * x);
+        penteMin_ = q < 1 ? q : 1 / q;
+    }
+    // Whether w(m) is certainly farther than 1e-4 degree from t.
+    bool Loin(double m) const {
+        if (!connue_) return false;
+        // The root as computed is within far less than 1e-9 degree of the true one.
+        const double d = std::fabs(m - m0_) - 1e-9;
+        if (!(d > 0)) return false;
+        // Far enough on the smallest slope of the whole ellipse.
+        if (d * penteMin_ * 0.999999 > Seuil) return true;
+        // dw/dm = q / (cos^2 + q^2 sin^2) is smallest, between m0 and m, where
+        // sin^2 is smallest (q < 1) or largest (q > 1); sin^2 moves by at
+        // most the angle in radians.
+        const double marge = d * (3.14159265358979323846 / 180) * 1.000001 + 1e-12;
+        double pente = 1;
+        if (q_ < 1) pente = q_ / (1 - (1 - q_ * q_) * std::max(0.0, sin2_ - marge));
+        else if (q_ > 1) pente = q_ / (1 + (q_ * q_ - 1) * std::min(1.0, sin2_ + marge));
+        return d * pente * 0.999999 > Seuil;
+    }
+    double Racine() const { return m0_; }
+
+private:
+    // 1e-4 and a margin for the rounding of the chord's direction.
+    static constexpr double Seuil = 1.001e-4 + 1e-7;
+    double q_, m0_ = 0, sin2_ = 0, penteMin_ = 1;
+    bool connue_ = false;
+};
+
 NormaleToroide Normale(double t, double ajout, DirectionsConnues* connues, double q) {
     NormaleToroide r;
     if (t / 90 == std::floor(t / 90)) {
         r.m = t;
         r.w = t;
     } else {
+        const RacineNormale racine(t, q);
         double lo = 0, hi = 360, m = 180, w = 0;
         std::size_t noeud = 1;
         int n = 0;
         for (;;) {
             m = (lo + hi) / 2;
-            w = connues ? connues->Direction(noeud, m) : DirectionNormale(m, q);
+            const double mPasse = m;
+            // Far from the root, a direction on the right side, 1 degree away.
+            const bool loin = n < 10000 && racine.Loin(m);
+            if (loin) w = m > racine.Racine() ? t + 1 : t - 1;
+            else w = connues ? connues->Direction(noeud, m) : DirectionNormale(m, q);
             const double loAvant = lo, hiAvant = hi;
             if (w > t) hi = m;
             else lo = m;
@@ -71,6 +125,8 @@ NormaleToroide Normale(double t, double ajout, DirectionsConnues* connues, doubl
             if (noeud < NoeudsConnus) noeud = 2 * noeud + (w > t ? 0 : 1);
             m = (lo + hi) / 2;
             ++n;
+            // A pass far from the root does not stop the search.
+            if (loin && n <= 10000 && (lo != loAvant || hi != hiAvant)) continue;
             if (n > 10000) {
                 r.erreur = true;
                 break;
@@ -81,6 +137,7 @@ NormaleToroide Normale(double t, double ajout, DirectionsConnues* connues, doubl
             if (lo == loAvant && hi == hiAvant) {
                 r.erreur = true;
                 n = 10001;
+                if (loin) w = DirectionNormale(mPasse, q);
                 break;
             }
         }
@@ -96,6 +153,27 @@ NormaleToroide Normale(double t, double ajout, DirectionsConnues* connues, doubl
     r.divergence = !(std::fabs(r.m - mB) <= 1);
     return r;
 }
+
+// The texts of the angles of a loop (rounded to `decimales`), by their rank,
+// made at the first loop and made again for an angle that is not the same to
+// the bit.
+class TextesAngles {
+public:
+    explicit TextesAngles(int decimales) : decimales_(decimales) {}
+    const std::string& Texte(std::size_t rang, double a) {
+        if (rang >= textes_.size()) textes_.resize(rang + 1, {std::nan(""), {}});
+        auto& [angle, texte] = textes_[rang];
+        if (std::bit_cast<std::uint64_t>(angle) != std::bit_cast<std::uint64_t>(a)) {
+            angle = a;
+            texte = ArrondiTexte(a, decimales_);
+        }
+        return texte;
+    }
+
+private:
+    std::vector<std::pair<double, std::string>> textes_;
+    int decimales_;
+};
 
 }  // namespace
 
@@ -147,6 +225,8 @@ void TracerToroides(Etat& e, const TacheLocale& t, double pas, double ajout, int
     // written (the conversion leaves its part texts in the state then).
     std::string soleil;
     std::string& com = e.graphismes.TexteCom;
+    // The directions' texts, the same for every spot drawn with the same step.
+    thread_local TextesAngles directions(2);
     for (int passe = 1; passe <= 2; ++passe) {
         const std::string libelle = passe == 1 ? "@ Toroïde externe " : "@ @Toroïde interne ";
         std::size_t k = 0;
@@ -170,7 +250,12 @@ void TracerToroides(Etat& e, const TacheLocale& t, double pas, double ajout, int
                 soleil = Tab + heure + Tab + SexaDms(e, Réfraction_pour_h_vraie(s.ha)) + Tab + ArrondiTexte(s.De, 3) +
                          Tab + " i_cercle ";
             if (i >= fins.size()) fins.resize(i + 1);
-            if (fins[i].empty()) fins[i] = ArrondiTexte(dir, 2) + Tab + " tB " + ArrondiTexte(n.m, 2);
+            if (fins[i].empty()) {
+                fins[i] = directions.Texte(i, dir);
+                fins[i] += Tab;
+                fins[i] += " tB ";
+                fins[i] += ArrondiTexte(n.m, 2);
+            }
             com = libelle;
             com += soleil;
             com += fins[i];
@@ -213,6 +298,10 @@ void Tache_Disque(Etat& e) {
         AjoutPointXY(e, x, y, couleur, style, largeur, g.TexteCom);
     };
     auto Valide = [&] { return e.point.EtatPoint.empty() && e.point.EtatJour.empty(); };
+    // The curves' angle texts, the same at every date and hour; the comment
+    // built in place.
+    TextesAngles angles(0);
+    std::string com;
 
     PourVariable(s.Lv, -90, 90, 30, [&] {
         DatLV(e, s.Lv);
@@ -236,12 +325,17 @@ void Tache_Disque(Etat& e) {
             // One closed curve of the parameter a from -5 to 360 (u, v of a).
             auto Courbe = [&](auto&& point, int couleur, int largeur, const std::string& libelle) {
                 int style = 5;
+                std::size_t k = 0;
                 BouclePour(-5.0, 360.0, 5.0, [&](double& a) {
+                    const std::size_t n = k++;
                     if (!Valide()) return true;
                     double u = 0, v = 0, X = 0, Y = 0;
                     point(a, u, v);
                     t.Placer(u, v, 3, X, Y);
-                    Rec(X, Y, couleur, style, largeur, libelle + date + ArrondiTexte(a, 0));
+                    com = libelle;
+                    com += date;
+                    com += angles.Texte(n, a);
+                    Rec(X, Y, couleur, style, largeur, com);
                     style = 0;
                     return true;
                 });

@@ -1,7 +1,9 @@
 // Graphism 5162: the light spot of a circular eyelet at one hour, for seven
 // dates: on request the reference toroids, then one formula case for an
 // eyelet in a given position, with a table of sample values.
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -73,6 +75,38 @@ struct CasFormule {
     int blancs = 4;
 };
 
+// The comment's part after the angle, the hour and the declination, the same
+// for every point of one date: made at its first point, and given back with
+// the part texts its conversions left, as long as the hour and declination
+// are the same to the bit.
+class FinCommentaire {
+public:
+    bool Pour(double h, double De) const {
+        return fait_ && std::bit_cast<std::uint64_t>(h) == std::bit_cast<std::uint64_t>(h_) &&
+               std::bit_cast<std::uint64_t>(De) == std::bit_cast<std::uint64_t>(De_);
+    }
+    void Garder(const Etat& e, double h, double De, std::string t) {
+        fait_ = true;
+        h_ = h;
+        De_ = De;
+        texte = std::move(t);
+        deg_ = e.noyau.SexaDeg;
+        min_ = e.noyau.SexaMin;
+        sec_ = e.noyau.SexaSec;
+    }
+    void Rendre(Etat& e) const {
+        e.noyau.SexaDeg = deg_;
+        e.noyau.SexaMin = min_;
+        e.noyau.SexaSec = sec_;
+    }
+    std::string texte;
+
+private:
+    bool fait_ = false;
+    double h_ = 0, De_ = 0;
+    TexteDiffere deg_, min_, sec_;
+};
+
 }  // namespace
 
 std::string ListeFormulaires(double Z) {
@@ -100,6 +134,7 @@ void CasDeFormule(Etat& e, const CasFormule& c, double r, double aH0) {
     const EtatPlan& p = e.plan;
     const double U = e.dimensions.Unite, Rr = r * U;
     std::string R = c.texteDebut;
+    FinCommentaire fin;
     PourVariable(s.Lv, -90, 90, 30, [&] {
         DatLV(e, s.Lv);
         const double sd = s.SemidiametersD;
@@ -175,25 +210,26 @@ void CasDeFormule(Etat& e, const CasFormule& c, double r, double aH0) {
             }
             e.point.Xk = *X;
             e.point.Yk = *Y;
-            const std::string Xt = ArrondiTexte(*X, 3) + std::string(static_cast<std::size_t>(c.blancs), ' ');
-            const std::string Yt = ArrondiTexte(*Y, 3);
+            // The coordinates' texts of the table, made only for its rows.
+            const auto Xt = [&] { return ArrondiTexte(*X, 3) + std::string(static_cast<std::size_t>(c.blancs), ' '); };
+            const auto Yt = [&] { return ArrondiTexte(*Y, 3); };
             switch (c.numero) {
                 case 2:
                     if (s.Lv == -90 && Multiple(E, 90))
-                        R += ArrondiTexte(C, 1) + Tab + Xt + Tab + Yt + "   De = " + ArrondiTexte(s.De, 3) +
+                        R += ArrondiTexte(C, 1) + Tab + Xt() + Tab + Yt() + "   De = " + ArrondiTexte(s.De, 3) +
                              "   az = " + ArrondiTexte(s.Az, 3) + "   ha+r.at = " + ArrondiTexte(s.ha, 3) +
                              "   da= " + ArrondiTexte(B, 3) + CrLf;
                     break;
                 case 3:
                     if (s.Lv == 90 && Multiple(E, 45))
-                        R += "AlphaPrim = " + Tab + ArrondiTexte(C, 1) + Tab + Xt + Tab + Yt + Tab + "Ah = " +
+                        R += "AlphaPrim = " + Tab + ArrondiTexte(C, 1) + Tab + Xt() + Tab + Yt() + Tab + "Ah = " +
                              SexaDm(e, s.aH) + Tab + "De = " + SexaDms(e, s.De) + CrLf;
                     break;
                 default: {
                     const double lv = c.numero == 31 ? 90 : c.numero == 4 ? -90 : 0;
                     const double n = c.numero == 31 ? 45 : 60;
                     if (s.Lv == lv && Multiple(E, n)) {
-                        R += "AlphaPrim = " + Tab + ArrondiTexte(C, 1) + Tab + Xt + Tab + Yt + Tab + "Ah = " +
+                        R += "AlphaPrim = " + Tab + ArrondiTexte(C, 1) + Tab + Xt() + Tab + Yt() + Tab + "Ah = " +
                              SexaDm(e, s.aH);
                         if (c.numero == 41 || c.numero == 5) R += Tab + "De = " + SexaDm(e, s.De);
                         R += CrLf;
@@ -202,8 +238,16 @@ void CasDeFormule(Etat& e, const CasFormule& c, double r, double aH0) {
                 }
             }
             if (!e.point.EtatPoint.empty() || !e.point.EtatJour.empty()) return true;
-            std::string com = " AlphaPrim =" + ArrondiTexte(C, 1) + "          H vr = " + SexaHm(e, 12 + s.aH / 15) +
-                              "           De = " + SexaDms(e, s.De);
+            const std::string angle = " AlphaPrim =" + ArrondiTexte(C, 1);
+            std::string com;
+            if (fin.Pour(12 + s.aH / 15, s.De)) {
+                com = angle + fin.texte;
+                fin.Rendre(e);
+            } else {
+                com = " AlphaPrim =" + ArrondiTexte(C, 1) + "          H vr = " + SexaHm(e, 12 + s.aH / 15) +
+                      "           De = " + SexaDms(e, s.De);
+                fin.Garder(e, 12 + s.aH / 15, s.De, com.substr(angle.size()));
+            }
             if (c.numero == 2) com += "  " + TexteNombre(theta);
             e.graphismes.TexteCom = com;
             double x = Arrondi(*X, 3);
