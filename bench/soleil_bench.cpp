@@ -14,15 +14,20 @@
 
 namespace {
 
-// One position per iteration, the hour moving on by 0.01 h so that no two
-// iterations compute the same instant; `avecRefraction` is -1 or 0.
-void MesurerPositionDuSoleil(benchmark::State& etat, int avecRefraction) {
-    Etat e;
+// Paris on the day of the summer solstice of 2026.
+void ParisAuSolstice(Etat& e) {
     e.lieu.Phi = 48.83;
     e.lieu.Lg = -2.33;
     e.instant.An = 2026;
     e.instant.Mo = 6;
     e.instant.Jo = 21;
+}
+
+// One position per iteration, the hour moving on by 0.01 h so that no two
+// iterations compute the same instant; `avecRefraction` is -1 or 0.
+void MesurerPositionDuSoleil(benchmark::State& etat, int avecRefraction) {
+    Etat e;
+    ParisAuSolstice(e);
     e.noyau.AvecRefraction = avecRefraction;
     double heure = 0;
     for (auto _ : etat) {
@@ -53,11 +58,7 @@ BENCHMARK(PositionDuSoleilAvecRefraction);
 // for the same instants as above, and nothing else.
 void PlancherPositionDuSoleil(benchmark::State& etat) {
     Etat e;
-    e.lieu.Phi = 48.83;
-    e.lieu.Lg = -2.33;
-    e.instant.An = 2026;
-    e.instant.Mo = 6;
-    e.instant.Jo = 21;
+    ParisAuSolstice(e);
     struct Arguments { double Mm, Noe, Mv, Lvs, De, aH, sinDe, sinHa, yAz, xAz; };
     std::vector<Arguments> args;
     for (double heure = 0; heure < 24; heure += 0.01) {

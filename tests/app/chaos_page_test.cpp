@@ -155,18 +155,8 @@ struct Programme {
 
     Programme() {
         pages.Quitter = [this] { ++quitte; };
-        t.horloge.utc = {2026, 12, 12, 10, 30, 0};
-        t.horloge.local = {2026, 12, 12, 11, 30, 0};
         t.horloge.secondes = 41400;
-        AdresseSurDisqueDur(e);
-        e.lieu.Lieu = "Paris";
-        e.lieu.Phi = 48 + 50.0 / 60;
-        e.lieu.Lg = -(2 + 20.23 / 60);
-        e.cadran.Typca = 700;
-        e.plan.Dg = -28;
-        e.plan.Z = 90;
-        e.dimensions.Nom_Unite = "Longueur du style droit.";
-        Parametres_Ecrire(e);
+        banc::ReglageDeParis(t);
         EcrireTout(Fichier_Mes_Lieux(e), LieuxInitiaux());
         EnregistrerGeometrieCadran(e);
         EnregistrerGraphismes(e);
