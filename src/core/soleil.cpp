@@ -11,6 +11,7 @@
 #include "core/textes.h"
 #include "core/calendrier.h"
 #include "core/trigo.h"
+#include "core/versions_processeur.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ void ObliquitéDeLécliptique(Etat& e) {
     CompterAppel(e, Compteur::Obliquite, "Obliquité De L écliptique ");
 }
 
-void Ephemerides(Etat& e) {
+VERSIONS_PROCESSEUR void Ephemerides(Etat& e) {
     EtatInstant& i = e.instant;
     EtatAstre& s = e.astre;
     const double T1 = i.T1;
