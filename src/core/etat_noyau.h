@@ -74,8 +74,9 @@ struct EtatNoyau {
     double Al = 0;           // altitude circle of the semi-diurnal arc
     // Year for which the ephemeris last evaluated the obliquity (none at start).
     std::optional<double> AnObliquite;
-    // Sine and cosine of the obliquity and of the latitude, kept between calls.
-    SinCosMemorise TrigoObliquite, TrigoLatitude;
+    // Sine and cosine of the obliquity, the latitude and the dial plane's
+    // inclination, kept between calls.
+    SinCosMemorise TrigoObliquite, TrigoLatitude, TrigoInclinaison;
     // Line option of page 6: -1 when hour lines go on through the night, so
     // that no point is marked as night.
     int HeuresAllongeesNuit = 0;

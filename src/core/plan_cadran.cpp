@@ -113,7 +113,7 @@ void Angles_YGK_Et_GKS(Etat& e) {
     if (ArrondiPair(s.ha * 1000) == 0) s.ha = 1e-7;
     const double A = s.Az - Dg;
     // Each sine and cosine once: the same values as the formulas below call for.
-    const SinusCosinus h{sinD(s.ha), cosD(s.ha)}, a{sinD(A), cosD(A)}, z{sinD(Z), cosD(Z)};
+    const SinusCosinus h = SinCosD(s.ha), a = SinCosD(A), z = n.TrigoInclinaison(Z);
     n.Si = h.c * a.s;
     n.Co = z.s * h.s - z.c * h.c * a.c;
     s.Ygk = Atan2D(n.Si, n.Co);
@@ -155,8 +155,9 @@ void Angle_YCK(Etat& e) {
     // taken 1e-7 degree above it, a very distant but finite point.
     double t = tanD(s.GKS);
     if (t == 0) t = tanD(1e-7);
-    e.point.Xk = sinD(s.Ygk) / t;
-    e.point.Yk = -cosD(s.Ygk) / t;
+    const SinusCosinus y = SinCosD(s.Ygk);
+    e.point.Xk = y.s / t;
+    e.point.Yk = -y.c / t;
     const double dx = e.point.Xk - e.plan.Xc;
     const double dy = e.point.Yk - e.plan.Yc;
     s.DistCK = std::sqrt(dx * dx + dy * dy);

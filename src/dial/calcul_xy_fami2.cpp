@@ -35,8 +35,9 @@ void BouleDuStyleDroit(Etat& e) {
     EtatPoint& p = e.point;
     const double R = 1 / tanD(e.astre.GKS);
     p.Rayon_Point = FiniOuZero(R);
-    p.Xk = sinD(e.astre.Ygk) * R;
-    p.Yk = -cosD(e.astre.Ygk) * R;
+    const SinusCosinus y = SinCosD(e.astre.Ygk);
+    p.Xk = y.s * R;
+    p.Yk = -y.c * R;
 }
 
 // Polar dial whose style is a cycloid: a point of the hour line, marked "QQ"
