@@ -106,7 +106,7 @@ bool DatLV(Etat& e, double L) {
     // the year's obliquity is already set. The Sun that their computation
     // leaves is then set again by the search, unless the longitude is not
     // reached: the year's end is computed again for that case below.
-    const bool memoire = e.noyau.CompterAppels == 0 && !ExemplesChiffres(e) && e.noyau.ModePrecis != -1;
+    const bool memoire = SoleilReutilisable(e);
     thread_local AnneeDeRecherche annee;
     const bool connue = memoire && annee.valide && annee.An == i.An && e.noyau.AnObliquite &&
                         *e.noyau.AnObliquite == i.An;
@@ -181,7 +181,7 @@ bool DatLV(Etat& e, double L) {
         // side of the target it falls is not computed; the last one always
         // is, for the Sun it leaves. Only where the search leaves nothing else
         // behind (no call counted, no explanation, no lunar nutation).
-        const bool estimer = etroit && e.noyau.CompterAppels == 0 && !ExemplesChiffres(e) && e.noyau.ModePrecis != -1;
+        const bool estimer = etroit && memoire;
         double a = lo, Pa = Plo, b = hi, Pb = Phi;
         for (int tour = 0; tour <= 100; ++tour) {
             mid = (lo + hi) / 2;

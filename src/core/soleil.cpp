@@ -193,6 +193,10 @@ VERSIONS_PROCESSEUR void Ephemerides(Etat& e) {
     CompterAppel(e, Compteur::Ephemerides, "Ephemerides ");
 }
 
+bool SoleilReutilisable(const Etat& e) {
+    return e.noyau.CompterAppels == 0 && !ExemplesChiffres(e) && e.noyau.ModePrecis != -1;
+}
+
 void Nutation_Longitude(Etat& e) {
     EtatInstant& i = e.instant;
     const double Om = Reduire(125.04452 - 1934.136261 * i.T1 + 0.0020708 * i.T2 + i.T3 / 450000, 360);

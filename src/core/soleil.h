@@ -33,6 +33,11 @@ void Ephemerides(Etat& e);
 // Sun's mean anomaly of the lunar theory in Mm, and T2 to T4 at 0 when |T1| > 17.
 void Nutation_Longitude(Etat& e);
 
+// True when a Sun computed earlier for the same instant may stand for a new
+// computation: no call is counted, nothing is explained, and the ephemeris
+// depends on the instant alone (no lunar nutation).
+bool SoleilReutilisable(const Etat& e);
+
 // Lm0: the Sun's mean longitude at noon UT of day 0 of January of the year;
 // every other value is left as for the instant.
 void LmSolZéroJanvier(Etat& e);

@@ -146,7 +146,7 @@ void Huits_Par_Longitude(Etat& e) {
     l.styleTrace = decale ? 2 : 0;
     // The dates are kept only where DatLV leaves nothing else behind: no call
     // counted, no explanation written, no lunar nutation computed.
-    const bool garder = e.noyau.CompterAppels == 0 && !ExemplesChiffres(e) && e.noyau.ModePrecis != -1;
+    const bool garder = SoleilReutilisable(e);
     std::vector<DateDeLongitude> dates;
     HeureDuHuit heure;
     PourVariable(i.He, heures.premiere, heures.derniere, 1, [&] {
@@ -231,7 +231,7 @@ void Huits_Par_Date(Etat& e) {
     LigneOmbre l;
     // The Sun of each date is computed for the first hour only, as in
     // Huits_Par_Longitude.
-    const bool garder = e.noyau.CompterAppels == 0 && !ExemplesChiffres(e) && e.noyau.ModePrecis != -1;
+    const bool garder = SoleilReutilisable(e);
     std::vector<DateDeLongitude> dates;
     HeureDuHuit heure;
     BouclePour(heures.premiere, heures.derniere, 1.0, [&](double& h) {
