@@ -93,4 +93,51 @@ void PlancherPositionDuSoleil(benchmark::State& etat) {
 }
 BENCHMARK(PlancherPositionDuSoleil);
 
+// The same library calls, each given an argument that waits for the results
+// it waits for in the chain (the longitude for the mean anomaly's sine, the
+// hour angle for the right ascension, the azimuth and altitude for the
+// declination and the hour angle): the latency that no reordering of the
+// arithmetic around them can hide.
+void PlancherEnChainePositionDuSoleil(benchmark::State& etat) {
+    Etat e;
+    ParisAuSolstice(e);
+    struct Arguments { double Mm, Noe, Mv, Lvs, De, aH, sinDe, sinHa, yAz, xAz; };
+    std::vector<Arguments> args;
+    for (double heure = 0; heure < 24; heure += 0.01) {
+        e.instant.He = heure;
+        JourJulien(e);
+        Ephemerides(e);
+        TP_et_AngleHoraire(e);
+        Azimut_et_hauteur(e);
+        const double T1 = e.instant.T1;
+        const double Noe = 125.045 - 1934.136261 * T1;
+        const double r = DegRad;
+        args.push_back({e.astre.Mm * r, Noe * r, e.astre.Mv * r, e.astre.Lvs * r, e.astre.De * r, e.astre.aH * r,
+                        std::sin(e.astre.De * r), std::sin(e.astre.ha * r), std::sin(e.astre.Az * r),
+                        std::cos(e.astre.Az * r)});
+    }
+    std::size_t k = 0;
+    for (auto _ : etat) {
+        const Arguments& a = args[k];
+        // z is a zero that the compiler cannot see through: each argument
+        // plus z times a result waits for that result.
+        double z = 0;
+        benchmark::DoNotOptimize(z);
+        double s1, c1, s2, c2, s3, c3, s4, c4;
+        ::sincos(a.Mm, &s1, &c1);
+        const double n = std::sin(a.Noe);
+        ::sincos(a.Lvs + z * (s1 + n), &s2, &c2);
+        const double ad = std::atan(s2 / c2);
+        const double de = std::atan((a.sinDe + z * s2) / std::sqrt(1 - a.sinDe * a.sinDe));
+        const double m = std::cos(a.Mv + z * s1);
+        ::sincos(a.De + z * de, &s3, &c3);
+        ::sincos(a.aH + z * ad, &s4, &c4);
+        const double az = std::atan((a.yAz + z * (s3 + s4)) / a.xAz);
+        const double ha = std::atan((a.sinHa + z * (c3 + c4)) / std::sqrt(1 - a.sinHa * a.sinHa));
+        benchmark::DoNotOptimize(m + az + ha);
+        if (++k == args.size()) k = 0;
+    }
+}
+BENCHMARK(PlancherEnChainePositionDuSoleil);
+
 }  // namespace
