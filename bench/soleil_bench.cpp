@@ -50,16 +50,11 @@ BENCHMARK(PositionDuSoleil);
 void PositionDuSoleilAvecRefraction(benchmark::State& etat) { MesurerPositionDuSoleil(etat, -1); }
 BENCHMARK(PositionDuSoleilAvecRefraction);
 
-// The floor of one position: the library calls that the chain cannot do
-// without (the sines and cosines of the mean anomaly, the nutation node, the
-// true anomaly, the apparent longitude, the declination and the hour angle;
-// the arctangents of the right ascension, the declination, the azimuth and the
-// altitude, and the two square roots), on the arguments the chain gives them
-// for the same instants as above, and nothing else.
-void PlancherPositionDuSoleil(benchmark::State& etat) {
+// The arguments the chain gives the library for the instants of the bench.
+struct Arguments { double Mm, Noe, Mv, Lvs, De, aH, sinDe, sinHa, yAz, xAz; };
+std::vector<Arguments> ArgumentsDesAppels() {
     Etat e;
     ParisAuSolstice(e);
-    struct Arguments { double Mm, Noe, Mv, Lvs, De, aH, sinDe, sinHa, yAz, xAz; };
     std::vector<Arguments> args;
     for (double heure = 0; heure < 24; heure += 0.01) {
         e.instant.He = heure;
@@ -74,6 +69,17 @@ void PlancherPositionDuSoleil(benchmark::State& etat) {
                         std::sin(e.astre.De * r), std::sin(e.astre.ha * r), std::sin(e.astre.Az * r),
                         std::cos(e.astre.Az * r)});
     }
+    return args;
+}
+
+// The floor of one position: the library calls that the chain cannot do
+// without (the sines and cosines of the mean anomaly, the nutation node, the
+// true anomaly, the apparent longitude, the declination and the hour angle;
+// the arctangents of the right ascension, the declination, the azimuth and the
+// altitude, and the two square roots), on the arguments the chain gives them
+// for the same instants as above, and nothing else.
+void PlancherPositionDuSoleil(benchmark::State& etat) {
+    const std::vector<Arguments> args = ArgumentsDesAppels();
     std::size_t k = 0;
     for (auto _ : etat) {
         const Arguments& a = args[k];
@@ -99,23 +105,7 @@ BENCHMARK(PlancherPositionDuSoleil);
 // declination and the hour angle): the latency that no reordering of the
 // arithmetic around them can hide.
 void PlancherEnChainePositionDuSoleil(benchmark::State& etat) {
-    Etat e;
-    ParisAuSolstice(e);
-    struct Arguments { double Mm, Noe, Mv, Lvs, De, aH, sinDe, sinHa, yAz, xAz; };
-    std::vector<Arguments> args;
-    for (double heure = 0; heure < 24; heure += 0.01) {
-        e.instant.He = heure;
-        JourJulien(e);
-        Ephemerides(e);
-        TP_et_AngleHoraire(e);
-        Azimut_et_hauteur(e);
-        const double T1 = e.instant.T1;
-        const double Noe = 125.045 - 1934.136261 * T1;
-        const double r = DegRad;
-        args.push_back({e.astre.Mm * r, Noe * r, e.astre.Mv * r, e.astre.Lvs * r, e.astre.De * r, e.astre.aH * r,
-                        std::sin(e.astre.De * r), std::sin(e.astre.ha * r), std::sin(e.astre.Az * r),
-                        std::cos(e.astre.Az * r)});
-    }
+    const std::vector<Arguments> args = ArgumentsDesAppels();
     std::size_t k = 0;
     for (auto _ : etat) {
         const Arguments& a = args[k];
