@@ -18,6 +18,6 @@ cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
-# The readers of the parameters file and of the place file under libFuzzer
-# (clang), each for a bounded time: a crash, hang or sanitizer report fails.
-./fuzz/lancer.sh 20
+# The readers of outside data under libFuzzer (clang), each for a bounded
+# time (20 s, the two small readers 10 s): a crash, hang or sanitizer report fails.
+./fuzz/lancer.sh 20 10

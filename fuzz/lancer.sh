@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets of the file readers with clang's libFuzzer and runs
-# each for a bounded time (seconds, first argument, 20 by default; the point
-# record and the number reader, small readers, at most 10). Fails on a crash, a hang, a leak or a
-# sanitizer report.
+# each for a bounded time: seconds per target (first argument, 20 by default),
+# and for the two small readers, the point record and the number reader, the
+# second argument (the first by default). Fails on a crash, a hang, a leak or
+# a sanitizer report.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 duree=${1:-20}
+duree_petits=${2:-$duree}
 sortie=build-fuzz
 mkdir -p "$sortie"
 CXX=${CXX_FUZZ:-clang++}
@@ -23,8 +25,7 @@ communs=(src/core/fichiers_texte.cpp src/core/nombres.cpp)
 
 for cible in parametres mes_lieux point_xy nombres; do
   temps=$duree
-  if [ "$cible" = point_xy ] && [ "$temps" -gt 10 ]; then temps=10; fi
-  if [ "$cible" = nombres ] && [ "$temps" -gt 10 ]; then temps=10; fi
+  if [ "$cible" = point_xy ] || [ "$cible" = nombres ]; then temps=$duree_petits; fi
   travail="$sortie/corpus_$cible"
   mkdir -p "$travail"
   echo "Fuzzing $cible pendant $temps s"
