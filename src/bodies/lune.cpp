@@ -21,27 +21,24 @@ double HeureDePassage(double ad, double Ts, double Lg) {
     return x - 24 * std::floor(x / 24) - 12;
 }
 
-// A point of the unit circle: the cosine and the sine of one angle. The
-// product of two is the point of the sum of their angles.
-struct Cercle {
-    double c, s;
-};
-
-Cercle Produit(Cercle a, Cercle b) { return {a.c * b.c - a.s * b.s, a.s * b.c + a.c * b.s}; }
+// The sine and cosine of the sum of two angles, from theirs.
+SinusCosinus SommeDesAngles(SinusCosinus a, SinusCosinus b) {
+    return {a.s * b.c + a.c * b.s, a.c * b.c - a.s * b.s};
+}
 
 // The multiples -4 to 4 of one angle on the unit circle, from its sine and
 // cosine by angle addition.
 struct Multiples {
-    Cercle m[9];
+    SinusCosinus m[9];
     explicit Multiples(SinusCosinus x) {
-        m[4] = {1, 0};
-        m[5] = {x.c, x.s};
-        m[6] = Produit(m[5], m[5]);
-        m[7] = Produit(m[6], m[5]);
-        m[8] = Produit(m[6], m[6]);
-        for (int k = 1; k <= 4; ++k) m[4 - k] = {m[4 + k].c, -m[4 + k].s};
+        m[4] = {0, 1};
+        m[5] = x;
+        m[6] = SommeDesAngles(m[5], m[5]);
+        m[7] = SommeDesAngles(m[6], m[5]);
+        m[8] = SommeDesAngles(m[6], m[6]);
+        for (int k = 1; k <= 4; ++k) m[4 - k] = {-m[4 + k].s, m[4 + k].c};
     }
-    const Cercle& operator[](int k) const { return m[k + 4]; }
+    const SinusCosinus& operator[](int k) const { return m[k + 4]; }
 };
 
 // The terms of the series, read once from the tables' rows. Each argument is
@@ -117,16 +114,16 @@ void AdDeLune(Etat& e) {
     const double puissancesE[3] = {1, a.E, a.E * a.E};
 
     const TermesSerie& ts = Termes();
-    Cercle dm[2 * TermesSerie::N], mf[2 * TermesSerie::N];  // at most one pair per row
-    for (std::size_t i = 0; i < ts.dm.size(); ++i) dm[i] = Produit(D[ts.dm[i].a], M[ts.dm[i].b]);
-    for (std::size_t i = 0; i < ts.mf.size(); ++i) mf[i] = Produit(Mp[ts.mf[i].a], F[ts.mf[i].b]);
+    SinusCosinus dm[2 * TermesSerie::N], mf[2 * TermesSerie::N];  // at most one pair per row
+    for (std::size_t i = 0; i < ts.dm.size(); ++i) dm[i] = SommeDesAngles(D[ts.dm[i].a], M[ts.dm[i].b]);
+    for (std::size_t i = 0; i < ts.mf.size(); ++i) mf[i] = SommeDesAngles(Mp[ts.mf[i].a], F[ts.mf[i].b]);
     double termeL[TermesSerie::N], termeR[TermesSerie::N], termeB[TermesSerie::N];
     for (int k = 0; k < TermesSerie::N; ++k) {
-        const Cercle z = Produit(dm[ts.dmLR[k]], mf[ts.mfLR[k]]);
+        const SinusCosinus z = SommeDesAngles(dm[ts.dmLR[k]], mf[ts.mfLR[k]]);
         const double f = puissancesE[ts.eLR[k]];
         termeL[k] = f * ts.coefL[k] * z.s;
         termeR[k] = f * ts.coefR[k] * z.c;
-        const Cercle zb = Produit(dm[ts.dmB[k]], mf[ts.mfB[k]]);
+        const SinusCosinus zb = SommeDesAngles(dm[ts.dmB[k]], mf[ts.mfB[k]]);
         termeB[k] = puissancesE[ts.eB[k]] * ts.coefB[k] * zb.s;
     }
     double sl = 0, sr = 0, sb = 0;
