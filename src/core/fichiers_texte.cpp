@@ -171,9 +171,14 @@ std::optional<std::string> LireFichierTexte(const fs::path& chemin) {
     return TexteDepuisOctets(*octets);
 }
 
-bool EcrireFichierParRemplacement(const fs::path& chemin, const std::string& contenu) {
+fs::path FichierEnPreparation(const fs::path& chemin) {
     fs::path temporaire = chemin;
     temporaire += ".ecriture";
+    return temporaire;
+}
+
+bool EcrireFichierParRemplacement(const fs::path& chemin, const std::string& contenu) {
+    const fs::path temporaire = FichierEnPreparation(chemin);
     {
         std::ofstream f(temporaire, std::ios::binary | std::ios::trunc);
         if (!f) return false;

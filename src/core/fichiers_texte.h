@@ -45,6 +45,8 @@ FichierLu LireFichierBorne(const std::filesystem::path& chemin, std::uintmax_t l
 // The user's message for a read that failed: the tag, the reason and the path.
 std::string MessageLecture(Lecture etat, const std::filesystem::path& chemin, std::uintmax_t limite);
 
+// The temporary name beside `chemin` under which its replacement is prepared.
+std::filesystem::path FichierEnPreparation(const std::filesystem::path& chemin);
 // Writes `contenu` to a temporary file in the same folder, then renames it over
 // `chemin`; the file is replaced only when the whole write succeeded.
 bool EcrireFichierParRemplacement(const std::filesystem::path& chemin, const std::string& contenu);

@@ -45,8 +45,7 @@ bool CopierOctets(const fs::path& de, const fs::path& vers) {
 // held. Elsewhere, a copy of its bytes. Gives whether it is a second name, or
 // nothing when no copy could be made.
 std::optional<bool> GarderCopie(const fs::path& chemin, const fs::path& copie) {
-    fs::path temporaire = copie;
-    temporaire += ".ecriture";
+    const fs::path temporaire = FichierEnPreparation(copie);
     std::error_code ec;
     fs::remove(temporaire, ec);
     fs::create_hard_link(chemin, temporaire, ec);

@@ -185,9 +185,7 @@ TEST(FichierXY, CopieEffaceeIndependanteDuFichier) {
 
     // A folder where the new file is prepared: the emptying fails.
     EcrireTout(b.Fichier(), premier);
-    fs::path preparation = b.Fichier();
-    preparation += ".ecriture";
-    fs::create_directories(preparation / "occupé");
+    fs::create_directories(FichierEnPreparation(b.Fichier()) / "occupé");
     b.t.dialogues.Message(MessageVidageXYImpossible + CrLf + b.Fichier().string());
     Fichier_XY_Effacer(b.e);
     EXPECT_EQ(b.Contenu(), premier);
