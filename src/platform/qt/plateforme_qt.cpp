@@ -294,28 +294,26 @@ void SurfaceQt::Texte(const std::string& texte, Couleur c) {
     QFontMetricsF m(police_, device_);
     const QString tout = TexteDeLaPolice(nomPolice_, texte);
     if (!tout.contains(QChar('\n')) && !tout.contains(QChar('\r')) && !tout.contains(QChar('\t'))) {
-        // One line without tabs, the usual case.
+        // One line without tabs, the usual case: nothing to split.
         const QPointF p = VersPixels(cx_, cy_);
-        const double x = 0;
-        peintre_.drawText(QPointF(p.x() + x, p.y() + m.ascent()), tout);
+        peintre_.drawText(QPointF(p.x(), p.y() + m.ascent()), tout);
         cy_ += m.height() / EchelleY();
-        if (Modifiee) Modifiee();
-        return;
-    }
-    // Tab stops every eight average characters from the text's x.
-    const double tabulation = 8 * m.averageCharWidth();
-    for (QString ligne : tout.split(QChar('\n'))) {
-        ligne.remove(QChar('\r'));
-        const QPointF p = VersPixels(cx_, cy_);
-        double x = 0;
-        const QStringList morceaux = ligne.split(QChar('\t'));
-        for (qsizetype i = 0; i < morceaux.size(); ++i) {
-            if (i > 0 && tabulation > 0) x = (std::floor(x / tabulation) + 1) * tabulation;
-            peintre_.drawText(QPointF(p.x() + x, p.y() + m.ascent()), morceaux[i]);
-            // The last piece's width serves nothing.
-            if (i + 1 < morceaux.size()) x += m.horizontalAdvance(morceaux[i]);
+    } else {
+        // Tab stops every eight average characters from the text's x.
+        const double tabulation = 8 * m.averageCharWidth();
+        for (QString ligne : tout.split(QChar('\n'))) {
+            ligne.remove(QChar('\r'));
+            const QPointF p = VersPixels(cx_, cy_);
+            double x = 0;
+            const QStringList morceaux = ligne.split(QChar('\t'));
+            for (qsizetype i = 0; i < morceaux.size(); ++i) {
+                if (i > 0 && tabulation > 0) x = (std::floor(x / tabulation) + 1) * tabulation;
+                peintre_.drawText(QPointF(p.x() + x, p.y() + m.ascent()), morceaux[i]);
+                // The last piece's width serves nothing.
+                if (i + 1 < morceaux.size()) x += m.horizontalAdvance(morceaux[i]);
+            }
+            cy_ += m.height() / EchelleY();
         }
-        cy_ += m.height() / EchelleY();
     }
     if (Modifiee) Modifiee();
 }
