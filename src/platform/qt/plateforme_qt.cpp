@@ -258,9 +258,6 @@ void SurfaceQt::Police(const std::string& nom, double taille, bool gras) {
         if (polices_.size() >= 8) polices_.erase(polices_.begin());
         polices_.push_back({nom, t, gras, police_});
     }
-    // A label written larger then the size put back: the painter may still
-    // hold this very font.
-    policePosee_ = poseeTaille_ == t && poseeGras_ == gras && poseeNom_ == nom;
 }
 
 std::string SurfaceQt::PoliceEnUsage() const {
@@ -277,13 +274,15 @@ void SurfaceQt::Position(double x, double y) {
 }
 
 void SurfaceQt::Texte(const std::string& texte, Couleur c) {
-    // The painter keeps the font between texts until another is asked.
-    if (!policePosee_) {
+    // The painter keeps the font between texts until another is asked (a
+    // label written larger then the size put back finds it still there).
+    const double taille = police_.pointSizeF();
+    const bool gras = police_.bold();
+    if (taille != poseeTaille_ || gras != poseeGras_ || nomPolice_ != poseeNom_) {
         peintre_.setFont(police_);
-        policePosee_ = true;
         poseeNom_ = nomPolice_;
-        poseeTaille_ = police_.pointSizeF();
-        poseeGras_ = police_.bold();
+        poseeTaille_ = taille;
+        poseeGras_ = gras;
     }
     if (!plumeTextePrete_ || c != plumeTexteCouleur_) {
         plumeTexte_ = QPen(CouleurQt(c));
@@ -367,8 +366,7 @@ void SurfaceImage::Redimensionner(int largeurPx, int hauteurPx) {
     device_ = image_.get();
     peintre_.begin(device_);
     peintre_.setRenderHints(rendu);
-    policePosee_ = false;  // a new painter starts with the default font
-    poseeTaille_ = -1;
+    poseeTaille_ = -1;  // a new painter starts with the default font
     Echelle(0, 0, LargeurMm(), HauteurMm());
 }
 

@@ -95,7 +95,6 @@ protected:
     QPen plumeTexte_;
     Couleur plumeTexteCouleur_ = 0;
     bool plumeTextePrete_ = false;
-    bool policePosee_ = false;  // the painter has police_
     struct PoliceFaite {
         std::string nom;
         double taille;
@@ -103,7 +102,8 @@ protected:
         QFont police;
     };
     std::vector<PoliceFaite> polices_;  // the last fonts asked, oldest first
-    // The face, size and weight of the font the painter was last given.
+    // The face, size and weight of the font the painter was last given (size
+    // -1: none since the painter began).
     std::string poseeNom_;
     double poseeTaille_ = -1;
     bool poseeGras_ = false;
