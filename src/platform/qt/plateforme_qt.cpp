@@ -227,10 +227,9 @@ void SurfaceQt::Cercle(double x, double y, double r, Couleur c, bool remplir, Co
         peintre_.setPen(Stylo(c));
         // Each filled shape sets its own fill (the lines and texts use none).
         if (remplir) {
-            if (!pinceauPret_ || remplissage != pinceauCouleur_) {
+            if (pinceauCouleur_ != remplissage) {
                 pinceau_ = QBrush(CouleurQt(remplissage));
                 pinceauCouleur_ = remplissage;
-                pinceauPret_ = true;
             }
             peintre_.setBrush(pinceau_);
         } else {
@@ -284,10 +283,9 @@ void SurfaceQt::Texte(const std::string& texte, Couleur c) {
         poseeTaille_ = taille;
         poseeGras_ = gras;
     }
-    if (!plumeTextePrete_ || c != plumeTexteCouleur_) {
+    if (plumeTexteCouleur_ != c) {
         plumeTexte_ = QPen(CouleurQt(c));
         plumeTexteCouleur_ = c;
-        plumeTextePrete_ = true;
     }
     peintre_.setPen(plumeTexte_);
     QFontMetricsF m(police_, device_);

@@ -90,11 +90,9 @@ protected:
     Couleur styloCouleur_ = -1;
     int styloEpaisseur_ = -1, styloStyle_ = -1;
     QBrush pinceau_;
-    Couleur pinceauCouleur_ = 0;
-    bool pinceauPret_ = false;
+    std::optional<Couleur> pinceauCouleur_;  // none before the first fill
     QPen plumeTexte_;
-    Couleur plumeTexteCouleur_ = 0;
-    bool plumeTextePrete_ = false;
+    std::optional<Couleur> plumeTexteCouleur_;  // none before the first text
     struct PoliceFaite {
         std::string nom;
         double taille;
