@@ -45,21 +45,19 @@ void EcrireEnTaille(Etat& e, Surface& s, double x, double y, double facteur, con
     s.Police("Arial", s0, false);
 }
 
-void EtoilePrecessee(Etat& e, Surface& s, double R, double cy, double cx);
-
 // True when a catalogue star of right ascension alpha and declination de
 // (degrees of the date) lies behind the observer in a horizontal view by
 // more than the refraction could change: the refraction raises an altitude
 // by less than 0.96 degree, which moves the view's depth p by less than
 // 0.0168, and the star is hidden when p exceeds 0.1. Such a star draws
 // nothing and its position need not be computed exactly. The call counters
-// and the numeric examples compute every star.
-bool CacheeQuelleQueSoitLaRefraction(const Etat& e, double alpha, double de) {
+// and the numeric examples compute every star. The star's hour angle is left
+// in the state, as its drawing would.
+bool CacheeQuelleQueSoitLaRefraction(Etat& e, double alpha, double de) {
     const VueCiel& v = e.ciel.vue;
     if (v.Ciel_Vue == 10 || e.noyau.CompterAppels != 0 || ExemplesChiffres(e)) return false;
-    double TP = (alpha - 15 * e.astre.Ts + e.lieu.Lg) / 15;
-    TP -= 24 * Int(TP / 24);
-    const double aH = (15 * (e.instant.He - TP)) * DegRad, d = de * DegRad, phi = e.lieu.Phi * DegRad;
+    AngleHoraireCiel(e, alpha);
+    const double aH = e.astre.aH * DegRad, d = de * DegRad, phi = e.lieu.Phi * DegRad;
     const double x = std::sin(phi) * std::cos(d) * std::cos(aH) - std::cos(phi) * std::sin(d);
     const double y = std::cos(d) * std::sin(aH);
     const double z = std::sin(phi) * std::sin(d) + std::cos(phi) * std::cos(d) * std::cos(aH);
@@ -70,15 +68,6 @@ bool CacheeQuelleQueSoitLaRefraction(const Etat& e, double alpha, double de) {
     const double p = z * std::sin(V) + (x * std::cos(azVue) + y * std::sin(azVue)) * std::cos(V);
     return std::isfinite(p) && p > 0.1 + 0.02;
 }
-
-}  // namespace
-
-void VueDuCiel_Etoile(Etat& e, Surface& s, double R, double cy, double cx) {
-    Precession_Etoile(e);
-    EtoilePrecessee(e, s, R, cy, cx);
-}
-
-namespace {
 
 // A star whose position is already brought to the date.
 void EtoilePrecessee(Etat& e, Surface& s, double R, double cy, double cx) {
@@ -106,6 +95,11 @@ void EtoilePrecessee(Etat& e, Surface& s, double R, double cy, double cx) {
 }
 
 }  // namespace
+
+void VueDuCiel_Etoile(Etat& e, Surface& s, double R, double cy, double cx) {
+    Precession_Etoile(e);
+    EtoilePrecessee(e, s, R, cy, cx);
+}
 
 void VueDuCiel_Catalogue(Etat& e, Surface& s, double R, double cy, double cx) {
     EtatAstres& as = e.astres;

@@ -227,10 +227,9 @@ void SurfaceQt::Cercle(double x, double y, double r, Couleur c, bool remplir, Co
         peintre_.setPen(Stylo(c));
         // Each filled shape sets its own fill (the lines and texts use none).
         if (remplir) {
-            if (!pinceauPret_ || remplissage != pinceauCouleur_) {
+            if (pinceauCouleur_ != remplissage) {
                 pinceau_ = QBrush(CouleurQt(remplissage));
                 pinceauCouleur_ = remplissage;
-                pinceauPret_ = true;
             }
             peintre_.setBrush(pinceau_);
         } else {
@@ -258,9 +257,6 @@ void SurfaceQt::Police(const std::string& nom, double taille, bool gras) {
         if (polices_.size() >= 8) polices_.erase(polices_.begin());
         polices_.push_back({nom, t, gras, police_});
     }
-    // A label written larger then the size put back: the painter may still
-    // hold this very font.
-    policePosee_ = poseeTaille_ == t && poseeGras_ == gras && poseeNom_ == nom;
 }
 
 std::string SurfaceQt::PoliceEnUsage() const {
@@ -277,45 +273,44 @@ void SurfaceQt::Position(double x, double y) {
 }
 
 void SurfaceQt::Texte(const std::string& texte, Couleur c) {
-    // The painter keeps the font between texts until another is asked.
-    if (!policePosee_) {
+    // The painter keeps the font between texts until another is asked (a
+    // label written larger then the size put back finds it still there).
+    const double taille = police_.pointSizeF();
+    const bool gras = police_.bold();
+    if (taille != poseeTaille_ || gras != poseeGras_ || nomPolice_ != poseeNom_) {
         peintre_.setFont(police_);
-        policePosee_ = true;
         poseeNom_ = nomPolice_;
-        poseeTaille_ = police_.pointSizeF();
-        poseeGras_ = police_.bold();
+        poseeTaille_ = taille;
+        poseeGras_ = gras;
     }
-    if (!plumeTextePrete_ || c != plumeTexteCouleur_) {
+    if (plumeTexteCouleur_ != c) {
         plumeTexte_ = QPen(CouleurQt(c));
         plumeTexteCouleur_ = c;
-        plumeTextePrete_ = true;
     }
     peintre_.setPen(plumeTexte_);
     QFontMetricsF m(police_, device_);
     const QString tout = TexteDeLaPolice(nomPolice_, texte);
     if (!tout.contains(QChar('\n')) && !tout.contains(QChar('\r')) && !tout.contains(QChar('\t'))) {
-        // One line without tabs, the usual case.
+        // One line without tabs, the usual case: nothing to split.
         const QPointF p = VersPixels(cx_, cy_);
-        const double x = 0;
-        peintre_.drawText(QPointF(p.x() + x, p.y() + m.ascent()), tout);
+        peintre_.drawText(QPointF(p.x(), p.y() + m.ascent()), tout);
         cy_ += m.height() / EchelleY();
-        if (Modifiee) Modifiee();
-        return;
-    }
-    // Tab stops every eight average characters from the text's x.
-    const double tabulation = 8 * m.averageCharWidth();
-    for (QString ligne : tout.split(QChar('\n'))) {
-        ligne.remove(QChar('\r'));
-        const QPointF p = VersPixels(cx_, cy_);
-        double x = 0;
-        const QStringList morceaux = ligne.split(QChar('\t'));
-        for (qsizetype i = 0; i < morceaux.size(); ++i) {
-            if (i > 0 && tabulation > 0) x = (std::floor(x / tabulation) + 1) * tabulation;
-            peintre_.drawText(QPointF(p.x() + x, p.y() + m.ascent()), morceaux[i]);
-            // The last piece's width serves nothing.
-            if (i + 1 < morceaux.size()) x += m.horizontalAdvance(morceaux[i]);
+    } else {
+        // Tab stops every eight average characters from the text's x.
+        const double tabulation = 8 * m.averageCharWidth();
+        for (QString ligne : tout.split(QChar('\n'))) {
+            ligne.remove(QChar('\r'));
+            const QPointF p = VersPixels(cx_, cy_);
+            double x = 0;
+            const QStringList morceaux = ligne.split(QChar('\t'));
+            for (qsizetype i = 0; i < morceaux.size(); ++i) {
+                if (i > 0 && tabulation > 0) x = (std::floor(x / tabulation) + 1) * tabulation;
+                peintre_.drawText(QPointF(p.x() + x, p.y() + m.ascent()), morceaux[i]);
+                // The last piece's width serves nothing.
+                if (i + 1 < morceaux.size()) x += m.horizontalAdvance(morceaux[i]);
+            }
+            cy_ += m.height() / EchelleY();
         }
-        cy_ += m.height() / EchelleY();
     }
     if (Modifiee) Modifiee();
 }
@@ -369,8 +364,7 @@ void SurfaceImage::Redimensionner(int largeurPx, int hauteurPx) {
     device_ = image_.get();
     peintre_.begin(device_);
     peintre_.setRenderHints(rendu);
-    policePosee_ = false;  // a new painter starts with the default font
-    poseeTaille_ = -1;
+    poseeTaille_ = -1;  // a new painter starts with the default font
     Echelle(0, 0, LargeurMm(), HauteurMm());
 }
 

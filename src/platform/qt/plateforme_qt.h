@@ -90,12 +90,9 @@ protected:
     Couleur styloCouleur_ = -1;
     int styloEpaisseur_ = -1, styloStyle_ = -1;
     QBrush pinceau_;
-    Couleur pinceauCouleur_ = 0;
-    bool pinceauPret_ = false;
+    std::optional<Couleur> pinceauCouleur_;  // none before the first fill
     QPen plumeTexte_;
-    Couleur plumeTexteCouleur_ = 0;
-    bool plumeTextePrete_ = false;
-    bool policePosee_ = false;  // the painter has police_
+    std::optional<Couleur> plumeTexteCouleur_;  // none before the first text
     struct PoliceFaite {
         std::string nom;
         double taille;
@@ -103,7 +100,8 @@ protected:
         QFont police;
     };
     std::vector<PoliceFaite> polices_;  // the last fonts asked, oldest first
-    // The face, size and weight of the font the painter was last given.
+    // The face, size and weight of the font the painter was last given (size
+    // -1: none since the painter began).
     std::string poseeNom_;
     double poseeTaille_ = -1;
     bool poseeGras_ = false;
