@@ -19,6 +19,7 @@
 #include "dial/calculs_xy.h"
 #include "graphics/families/style_ponctuel_cas.h"
 #include "graphics/lignes_dates.h"
+#include "graphics/parties_sexa.h"
 
 namespace {
 
@@ -103,25 +104,19 @@ public:
             libelle_ = e.graphismes.LibelleLigne;
             heure_ = heure;
             texte_ = libelle_ + SexaHm(e, heure);
-            deg_ = e.noyau.SexaDeg;
-            min_ = e.noyau.SexaMin;
-            sec_ = e.noyau.SexaSec;
+            parties_.Garder(e.noyau);
             fait_ = true;
         }
         return texte_;
     }
     // The part texts as the conversion of the hour left them.
-    void Rendre(Etat& e) const {
-        e.noyau.SexaDeg = deg_;
-        e.noyau.SexaMin = min_;
-        e.noyau.SexaSec = sec_;
-    }
+    void Rendre(Etat& e) const { parties_.Rendre(e.noyau); }
 
 private:
     bool fait_ = false;
     double heure_ = 0;
     std::string libelle_, texte_;
-    TexteDiffere deg_, min_, sec_;
+    PartiesSexa parties_;
 };
 
 }  // namespace
