@@ -239,7 +239,7 @@ void CasDeFormule(Etat& e, const CasFormule& c, double r, double aH0) {
                 com = angle + fin.texte;
                 fin.Rendre(e);
             } else {
-                com = " AlphaPrim =" + ArrondiTexte(C, 1) + "          H vr = " + SexaHm(e, 12 + s.aH / 15) +
+                com = angle + "          H vr = " + SexaHm(e, 12 + s.aH / 15) +
                       "           De = " + SexaDms(e, s.De);
                 fin.Garder(e, 12 + s.aH / 15, s.De, com.substr(angle.size()));
             }
