@@ -196,16 +196,18 @@ void Huits_Par_Longitude(Etat& e) {
                 return true;
             }
             const PointMm p = EnMillimetres(e, 3);
+            // The comment's part that the date fixes.
+            auto PartieDate = [&] {
+                return " De :" + SexaDm(e, s.De) + " " + i.Dat + " Lv =" + ArrondiTexte(s.Lv, 2) + "°  " +
+                       " Eq =" + SexaMnS(e, s.Eq);
+            };
             if (date) {
-                if (date->texte.empty())
-                    date->texte = " De :" + SexaDm(e, s.De) + " " + i.Dat + " Lv =" + ArrondiTexte(s.Lv, 2) + "°  " +
-                                  " Eq =" + SexaMnS(e, s.Eq);
+                if (date->texte.empty()) date->texte = PartieDate();
                 g.TexteCom = heure.Texte(e, i.He);
                 g.TexteCom += date->texte;
                 heure.Rendre(e);
             } else {
-                g.TexteCom = g.LibelleLigne + SexaHm(e, i.He) + " De :" + SexaDm(e, s.De) + " " + i.Dat + " Lv =" +
-                             ArrondiTexte(s.Lv, 2) + "°  " + " Eq =" + SexaMnS(e, s.Eq);
+                g.TexteCom = g.LibelleLigne + SexaHm(e, i.He) + PartieDate();
             }
             EcrireEtReprendre(e, l, p.x, p.y, g.TexteCom);
             NumeroDuHuit(e, h, p);
@@ -270,16 +272,18 @@ void Huits_Par_Date(Etat& e) {
                 }
                 const PointMm p = EnMillimetres(e);
                 i.He = h;
+                // The comment's part that the date fixes.
+                auto PartieDate = [&] {
+                    return "  " + i.Dat + "  Lv = " + ArrondiTexte(s.Lv, 2) + "°  " + "  Eq =" + SexaMnS(e, s.Eq) +
+                           "  De :" + SexaDm(e, s.De);
+                };
                 if (date) {
-                    if (date->texte.empty())
-                        date->texte = "  " + i.Dat + "  Lv = " + ArrondiTexte(s.Lv, 2) + "°  " + "  Eq =" +
-                                      SexaMnS(e, s.Eq) + "  De :" + SexaDm(e, s.De);
+                    if (date->texte.empty()) date->texte = PartieDate();
                     g.TexteCom = heure.Texte(e, i.He);
                     g.TexteCom += date->texte;
                     heure.Rendre(e);
                 } else {
-                    g.TexteCom = g.LibelleLigne + SexaHm(e, i.He) + "  " + i.Dat + "  Lv = " + ArrondiTexte(s.Lv, 2) +
-                                 "°  " + "  Eq =" + SexaMnS(e, s.Eq) + "  De :" + SexaDm(e, s.De);
+                    g.TexteCom = g.LibelleLigne + SexaHm(e, i.He) + PartieDate();
                 }
                 EcrireEtReprendre(e, l, p.x, p.y, g.TexteCom);
                 NumeroDuHuit(e, h, p);
