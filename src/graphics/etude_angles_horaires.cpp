@@ -15,6 +15,7 @@
 #include "core/trigo.h"
 #include "dial/calculs_xy.h"
 #include "graphics/contrat_generateur.h"
+#include "graphics/parties_sexa.h"
 
 namespace {
 
@@ -90,24 +91,19 @@ void Oeilleton(Etat& e) {
     t.He = BouclePour<double>(sys->debut, sys->fin, 1, [&](double he) {
         t.He = he;
         Polyligne ligne;
-        // The hour's text, the same for every point of the curve, with the
-        // part texts its conversion leaves (the comment's last conversion).
+        // The hour's text, the same for every point of the curve, made once;
+        // each point leaves the part texts of its conversion (the comment's
+        // last one).
         std::string heure;
-        TexteDiffere deg, min, sec;
+        PartiesSexa parties;
         bool heureFaite = false;
         auto Heure = [&] {
             if (!heureFaite) {
                 heure = SexaHm(e, he);
-                deg = e.noyau.SexaDeg;
-                min = e.noyau.SexaMin;
-                sec = e.noyau.SexaSec;
+                parties.Garder(e.noyau);
                 heureFaite = true;
             }
-        };
-        auto RendreHeure = [&] {
-            e.noyau.SexaDeg = deg;
-            e.noyau.SexaMin = min;
-            e.noyau.SexaSec = sec;
+            parties.Rendre(e.noyau);
         };
         t.Mo = BouclePour<double>(1, 12, 1, [&](double mo) {
             t.Mo = mo;
@@ -166,7 +162,6 @@ void Oeilleton(Etat& e) {
                     // Not drawn: no comment, but the part texts of its hour
                     // conversion (the last one the comment makes) are left.
                     Heure();
-                    RendreHeure();
                     ligne.PointCourant(e, couleur, he == 12 ? 2 : 1, {}, {});
                     return true;
                 }
@@ -182,7 +177,6 @@ void Oeilleton(Etat& e) {
                 com += SexaDm(s.De);
                 com += "   aH  :";
                 com += SexaDm(s.aH);
-                RendreHeure();
                 ligne.PointCourant(e, couleur, he == 12 ? 2 : 1, com, com);
                 return true;
             });

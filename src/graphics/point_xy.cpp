@@ -35,8 +35,6 @@ bool OctetAChanger(char c) {
     return c == ',' || u < 0x20 || u == 0x7F;
 }
 
-std::size_t Caracteres(std::string_view t) { return CaracteresUtf8(t); }
-
 // A coordinate as ArrondiTexte(v, 5) writes it. From one unit up, that text
 // is the whole number of hundred-thousandths with its point put back and its
 // trailing zeros dropped (at most 10 digits, which the 15 significant digits
@@ -158,7 +156,7 @@ std::string TextePointXY(const PointXY& p) {
 
 std::optional<PointXY> LirePointXY(std::string_view octets) {
     const std::string ligne = TexteDepuisOctets(octets);
-    if (Caracteres(ligne) < 4) return std::nullopt;
+    if (CaracteresUtf8(ligne) < 4) return std::nullopt;
     std::string champs[5];
     std::size_t debut = 0;
     int n = 0;

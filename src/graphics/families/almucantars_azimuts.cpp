@@ -8,6 +8,7 @@
 #include "core/textes.h"
 #include "graphics/contrat_generateur.h"
 #include "graphics/families/arcs_et_lignes_cas.h"
+#include "graphics/parties_sexa.h"
 
 namespace {
 
@@ -38,15 +39,18 @@ void Almucantar(Etat& e, double h) {
     LigneOmbre l;
     l.couleur = h == 0 ? 12 : 6;
     l.largeur = h == 0 ? 2 : 1;
-    // The label of the altitude, the same along the line; the comment's own
-    // conversion follows it at every point but on the astrolabes.
+    // The label of the altitude, the same along the line, made once. The
+    // comment's own conversion follows it at every point but on the
+    // astrolabes, where each point leaves the part texts of the label's.
     const bool astrolabe = e.cadran.Fami == 5;
-    const std::string libelle = astrolabe ? std::string() : " " + std::string(" Hauteur  ") + SexaDm(e, h) + " ";
+    const std::string libelle = " " + std::string(" Hauteur  ") + SexaDm(e, h) + " ";
+    PartiesSexa parties;
+    if (astrolabe) parties.Garder(e.noyau);
     s.Az = BouclePour(-2.0, 360.0, 1.0, [&](double& az) {
         s.Az = az;
         s.ha = h;
-        if (astrolabe) g.LibelleLigne = " " + std::string(" Hauteur  ") + SexaDm(e, s.ha) + " ";
-        else g.LibelleLigne = libelle;
+        g.LibelleLigne = libelle;
+        if (astrolabe) parties.Rendre(e.noyau);
         Angles_YGK_Et_GKS(e);
         AhDe_f_haAz(e);
         az = s.Az;

@@ -12,6 +12,7 @@
 #include "core/trigo.h"
 #include "graphics/contrat_generateur.h"
 #include "graphics/families/arcs_et_lignes_cas.h"
+#include "graphics/parties_sexa.h"
 
 namespace {
 
@@ -218,7 +219,7 @@ void Arcs_Durees_Du_Jour(Etat& e) {
         // the comment's last one.
         double deFait = std::nan("");
         std::string de;
-        TexteDiffere deg, min, sec;
+        PartiesSexa parties;
         BalayageHoraire(e, 0.1, 24, [&] {
             l.couleur = 6;
             l.largeur = 1;
@@ -231,9 +232,7 @@ void Arcs_Durees_Du_Jour(Etat& e) {
             if (!(deFait == s.De)) {
                 de = SexaDm(e, s.De);
                 deFait = s.De;
-                deg = e.noyau.SexaDeg;
-                min = e.noyau.SexaMin;
-                sec = e.noyau.SexaSec;
+                parties.Garder(e.noyau);
             }
             g.TexteCom = g.LibelleLigne;
             g.TexteCom += de;
@@ -241,9 +240,7 @@ void Arcs_Durees_Du_Jour(Etat& e) {
             g.TexteCom += heure;
             g.TexteCom += "   ";
             g.TexteCom += e.noyau.DeuxDatesCourtes;
-            e.noyau.SexaDeg = deg;
-            e.noyau.SexaMin = min;
-            e.noyau.SexaSec = sec;
+            parties.Rendre(e.noyau);
             if (Ecrire(e, l, g.TexteCom) && premier) {
                 premier = false;
                 g.LibelleLigne = SexaHm(e, D) + "  De : ";
@@ -278,7 +275,7 @@ void Arcs_Remise_Nuremberg(Etat& e) {
     struct Debut {
         std::string libelle, texte;
         double D = std::nan(""), De = std::nan("");
-        TexteDiffere deg, min, sec;
+        PartiesSexa parties;
     } debut;
     BouclePour(dmin, dmax, 1.0, [&](double& D) {
         s.De = DeclinaisonDeDuree(e, D);
@@ -293,15 +290,11 @@ void Arcs_Remise_Nuremberg(Etat& e) {
                 debut.libelle = g.LibelleLigne;
                 debut.D = D;
                 debut.De = s.De;
-                debut.deg = e.noyau.SexaDeg;
-                debut.min = e.noyau.SexaMin;
-                debut.sec = e.noyau.SexaSec;
+                debut.parties.Garder(e.noyau);
             }
             g.TexteCom = debut.texte;
             g.TexteCom += heure;
-            e.noyau.SexaDeg = debut.deg;
-            e.noyau.SexaMin = debut.min;
-            e.noyau.SexaSec = debut.sec;
+            debut.parties.Rendre(e.noyau);
             if (Ecrire(e, l, g.TexteCom) && premier) {
                 premier = false;
                 g.LibelleLigne = "";

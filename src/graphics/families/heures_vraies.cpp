@@ -12,6 +12,7 @@
 #include "core/trigo.h"
 #include "dial/calculs_xy.h"
 #include "graphics/families/style_ponctuel_cas.h"
+#include "graphics/parties_sexa.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ void Lignes_Heures_Vraies(Etat& e) {
     // every line.
     std::string libelle, debut;
     double heureFaite = std::nan("");
-    TexteDiffere deg, min, sec;
+    PartiesSexa parties;
     std::vector<std::pair<double, std::string>> declinaisons;
     PourVariable(e.instant.He, premiere, derniere, 1, [&] {
         const double He = e.instant.He;
@@ -96,9 +97,7 @@ void Lignes_Heures_Vraies(Etat& e) {
                     libelle = g.LibelleLigne;
                     debut = libelle + SexaHm(e, He);
                     heureFaite = He;
-                    deg = e.noyau.SexaDeg;
-                    min = e.noyau.SexaMin;
-                    sec = e.noyau.SexaSec;
+                    parties.Garder(e.noyau);
                 }
                 g.TexteCom = debut;
                 g.TexteCom += "  Az :";
@@ -109,9 +108,7 @@ void Lignes_Heures_Vraies(Etat& e) {
                 g.TexteCom += declinaisons[k].second;
                 g.TexteCom += "   aH  :";
                 g.TexteCom += aH;
-                e.noyau.SexaDeg = deg;
-                e.noyau.SexaMin = min;
-                e.noyau.SexaSec = sec;
+                parties.Rendre(e.noyau);
                 if (centre) {
                     g.TexteCom += " YCK = " + SexaDm(e, s.YCK) + "   (" + ArrondiTexte(s.YCK, 2) + "°)" +
                                   "  CK = " + ArrondiTexte(s.DistCK * e.dimensions.Unite, 1) + "mm";
@@ -193,7 +190,7 @@ void Lignes_Temps_Sideral(Etat& e) {
     std::vector<std::pair<double, std::string>> ascensions;
     double heureFaite = std::nan("");
     std::string heure;
-    TexteDiffere deg, min, sec;
+    PartiesSexa parties;
     PourVariable(e.instant.He, heures.premiere, heures.derniere, 1, [&] {
         const double He = e.instant.He;
         l.Lever();
@@ -214,17 +211,13 @@ void Lignes_Temps_Sideral(Etat& e) {
             if (!(heureFaite == He)) {
                 heure = SexaHm(e, He);
                 heureFaite = He;
-                deg = e.noyau.SexaDeg;
-                min = e.noyau.SexaMin;
-                sec = e.noyau.SexaSec;
+                parties.Garder(e.noyau);
             }
             g.TexteCom = " Temps sidéral  TS : ";
             g.TexteCom += heure;
             g.TexteCom += " Ascension droite AD  : ";
             g.TexteCom += ascensions[i].second;
-            e.noyau.SexaDeg = deg;
-            e.noyau.SexaMin = min;
-            e.noyau.SexaSec = sec;
+            parties.Rendre(e.noyau);
             // An invalid point leaves the pen as it is: the line goes on from
             // the last valid point.
             if (!PointValide(e)) return true;

@@ -19,6 +19,7 @@
 #include "dial/calculs_xy.h"
 #include "graphics/families/style_ponctuel_cas.h"
 #include "graphics/lignes_dates.h"
+#include "graphics/parties_sexa.h"
 
 namespace {
 
@@ -103,25 +104,19 @@ public:
             libelle_ = e.graphismes.LibelleLigne;
             heure_ = heure;
             texte_ = libelle_ + SexaHm(e, heure);
-            deg_ = e.noyau.SexaDeg;
-            min_ = e.noyau.SexaMin;
-            sec_ = e.noyau.SexaSec;
+            parties_.Garder(e.noyau);
             fait_ = true;
         }
         return texte_;
     }
     // The part texts as the conversion of the hour left them.
-    void Rendre(Etat& e) const {
-        e.noyau.SexaDeg = deg_;
-        e.noyau.SexaMin = min_;
-        e.noyau.SexaSec = sec_;
-    }
+    void Rendre(Etat& e) const { parties_.Rendre(e.noyau); }
 
 private:
     bool fait_ = false;
     double heure_ = 0;
     std::string libelle_, texte_;
-    TexteDiffere deg_, min_, sec_;
+    PartiesSexa parties_;
 };
 
 }  // namespace
@@ -201,16 +196,18 @@ void Huits_Par_Longitude(Etat& e) {
                 return true;
             }
             const PointMm p = EnMillimetres(e, 3);
+            // The comment's part that the date fixes.
+            auto PartieDate = [&] {
+                return " De :" + SexaDm(e, s.De) + " " + i.Dat + " Lv =" + ArrondiTexte(s.Lv, 2) + "°  " +
+                       " Eq =" + SexaMnS(e, s.Eq);
+            };
             if (date) {
-                if (date->texte.empty())
-                    date->texte = " De :" + SexaDm(e, s.De) + " " + i.Dat + " Lv =" + ArrondiTexte(s.Lv, 2) + "°  " +
-                                  " Eq =" + SexaMnS(e, s.Eq);
+                if (date->texte.empty()) date->texte = PartieDate();
                 g.TexteCom = heure.Texte(e, i.He);
                 g.TexteCom += date->texte;
                 heure.Rendre(e);
             } else {
-                g.TexteCom = g.LibelleLigne + SexaHm(e, i.He) + " De :" + SexaDm(e, s.De) + " " + i.Dat + " Lv =" +
-                             ArrondiTexte(s.Lv, 2) + "°  " + " Eq =" + SexaMnS(e, s.Eq);
+                g.TexteCom = g.LibelleLigne + SexaHm(e, i.He) + PartieDate();
             }
             EcrireEtReprendre(e, l, p.x, p.y, g.TexteCom);
             NumeroDuHuit(e, h, p);
@@ -275,16 +272,18 @@ void Huits_Par_Date(Etat& e) {
                 }
                 const PointMm p = EnMillimetres(e);
                 i.He = h;
+                // The comment's part that the date fixes.
+                auto PartieDate = [&] {
+                    return "  " + i.Dat + "  Lv = " + ArrondiTexte(s.Lv, 2) + "°  " + "  Eq =" + SexaMnS(e, s.Eq) +
+                           "  De :" + SexaDm(e, s.De);
+                };
                 if (date) {
-                    if (date->texte.empty())
-                        date->texte = "  " + i.Dat + "  Lv = " + ArrondiTexte(s.Lv, 2) + "°  " + "  Eq =" +
-                                      SexaMnS(e, s.Eq) + "  De :" + SexaDm(e, s.De);
+                    if (date->texte.empty()) date->texte = PartieDate();
                     g.TexteCom = heure.Texte(e, i.He);
                     g.TexteCom += date->texte;
                     heure.Rendre(e);
                 } else {
-                    g.TexteCom = g.LibelleLigne + SexaHm(e, i.He) + "  " + i.Dat + "  Lv = " + ArrondiTexte(s.Lv, 2) +
-                                 "°  " + "  Eq =" + SexaMnS(e, s.Eq) + "  De :" + SexaDm(e, s.De);
+                    g.TexteCom = g.LibelleLigne + SexaHm(e, i.He) + PartieDate();
                 }
                 EcrireEtReprendre(e, l, p.x, p.y, g.TexteCom);
                 NumeroDuHuit(e, h, p);

@@ -34,28 +34,6 @@ double DirectionNormale(double m, double q) {
     return Plier360(Atan2D(c2, c1) + 90);
 }
 
-// Nodes of the first levels of the bisection, numbered from 1 level by level.
-constexpr std::size_t NoeudsConnus = std::size_t{1} << 12;
-
-// The directions found at the first levels of the bisection, for one shape q:
-// every search of a toroid starts from the same interval 0..360, so their
-// first midpoints are the same. Node k has children 2k (upper half dropped)
-// and 2k + 1 (lower half dropped).
-class DirectionsConnues {
-public:
-    explicit DirectionsConnues(double q) : q_(q), w_(NoeudsConnus, std::nan("")) {}
-    double Direction(std::size_t noeud, double m) {
-        if (noeud >= NoeudsConnus) return DirectionNormale(m, q_);
-        double& w = w_[noeud];
-        if (std::isnan(w)) w = DirectionNormale(m, q_);
-        return w;
-    }
-
-private:
-    double q_;
-    std::vector<double> w_;
-};
-
 // The chord's direction is, up to rounding, that of the normal (cos m, q sin m)
 // of the small ellipse: w(m) = atan2(q sin m, cos m), increasing from 0 to 360
 // as m goes from 0 to 360, with the root m0 = atan2(sin t, q cos t). A pass of
@@ -101,7 +79,30 @@ private:
     bool connue_ = false;
 };
 
-NormaleToroide Normale(double t, double ajout, DirectionsConnues* connues, double q) {
+// The texts of the angles of a loop (rounded to `decimales`), by their rank,
+// made at the first loop and made again for an angle that is not the same to
+// the bit.
+class TextesAngles {
+public:
+    explicit TextesAngles(int decimales) : decimales_(decimales) {}
+    const std::string& Texte(std::size_t rang, double a) {
+        if (rang >= textes_.size()) textes_.resize(rang + 1, {std::nan(""), {}});
+        auto& [angle, texte] = textes_[rang];
+        if (std::bit_cast<std::uint64_t>(angle) != std::bit_cast<std::uint64_t>(a)) {
+            angle = a;
+            texte = ArrondiTexte(a, decimales_);
+        }
+        return texte;
+    }
+
+private:
+    std::vector<std::pair<double, std::string>> textes_;
+    int decimales_;
+};
+
+}  // namespace
+
+NormaleToroide NormaleDePetiteEllipse(double t, double q, double ajout) {
     NormaleToroide r;
     if (t / 90 == std::floor(t / 90)) {
         r.m = t;
@@ -109,7 +110,6 @@ NormaleToroide Normale(double t, double ajout, DirectionsConnues* connues, doubl
     } else {
         const RacineNormale racine(t, q);
         double lo = 0, hi = 360, m = 180, w = 0;
-        std::size_t noeud = 1;
         int n = 0;
         for (;;) {
             m = (lo + hi) / 2;
@@ -117,12 +117,10 @@ NormaleToroide Normale(double t, double ajout, DirectionsConnues* connues, doubl
             // Far from the root, a direction on the right side, 1 degree away.
             const bool loin = n < 10000 && racine.Loin(m);
             if (loin) w = m > racine.Racine() ? t + 1 : t - 1;
-            else w = connues ? connues->Direction(noeud, m) : DirectionNormale(m, q);
+            else w = DirectionNormale(m, q);
             const double loAvant = lo, hiAvant = hi;
             if (w > t) hi = m;
             else lo = m;
-            // Below the known levels the node is no longer followed.
-            if (noeud < NoeudsConnus) noeud = 2 * noeud + (w > t ? 0 : 1);
             m = (lo + hi) / 2;
             ++n;
             // A pass far from the root does not stop the search.
@@ -153,31 +151,6 @@ NormaleToroide Normale(double t, double ajout, DirectionsConnues* connues, doubl
     r.divergence = !(std::fabs(r.m - mB) <= 1);
     return r;
 }
-
-// The texts of the angles of a loop (rounded to `decimales`), by their rank,
-// made at the first loop and made again for an angle that is not the same to
-// the bit.
-class TextesAngles {
-public:
-    explicit TextesAngles(int decimales) : decimales_(decimales) {}
-    const std::string& Texte(std::size_t rang, double a) {
-        if (rang >= textes_.size()) textes_.resize(rang + 1, {std::nan(""), {}});
-        auto& [angle, texte] = textes_[rang];
-        if (std::bit_cast<std::uint64_t>(angle) != std::bit_cast<std::uint64_t>(a)) {
-            angle = a;
-            texte = ArrondiTexte(a, decimales_);
-        }
-        return texte;
-    }
-
-private:
-    std::vector<std::pair<double, std::string>> textes_;
-    int decimales_;
-};
-
-}  // namespace
-
-NormaleToroide NormaleDePetiteEllipse(double t, double q, double ajout) { return Normale(t, ajout, nullptr, q); }
 
 void MessagesToroide(Etat& e, const NormaleToroide& n) {
     if (n.erreur) MessageUneFoisParPassage(e, " Erreur " + TexteNombre(n.passes), Boutons::OK, "");
@@ -217,7 +190,6 @@ void TracerToroides(Etat& e, const TacheLocale& t, double pas, double ajout, int
     EtatAstre& s = e.astre;
     const double r = t.r, U = t.U;
     // The two toroids take the same normals, direction by direction.
-    DirectionsConnues connues(t.q);
     std::vector<NormaleToroide> normales;
     // The end of each direction's comment, the same on both toroids.
     std::vector<std::string> fins;
@@ -231,7 +203,7 @@ void TracerToroides(Etat& e, const TacheLocale& t, double pas, double ajout, int
         const std::string libelle = passe == 1 ? "@ Toroïde externe " : "@ @Toroïde interne ";
         std::size_t k = 0;
         BouclePour(0.0, 360.0, pas, [&](double& dir) {
-            if (passe == 1) normales.push_back(Normale(dir, ajout, &connues, t.q));
+            if (passe == 1) normales.push_back(NormaleDePetiteEllipse(dir, t.q, ajout));
             const std::size_t i = k++;
             const NormaleToroide& n = normales[i];
             MessagesToroide(e, n);

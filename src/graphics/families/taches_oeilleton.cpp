@@ -21,6 +21,7 @@
 #include "graphics/families/style_ponctuel_cas.h"
 #include "graphics/families/tache_disque.h"
 #include "graphics/families/taches_oeilleton.h"
+#include "graphics/parties_sexa.h"
 
 namespace {
 
@@ -90,21 +91,15 @@ public:
         h_ = h;
         De_ = De;
         texte = std::move(t);
-        deg_ = e.noyau.SexaDeg;
-        min_ = e.noyau.SexaMin;
-        sec_ = e.noyau.SexaSec;
+        parties_.Garder(e.noyau);
     }
-    void Rendre(Etat& e) const {
-        e.noyau.SexaDeg = deg_;
-        e.noyau.SexaMin = min_;
-        e.noyau.SexaSec = sec_;
-    }
+    void Rendre(Etat& e) const { parties_.Rendre(e.noyau); }
     std::string texte;
 
 private:
     bool fait_ = false;
     double h_ = 0, De_ = 0;
-    TexteDiffere deg_, min_, sec_;
+    PartiesSexa parties_;
 };
 
 }  // namespace
@@ -244,7 +239,7 @@ void CasDeFormule(Etat& e, const CasFormule& c, double r, double aH0) {
                 com = angle + fin.texte;
                 fin.Rendre(e);
             } else {
-                com = " AlphaPrim =" + ArrondiTexte(C, 1) + "          H vr = " + SexaHm(e, 12 + s.aH / 15) +
+                com = angle + "          H vr = " + SexaHm(e, 12 + s.aH / 15) +
                       "           De = " + SexaDms(e, s.De);
                 fin.Garder(e, 12 + s.aH / 15, s.De, com.substr(angle.size()));
             }

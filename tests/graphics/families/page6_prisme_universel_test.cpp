@@ -18,6 +18,7 @@
 #include "graphics/prisme_universel_huit.h"
 #include "graphics/point_xy.h"
 #include "programme_pages.h"
+#include "support/records_xy.h"
 
 namespace {
 
@@ -61,18 +62,7 @@ bool Express(Programme& prog, const std::vector<int>& indications) {
     return true;
 }
 
-std::vector<PointXY> Points(const Etat& e) {
-    std::vector<PointXY> v;
-    const std::string c = LireTout(Fichier_XY(e));
-    std::size_t debut = 0;
-    while (debut < c.size()) {
-        std::size_t fin = c.find("\r\n", debut);
-        if (fin == std::string::npos) fin = c.size();
-        if (auto p = LirePointXY(std::string_view(c).substr(debut, fin - debut))) v.push_back(*p);
-        debut = fin + 2;
-    }
-    return v;
-}
+std::vector<PointXY> Points(const Etat& e) { return RecordsDuTexte(LireTout(Fichier_XY(e))); }
 
 std::size_t Compter(const std::vector<PointXY>& v, const std::string& debut) {
     std::size_t n = 0;
