@@ -354,17 +354,10 @@ void Verifier(Programme& p, const DialoguesChaos& d, const std::string& cas, boo
         << cas << " : réglage en mémoire non fini : " << LigneParametres(ParametresDepuisEtat(p.e));
     const std::string texteLieux = LireSiPresent(Fichier_Mes_Lieux(p.e));
     if (lieux) {
-        std::size_t debut = 0;
-        while (debut < texteLieux.size()) {
-            std::size_t fin = texteLieux.find('\n', debut);
-            if (fin == std::string::npos) fin = texteLieux.size();
-            std::string ligne = texteLieux.substr(debut, fin - debut);
-            if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+        for (const std::string& ligne : DecouperLignes(texteLieux))
             if (!ligne.empty()) {
                 EXPECT_TRUE(LireLigneLieu(ligne).has_value()) << cas << " : lieu illisible [" << ligne << "]";
             }
-            debut = fin + 1;
-        }
     } else {
         EXPECT_EQ(texteLieux, LieuxInitiaux()) << cas << " : le fichier des lieux a changé";
     }
