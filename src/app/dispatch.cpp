@@ -107,7 +107,7 @@ bool ChampsValides(Etat& e, const ChampsEpoqueLieu& c) {
         e.ui->MsgBox(MessageLatitudeImpossible, Boutons::OK | Boutons::Exclamation, "");
         return false;
     }
-    auto utilisable = [](const std::string& t) { return std::fabs(LireNombre(t)) < kLimiteChampEpoqueLieu; };
+    auto utilisable = [](const std::string& t) { return NombreSaisiUtilisable(LireNombre(t)); };
     if (!utilisable(c.Longitude)) {
         e.ui->MsgBox(MessageLongitudeImpossible, Boutons::OK | Boutons::Exclamation, "");
         return false;

@@ -133,17 +133,15 @@ inline const std::string MessageAnneeEloignee =
 
 // The coordinate fields can be committed: neither blank (nor the name field
 // its initial text "Txt14"), a latitude within -90 to 90, and a longitude,
-// date and time below kLimiteChampEpoqueLieu in size. Otherwise says what is
+// date and time that NombreSaisiUtilisable takes. Otherwise says what is
 // wrong and returns false.
 bool ChampsValides(Etat& e, const ChampsEpoqueLieu& c);
 inline const std::string MessageLatitudeImpossible =
     " Latitude au-delà de 90 degrés : corriger le champ de latitude.";
-// A longitude, date or time typed that large is no coordinate nor instant
-// (a typed "1e400" reads as the largest double; from 1e15 on a double holds no
-// fraction of a unit): the Sun's hour angle and the Julian day taken from it
-// overflow. Refused like an impossible latitude; far dates below it keep their
-// own warnings.
-inline constexpr double kLimiteChampEpoqueLieu = 1e15;
+// A longitude, date or time typed too large to be a quantity is no coordinate
+// nor instant: the Sun's hour angle and the Julian day taken from it overflow.
+// Refused like an impossible latitude; far dates below it keep their own
+// warnings.
 inline const std::string MessageLongitudeImpossible =
     " Longitude trop grande : corriger le champ de longitude.";
 inline const std::string MessageEpoqueImpossible =

@@ -26,6 +26,12 @@ std::string TexteNombreRegional(double v);
 // Reads a number from the start of a text: leading blanks skipped, an optional
 // sign, digits, a point and an exponent; the rest ignored; nothing gives 0.
 double LireNombre(const std::string& texte);
+// A typed number small enough to be a quantity: below 1e15 in size. A typed
+// "1e400" reads as the largest double, and from 1e15 on a double holds no
+// fraction of a unit: an angle, a longitude or an instant that large means
+// nothing, and what is computed from it overflows. The pages refuse it.
+inline constexpr double kNombreSaisiLimite = 1e15;
+inline bool NombreSaisiUtilisable(double v) { return std::fabs(v) < kNombreSaisiLimite; }
 
 // Whole number nearest to v, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
 inline double ArrondiPair(double v) { return std::nearbyint(v); }

@@ -10,7 +10,7 @@
 std::optional<double> DeclinaisonRepliee(double Dg);
 inline const std::string MessageDeclinaisonTropGrande =
     " Déclinaison gnomonique trop grande : corriger le champ de déclinaison.";
-// A typed inclination too large to be an angle (core/angles_plan.h).
+// A typed inclination too large to be an angle (NombreSaisiUtilisable, core/nombres.h).
 inline const std::string MessageInclinaisonTropGrande =
     " Inclinaison gnomonique trop grande : corriger le champ d'inclinaison.";
 

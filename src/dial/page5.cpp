@@ -12,7 +12,6 @@
 #include "catalogue/listes_indications.h"
 #include "catalogue/page4.h"
 #include "catalogue/types_cadrans.h"
-#include "core/angles_plan.h"
 #include "core/erreurs.h"
 #include "core/etat.h"
 #include "core/horizon.h"
@@ -389,11 +388,11 @@ void Form5::PassageALaPage6() { pages_.Executer(ActionCatalogue::Page6DepuisPage
 // The declination and inclination fields hold angles the program can use;
 // otherwise says which to correct and returns false (nothing is changed).
 bool Form5::AnglesUtilisables() {
-    if (!AnglePlanUtilisable(Nombre("Text3"))) {
+    if (!NombreSaisiUtilisable(Nombre("Text3"))) {
         e.ui->MsgBox(MessageDeclinaisonTropGrande, Boutons::OK | Boutons::Exclamation, "");
         return false;
     }
-    if (!AnglePlanUtilisable(Nombre("Text4"))) {
+    if (!NombreSaisiUtilisable(Nombre("Text4"))) {
         e.ui->MsgBox(MessageInclinaisonTropGrande, Boutons::OK | Boutons::Exclamation, "");
         return false;
     }

@@ -253,11 +253,11 @@ void QuestionDuPlan(Etat& e) {
     e.ui->MsgBox("Saisir les paramètres du cadran", Boutons::OK | Boutons::Critique, "");
     const std::string dg = TexteNombre(p.Dg);
     const double Dg = LireNombre(e.ui->InputBox(" Déclinaison gnomonique du plan : ", dg, dg + "°"));
-    if (AnglePlanUtilisable(Dg)) p.Dg = Dg;
+    if (NombreSaisiUtilisable(Dg)) p.Dg = Dg;
     else e.ui->MsgBox(MessageDeclinaisonPlanTropGrande, Boutons::OK | Boutons::Exclamation, "Position du plan");
     const std::string z = TexteNombre(p.Z);
     const double Z = LireNombre(e.ui->InputBox(" Inclinaison  gnomonique du plan : ", z, z + "°"));
-    if (AnglePlanUtilisable(Z)) p.Z = Z;
+    if (NombreSaisiUtilisable(Z)) p.Z = Z;
     else e.ui->MsgBox(MessageInclinaisonPlanTropGrande, Boutons::OK | Boutons::Exclamation, "Position du plan");
 }
 

@@ -55,23 +55,6 @@ private:
     fs::path ancien_, dossier_;
 };
 
-// The saved set-up of the page tests, at the fixed clock of 2026-12-12:
-// Paris with the town table's values, type 700 on its usual wall.
-inline void ReglageDeParis(EtatDeTest& t) {
-    t.horloge.utc = {2026, 12, 12, 10, 30, 0};
-    t.horloge.local = {2026, 12, 12, 11, 30, 0};
-    Etat& e = t.e;
-    AdresseSurDisqueDur(e);
-    e.lieu.Lieu = "Paris";
-    e.lieu.Phi = 48 + 50.0 / 60;
-    e.lieu.Lg = -(2 + 20.23 / 60);
-    e.cadran.Typca = 700;
-    e.plan.Dg = -28;
-    e.plan.Z = 90;
-    e.dimensions.Nom_Unite = "Longueur du style droit.";
-    Parametres_Ecrire(e);
-}
-
 struct Banc {
     RepertoireDeTravail rep;
     EtatDeTest t;
@@ -81,9 +64,20 @@ struct Banc {
     int quitte = 0;
     std::vector<std::string> appels;
 
+    // The saved set-up: Paris with the town table's values, type 700.
     Banc() {
         pages.Quitter = [this] { ++quitte; };
-        ReglageDeParis(t);
+        t.horloge.utc = {2026, 12, 12, 10, 30, 0};
+        t.horloge.local = {2026, 12, 12, 11, 30, 0};
+        AdresseSurDisqueDur(e);
+        e.lieu.Lieu = "Paris";
+        e.lieu.Phi = 48 + 50.0 / 60;
+        e.lieu.Lg = -(2 + 20.23 / 60);
+        e.cadran.Typca = 700;
+        e.plan.Dg = -28;
+        e.plan.Z = 90;
+        e.dimensions.Nom_Unite = "Longueur du style droit.";
+        Parametres_Ecrire(e);
     }
 
     Form1& P1() { return pages.Page1(); }

@@ -136,13 +136,7 @@ std::string LieuxInitiaux() {
 // The program as main makes it, in a fresh working directory: page 1's
 // bench (Paris saved, type 700, a fixed clock) with every registration of
 // main, a place file, and page 1 loaded and shown.
-struct Programme {
-    banc::RepertoireDeTravail rep;
-    EtatDeTest t;
-    Etat& e = t.e;
-    TableActions actions;
-    Pages pages{t.e, actions};
-    int quitte = 0;
+struct Programme : banc::Banc {
     // The files already checked, with their size and time.
     std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> vus;
     std::unique_ptr<PagesCatalogue> catalogue;
@@ -154,9 +148,7 @@ struct Programme {
     std::unique_ptr<PagesNavigation> navigation;
 
     Programme() {
-        pages.Quitter = [this] { ++quitte; };
         t.horloge.secondes = 41400;
-        banc::ReglageDeParis(t);
         EcrireTout(Fichier_Mes_Lieux(e), LieuxInitiaux());
         EnregistrerGeometrieCadran(e);
         EnregistrerGraphismes(e);
@@ -354,17 +346,10 @@ void Verifier(Programme& p, const DialoguesChaos& d, const std::string& cas, boo
         << cas << " : réglage en mémoire non fini : " << LigneParametres(ParametresDepuisEtat(p.e));
     const std::string texteLieux = LireSiPresent(Fichier_Mes_Lieux(p.e));
     if (lieux) {
-        std::size_t debut = 0;
-        while (debut < texteLieux.size()) {
-            std::size_t fin = texteLieux.find('\n', debut);
-            if (fin == std::string::npos) fin = texteLieux.size();
-            std::string ligne = texteLieux.substr(debut, fin - debut);
-            if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+        for (const std::string& ligne : DecouperLignes(texteLieux))
             if (!ligne.empty()) {
                 EXPECT_TRUE(LireLigneLieu(ligne).has_value()) << cas << " : lieu illisible [" << ligne << "]";
             }
-            debut = fin + 1;
-        }
     } else {
         EXPECT_EQ(texteLieux, LieuxInitiaux()) << cas << " : le fichier des lieux a changé";
     }
