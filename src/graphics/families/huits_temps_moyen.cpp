@@ -119,6 +119,21 @@ private:
     PartiesSexa parties_;
 };
 
+// The comment of a point of an eight: the hour's part, then the date's,
+// which is made once for a kept date; without one, both are made anew.
+template <class PartieDate>
+void Commenter(Etat& e, DateDeLongitude* date, HeureDuHuit& heure, PartieDate partieDate) {
+    EtatGraphismes& g = e.graphismes;
+    if (date) {
+        if (date->texte.empty()) date->texte = partieDate();
+        g.TexteCom = heure.Texte(e, e.instant.He);
+        g.TexteCom += date->texte;
+        heure.Rendre(e);
+    } else {
+        g.TexteCom = g.LibelleLigne + SexaHm(e, e.instant.He) + partieDate();
+    }
+}
+
 }  // namespace
 
 void Huits_Par_Longitude(Etat& e) {
@@ -197,18 +212,10 @@ void Huits_Par_Longitude(Etat& e) {
             }
             const PointMm p = EnMillimetres(e, 3);
             // The comment's part that the date fixes.
-            auto PartieDate = [&] {
+            Commenter(e, date, heure, [&] {
                 return " De :" + SexaDm(e, s.De) + " " + i.Dat + " Lv =" + ArrondiTexte(s.Lv, 2) + "°  " +
                        " Eq =" + SexaMnS(e, s.Eq);
-            };
-            if (date) {
-                if (date->texte.empty()) date->texte = PartieDate();
-                g.TexteCom = heure.Texte(e, i.He);
-                g.TexteCom += date->texte;
-                heure.Rendre(e);
-            } else {
-                g.TexteCom = g.LibelleLigne + SexaHm(e, i.He) + PartieDate();
-            }
+            });
             EcrireEtReprendre(e, l, p.x, p.y, g.TexteCom);
             NumeroDuHuit(e, h, p);
             return true;
@@ -273,18 +280,10 @@ void Huits_Par_Date(Etat& e) {
                 const PointMm p = EnMillimetres(e);
                 i.He = h;
                 // The comment's part that the date fixes.
-                auto PartieDate = [&] {
+                Commenter(e, date, heure, [&] {
                     return "  " + i.Dat + "  Lv = " + ArrondiTexte(s.Lv, 2) + "°  " + "  Eq =" + SexaMnS(e, s.Eq) +
                            "  De :" + SexaDm(e, s.De);
-                };
-                if (date) {
-                    if (date->texte.empty()) date->texte = PartieDate();
-                    g.TexteCom = heure.Texte(e, i.He);
-                    g.TexteCom += date->texte;
-                    heure.Rendre(e);
-                } else {
-                    g.TexteCom = g.LibelleLigne + SexaHm(e, i.He) + PartieDate();
-                }
+                });
                 EcrireEtReprendre(e, l, p.x, p.y, g.TexteCom);
                 NumeroDuHuit(e, h, p);
                 return true;
