@@ -147,13 +147,31 @@ void EnregistrerActionsCalcul(TableActions& actions) {
     });
 }
 
+namespace {
+
+// A demonstration writes its own names into its type's row of the catalogue
+// for its run; the catalogue is put back as it was when the run ends (or is
+// abandoned), so that no later page, drawing or file takes them.
+TableActions::Procedure AvecSonCatalogue(void (*demonstration)(Etat&)) {
+    return [demonstration](Etat& e) {
+        struct Remise {
+            Etat& e;
+            CatalogueCadrans avant;
+            ~Remise() { e.cadran.Catalogue_Cadrans = std::move(avant); }
+        } remise{e, e.cadran.Catalogue_Cadrans};
+        demonstration(e);
+    };
+}
+
+}  // namespace
+
 void EnregistrerDemonstrations(TableActions& actions, Etat& e) {
     e.textes.liens.Parametres_Ecrire = Parametres_Ecrire;
     const std::vector<std::string>& noms = CadransDemonstration();
-    actions.Enregistrer(noms[0], Cadran_Oeilleton_700_Huit_UT);
-    actions.Enregistrer(noms[1], Cadran_Carré_250);
-    actions.Enregistrer(noms[2], Cadran_Analemmatique_900);
-    actions.Enregistrer(noms[3], Cadran_De_Berger_2050);
+    actions.Enregistrer(noms[0], AvecSonCatalogue(Cadran_Oeilleton_700_Huit_UT));
+    actions.Enregistrer(noms[1], AvecSonCatalogue(Cadran_Carré_250));
+    actions.Enregistrer(noms[2], AvecSonCatalogue(Cadran_Analemmatique_900));
+    actions.Enregistrer(noms[3], AvecSonCatalogue(Cadran_De_Berger_2050));
 }
 
 void EnregistrerGraphismes(Etat& e) {

@@ -57,9 +57,9 @@ TEST(Page1TestsProcedures, DeLaCommande5AuRapport) {
     EXPECT_NE(b.Parametres().find("Lyon"), std::string::npos);
 }
 
-TEST(Page1TestsProcedures, LeCatalogueTelQueLaDemonstrationLeLaisse) {
-    // Demonstration 2 renames type 250; the listing reads the catalogue as it
-    // stands and names it so.
+TEST(Page1TestsProcedures, LeCatalogueCommeAvantLaDemonstration) {
+    // Demonstration 2 renames type 250 for its own run; the catalogue is put
+    // back afterwards, and the listing names the type as the catalogue does.
     Banc b;
     EnregistrerActionsCalcul(b.actions);
     EnregistrerRapportsPage1(b.actions, b.pages);
@@ -69,10 +69,13 @@ TEST(Page1TestsProcedures, LeCatalogueTelQueLaDemonstrationLeLaisse) {
     b.e.dessin.EchellePage8 = [](const std::string&) {};
     Constantes(b.e);
     Parametres_Lire(b.e);
+    const std::string nom = b.e.cadran.Catalogue_Cadrans.NomVulgaire(250);
+    ASSERT_NE(nom, "Carré'");
     // Its explanation box.
     b.t.dialogues.MessageContenant("cadran carré vertical");
     ASSERT_TRUE(b.actions.Executer(b.e, CadransDemonstration()[1]));
-    ASSERT_EQ(b.e.cadran.Catalogue_Cadrans.NomVulgaire(250), "Carré'");
+    ASSERT_EQ(b.e.cadran.Catalogue_Cadrans.NomVulgaire(250), nom);
+    EXPECT_EQ(b.e.cadran.Typca, 250);
 
     Form1& p = b.P1();
     // Page 3 looks the demonstration's place up in the user's place file.
@@ -86,7 +89,7 @@ TEST(Page1TestsProcedures, LeCatalogueTelQueLaDemonstrationLeLaisse) {
     const std::size_t t250 = zone.find(CrLf + " 250 : ");
     ASSERT_NE(t250, std::string::npos);
     const std::size_t ligne = zone.find(CrLf, t250 + CrLf.size()) + CrLf.size();
-    EXPECT_EQ(zone.substr(ligne, zone.find(CrLf, ligne) - ligne), Tab + "Carré'");
+    EXPECT_EQ(zone.substr(ligne, zone.find(CrLf, ligne) - ligne), Tab + nom);
 }
 
 TEST(Page1TestsProcedures, ImageDuRapport) {
