@@ -22,7 +22,7 @@ bool TableActions::Executer(Etat& e, const std::string& nom) const {
         e.ui->MsgBox(MessageNonDisponible, Boutons::OK | Boutons::Information, "");
         return false;
     }
-    return ExecuterAction(*e.ui, [&] { it->second(e); });
+    return ExecuterAction(e, [&] { it->second(e); });
 }
 
 // ---- Letters, epoch, confirmation ----------------------------------------

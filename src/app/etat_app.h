@@ -2,8 +2,21 @@
 // State owned by the main window and the set-up: run flags, the data folder,
 // the epoch texts, the town table and the report.
 #include <array>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
+
+// The pages that show the set-up in force (place, plane, type, unit), each by
+// the function that brings its boxes up to date; a page's holder adds it while
+// the page can be made and takes it out when it goes. They run when the
+// outermost action of the user ends (ExecuterAction, core/erreurs.h), whatever
+// the action changed, so that every page shows the set-up in force.
+struct AffichageReglage {
+    std::map<std::string, std::function<void()>> pages;  // by page name
+    int actionsEnCours = 0;                               // actions of the user running inside each other
+    long actionsCommencees = 0;                           // outermost actions begun in the run
+};
 
 struct EtatReglages {
     int LieuDejaSaisi = 0;         // -1 once a place is in force
@@ -37,6 +50,8 @@ struct EtatReglages {
 
     // Snapshot name last reported as changed (the message is shown once per name).
     std::string NomCopieSignale;
+
+    AffichageReglage affichage;
 };
 
 struct EtatRapport {

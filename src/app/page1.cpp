@@ -277,10 +277,31 @@ void Form1::PlacerEtiquetteDuCadre() {
 
 template <class F>
 void Form1::Traiter(F&& f) {
-    ExecuterAction(*e.ui, std::forward<F>(f));
+    ExecuterAction(e, std::forward<F>(f));
 }
 
-void Form1::MontrerTexte(const std::string& t) { EcrireTexte("RichTextBox1", t); }
+void Form1::MontrerTexte(const std::string& t) { EcrireRapport(t); }
+
+void Form1::EcrireRapport(const std::string& t) {
+    // A report written in several steps by one action is shown whole, from its top.
+    const AffichageReglage& a = e.reglages.affichage;
+    if (a.actionsEnCours == 0 || a.actionsCommencees != action_) {
+        rapportAvant_ = rapportMontre_;
+        action_ = a.actionsCommencees;
+    }
+    const std::string& avant = rapportAvant_;
+    const bool suite = !avant.empty() && t.size() > avant.size() && t.compare(0, avant.size(), avant) == 0;
+    ZoneTexte* z = Zone("RichTextBox1");
+    z->Ecrire(t);
+    if (suite) z->DefilerJusqua(avant.size());
+    // An empty area, or the star that marks a computation in progress, is no report.
+    if (t.size() > 1) rapportMontre_ = t;
+}
+
+void Form1::AfficherReglage() {
+    const std::string boite = TextePetiteBoite(e);
+    if (LireTexte("RichTextBox2") != boite) EcrireTexte("RichTextBox2", boite);
+}
 
 void Form1::Chargement() {
     Traiter([&] { EcrireTexte("RichTextBox2", Chargement_Form1(e)); });

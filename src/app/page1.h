@@ -41,6 +41,13 @@ public:
     // The request pattern for a requesting control.
     void Requete(const std::string& nom);
 
+    // The report area := texte. A text that goes on from the report the area
+    // showed before the action (a block added under it) is shown from its new
+    // block, another from its top.
+    void EcrireRapport(const std::string& texte);
+    // The small box shows the place and year in force.
+    void AfficherReglage();
+
 private:
     template <class F>
     void Traiter(F&& f);
@@ -52,4 +59,7 @@ private:
     void PlacerEtiquetteDuCadre();
     Pages& pages_;
     Etat& e;
+    std::string rapportMontre_;  // the last report the area showed
+    std::string rapportAvant_;   // the report it showed before the current action
+    long action_ = -1;           // the action of the user that wrote last
 };

@@ -203,7 +203,7 @@ Form3::Form3(Pages& pages)
 
 template <class F>
 void Form3::Traiter(F&& f) {
-    ExecuterAction(*e.ui, std::forward<F>(f));
+    ExecuterAction(e, std::forward<F>(f));
 }
 
 void Form3::Selectionner(const std::string& nom) {

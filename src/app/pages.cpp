@@ -9,9 +9,13 @@
 #include "reports/rapports_lune.h"
 
 Pages::Pages(Etat& etat, TableActions& table)
-    : Quitter([] { QCoreApplication::quit(); }), e(etat), actions(table) {}
+    : Quitter([] { QCoreApplication::quit(); }), e(etat), actions(table) {
+    e.reglages.affichage.pages["Form1"] = [this] {
+        if (page1_) page1_->AfficherReglage();
+    };
+}
 
-Pages::~Pages() = default;
+Pages::~Pages() { e.reglages.affichage.pages.erase("Form1"); }
 
 Form1& Pages::Page1() {
     if (!page1_) {
@@ -65,7 +69,7 @@ ChampsEpoqueLieu Pages::LireChamps() {
 
 void Pages::EcrireLongitudeSolaire(const std::string& texte) { Page3().EcrireTexte("Text7", texte); }
 
-void Pages::ZoneRapport(const std::string& texte) { Page1().EcrireTexte("RichTextBox1", texte); }
+void Pages::ZoneRapport(const std::string& texte) { Page1().EcrireRapport(texte); }
 
 void Pages::MontrerPage1() {
     e.plateforme.systeme->PomperEvenements();

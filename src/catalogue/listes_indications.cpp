@@ -135,8 +135,9 @@ std::string TexteUnite(const Etat& e) {
     return "Unité : " + e.dimensions.Nom_Unite + "  " + TexteNombre(e.dimensions.Unite) + " mm.";
 }
 
-std::string TexteTypePage6(const Etat& e) {
-    const int t = e.cadran.Typca;
+std::string TexteTypePage6(const Etat& e) { return TexteTypePage6(e, e.cadran.Typca); }
+
+std::string TexteTypePage6(const Etat& e, int t) {
     const CatalogueCadrans& c = e.cadran.Catalogue_Cadrans;
     return TexteNombre(t) + " " + c.NomVulgaire(t) + "         Fami.:" + TexteNombre(c.Famille(t));
 }

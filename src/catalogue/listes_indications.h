@@ -51,6 +51,7 @@ std::string TexteOrientation(const Etat& e);
 std::string TexteUnite(const Etat& e);
 // Number, one blank, common name, "         Fami.:" and the family.
 std::string TexteTypePage6(const Etat& e);
+std::string TexteTypePage6(const Etat& e, int t);
 // "Indicaton n° " and the number with its blank.
 std::string TexteNumeroIndication(int n);
 // " Graphisme n° " and the graphism number without a blank.

@@ -104,7 +104,7 @@ FormulaireEtapes::FormulaireEtapes(Etat& etat, const std::string& titre, int lar
     CentrerSurEcran();
 }
 
-void FormulaireEtapes::Traiter(const std::function<void()>& f) { ExecuterAction(*e.ui, f); }
+void FormulaireEtapes::Traiter(const std::function<void()>& f) { ExecuterAction(e, f); }
 
 void FormulaireEtapes::Couleur(const std::string& nom, long c) {
     couleurs_[nom] = c;
@@ -306,7 +306,10 @@ void Form4::Command4_Click() {
 
 void Form4::Command5_Click() {
     Traiter([&] {
-        if (CouleurBouton("Command5") == CouleurEtape::PasEncore) return;
+        if (CouleurBouton("Command5") == CouleurEtape::PasEncore) {
+            e.ui->MsgBox(MessageSuiteCadranPage4, Boutons::OK | Boutons::Information, "Suite cadran");
+            return;
+        }
         if (CouleurBouton("Command6") != CouleurEtape::EffacementFait) Command6_Click();
         Parametres_Ecrire(e);
         if (TypeCasEnCours_ != e.cadran.Typca) {
@@ -333,10 +336,30 @@ void Form4::Command6_Click() {
 
 void Form4::Command7_Click() {
     Command4_Click();
-    Command5_Click();
+    // A refused pick has said why; the hand-over goes on only from a type taken.
+    if (CouleurBouton("Command5") != CouleurEtape::PasEncore) Command5_Click();
 }
 
 void Form4::ArmerEffacement() { Couleur("Command6", CouleurEtape::EffacerArme); }
+
+void Form4::AfficherReglage() {
+    const int t = TypeEnVigueur(e);
+    const std::string ligne = Ligne_Type(e, t);
+    const std::string cas = LireTexte("Text1");
+    if (cas.size() >= ligne.size() && cas.compare(cas.size() - ligne.size(), ligne.size(), ligne) == 0) return;
+    // Changed elsewhere (a demonstration, the saved set-up read back...). The
+    // type this page last presented stays noted: the hand-over compares it.
+    EcrireTexte("Text1", "Cas en cours" + ligne);
+    EcrireTexte("Text2", TexteNombre(t));
+    // The list showing the case in progress describes the new one; page 1's
+    // report and its text stay as they are.
+    if (!Choisie("Option5") || e.cadran.Typca != t) return;
+    const std::string rapport = e.rapport.TexteRapport;
+    ListeLignes l;
+    Cadran_En_Cours(e, l, {});
+    e.rapport.TexteRapport = rapport;
+    RemplirListe(l);
+}
 
 void Form4::MnuRetourPage1_Click() {
     if (pages_.liens.MontrerPage1) pages_.liens.MontrerPage1();

@@ -41,6 +41,14 @@ inline constexpr long VertClair = 0xC0FFC0;
 inline constexpr long Rose = 0xC0C0FF;
 }  // namespace CouleurBoutons
 
+// What a next-step button says while its step is not yet allowed.
+inline const std::string MessageSuiteCadranPage4 =
+    " Suite cadran : choisir d'abord un type de cadran et cliquer sur « Saisie d'un type de cadran   Cmd4 ». \r\n"
+    "  Une fois le type saisi, « Suite cadran » passe au vert.";
+inline const std::string MessageSuiteDetailleePage6 =
+    " Suite détaillée : cocher d'abord une indication et cliquer sur le bouton jaune « Cmd4 ». \r\n"
+    "  Une fois l'indication saisie, « Suite détaillée » passe au vert.";
+
 // Actions of later pages that pages 4 and 6 reach by name; until one is
 // registered it answers that it is not available in this version.
 namespace ActionCatalogue {
@@ -191,6 +199,8 @@ public:
 
     // Page 7 computed a graphism: the erase is offered again.
     void ArmerEffacement();
+    // The case line shows the type in force (the choice box its number).
+    void AfficherReglage();
 
     int TypeCasEnCours() const { return TypeCasEnCours_; }
     int Ensembles_Affiches() const { return Ensembles_Affiches_; }

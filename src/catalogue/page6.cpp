@@ -121,9 +121,19 @@ const std::vector<EntreeMenu>& MenusForm6() {
 // ---- The catalogue's pages ---------------------------------------------------
 
 PagesCatalogue::PagesCatalogue(Etat& etat, TableActions& table, LiensPages l)
-    : e(etat), actions(table), liens(std::move(l)) {}
+    : e(etat), actions(table), liens(std::move(l)) {
+    e.reglages.affichage.pages["Form4"] = [this] {
+        if (page4_) page4_->AfficherReglage();
+    };
+    e.reglages.affichage.pages["Form6"] = [this] {
+        if (page6_) page6_->AfficherReglage();
+    };
+}
 
-PagesCatalogue::~PagesCatalogue() = default;
+PagesCatalogue::~PagesCatalogue() {
+    e.reglages.affichage.pages.erase("Form4");
+    e.reglages.affichage.pages.erase("Form6");
+}
 
 Form4& PagesCatalogue::Page4() {
     if (!page4_) {
@@ -323,6 +333,20 @@ void Form6::Chargement() {
     });
 }
 
+void Form6::AfficherReglage() {
+    const std::string orientation = TexteOrientation(e), unite = TexteUnite(e);
+    if (LireTexte("Text5") != orientation) EcrireTexte("Text5", orientation);
+    if (LireTexte("Text6") != unite) EcrireTexte("Text6", unite);
+    // An empty box shows nothing (the groups' listing leaves the place box so).
+    const std::string lieu = LireTexte("Text1");
+    if (!lieu.empty() && lieu != e.lieu.Lieu) EcrireTexte("Text1", e.lieu.Lieu);
+    const int t = TypeEnVigueur(e);
+    const std::string type = LireTexte("Text2");
+    if (!type.empty() && (Numero_De_Ligne(type) != t ||
+                          type.find(e.cadran.Catalogue_Cadrans.NomVulgaire(t)) == std::string::npos))
+        EcrireTexte("Text2", TexteTypePage6(e, t));
+}
+
 void Form6::RemplirOrdinaires(const std::string& texteType) {
     Traiter([&] {
         ListeLignes l;
@@ -419,7 +443,10 @@ void Form6::Command4_Click() {
 
 void Form6::Command5_Click() {
     Traiter([&] {
-        if (CouleurBouton("Command5") == CouleurEtape::PasEncore) return;
+        if (CouleurBouton("Command5") == CouleurEtape::PasEncore) {
+            e.ui->MsgBox(MessageSuiteDetailleePage6, Boutons::OK | Boutons::Information, "Suite détaillée");
+            return;
+        }
         EcrireTexte("Text4", "");
         e.plateforme.systeme->Sablier(false);
         Couleur("Command5", CouleurEtape::PasEncore);

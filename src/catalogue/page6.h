@@ -21,6 +21,9 @@ public:
     // box and the type box (`texteType`) written, as the pages that open
     // page 6 on the current case do.
     void RemplirOrdinaires(const std::string& texteType);
+    // The orientation and unit boxes show the set-up in force, and so do the
+    // place and type boxes while they show one.
+    void AfficherReglage();
 
     void List1_Click();
     void Option1_Click();

@@ -5,6 +5,7 @@
 // the action catches it, shows the message and goes on.
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "platform/dialogues.h"
 
@@ -41,4 +42,32 @@ bool ExecuterAction(Dialogues& ui, Action&& action) {
                   Boutons::OK | Boutons::Critique, " Umbrafex");
         return false;
     }
+}
+
+// An action of the user on the program (a page's handler, an action of the
+// table) while it runs. Actions run inside each other; when the outermost
+// ends normally, every page that shows the set-up is brought up to date with
+// the set-up in force (EtatReglages::affichage), whatever the action changed.
+class ActionDeLUtilisateur {
+public:
+    explicit ActionDeLUtilisateur(Etat& e);
+    ~ActionDeLUtilisateur();
+    ActionDeLUtilisateur(const ActionDeLUtilisateur&) = delete;
+    ActionDeLUtilisateur& operator=(const ActionDeLUtilisateur&) = delete;
+    Dialogues& Ui() const;
+
+private:
+    Etat& e_;
+    int exceptions_;
+};
+
+// Every page that shows the set-up brought up to date with the set-up in force.
+void MontrerReglageEnVigueur(Etat& e);
+
+// ExecuterAction for an action of the user: the pages show the set-up in
+// force when the outermost one ends.
+template <class Action>
+bool ExecuterAction(Etat& e, Action&& action) {
+    const ActionDeLUtilisateur a(e);
+    return ExecuterAction(a.Ui(), std::forward<Action>(action));
 }

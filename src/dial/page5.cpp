@@ -160,6 +160,7 @@ PagesCadran::PagesCadran(Etat& etat, TableActions& table, LiensPages l)
     : e(etat), actions(table), liens(std::move(l)) {}
 
 PagesCadran::~PagesCadran() {
+    e.reglages.affichage.pages.erase("Form5");
     // The entry may outlive the page: its links to the page go with it.
     e.dimensions.liens.ValeursPage5 = nullptr;
     e.dimensions.liens.OrientationPage5 = nullptr;
@@ -176,6 +177,9 @@ Form5& PagesCadran::Page5() {
 void PagesCadran::MontrerPage5() { Montrer(Page5()); }
 
 void PagesCadran::Enregistrer(TableActions& table) {
+    e.reglages.affichage.pages["Form5"] = [this] {
+        if (page5_) page5_->AfficherReglage();
+    };
     LiensSaisie& l = e.dimensions.liens;
     l.Parametres_Lire = Parametres_Lire;
     l.Parametres_Ecrire = Parametres_Ecrire;
@@ -242,6 +246,16 @@ Form5::Form5(PagesCadran& pages)
     }
 }
 
+void Form5::Traiter(const std::function<void()>& f) {
+    FormulaireEtapes::Traiter([&] {
+        struct Vu {
+            Form5& p;
+            ~Vu() { p.montre_ = p.ReglageEnVigueur(); }
+        } vu{*this};
+        f();
+    });
+}
+
 double Form5::Nombre(const std::string& texte) const { return LireNombre(LireTexte(texte)); }
 
 std::optional<double> Form5::Latitude() {
@@ -263,6 +277,47 @@ void Form5::Chargement() {
     EcrireTexte("Text1", ArrondiTexte(e.lieu.Phi, 5));
     EcrireTexte("Text2", ArrondiTexte(e.lieu.Lg, 5));
     EcrireTexte("Text5", e.lieu.Lieu);
+    montre_ = ReglageEnVigueur();
+}
+
+Form5::ReglageMontre Form5::ReglageEnVigueur() const {
+    return {e.lieu.Lieu, e.lieu.Phi, e.lieu.Lg, e.plan.Dg, e.plan.Z, TypeEnVigueur(e)};
+}
+
+void Form5::AfficherReglage() {
+    const ReglageMontre r = ReglageEnVigueur();
+    if (r == montre_) return;
+    const ReglageMontre avant = montre_;
+    montre_ = r;
+    bool ecrit = false;
+    // Only a value changed since the page last showed it is written, into a
+    // box that does not read it yet (a number as shown, to 5 decimals): what
+    // the user types into the other boxes stays.
+    auto nombre = [&](const std::string& nom, double v, double vAvant, const std::string& texte) {
+        if (v == vAvant || std::fabs(Nombre(nom) - v) <= 0.6e-5) return;
+        EcrireTexte(nom, texte);
+        ecrit = true;
+    };
+    nombre("Text1", r.Phi, avant.Phi, ArrondiTexte(r.Phi, 5));
+    nombre("Text2", r.Lg, avant.Lg, ArrondiTexte(r.Lg, 5));
+    const double Dg = DeclinaisonRepliee(r.Dg).value_or(r.Dg);
+    nombre("Text3", Dg, DeclinaisonRepliee(avant.Dg).value_or(avant.Dg), TexteDeclinaison(Dg));
+    nombre("Text4", r.Z, avant.Z, ArrondiTexte(r.Z, 5));
+    if (r.Lieu != avant.Lieu && LireTexte("Text5") != r.Lieu) {
+        EcrireTexte("Text5", r.Lieu);
+        ecrit = true;
+    }
+    const std::string type = Ligne_Type(e, r.type);
+    if (r.type != avant.type && LireTexte("Text20") != type) {
+        EcrireTexte("Text20", type);
+        EcrireTexte("Text21", e.cadran.Catalogue_Cadrans.Position(r.type));
+        ecrit = true;
+    }
+    if (!ecrit) return;
+    // The set-up was changed elsewhere: the entry refused or committed here is
+    // no longer the one shown, and the next step waits for a new commit.
+    if (LireTexte("Text10") == TexteCasImpossible) EcrireTexte("Text10", "");
+    Couleur("Command5", CouleurEtape::PasEncore);
 }
 
 void Form5::Command1_Click() {
@@ -306,7 +361,7 @@ void Form5::MontrerValeurs() {
 
 // The fields committed and the entry run, for the commit and the express
 // commit; false when the page is not filled, the latitude is impossible or
-// the dial is refused. An abandoned entry puts the set-up back as `avant`.
+// the dial is refused. An abandoned or refused entry puts the set-up back as `avant`.
 bool Form5::Engager(bool express, const ReglageSauve& avant) {
     if (NonRempli("Text1", false)) return false;
     const auto phi = Latitude();
@@ -327,10 +382,13 @@ bool Form5::Engager(bool express, const ReglageSauve& avant) {
     }
     if (express) d.Unite_Deja_Saisie = 0;
     if (d.Cas_Impossible == -1) {
-        EcrireTexte("Text10", "Cas impossible");
+        // The refused dial is not in force: the boxes keep it, beside the status.
+        avant.Remettre(e);
+        EcrireTexte("Text10", TexteCasImpossible);
         e.plateforme.systeme->Bip();
         return false;
     }
+    EcrireTexte("Text10", "");
     Coordonnées_CHE(e);
     if (!express) Parametres_Ecrire(e);
     Couleur("Command5", CouleurEtape::PasEncore);
@@ -375,7 +433,10 @@ void Form5::Command8_Click() {
 void Form5::Command5_Click() {
     Traiter([&] {
         e.dimensions.Unite_Deja_Saisie = 0;
-        if (CouleurBouton("Command5") != CouleurEtape::Suivante) return;
+        if (CouleurBouton("Command5") != CouleurEtape::Suivante) {
+            e.ui->MsgBox(MessageSuiteCadranPage5, Boutons::OK | Boutons::Information, "Suite cadran");
+            return;
+        }
         Parametres_Ecrire(e);
         Command1_Click();
         Couleur("Command5", CouleurEtape::PasEncore);

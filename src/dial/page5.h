@@ -22,6 +22,13 @@ class Pages;
 class Form5;
 struct ReglageSauve;
 
+// What page 5's next-step button says before a commit allows it.
+inline const std::string MessageSuiteCadranPage5 =
+    " Suite cadran : cliquer d'abord sur « Saisir les paramètres    (Cmd3) » et répondre à ses questions. \r\n"
+    "  Une fois les paramètres saisis, « Suite cadran » passe au vert.";
+// The status box after a refused commit.
+inline const std::string TexteCasImpossible = "Cas impossible";
+
 class PagesCadran {
 public:
     // Page 5 reaches page 1 and the end of the program through `liens`.
@@ -73,7 +80,16 @@ public:
     // An orientation menu item by its name, as a click on it.
     void Menu_Click(const std::string& nom);
 
+    // When the set-up in force has changed since the page last showed it
+    // (a commit here, page 3, page 2, a demonstration...), the boxes that do
+    // not hold it yet take it; what the user types for the next commit stays
+    // while the set-up does not change.
+    void AfficherReglage();
+
 private:
+    // A handler of the page: what it leaves in its boxes is what it shows of
+    // the set-up, which the next refresh then takes as shown.
+    void Traiter(const std::function<void()>& f);
     double Nombre(const std::string& texte) const;
     // The latitude of Text1; empty, after the message, beyond 90 degrees.
     std::optional<double> Latitude();
@@ -95,4 +111,14 @@ private:
     void Mode1900(double Dg, double Z);
 
     PagesCadran& pages_;
+
+    // Place, plane and type, as the page last showed them.
+    struct ReglageMontre {
+        std::string Lieu;
+        double Phi = 0, Lg = 0, Dg = 0, Z = 0;
+        int type = 0;
+        bool operator==(const ReglageMontre&) const = default;
+    };
+    ReglageMontre ReglageEnVigueur() const;
+    ReglageMontre montre_;
 };

@@ -137,9 +137,14 @@ std::size_t Caracteres(const std::string& t) {
 // ---- The page's holder ---------------------------------------------------------
 
 PagesDessin::PagesDessin(Etat& etat, TableActions& table, LiensPage8 l)
-    : e(etat), actions(table), liens(std::move(l)) {}
+    : e(etat), actions(table), liens(std::move(l)) {
+    e.reglages.affichage.pages["Form8"] = [this] {
+        if (page8_) page8_->AfficherReglage();
+    };
+}
 
 PagesDessin::~PagesDessin() {
+    e.reglages.affichage.pages.erase("Form8");
     // The state outlives the page: nothing may reach its picture any more.
     e.dessin.ImagePage8 = nullptr;
     e.dessin.EffacerImagePage8 = nullptr;
@@ -252,7 +257,7 @@ Form8::Form8(PagesDessin& pages)
     }
 }
 
-void Form8::Traiter(const std::function<void()>& f) { ExecuterAction(*e.ui, f); }
+void Form8::Traiter(const std::function<void()>& f) { ExecuterAction(e, f); }
 
 Surface& Form8::Dessin() { return Image("Picture1")->Dessin(); }
 
@@ -308,6 +313,11 @@ void Form8::InscriptionsExpress() {
     if (e.dimensions.Echelle < 140) s.Texte(e.cadran.TempsTrace + Tab + e.cadran.Composition_Dessin, 0);
     EcrireTexte("Text1", TexteEchellePage8(e));
     EcrireTexte("Text3", TexteOrientation(e));
+}
+
+void Form8::AfficherReglage() {
+    const std::string orientation = TexteOrientation(e);
+    if (LireTexte("Text3") != orientation) EcrireTexte("Text3", orientation);
 }
 
 void Form8::Check1_Click() {

@@ -176,7 +176,7 @@ Form10::Form10(PagesCarteCiel& pages)
 
 template <class F>
 void Form10::Traiter(F&& f) {
-    ExecuterAction(*e.ui, std::forward<F>(f));
+    ExecuterAction(e, std::forward<F>(f));
 }
 
 void Form10::Liste_Constellations() {

@@ -176,7 +176,7 @@ Form9::Form9(PagesCarteCiel& pages)
 
 template <class F>
 void Form9::Traiter(F&& f) {
-    ExecuterAction(*e.ui, std::forward<F>(f));
+    ExecuterAction(e, std::forward<F>(f));
 }
 
 void Form9::closeEvent(QCloseEvent* ev) { ev->ignore(); }

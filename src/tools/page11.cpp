@@ -149,7 +149,7 @@ Form11::Form11(PagesNavigation& pages)
 
 template <class F>
 bool Form11::Traiter(F&& f) {
-    return ExecuterAction(*e.ui, std::forward<F>(f));
+    return ExecuterAction(e, std::forward<F>(f));
 }
 
 DateLieuHeures Form11::LireDateLieu() const {

@@ -116,7 +116,7 @@ Form12::Form12(PagesNavigation& pages)
     clic("Command12", &Form12::Command4_Click);
 }
 
-void Form12::Traiter(const std::function<void()>& f) { ExecuterAction(*e.ui, f); }
+void Form12::Traiter(const std::function<void()>& f) { ExecuterAction(e, f); }
 
 void Form12::Form_Load() {
     const TailleEcran ecran = e.plateforme.systeme->Ecran();

@@ -99,7 +99,7 @@ Form13::Form13(PagesNavigation& pages)
 
 template <class F>
 void Form13::Traiter(F&& f) {
-    ExecuterAction(*e.ui, std::forward<F>(f));
+    ExecuterAction(e, std::forward<F>(f));
 }
 
 void Form13::Afficher(const ChampsOrthodromie& t) {

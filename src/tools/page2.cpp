@@ -213,7 +213,7 @@ Form2::Form2(PagesPlanchette& pages)
     QObject::connect(Menu("MnuRetourPage1"), &QAction::triggered, this, [this] { MnuRetourPage1_Click(); });
 }
 
-void Form2::Traiter(const std::function<void()>& f) { ExecuterAction(*e.ui, f); }
+void Form2::Traiter(const std::function<void()>& f) { ExecuterAction(e, f); }
 double Form2::Nombre(const std::string& champ) const { return LireNombre(LireTexte(champ)); }
 bool Form2::Choisie(const std::string& option) const { return Option(option)->isChecked(); }
 void Form2::Choisir(const std::string& option) { Option(option)->setChecked(true); }
@@ -271,30 +271,33 @@ void Form2::Command1_Click() {
         v_.CoteGauche = Choisie("Option1") ? -1 : 0;
         if (LireTexte("Text4") == e.reglages.TxtMinutes && LireTexte("Text5") == e.reglages.TxtSecondes)
             e.ui->MsgBox("  Bien vérifier dates et heures UT ", Boutons::OK | Boutons::Exclamation, "DATES,  HEURE UT");
-        if (!LireInstantEtLieu()) return;
-        v_.RayonPlanchette = a;
-        v_.Corde = b;
-        JourJulien(e);
-        if (feuille) {
-            Dg_Par_Papier_Millimetre(e, v_, a, b);
-            EcrireTexte("Text16", ArrondiTexte(v_.AutreCorde, 2));
-        } else if (!Dg_Par_Corde(e, v_)) {
-            return;
-        }
-        const EtatAstre& s = e.astre;
-        EcrireTexte("Text20", SexaHms(e, s.TP) + " UT ");
-        e.plateforme.systeme->Bip();
-        if (s.ha < 0.01) {
-            EcrireTexte("Text15", " (Vérifier l'heure)");
-            EcrireTexte("Text11", "  (Nuit) ");
-            return;
-        }
-        EcrireTexte("Text11", ArrondiTexte(v_.DgResultat, 3) + "°");
-        EcrireTexte("Text12", v_.TexteAngleMurOmbre);
-        EcrireTexte("Text14", SexaDms(e, s.Az) + " (" + ArrondiTexte(s.Az, 5) + "°)");
-        EcrireTexte("Text15", SexaDms(e, v_.DgResultat));
-        EcrireTexte("Text16", ArrondiTexte(v_.AutreCorde, 2) + "mm.");
-        EcrireTexte("Text20", SexaMnS(e, s.TP));
+        Calculer([&] {
+            if (!LireInstantEtLieu()) return false;
+            v_.RayonPlanchette = a;
+            v_.Corde = b;
+            JourJulien(e);
+            if (feuille) {
+                Dg_Par_Papier_Millimetre(e, v_, a, b);
+                EcrireTexte("Text16", ArrondiTexte(v_.AutreCorde, 2));
+            } else if (!Dg_Par_Corde(e, v_)) {
+                return false;
+            }
+            const EtatAstre& s = e.astre;
+            EcrireTexte("Text20", SexaHms(e, s.TP) + " UT ");
+            e.plateforme.systeme->Bip();
+            if (s.ha < 0.01) {
+                EcrireTexte("Text15", " (Vérifier l'heure)");
+                EcrireTexte("Text11", "  (Nuit) ");
+                return false;
+            }
+            EcrireTexte("Text11", ArrondiTexte(v_.DgResultat, 3) + "°");
+            EcrireTexte("Text12", v_.TexteAngleMurOmbre);
+            EcrireTexte("Text14", SexaDms(e, s.Az) + " (" + ArrondiTexte(s.Az, 5) + "°)");
+            EcrireTexte("Text15", SexaDms(e, v_.DgResultat));
+            EcrireTexte("Text16", ArrondiTexte(v_.AutreCorde, 2) + "mm.");
+            EcrireTexte("Text20", SexaMnS(e, s.TP));
+            return true;
+        });
     });
 }
 
@@ -306,23 +309,28 @@ void Form2::Command10_Click() {
         }
         if (!SansVirgule("Text17", "  X ") || !SansVirgule("Text18", "  Y ") || !SansVirgule("Text19", "  Style "))
             return;
-        if (!LireInstantEtLieu()) return;
-        v_.OmbreX = Nombre("Text17");
-        v_.OmbreY = Nombre("Text18");
-        v_.StyleDroit = Nombre("Text19");
-        JourJulien(e);
-        if (!Dg_Par_Planchette_Bedos(e, v_)) return;
-        EffacerAvertissements();
-        e.ui->MsgBox(" H Ut : " + SexaHms(e, e.instant.He) + e.instant.DateAlignee, Boutons::OK, "");
-        // The hour fields take the instant found, as its text splits it.
-        const std::string t = SexaHms(e, e.instant.He);
-        const std::size_t h = t.find("h "), m = t.find("m ", h);
-        EcrireTexte("Text3", TexteNombreSansBlanc(LireNombre(t)) + "h");
-        EcrireTexte("Text4", TexteNombreSansBlanc(LireNombre(t.substr(h + 2))) + "mn");
-        EcrireTexte("Text5", TexteNombreSansBlanc(LireNombre(t.substr(m + 2))) + "s");
-        const EtatAstre& s = e.astre;
-        EcrireTexte("Text20", SexaHms(e, s.TP) + " UT ");
-        if (s.ha >= 0.01) {
+        Calculer([&] {
+            if (!LireInstantEtLieu()) return false;
+            v_.OmbreX = Nombre("Text17");
+            v_.OmbreY = Nombre("Text18");
+            v_.StyleDroit = Nombre("Text19");
+            JourJulien(e);
+            if (!Dg_Par_Planchette_Bedos(e, v_)) return false;
+            EffacerAvertissements();
+            e.ui->MsgBox(" H Ut : " + SexaHms(e, e.instant.He) + e.instant.DateAlignee, Boutons::OK, "");
+            // The hour fields take the instant found, as its text splits it.
+            const std::string t = SexaHms(e, e.instant.He);
+            const std::size_t h = t.find("h "), m = t.find("m ", h);
+            EcrireTexte("Text3", TexteNombreSansBlanc(LireNombre(t)) + "h");
+            EcrireTexte("Text4", TexteNombreSansBlanc(LireNombre(t.substr(h + 2))) + "mn");
+            EcrireTexte("Text5", TexteNombreSansBlanc(LireNombre(t.substr(m + 2))) + "s");
+            const EtatAstre& s = e.astre;
+            EcrireTexte("Text20", SexaHms(e, s.TP) + " UT ");
+            if (s.ha < 0.01) {
+                EcrireTexte("Text15", " (Vérifier  signe Y )");
+                EcrireTexte("Text11", "  (Nuit) ");
+                return false;
+            }
             Choisir("Option3");
             EcrireTexte("Text1", " Sans objet ");
             EcrireTexte("Text2", "Sans objet ");
@@ -331,11 +339,58 @@ void Form2::Command10_Click() {
             EcrireTexte("Text14", SexaDms(e, s.Az));
             EcrireTexte("Text15", SexaDms(e, e.plan.Dg));
             EcrireTexte("Text16", "");
-        } else {
-            EcrireTexte("Text15", " (Vérifier  signe Y )");
-            EcrireTexte("Text11", "  (Nuit) ");
-        }
+            return true;
+        });
     });
+}
+
+Form2::Releve Form2::EnVigueur() const { return {e.lieu, e.plan, e.instant}; }
+
+void Form2::Remettre(const Releve& r) {
+    e.lieu = r.lieu;
+    e.plan = r.plan;
+    e.instant = r.instant;
+}
+
+bool Form2::ChampsDeLEssai() const {
+    if (essai_.empty()) return false;
+    for (const auto& [champ, texte] : essai_)
+        if (LireTexte(champ) != texte) return false;
+    return true;
+}
+
+std::string Form2::NomDuLieu() const {
+    const std::string nom = SansBlancsAuxBouts(LireTexte("Text13"));
+    return nom.empty() || nom == "Text13" ? NomLieuSansNom : nom;
+}
+
+void Form2::Calculer(const std::function<bool()>& calcul) {
+    const bool essai = ChampsDeLEssai();
+    const Releve avant = EnVigueur();
+    essaiMontre_.reset();
+    bool donne = false;
+    try {
+        donne = calcul();
+    } catch (...) {
+        Remettre(avant);
+        throw;
+    }
+    if (!donne) {
+        // No declination: nothing of the dial changes.
+        e.lieu = avant.lieu;
+        e.plan = avant.plan;
+        return;
+    }
+    if (essai) {
+        essaiMontre_ = EnVigueur();
+        essaiMontre_->lieu.Lieu = NomDuLieu();
+        Remettre(avant);
+        return;
+    }
+    const bool memeLieu =
+        std::fabs(e.lieu.Phi - avant.lieu.Phi) < 1e-9 && std::fabs(e.lieu.Lg - avant.lieu.Lg) < 1e-9;
+    if (memeLieu) e.lieu = avant.lieu;
+    else e.lieu.Lieu = NomDuLieu();
 }
 
 void Form2::Command3_Click() {
@@ -385,25 +440,30 @@ void Form2::Command12_Click() {
 }
 
 void Form2::Command9_Click() {
-    EcrireTexte("Text1", ArrondiTexte(RayonParDefaut(), 2) + " mm.");
-    EcrireTexte("Text2", " 730 mm");
-    EcrireTexte("Text3", "13 h");
-    EcrireTexte("Text4", " 6 mn ");
-    EcrireTexte("Text5", " 54.61  s ");
-    EcrireTexte("Text6", "08");
-    EcrireTexte("Text7", "09");
-    EcrireTexte("Text8", "2010");
-    EcrireTexte("Text9", " 46.2 N");
-    EcrireTexte("Text10", " -6.09 E");
-    EcrireTexte("Text13", " Le Lignon");
-    Choisir("Option2");
-    EcrireTexte("Text17", "  79.10623 mm  (x)");
-    EcrireTexte("Text18", "  -32.80897 mm  (y)");
-    EcrireTexte("Text19", " 100 mm (Style droit)");
+    const std::pair<const char*, std::string> champs[] = {
+        {"Text1", ArrondiTexte(RayonParDefaut(), 2) + " mm."},
+        {"Text2", " 730 mm"},
+        {"Text3", "13 h"},
+        {"Text4", " 6 mn "},
+        {"Text5", " 54.61  s "},
+        {"Text6", "08"},
+        {"Text7", "09"},
+        {"Text8", "2010"},
+        {"Text9", " 46.2 N"},
+        {"Text10", " -6.09 E"},
+        {"Text13", " Le Lignon"},
+        {"Text17", "  79.10623 mm  (x)"},
+        {"Text18", "  -32.80897 mm  (y)"},
+        {"Text19", " 100 mm (Style droit)"},
+    };
+    essai_.clear();
+    for (const auto& [champ, texte] : champs) essai_[champ] = texte;
     if (Choisie("Option4")) {
-        EcrireTexte("Text1", ArrondiTexte(-107.919, 3) + " mm. ( x ) ");
-        EcrireTexte("Text2", ArrondiTexte(562.705, 3) + " mm. ( y ) ");
+        essai_["Text1"] = ArrondiTexte(-107.919, 3) + " mm. ( x ) ";
+        essai_["Text2"] = ArrondiTexte(562.705, 3) + " mm. ( y ) ";
     }
+    for (const auto& [champ, texte] : essai_) EcrireTexte(champ, texte);
+    Choisir("Option2");
     e.ui->MsgBox(" Si l'ordinateur n'est pas bugué on obtient  Dg =  44.6 °  O ", Boutons::OK | Boutons::Information,
                  "");
 }
@@ -440,7 +500,12 @@ void Form2::Command7_Click() {
     t.Y = LireTexte("Text18");
     t.Style = LireTexte("Text19");
     t.NumeroLigne = LireTexte("Text21");
-    Traiter([&] { Stocker_Resultat(e, v_, t); });
+    Traiter([&] {
+        // The self-test's result stored is kept as a reading.
+        if (essaiMontre_) Remettre(*essaiMontre_);
+        essaiMontre_.reset();
+        Stocker_Resultat(e, v_, t);
+    });
 }
 
 void Form2::Command4_Click() {
@@ -455,7 +520,9 @@ void Form2::MnuRetourPage1_Click() {
     Traiter([&] {
         Parametres_Ecrire(e);
         pages_.liens.MontrerPage1();
-        Resume_Planchette(e, v_);
+        // The summary names the reading shown, the self-test's too.
+        const Releve r = essaiMontre_ ? *essaiMontre_ : EnVigueur();
+        Resume_Planchette(e, v_, r.lieu.Lieu, r.instant.He, r.instant.Dat);
         pages_.liens.ZoneRapport(e.rapport.TexteRapport);
     });
 }

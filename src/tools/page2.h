@@ -9,17 +9,24 @@
 //
 // PagesPlanchette makes the page at its first use and registers what page 1
 // and page 3 reach by name.
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/dispatch.h"
 #include "catalogue/page4.h"  // LiensPages
+#include "core/etat_noyau.h"
 #include "platform/qt/formulaire.h"
 #include "tools/planchette.h"
 
 struct Etat;
 class Pages;
 class Form2;
+
+// The name a place read on the page takes when its name box holds none.
+inline const std::string NomLieuSansNom = "Lieu du relevé, page 2";
 
 class PagesPlanchette {
 public:
@@ -87,7 +94,29 @@ private:
     // its message, for a latitude beyond 90 degrees (nothing is changed).
     bool LireInstantEtLieu();
 
+    // A reading: the place (with its name), the plane and the instant.
+    struct Releve {
+        EtatLieu lieu;
+        EtatPlan plan;
+        EtatInstant instant;
+    };
+    Releve EnVigueur() const;
+    void Remettre(const Releve& r);
+    // The fields hold the self-test's reading, as "Test de l'ordinateur" wrote it.
+    bool ChampsDeLEssai() const;
+    // The place's name typed on the page, without the blanks around it.
+    std::string NomDuLieu() const;
+    // Runs the computation of a reading from the fields (`calcul`, true when
+    // it shows a declination). A reading of the user's wall stays in force:
+    // its declination, and where its place differs from the dial's, its place
+    // with the page's name. The self-test is a check of the computer: shown,
+    // not in force, unless its result is stored. A reading that gives no
+    // declination changes neither the place nor the plane.
+    void Calculer(const std::function<bool()>& calcul);
+
     PagesPlanchette& pages_;
     Etat& e;
     ValeursPlanchette v_;
+    std::map<std::string, std::string> essai_;  // the texts the self-test wrote, by field
+    std::optional<Releve> essaiMontre_;         // the self-test's reading, its result shown
 };

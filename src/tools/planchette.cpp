@@ -173,12 +173,13 @@ void Stocker_Resultat(Etat& e, ValeursPlanchette& v, const TextesReleve& t) {
     v.TexteStocke = e.rapport.TexteRapport;
 }
 
-void Resume_Planchette(Etat& e, const ValeursPlanchette& v) {
+void Resume_Planchette(Etat& e, const ValeursPlanchette& v, const std::string& lieu, double He,
+                       const std::string& Dat) {
     std::string& r = e.rapport.TexteRapport;
     r += CrLf;
-    r += e.lieu.Lieu + CrLf;
-    r += " Heure   " + SexaHms(e, e.instant.He) + CrLf;
-    r += e.instant.Dat + CrLf;
+    r += lieu + CrLf;
+    r += " Heure   " + SexaHms(e, He) + CrLf;
+    r += Dat + CrLf;
     r += " Corde  " + ArrondiTexte(v.Corde, 1) + " mm " + v.CoteCorde + CrLf;
     r += " Dg = " + ArrondiTexte(v.DgResultat, 3) + "°" + CrLf;
 }

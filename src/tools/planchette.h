@@ -66,5 +66,7 @@ struct TextesReleve {
 // becomes the report text.
 void Stocker_Resultat(Etat& e, ValeursPlanchette& v, const TextesReleve& t);
 
-// The short summary that going back to page 1 appends to the report text.
-void Resume_Planchette(Etat& e, const ValeursPlanchette& v);
+// The short summary that going back to page 1 appends to the report text:
+// the place, hour and date of the reading.
+void Resume_Planchette(Etat& e, const ValeursPlanchette& v, const std::string& lieu, double He,
+                       const std::string& Dat);

@@ -51,15 +51,20 @@
 
 #include "app/actions_enregistrees.h"
 #include "app/banc_pages.h"
+#include "app/demarrage.h"
 #include "app/dossier_temporaire.h"
 #include "app/mes_lieux.h"
 #include "app/page1.h"
 #include "app/page3.h"
 #include "app/parametres.h"
+#include "catalogue/listes_indications.h"
 #include "catalogue/page4.h"
 #include "catalogue/page6.h"
+#include "catalogue/types_cadrans.h"
 #include "core/fichiers_texte.h"
+#include "core/nombres.h"
 #include "dial/calculs_xy.h"
+#include "dial/orientation_plan.h"
 #include "dial/page5.h"
 #include "drawing/fichier_xy.h"
 #include "drawing/page7.h"
@@ -279,17 +284,22 @@ struct Cas {
 };
 
 // The actions that the pages register (those of the computing subsystems
-// have their own chaos run), then every menu item, button and option of
-// every page.
-std::vector<Cas> TousLesCas() {
+// have their own chaos run).
+std::vector<Cas> ActionsDesPages(const Programme& p) {
     std::vector<Cas> r;
     TableActions calcul;
     EnregistrerActionsCalcul(calcul);
     const std::vector<std::string> deCalcul = calcul.Noms();
     const std::set<std::string> ensembleCalcul(deCalcul.begin(), deCalcul.end());
-    Programme p;
     for (const std::string& nom : p.actions.Noms())
         if (!ensembleCalcul.count(nom)) r.push_back({Genre::Action, "", nom});
+    return r;
+}
+
+// Those actions, then every menu item, button and option of every page.
+std::vector<Cas> TousLesCas() {
+    Programme p;
+    std::vector<Cas> r = ActionsDesPages(p);
     // Listing the controls loads the pages; their load steps ask nothing of
     // the bench's set-up, but any box is taken as the chaos takes it.
     std::mt19937 g(1);
@@ -543,7 +553,129 @@ int Suite(const std::vector<Cas>& suite, int pas, const std::string& nom, std::m
     return boites;
 }
 
+// Every loaded page that shows the set-up shows the one in force: page 1's
+// small box (place and year), page 4's case line, page 5's place, plane and
+// type boxes (no "Cas impossible" beside them), page 6's orientation, unit,
+// place and type boxes (the last two while they show one), page 8's
+// orientation box.
+void VerifierReglageMontre(Programme& p, const std::string& cas) {
+    Etat& e = p.e;
+    const int t = TypeEnVigueur(e);
+    const std::string ligne = Ligne_Type(e, t);
+    const std::string orientation = TexteOrientation(e);
+    if (p.pages.Page1Chargee()) {
+        EXPECT_EQ(p.pages.Page1().LireTexte("RichTextBox2"), TextePetiteBoite(e)) << cas;
+    }
+    if (p.catalogue->Page4Chargee()) {
+        EXPECT_TRUE(banc::Finit(p.catalogue->Page4().LireTexte("Text1"), ligne))
+            << cas << " : [" << p.catalogue->Page4().LireTexte("Text1") << "]";
+    }
+    if (p.cadran->Page5Chargee()) {
+        Form5& f = p.cadran->Page5();
+        auto proche = [&](const char* champ, double v) {
+            EXPECT_NEAR(LireNombre(f.LireTexte(champ)), v, 0.6e-5) << cas << " : page 5 " << champ;
+        };
+        proche("Text1", e.lieu.Phi);
+        proche("Text2", e.lieu.Lg);
+        proche("Text3", DeclinaisonRepliee(e.plan.Dg).value_or(e.plan.Dg));
+        proche("Text4", e.plan.Z);
+        EXPECT_EQ(f.LireTexte("Text5"), e.lieu.Lieu) << cas;
+        EXPECT_EQ(f.LireTexte("Text20"), ligne) << cas;
+        EXPECT_NE(f.LireTexte("Text10"), TexteCasImpossible) << cas;
+    }
+    if (p.catalogue->Page6Chargee()) {
+        Form6& f = p.catalogue->Page6();
+        EXPECT_EQ(f.LireTexte("Text5"), orientation) << cas;
+        EXPECT_EQ(f.LireTexte("Text6"), TexteUnite(e)) << cas;
+        const std::string lieu = f.LireTexte("Text1"), type = f.LireTexte("Text2");
+        EXPECT_TRUE(lieu.empty() || lieu == e.lieu.Lieu) << cas << " : [" << lieu << "]";
+        EXPECT_TRUE(type.empty() || (Numero_De_Ligne(type) == t &&
+                                     type.find(e.cadran.Catalogue_Cadrans.NomVulgaire(t)) != std::string::npos))
+            << cas << " : [" << type << "]";
+    }
+    if (p.dessin->Page8Chargee()) {
+        EXPECT_EQ(p.dessin->Page8().LireTexte("Text3"), orientation) << cas;
+    }
+}
+
 }  // namespace
+
+// The set-up shown, as a whole: in one program with the pages that show the
+// set-up loaded, every action that the pages register (the chaos run's list:
+// the pages shown and filled, page 8's menus, the demonstrations...), answered
+// by the seeded hostile answers and page 3's request confirmed, leaves every
+// page showing the set-up in force, whatever it changed, and the catalogue's
+// names as they were.
+TEST(ChaosPages, ReglageMontreParChaquePage) {
+    Programme p;
+    EcrireTout(Fichier_XY(p.e), PointsInitiaux());
+    p.catalogue->Page4();
+    p.cadran->Page5();
+    p.catalogue->Page6();
+    p.dessin->Page8();
+    const CatalogueCadrans catalogue = p.e.cadran.Catalogue_Cadrans;
+    std::mt19937 g(57);
+    const std::vector<Cas> actions = ActionsDesPages(p);
+    ASSERT_GT(actions.size(), 30u);
+    for (const Cas& c : actions) {
+        DialoguesChaos d(g, kBorne);
+        p.e.ui = &d;
+        Jouer(p, c);
+        p.e.ui = &p.t.dialogues;
+        VerifierReglageMontre(p, c.Libelle());
+        EXPECT_EQ(p.e.cadran.Catalogue_Cadrans.Nom_Vulgaire, catalogue.Nom_Vulgaire) << c.Libelle();
+        EXPECT_EQ(p.e.cadran.Catalogue_Cadrans.Denomination_Type, catalogue.Denomination_Type) << c.Libelle();
+        if (::testing::Test::HasFailure()) break;
+    }
+}
+
+// The roads of the issue that changed the set-up behind the pages' backs, each
+// followed by the same check: a place confirmed on page 3 (page 8's "Choix
+// lieu géographique"), page 2's self-test (which leaves the set-up as it was)
+// and a reading of the user's wall on page 2 (which is in force), and a
+// demonstration dial.
+TEST(ChaosPages, ReglageMontreApresPage3Page2EtDemonstration) {
+    Programme p;
+    EcrireTout(Fichier_XY(p.e), PointsInitiaux());
+    DialoguesProposition oui;
+    p.e.ui = &oui;
+    p.catalogue->Page4();
+    p.cadran->Page5();
+    p.catalogue->Page6();
+    Form8& p8 = p.dessin->Page8();
+    Form2& p2 = p.planchette->Page2();
+
+    p8.Menu("MnuLieuGéo")->trigger();
+    Form3& p3 = p.pages.Page3();
+    p3.EcrireTexte("Text12", " 44.2   N");
+    p3.EcrireTexte("Text14", "Ailleurs");
+    p3.Bouton("Command13")->click();
+    ASSERT_EQ(p.e.lieu.Phi, 44.2);
+    VerifierReglageMontre(p, "page 3");
+    EXPECT_EQ(p.cadran->Page5().LireTexte("Text1"), ArrondiTexte(44.2, 5));
+
+    const EtatLieu lieu = p.e.lieu;
+    const double Dg = p.e.plan.Dg;
+    p2.Bouton("Command9")->click();
+    p2.Bouton("Command1")->click();
+    EXPECT_NEAR(LireNombre(p2.LireTexte("Text11")), 44.6, 0.05);
+    EXPECT_EQ(p.e.lieu.Lieu, lieu.Lieu);
+    EXPECT_EQ(p.e.lieu.Phi, lieu.Phi);
+    EXPECT_EQ(p.e.plan.Dg, Dg);
+    VerifierReglageMontre(p, "page 2, self-test");
+
+    p2.EcrireTexte("Text13", "Mon mur");
+    p2.Bouton("Command1")->click();
+    EXPECT_EQ(p.e.lieu.Lieu, "Mon mur");
+    EXPECT_EQ(p.e.lieu.Phi, 46.2);
+    EXPECT_NEAR(p.e.plan.Dg, 44.6, 0.05);
+    VerifierReglageMontre(p, "page 2, reading");
+
+    p.actions.Executer(p.e, CadransDemonstration()[3]);
+    EXPECT_EQ(p.e.cadran.Typca, 2050);
+    VerifierReglageMontre(p, "demonstration");
+    p.e.ui = &p.t.dialogues;
+}
 
 TEST(ChaosPages, ActionsMenusBoutonsEtParcours) {
     const chaos::Reglage r = chaos::LireReglage();

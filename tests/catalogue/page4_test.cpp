@@ -232,8 +232,11 @@ TEST(Page4, PassageALaPage5EnregistreLesParametres) {
     b.actions.Enregistrer(ActionPage::EffacerFichierXY, [&](Etat&) { ++effacements; });
     Form4& p = b.p4();
 
-    // While grey, the hand-over does nothing.
+    // While grey, the hand-over says what to do first, and does nothing.
+    b.t.dialogues.Message(MessageSuiteCadranPage4);
     p.Command5_Click();
+    EXPECT_EQ(b.t.dialogues.Journal().back().titre, "Suite cadran");
+    EXPECT_EQ(p.CouleurBouton("Command5"), CouleurEtape::PasEncore);
     EXPECT_TRUE(recus.empty());
     EXPECT_FALSE(std::filesystem::exists(b.FichierParametres()));
 

@@ -291,7 +291,9 @@ TEST(Page6, SuiteDetailleeEtEffacement) {
     b.actions.Enregistrer(ActionCatalogue::Page7Remplie, [&](Etat&) { ++page7; });
     b.actions.Enregistrer(ActionPage::EffacerFichierXY, [&](Etat&) { ++effacements; });
     Form6& p = b.Ouvrir(700);
-    p.Command5_Click();  // grey: nothing
+    // Grey: it says what to do first, and does nothing.
+    b.t.dialogues.Message(MessageSuiteDetailleePage6);
+    p.Command5_Click();
     EXPECT_EQ(page7, 0);
     p.Cocher(LigneDe(p, 3030), true);
     p.Command4_Click();

@@ -221,7 +221,7 @@ TEST(Page5, CommitAnalemmatique) {
                {"Text13", "-0"},
                {"Text14", " 100"},
                {"Text15", " 50"},
-               {"Text10", "Text10"}});
+               {"Text10", ""}});
     EXPECT_EQ(p.CouleurBouton("Command5"), CouleurEtape::Suivante);
     EXPECT_EQ(b.e.dimensions.Unite_Deja_Saisie, -1);
     EXPECT_EQ(b.t.systeme.bips, bips + 1);
@@ -258,9 +258,11 @@ TEST(Page5, CommitRefuseNeSauveRien) {
     EXPECT_EQ(b.Parametres(), avant);
     EXPECT_EQ(p.CouleurBouton("Command5"), CouleurEtape::Suivante);
     EXPECT_EQ(b.t.systeme.bips, bips + 1);
-    // A later good commit leaves the status box as it is.
+    // The refused dial is not in force; a later good commit empties the status box.
+    EXPECT_EQ(b.e.plan.Z, 0);
+    EXPECT_EQ(b.e.lieu.Lieu, "Paris");
     Commit900(b, "", "Lyon");
-    EXPECT_EQ(p.LireTexte("Text10"), "Cas impossible");
+    EXPECT_EQ(p.LireTexte("Text10"), "");
     EXPECT_NE(b.Parametres(), avant);
 }
 
@@ -333,7 +335,10 @@ TEST(Page5, SuiteEtExpress) {
     Banc b;
     Form5& p = b.P5();
     b.e.dimensions.Unite_Deja_Saisie = -1;
+    // Grey: it says what to do first.
+    b.t.dialogues.Message(MessageSuiteCadranPage5);
     QTest::mouseClick(p.Bouton("Command5"), Qt::LeftButton);
+    EXPECT_EQ(b.t.dialogues.Journal().back().titre, "Suite cadran");
     EXPECT_EQ(b.e.dimensions.Unite_Deja_Saisie, 0);
     EXPECT_FALSE(b.catalogue->Page6Chargee());
 

@@ -2,7 +2,9 @@
 // destinations, "Calculs", the converters, bad fields), and the two
 // great-circle reports through page 3: the azimuth-and-distance block byte
 // for byte, the orientation table's header and rows, and the menu items
-// chained one after the other.
+// chained one after the other, and page 1's area showing the block added.
+#include <QScrollBar>
+#include <QTextBlock>
 #include <cmath>
 
 #include "banc_pages_outils.h"
@@ -16,6 +18,11 @@
 using namespace banc_outils;
 
 namespace {
+
+// A report as page 1's area shows it: its line breaks plain.
+QString Affiche(const std::string& t) {
+    return QString::fromStdString(t).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
 
 constexpr double Rad = 3.14159265358979323846 / 180;
 
@@ -189,6 +196,8 @@ TEST(GrandCercleParLaPage3, BlocAzimutEtDistance) {
         "Azimut orthodromique, origine NORD  -134° 11' W" + CrLf + CrLf;
     EXPECT_EQ(b.e.rapport.TexteRapport, attendu);
     EXPECT_EQ(T(p1, "RichTextBox1"), attendu);
+    ZoneTexte* zone = p1.Zone("RichTextBox1");
+    EXPECT_EQ(zone->verticalScrollBar()->value(), 0);
     // The figures against the test's own sphere and bearing (45.8102 from the
     // south; -134.1898 from the north).
     EXPECT_NEAR(b.e.outils.ArcKm, Distance(48.83333, -2.33717, 10, 30), 0.001);
@@ -196,10 +205,16 @@ TEST(GrandCercleParLaPage3, BlocAzimutEtDistance) {
     // The origin is the current place again, and stays the origin.
     EXPECT_EQ(b.e.lieu.Lieu, "Paris");
     EXPECT_EQ(b.e.reglages.Selecteur, 13);
-    // A second distant place adds its block after the first.
+    // A second distant place adds its block after the first, and the area
+    // shows it: the view has left its top, and the new block's first lines
+    // are in it.
     b.Lieu3(" 10°     N", " 30°     O", "Loin");
     b.Confirmer3();
     EXPECT_EQ(b.e.rapport.TexteRapport, attendu + attendu);
+    EXPECT_GT(zone->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(zone->viewport()->rect().contains(zone->cursorRect()));
+    EXPECT_EQ(zone->textCursor().position(), Affiche(attendu).size() - 1);
+    EXPECT_NE(zone->textCursor().block().next().text().indexOf(QStringLiteral("Lieu origine : Paris")), -1);
 }
 
 TEST(GrandCercleParLaPage3, TableDOrientation) {

@@ -44,33 +44,40 @@ TEST(Page2, ControleParLesTroisPlanchettes) {
     EXPECT_EQ(T(p, "Text17"), "  79.10623 mm  (x)");
     EXPECT_TRUE(p.Option("Option2")->isChecked());
 
+    // A check of the computer: shown, the user's place, plane and instant left as they were.
+    const EtatLieu lieu = b.e.lieu;
+    const double Dg = b.e.plan.Dg, He = b.e.instant.He, An = b.e.instant.An;
+    auto reglageInchange = [&](const char* quoi) {
+        EXPECT_EQ(b.e.lieu.Lieu, lieu.Lieu) << quoi;
+        EXPECT_EQ(b.e.lieu.Phi, lieu.Phi) << quoi;
+        EXPECT_EQ(b.e.lieu.Lg, lieu.Lg) << quoi;
+        EXPECT_EQ(b.e.plan.Dg, Dg) << quoi;
+        EXPECT_EQ(b.e.instant.He, He) << quoi;
+        EXPECT_EQ(b.e.instant.An, An) << quoi;
+    };
     Cliquer(p, "Command1");
     EXPECT_NEAR(LireNombre(T(p, "Text11")), 44.6, 0.05);
-    EXPECT_EQ(T(p, "Text11"), ArrondiTexte(b.e.plan.Dg, 3) + "°");
+    EXPECT_EQ(T(p, "Text11"), ArrondiTexte(p.Valeurs().DgResultat, 3) + "°");
     EXPECT_EQ(T(p, "Text12"), " 79.14 ° ");
     EXPECT_EQ(T(p, "Text15"), SexaDms(p.Valeurs().DgResultat));
     EXPECT_EQ(T(p, "Text16"), ArrondiTexte(p.Valeurs().AutreCorde, 2) + "mm.");
     EXPECT_EQ(T(p, "Text14"), SexaDms(b.e.astre.Az) + " (" + ArrondiTexte(b.e.astre.Az, 5) + "°)");
     EXPECT_EQ(T(p, "Text20"), SexaMnS(b.e.astre.TP));
     EXPECT_EQ(b.t.systeme.bips, 1);
-    EXPECT_EQ(b.e.lieu.Phi, 46.2);
-    EXPECT_EQ(b.e.lieu.Lg, -6.09);
+    reglageInchange("circle board");
 
     b.t.dialogues.MessageContenant(" H Ut :  ");
     Cliquer(p, "Command10");
-    EXPECT_NEAR(b.e.instant.He, 16.55, 0.01);
+    reglageInchange("Bedos board");
     EXPECT_NEAR(LireNombre(T(p, "Text11")), 44.6, 0.05);
-    EXPECT_EQ(T(p, "Text15"), SexaDms(b.e.plan.Dg));
-    EXPECT_EQ(b.t.dialogues.Journal().back().prompt,
-              " H Ut : " + SexaHms(b.e.instant.He) + b.e.instant.DateAlignee);
+    EXPECT_EQ(T(p, "Text15"), SexaDms(p.Valeurs().DgResultat));
+    // The instant found, near 16.55 h UT, in the message and the hour fields.
+    EXPECT_TRUE(Commence(b.t.dialogues.Journal().back().prompt, " H Ut :   16h 33m "));
+    EXPECT_NE(b.t.dialogues.Journal().back().prompt.find("8.9.2010"), std::string::npos);
     EXPECT_EQ(b.t.dialogues.Journal().back().boutons, Boutons::OK);
     EXPECT_EQ(b.t.dialogues.Journal().back().titre, "");
-    // The hour fields hold the instant found, as its text splits it.
-    const std::string h = SexaHms(b.e.instant.He);
     EXPECT_EQ(T(p, "Text3"), "16h");
-    EXPECT_EQ(T(p, "Text4") + " " + T(p, "Text5"),
-              TexteNombreSansBlanc(LireNombre(h.substr(h.find("h ") + 2))) + "mn " +
-                  TexteNombreSansBlanc(LireNombre(h.substr(h.find("m ") + 2))) + "s");
+    EXPECT_EQ(T(p, "Text4"), "33mn");
     EXPECT_TRUE(p.Option("Option3")->isChecked());
     EXPECT_EQ(T(p, "Text1"), " Sans objet ");
     EXPECT_EQ(T(p, "Text2"), "Sans objet ");
@@ -90,7 +97,51 @@ TEST(Page2, ControleParLesTroisPlanchettes) {
     EXPECT_NEAR(LireNombre(T(p, "Text11")), 44.6, 0.05);
     EXPECT_EQ(T(p, "Text12"), " 100.86");
     EXPECT_EQ(T(p, "Text16"), " 572.96mm.");
+    reglageInchange("millimetre sheet");
     EXPECT_TRUE(b.t.dialogues.Epuise());
+}
+
+// A reading of the user's wall is in force: its declination becomes the
+// dial's and, where its place differs from the dial's, the place takes the
+// page's name with its coordinates; the set-up saved at the hand-over is that
+// one. A reading that gives no declination changes nothing.
+TEST(Page2, UnReleveEstEnVigueur) {
+    struct Cas {
+        const char* quoi;
+        std::string lat, lon, nom, heure;
+        bool resultat;
+        std::string lieu;  // the place in force afterwards
+    };
+    const std::string latParis = TexteNombre(48 + 50.0 / 60), lonParis = TexteNombre(-(2 + 20.23 / 60));
+    for (const Cas& c : {Cas{"another place", " 46.2 N", " -6.09 E", " Chez moi ", "13", true, "Chez moi"},
+                         Cas{"another place, no name", " 46.2 N", " -6.09 E", "Text13", "13", true,
+                             NomLieuSansNom},
+                         Cas{"the dial's place", latParis, lonParis, "Ailleurs", "13", true, "Paris"},
+                         Cas{"at night", " 46.2 N", " -6.09 E", "Chez moi", "2", false, "Paris"}}) {
+        BancPlanchette b;
+        Form2& p = b.P2();
+        const EtatLieu avant = b.e.lieu;
+        b.Instant("08", "09", "2010", c.heure, "6", "54.61", c.lat, c.lon);
+        b.Corde("572.96", "730", "Option2");
+        p.EcrireTexte("Text13", c.nom);
+        Cliquer(p, "Command1");
+        Cliquer(p, "Command4");
+        EXPECT_TRUE(b.t.dialogues.Epuise()) << c.quoi;
+        const auto lu = LireParametres(b.Parametres());
+        ASSERT_TRUE(lu) << c.quoi;
+        EXPECT_EQ(b.e.lieu.Lieu, c.lieu) << c.quoi;
+        EXPECT_EQ(lu->Lieu, c.lieu) << c.quoi;
+        if (!c.resultat) {
+            EXPECT_EQ(T(p, "Text11"), "  (Nuit) ") << c.quoi;
+            EXPECT_EQ(b.e.lieu.Phi, avant.Phi) << c.quoi;
+            EXPECT_EQ(lu->Dg, -28) << c.quoi;
+            continue;
+        }
+        EXPECT_EQ(Arrondi(b.e.plan.Dg, 5), p.Valeurs().DgResultat) << c.quoi;
+        EXPECT_EQ(lu->Dg, b.e.plan.Dg) << c.quoi;
+        EXPECT_EQ(lu->Phi, c.lieu == "Paris" ? avant.Phi : 46.2) << c.quoi;
+        EXPECT_EQ(lu->Lg, c.lieu == "Paris" ? avant.Lg : -6.09) << c.quoi;
+    }
 }
 
 // The diameter chord: a wall / shadow angle of 180 degrees and Dg = Az - 90
@@ -317,11 +368,11 @@ TEST(Page2, ExemplesPublies) {
 }
 
 // Two stored results, byte for byte; the Bedos lines only while the x field
-// holds a number.
+// holds a number. The self-test's result stored is kept as a reading: its
+// place, with its name, and its declination are in force.
 TEST(Page2, StockerDeuxFois) {
     BancPlanchette b;
     Form2& p = b.P2();
-    b.e.lieu.Lieu = "Le Lignon";
     b.t.dialogues.Message(ControleOk);
     Cliquer(p, "Command9");
     p.EcrireTexte("Text21", "3 ème");
@@ -342,6 +393,9 @@ TEST(Page2, StockerDeuxFois) {
     EXPECT_EQ(r, CrLf + bloc);
     EXPECT_EQ(LireNombre(fin.substr(5)), Arrondi(p.Valeurs().DgResultat, 3));
     EXPECT_NEAR(p.Valeurs().DgResultat, 44.6, 0.05);
+    EXPECT_EQ(b.e.lieu.Lieu, "Le Lignon");
+    EXPECT_EQ(b.e.lieu.Phi, 46.2);
+    EXPECT_EQ(Arrondi(b.e.plan.Dg, 5), p.Valeurs().DgResultat);
     const std::string un = r;
     // The second press adds the same block, after a line break.
     p.EcrireTexte("Text17", "Sans x");
@@ -358,8 +412,9 @@ TEST(Page2, StockerDeuxFois) {
     EXPECT_EQ(Texte(b.P1(), "RichTextBox1"), deux);
 }
 
-// "Retour page une" adds its summary after the report text, shows it on
-// page 1 and saves the set-up with the declination found.
+// "Retour page une" adds its summary of the reading shown after the report
+// text, shows it on page 1 and saves the set-up in force (the self-test's
+// reading is not).
 TEST(Page2, RetourPageUne) {
     BancPlanchette b;
     Form2& p = b.P2();
@@ -368,12 +423,13 @@ TEST(Page2, RetourPageUne) {
     Cliquer(p, "Command1");
     b.e.rapport.TexteRapport = "Déjà là";
     p.Menu("MnuRetourPage1")->trigger();
-    const std::string attendu = "Déjà là" + CrLf + "Paris" + CrLf + " Heure     13h 6m 55s " + CrLf +
+    const std::string attendu = "Déjà là" + CrLf + "Le Lignon" + CrLf + " Heure     13h 6m 55s " + CrLf +
                                 "Me.8.9.2010  13h 6m 55s " + CrLf + " Corde   730 mm  Droite " + CrLf + " Dg = " +
                                 ArrondiTexte(p.Valeurs().DgResultat, 3) + "°" + CrLf;
     EXPECT_EQ(b.e.rapport.TexteRapport, attendu);
     EXPECT_EQ(Texte(b.P1(), "RichTextBox1"), attendu);
-    EXPECT_NEAR(DgDuFichier(b), b.e.plan.Dg, 1e-9);
+    EXPECT_EQ(DgDuFichier(b), -28);
+    EXPECT_NE(b.Parametres().find("\"Paris\",700,"), std::string::npos) << b.Parametres();
 }
 
 // Each hand-over writes the parameters file, then reaches page 1, page 4 or

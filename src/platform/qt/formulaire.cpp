@@ -14,7 +14,9 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyleOptionButton>
+#include <QTextCursor>
 #include <algorithm>
 #include <stdexcept>
 
@@ -143,6 +145,18 @@ void ZoneTexte::Ecrire(const std::string& texte) {
     modifie_ = false;
     setPlainText(Affichable(QTexte(texte)));
     ecriture_ = false;
+}
+
+void ZoneTexte::DefilerJusqua(std::size_t octets) {
+    const int position = static_cast<int>(Affichable(QTexte(texte_.substr(0, std::min(octets, texte_.size())))).size());
+    QTextCursor c(document());
+    c.setPosition(std::clamp(position, 0, std::max(document()->characterCount() - 1, 0)));
+    c.movePosition(QTextCursor::StartOfBlock);
+    setTextCursor(c);
+    // To the end first: showing the cursor then brings its line to the top.
+    QScrollBar* b = verticalScrollBar();
+    b->setValue(b->maximum());
+    ensureCursorVisible();
 }
 
 std::string ZoneTexte::Lire() const {

@@ -144,6 +144,8 @@ public:
     explicit ZoneTexte(QWidget* parent = nullptr);
     void Ecrire(const std::string& texte);
     std::string Lire() const;
+    // The line that holds byte `octets` of the text brought to the top of the view.
+    void DefilerJusqua(std::size_t octets);
 
 private:
     std::string texte_;
