@@ -89,7 +89,7 @@ const std::vector<std::string> ChampsVerifies = {"Text1",  "Text2",  "Text3",  "
 
 }  // namespace
 
-// Opened from page 1's menu the page shows its design texts; a compose then
+// Opened from page 1's menu the page shows its boxes empty; a compose then
 // writes the current indication, and, the year reading 0, fills every field
 // from the state (two beeps) before computing for the clock's instant.
 TEST(Page7, PremiereOuvertureEtComposition) {
@@ -97,8 +97,8 @@ TEST(Page7, PremiereOuvertureEtComposition) {
     Form7& p = b.p7();
     EXPECT_EQ(p.windowTitle().toStdString(), "Fabrication du fichier de points donnant le  graphisme            Page 7");
     EXPECT_FALSE(p.windowFlags() & Qt::WindowCloseButtonHint);
-    for (const std::string& c : ChampsVerifies) EXPECT_EQ(b.Champ(c.c_str()), c);
-    for (const char* c : {"Text18", "Text19", "Text20", "Text21", "Text22"}) EXPECT_EQ(b.Champ(c), c);
+    for (const std::string& c : ChampsVerifies) EXPECT_EQ(b.Champ(c.c_str()), "") << c;
+    for (const char* c : {"Text18", "Text19", "Text20", "Text21", "Text22"}) EXPECT_EQ(b.Champ(c), "") << c;
     EXPECT_TRUE(p.Option("Option1")->isChecked());
     EXPECT_TRUE(p.Option("Option11")->isChecked());
 
@@ -336,7 +336,7 @@ TEST(Page7, Options) {
 TEST(Page7, LienDesGenerateurs) {
     auto b = std::make_unique<Banc>();
     const LienPage7& l = b->e.dessin.Page7;
-    EXPECT_EQ(l.Lire().Jour, "Text19");  // the page made at its first use
+    EXPECT_EQ(l.Lire().Jour, "");  // the page made at its first use
     l.Ecrire({"9", "1", "3", "2026"});
     EXPECT_EQ(b->Champ("Text18"), "9");
     EXPECT_EQ(b->Champ("Text21"), "2026");
