@@ -317,7 +317,8 @@ bool DateTracable(Etat& e) {
     const EtatInstant& i = e.instant;
     // Only what the calendar cannot hold is refused; a day or month outside
     // the usual ranges counts on from the year (month 13 is next January).
-    const bool ok = std::fabs(i.An) <= AnneeLimiteConique && std::isfinite(i.He) && std::fabs(i.He) <= HeureLimiteConique;
+    const bool ok =
+        std::fabs(i.An) <= AnneeLimiteConique && std::isfinite(i.He) && std::fabs(i.He) <= HeureLimiteConique;
     if (!ok) e.ui->MsgBox(MessageDateHorsLimites, Boutons::OK | Boutons::Exclamation, "");
     return ok;
 }
