@@ -8,6 +8,7 @@
 #include "core/compteurs.h"
 #include "core/erreurs.h"
 #include "core/etat.h"
+#include "core/modes_travail.h"
 #include "core/nombres.h"
 #include "core/soleil.h"
 #include "core/textes.h"
@@ -110,6 +111,26 @@ void Rendre(Etat& e, const Reglage& r) {
     d.Decalage_Y = r.Decalage_Y;
 }
 
+// The obliquity of the ecliptic and the year for which the ephemeris keeps it
+// (core/soleil.h): a run works with its own instant's, whatever year earlier
+// work kept, and puts back what it found, so that a report's ephemeris does
+// not take the obliquity of a drawing's instant.
+class ObliquiteGardee {
+public:
+    explicit ObliquiteGardee(Etat& e) : e_(e), Epsi_(e.astre.Epsi), an_(e.noyau.AnObliquite) {}
+    ~ObliquiteGardee() {
+        e_.astre.Epsi = Epsi_;
+        e_.noyau.AnObliquite = an_;
+    }
+    ObliquiteGardee(const ObliquiteGardee&) = delete;
+    ObliquiteGardee& operator=(const ObliquiteGardee&) = delete;
+
+private:
+    Etat& e_;
+    double Epsi_;
+    std::optional<double> an_;
+};
+
 // The run in progress: marks the driver busy, and at its end, however it
 // ends, frees it and turns the hourglass off.
 class Passage {
@@ -179,6 +200,11 @@ void Graphismes_Répartition(Etat& e) {
         return;
     }
     Passage passage(e);
+    // The run draws with the user's drawing choices, whatever a report, a
+    // table or a tool left in the working modes, and leaves them as it
+    // found them.
+    const ModesEtablis modes(e, ModesDesGraphismes(e));
+    const ObliquiteGardee obliquite(e);
     CommencerPassage(e);
     const double debut = Simple(e.plateforme.horloge->SecondesDepuisMinuit());
     auto ecoule = [&] { return SecondesEcoulees(debut, Simple(e.plateforme.horloge->SecondesDepuisMinuit())); };
@@ -199,6 +225,7 @@ void Graphismes_Répartition(Etat& e) {
         } else {
             JourJulien(e);
             ObliquitéDeLécliptique(e);
+            e.noyau.AnObliquite = e.instant.An;
             if (n == 3070) DemanderLgAutreLieu(e);
             if (e.cadran.Catalogue_Indications.Graphisme(n) >= 6700) {
                 accessoire = true;
