@@ -111,14 +111,15 @@ void Rendre(Etat& e, const Reglage& r) {
     d.Decalage_Y = r.Decalage_Y;
 }
 
-// The obliquity of the ecliptic and the year for which the ephemeris keeps it
-// (core/soleil.h): a run works with its own instant's, whatever year earlier
-// work kept, and puts back what it found, so that a report's ephemeris does
-// not take the obliquity of a drawing's instant.
+// The obliquity of the ecliptic that the ephemeris keeps for a year
+// (core/soleil.h): the run writes its own instant's, which a later report's
+// ephemeris of the same year would take instead of the one it kept. When a
+// year's obliquity is kept, the run puts it back with its year.
 class ObliquiteGardee {
 public:
     explicit ObliquiteGardee(Etat& e) : e_(e), Epsi_(e.astre.Epsi), an_(e.noyau.AnObliquite) {}
     ~ObliquiteGardee() {
+        if (!an_) return;
         e_.astre.Epsi = Epsi_;
         e_.noyau.AnObliquite = an_;
     }
@@ -225,7 +226,6 @@ void Graphismes_Répartition(Etat& e) {
         } else {
             JourJulien(e);
             ObliquitéDeLécliptique(e);
-            e.noyau.AnObliquite = e.instant.An;
             if (n == 3070) DemanderLgAutreLieu(e);
             if (e.cadran.Catalogue_Indications.Graphisme(n) >= 6700) {
                 accessoire = true;
