@@ -33,8 +33,6 @@ struct ModesTravail {
     double Al = 0;                // e.noyau.Al
     int HeuresAllongeesNuit = 0;  // e.noyau.HeuresAllongeesNuit
     double Avec_Point_Vernal = 0; // e.astres.Avec_Point_Vernal
-
-    bool operator==(const ModesTravail&) const = default;
 };
 
 // The modes as they stand, and put into the state.
