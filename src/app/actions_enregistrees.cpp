@@ -11,6 +11,7 @@
 #include "core/dates_solaires.h"
 #include "core/etat.h"
 #include "core/horizon.h"
+#include "core/modes_travail.h"
 #include "core/nombres.h"
 #include "core/plan_cadran.h"
 #include "core/soleil.h"
@@ -150,10 +151,17 @@ void EnregistrerActionsCalcul(TableActions& actions) {
 void EnregistrerDemonstrations(TableActions& actions, Etat& e) {
     e.textes.liens.Parametres_Ecrire = Parametres_Ecrire;
     const std::vector<std::string>& noms = CadransDemonstration();
-    actions.Enregistrer(noms[0], Cadran_Oeilleton_700_Huit_UT);
-    actions.Enregistrer(noms[1], Cadran_Carré_250);
-    actions.Enregistrer(noms[2], Cadran_Analemmatique_900);
-    actions.Enregistrer(noms[3], Cadran_De_Berger_2050);
+    // The demonstration dials are drawings: the drawing choices' working modes.
+    auto dessin = [](void (*demonstration)(Etat&)) {
+        return [demonstration](Etat& et) {
+            const ModesEtablis modes(et, ModesDesGraphismes(et));
+            demonstration(et);
+        };
+    };
+    actions.Enregistrer(noms[0], dessin(Cadran_Oeilleton_700_Huit_UT));
+    actions.Enregistrer(noms[1], dessin(Cadran_Carré_250));
+    actions.Enregistrer(noms[2], dessin(Cadran_Analemmatique_900));
+    actions.Enregistrer(noms[3], dessin(Cadran_De_Berger_2050));
 }
 
 void EnregistrerGraphismes(Etat& e) {

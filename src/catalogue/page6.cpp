@@ -568,17 +568,17 @@ void Form6::MnuPointllé_Click() {
 
 void Form6::Option5_Click() {
     e.cadran.lignes.HeuresAllongees = 0;
-    e.noyau.HeuresAllongeesNuit = 0;
+    e.cadran.lignes.HeuresAllongeesNuit = 0;
 }
 
 void Form6::Option6_Click() {
     e.cadran.lignes.HeuresAllongees = -1;
-    e.noyau.HeuresAllongeesNuit = -1;
+    e.cadran.lignes.HeuresAllongeesNuit = -1;
 }
 
 void Form6::Option11_Click() {
     e.cadran.lignes.HeuresAllongees = -1;
-    e.noyau.HeuresAllongeesNuit = 0;
+    e.cadran.lignes.HeuresAllongeesNuit = 0;
 }
 
 void Form6::Option7_Click() { e.cadran.lignes.Effaces = -1; }

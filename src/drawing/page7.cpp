@@ -149,7 +149,11 @@ Form7& PageComposition::Page7() {
     return *page7_;
 }
 
-void PageComposition::MontrerPage7() { Page7().Montrer(); }
+void PageComposition::MontrerPage7() {
+    Form7& p = Page7();
+    p.OptionsEnVigueur();
+    p.Montrer();
+}
 
 void PageComposition::Enregistrer(TableActions& table) {
     // Page 1's menu shows the page as it stands; page 6's buttons fill it.
@@ -388,8 +392,8 @@ void Form7::Option8_Click() {
     });
 }
 
-void Form7::Option9_Click() { e.noyau.AvecRefraction = 0; }
-void Form7::Option10_Click() { e.noyau.AvecRefraction = -1; }
+void Form7::Option9_Click() { e.dessin.AvecRefractionGraphismes = 0; }
+void Form7::Option10_Click() { e.dessin.AvecRefractionGraphismes = -1; }
 void Form7::Option11_Click() { e.dessin.CarreAllegeDemiHeures = Option("Option12")->isChecked() ? -1 : 0; }
 void Form7::Option12_Click() { Option11_Click(); }
 
@@ -398,3 +402,17 @@ void Form7::MnuRetourPage1_Click() {
 }
 
 void Form7::EffacementFait() { Couleur("Command4", CouleurPage7::Efface); }
+
+void Form7::OptionsEnVigueur() {
+    const EtatDessin& d = e.dessin;
+    const std::pair<std::pair<const char*, const char*>, int> paires[] = {
+        {{"Option1", "Option2"}, d.SoleilSousPlan},
+        {{"Option3", "Option4"}, d.AirEau},
+        {{"Option5", "Option6"}, d.InverserX},
+        {{"Option7", "Option8"}, d.InverserY},
+        {{"Option9", "Option10"}, d.AvecRefractionGraphismes},
+        {{"Option11", "Option12"}, d.CarreAllegeDemiHeures},
+    };
+    // Checked without a click: nothing is written, no warning shown.
+    for (const auto& [boutons, drapeau] : paires) Option(drapeau != 0 ? boutons.second : boutons.first)->setChecked(true);
+}

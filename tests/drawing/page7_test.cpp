@@ -300,7 +300,8 @@ TEST(Page7, Options) {
     };
     const Cas cas[] = {
         {"Option2", &b.e.dessin.SoleilSousPlan, -1},   {"Option1", &b.e.dessin.SoleilSousPlan, 0},
-        {"Option10", &b.e.noyau.AvecRefraction, -1},   {"Option9", &b.e.noyau.AvecRefraction, 0},
+        {"Option10", &b.e.dessin.AvecRefractionGraphismes, -1},
+        {"Option9", &b.e.dessin.AvecRefractionGraphismes, 0},
         {"Option12", &b.e.dessin.CarreAllegeDemiHeures, -1}, {"Option11", &b.e.dessin.CarreAllegeDemiHeures, 0},
         {"Option6", &b.e.dessin.InverserX, -1},        {"Option5", &b.e.dessin.InverserX, 0},
         {"Option8", &b.e.dessin.InverserY, -1},        {"Option7", &b.e.dessin.InverserY, 0},
@@ -329,6 +330,48 @@ TEST(Page7, Options) {
     EXPECT_EQ(b.e.dessin.AirEau, -1);
     QTest::mouseClick(p.Option("Option3"), Qt::LeftButton);
     EXPECT_EQ(b.e.dessin.AirEau, 0);
+}
+
+// Each opening shows the options in force, whoever set them: the family
+// entry dialogues and the user's clicks set the flags, while a report's
+// refraction switch is no drawing choice and is not shown. Showing them
+// writes nothing and warns of nothing.
+TEST(Page7, OptionsEnVigueurAChaqueOuverture) {
+    Banc b;
+    const char* const paires[][2] = {{"Option1", "Option2"}, {"Option3", "Option4"},   {"Option5", "Option6"},
+                                     {"Option7", "Option8"}, {"Option9", "Option10"}, {"Option11", "Option12"}};
+    auto montrees = [&] {
+        std::vector<int> r;
+        for (const auto& p : paires) {
+            const bool non = b.pages->Page7().Option(p[0])->isChecked(), oui = b.pages->Page7().Option(p[1])->isChecked();
+            EXPECT_NE(non, oui) << p[0];
+            r.push_back(oui ? -1 : 0);
+        }
+        return r;
+    };
+    b.p7();
+    EXPECT_EQ(montrees(), (std::vector<int>{0, 0, 0, 0, 0, 0}));
+    b.pages->Page7().hide();
+
+    EtatDessin& d = b.e.dessin;
+    d.SoleilSousPlan = -1;
+    d.InverserY = -1;
+    d.AvecRefractionGraphismes = -1;
+    b.p7();
+    EXPECT_EQ(montrees(), (std::vector<int>{-1, 0, 0, -1, -1, 0}));
+    b.pages->Page7().hide();
+
+    d.SoleilSousPlan = d.InverserY = d.AvecRefractionGraphismes = 0;
+    d.AirEau = -1;
+    d.InverserX = -1;
+    d.CarreAllegeDemiHeures = -1;
+    b.e.noyau.AvecRefraction = -1;  // left by a report
+    b.actions.Executer(b.e, ActionCatalogue::Page7Remplie);
+    EXPECT_EQ(montrees(), (std::vector<int>{0, -1, -1, 0, 0, -1}));
+    EXPECT_EQ(d.AirEau, -1);
+    EXPECT_EQ(d.InverserX, -1);
+    EXPECT_EQ(d.AvecRefractionGraphismes, 0);
+    EXPECT_TRUE(b.t.dialogues.Epuise());
 }
 
 // What the generators of a chosen date reach: the four fields read and

@@ -86,7 +86,7 @@ TEST(Araignee, HeuresToutesSelonLeSysteme) {
                          Cas{3250, "Temps Universel (UT) ", 24, -1, 0}}) {
         Banc b(1600);
         b.e.cadran.lignes.Allege = -1;
-        b.e.noyau.HeuresAllongeesNuit = -1;  // every hour, the night and the Sun under the plane included
+        b.e.cadran.lignes.HeuresAllongeesNuit = -1;  // every hour, the night and the Sun under the plane included
         b.e.dessin.SoleilSousPlan = -1;
         b.d.Saisie(QuestionGrosseurAraignee, "1").Saisie(QuestionHeuresAzimut, ReponseToutes);
         const auto r = b.Dessiner(c.indication);
@@ -164,7 +164,7 @@ TEST(Araignee, JourPolaireDureeDuJour24) {
     // the Roman hours all fall on one point.
     Banc b(1600, 70);
     b.e.cadran.lignes.Allege = -1;
-    b.e.noyau.HeuresAllongeesNuit = -1;
+    b.e.cadran.lignes.HeuresAllongeesNuit = -1;
     b.e.dessin.SoleilSousPlan = -1;
     b.d.Saisie(QuestionGrosseurAraignee, "1").Saisie(QuestionHeuresAzimut, "14");
     const auto ita = b.Dessiner(3110);
@@ -190,7 +190,7 @@ TEST(Araignee, JourPolaireDureeDuJour24) {
 TEST(Araignee, LignesDeDatesSaisonsOuSignes) {
     for (const auto& [reponse, lignes] : {std::pair{Reponse::Oui, 13u}, std::pair{Reponse::Non, 5u}}) {
         Banc b(1600);
-        b.e.noyau.HeuresAllongeesNuit = -1;
+        b.e.cadran.lignes.HeuresAllongeesNuit = -1;
         b.e.ciel.CompteurPoints = 40000;  // left high by another user: folded back
         b.d.Saisie(QuestionGrosseurAraignee, "1").Message(QuestionTiersSaisons, reponse);
         const auto r = b.Dessiner(3340);
