@@ -11,6 +11,7 @@
 #include "core/dates_solaires.h"
 #include "core/etat.h"
 #include "core/horizon.h"
+#include "core/modes_travail.h"
 #include "core/nombres.h"
 #include "core/plan_cadran.h"
 #include "core/soleil.h"
@@ -152,8 +153,8 @@ namespace {
 // A demonstration writes its own names into its type's row of the catalogue
 // for its run; the catalogue is put back as it was when the run ends (or is
 // abandoned), so that no later page, drawing or file takes them.
-TableActions::Procedure AvecSonCatalogue(void (*demonstration)(Etat&)) {
-    return [demonstration](Etat& e) {
+TableActions::Procedure AvecSonCatalogue(TableActions::Procedure demonstration) {
+    return [demonstration = std::move(demonstration)](Etat& e) {
         struct Remise {
             Etat& e;
             CatalogueCadrans avant;
@@ -168,10 +169,17 @@ TableActions::Procedure AvecSonCatalogue(void (*demonstration)(Etat&)) {
 void EnregistrerDemonstrations(TableActions& actions, Etat& e) {
     e.textes.liens.Parametres_Ecrire = Parametres_Ecrire;
     const std::vector<std::string>& noms = CadransDemonstration();
-    actions.Enregistrer(noms[0], AvecSonCatalogue(Cadran_Oeilleton_700_Huit_UT));
-    actions.Enregistrer(noms[1], AvecSonCatalogue(Cadran_Carré_250));
-    actions.Enregistrer(noms[2], AvecSonCatalogue(Cadran_Analemmatique_900));
-    actions.Enregistrer(noms[3], AvecSonCatalogue(Cadran_De_Berger_2050));
+    // The demonstration dials are drawings: the drawing choices' working modes.
+    auto dessin = [](void (*demonstration)(Etat&)) {
+        return AvecSonCatalogue([demonstration](Etat& et) {
+            const ModesEtablis modes(et, ModesDesGraphismes(et));
+            demonstration(et);
+        });
+    };
+    actions.Enregistrer(noms[0], dessin(Cadran_Oeilleton_700_Huit_UT));
+    actions.Enregistrer(noms[1], dessin(Cadran_Carré_250));
+    actions.Enregistrer(noms[2], dessin(Cadran_Analemmatique_900));
+    actions.Enregistrer(noms[3], dessin(Cadran_De_Berger_2050));
 }
 
 void EnregistrerGraphismes(Etat& e) {

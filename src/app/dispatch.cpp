@@ -10,6 +10,7 @@
 #include "core/calendrier.h"
 #include "core/erreurs.h"
 #include "core/etat.h"
+#include "core/modes_travail.h"
 #include "core/nombres.h"
 #include "core/soleil.h"
 #include "core/textes.h"
@@ -22,6 +23,10 @@ bool TableActions::Executer(Etat& e, const std::string& nom) const {
         e.ui->MsgBox(MessageNonDisponible, Boutons::OK | Boutons::Information, "");
         return false;
     }
+    // Every action starts from a fresh program's working modes and leaves
+    // them as it found them: a report depends only on its own questions
+    // (a drawing it reaches puts the drawing choices in force itself).
+    const ModesEtablis modes(e, ModesDeDepart());
     return ExecuterAction(e, [&] { it->second(e); });
 }
 

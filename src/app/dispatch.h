@@ -37,8 +37,10 @@ public:
         for (const auto& [nom, p] : procedures_) r.push_back(nom);
         return r;
     }
-    // Runs the named action. Not registered: says it is not available and
-    // returns false. Abandoned (ActionAbandonnee): shows its message, false.
+    // Runs the named action, from a fresh program's working modes, which it
+    // puts back as it found them (core/modes_travail.h). Not registered: says
+    // it is not available and returns false. Abandoned (ActionAbandonnee):
+    // shows its message, false.
     bool Executer(Etat& e, const std::string& nom) const;
 
 private:

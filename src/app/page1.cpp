@@ -77,7 +77,7 @@ const std::vector<Controle>& ControlesForm1() {
         {G::Bouton, "Command14", "Affichage  texte  en mémoire    ( Nbre appels)    Cmd 14", 13560, 1320, 1935, 735,
          FondDefaut, "", 0, false, " Re-afficher  un texte que l'on vient de synthétiser"},
         {G::TexteRiche, "RichTextBox2", "", 15960, 1440, 2415, 495, FondFenetre, "MS Sans Serif", 8.5},
-        {G::TexteRiche, "RichTextBox1", "RichTextBox1", 240, 2400, 20115, 6255, FondFenetre, "Arial", 12},
+        {G::TexteRiche, "RichTextBox1", "", 240, 2400, 20115, 6255, FondFenetre, "Arial", 12},
     };
     return t;
 }

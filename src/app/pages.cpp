@@ -8,8 +8,10 @@
 #include "core/etat.h"
 #include "reports/rapports_lune.h"
 
+// The event loop left at once: a quit that first closes the windows would be
+// refused by the pages without a close box (the sky map, page 7).
 Pages::Pages(Etat& etat, TableActions& table)
-    : Quitter([] { QCoreApplication::quit(); }), e(etat), actions(table) {
+    : Quitter([] { QCoreApplication::exit(0); }), e(etat), actions(table) {
     e.reglages.affichage.pages["Form1"] = [this] {
         if (page1_) page1_->AfficherReglage();
     };

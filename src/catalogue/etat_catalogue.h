@@ -13,7 +13,10 @@ struct OptionsLignes {
     int GrosseurForcee = 0;
     int CoefGrosseur = 0;  // width factor 1..5 while GrosseurForcee is set
     int Pointilles = 0;
-    int HeuresAllongees = 0;  // hour lines lengthened (drawn at night: e.noyau.HeuresAllongeesNuit)
+    int HeuresAllongees = 0;  // hour lines lengthened
+    // -1: the hour lines also drawn at night; the graphism driver puts it in
+    // force as e.noyau.HeuresAllongeesNuit for its runs (core/modes_travail.h).
+    int HeuresAllongeesNuit = 0;
     int Effaces = 0;          // date marks of the figure-eights left as gaps
     int Allege = 0;           // light figure-eights
 };

@@ -177,7 +177,7 @@ void Form4::PresenterCasEnCours(const std::string& debut) {
     Traiter([&] {
         const int t = e.cadran.Typca;
         EcrireTexte("Text1", debut + Ligne_Type(e, t));
-        EcrireTexte("Text2", TexteNombre(t) + "  Text 2");
+        EcrireTexte("Text2", TexteNombre(t));
         TypeCasEnCours_ = t;
         DecrireCadranEnCours();
     });

@@ -39,7 +39,7 @@ const std::vector<Controle>& ControlesForm6() {
         {G::Texte, "Text5", "Text5", 10800, 120, 4935, 375},
         {G::Bouton, "Command11", "X", 16200, 120, 375, 555, CouleurEtape::EffacerArme, "Arial Narrow", 14.25, true},
         {G::Texte, "Text6", "Text6", 10800, 840, 5655, 375},
-        {G::Texte, "Text1", "Text1", 5220, 900, 5415, 375, FondDefaut, "", 0, false, " Lieu géographique"},
+        {G::Texte, "Text1", "", 5220, 900, 5415, 375, FondDefaut, "", 0, false, " Lieu géographique"},
         {G::Cadre, "Frame1", "Options compexité de la  liste d'indications ", 180, 960, 4875, 1995, FondDefaut,
          "MS Sans Serif", 9.75, true},
         {G::Option, "Option1", " Indications ordinaires      (Option1)", 120, 360, 4620, 300, FondDefaut, "", 0, false,
@@ -55,15 +55,15 @@ const std::vector<Controle>& ControlesForm6() {
          CouleurEtape::PasEncore, "", 0, false,
          " Appelle, pour la 1ère  case cochée,  l'algorithme calculant point par point le grapphisme, le met en "
          "fichiers, appelle l'algorithme de dessin."},
-        {G::Texte, "Text2", "Text2", 5160, 1440, 5415, 375, FondDefaut, "", 0, false, " Type de cadran"},
+        {G::Texte, "Text2", "", 5160, 1440, 5415, 375, FondDefaut, "", 0, false, " Type de cadran"},
         {G::Bouton, "Command9", "    Express               Toutes  les cases  cochées   Cmd 9  --->", 10920, 1800, 2295,
          975, VertClair, "MS Sans Serif", 9.75, false,
          "Appelle, pour toutes les cases cochées,  les algorithmes calculant point par point les grapphismes, les "
          "mets en fichiers, appelle l'algorithme de dessin."},
-        {G::Texte, "Text3", "Text3", 5160, 1980, 5475, 375, FondDefaut, "", 0, false, "Numéro  de  l'indication "},
+        {G::Texte, "Text3", "", 5160, 1980, 5475, 375, FondDefaut, "", 0, false, "Numéro  de  l'indication "},
         {G::Bouton, "Command4", "Saise des  indications sélectionnées.  Marche détaillée     Cmd4", 13560, 2160, 2775,
          735, Jaune, "", 0, false, " Enregistre le N° de l'indication de la 1ère case cochée"},
-        {G::Texte, "Text4", "Text4", 5160, 2520, 5475, 375, FondDefaut, "", 0, false,
+        {G::Texte, "Text4", "", 5160, 2520, 5475, 375, FondDefaut, "", 0, false,
          " Numéro  du graphisme pemettant la lecture de l'indication "},
         {G::TexteRiche, "RichTextBox1", "", 120, 3000, 12975, 375, FondDefaut, "", 0, false,
          " Nature du graphisme pemettant la lecture de l'indication  (droite, sinusoïde, HUIT, cônique...)"},
@@ -595,17 +595,17 @@ void Form6::MnuPointllé_Click() {
 
 void Form6::Option5_Click() {
     e.cadran.lignes.HeuresAllongees = 0;
-    e.noyau.HeuresAllongeesNuit = 0;
+    e.cadran.lignes.HeuresAllongeesNuit = 0;
 }
 
 void Form6::Option6_Click() {
     e.cadran.lignes.HeuresAllongees = -1;
-    e.noyau.HeuresAllongeesNuit = -1;
+    e.cadran.lignes.HeuresAllongeesNuit = -1;
 }
 
 void Form6::Option11_Click() {
     e.cadran.lignes.HeuresAllongees = -1;
-    e.noyau.HeuresAllongeesNuit = 0;
+    e.cadran.lignes.HeuresAllongeesNuit = 0;
 }
 
 void Form6::Option7_Click() { e.cadran.lignes.Effaces = -1; }

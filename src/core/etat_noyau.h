@@ -64,6 +64,8 @@ struct EtatNoyau {
     // Part texts of the last sexagesimal conversion (JourJulien's, of the
     // hour, are made when first read).
     TexteDiffere SexaDeg, SexaMin, SexaSec;
+    // ModePrecis, ModeExemples, AvecRefraction, Al and HeuresAllongeesNuit
+    // are working modes: core/modes_travail.h says who puts them in force.
     int ModePrecis = 0;      // -1 while a precise table runs
     int ModeExemples = 0;    // 6: procedures explain themselves in the report text
     int CompterAppels = 0;   // -1: procedures count their calls
@@ -77,8 +79,8 @@ struct EtatNoyau {
     // Sine and cosine of the obliquity, the latitude and the dial plane's
     // inclination, kept between calls.
     SinCosMemorise TrigoObliquite, TrigoLatitude, TrigoInclinaison;
-    // Line option of page 6: -1 when hour lines go on through the night, so
-    // that no point is marked as night.
+    // -1 when hour lines go on through the night, so that no point is marked
+    // as night: page 6's option, in force while a drawing runs.
     int HeuresAllongeesNuit = 0;
     // Rotation of the drawing, degrees, used by RotationXY.
     double AngleRotation = 0;

@@ -57,6 +57,25 @@ void EllipseDatee(Etat& e) {
     }
 }
 
+// Fixed style (type 960), the ellipse of one date (indication 3350): the
+// style stands at the centre of the ordinary dial's ellipse, so the date's
+// hour points are those of the ordinary dial moved along the meridian by the
+// place its mobile style would take on that date. The shadow of the fixed
+// style then falls on them as the mobile style's falls on the ordinary
+// dial's. No other indication of the type has a formula.
+void StyleFixe(Etat& e) {
+    EtatPoint& p = e.point;
+    const EtatAstre& s = e.astre;
+    const double Psi = e.plan.Psi;
+    const double sg = Sgn(Psi);
+    if (e.cadran.Numéro_Indication != 3350) {
+        PointNonCalcule(e, " XY de ce type de cadran non trouvé " + TexteNombre(e.cadran.Typca));
+        return;
+    }
+    p.Xk = sinD(s.aH) * sg;
+    p.Yk = (sinD(Psi) * cosD(s.aH) - cosD(Psi) * tanD(s.De)) * sg;
+}
+
 // Analemmatic dial on a polar plane of any declination, turned by -Ro.
 void Polaire(Etat& e) {
     EtatPoint& p = e.point;
@@ -109,6 +128,9 @@ void Calcul_xy_Fami4(Etat& e) {
         case 940:
         case 950:
             EllipseDatee(e);
+            break;
+        case 960:
+            StyleFixe(e);
             break;
         case 970:
             Polaire(e);

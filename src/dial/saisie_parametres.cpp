@@ -5,6 +5,7 @@
 
 #include "core/erreurs.h"
 #include "core/etat.h"
+#include "core/modes_travail.h"
 #include "core/nombres.h"
 #include "core/textes.h"
 #include "dial/reglage_sauve.h"
@@ -134,6 +135,9 @@ void Entree(Etat& e, const ReglageSauve& avant) {
 }  // namespace
 
 void Saisie_Parametres_Repartition(Etat& e) {
+    // The type's dimensions computed from the Sun (the ring's eyelet...) are
+    // the drawing's: its working modes.
+    const ModesEtablis modes(e, ModesDesGraphismes(e));
     const ReglageSauve avant(e);
     try {
         Test_Position_Cadran(e);

@@ -43,6 +43,10 @@ struct EtatDessin {
     int AirEau = 0;                    // family 2: the Sun's ray refracted into water
     int SoleilSousPlan = 0;            // family 2: the Sun below the plane is drawn
     int CarreAllegeDemiHeures = 0;     // the square polar-style dial by half hours, not every 5 minutes
+    // Page 7's "Réfraction atmosphérique": the refraction switch of the
+    // drawings, which the graphism driver puts in force for its runs
+    // (core/modes_travail.h).
+    int AvecRefractionGraphismes = 0;
     // -1: page 8 shows the drawing turned by e.noyau.AngleRotation.
     int Rotation_Active = 0;
     // The angle last typed in page 8's rotation menu (only that menu writes it).

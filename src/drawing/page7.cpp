@@ -30,54 +30,54 @@ const std::vector<Controle>& ControlesForm7() {
     static const std::vector<Controle> t = {
         // What the computation will use, for checking.
         {G::Etiquette, "Label1", "Lb1 Cadran", 120, 120, 1800, 300},
-        {G::Texte, "Text1", "Text1", 1980, 120, 7500, 330},
+        {G::Texte, "Text1", "", 1980, 120, 7500, 330},
         {G::Etiquette, "Label2", "Lb2 Indication", 120, 540, 1800, 300},
-        {G::Texte, "Text2", "Text2", 1980, 540, 7500, 330},
+        {G::Texte, "Text2", "", 1980, 540, 7500, 330},
         {G::Etiquette, "Label3", "Lb3 Graphisme", 120, 960, 1800, 300},
-        {G::Texte, "Text3", "Text3", 1980, 960, 7500, 330},
+        {G::Texte, "Text3", "", 1980, 960, 7500, 330},
         {G::Etiquette, "Label4", "Lb4 Phi", 120, 1380, 1800, 300},
-        {G::Texte, "Text4", "Text4", 1980, 1380, 1500, 330},
+        {G::Texte, "Text4", "", 1980, 1380, 1500, 330},
         {G::Etiquette, "Label5", "Lb5 Lg", 3600, 1380, 1000, 300},
-        {G::Texte, "Text5", "Text5", 4680, 1380, 1500, 330},
+        {G::Texte, "Text5", "", 4680, 1380, 1500, 330},
         {G::Etiquette, "Label6", "Lb6 Dg", 120, 1800, 1800, 300},
-        {G::Texte, "Text6", "Text6", 1980, 1800, 1500, 330},
+        {G::Texte, "Text6", "", 1980, 1800, 1500, 330},
         {G::Etiquette, "Label7", "Lb7  Z", 3600, 1800, 1000, 300},
-        {G::Texte, "Text7", "Text7", 4680, 1800, 1500, 330},
+        {G::Texte, "Text7", "", 4680, 1800, 1500, 330},
         {G::Etiquette, "Label8", "Lb8 : Unité par défaut", 120, 2220, 1800, 300},
-        {G::Texte, "Text8", "Text8", 1980, 2220, 1500, 330},
+        {G::Texte, "Text8", "", 1980, 2220, 1500, 330},
         {G::Etiquette, "Label9", "Lb9    Segment pris pour unité", 3600, 2220, 2400, 300},
-        {G::Texte, "Text9", "Text9", 6060, 2220, 1500, 330},
+        {G::Texte, "Text9", "", 6060, 2220, 1500, 330},
         {G::Etiquette, "Label10", "Lb10     Lieu", 120, 2640, 1800, 300},
-        {G::Texte, "Text10", "Text10", 1980, 2640, 7500, 330},
+        {G::Texte, "Text10", "", 1980, 2640, 7500, 330},
         {G::Cadre, "Frame2", "Fr2  Variables supplémentaires ( cadrans complexes )", 120, 3120, 4560, 1440},
         {G::Etiquette, "Label11", "Lb11 Va1", 120, 360, 900, 300, FondDefaut, "", 0, false, "", "Frame2"},
-        {G::Texte, "Text11", "Text11", 1080, 360, 1140, 330, FondDefaut, "", 0, false, "", "Frame2"},
+        {G::Texte, "Text11", "", 1080, 360, 1140, 330, FondDefaut, "", 0, false, "", "Frame2"},
         {G::Etiquette, "Label12", "Lb12   Va2", 2280, 360, 1000, 300, FondDefaut, "", 0, false, "", "Frame2"},
-        {G::Texte, "Text12", "Text12", 3300, 360, 1140, 330, FondDefaut, "", 0, false, "", "Frame2"},
+        {G::Texte, "Text12", "", 3300, 360, 1140, 330, FondDefaut, "", 0, false, "", "Frame2"},
         {G::Etiquette, "Label13", "Lb13   Va3", 120, 840, 900, 300, FondDefaut, "", 0, false, "", "Frame2"},
-        {G::Texte, "Text13", "Text13", 1080, 840, 1140, 330, FondDefaut, "", 0, false, "", "Frame2"},
+        {G::Texte, "Text13", "", 1080, 840, 1140, 330, FondDefaut, "", 0, false, "", "Frame2"},
         {G::Etiquette, "Label14", "Lb14   Va4", 2280, 840, 1000, 300, FondDefaut, "", 0, false, "", "Frame2"},
-        {G::Texte, "Text14", "Text14", 3300, 840, 1140, 330, FondDefaut, "", 0, false, "", "Frame2"},
+        {G::Texte, "Text14", "", 3300, 840, 1140, 330, FondDefaut, "", 0, false, "", "Frame2"},
         {G::Cadre, "Frame6", "Fr6  Coordonnées cadran  équivalent horizontal", 4800, 3120, 4680, 1440},
         {G::Etiquette, "Label15", "Lb15 : Psi", 120, 300, 1200, 300, FondDefaut, "", 0, false, "", "Frame6"},
-        {G::Texte, "Text15", "Text15", 1380, 300, 1500, 330, FondDefaut, "", 0, false, "", "Frame6"},
+        {G::Texte, "Text15", "", 1380, 300, 1500, 330, FondDefaut, "", 0, false, "", "Frame6"},
         {G::Etiquette, "Label16", "Lb16 : Ro", 120, 660, 1200, 300, FondDefaut, "", 0, false, "", "Frame6"},
-        {G::Texte, "Text16", "Text16", 1380, 660, 1500, 330, FondDefaut, "", 0, false, "", "Frame6"},
+        {G::Texte, "Text16", "", 1380, 660, 1500, 330, FondDefaut, "", 0, false, "", "Frame6"},
         {G::Etiquette, "Label17", "Lb17 : Sigma", 120, 1020, 1200, 300, FondDefaut, "", 0, false, "", "Frame6"},
-        {G::Texte, "Text17", "Text17", 1380, 1020, 1500, 330, FondDefaut, "", 0, false, "", "Frame6"},
+        {G::Texte, "Text17", "", 1380, 1020, 1500, 330, FondDefaut, "", 0, false, "", "Frame6"},
         // The instant of the graphism, which the user edits.
         {G::Cadre, "Frame5", "Fr5 Instant", 120, 4680, 6480, 1080},
         {G::Etiquette, "Label18", "Lb18 : Heure UT", 120, 300, 1500, 300, FondDefaut, "", 0, false, "", "Frame5"},
-        {G::Texte, "Text18", "Text18", 120, 630, 1500, 330, FondDefaut, "", 0, false, "", "Frame5"},
+        {G::Texte, "Text18", "", 120, 630, 1500, 330, FondDefaut, "", 0, false, "", "Frame5"},
         {G::Etiquette, "Label19", "Lb19 :  Jour ", 1680, 300, 1500, 300, FondDefaut, "", 0, false, "", "Frame5"},
-        {G::Texte, "Text19", "Text19", 1680, 630, 1500, 330, FondDefaut, "", 0, false, "", "Frame5"},
+        {G::Texte, "Text19", "", 1680, 630, 1500, 330, FondDefaut, "", 0, false, "", "Frame5"},
         {G::Etiquette, "Label20", "Lb20 : Mois", 3240, 300, 1500, 300, FondDefaut, "", 0, false, "", "Frame5"},
-        {G::Texte, "Text20", "Text20", 3240, 630, 1500, 330, FondDefaut, "", 0, false, "", "Frame5"},
+        {G::Texte, "Text20", "", 3240, 630, 1500, 330, FondDefaut, "", 0, false, "", "Frame5"},
         {G::Etiquette, "Label21", "Lb21 : An ", 4800, 300, 1500, 300, FondDefaut, "", 0, false, "", "Frame5"},
-        {G::Texte, "Text21", "Text21", 4800, 630, 1500, 330, FondDefaut, "", 0, false, "", "Frame5"},
+        {G::Texte, "Text21", "", 4800, 630, 1500, 330, FondDefaut, "", 0, false, "", "Frame5"},
         {G::Cadre, "Frame7", "Famille du cadran  N ° ", 6720, 4680, 2760, 1080},
-        {G::Texte, "Text23", "Text23", 240, 500, 1200, 330, FondDefaut, "", 0, false, "", "Frame7"},
-        {G::Texte, "Text22", "Text22", 120, 5880, 9360, 330},
+        {G::Texte, "Text23", "", 240, 500, 1200, 330, FondDefaut, "", 0, false, "", "Frame7"},
+        {G::Texte, "Text22", "", 120, 5880, 9360, 330},
         // The steps.
         {G::Bouton, "Command2", " Remplir pour vérification  les  champs ci-dessus   Cmd2", 120, 6360, 2160, 960, Blanc},
         {G::Bouton, "Command3", " Cmd 3         Composer   le   fichier   du  graphismes", 2400, 6360, 2160, 960,
@@ -149,7 +149,11 @@ Form7& PageComposition::Page7() {
     return *page7_;
 }
 
-void PageComposition::MontrerPage7() { Page7().Montrer(); }
+void PageComposition::MontrerPage7() {
+    Form7& p = Page7();
+    p.OptionsEnVigueur();
+    p.Montrer();
+}
 
 void PageComposition::Enregistrer(TableActions& table) {
     // Page 1's menu shows the page as it stands; page 6's buttons fill it.
@@ -388,8 +392,8 @@ void Form7::Option8_Click() {
     });
 }
 
-void Form7::Option9_Click() { e.noyau.AvecRefraction = 0; }
-void Form7::Option10_Click() { e.noyau.AvecRefraction = -1; }
+void Form7::Option9_Click() { e.dessin.AvecRefractionGraphismes = 0; }
+void Form7::Option10_Click() { e.dessin.AvecRefractionGraphismes = -1; }
 void Form7::Option11_Click() { e.dessin.CarreAllegeDemiHeures = Option("Option12")->isChecked() ? -1 : 0; }
 void Form7::Option12_Click() { Option11_Click(); }
 
@@ -398,3 +402,17 @@ void Form7::MnuRetourPage1_Click() {
 }
 
 void Form7::EffacementFait() { Couleur("Command4", CouleurPage7::Efface); }
+
+void Form7::OptionsEnVigueur() {
+    const EtatDessin& d = e.dessin;
+    const std::pair<std::pair<const char*, const char*>, int> paires[] = {
+        {{"Option1", "Option2"}, d.SoleilSousPlan},
+        {{"Option3", "Option4"}, d.AirEau},
+        {{"Option5", "Option6"}, d.InverserX},
+        {{"Option7", "Option8"}, d.InverserY},
+        {{"Option9", "Option10"}, d.AvecRefractionGraphismes},
+        {{"Option11", "Option12"}, d.CarreAllegeDemiHeures},
+    };
+    // Checked without a click: nothing is written, no warning shown.
+    for (const auto& [boutons, drapeau] : paires) Option(drapeau != 0 ? boutons.second : boutons.first)->setChecked(true);
+}

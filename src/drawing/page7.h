@@ -101,6 +101,9 @@ public:
 
     // Page 4's erase was done: the erase button shows it.
     void EffacementFait();
+    // Each pair of option buttons shows its flag as it is in force (set
+    // elsewhere too: the family entry dialogues, the contours).
+    void OptionsEnVigueur();
 
 protected:
     void closeEvent(QCloseEvent* ev) override;

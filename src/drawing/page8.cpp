@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <cmath>
@@ -236,6 +237,7 @@ Form8::Form8(PagesDessin& pages)
     clic("Command8", &Form8::Command8_Click);
     clic("Command9", &Form8::Command9_Click);
     QObject::connect(Case("Check1"), &QCheckBox::clicked, this, [this] { Check1_Click(); });
+    QObject::connect(Texte("Text1"), &QLineEdit::returnPressed, this, [this] { Text1_Entree(); });
     QObject::connect(Image("Picture1"), &ImagePersistante::mouvementSouris, this,
                      [this](int b, double x, double y) { Picture1_MouseMove(b, x, y); });
 
@@ -330,15 +332,23 @@ void Form8::Check1_Click() {
     });
 }
 
+void Form8::RedessinerEtEnregistrer() {
+    if (!Redessiner()) return;  // nothing drawn, nothing saved
+    Ecritures_Sur_Dessin(e);
+    e.plateforme.systeme->Sablier(false);
+    Parametres_Ecrire(e);
+}
+
 void Form8::Fond(long couleur, int clair) {
     Traiter([&] {
         Dessin().CouleurFond(couleur);
         e.dessin.FondClair = clair;
-        if (!Redessiner()) return;  // nothing drawn, nothing saved
-        Ecritures_Sur_Dessin(e);
-        e.plateforme.systeme->Sablier(false);
-        Parametres_Ecrire(e);
+        RedessinerEtEnregistrer();
     });
+}
+
+void Form8::Text1_Entree() {
+    Traiter([&] { RedessinerEtEnregistrer(); });
 }
 
 void Form8::Command5_Click() { Fond(FondBlanc, -1); }

@@ -85,6 +85,9 @@ public:
     void Command7_Click();
     void Command8_Click();
     void Command9_Click();  // construction help
+    // Enter in the scale box: the view redrawn at the typed scale, as the
+    // background buttons redraw it (the background kept), and saved.
+    void Text1_Entree();
     void Picture1_MouseMove(int boutons, double x, double y);
     void MnuTextiso_Click();     // menu 10: label layers alone
     void MnuDessinEcran_Click(); // menu 11: redraw without labels
@@ -120,6 +123,9 @@ private:
     // back (false when there is none).
     bool PrendreEchelle();
     void Fond(long couleur, int clair);
+    // The redraw with the label layers, then the set-up saved (with the
+    // scale); nothing saved when no scale could be used.
+    void RedessinerEtEnregistrer();
     // The picture cleared and replayed, then the label layers.
     void RedessinerAvecEtiquettes();
     // One sheet of the panel printed (the panel drawn first when missing).

@@ -122,11 +122,14 @@ void CentreBifilaire(Etat& e) {
 }
 
 // Type 830: the two wires seen from above the plane, and the sub-style line.
+// Each wire is drawn along the direction its shadow point assumes: Va2 (or
+// Va3) clockwise from the plane's line of greatest slope, that is along
+// (-sin, -cos) in the drawing's axes.
 void FilsBifilaire(Etat& e) {
     const EtatDimensions& d = e.dimensions;
-    const PointMm A = MmP(e, sinD(d.Va2), -cosD(d.Va2));
+    const PointMm A = MmP(e, -sinD(d.Va2), -cosD(d.Va2));
     Trait(e, A, -A, 2, 2, 0, " Fil le plus proche; vert ", " ", " ");
-    const PointMm B = MmP(e, d.Va1 * sinD(d.Va3), -d.Va1 * cosD(d.Va3));
+    const PointMm B = MmP(e, -d.Va1 * sinD(d.Va3), -d.Va1 * cosD(d.Va3));
     Trait(e, B, -B, 14, 2, 0, " Fil le plus éloigné; jaune", " ", " ");
     Point_Pole_Cadran(e);
     const EtatAstre& s = e.astre;

@@ -134,7 +134,8 @@ void LignesSignes(Etat& e) {
 }
 
 // The ellipse of hour points of one date, read from page 7's instant; the
-// user may accept the declination of that day or give another.
+// user may accept the declination of that day or give another. The
+// fixed-style dial (type 960) draws its own ellipse of the date the same way.
 void EllipseDUneDate(Etat& e) {
     EtatInstant& i = e.instant;
     EtatAstre& s = e.astre;

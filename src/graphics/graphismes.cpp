@@ -8,6 +8,7 @@
 #include "core/compteurs.h"
 #include "core/erreurs.h"
 #include "core/etat.h"
+#include "core/modes_travail.h"
 #include "core/nombres.h"
 #include "core/soleil.h"
 #include "core/textes.h"
@@ -110,6 +111,27 @@ void Rendre(Etat& e, const Reglage& r) {
     d.Decalage_Y = r.Decalage_Y;
 }
 
+// The obliquity of the ecliptic that the ephemeris keeps for a year
+// (core/soleil.h): the run writes its own instant's, which a later report's
+// ephemeris of the same year would take instead of the one it kept. When a
+// year's obliquity is kept, the run puts it back with its year.
+class ObliquiteGardee {
+public:
+    explicit ObliquiteGardee(Etat& e) : e_(e), Epsi_(e.astre.Epsi), an_(e.noyau.AnObliquite) {}
+    ~ObliquiteGardee() {
+        if (!an_) return;
+        e_.astre.Epsi = Epsi_;
+        e_.noyau.AnObliquite = an_;
+    }
+    ObliquiteGardee(const ObliquiteGardee&) = delete;
+    ObliquiteGardee& operator=(const ObliquiteGardee&) = delete;
+
+private:
+    Etat& e_;
+    double Epsi_;
+    std::optional<double> an_;
+};
+
 // The run in progress: marks the driver busy, and at its end, however it
 // ends, frees it and turns the hourglass off.
 class Passage {
@@ -179,6 +201,11 @@ void Graphismes_Répartition(Etat& e) {
         return;
     }
     Passage passage(e);
+    // The run draws with the user's drawing choices, whatever a report, a
+    // table or a tool left in the working modes, and leaves them as it
+    // found them.
+    const ModesEtablis modes(e, ModesDesGraphismes(e));
+    const ObliquiteGardee obliquite(e);
     CommencerPassage(e);
     const double debut = Simple(e.plateforme.horloge->SecondesDepuisMinuit());
     auto ecoule = [&] { return SecondesEcoulees(debut, Simple(e.plateforme.horloge->SecondesDepuisMinuit())); };

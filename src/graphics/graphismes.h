@@ -35,7 +35,9 @@ void EnregistrerRoute(Etat& e, Route r, Generateur g);
 
 // Runs the current indication. Not re-entered: a call while the driver or
 // the erase of the point file runs (a click through the event pump during a
-// question) is ignored. Every run ends with the
+// question) is ignored. The run takes its working modes (refraction, night
+// hours...) from the drawing choices of pages 6 and 7 and puts back those it
+// found (core/modes_travail.h). Every run ends with the
 // hourglass off and the set-up (place, plane and its angles, unit segment
 // and scale, the type's dimensions, vertical offset) as it was when the
 // generator was reached. A run abandoned inside a generator writes nothing:

@@ -25,11 +25,6 @@ void Graphismes_Fami4(Etat& e) {
         Analemmatique_Astroide(e);
         return;
     }
-    if (type == 960) {
-        // The fixed-style dial has no formula for any of its graphisms.
-        e.ui->MsgBox(MessageNonDisponible, Boutons::OK | Boutons::Information, "");
-        return;
-    }
     switch (graphisme) {
         case 5180: fami4::HeuresPoints(e); break;
         case 5220: fami4::CerclesLambert(e); break;
@@ -41,6 +36,8 @@ void Graphismes_Fami4(Etat& e) {
         case 5620: fami4::LignesSignes(e); break;
         case 5640: fami4::EllipseDUneDate(e); break;
         case 6120: fami4::ConstructionAzimuts(e); break;
+        // A graphism without a case (among them the fixed-style dial's
+        // 5120, 5400 and 5740) writes the opening record alone.
         default: break;
     }
 }

@@ -6,6 +6,7 @@
 #include "core/calendrier.h"
 #include "core/erreurs.h"
 #include "core/etat.h"
+#include "core/modes_travail.h"
 #include "core/nombres.h"
 #include "core/sexagesimal.h"
 #include "core/soleil.h"
@@ -139,6 +140,9 @@ void VueDuCiel(Etat& e, PagesCiel& pages) {
 }
 
 void VueDuCiel_Dessin(Etat& e, Surface& s, bool aspectNuitNoire) {
+    // The map's altitudes include the refraction, whatever the reports and
+    // drawings around it use.
+    const ModesEtablis modes(e, ModesDuCiel());
     VueCiel& v = e.ciel.vue;
     JourJulien(e);
     const double largeur = s.LargeurMm(), hauteur = s.HauteurMm();

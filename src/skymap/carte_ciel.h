@@ -57,5 +57,10 @@ void VueDuCiel_Catalogue(Etat& e, Surface& s, double R, double cy, double cx);
 void VueDuCiel_EtoilesPlanetes(Etat& e, Surface& s, double R, double cy, double cx);
 void VueDuCiel_Planete(Etat& e, Surface& s, double R, double cy, double cx);
 
+// The view's name in the map's title: the name of the last view chosen, or,
+// while the view follows the Sun or the Moon, the eighth of the horizon that
+// the middle of the picture faces and the body followed.
+std::string NomVueEnVigueur(const Etat& e);
+
 // The twelve zodiac-sign names into SignesZodiaque(1..12).
 void Signes_Zodiaque_Tableau(Etat& e);

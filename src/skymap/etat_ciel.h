@@ -15,7 +15,7 @@ struct VueCiel {
     // 7 north-west, 8 north, 10 zenith (lying on one's back), 11 following
     // the Sun or the Moon.
     int Ciel_Vue = 0;
-    std::string Ciel_NomVue;   // name of the view, in the title
+    std::string Ciel_NomVue;   // name of the last view chosen, in the title unless a body is followed
     double Ciel_AzVue = 0;     // azimuth (from the south, + west) of the point behind the observer
     double Ciel_HautVue = 0;   // the middle of the view lies at altitude -Ciel_HautVue
     double Ciel_Rayon = 0;     // radius of the projected sphere, mm

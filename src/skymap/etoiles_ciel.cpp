@@ -69,6 +69,16 @@ bool CacheeQuelleQueSoitLaRefraction(Etat& e, double alpha, double de) {
     return std::isfinite(p) && p > 0.1 + 0.02;
 }
 
+// A body below the horizon (its altitude, refraction included, under 0) that
+// lies on the visible side of the view is drawn as a ring in the horizon's
+// grey, without the fill of the bodies in the sky, so that it is not taken
+// for one of them.
+constexpr int PaletteSousHorizon = 8;
+bool SousLHorizon(const Etat& e) { return e.astre.ha < 0; }
+void CorpsSousLHorizon(Surface& s, double x, double y, double r) {
+    s.Cercle(x, y, r, CouleurPalette(PaletteSousHorizon));
+}
+
 // A star whose position is already brought to the date.
 void EtoilePrecessee(Etat& e, Surface& s, double R, double cy, double cx) {
     EtatAstres& as = e.astres;
@@ -91,6 +101,10 @@ void EtoilePrecessee(Etat& e, Surface& s, double R, double cy, double cx) {
     if (v.Ciel_Vue == 10) r *= 0.7;
     s.StyleTrait(0);
     s.EpaisseurTrait(1);
+    if (SousLHorizon(e)) {
+        CorpsSousLHorizon(s, x, y, r);
+        return;
+    }
     s.Cercle(x, y, r, CouleurPalette(allumee ? 9 : 12), true, CouleurPalette(15));
 }
 
@@ -170,5 +184,9 @@ void VueDuCiel_Planete(Etat& e, Surface& s, double R, double cy, double cx) {
     EcrireEnTaille(e, s, e.point.Xk, e.point.Yk + r / 2, T, as.planete.Planete_Nom);
     s.StyleTrait(0);
     s.EpaisseurTrait(1);
+    if (SousLHorizon(e)) {
+        CorpsSousLHorizon(s, e.point.Xk, e.point.Yk, r);
+        return;
+    }
     s.Cercle(e.point.Xk, e.point.Yk, r, CouleurPalette(9), true, CouleurPalette(14));
 }

@@ -131,6 +131,21 @@ bool HorizontalGrille(Etat& e, std::size_t i) {
 
 }  // namespace
 
+std::string NomVueEnVigueur(const Etat& e) {
+    const VueCiel& v = e.ciel.vue;
+    const bool soleil = v.Ciel_SuivreSoleil != 0, lune = v.Ciel_SuivreLune != 0;
+    if ((!soleil && !lune) || v.Ciel_Vue == 10 || !std::isfinite(v.Ciel_AzVue)) return v.Ciel_NomVue;
+    // The names of the direction buttons, by the azimuth of the point behind
+    // the observer (0 for the view facing north), every 45 degrees.
+    static const char* const noms[8] = {" NORD", " NORD-EST", " EST", " SUD EST",
+                                        " SUD",  " SUD OUEST", " OUEST", " NORD-OUEST"};
+    double a = std::fmod(v.Ciel_AzVue, 360);
+    if (a < 0) a += 360;
+    const int huitieme = static_cast<int>(std::lround(a / 45)) % 8;
+    // The Sun wins when both are followed, as the drawing turns to it last.
+    return std::string(noms[huitieme]) + (soleil ? " (suivi du Soleil)" : " (suivi de la Lune)");
+}
+
 void VueDuCiel_Fond(Etat& e, Surface& s, double R, double cy, double cx) {
     const CadreCiel c{R, cy, cx};
     VueCiel& v = e.ciel.vue;
@@ -156,7 +171,7 @@ void VueDuCiel_Fond(Etat& e, Surface& s, double R, double cy, double cx) {
     s.Cercle(xDisque, yDisque, R, e.ciel.Ciel_Couleur, true, e.ciel.Ciel_Couleur);
 
     // 3. The title lines.
-    const double y = EcrireLignes(s, 0, 1, " Vue du ciel " + v.Ciel_NomVue + "    " + " à " + e.lieu.Lieu);
+    const double y = EcrireLignes(s, 0, 1, " Vue du ciel " + NomVueEnVigueur(e) + "    " + " à " + e.lieu.Lieu);
     EcrireLignes(s, 0, y, "Calend." + e.instant.Calendrier + " " + e.instant.Dat);
 
     PlumeCiel plume(s);

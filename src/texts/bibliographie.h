@@ -12,13 +12,9 @@ struct Etat;
 inline constexpr std::string_view ReferenceAlgorithmesAstronomiques =
     "MEEUS (Jean). Astronomical Algorithms, deuxième édition, Willmann-Bell, Richmond, 1998.";
 
-// The line of a slot without a reference.
-inline constexpr std::string_view ReferenceNonReprise = "(Référence non reprise dans cette version.)";
-
-// The sizes of the blocks, in order (57 slots).
+// The sizes of the blocks, in order (57 references).
 std::span<const int> BlocsBibliographie();
-// The references written, in the order of the text; the slots after them hold
-// ReferenceNonReprise.
+// The 57 references, in the order of the text.
 std::span<const std::string_view> ReferencesBibliographie();
 
 std::string TexteBibliographie();

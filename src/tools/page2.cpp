@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QResizeEvent>
 
 #include "app/pages.h"
@@ -32,39 +33,39 @@ const std::vector<Controle>& ControlesForm2() {
         // The reading: place, instant, the three boards.
         {G::Etiquette, "Label20", " Données", 120, 60, 2000, 255, FondDefaut, "Arial", 9.75, true},
         {G::Etiquette, "Label13", "Liieu  ( Lb 13 )", 120, 390, 1500, 255},
-        {G::Texte, "Text13", "Text13", 1680, 360, 3000, 315},
+        {G::Texte, "Text13", "", 1680, 360, 3000, 315},
         {G::Etiquette, "Label9", "Latitute , 9", 120, 750, 1500, 255},
-        {G::Texte, "Text9", "Text9", 1680, 720, 1500, 315},
+        {G::Texte, "Text9", "", 1680, 720, 1500, 315},
         {G::Etiquette, "Label10", "Longitude  10", 120, 1110, 1500, 255},
-        {G::Texte, "Text10", "Text10", 1680, 1080, 1500, 315},
+        {G::Texte, "Text10", "", 1680, 1080, 1500, 315},
         {G::Etiquette, "Label6", "Jour, 6", 120, 1470, 900, 255},
-        {G::Texte, "Text6", "Text6", 120, 1710, 900, 315},
+        {G::Texte, "Text6", "", 120, 1710, 900, 315},
         {G::Etiquette, "Label7", "Mois, 7", 1140, 1470, 900, 255},
-        {G::Texte, "Text7", "Text7", 1140, 1710, 900, 315},
+        {G::Texte, "Text7", "", 1140, 1710, 900, 315},
         {G::Etiquette, "Label8", "An, 8", 2160, 1470, 1000, 255},
-        {G::Texte, "Text8", "Text8", 2160, 1710, 1000, 315},
+        {G::Texte, "Text8", "", 2160, 1710, 1000, 315},
         {G::Etiquette, "Label3", " Heure, 3", 120, 2130, 1200, 255},
-        {G::Texte, "Text3", "Text3", 120, 2370, 1200, 315},
+        {G::Texte, "Text3", "", 120, 2370, 1200, 315},
         {G::Etiquette, "Label4", "Minute, 4", 1440, 2130, 1200, 255},
-        {G::Texte, "Text4", "Text4", 1440, 2370, 1200, 315},
+        {G::Texte, "Text4", "", 1440, 2370, 1200, 315},
         {G::Etiquette, "Label5", "Secondes, 5", 2760, 2130, 1500, 255},
-        {G::Texte, "Text5", "Text5", 2760, 2370, 1500, 315},
+        {G::Texte, "Text5", "", 2760, 2370, 1500, 315},
         {G::Etiquette, "Label1", "Rayon de la planchette en  mm, (Lb 1)", 120, 2790, 4560, 375},
-        {G::Texte, "Text1", "Text1", 120, 3180, 4560, 315},
+        {G::Texte, "Text1", "", 120, 3180, 4560, 315},
         {G::Cadre, "Frame1", " Longueur de la corde en mm  et son côté ", 120, 3600, 4560, 1440},
         {G::Etiquette, "Label2", "Corde mm  ( l b 2)", 120, 300, 4300, 255, FondDefaut, "", 0, false, "", "Frame1"},
-        {G::Texte, "Text2", "Text2", 120, 570, 4300, 315, FondDefaut, "", 0, false, "", "Frame1"},
+        {G::Texte, "Text2", "", 120, 570, 4300, 315, FondDefaut, "", 0, false, "", "Frame1"},
         {G::Option, "Option1", "Gauche", 120, 990, 1200, 315, FondDefaut, "", 0, false, "", "Frame1"},
         {G::Option, "Option2", "Droite", 1440, 990, 1200, 315, FondDefaut, "", 0, false, "", "Frame1"},
         {G::Option, "Option3", "Non précisée", 2760, 990, 1680, 315, FondDefaut, "", 0, false, "", "Frame1"},
         {G::Cadre, "Frame3", "  Pl Bed Fr3", 120, 5160, 4560, 1560, JauneClair},
-        {G::Texte, "Text17", "  X  Txt17", 120, 330, 2400, 315, FondDefaut, "", 0, false, "", "Frame3"},
-        {G::Texte, "Text18", "Y  Txt18", 120, 720, 2400, 315, FondDefaut, "", 0, false, "", "Frame3"},
-        {G::Texte, "Text19", "Style droit   Txt19", 120, 1110, 2400, 315, FondDefaut, "", 0, false, "", "Frame3"},
+        {G::Texte, "Text17", "", 120, 330, 2400, 315, FondDefaut, "", 0, false, "", "Frame3"},
+        {G::Texte, "Text18", "", 120, 720, 2400, 315, FondDefaut, "", 0, false, "", "Frame3"},
+        {G::Texte, "Text19", "", 120, 1110, 2400, 315, FondDefaut, "", 0, false, "", "Frame3"},
         {G::Bouton, "Command10", "Pl. Bedos  Cd10", 2640, 330, 1800, 1095, JauneClair, "", 0, false, "",
          "Frame3"},
         {G::Etiquette, "Label18", "Lb18  N°  Ligne relevé", 120, 6870, 2400, 255},
-        {G::Texte, "Text21", "Text21", 2640, 6840, 1200, 315},
+        {G::Texte, "Text21", "", 2640, 6840, 1200, 315},
         {G::Cadre, "Frame4", " Par feuille papier millimètrée A3        (Fr4)", 120, 7320, 4560, 780},
         {G::Option, "Option4", " OUI   (Opt4)", 120, 330, 1800, 315, FondDefaut, "", 0, false, "", "Frame4",
          false},
@@ -86,20 +87,20 @@ const std::vector<Controle>& ControlesForm2() {
         {G::Cadre, "Frame2", "Résultats          Fr2", 4920, 2880, 4680, 3240},
         {G::Etiquette, "Label12", "Angle mur /ombre  (Lb 12) ", 120, 330, 2040, 405, FondDefaut, "", 0, false, "",
          "Frame2"},
-        {G::Texte, "Text12", "Text12", 2220, 300, 2340, 315, FondDefaut, "", 0, false, "", "Frame2"},
+        {G::Texte, "Text12", "", 2220, 300, 2340, 315, FondDefaut, "", 0, false, "", "Frame2"},
         {G::Etiquette, "Label15", " Autre corde   (Lb 15)", 120, 750, 2040, 405, FondDefaut, "", 0, false, "",
          "Frame2"},
-        {G::Texte, "Text16", "Text16", 2220, 720, 2340, 315, FondDefaut, "", 0, false, "", "Frame2"},
+        {G::Texte, "Text16", "", 2220, 720, 2340, 315, FondDefaut, "", 0, false, "", "Frame2"},
         {G::Etiquette, "Label17", "  TP pour l'instant         Lb 17", 120, 1170, 2040, 405, FondDefaut, "", 0,
          false, "", "Frame2"},
-        {G::Texte, "Text20", "Text20", 2220, 1140, 2340, 315, FondDefaut, "", 0, false, "", "Frame2"},
+        {G::Texte, "Text20", "", 2220, 1140, 2340, 315, FondDefaut, "", 0, false, "", "Frame2"},
         {G::Etiquette, "Label14", " Azimut du Soleil  ( Lb 14)", 120, 1590, 2040, 405, FondDefaut, "", 0, false, "",
          "Frame2"},
-        {G::Texte, "Text14", "Text14", 2220, 1560, 2340, 315, FondDefaut, "", 0, false, "", "Frame2"},
+        {G::Texte, "Text14", "", 2220, 1560, 2340, 315, FondDefaut, "", 0, false, "", "Frame2"},
         {G::Etiquette, "Label11", "Déclinaison gnomonique  (Lb 11)", 120, 2010, 2040, 555, FondDefaut, "Arial", 9.75,
          true, "", "Frame2"},
-        {G::Texte, "Text11", "Text11", 2220, 1980, 2340, 345, FondDefaut, "Arial", 9.75, true, "", "Frame2"},
-        {G::Texte, "Text15", "Text15", 2220, 2400, 2340, 345, FondDefaut, "Arial", 9.75, true, "", "Frame2"},
+        {G::Texte, "Text11", "", 2220, 1980, 2340, 345, FondDefaut, "Arial", 9.75, true, "", "Frame2"},
+        {G::Texte, "Text15", "", 2220, 2400, 2340, 345, FondDefaut, "Arial", 9.75, true, "", "Frame2"},
 
         // The hand-overs.
         {G::Bouton, "Command4", " Afficher  les résultats page 1  ( RTF)          (Cmd4)", 4920, 6240, 2280, 780,
@@ -187,6 +188,11 @@ Form2::Form2(PagesPlanchette& pages)
     ConstruireMenus(MenusForm2());
     Option("Option3")->setChecked(true);
     Option("Option5")->setChecked(true);
+    // The Bedos board's boxes have no label of their own: what each holds is
+    // shown greyed while it is empty.
+    Texte("Text17")->setPlaceholderText(QStringLiteral("X"));
+    Texte("Text18")->setPlaceholderText(QStringLiteral("Y"));
+    Texte("Text19")->setPlaceholderText(QStringLiteral("Style droit"));
     // The picture takes its size now, so that it can be drawn on before the
     // page is first shown.
     ImagePersistante* image = Image("Picture1");

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 
 #include "app/actions_enregistrees.h"
@@ -44,6 +45,21 @@ std::vector<std::string> LegendesDuDemarrageRapide() {
         i = fin;
     }
     return legendes;
+}
+
+// The quick start's steps are numbered 1, 2, 3... each once, in order.
+TEST(DemarrageRapide, EtapesNumeroteesDansLOrdre) {
+    std::ifstream f(std::string(UMBRAFEX_SOURCES) + "/README.md");
+    std::string l;
+    bool dedans = false;
+    std::vector<int> numeros;
+    while (std::getline(f, l)) {
+        if (l.rfind("## ", 0) == 0) dedans = l == "## Quick start";
+        else if (dedans && !l.empty() && std::isdigit(static_cast<unsigned char>(l[0])))
+            numeros.push_back(std::stoi(l));
+    }
+    ASSERT_GE(numeros.size(), 4u);
+    for (std::size_t i = 0; i < numeros.size(); ++i) EXPECT_EQ(numeros[i], static_cast<int>(i) + 1);
 }
 
 TEST(DemarrageRapide, LesLegendesCiteesSontSurLesPages) {

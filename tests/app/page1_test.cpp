@@ -22,7 +22,7 @@ TEST(Page1, ChargementEtControles) {
     Banc b;
     Form1& p = b.P1();
     EXPECT_EQ(Texte(p, "RichTextBox2"), "Paris \r\n 2026");
-    EXPECT_EQ(Texte(p, "RichTextBox1"), "RichTextBox1");
+    EXPECT_EQ(Texte(p, "RichTextBox1"), "");
     struct Cas {
         std::string nom, legende;
         int x, y, l, h;
@@ -200,7 +200,7 @@ TEST(Page1, RechargeeApresFermeture) {
     EXPECT_FALSE(b.pages.Page1Chargee());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Form1& q = b.P1();
-    EXPECT_EQ(Texte(q, "RichTextBox1"), "RichTextBox1");
+    EXPECT_EQ(Texte(q, "RichTextBox1"), "");
     EXPECT_EQ(b.e.rapport.TexteRapport, "garde");
     // The load step reads the saved set-up again: the small box shows its place.
     EXPECT_EQ(Texte(q, "RichTextBox2"), "Paris \r\n 2026");

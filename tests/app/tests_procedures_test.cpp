@@ -754,21 +754,24 @@ TEST(TestsProcedures, TypeDuCadranChoisi) {
     }
 }
 
-TEST(TestsProcedures, CercleDeHauteurEnVigueur) {
-    // The semi-diurnal arc for the altitude circle that earlier work left,
-    // against the arc computed here from the declination of the report.
+TEST(TestsProcedures, CercleDeHauteurDUnProgrammeFrais) {
+    // The semi-diurnal arc for the altitude circle of a fresh program (the
+    // horizon, 0), whatever circle and refraction earlier work left, against
+    // the arc computed here from the declination of the report; what was
+    // left is put back.
     for (double Al : {0.0, -0.833, 5.0}) {
         Banc b({2026, 6, 10, 9});
         b.e.noyau.Al = Al;
+        b.e.noyau.AvecRefraction = -1;
         ASSERT_TRUE(b.Lancer());
         const std::string& r = b.Rapport();
         const double De = Valeur(r, "  Déclinaison du Soleil en degrés décimaux, De= ", 1);
         const double rad = std::acos(-1.0) / 180, Phi = 48.83;
-        const double H = std::acos((std::sin(Al * rad) - std::sin(Phi * rad) * std::sin(De * rad)) /
-                                   (std::cos(Phi * rad) * std::cos(De * rad))) / rad;
+        const double H = std::acos(-std::sin(Phi * rad) * std::sin(De * rad) / (std::cos(Phi * rad) * std::cos(De * rad))) / rad;
         EXPECT_NEAR(Valeur(r, " Angle horaire semi-diurne :  "), H, 2e-5) << Al;
         EXPECT_NEAR(Valeur(r, " Durée du jour vrai :  "), 2 * H / 15, 2e-5) << Al;
         EXPECT_EQ(b.e.noyau.Al, Al);
+        EXPECT_EQ(b.e.noyau.AvecRefraction, -1);
     }
 }
 

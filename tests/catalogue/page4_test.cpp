@@ -49,7 +49,7 @@ TEST(Page4, ChargementMontreLeCasEnCours) {
     Banc b;
     Form4& p = b.p4();
     EXPECT_EQ(p.LireTexte("Text1"), "Cas en cours 700 : CID à oeilleton (dit cadran à style droit)");
-    EXPECT_EQ(p.LireTexte("Text2"), " 700  Text 2");
+    EXPECT_EQ(p.LireTexte("Text2"), " 700");
     EXPECT_EQ(p.TypeCasEnCours(), 700);
     EXPECT_TRUE(p.Option("Option5")->isChecked());
     const auto l = p.Lignes();
@@ -85,7 +85,7 @@ TEST(Page4, ChoixParLaListeDesCadransOrdinaires) {
     EXPECT_TRUE(p.Option("Option5")->isChecked());
     EXPECT_EQ(p.TypeCasEnCours(), 710);
     EXPECT_EQ(p.LireTexte("Text1"), "Cas en cours " + Ligne_Type(b.e, 710));
-    EXPECT_EQ(p.LireTexte("Text2"), " 710  Text 2");
+    EXPECT_EQ(p.LireTexte("Text2"), " 710");
     EXPECT_EQ(b.t.systeme.bips, 1);
     // The description: type line, description, genus, family, class.
     EXPECT_EQ(b.zone, TexteTypePris(b.e, 710));

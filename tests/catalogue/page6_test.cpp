@@ -412,12 +412,16 @@ TEST(Page6, GrosseurPointillesEtOptionsDurables) {
     // Lasting options: hour lines, date marks, light figure-eights.
     CliquerOption(p, "Option6");
     EXPECT_EQ(b.e.cadran.lignes.HeuresAllongees, -1);
-    EXPECT_EQ(b.e.noyau.HeuresAllongeesNuit, -1);
+    EXPECT_EQ(b.e.cadran.lignes.HeuresAllongeesNuit, -1);
     CliquerOption(p, "Option11");
     EXPECT_EQ(b.e.cadran.lignes.HeuresAllongees, -1);
-    EXPECT_EQ(b.e.noyau.HeuresAllongeesNuit, 0);
+    EXPECT_EQ(b.e.cadran.lignes.HeuresAllongeesNuit, 0);
+    CliquerOption(p, "Option6");
     CliquerOption(p, "Option5");
     EXPECT_EQ(b.e.cadran.lignes.HeuresAllongees, 0);
+    EXPECT_EQ(b.e.cadran.lignes.HeuresAllongeesNuit, 0);
+    // The choices are the drawings' own: the working switch is untouched.
+    EXPECT_EQ(b.e.noyau.HeuresAllongeesNuit, 0);
     CliquerOption(p, "Option7");
     EXPECT_EQ(b.e.cadran.lignes.Effaces, -1);
     CliquerOption(p, "Option8");

@@ -43,9 +43,13 @@ TEST(Page5, ControlesEtMenus) {
     Banc b;
     Form5 f(*b.cadran);  // before its load step
     EXPECT_EQ(f.windowTitle().toStdString(), "Saisie des paramètres (positions et dimensions)  du cadran,      page 5");
+    // The boxes that the load step fills show their names until then (the
+    // commit refuses a page never filled); the others are empty until they
+    // hold a value.
     for (int i = 1; i <= 23; ++i) {
         const std::string nom = "Text" + std::to_string(i);
-        EXPECT_EQ(f.LireTexte(nom), i == 5 ? "" : nom);
+        const bool remplieAuChargement = i <= 4 || i == 20 || i == 21;
+        EXPECT_EQ(f.LireTexte(nom), remplieAuChargement ? nom : "") << nom;
     }
     const std::vector<std::pair<const char*, const char*>> boutons = {
         {"Command1", "Valeurs par défaut, déja saisies, lieu.              ( Cmd1 )"},

@@ -89,7 +89,7 @@ const std::vector<std::string> ChampsVerifies = {"Text1",  "Text2",  "Text3",  "
 
 }  // namespace
 
-// Opened from page 1's menu the page shows its design texts; a compose then
+// Opened from page 1's menu the page shows its boxes empty; a compose then
 // writes the current indication, and, the year reading 0, fills every field
 // from the state (two beeps) before computing for the clock's instant.
 TEST(Page7, PremiereOuvertureEtComposition) {
@@ -97,8 +97,8 @@ TEST(Page7, PremiereOuvertureEtComposition) {
     Form7& p = b.p7();
     EXPECT_EQ(p.windowTitle().toStdString(), "Fabrication du fichier de points donnant le  graphisme            Page 7");
     EXPECT_FALSE(p.windowFlags() & Qt::WindowCloseButtonHint);
-    for (const std::string& c : ChampsVerifies) EXPECT_EQ(b.Champ(c.c_str()), c);
-    for (const char* c : {"Text18", "Text19", "Text20", "Text21", "Text22"}) EXPECT_EQ(b.Champ(c), c);
+    for (const std::string& c : ChampsVerifies) EXPECT_EQ(b.Champ(c.c_str()), "") << c;
+    for (const char* c : {"Text18", "Text19", "Text20", "Text21", "Text22"}) EXPECT_EQ(b.Champ(c), "") << c;
     EXPECT_TRUE(p.Option("Option1")->isChecked());
     EXPECT_TRUE(p.Option("Option11")->isChecked());
 
@@ -300,7 +300,8 @@ TEST(Page7, Options) {
     };
     const Cas cas[] = {
         {"Option2", &b.e.dessin.SoleilSousPlan, -1},   {"Option1", &b.e.dessin.SoleilSousPlan, 0},
-        {"Option10", &b.e.noyau.AvecRefraction, -1},   {"Option9", &b.e.noyau.AvecRefraction, 0},
+        {"Option10", &b.e.dessin.AvecRefractionGraphismes, -1},
+        {"Option9", &b.e.dessin.AvecRefractionGraphismes, 0},
         {"Option12", &b.e.dessin.CarreAllegeDemiHeures, -1}, {"Option11", &b.e.dessin.CarreAllegeDemiHeures, 0},
         {"Option6", &b.e.dessin.InverserX, -1},        {"Option5", &b.e.dessin.InverserX, 0},
         {"Option8", &b.e.dessin.InverserY, -1},        {"Option7", &b.e.dessin.InverserY, 0},
@@ -331,12 +332,54 @@ TEST(Page7, Options) {
     EXPECT_EQ(b.e.dessin.AirEau, 0);
 }
 
+// Each opening shows the options in force, whoever set them: the family
+// entry dialogues and the user's clicks set the flags, while a report's
+// refraction switch is no drawing choice and is not shown. Showing them
+// writes nothing and warns of nothing.
+TEST(Page7, OptionsEnVigueurAChaqueOuverture) {
+    Banc b;
+    const char* const paires[][2] = {{"Option1", "Option2"}, {"Option3", "Option4"},   {"Option5", "Option6"},
+                                     {"Option7", "Option8"}, {"Option9", "Option10"}, {"Option11", "Option12"}};
+    auto montrees = [&] {
+        std::vector<int> r;
+        for (const auto& p : paires) {
+            const bool non = b.pages->Page7().Option(p[0])->isChecked(), oui = b.pages->Page7().Option(p[1])->isChecked();
+            EXPECT_NE(non, oui) << p[0];
+            r.push_back(oui ? -1 : 0);
+        }
+        return r;
+    };
+    b.p7();
+    EXPECT_EQ(montrees(), (std::vector<int>{0, 0, 0, 0, 0, 0}));
+    b.pages->Page7().hide();
+
+    EtatDessin& d = b.e.dessin;
+    d.SoleilSousPlan = -1;
+    d.InverserY = -1;
+    d.AvecRefractionGraphismes = -1;
+    b.p7();
+    EXPECT_EQ(montrees(), (std::vector<int>{-1, 0, 0, -1, -1, 0}));
+    b.pages->Page7().hide();
+
+    d.SoleilSousPlan = d.InverserY = d.AvecRefractionGraphismes = 0;
+    d.AirEau = -1;
+    d.InverserX = -1;
+    d.CarreAllegeDemiHeures = -1;
+    b.e.noyau.AvecRefraction = -1;  // left by a report
+    b.actions.Executer(b.e, ActionCatalogue::Page7Remplie);
+    EXPECT_EQ(montrees(), (std::vector<int>{0, -1, -1, 0, 0, -1}));
+    EXPECT_EQ(d.AirEau, -1);
+    EXPECT_EQ(d.InverserX, -1);
+    EXPECT_EQ(d.AvecRefractionGraphismes, 0);
+    EXPECT_TRUE(b.t.dialogues.Epuise());
+}
+
 // What the generators of a chosen date reach: the four fields read and
 // written, the fill, the pointer; the state without the page finds nothing.
 TEST(Page7, LienDesGenerateurs) {
     auto b = std::make_unique<Banc>();
     const LienPage7& l = b->e.dessin.Page7;
-    EXPECT_EQ(l.Lire().Jour, "Text19");  // the page made at its first use
+    EXPECT_EQ(l.Lire().Jour, "");  // the page made at its first use
     l.Ecrire({"9", "1", "3", "2026"});
     EXPECT_EQ(b->Champ("Text18"), "9");
     EXPECT_EQ(b->Champ("Text21"), "2026");

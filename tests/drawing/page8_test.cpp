@@ -4,6 +4,7 @@
 // pages run on it, and the capture of a known point file.
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTest>
@@ -25,6 +26,7 @@
 #include "catalogue/page4.h"  // InscriptionsPage8, EnregistrerPagesCatalogue
 #include "catalogue/listes_indications.h"
 #include "core/etat.h"
+#include "core/fichiers_texte.h"
 #include "core/nombres.h"
 #include "core/textes.h"
 #include "dial/calculs_xy.h"
@@ -348,6 +350,55 @@ TEST(Page8, EchelleIllisible) {
     b.t.dialogues.Message(MessageEchelleIllisible);
     p.Menu("MnuRota")->trigger();
     EXPECT_EQ(b.e.dessin.Rotation_Active, 0);
+}
+
+// Enter in the scale box redraws at the typed scale as the background
+// buttons do, on the background in force, with the pending offsets and the
+// labels, and saves the scale with the set-up; a text that gives no scale is
+// refused as those buttons refuse it. The reset button still puts back the
+// type's own scale.
+TEST(Page8, EntreeDansLaBoiteDEchelle) {
+    const double x = 40 / 0.6, y = 10 / 0.6;  // 40 mm right of, 10 mm above the origin at 60 %
+    Banc b;
+    b.Fichier({"", Rec(x - 3, y, 12, 5, 3), Rec(x + 3, y, 12, 0, 3), Rec(x, y - 3, 12, 5, 3),
+               Rec(x, y + 3, 12, 0, 3), "", ""});
+    b.e.dimensions.Unite_Defaut = 30;
+    b.e.dimensions.Unite = 30;
+    Form8& p = b.p8();
+    b.Vue(60);
+    QTest::mouseClick(p.Bouton("Command7"), Qt::LeftButton);  // grey background
+    b.journal.clear();
+    QLineEdit* boite = p.Texte("Text1");
+    for (const double tape : {120.0, 35.0}) {
+        fs::remove(Fichier_Parametres(b.e));
+        boite->setText(QString::fromStdString(TexteNombre(tape) + "  pour cent (%) "));
+        p.Decalage_X_Prevu = 40 * tape / 60;
+        p.Decalage_Y_Prevu = -10 * tape / 60;
+        QTest::keyClick(boite, Qt::Key_Return);
+        EXPECT_EQ(b.e.dimensions.Echelle, tape);
+        // The point at the picture's centre, at the typed scale, on the grey.
+        const QPoint centre(b.Image()->width() / 2, b.Image()->height() / 2);
+        EXPECT_LE((b.Pixel(x, y) - centre).manhattanLength(), 1) << tape;
+        EXPECT_TRUE(b.CouleurPres(centre, Rouge)) << tape;
+        EXPECT_EQ(b.PixelEn(centre + QPoint(20, 20)), QColor(192, 192, 192)) << tape;
+        EXPECT_EQ(b.journal.size(), 6u);  // the label layers
+        b.journal.clear();
+        const auto lus = LireParametres(LireTout(Fichier_Parametres(b.e)));
+        ASSERT_TRUE(lus.has_value());
+        EXPECT_EQ(lus->Echelle, tape);
+    }
+    // No scale in the text: the message, the previous scale back in the box.
+    b.t.dialogues.Message(MessageEchelleIllisible);
+    boite->setText("abc");
+    QTest::keyClick(boite, Qt::Key_Return);
+    EXPECT_TRUE(b.t.dialogues.Epuise());
+    EXPECT_EQ(b.e.dimensions.Echelle, 35);
+    EXPECT_EQ(p.LireTexte("Text1"), " 35   pour cent (%)");
+    // Cmd2: the type's own scale, the offsets back to 0.
+    QTest::mouseClick(p.Bouton("Command2"), Qt::LeftButton);
+    EXPECT_EQ(b.e.dimensions.Echelle, 100);
+    EXPECT_EQ(p.LireTexte("Text1"), " 100   pour cent (%)");
+    EXPECT_EQ(b.e.dimensions.Decalage_X, 0);
 }
 
 TEST(Page8, IsolerLeDernierGraphisme) {

@@ -185,7 +185,7 @@ TEST(AnalemmatiqueCercles, PointsOuLignes) {
 // second half of the year.
 TEST(AnalemmatiqueCercles, HuitsUT) {
     Banc b(910, 48.83, 100);
-    b.e.noyau.HeuresAllongeesNuit = -1;
+    b.e.cadran.lignes.HeuresAllongeesNuit = -1;
     b.t.dialogues.Message(QuestionForme, Reponse::Non);
     const std::vector<PointXY> r = b.Dessiner(3250);
     ASSERT_EQ(r.size(), 3u + 24 * 37);

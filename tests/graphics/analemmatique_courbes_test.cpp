@@ -3,7 +3,8 @@
 // answers, the curves' point counts and marked days, the time scales, the
 // date lines of the sign entries with their anchors, and the ellipse of one
 // date read from page 7, checked against the hour points of the type
-// computed here with the type's date factor.
+// computed here with the type's date factor, and the fixed-style dial's
+// ellipse of one date against the shadow of its upright style.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -280,4 +281,54 @@ TEST(CourbesHoraires, EllipseDUneDate) {
     EXPECT_EQ(vide.e.instant.An, 0);
     EXPECT_EQ(vide.e.instant.Mo, 0);
     EXPECT_TRUE(SansNaN(vide.fichier));
+}
+
+// The fixed-style dial (type 960): its ellipse of one date is where the
+// shadow of the style, standing upright at the dial's centre, meets the
+// ordinary dial's ellipse moved along the meridian by the place the mobile
+// style would take on that date. Each point is checked against the Sun as a
+// vector (the shadow's direction) at both hemispheres, every point with the
+// Sun up written, and the questions those of the other types.
+TEST(CourbesHoraires, EllipseDUneDateStyleFixe) {
+    const double U = 100, de = 15;
+    for (double phi : {48.83, -33.9}) {
+        SCOPED_TRACE(phi);
+        Banc b(960, phi, U);
+        b.e.dessin.Page7.LireInstant = [] { return ChampsInstantPage7{"10", "20", "5", "2026"}; };
+        b.t.dialogues.SaisieContenant(" Du Jour : ", TexteNombre(de));
+        b.t.dialogues.MessageContenant(" Date double : ");
+        const std::vector<PointXY> r = b.Dessiner(3350);
+        EXPECT_TRUE(b.t.dialogues.Epuise());
+        EXPECT_EQ(b.t.dialogues.Journal().at(0).titre, "Ellipse coupant  les lignes horaires pour la déclinaison : ");
+        // The dial is turned half a turn south of the equator.
+        const double sens = phi < 0 ? -1 : 1;
+        int leve = 0, levePlus = 0;
+        for (double He = 0; He <= 24; He += 0.25) {
+            const double u = Soleil(de, (He - 12) * 15, phi).u;
+            leve += u > -0.01;
+            levePlus += u > 0.01;
+        }
+        ASSERT_GE(r.size(), 1u + static_cast<std::size_t>(levePlus));
+        EXPECT_LE(r.size(), 1u + static_cast<std::size_t>(leve));
+        for (std::size_t i = 1; i < r.size(); ++i) {
+            const std::string& c = r[i].Commentaire;
+            ASSERT_TRUE(Contient(c, "Ellipse coupant  les lignes horaires pour la (ou les) dates :")) << c;
+            const std::string heure = c.substr(c.find("H. vr. : ") + std::string("H. vr. : ").size());
+            const double H = (LireNombre(heure) + LireNombre(heure.substr(heure.find('h') + 1)) / 60 - 12) * 15;
+            const V3 s = Soleil(de, H, phi);
+            EXPECT_GT(s.u, -0.01) << c;
+            // East and north on the ground, in units.
+            const double x = sens * r[i].x / U, y = sens * r[i].y / U;
+            // Along the shadow of an upright style at the centre: opposite the
+            // Sun's horizontal direction.
+            EXPECT_NEAR(x * -s.n - y * -s.e, 0, 2e-4 * std::hypot(s.e, s.n)) << c;
+            EXPECT_GT(x * -s.e + y * -s.n, 0) << c;
+            // On the ordinary ellipse (semi-axes 1 and sin φ) once the date's
+            // style place (cos φ tan δ north of the centre) is added back.
+            const double yOrdinaire = y + std::cos(Rad(phi)) * std::tan(Rad(de));
+            EXPECT_NEAR(x * x + std::pow(yOrdinaire / std::sin(Rad(phi)), 2), 1, 1e-3) << c;
+            EXPECT_EQ(r[i].Couleur, 9);
+            EXPECT_EQ(r[i].Gras, 2);
+        }
+    }
 }

@@ -255,8 +255,8 @@ TEST(AnalemmatiqueOrdinaire, ConstructionParAzimuts) {
 }
 
 // The frame: types 910, 920 and 970 go to their own procedures after the
-// opening record; type 960 draws the opening record and says once that it
-// has nothing more; a graphism without a case draws the opening record only.
+// opening record; a graphism without a case, type 960's among them, draws
+// the opening record only, without a word.
 TEST(AnalemmatiqueOrdinaire, RoutageDesTypes) {
     {
         Banc b(920, 48.83, 50);
@@ -268,12 +268,15 @@ TEST(AnalemmatiqueOrdinaire, RoutageDesTypes) {
         }
         EXPECT_EQ(r[0].Commentaire, r[1].Commentaire);
     }
-    for (int indication : {3030, 3250, 3350, 3490}) {
+    // The fixed-style dial's graphisms 5120, 5400 and 5740: the opening
+    // record alone, and no box.
+    for (int indication : {3030, 3060, 3250, 3290, 3490}) {
         Banc b(960, 48.83, 50);
-        b.t.dialogues.Message(MessageNonDisponible);
         const std::vector<PointXY> r = b.Dessiner(indication);
         ASSERT_EQ(r.size(), 1u) << indication;
         EXPECT_EQ(r[0].Commentaire, b.e.cadran.Catalogue_Indications.Libelle(indication));
+        EXPECT_EQ(r[0].Pointilles, 5);
+        EXPECT_TRUE(b.t.dialogues.Journal().empty()) << indication;
     }
     {
         // An indication whose graphism has no case: the opening record alone.

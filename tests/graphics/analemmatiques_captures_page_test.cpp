@@ -2,7 +2,8 @@
 // replay into PNG files of the build folder (captures/), with a few pixels
 // checked where the lines must be: type 900 at Paris drawn from page 6's
 // express button (hour marks, Lambert circles, date scale), type 920's
-// circle, style and scale, type 980's eleven ellipses.
+// circle, style and scale, type 980's eleven ellipses, type 960's ellipse of
+// one date.
 #include <QImage>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -138,4 +139,23 @@ TEST(CapturesAnalemmatiques, MultiLatitudes) {
         EXPECT_TRUE(CouleurPres(image, -d, y, CouleurPaletteQt(c.couleur))) << c.phi;
     }
     EXPECT_TRUE(CouleurPres(image, -90, -90, Qt::white, 0));
+}
+
+// Type 960 at Paris: the ellipse of the summer solstice for the fixed style
+// at the centre, drawn light blue, 2 wide; its noon point on the meridian,
+// south of the ordinary dial's noon mark by the date's style place.
+TEST(CapturesAnalemmatiques, StyleFixeEllipseDUneDate) {
+    const double U = 50, phi = 48.83, de = 23.44;
+    BancFichier b(960, phi, U);
+    b.e.dessin.Page7.LireInstant = [] { return ChampsInstantPage7{"10", "21", "6", "2026"}; };
+    b.t.dialogues.SaisieContenant(" Du Jour : ", "23.44").MessageContenant(" Date double : ");
+    b.Dessiner(3350);
+    const QImage image = Capturer(b.Fichier(), "analemmatique_960_paris.png");
+    ASSERT_EQ(image.width(), Cote);
+    const double r = M_PI / 180;
+    const double yMidi = U * (std::sin(phi * r) - std::cos(phi * r) * std::tan(de * r));
+    EXPECT_TRUE(CouleurPres(image, 0, yMidi, CouleurPaletteQt(9)));
+    // 18 h true time: due east of the centre, one semi-axis off, moved south.
+    EXPECT_TRUE(CouleurPres(image, U, -U * std::cos(phi * r) * std::tan(de * r), CouleurPaletteQt(9)));
+    EXPECT_TRUE(CouleurPres(image, 0, 0, Qt::white, 1));  // the style's foot lies inside the ellipse
 }

@@ -6,6 +6,7 @@
 #include "banc_ciel.h"
 #include "bodies/catalogue_etoiles.h"
 #include "bodies/etoiles_nommees.h"
+#include "bodies/planetes.h"
 #include "core/nombres.h"
 #include "core/trigo.h"
 
@@ -14,7 +15,8 @@ using namespace banc_ciel;
 namespace {
 
 constexpr double R = 60, CY = 70, CX = 140;
-constexpr long Blanc = 0xFFFFFF, Jaune = 0x00FFFF, RougeClair = 0x0000FF, BleuClair = 0xFF0000;
+constexpr long Blanc = 0xFFFFFF, Jaune = 0x00FFFF, RougeClair = 0x0000FF, BleuClair = 0xFF0000,
+               GrisFonce = 0x808080;
 
 // A star put at the zenith of the place at J2000.0 (no precession), seen
 // lying on one's back, so that it lands on the centre.
@@ -99,6 +101,34 @@ TEST(EtoileCiel, EtiquetteEtDisque) {
     EXPECT_TRUE(s.appels.empty());
 }
 
+// A star below the horizon on the visible side of the view keeps its label
+// and its radius but is drawn as a grey ring without fill, where the same
+// star above the horizon is a white disc; lying on one's back as facing
+// south.
+TEST(EtoileCiel, SousLHorizonUnAnneauGris) {
+    struct Cas {
+        int vue;
+        double hauteur;  // on the meridian, due south
+        bool dessous;
+    };
+    for (const Cas& c : {Cas{10, 4, false}, Cas{10, -4, true}, Cas{4, 4, false}, Cas{4, -4, true}}) {
+        Etat e;
+        EtoileAuZenith(e, 1, "Nom", "Ori");
+        e.ciel.vue.Ciel_Vue = c.vue;
+        e.astres.De_Astre = e.lieu.Phi - 90 + c.hauteur;
+        SurfaceEnregistree s;
+        VueDuCiel_Etoile(e, s, R, CY, CX);
+        ASSERT_EQ(e.astre.ha < 0, c.dessous) << e.astre.ha;
+        const auto appels = Lire(s);
+        const auto cercles = DuGenre(appels, "Cercle");
+        ASSERT_EQ(cercles.size(), 1u) << c.vue << " " << c.hauteur;
+        EXPECT_NEAR(cercles[0].nombres[2], (c.vue == 10 ? 0.7 : 1) * 1.1, 1e-12);
+        EXPECT_EQ(cercles[0].couleur, c.dessous ? GrisFonce : RougeClair) << c.vue << " " << c.hauteur;
+        EXPECT_EQ(cercles[0].plein, c.dessous ? -1 : Blanc) << c.vue << " " << c.hauteur;
+        EXPECT_EQ(DuGenre(appels, "Texte").size(), 1u);
+    }
+}
+
 // Seen with nothing hidden: every named star with its label and the
 // constellation names written at the last star of each run of ten rows,
 // down to the last row; catalogue stars never labelled; planets labelled
@@ -132,12 +162,26 @@ TEST(EtoilesPlanetesCiel, NomsEtFenetreDesConstellations) {
         EXPECT_EQ(textes, attendus);
         const auto cercles = DuGenre(appels, "Cercle");
         ASSERT_EQ(cercles.size(), etoiles.size() + 7);
-        for (std::size_t k = etoiles.size(); k < cercles.size(); ++k) {
-            EXPECT_EQ(cercles[k].couleur, BleuClair);
-            EXPECT_EQ(cercles[k].plein, Jaune);
+        // The planets below the horizon, from their places found independently:
+        // grey rings; the others yellow discs outlined in blue.
+        std::size_t k = etoiles.size(), dessous = 0;
+        for (auto elements : {Elements_Mercure, Elements_Venus, Elements_Mars, Elements_Jupiter, Elements_Saturne,
+                              Elements_Uranus, Elements_Neptune}) {
+            Etat p;
+            Preparer(p, 2000, 1, 1, 0, 48.83, -2.33);
+            elements(p);
+            Planete_Position(p);
+            const double h = AzimutHauteur(p.astres.Ad_Astre, p.astres.De_Astre, p.instant.Jj, 48.83, -2.33).second;
+            ASSERT_GT(std::fabs(h), 1) << k;
+            dessous += h < 0;
+            EXPECT_EQ(cercles[k].couleur, h < 0 ? GrisFonce : BleuClair) << k;
+            EXPECT_EQ(cercles[k].plein, h < 0 ? -1 : Jaune) << k;
             EXPECT_LE(cercles[k].nombres[2], 1.4);
             EXPECT_GE(cercles[k].nombres[2], 0.1);
+            ++k;
         }
+        EXPECT_GT(dessous, 0u);
+        EXPECT_LT(dessous, 7u);
         // Neptune, the last, is faint: its radius is 1.4 - mag / 5, or the floor.
         EXPECT_NEAR(cercles.back().nombres[2], std::max(0.1, 1.4 - e.astres.Astre_Mag / 5.0), 1e-12);
         // The last planet's label lies half its radius below its point.

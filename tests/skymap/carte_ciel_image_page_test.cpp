@@ -109,3 +109,53 @@ TEST(CarteCielImage, NuitAuSudAParis) {
     EXPECT_EQ(QColor(i.pixel(static_cast<int>(ciel.x), static_cast<int>(ciel.y))), QColor(192, 192, 192));
     EXPECT_EQ(QColor(i.pixel(20, HauteurPx - 5)), QColor(224, 224, 224));
 }
+
+// Sirius setting in the west-south-west, 4 degrees below the horizon, on the
+// visible side of the view facing south: a grey ring, not the white disc of
+// Regulus high in the south at the same instant.
+TEST(CarteCielImage, EtoileSousLHorizonEnAnneauGris) {
+    EtatDeTest t;
+    Etat& e = t.e;
+    e.noyau.AvecRefraction = -1;
+    e.lieu.Lieu = "Paris";
+    VueCiel& v = e.ciel.vue;
+    v.Ciel_Vue = 4;
+    v.Ciel_NomVue = " SUD";
+    v.Ciel_AzVue = 180;
+    SurfaceImage image(LargeurPx, HauteurPx);
+    PagesCielSimples pages(image);
+    pages.champs = {"1", "1", "2000", "5", "0", "48", "50", "N", "2", "20", "E", ""};
+    VueDuCiel_Reglages(e, pages);
+    VueDuCiel(e, pages);
+    image.Fermer();
+    const QImage& i = image.Image();
+    std::filesystem::create_directories("captures");
+    ASSERT_TRUE(i.save("captures/carte_ciel_sous_horizon.png"));
+
+    const double jj = 2451544.5 + 5.0 / 24;
+    const auto [azR, hR] = AzimutHauteur(152.0929, 11.9672, jj, 48.8333333333333, -2.33333333333333);
+    EXPECT_GT(hR, 40);
+    EXPECT_TRUE(DisqueBlancPres(i, Ecran(azR, hR), 1.49 * PxParMm - 1.5));
+
+    const auto [az, h] = AzimutHauteur(101.2872, -16.7161, jj, 48.8333333333333, -2.33333333333333);
+    ASSERT_LT(h, -3);
+    ASSERT_GT(h, -5);
+    const Pixel p = Ecran(az, h);
+    const double r = 1.3 * 1.3 * PxParMm;  // magnitude -1: radius 1.3 T, T = 1.3 at night
+    EXPECT_FALSE(DisqueBlancPres(i, p, r - 1.5)) << p.x << " " << p.y;
+    // The ring, looked for on its left half (the label runs to the right):
+    // at most angles a grey darker than the night sky (the ring is drawn
+    // smoothed) within a pixel or so of the radius, where a star of the sky
+    // has its red outline.
+    int surLAnneau = 0, angles = 0;
+    for (int degres = 100; degres <= 260; degres += 10, ++angles) {
+        bool trouve = false;
+        for (double d = r - 1.5; d <= r + 1.5 && !trouve; d += 0.5) {
+            const QColor c(i.pixel(static_cast<int>(std::floor(p.x + d * std::cos(degres * Rad))),
+                                   static_cast<int>(std::floor(p.y - d * std::sin(degres * Rad)))));
+            trouve = c.red() == c.green() && c.green() == c.blue() && c.red() < 160;
+        }
+        surLAnneau += trouve;
+    }
+    EXPECT_GE(surLAnneau, angles * 3 / 4) << surLAnneau << " of " << angles;
+}

@@ -146,6 +146,63 @@ TEST(FondCiel, TitreLigneParLigne) {
     }
 }
 
+// The title names the view in force: the last view chosen, or, while a body
+// is followed (also after a direction button), the eighth of the horizon that
+// the middle of the picture faces and the body; the Sun when both are.
+TEST(FondCiel, TitreDeLaVueEnVigueur) {
+    struct Cas {
+        int lune, soleil, vue;
+        double azVue;  // the point behind the observer
+        const char* nom;
+    };
+    const Cas cas[] = {
+        {0, 0, 4, 0, " SUD"},
+        {0, 0, 10, 180, " SUD"},
+        {0, -1, 11, 0, " NORD (suivi du Soleil)"},
+        {0, -1, 11, 22, " NORD (suivi du Soleil)"},
+        {0, -1, 11, 23, " NORD-EST (suivi du Soleil)"},
+        {0, -1, 11, -250, " EST (suivi du Soleil)"},
+        {-1, 0, 11, 135, " SUD EST (suivi de la Lune)"},
+        {-1, 0, 11, 530, " SUD (suivi de la Lune)"},
+        {-1, 0, 11, -135, " SUD OUEST (suivi de la Lune)"},
+        {-1, 0, 4, -90, " OUEST (suivi de la Lune)"},
+        {-1, -1, 11, -44, " NORD-OUEST (suivi du Soleil)"},
+    };
+    for (const Cas& c : cas) {
+        Etat e;
+        VueCiel& v = e.ciel.vue;
+        v.Ciel_NomVue = " SUD";
+        v.Ciel_SuivreLune = c.lune;
+        v.Ciel_SuivreSoleil = c.soleil;
+        v.Ciel_Vue = c.vue;
+        v.Ciel_AzVue = c.azVue;
+        EXPECT_EQ(NomVueEnVigueur(e), c.nom) << c.azVue;
+    }
+
+    // A whole drawing following the Sun at night in Paris, the view chosen
+    // facing south: the title names where the Sun's azimuth, found here
+    // independently, turned the view (20 degrees right of the Sun).
+    EtatDeTest t;
+    Etat& e = t.e;
+    Preparer(e, 2026, 12, 12, 22, 48.8333333333333, -2.33722);
+    e.ciel.vue.Ciel_Vue = 11;
+    e.ciel.vue.Ciel_SuivreSoleil = -1;
+    SurfaceEnregistree s(289, 102);
+    VueDuCiel_Dessin(e, s, false);
+    Ephemerides(e);
+    const auto [az, h] = AzimutHauteur(e.astre.Ad, e.astre.De, e.instant.Jj, 48.8333333333333, -2.33722);
+    EXPECT_LT(h, -30);
+    const double arriere = std::fmod(az - 160 + 720, 360);
+    const double bord = std::fmod(arriere + 22.5, 45);
+    ASSERT_GT(std::min(bord, 45 - bord), 3) << arriere;  // not on the border of two eighths
+    const char* const noms[] = {" NORD", " NORD-EST", " EST", " SUD EST", " SUD", " SUD OUEST", " OUEST", " NORD-OUEST"};
+    const std::string attendu = std::string(noms[static_cast<int>(std::floor((arriere + 22.5) / 45)) % 8]);
+    EXPECT_TRUE(attendu == " NORD" || attendu == " NORD-EST" || attendu == " NORD-OUEST") << attendu;
+    const auto textes = DuGenre(Lire(s), "Texte");
+    ASSERT_FALSE(textes.empty());
+    EXPECT_EQ(textes[0].texte, " Vue du ciel " + attendu + " (suivi du Soleil)     à Essai");
+}
+
 // A sign's number is written where the ecliptic reaches the middle of the
 // sign, when that point lies on the visible side of the view (found here
 // with vectors and the sky's own sidereal time).

@@ -82,8 +82,9 @@ TEST(Page9, BoutonsDeDirection) {
 }
 
 // The follow options turn the view towards their body; the flag stays set
-// through the direction buttons (the title takes the button's name) and
-// through a later visit of the page; the zenith button ends it.
+// through the direction buttons (the view's name becomes the button's, the
+// title names the followed view) and through a later visit of the page; the
+// zenith button ends it.
 TEST(Page9, SuivreLaLuneOuLeSoleil) {
     BancCiel b;
     b.Ouvrir();
@@ -387,4 +388,23 @@ TEST(Page9, RequeteDePage3) {
     EXPECT_EQ(b.e.instant.An, 2027);
     EXPECT_EQ(b.e.instant.He, 20.75);
     EXPECT_EQ(QColor(b.Image().pixel(4, vide.height() - 4)), QColor(224, 224, 224));
+}
+
+// "Fin" ends the program as it runs, from its event loop, while page 9 (which
+// has no close box) is shown: the program's own end, not the bench's count.
+TEST(Page9, FinQuitteLaBoucleDuProgramme) {
+    for (const char* bouton : {"Command1", "Command18"}) {
+        BancCiel b;
+        b.pages.Quitter = Pages(b.e, b.actions).Quitter;
+        b.Ouvrir();
+        Form9& p = b.P9();
+        ASSERT_TRUE(p.isVisible());
+        QTimer::singleShot(0, &p, [&p, bouton] { Cliquer(p.Bouton(bouton)); });
+        // Past this delay the end was refused.
+        QTimer garde;
+        garde.setSingleShot(true);
+        QObject::connect(&garde, &QTimer::timeout, [] { QCoreApplication::exit(3); });
+        garde.start(3000);
+        EXPECT_EQ(QCoreApplication::exec(), 0) << bouton;
+    }
 }

@@ -516,8 +516,9 @@ TEST(Page2, MenuDePageUne) {
     ASSERT_TRUE(b.planchette->Page2Chargee());
     Form2& p = b.P2();
     EXPECT_TRUE(p.isVisible());
-    EXPECT_EQ(T(p, "Text9"), "Text9");
-    EXPECT_EQ(T(p, "Text17"), "  X  Txt17");
+    EXPECT_EQ(T(p, "Text9"), "");
+    EXPECT_EQ(T(p, "Text17"), "");
+    EXPECT_EQ(p.Texte("Text17")->placeholderText().toStdString(), "X");
     EXPECT_EQ(b.e.reglages.ChampsPage2Remplis, 0);
     EXPECT_EQ(p.Image("Picture1")->Image().pixelColor(Twips(50 * 56.7), Twips(16 * 56.7)), QColor(0, 0, 255));
     EXPECT_TRUE(b.t.dialogues.Journal().empty());

@@ -315,8 +315,10 @@ void ConiqueDUneDate(Etat& e, const Variante& v) {
 
 bool DateTracable(Etat& e) {
     const EtatInstant& i = e.instant;
-    const bool ok = std::fabs(i.An) <= AnneeLimiteConique && i.Mo >= 1 && i.Mo <= 12 && i.Jo >= 0 && i.Jo <= 31 &&
-                    std::isfinite(i.He) && std::fabs(i.He) <= 1e6;
+    // Only what the calendar cannot hold is refused; a day or month outside
+    // the usual ranges counts on from the year (month 13 is next January).
+    const bool ok =
+        std::fabs(i.An) <= AnneeLimiteConique && std::isfinite(i.He) && std::fabs(i.He) <= HeureLimiteConique;
     if (!ok) e.ui->MsgBox(MessageDateHorsLimites, Boutons::OK | Boutons::Exclamation, "");
     return ok;
 }

@@ -25,12 +25,14 @@ void AppliquerOptions(Etat& e, const Variante& v);
 // The generalised spider (1620) has no shadow point: its message once per
 // run, and true (nothing is drawn).
 bool TypeSansGeometrie(Etat& e);
-// The chosen instant of 5900, checked: a month outside 1..12, a day outside
-// 0..31 or a year beyond AnneeLimiteConique gets a message and false.
+// The chosen instant of 5900, taken as typed: only a year beyond
+// AnneeLimiteConique or an hour beyond HeureLimiteConique (or not finite)
+// gets a message and false.
 bool DateTracable(Etat& e);
 inline constexpr double AnneeLimiteConique = 100000;
+inline constexpr double HeureLimiteConique = 1e6;
 inline const std::string MessageDateHorsLimites =
-    " Date impossible : le jour doit être de 0 à 31, le mois de 1 à 12 et l'année entre -100000 et 100000. ";
+    " Date impossible : l'année doit être entre -100000 et 100000 et l'heure entre -1000000 et 1000000. ";
 
 void CourbesHeures(Etat& e, const Variante& v);    // 5320
 void LignesDates(Etat& e, const Variante& v);      // 5620

@@ -155,7 +155,7 @@ void Almucantars(Etat& e) {
     double debut = -10, fin = 80;
     if (r != ReponseToutes) debut = fin = LireNombre(r);
     BouclePour(debut, fin, 10.0, [&](double& h) {
-        g.LibelleLigne = " Almicantarats  h: " + SexaDm(h);
+        g.LibelleLigne = " Almicantarats " + std::string(" ") + " h: " + SexaDm(h);
         int style = 5;
         s.Lv = BouclePour(-90.0, 270.0, 10.0, [&](double& Lv) {
             s.Lv = Lv;

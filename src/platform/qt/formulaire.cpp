@@ -134,6 +134,7 @@ void CadreCliquable::dropEvent(QDropEvent* ev) {
 // ---- Text area ---------------------------------------------------------------
 
 ZoneTexte::ZoneTexte(QWidget* parent) : QPlainTextEdit(parent) {
+    setTabStopDistance(TabulationZoneTexte);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (!ecriture_) modifie_ = true;
     });

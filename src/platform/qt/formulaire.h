@@ -136,6 +136,10 @@ protected:
     void dropEvent(QDropEvent* ev) override;
 };
 
+// The tab stops of a text area: every 720 twips (half an inch, 48 pixels),
+// the interval for which the reports lay out their columns.
+inline constexpr double TabulationZoneTexte = 720 / 15.0;
+
 // A text area that keeps the exact text it was given (line breaks " \r\n "
 // included) until the user edits it; the screen shows plain lines.
 class ZoneTexte : public QPlainTextEdit {

@@ -20,6 +20,8 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/qt/formulaire.h"
+
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
@@ -433,9 +435,9 @@ std::unique_ptr<QPrinter> ChoisirImprimante(QWidget* parent, bool paysage, const
 }
 
 // The report area's look: "Arial" 12 points (16 pixels at 96 dpi) and the
-// text area's tab stops, every 80 pixels.
+// text area's tab stops.
 constexpr int kPixelsPoliceRapport = 16;
-constexpr double kTabulationRapport = 80;
+constexpr double kTabulationRapport = TabulationZoneTexte;
 constexpr double kPixelsParPouce = 96;
 
 // Width of the page's printable area in the report area's pixels.

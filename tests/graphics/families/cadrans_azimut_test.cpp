@@ -86,7 +86,7 @@ TEST(Araignee, HeuresToutesSelonLeSysteme) {
                          Cas{3250, "Temps Universel (UT) ", 24, -1, 0}}) {
         Banc b(1600);
         b.e.cadran.lignes.Allege = -1;
-        b.e.noyau.HeuresAllongeesNuit = -1;  // every hour, the night and the Sun under the plane included
+        b.e.cadran.lignes.HeuresAllongeesNuit = -1;  // every hour, the night and the Sun under the plane included
         b.e.dessin.SoleilSousPlan = -1;
         b.d.Saisie(QuestionGrosseurAraignee, "1").Saisie(QuestionHeuresAzimut, ReponseToutes);
         const auto r = b.Dessiner(c.indication);
@@ -164,7 +164,7 @@ TEST(Araignee, JourPolaireDureeDuJour24) {
     // the Roman hours all fall on one point.
     Banc b(1600, 70);
     b.e.cadran.lignes.Allege = -1;
-    b.e.noyau.HeuresAllongeesNuit = -1;
+    b.e.cadran.lignes.HeuresAllongeesNuit = -1;
     b.e.dessin.SoleilSousPlan = -1;
     b.d.Saisie(QuestionGrosseurAraignee, "1").Saisie(QuestionHeuresAzimut, "14");
     const auto ita = b.Dessiner(3110);
@@ -190,7 +190,7 @@ TEST(Araignee, JourPolaireDureeDuJour24) {
 TEST(Araignee, LignesDeDatesSaisonsOuSignes) {
     for (const auto& [reponse, lignes] : {std::pair{Reponse::Oui, 13u}, std::pair{Reponse::Non, 5u}}) {
         Banc b(1600);
-        b.e.noyau.HeuresAllongeesNuit = -1;
+        b.e.cadran.lignes.HeuresAllongeesNuit = -1;
         b.e.ciel.CompteurPoints = 40000;  // left high by another user: folded back
         b.d.Saisie(QuestionGrosseurAraignee, "1").Message(QuestionTiersSaisons, reponse);
         const auto r = b.Dessiner(3340);
@@ -281,6 +281,55 @@ TEST(Araignee, ChoixDUneDate) {
     }
 }
 
+// The chosen date is taken as typed: a day of 0 is the month's eve and a
+// month of 0 or 13 the last or first month of the year beside. Each draws
+// what its calendar date draws (the same spider radius all along the line)
+// and proposes that date's declination.
+TEST(Araignee, ChoixDUneDatePriseCommeSaisie) {
+    struct Date {
+        const char *jour, *mois, *an;
+    };
+    auto dessiner = [](const Date& d, std::string& proposee) {
+        Banc b(1600);
+        b.d.Saisie(QuestionGrosseurAraignee, "1")
+            .Saisie(" Heure UT ? ", "10")
+            .Saisie(" Jour dans le mois ? ", d.jour)
+            .Saisie(" Mois ? ", d.mois)
+            .SaisieContenant("Préférer", d.an)
+            .SaisieContenant(" Du Jour : ", "15")
+            .MessageContenant(" Date double : ");
+        const auto r = b.Dessiner(3350);
+        proposee = b.d.Journal().at(5).defaut;
+        return r;
+    };
+    const std::pair<Date, Date> cas[] = {
+        {{"0", "7", "2026"}, {"30", "6", "2026"}},
+        {{"21", "13", "2026"}, {"21", "1", "2027"}},
+        {{"21", "0", "2026"}, {"21", "12", "2025"}},
+    };
+    for (const auto& [saisie, calendrier] : cas) {
+        SCOPED_TRACE(std::string(saisie.jour) + "/" + saisie.mois + "/" + saisie.an);
+        std::string p1, p2;
+        const auto r1 = dessiner(saisie, p1);
+        const auto r2 = dessiner(calendrier, p2);
+        EXPECT_EQ(p1, p2);
+        ASSERT_GT(r1.size(), 20u);
+        ASSERT_EQ(r1.size(), r2.size());
+        // Within 0.02 mm: the line takes the declination of the date that
+        // the search of its two dates finds in the year as typed.
+        for (std::size_t i = 1; i < r1.size(); ++i) {
+            EXPECT_NEAR(r1[i].x, r2[i].x, 0.02);
+            EXPECT_NEAR(r1[i].y, r2[i].y, 0.02);
+            EXPECT_EQ(r1[i].Couleur, 12);
+        }
+    }
+    // Months 0 and 13 lie half a year apart from June: their radii differ.
+    std::string p;
+    const auto juin = dessiner({"21", "6", "2026"}, p);
+    const auto treize = dessiner({"21", "13", "2026"}, p);
+    EXPECT_NE(std::hypot(juin[1].x, juin[1].y), std::hypot(treize[1].x, treize[1].y));
+}
+
 TEST(Araignee, Type1620UnMessageParPassageRienDeDessine) {
     Banc b(1620);
     b.e.dessin.SoleilSousPlan = -1;
@@ -315,22 +364,27 @@ TEST(Araignee, EntreesExtremes) {
     Banc c(1630, 48.83, 90, 90);
     c.d.Saisie(QuestionHeuresAzimut, "12");
     EXPECT_TRUE(ToutFini(c.Dessiner(3030)));
-    // The chosen date out of the calendar: a message, nothing drawn.
-    for (const auto& [jour, mois, an] : {std::tuple{"0", "6", "2026"}, std::tuple{"1", "13", "2026"},
-                                         std::tuple{"1", "6", "0"}, std::tuple{"1", "6", "1e9"}}) {
+    // The chosen date: a day of 0 and a month of 13 are drawn; a year or an
+    // hour beyond what the calendar holds gets a message, nothing drawn.
+    for (const auto& [heure, jour, mois, an] :
+         {std::tuple{"0", "0", "6", "2026"}, std::tuple{"0", "1", "13", "2026"}, std::tuple{"0", "1", "6", "0"},
+          std::tuple{"0", "1", "6", "1e9"}, std::tuple{"1e9", "1", "6", "2026"}}) {
         Banc b(1600);
         b.d.Saisie(QuestionGrosseurAraignee, "1")
-            .Saisie(" Heure UT ? ", "0")
+            .Saisie(" Heure UT ? ", heure)
             .Saisie(" Jour dans le mois ? ", jour)
             .Saisie(" Mois ? ", mois)
             .SaisieContenant("Préférer", an);
-        const std::string m = mois;
-        const std::string a = an;
-        if (m == "13" || a == "1e9") {
+        const bool refusee = std::string(an) == "1e9" || std::string(heure) == "1e9";
+        if (refusee) {
             b.d.Message(azimut::MessageDateHorsLimites);
         } else {
             b.d.SaisieContenant(" Du Jour : ", "1e9").MessageContenant("").MessageContenant(" Date double : ");
         }
-        EXPECT_TRUE(ToutFini(b.Dessiner(3350)));
+        const auto r = b.Dessiner(3350);
+        EXPECT_TRUE(ToutFini(r));
+        if (refusee) {
+            EXPECT_EQ(r.size(), 1u) << heure << " " << an;
+        }
     }
 }

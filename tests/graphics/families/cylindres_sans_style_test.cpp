@@ -137,7 +137,7 @@ TEST(SansStyle, AlmucantarsEtAzimutsToutes) {
     const auto r = b.Dessiner(3600);
     EXPECT_EQ(Lignes(r), 10u);
     EXPECT_EQ(r.size(), 1u + 10u * 37u);
-    EXPECT_EQ(r[1].Commentaire, " Almicantarats  h: " + SexaDm(-10.0));
+    EXPECT_EQ(r[1].Commentaire, " Almicantarats   h: " + SexaDm(-10.0));
     EXPECT_EQ(r[2].Commentaire, " ");
     // The horizon's line: colour 12 throughout; the -10 line in the night style.
     EXPECT_EQ(r[1 + 37].Couleur, 12);
@@ -156,22 +156,48 @@ TEST(SansStyle, AlmucantarsEtAzimutsToutes) {
     }
 }
 
+// 5900 takes its instant from page 7's fields whatever they hold: a day of 0
+// is the month's eve, a month of 0 or 13 the last or first month of the year
+// beside, each drawn as its calendar date; only a year or an hour beyond the
+// calendar's reach gets a message.
 TEST(SansStyle, DateDeLaPage7) {
-    // 5900 takes its instant from page 7's fields; letters read as 0.
-    for (const char* mois : {"6", "juin"}) {
+    auto dessiner = [](const ChampsInstantPage7& champs, std::string& proposee) {
         Banc b(2070);
-        b.e.dessin.Page7.LireInstant = [mois] { return ChampsInstantPage7{"10", "21", mois, "2026"}; };
-        if (std::string(mois) == "6") {
-            b.d.SaisieContenant(" Du Jour : ", "").MessageContenant(" Date double : ");
-        } else {
-            b.d.Message(azimut::MessageDateHorsLimites);
-        }
+        b.e.dessin.Page7.LireInstant = [champs] { return champs; };
+        b.d.SaisieContenant(" Du Jour : ", "15").MessageContenant(" Date double : ");
         const auto r = b.Dessiner(3560);
-        EXPECT_TRUE(ToutFini(r));
-        if (std::string(mois) == "6") {
-            EXPECT_GT(r.size(), 50u);
-            EXPECT_GT(std::count_if(r.begin(), r.end(), [](const PointXY& p) { return p.Couleur == 12 && p.Gras == 2; }), 20);
+        proposee = b.d.Journal().at(0).defaut;
+        return r;
+    };
+    const std::pair<ChampsInstantPage7, ChampsInstantPage7> cas[] = {
+        {{"10", "0", "7", "2026"}, {"10", "30", "6", "2026"}},
+        {{"10", "21", "13", "2026"}, {"10", "21", "1", "2027"}},
+        {{"10", "21", "0", "2026"}, {"10", "21", "12", "2025"}},
+    };
+    for (const auto& [page7, calendrier] : cas) {
+        SCOPED_TRACE(page7.Jour + "/" + page7.Mois + "/" + page7.Annee);
+        std::string p1, p2;
+        const auto r1 = dessiner(page7, p1);
+        const auto r2 = dessiner(calendrier, p2);
+        EXPECT_EQ(p1, p2);
+        EXPECT_TRUE(ToutFini(r1));
+        ASSERT_GT(r1.size(), 50u);
+        ASSERT_EQ(r1.size(), r2.size());
+        // Within 0.02 mm: the line takes the declination of the date that
+        // the search of its two dates finds in the year as typed.
+        for (std::size_t i = 1; i < r1.size(); ++i) {
+            EXPECT_NEAR(r1[i].x, r2[i].x, 0.02);
+            EXPECT_NEAR(r1[i].y, r2[i].y, 0.02);
         }
+        EXPECT_GT(std::count_if(r1.begin(), r1.end(), [](const PointXY& p) { return p.Couleur == 12 && p.Gras == 2; }),
+                  20);
+    }
+    for (const ChampsInstantPage7& hors : {ChampsInstantPage7{"10", "21", "6", "1e9"},
+                                           ChampsInstantPage7{"1e9", "21", "6", "2026"}}) {
+        Banc b(2070);
+        b.e.dessin.Page7.LireInstant = [hors] { return hors; };
+        b.d.Message(azimut::MessageDateHorsLimites);
+        EXPECT_EQ(b.Dessiner(3560).size(), 1u);
     }
 }
 

@@ -75,6 +75,35 @@ TEST(Fami3a12Captures, CouronneBifilaire800) {
     EXPECT_GT(n, 20);
 }
 
+// The general bifilar dial: its two wires and the true-time hour lines
+// whose points lie where the two wires' shadows cross.
+TEST(Fami3a12Captures, BifilaireGeneral830) {
+    Session s;
+    s.Dessiner(830, -40, 90, 20, {3030}, [](EtatDimensions& d) {
+        d.Va1 = 1.5;
+        d.Va2 = -45;
+        d.Va3 = 20;
+    });
+    const std::vector<PointXY> heures = s.Avec("aH  :");
+    ASSERT_GT(heures.size(), 100u);
+    const Image8 c = Capturer(s.prog, s.sortie, "page8_830");
+    // Each wire, a stroke opened by a pen-up record that carries its name:
+    // the middle of each half of it shows its colour.
+    const std::vector<PointXY> r = Records(LireTout(Fichier_XY(s.prog.e)));
+    int vus = 0;
+    for (const char* nom : {" Fil le plus proche; vert ", " Fil le plus éloigné; jaune"}) {
+        for (std::size_t i = 0; i + 2 < r.size(); ++i) {
+            if (r[i].Commentaire != nom) continue;
+            for (double t : {0.25, 0.75}) {
+                vus += c.CouleurPres(r[i + 1].x + t * (r[i + 2].x - r[i + 1].x),
+                                     r[i + 1].y + t * (r[i + 2].y - r[i + 1].y), r[i + 1].Couleur);
+            }
+        }
+    }
+    EXPECT_EQ(vus, 4);
+    Session::VerifierVus(c, heures, 37, 7);
+}
+
 TEST(Fami3a12Captures, Astrolabe1010) {
     Session s;
     s.Dessiner(1010, 0, 0, 70, {3020, 3450}, [](EtatDimensions& d) { d.De_Limite = -31; });

@@ -48,18 +48,22 @@ Fils FilsDuCadran(const Etat& e) {
 struct P2 {
     double x, y;
 };
-// The crossing of the shadows of the two wires for the light direction s
-// (towards the Sun), in the plane's axes, unit segments.
-P2 Croisement(const Fils& f, V3 s) {
+// The crossing of the shadows of two wires, the lower at height 1 along d1
+// and the upper at height va1 along d2 (directions in the plane's axes), for
+// the light direction s (towards the Sun), in the plane's axes, unit segments.
+P2 Croisement(const Fils& f, V3 s, P2 d1, P2 d2) {
     const double sn = Scal(s, f.n), sx = Scal(s, f.x), sy = Scal(s, f.y);
     // Wire at height h along direction d: its shadow passes through -(h / sn) s∥.
     const P2 q1{-sx / sn, -sy / sn}, q2{-f.va1 * sx / sn, -f.va1 * sy / sn};
-    const P2 d1{-std::sin(Rd(f.a)), -std::cos(Rd(f.a))}, d2{-std::sin(Rd(f.b)), -std::cos(Rd(f.b))};
     // q1 + t d1 = q2 + u d2
     const double det = d1.x * (-d2.y) - d1.y * (-d2.x);
     const double rx = q2.x - q1.x, ry = q2.y - q1.y;
     const double t = (rx * (-d2.y) - ry * (-d2.x)) / det;
     return {q1.x + t * d1.x, q1.y + t * d1.y};
+}
+// The same for the wires of the dial's directions a and b.
+P2 Croisement(const Fils& f, V3 s) {
+    return Croisement(f, s, {-std::sin(Rd(f.a)), -std::cos(Rd(f.a))}, {-std::sin(Rd(f.b)), -std::cos(Rd(f.b))});
 }
 
 }  // namespace
@@ -107,5 +111,61 @@ TEST(GeometrieBifilaires, DirectionDeMidiEtLignesHoraires) {
             }
             EXPECT_GT(vus, 0) << cas0;
         }
+    }
+}
+
+// Type 830: the wires that the contour draws are those the hour points are
+// computed for. Each drawn wire (a stroke through the dial's origin) is
+// taken as a 3-D line, the lower 1 unit and the upper Va1 units above the
+// plane; every hour point drawn lies where their shadows cross. Directions
+// Va2 and Va3 that are not mirror images of each other, so that wires drawn
+// mirrored would show.
+TEST(GeometrieBifilaires, FilsDessinesCeuxDesPointsHoraires) {
+    struct Cas {
+        double phi, dg, z, va2, va3;
+    } cas[] = {{48.83, -40, 90, -45, 20}, {48.83, 20, 60, 70, -10}, {-33.9, 150, 90, -45, 20}};
+    for (const Cas& c : cas) {
+        const std::string cas0 = "φ " + std::to_string(c.phi) + " Dg " + std::to_string(c.dg) + " Va2 " +
+                                 std::to_string(c.va2) + " Va3 " + std::to_string(c.va3);
+        Banc b;
+        b.Type(830, c.phi, c.dg, c.z);
+        b.e.dimensions.Va2 = c.va2;
+        b.e.dimensions.Va3 = c.va3;
+        // Long strokes, so that their directions are read to 1e-4.
+        b.e.dimensions.Unite = b.e.dimensions.Unite_Defaut = 100;
+        const std::vector<PointXY> r = b.Tracer(3030);
+        const std::vector<PointXY> fichier = b.RecordsDuFichier();
+        // A drawn wire: its pen-up record at one end, then the two ends.
+        auto fil = [&](const std::string& nom) {
+            for (std::size_t i = 0; i + 2 < fichier.size(); ++i) {
+                if (fichier[i].Commentaire != nom) continue;
+                const PointXY &a = fichier[i + 1], &z = fichier[i + 2];
+                EXPECT_NEAR(a.x + z.x, 0, 0.011) << nom;  // through the origin
+                EXPECT_NEAR(a.y + z.y, 0, 0.011) << nom;
+                return P2{z.x - a.x, z.y - a.y};
+            }
+            ADD_FAILURE() << "no wire " << nom;
+            return P2{1, 0};
+        };
+        const P2 d1 = fil(" Fil le plus proche; vert "), d2 = fil(" Fil le plus éloigné; jaune");
+        const Fils f = FilsDuCadran(b.e);
+        const double U = b.e.dimensions.Unite;
+        int vus = 0;
+        for (double de : {-20.0, 0.0, 20.0}) {
+            for (double he = 7; he <= 17; he += 1) {
+                const double ah = (he - 12) * 15;
+                const std::string motif = "   De :" + SexaDm(de) + "   aH  :" + SexaDm(ah);
+                for (const PointXY& p : Avec(r, motif)) {
+                    const P2 q = Croisement(f, banc_graphes::Soleil(de, ah, c.phi), d1, d2);
+                    // The strokes' ends are rounded to 0.01 mm: a direction
+                    // to about 1e-4, which moves a far crossing a little.
+                    const double tol = 0.02 + 1e-3 * std::hypot(q.x, q.y) * U;
+                    EXPECT_NEAR(p.x, q.x * U, tol) << cas0 << motif;
+                    EXPECT_NEAR(p.y, q.y * U, tol) << cas0 << motif;
+                    ++vus;
+                }
+            }
+        }
+        EXPECT_GT(vus, 5) << cas0;
     }
 }

@@ -200,7 +200,7 @@ TEST(Fami9HeuresMoyennes, ToutesEtUneSeule) {
         b.Type(c.type);
         b.e.cadran.lignes.Allege = c.allege ? -1 : 0;
         // The night drawn too, so that the hour 0 shows.
-        b.e.noyau.HeuresAllongeesNuit = -1;
+        b.e.cadran.lignes.HeuresAllongeesNuit = -1;
         b.t.dialogues.Message(QuestionCote, Reponse::Oui).Saisie(QuestionHeure, c.reponse);
         b.Dessiner(c.indication);
         EXPECT_EQ(b.t.dialogues.Journal()[0].titre, " MATIN / SOIR ");

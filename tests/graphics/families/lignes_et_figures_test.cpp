@@ -121,7 +121,9 @@ TEST(LignesEtFigures, LignesDAzimut) {
     }
     EXPECT_EQ(labels.size(), 36u);
     EXPECT_NEAR(b.e.astre.Az, 360.0001, 1e-9);
-    EXPECT_EQ(b.e.noyau.Al, 90);
+    // The altitude loop ran on the shared circle Al, which the driver puts
+    // back as it found it (a report's semi-diurnal arc reads it).
+    EXPECT_EQ(b.e.noyau.Al, 0);
 
     Banc u;
     u.Cadran(700, 48.83, 0, 0);
