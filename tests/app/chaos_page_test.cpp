@@ -629,7 +629,7 @@ TEST(ChaosPages, ReglageMontreParChaquePage) {
     }
 }
 
-// The roads of the issue that changed the set-up behind the pages' backs, each
+// The roads that used to change the set-up behind the pages' backs, each
 // followed by the same check: a place confirmed on page 3 (page 8's "Choix
 // lieu géographique"), page 2's self-test (which leaves the set-up as it was)
 // and a reading of the user's wall on page 2 (which is in force), and a
