@@ -32,8 +32,15 @@ private:
 };
 
 inline std::string LireTout(const std::filesystem::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    // In one read: a character iterator is slow under the sanitizers, and
+    // some tests read large point files many times.
+    std::ifstream f(p, std::ios::binary | std::ios::ate);
+    if (!f) return {};
+    std::string s(static_cast<std::size_t>(f.tellg()), '\0');
+    f.seekg(0);
+    f.read(s.data(), static_cast<std::streamsize>(s.size()));
+    s.resize(static_cast<std::size_t>(f.gcount()));
+    return s;
 }
 
 inline void EcrireTout(const std::filesystem::path& p, const std::string& contenu) {
