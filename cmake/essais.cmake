@@ -14,14 +14,16 @@ include(GoogleTest)
 option(UMBRAFEX_ESSAIS_PAR_LOTS "Register each test program as a few lots of tests rather than one ctest test per test" ON)
 
 # What every test target is compiled with. Tests need no full optimisation:
-# debug information is kept to the line tables, which halves the objects'
-# size and their compile time. GCC 12 warns falsely (array-bounds,
-# stringop-overflow) inside the standard library's inlined code when a
-# precompiled header is in use; those two warnings are left to the program's
-# own code there.
+# -O1 and debug information kept to the line tables take about half the
+# compile time of -O2 -g (tests are two thirds of the build). Not -O0: the
+# copies of the program's inline functions compiled into a test would then be
+# the unoptimised ones the program's code calls too. GCC 12 warns falsely
+# (array-bounds, stringop-overflow) inside the standard library's inlined
+# code when a precompiled header is in use; those two warnings are left to
+# the program's own code there.
 function(umbrafex_options_essai cible)
   if(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
-    target_compile_options(${cible} PRIVATE -g1)
+    target_compile_options(${cible} PRIVATE -O1 -g1)
   endif()
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     target_compile_options(${cible} PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
