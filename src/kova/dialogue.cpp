@@ -58,8 +58,8 @@ std::optional<float> DemanderSinonRien(Fenetre& f, const std::string& invite, co
   }
 }
 
-// A value of the place or the plane, which the program keeps to its end: an
-// empty answer is refused.
+// A value asked at start-up (the place and the type of hour lines, which hold
+// to the end, and the plane): an empty answer is refused.
 float DemanderReglage(Fenetre& f, const std::string& invite, const Attendu& a) {
   return *DemanderSinonRien(f, invite, a, false);
 }
