@@ -69,7 +69,7 @@ TEST(LectureDUneReponse, MemeLectureQueLesChampsDUmbrafex) {
   // both: every short text over the characters that matter is held against
   // the main program's reader.
   const std::string alphabet = " \t+-.,eE0123456789x";
-  std::mt19937 alea(54);
+  std::mt19937 alea(1300);
   std::vector<std::string> textes = {"1e400", "-1e400", "1e-400", "123456789012345678901234567890e-10",
                                      "0,000000000000000000000000000000001e-300"};
   for (int k = 0; k < 60000; ++k) {
