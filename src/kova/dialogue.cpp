@@ -2,6 +2,8 @@
 // a drawing pass with its legend, and the menu that changes one parameter and
 // redraws, starts a new dial at the same place, or quits.
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "kova/kova.h"
 #include "kova/nombres.h"
@@ -16,7 +18,58 @@ void Ligne(Fenetre& f, const std::string& texte) {
   f.finLigne();
 }
 
-float Demander(Fenetre& f, const std::string& invite) { return NombreLu(ChampLu(f.lireLigne(invite))); }
+// What each question expects. The ranges keep out what would break the
+// computation: a latitude beyond a pole, a time zone that puts the day's legal
+// hours outside the ones drawn, a wire lying on or under the table. The type
+// of hour lines and the wires' angles keep every value: any other type draws
+// neither family, and angles the plotter does not handle draw only the pillars.
+const Attendu AttenduLongitude{"la longitude en degrés décimaux, comptée positive vers l'ouest", "-2.35", -180, 180};
+const Attendu AttenduLatitude{"la latitude en degrés décimaux", "48.85", -90, 90};
+const Attendu AttenduFuseau{"le fuseau horaire en heures (heure légale moins temps universel)", "1", -12, 14};
+const Attendu AttenduTypeLignes{"le type de lignes horaires (1, 2 ou 3)", "3"};
+const Attendu AttenduDeclinaison{"la déclinaison du cadran en degrés", "30", -360, 360};
+const Attendu AttenduInclinaison{"l'inclinaison du cadran en degrés", "60", -360, 360};
+
+Attendu AzimutDuFil(int fil) {
+  return {"l'azimut Az" + std::to_string(fil) + " du fil " + std::to_string(fil) + " en degrés", "90", -360, 360};
+}
+Attendu AngleDuFil(int fil) {
+  return {"l'angle i" + std::to_string(fil) + " du fil " + std::to_string(fil) +
+              " avec la normale à la table en degrés (90 : parallèle)",
+          "45", -360, 360};
+}
+Attendu DistanceDuFil(int fil) {
+  return {"la distance du fil " + std::to_string(fil) + " à la table en pixels", "150", 0, LimiteSaisie, true,
+          ", plus grande que 0"};
+}
+Attendu PiedDuFil2(const char* nom) { return {std::string(nom) + " en pixels", "200"}; }
+
+// Asks `invite` until the answer is a number that `a` accepts: each refusal is
+// written on its own line and the question comes again, nothing being changed
+// meanwhile. An empty answer (nothing but blanks) gives nothing when
+// `videAdmis`; otherwise it is refused like any text that is not a number.
+std::optional<float> DemanderSinonRien(Fenetre& f, const std::string& invite, const Attendu& a, bool videAdmis) {
+  for (;;) {
+    const std::string ligne = f.lireLigne(invite);
+    if (videAdmis && ReponseVide(ligne)) return std::nullopt;
+    const std::string refus = Refus(ligne, a);
+    if (refus.empty()) return static_cast<float>(*NombreTape(ligne));
+    Ligne(f, refus);
+  }
+}
+
+// A value asked at start-up (the place and the type of hour lines, which hold
+// to the end, and the plane): an empty answer is refused.
+float DemanderReglage(Fenetre& f, const std::string& invite, const Attendu& a) {
+  return *DemanderSinonRien(f, invite, a, false);
+}
+
+// A value of the wires: an empty answer gives 0, unless 0 is outside the
+// question's range (a distance), where it is refused.
+float DemanderFil(Fenetre& f, const std::string& invite, const Attendu& a) {
+  const bool zeroAdmis = Refus("0", a).empty();
+  return DemanderSinonRien(f, invite, a, zeroAdmis).value_or(0.0f);
+}
 }  // namespace
 
 double Kova::degresAffiches(float degres) const { return CentiemesTronques(degres); }
@@ -42,17 +95,18 @@ void Kova::demarrage() {
   fenetre.finLigne();
 
   Ligne(fenetre, "CARACTERISTIQUES DU LIEU");
-  longitude = Demander(fenetre, "longitude = ");
-  lattitude = Demander(fenetre, "latitude = ");
-  fuseau = Demander(fenetre, "fuseau horaire = ");
+  longitude = DemanderReglage(fenetre, "longitude = ", AttenduLongitude);
+  lattitude = DemanderReglage(fenetre, "latitude = ", AttenduLatitude);
+  fuseau = DemanderReglage(fenetre, "fuseau horaire = ", AttenduFuseau);
 
   Ligne(fenetre, "CARACTERISTIQUES DU CADRAN");
   Ligne(fenetre, " type de lignes horaires: ");
-  typeCadran = Demander(fenetre,
-                        "1 = temps vrai (heures solaires); 2 = h. légales (HSol. + EqT. + Long° + fuseau); 3 = les "
-                        "deux à la fois");
-  declinaisonCadran = Demander(fenetre, "déclinaison du cadran");
-  inclnaisonCadran = Demander(fenetre, "inclinaison du cadran");
+  typeCadran = DemanderReglage(fenetre,
+                               "1 = temps vrai (heures solaires); 2 = h. légales (HSol. + EqT. + Long° + fuseau); 3 = "
+                               "les deux à la fois",
+                               AttenduTypeLignes);
+  declinaisonCadran = DemanderReglage(fenetre, "déclinaison du cadran", AttenduDeclinaison);
+  inclnaisonCadran = DemanderReglage(fenetre, "inclinaison du cadran", AttenduInclinaison);
 
   longitudeTapee = longitude;
   lattitudeTapee = lattitude;
@@ -68,17 +122,17 @@ void Kova::demarrage() {
 
 void Kova::nouveauCadran() {
   fenetre.effacer();
-  Az1 = Demander(fenetre, "Az1 = ");
-  Az2 = Demander(fenetre, "Az2 = ");
+  Az1 = DemanderFil(fenetre, "Az1 = ", AzimutDuFil(1));
+  Az2 = DemanderFil(fenetre, "Az2 = ", AzimutDuFil(2));
   for (int k = 1; k <= 4; ++k) styleDroittt[k] = 0;
   Ligne(fenetre, "Si un seul fil // à la table (=90°) alors c'est le fil 1");
-  angli1 = Demander(fenetre, "i1 = ");
-  if (angli1 == 90) distancefil1 = Demander(fenetre, "distance du fil 1 à la table =   ");
-  angli2 = Demander(fenetre, "i2 = ");
-  if (angli2 == 90) distancefil2 = Demander(fenetre, "distance du fil 2 à la table =   ");
+  angli1 = DemanderFil(fenetre, "i1 = ", AngleDuFil(1));
+  if (angli1 == 90) distancefil1 = DemanderFil(fenetre, "distance du fil 1 à la table =   ", DistanceDuFil(1));
+  angli2 = DemanderFil(fenetre, "i2 = ", AngleDuFil(2));
+  if (angli2 == 90) distancefil2 = DemanderFil(fenetre, "distance du fil 2 à la table =   ", DistanceDuFil(2));
   if (!(angli1 == 90 && angli2 == 90)) {
-    x20 = Demander(fenetre, "x20 = ");
-    y20 = Demander(fenetre, "y20 = ");
+    x20 = DemanderFil(fenetre, "x20 = ", PiedDuFil2("x20"));
+    y20 = DemanderFil(fenetre, "y20 = ", PiedDuFil2("y20"));
   } else {
     x20 = 0;
     y20 = 0;
@@ -171,26 +225,30 @@ bool Kova::menu() {
   } else if (f == "-0") {
     YBasePilier[1] = static_cast<float>(D(YBasePilier[1]) + 50.0);
   } else if (f == "0") {
-    declinaisonTapee = Demander(fenetre, "nouvelle valeur de la déclinaison");
-    inclinaisonTapee = Demander(fenetre, "nouvelle valeur de l'inclinaison");
+    // The plane holds to the end like the place: an empty answer keeps the
+    // value in memory instead of reading 0.
+    declinaisonTapee = DemanderSinonRien(fenetre, "nouvelle valeur de la déclinaison", AttenduDeclinaison, true)
+                           .value_or(declinaisonTapee);
+    inclinaisonTapee = DemanderSinonRien(fenetre, "nouvelle valeur de l'inclinaison", AttenduInclinaison, true)
+                           .value_or(inclinaisonTapee);
     declinaisonCadran = static_cast<float>(D(declinaisonTapee) * D(NbPI) / 180.0);
     inclnaisonCadran = static_cast<float>(D(inclinaisonTapee) * D(NbPI) / 180.0);
   } else if (f == "1") {
-    Az1 = Demander(fenetre, "nouvelle valeur de Az1");
+    Az1 = DemanderFil(fenetre, "nouvelle valeur de Az1", AzimutDuFil(1));
   } else if (f == "2") {
-    Az2 = Demander(fenetre, "nouvelle valeur de Az2");
+    Az2 = DemanderFil(fenetre, "nouvelle valeur de Az2", AzimutDuFil(2));
   } else if (f == "3") {
-    angli1 = Demander(fenetre, "nouvelle valeur de i1");
+    angli1 = DemanderFil(fenetre, "nouvelle valeur de i1", AngleDuFil(1));
   } else if (f == "3b") {
-    distancefil1 = Demander(fenetre, "nouvelle valeur de la d1");
+    distancefil1 = DemanderFil(fenetre, "nouvelle valeur de la d1", DistanceDuFil(1));
   } else if (f == "4") {
-    angli2 = Demander(fenetre, "nouvelle valeur de i2");
+    angli2 = DemanderFil(fenetre, "nouvelle valeur de i2", AngleDuFil(2));
   } else if (f == "4b") {
-    distancefil2 = Demander(fenetre, "nouvelle valeur de la d2");
+    distancefil2 = DemanderFil(fenetre, "nouvelle valeur de la d2", DistanceDuFil(2));
   } else if (f == "5") {
-    x20 = Demander(fenetre, "nouvelle valeur de x20");
+    x20 = DemanderFil(fenetre, "nouvelle valeur de x20", PiedDuFil2("x20"));
   } else if (f == "6") {
-    y20 = Demander(fenetre, "nouvelle valeur de y20");
+    y20 = DemanderFil(fenetre, "nouvelle valeur de y20", PiedDuFil2("y20"));
   } else {
     // "q", and anything else, an empty answer included, ends the program.
     return false;

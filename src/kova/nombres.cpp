@@ -66,58 +66,93 @@ std::string ChampLu(const std::string& ligne) {
   return ligne.substr(i, fin == std::string::npos ? std::string::npos : fin - i);
 }
 
-float NombreLu(const std::string& champ) {
-  const std::size_t n = champ.size();
-  std::size_t i = 0;
-  while (i < n && (champ[i] == ' ' || champ[i] == '\t')) ++i;
+namespace {
+
+bool Blanc(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool Chiffre(char c) { return c >= '0' && c <= '9'; }
+
+// A bound as the refusal writes it: "-90", "14", "0.5".
+std::string Borne(double v) {
+  std::string s = TexteNombre(v);
+  if (!s.empty() && s.front() == ' ') s.erase(0, 1);
+  return s;
+}
+
+}  // namespace
+
+std::optional<double> NombreTape(std::string_view t) {
+  std::size_t i = 0, n = t.size();
+  while (i < n && Blanc(t[i])) ++i;
+  while (n > i && Blanc(t[n - 1])) --n;
+  std::string s;
   bool negatif = false;
-  if (i < n && (champ[i] == '+' || champ[i] == '-')) {
-    negatif = champ[i] == '-';
-    ++i;
-  }
-  const std::size_t debut = i;
+  if (i < n && (t[i] == '+' || t[i] == '-')) negatif = t[i++] == '-';
+  if (negatif) s += '-';
   std::size_t chiffres = 0;
-  bool entierNul = true;
-  while (i < n && champ[i] >= '0' && champ[i] <= '9') {
-    if (champ[i] != '0') entierNul = false;
-    ++i;
+  while (i < n && Chiffre(t[i])) {
+    s += t[i++];
     ++chiffres;
   }
-  if (i < n && champ[i] == '.') {
+  if (i < n && (t[i] == '.' || t[i] == ',')) {
+    s += '.';
     ++i;
-    while (i < n && champ[i] >= '0' && champ[i] <= '9') {
-      ++i;
+    while (i < n && Chiffre(t[i])) {
+      s += t[i++];
       ++chiffres;
     }
   }
-  if (chiffres == 0) return 0.0f;
-  bool exposantNegatif = false;
-  if (i < n && (champ[i] == 'e' || champ[i] == 'E')) {
-    std::size_t j = i + 1;
-    bool signeNegatif = false;
-    if (j < n && (champ[j] == '+' || champ[j] == '-')) {
-      signeNegatif = champ[j] == '-';
-      ++j;
+  if (chiffres == 0) return std::nullopt;
+  if (i < n && (t[i] == 'e' || t[i] == 'E')) {
+    s += 'e';
+    ++i;
+    if (i < n && (t[i] == '+' || t[i] == '-')) s += t[i++];
+    std::size_t exposant = 0;
+    while (i < n && Chiffre(t[i])) {
+      s += t[i++];
+      ++exposant;
     }
-    if (j < n && champ[j] >= '0' && champ[j] <= '9') {
-      while (j < n && champ[j] >= '0' && champ[j] <= '9') ++j;
-      exposantNegatif = signeNegatif;
-      i = j;
+    if (exposant == 0) return std::nullopt;
+  }
+  if (i != n) return std::nullopt;
+  double v = 0;
+  const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (r.ec == std::errc::result_out_of_range) {
+    // Too large: an infinity of its sign; too small to hold: zero. The
+    // exponent's sign tells which.
+    const auto e = s.find('e');
+    if (e != std::string::npos && e + 1 < s.size() && s[e + 1] == '-') return negatif ? -0.0 : 0.0;
+    return negatif ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+  }
+  if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;
+  return v;
+}
+
+std::string Refus(std::string_view texte, const Attendu& a) {
+  const std::string cite = "« " + std::string(texte) + " »";
+  const auto v = NombreTape(texte);
+  if (!v) return cite + " n'est pas un nombre : tapez " + a.quoi + ", par exemple " + a.exemple;
+  const bool dansMin = a.minExclu ? *v > a.min : *v >= a.min;
+  if (!(dansMin && *v <= a.max) || !(std::fabs(*v) < LimiteSaisie)) {
+    std::string limites = a.bornes;
+    if (limites.empty()) {
+      if (a.min > -LimiteSaisie && a.max < LimiteSaisie)
+        limites = " entre " + Borne(a.min) + " et " + Borne(a.max);
+      else if (a.min > -LimiteSaisie)
+        limites = (a.minExclu ? " de plus de " : " d'au moins ") + Borne(a.min);
+      else if (a.max < LimiteSaisie)
+        limites = " d'au plus " + Borne(a.max);
+      else
+        limites = " de moins de 1E+15 en valeur absolue";
     }
+    return cite + " est hors des limites : tapez " + a.quoi + limites + ", par exemple " + a.exemple;
   }
-  double valeur = 0.0;
-  const auto [fin, erreur] = std::from_chars(champ.data() + debut, champ.data() + i, valeur, std::chars_format::general);
-  (void)fin;
-  if (erreur == std::errc::result_out_of_range) {
-    // Too small gives 0, too large gives an infinity, as a float would hold it.
-    valeur = (exposantNegatif || entierNul) ? 0.0 : std::numeric_limits<double>::infinity();
-  } else if (erreur != std::errc()) {
-    valeur = 0.0;
-  }
-  if (negatif) valeur = -valeur;
-  if (valeur > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
-  if (valeur < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::infinity();
-  return static_cast<float>(valeur);
+  return {};
+}
+
+bool ReponseVide(std::string_view ligne) {
+  for (char c : ligne)
+    if (c != ' ' && c != '\t') return false;
+  return true;
 }
 
 int EntierTronque(double v) {

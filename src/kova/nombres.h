@@ -4,6 +4,7 @@
 #include <climits>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kova {
 
@@ -23,9 +24,36 @@ double CentiemesTronques(float v);
 // or a tab, or, when it starts with a double quote, by the next double quote.
 std::string ChampLu(const std::string& ligne);
 
-// The number at the start of a field (optional sign, point as decimal
-// separator, optional exponent); the rest is ignored; no number gives 0.
-float NombreLu(const std::string& champ);
+// A typed number: blanks around it, an optional sign, digits with a decimal
+// point or a decimal comma, an optional exponent (e or E, signed). Anything
+// else (nothing, letters, two numbers, characters after the number) is not a
+// number: empty. A number beyond a double's range ("1e400") reads as an
+// infinity of its sign, which every range refuses.
+std::optional<double> NombreTape(std::string_view texte);
+
+// The largest magnitude a typed value may have, whatever the question.
+inline constexpr double LimiteSaisie = 1e15;
+
+// What a question expects: what to type, as the refusal says it ("la latitude
+// en degrés décimaux"), an example ("48.85") and the range. Both bounds are
+// accepted unless minExclu; `bornes`, when given, says the range in words
+// instead of "entre min et max".
+struct Attendu {
+  std::string quoi;
+  std::string exemple;
+  double min = -LimiteSaisie;
+  double max = LimiteSaisie;
+  bool minExclu = false;
+  std::string bornes = {};
+};
+
+// Empty when the text is a number that `a` accepts; otherwise the refusal:
+//   « abc » n'est pas un nombre : tapez la latitude en degrés décimaux, par exemple 48.85
+//   « 95 » est hors des limites : tapez la latitude en degrés décimaux entre -90 et 90, par exemple 48.85
+std::string Refus(std::string_view texte, const Attendu& a);
+
+// True when the line holds nothing but blanks and tabs.
+bool ReponseVide(std::string_view ligne);
 
 // The integer part of a coordinate (truncation towards zero). A value that is
 // not finite or does not fit an int gives INT_MIN ("no point"), so that no

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "kova/fenetre_scriptee.h"
@@ -399,14 +400,16 @@ TEST(Dialogue, LieuEtPlanReviennentTelsQueTapes) {
   // The place and the plane, shown again in degrees in the legend and the
   // menu, read as typed (75 stays 75, -2.33 stays -2.33), truncated to
   // hundredths when typed finer. The drawing pass is not needed for them.
-  struct Cas { std::string tape, montre; };
-  std::vector<Cas> cas = {{"-2.33", "-2.33"}, {"-151.2", "-151.2"}, {"2.3389", " 2.33"}, {"-33.8688", "-33.86"},
-                          {"0.01", " 0.01"}, {"48.83", " 48.83"}, {"-0.5", "-0.5"}};
+  // The latitude, which stops at the poles, is typed at its own value where
+  // the others go beyond.
+  struct Cas { std::string tape, montre, latitude = tape, latitudeMontree = montre; };
+  std::vector<Cas> cas = {{"-2.33", "-2.33"}, {"-151.2", "-151.2", "-61.2", "-61.2"}, {"2.3389", " 2.33"},
+                          {"-33.8688", "-33.86"}, {"0.01", " 0.01"}, {"48.83", " 48.83"}, {"-0.5", "-0.5"}};
   for (int d = -90; d <= 90; ++d) cas.push_back({std::to_string(d), (d < 0 ? "" : " ") + std::to_string(d)});
   for (const Cas& c : cas) {
     const char* v = c.tape.c_str();
     Script s;
-    s.lieu(v, v, "1").cadran("1", v, v).menu("0").demande("nouvelle valeur de la déclinaison", v);
+    s.lieu(v, c.latitude.c_str(), "1").cadran("1", v, v).menu("0").demande("nouvelle valeur de la déclinaison", v);
     s.demande("nouvelle valeur de l'inclinaison", v).menu("q");
     FenetreScriptee f(s.r);
     Kova k(f);
@@ -415,14 +418,15 @@ TEST(Dialogue, LieuEtPlanReviennentTelsQueTapes) {
       k.legende();
       const std::vector<std::string> legende(f.pages.back().lignes.end() - 2, f.pages.back().lignes.end());
       EXPECT_EQ(legende, (std::vector<std::string>{
-                             "   longitude = " + c.montre + ";  latitude = " + c.montre + ";   fuseau =  1",
+                             "   longitude = " + c.montre + ";  latitude = " + c.latitudeMontree + ";   fuseau =  1",
                              "   déclinaison= " + c.montre + ";   inclinaison = " + c.montre}))
           << c.tape;
       // The menu, then its change of the plane: the same values again.
       for (int tour = 0; tour < 2; ++tour) {
         EXPECT_TRUE(k.menu() || tour == 1);
         const auto& l = f.pages.back().lignes;
-        EXPECT_EQ(l.at(5), "  longitude = " + c.montre + ";  latitude = " + c.montre + ";   fuseau =  1") << c.tape;
+        EXPECT_EQ(l.at(5), "  longitude = " + c.montre + ";  latitude = " + c.latitudeMontree + ";   fuseau =  1")
+            << c.tape;
         EXPECT_EQ(l.at(6), "   (0) déclinaison= " + c.montre + "   inclinaison = " + c.montre) << c.tape;
       }
     } catch (const ErreurScript& e) {
@@ -561,7 +565,7 @@ TEST(Dialogue, DeuxFilsParallelesPuisChangementsParLeMenu) {
   s.demande("i1 = ", "90").demande("distance du fil 1 à la table =   ", "100");
   s.demande("i2 = ", "90").demande("distance du fil 2 à la table =   ", "200");
   s.suite().menu("4").demande("nouvelle valeur de i2", "45");
-  s.suite().menu("5").demande("nouvelle valeur de x20", "1, 2");
+  s.suite().menu("5").demande("nouvelle valeur de x20", "1, 2").demande("nouvelle valeur de x20", "1");
   s.suite().menu("3").demande("nouvelle valeur de i1", "30");
   s.suite().menu("3").demande("nouvelle valeur de i1", "90");
   s.suite().menu("6").demande("nouvelle valeur de y20", "-300");
@@ -587,7 +591,11 @@ TEST(Dialogue, DeuxFilsParallelesPuisChangementsParLeMenu) {
   EXPECT_FALSE(DeCouleur(*pages[0], Couleur::Palette(Vert), 2).empty());  // parallel wires: no filter
   // i2 made inclined: x20 and y20 stay 0 until changed.
   EXPECT_EQ(fil2(1), "  Az2 = 0.009999999776;   i2 = 45;   x20 = 0;   y20 = 0");
-  EXPECT_EQ(fil2(2), "  Az2 = 0.009999999776;   i2 = 45;   x20 = 1;   y20 = 0");  // "1, 2" reads 1
+  // "1, 2" is two numbers: refused, the question comes again, and 1 is taken.
+  EXPECT_EQ(fil2(2), "  Az2 = 0.009999999776;   i2 = 45;   x20 = 1;   y20 = 0");
+  EXPECT_EQ(std::count(f.lignes.begin(), f.lignes.end(),
+                       "« 1, 2 » n'est pas un nombre : tapez x20 en pixels, par exemple 200"),
+            1);
   EXPECT_EQ(fil1(3), "  Az1 = 90;   i1 = 30");
   // Back to 90 with "3": nothing more is asked, d1 is kept.
   EXPECT_EQ(fil1(4), "  Az1 = 90;   d1 = 100");
@@ -628,15 +636,27 @@ TEST(Dialogue, FilUnInclineEtFilDeuxParalleleNeTracentQueLesPiliers) {
 }
 
 TEST(Dialogue, ValeursDemesureesSansPointIndefini) {
-  // An azimuth too large for 32 bits is held as infinite: wire 2's pillars and
-  // shadows are not numbers, every crossing is "no point", its ground line is
-  // not drawn, and the program goes on.
+  // An azimuth too large for 32 bits, held as infinite (a typed one is
+  // refused, so it is put in memory while the last wire question waits):
+  // wire 2's pillars and shadows are not numbers, every crossing is "no
+  // point", its ground line is not drawn, and the program goes on.
   auto s = CadranDeReference();
-  s.r[7].texte = "1e39";  // Az2
-  const auto d = Dessiner(s);
+  s.suite().menu("q");
+  FenetreScriptee f;
+  Kova k(f);
+  for (auto r : s.r) {
+    if (r.invite == "y20 = ") r.action = [&k] { k.Az2 = std::numeric_limits<float>::infinity(); };
+    f.ajouter(r);
+  }
+  PremierDessin d;
+  try {
+    d.resultat.statut = k.main();
+  } catch (const ErreurScript& e) {
+    d.resultat.erreur = e.what();
+  }
   ASSERT_EQ(d.resultat.erreur, "");
   EXPECT_EQ(d.resultat.statut, 0);
-  const Page& p = d.page;
+  const Page& p = *PagesDeDessin(f).at(0);
   EXPECT_EQ(Legende(p).at(1), "  Az2 = inf;   i2 = 45;   x20 = 0;   y20 = 200");
   std::size_t lignes = 0;
   for (const auto& pl : p.polylignes) lignes += pl.points.size() > 1;

@@ -5,7 +5,12 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
 
+#include "core/saisie_nombres.h"
 #include "kova/fenetre_scriptee.h"
 #include "kova/kova.h"
 
@@ -36,19 +41,92 @@ TEST(TexteNombre, FormeDesNombresDeLaLegendeEtDuMenu) {
   for (const auto& c : cas) EXPECT_EQ(TexteNombre(c.valeur), c.texte) << c.valeur;
 }
 
-TEST(LectureDUneReponse, LeChampPuisLeNombreASonDebut) {
+TEST(LectureDUneReponse, LaLigneEntiereEstUnNombreOuRien) {
+  // The whole typed line is the number, with blanks around it, a decimal point
+  // or a decimal comma; letters, a second number or anything left after it
+  // make it no number at all.
   struct Cas {
     const char* ligne;
-    float nombre;
+    std::optional<double> nombre;
+  };
+  const std::optional<double> rien;
+  const Cas cas[] = {
+      {"abc", rien},      {"", rien},          {" 12,5 ", 12.5},    {"12.5.3", rien},      {"20x6", rien},
+      {"-", rien},        {"+3", 3},           {"1, 2", rien},      {"  12abc", rien},     {"-1.5e2", -150},
+      {"\t7", 7},         {".5", 0.5},         {",5", 0.5},         {"5.", 5},             {"1e", rien},
+      {"\"45\",3", rien},  {"2.5,", rien},      {"7\t8", rien},      {"1e-60", 1e-60},      {"48.83", 48.83},
+      {"  -2,3389\t", -2.3389}, {"1E+3", 1000}, {"1e+", rien},       {"+-3", rien},         {".", rien},
+      {"3 4", rien},      {"   ", rien},       {"4e2.5", rien},     {"0x10", rien},        {"−3", rien},
+  };
+  for (const auto& c : cas) EXPECT_EQ(NombreTape(c.ligne), c.nombre) << '"' << c.ligne << '"';
+  EXPECT_EQ(NombreTape("1e400"), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(NombreTape("-1e400"), -std::numeric_limits<double>::infinity());
+  EXPECT_EQ(NombreTape("1e-400"), 0.0);
+}
+
+TEST(LectureDUneReponse, MemeLectureQueLesChampsDUmbrafex) {
+  // The two programs share no code, but a typed number reads the same in
+  // both: every short text over the characters that matter is held against
+  // the main program's reader.
+  const std::string alphabet = " \t+-.,eE0123456789x";
+  std::mt19937 alea(1300);
+  std::vector<std::string> textes = {"1e400", "-1e400", "1e-400", "123456789012345678901234567890e-10",
+                                     "0,000000000000000000000000000000001e-300"};
+  for (int k = 0; k < 60000; ++k) {
+    std::string t;
+    const std::size_t longueur = alea() % 9;
+    for (std::size_t i = 0; i < longueur; ++i) t += alphabet[alea() % alphabet.size()];
+    textes.push_back(t);
+  }
+  std::size_t nombres = 0;
+  for (const auto& t : textes) {
+    const auto kova = NombreTape(t);
+    const auto umbrafex = ::LireNombreTape(t);
+    ASSERT_EQ(kova.has_value(), umbrafex.has_value()) << '"' << t << '"';
+    if (!kova) continue;
+    ++nombres;
+    EXPECT_EQ(*kova, *umbrafex) << '"' << t << '"';
+    EXPECT_EQ(std::signbit(*kova), std::signbit(*umbrafex)) << '"' << t << '"';
+  }
+  // The random texts reach both answers, not only "no number".
+  EXPECT_GT(nombres, 1000u);
+}
+
+TEST(LectureDUneReponse, RefusNommeLeTexteEtDonneUnExemple) {
+  const Attendu latitude{"la latitude en degrés décimaux", "48.85", -90, 90};
+  const Attendu distance{"la distance du fil 1 à la table en pixels", "150", 0, LimiteSaisie, true,
+                         ", plus grande que 0"};
+  const Attendu libre{"x20 en pixels", "200"};
+  const Attendu positif{"la taille", "2", 0, LimiteSaisie, true};
+  struct Cas {
+    const char* texte;
+    const Attendu* attendu;
+    const char* refus;
   };
   const Cas cas[] = {
-      {"1, 2", 1},   {"  12abc", 12}, {"", 0},         {"abc", 0},   {"-1.5e2", -150}, {"\t7", 7},
-      {"+3", 3},     {".5", 0.5f},    {"1e", 1},       {"\"45\",3", 45}, {"2.5,", 2.5f}, {"7\t8", 7},
-      {"1e-60", 0},  {"-", 0},        {"48.83", 48.83f},
+      {"abc", &latitude, "« abc » n'est pas un nombre : tapez la latitude en degrés décimaux, par exemple 48.85"},
+      {"", &latitude, "«  » n'est pas un nombre : tapez la latitude en degrés décimaux, par exemple 48.85"},
+      {"95", &latitude,
+       "« 95 » est hors des limites : tapez la latitude en degrés décimaux entre -90 et 90, par exemple 48.85"},
+      {"-90,01", &latitude,
+       "« -90,01 » est hors des limites : tapez la latitude en degrés décimaux entre -90 et 90, par exemple 48.85"},
+      {"90", &latitude, ""},
+      {" -90 ", &latitude, ""},
+      {"0", &distance,
+       "« 0 » est hors des limites : tapez la distance du fil 1 à la table en pixels, plus grande que 0, par "
+       "exemple 150"},
+      {"-3", &distance,
+       "« -3 » est hors des limites : tapez la distance du fil 1 à la table en pixels, plus grande que 0, par "
+       "exemple 150"},
+      {"0,5", &distance, ""},
+      {"0", &positif, "« 0 » est hors des limites : tapez la taille de plus de 0, par exemple 2"},
+      {"1e15", &libre, "« 1e15 » est hors des limites : tapez x20 en pixels de moins de 1E+15 en valeur absolue, "
+                       "par exemple 200"},
+      {"-1e400", &libre, "« -1e400 » est hors des limites : tapez x20 en pixels de moins de 1E+15 en valeur "
+                         "absolue, par exemple 200"},
+      {"-99999999999999", &libre, ""},
   };
-  for (const auto& c : cas) EXPECT_EQ(NombreLu(ChampLu(c.ligne)), c.nombre) << c.ligne;
-  EXPECT_EQ(NombreLu(ChampLu("1e39")), std::numeric_limits<float>::infinity());
-  EXPECT_EQ(NombreLu(ChampLu("-1e400")), -std::numeric_limits<float>::infinity());
+  for (const auto& c : cas) EXPECT_EQ(Refus(c.texte, *c.attendu), c.refus) << '"' << c.texte << '"';
 }
 
 TEST(LectureDUneReponse, UnTexteGardeSesBlancsFinaux) {
