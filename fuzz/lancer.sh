@@ -19,7 +19,7 @@ communs=(src/core/fichiers_texte.cpp src/core/nombres.cpp)
   -o "$sortie/parametres_fuzz"
 "$CXX" "${drapeaux[@]}" fuzz/mes_lieux_fuzz.cpp src/app/mes_lieux_format.cpp "${communs[@]}" \
   -o "$sortie/mes_lieux_fuzz"
-"$CXX" "${drapeaux[@]}" fuzz/nombres_fuzz.cpp "${communs[@]}" -o "$sortie/nombres_fuzz"
+"$CXX" "${drapeaux[@]}" fuzz/nombres_fuzz.cpp src/core/saisie_nombres.cpp "${communs[@]}" -o "$sortie/nombres_fuzz"
 "$CXX" "${drapeaux[@]}" fuzz/point_xy_fuzz.cpp src/graphics/point_xy.cpp "${communs[@]}" \
   -o "$sortie/point_xy_fuzz"
 

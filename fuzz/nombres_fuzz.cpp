@@ -2,7 +2,10 @@
 // number passes: any text reads without fault to a finite number; blanks before
 // it and anything after it that is no digit change nothing; the number's text
 // reads back to the same number within its 15 significant digits; the 16-bit
-// conversion keeps to the nearest whole number or refuses.
+// conversion keeps to the nearest whole number or refuses. The reader of what
+// the user types takes a number or nothing: what it takes, the file reader
+// reads the same (a decimal comma aside), and blanks around it change nothing;
+// a refusal always says why.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +13,7 @@
 #include <string>
 
 #include "core/nombres.h"
+#include "core/saisie_nombres.h"
 
 namespace {
 
@@ -33,5 +37,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     } else if (v >= -32768 && v <= 32767) {
         std::abort();
     }
+
+    const auto tape = LireNombreTape(texte);
+    const bool sansVirgule = texte.find(',') == std::string::npos;
+    if (tape) {
+        if (!std::isnan(*tape) && std::isfinite(*tape) && sansVirgule && !MemesBits(*tape, LireNombre(texte)) &&
+            !(*tape == 0 && LireNombre(texte) == 0))
+            std::abort();
+        const auto entoure = LireNombreTape(" " + texte + " ");
+        if (!entoure || !MemesBits(*entoure, *tape)) std::abort();
+        if (LireNombreTape(texte + "x")) std::abort();
+    }
+    const std::string refus = RefusSaisie(texte, AttenduLatitude());
+    if (refus.empty() != (tape && *tape >= -90 && *tape <= 90)) std::abort();
     return 0;
 }
