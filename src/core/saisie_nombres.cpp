@@ -109,7 +109,8 @@ std::optional<double> DemanderNombre(Dialogues& ui, const std::string& prompt, c
     std::string proposee = defaut;
     for (;;) {
         const std::string r = ui.InputBox(prompt, titre, proposee);
-        if (r.empty()) return std::nullopt;
+        // Blanks alone are an emptied field, as far as the user can see.
+        if (r.find_first_not_of(" \t\r\n") == std::string::npos) return std::nullopt;
         if (const auto v = NombreSaisi(ui, r, a)) return v;
         // Asked again with the refused text, so that the user can mend it.
         proposee = r;

@@ -63,7 +63,7 @@ double NombreSaisiOuAbandon(std::string_view texte, const NombreAttendu& a);
 
 // An input box asked until its answer is a number that `a` accepts (each
 // refusal shown between two askings). Empty when the answer is empty (Cancel
-// or an emptied field): what that means (abandon, the proposed value) is the
+// or a field emptied or holding only blanks): what that means (abandon, the proposed value) is the
 // caller's. A box for a value saved in the set-up treats the empty answer as
 // an abandon: the saved value is kept.
 std::optional<double> DemanderNombre(Dialogues& ui, const std::string& prompt, const std::string& titre,

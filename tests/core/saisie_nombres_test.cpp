@@ -85,9 +85,11 @@ TEST(DemanderNombre, RedemandeJusquaUnNombreOuLAbandon) {
     // The refused text is proposed again, so that it can be mended.
     EXPECT_EQ(d.Journal()[2].defaut, "20x6");
     // Cancel (or an emptied field): empty, the caller's meaning.
-    d.Saisie("Année ?", "");
-    EXPECT_EQ(DemanderNombre(d, "Année ?", "Année ", "2026", AttenduAnnee()), std::nullopt);
-    EXPECT_TRUE(d.Epuise());
+    for (const char* vide : {"", "   "}) {
+        d.Saisie("Année ?", vide);
+        EXPECT_EQ(DemanderNombre(d, "Année ?", "Année ", "2026", AttenduAnnee()), std::nullopt) << "« " << vide << " »";
+        EXPECT_TRUE(d.Epuise());
+    }
 }
 
 }  // namespace
