@@ -71,7 +71,8 @@ NombreAttendu AttenduUnite() {
 }
 
 double ReponseUnite(Etat& e, const std::string& proposee) {
-    return DemanderNombre(e, QuestionUnite(e.dimensions.Nom_Unite), TitreUnite, proposee, AttenduUnite());
+    return DemanderNombreOuVide(e, QuestionUnite(e.dimensions.Nom_Unite), TitreUnite, proposee, AttenduUnite())
+        .value_or(0);
 }
 
 void Refuser(Etat& e, const std::string& message) { e.ui->MsgBox(message, Boutons::Exclamation, ""); }

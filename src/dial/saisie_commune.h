@@ -38,12 +38,12 @@ double DemanderDansBoucle(Etat& e, const std::string& prompt, const std::string&
 int DemanderOuiNon(Etat& e, const std::string& prompt, const std::string& titre);
 
 // The unit segment box: proposes Unite (Unite_Defaut while Unite is 0) in
-// millimetres; the answer goes into Unite, 0 giving the default. An empty
-// answer (Cancel) keeps the proposal; a text that is not a length is refused
-// and the box asked again.
+// millimetres; the answer goes into Unite, 0 or no answer (Cancel) giving
+// the default; a text that is not a length is refused and the box asked
+// again.
 void SaisirUnite(Etat& e);
-// The unit box's answer: the proposal's value for an empty answer, else the
-// typed length (asked again after a refusal).
+// The unit box's answer: 0 for an empty answer, else the typed length
+// (asked again after a refusal).
 double ReponseUnite(Etat& e, const std::string& proposee);
 NombreAttendu AttenduUnite();
 

@@ -141,7 +141,7 @@ void Colonne(Etat& e) {
                            " L'unité est le rayon, donner la longueur du style droit en mm ( 0.05 à 0.4 rayon) ? " +
                                CrLf + " Exemple : " + ArrondiTexte(d.Unite / 10, 2) + " mm",
                            "Style droit du cadran colonne", ArrondiTexte(d.Unite * d.Va2, 4) + " mm",
-                           AttenduNombre("la longueur du style droit en mm", ArrondiTexte(d.Unite / 10, 2)));
+                           AttenduNombre("la longueur du style droit en mm", "10"));
         const double va2 = mm / d.Unite;
         if (std::isfinite(va2)) {
             d.Va2 = va2;

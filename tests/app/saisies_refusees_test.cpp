@@ -105,12 +105,13 @@ struct Issue {
 Issue UnType(int type, int cible, const std::string& texte, std::string* avant = nullptr) {
     BancSaisie b;
     Etat& e = b.e;
-    b.Cadran(type, 48.83, 0, 90);
-    if (avant) *avant = b.Parametres();
     Issue r;
     r.d.cible = cible;
     r.d.texte = texte;
+    // (Type 2090 has no row in the table of indications: the table says so.)
     e.ui = &r.d;
+    b.Cadran(type, 48.83, 0, 90);
+    if (avant) *avant = b.Parametres();
     try {
         Saisie_Parametres_Repartition(e);
     } catch (const ActionAbandonnee& a) {
