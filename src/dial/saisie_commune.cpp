@@ -27,7 +27,8 @@ std::optional<double> ReponseOuVide(Etat& e, const std::string& prompt, const st
     std::string proposee = proposition;
     for (;;) {
         const std::string r = e.ui->InputBox(prompt, titre, proposee);
-        if (r.empty()) return std::nullopt;
+        // A field emptied down to blanks is an empty answer too.
+        if (r.find_first_not_of(" \t\r\n") == std::string::npos) return std::nullopt;
         if (const auto v = NombreChampSaisi(e, r, a)) return v;
         proposee = r;
     }

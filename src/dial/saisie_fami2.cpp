@@ -52,7 +52,7 @@ void QuartDeCercle(Etat& e) {
                            " 55° -> 0.70\rVoulez-vous le style intégré en forme de quart d'ellipse ? \r"
                            " Coeficient : ",
                            "Coefficient de  0.175 (80°) à 5.7 (10°) : ", TexteNombre(d.Va1),
-                           AttenduNombre("le coefficient, de 0.175 à 5.7", "1"));
+                           AttenduNombre("le coefficient", "1"));
         d.Va1 = Borner(e, c, 0.175, "Limite basse :  0.175         (80°)  ", 5.7, "Limite haute :  5.7      (10°)");
         if (d.Va1 != 1) {
             e.ui->MsgBox(" L'angle entre une ligne de date et la méridienne " + CrLf +
@@ -65,7 +65,7 @@ void QuartDeCercle(Etat& e) {
                            " A partir du rayon droit origine, choisir  sur la courbe la position du style  "
                            "extrême, exemple  89° : \r Position du style extrême  entre 40 et 90°  ",
                            " Style extrême  placé à  ", TexteNombre(d.Va2),
-                           AttenduAngle("la position du style extrême en degrés, de 40 à 90", "89"));
+                           AttenduAngle("la position du style extrême en degrés", "89"));
         d.Va2 = Borner(e, p, 40, "Limite basse :  40°", 90, "Limite haute :  90°");
     }
     d.Va6 = d.Option_Fami2;
@@ -158,7 +158,7 @@ void Colonne(Etat& e) {
 double DemiAngleVase(Etat& e, const std::string& prompt, const std::string& proposition) {
     for (;;) {
         const double v = DemanderDansBoucle(e, prompt, " 1/2 angle au sommet ", proposition,
-                                            AttenduAngle("le demi-angle au sommet en degrés, de 3 à 88", "30"));
+                                            AttenduAngle("le demi-angle au sommet en degrés", "30"));
         if (v > 88) {
             e.ui->MsgBox("plus de 88°  impossible", Boutons::OK, "");
         } else if (v < 3) {

@@ -189,7 +189,7 @@ void Qumran(Etat& e) {
 // The stretch coefficient of a date axis, rounded to 1 decimal, within 0.1 and 10.
 double CoefficientEtalement(Etat& e, const std::string& prompt, double proposee) {
     double c = Arrondi(DemanderNombre(e, prompt, "Etalement des dates", ArrondiTexte(proposee, 1),
-                                      AttenduNombre("le coefficient d'étalement, de 0.1 à 10", "1")),
+                                      AttenduNombre("le coefficient d'étalement", "1")),
                        1);
     if (c < 0.1) c = 0.1;
     if (c > 10) c = 10;
