@@ -313,6 +313,57 @@ TEST(Page5, ChampsNonRemplisOuLatitudeImpossible) {
     EXPECT_FALSE(b.catalogue->Page6Chargee());
 }
 
+// Texts typed as the latitude, then the commit answered Yes: a text that is
+// not a latitude is refused with its French message, the field keeps it and
+// the parameters file is not touched; a number with blanks, a decimal comma
+// or a sign is taken and saved.
+TEST(Page5, LatitudesTapees) {
+    const std::string pasUnNombre =
+        " » n'est pas un nombre : tapez la latitude en degrés décimaux, par exemple 48.85";
+    struct Cas {
+        std::string tape;
+        std::string refus;  // empty: accepted
+        double phi;
+    } cas[] = {
+        {"abc", "« abc" + pasUnNombre, 0},
+        {"", "« " + pasUnNombre, 0},
+        {" 12,5 ", "", 12.5},
+        {"12.5.3", "« 12.5.3" + pasUnNombre, 0},
+        {"1e400",
+         "« 1e400 » est hors des limites : tapez la latitude en degrés décimaux entre -90 et 90, par exemple 48.85", 0},
+        {"20x6", "« 20x6" + pasUnNombre, 0},
+        {"-", "« -" + pasUnNombre, 0},
+        {"+3", "", 3},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE("« " + c.tape + " »");
+        Banc b;
+        Form5& p = Commit900(b);
+        const std::string avant = b.Parametres();
+        b.Remplie(900, c.tape, "-28", "90", "Ailleurs");
+        b.t.dialogues.Message(QuestionCommit, Reponse::Oui);
+        if (!c.refus.empty()) {
+            b.t.dialogues.Message(c.refus);
+            p.Command3_Click();
+            EXPECT_TRUE(b.t.dialogues.Epuise());
+            EXPECT_EQ(b.t.dialogues.Journal().back().titre, TitreSaisieRefusee);
+            EXPECT_EQ(b.Parametres(), avant);
+            EXPECT_EQ(p.LireTexte("Text1"), c.tape);
+            EXPECT_EQ(b.e.lieu.Phi, 48.83);
+            EXPECT_EQ(b.e.lieu.Lieu, "Paris");
+            continue;
+        }
+        b.t.dialogues.Message(Horizontal).Saisie(BoiteUnite(DemiGrandAxe), "");
+        p.Command3_Click();
+        EXPECT_TRUE(b.t.dialogues.Epuise());
+        const auto lu = b.Lu();
+        ASSERT_TRUE(lu);
+        EXPECT_EQ(lu->Phi, c.phi);
+        EXPECT_EQ(lu->Lieu, "Ailleurs");
+        EXPECT_EQ(b.e.lieu.Phi, c.phi);
+    }
+}
+
 // An entry abandoned on the way (no radius for type 2040) saves nothing and
 // puts place, plane and dimensions back as they were before the commit.
 TEST(Page5, CommitAbandonneRemetLeReglage) {
