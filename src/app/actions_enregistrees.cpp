@@ -13,6 +13,7 @@
 #include "core/horizon.h"
 #include "core/modes_travail.h"
 #include "core/nombres.h"
+#include "core/saisie_nombres.h"
 #include "core/plan_cadran.h"
 #include "core/soleil.h"
 #include "dial/saisie_parametres.h"
@@ -50,10 +51,16 @@
 void Exemples_Numeriques(Etat& e) {
     int r = e.ui->MsgBox(" Réfraction atmosphérique ?  ", Boutons::OuiNon, " Réfraction atmosphérique OUI  ou NON  ? ");
     e.noyau.AvecRefraction = r == Reponse::Oui ? -1 : 0;
-    e.plan.Dg = LireNombre(e.ui->InputBox(" 0° : SUD,  90° : OUEST,  déclinaison gnomonique  : ",
-                                          " Orientation du plan ", TexteNombre(e.plan.Dg)));
-    e.plan.Z = LireNombre(e.ui->InputBox(" 0° :  Horizontal ;  90° : vertical, à partir du ZENITH : ",
-                                         " Inclinaison du plan ", TexteNombre(e.plan.Z)));
+    // The plane is saved: no answer (Cancel) keeps the plane in force; a text
+    // that is not an angle is refused and the box asked again.
+    e.plan.Dg = DemanderNombre(*e.ui, " 0° : SUD,  90° : OUEST,  déclinaison gnomonique  : ", " Orientation du plan ",
+                               TexteNombre(e.plan.Dg),
+                               AttenduAngle("la déclinaison gnomonique en degrés décimaux", "-28"))
+                    .value_or(e.plan.Dg);
+    e.plan.Z = DemanderNombre(*e.ui, " 0° :  Horizontal ;  90° : vertical, à partir du ZENITH : ",
+                              " Inclinaison du plan ", TexteNombre(e.plan.Z),
+                              AttenduAngle("l'inclinaison du plan en degrés décimaux", "90"))
+                   .value_or(e.plan.Z);
     Coordonnées_CHE(e);
     Parametres_Ecrire(e);
     e.noyau.ModeExemples = 6;

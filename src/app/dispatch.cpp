@@ -14,6 +14,7 @@
 #include "core/nombres.h"
 #include "core/soleil.h"
 #include "core/textes.h"
+#include "dial/nombres_champs.h"
 
 // ---- The table of actions ------------------------------------------------
 
@@ -73,20 +74,20 @@ std::string AvertissementLongitude(double Lg, const std::string& champ) {
 }
 
 void TesterLettres(Etat& e, const ChampsEpoqueLieu& c) {
-    e.lieu.Phi = LireNombre(c.Latitude);
+    e.lieu.Phi = NombreEcrit(c.Latitude);
     std::string a = AvertissementLatitude(e.lieu.Phi, c.Latitude);
     if (!a.empty()) e.ui->MsgBox(a, Boutons::OK | Boutons::Exclamation, "");
-    e.lieu.Lg = LireNombre(c.Longitude);
+    e.lieu.Lg = NombreEcrit(c.Longitude);
     a = AvertissementLongitude(e.lieu.Lg, c.Longitude);
     if (!a.empty()) e.ui->MsgBox(a, Boutons::OK | Boutons::Exclamation, "");
 }
 
 void InstantDesTextes(Etat& e) {
     const auto& r = e.reglages;
-    e.instant.An = LireNombre(r.TxtAn);
-    e.instant.Mo = LireNombre(r.TxtMois);
-    e.instant.Jo = LireNombre(r.TxtJour);
-    e.instant.He = Decimaliser(LireNombre(r.TxtHeure), LireNombre(r.TxtMinutes), LireNombre(r.TxtSecondes));
+    e.instant.An = NombreEcrit(r.TxtAn);
+    e.instant.Mo = NombreEcrit(r.TxtMois);
+    e.instant.Jo = NombreEcrit(r.TxtJour);
+    e.instant.He = Decimaliser(NombreEcrit(r.TxtHeure), NombreEcrit(r.TxtMinutes), NombreEcrit(r.TxtSecondes));
 }
 
 void CopierEpoque(Etat& e, const ChampsEpoqueLieu& c) {
@@ -101,6 +102,14 @@ void CopierEpoque(Etat& e, const ChampsEpoqueLieu& c) {
     r.TxtHeureDecimale = ArrondiTexte(e.instant.He, 3);
 }
 
+NombreAttendu AttenduLongitudePage3() {
+    // Counted from a zone's central meridian it may pass 180 degrees.
+    return {"la longitude en degrés décimaux, comptée positive vers l'ouest", "-2.35"};
+}
+NombreAttendu AttenduHeureUT() { return {"l'heure UT", "10", 0, 24}; }
+NombreAttendu AttenduMinutes() { return {"les minutes", "30", 0, 60}; }
+NombreAttendu AttenduSecondes() { return {"les secondes", "0", 0, 60}; }
+
 bool AnneeEloignee(double An) { return std::fabs(2000 - An) > 2000; }
 
 bool ChampsValides(Etat& e, const ChampsEpoqueLieu& c) {
@@ -108,20 +117,16 @@ bool ChampsValides(Etat& e, const ChampsEpoqueLieu& c) {
         e.ui->MsgBox(" Remplir les champs de coordonnées géographiques.", Boutons::OK, "");
         return false;
     }
-    if (std::fabs(LireNombre(c.Latitude)) > 90) {
-        e.ui->MsgBox(MessageLatitudeImpossible, Boutons::OK | Boutons::Exclamation, "");
-        return false;
-    }
-    auto utilisable = [](const std::string& t) { return NombreSaisiUtilisable(LireNombre(t)); };
-    if (!utilisable(c.Longitude)) {
-        e.ui->MsgBox(MessageLongitudeImpossible, Boutons::OK | Boutons::Exclamation, "");
-        return false;
-    }
-    for (const std::string* t : {&c.An, &c.Mois, &c.Jour, &c.Heure, &c.Minutes, &c.Secondes})
-        if (!utilisable(*t)) {
-            e.ui->MsgBox(MessageEpoqueImpossible, Boutons::OK | Boutons::Exclamation, "");
-            return false;
-        }
+    // Each field as the page writes it or as typed; the first one refused is
+    // said and nothing is committed.
+    const std::pair<const std::string*, NombreAttendu> champs[] = {
+        {&c.Latitude, AttenduLatitude()},    {&c.Longitude, AttenduLongitudePage3()},
+        {&c.An, AttenduAnnee()},             {&c.Mois, AttenduMois()},
+        {&c.Jour, AttenduJour()},            {&c.Heure, AttenduHeureUT()},
+        {&c.Minutes, AttenduMinutes()},      {&c.Secondes, AttenduSecondes()},
+    };
+    for (const auto& [texte, attendu] : champs)
+        if (!NombreChampSaisi(e, *texte, attendu)) return false;
     return true;
 }
 
@@ -147,8 +152,8 @@ void ValiderEtRetour(Etat& e, PagesCommande& pages) {
     CopierEpoque(e, c);
     JourJulien(e);
     ObliquitéDeLécliptique(e);
-    e.lieu.Phi = LireNombre(c.Latitude);
-    e.lieu.Lg = LireNombre(c.Longitude);
+    e.lieu.Phi = NombreEcrit(c.Latitude);
+    e.lieu.Lg = NombreEcrit(c.Longitude);
     e.lieu.Lieu = c.Lieu;
     if (AnneeEloignee(e.instant.An))
         e.ui->MsgBox(MessageAnneeEloignee, Boutons::OK, "");

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "core/annee_des_tables.h"
+#include "core/saisie_nombres.h"
 #include "core/textes.h"
 #include "dial/saisie_parametres.h"  // EchelleEcran
 
@@ -134,10 +135,17 @@ inline const std::string MessageAnneeEloignee =
     " Date éloignée, (+ de 20 siècles) résultats \r\n  pouvant être erronés ";
 
 // The coordinate fields can be committed: neither blank (nor the name field
-// its initial text "Txt14"), a latitude within -90 to 90, and a longitude,
-// date and time that NombreSaisiUtilisable takes. Otherwise says what is
-// wrong and returns false.
+// its initial text "Txt14"), and every number field a number its range
+// accepts (the degree sign, the letter and the hour's units the page writes
+// set aside): the latitude within -90 to 90, the year within the models'
+// years, the month, day, hour, minutes and seconds within a calendar's.
+// Otherwise says what is wrong and returns false.
 bool ChampsValides(Etat& e, const ChampsEpoqueLieu& c);
+// What page 3's number fields expect.
+NombreAttendu AttenduLongitudePage3();
+NombreAttendu AttenduHeureUT();
+NombreAttendu AttenduMinutes();
+NombreAttendu AttenduSecondes();
 inline const std::string MessageLatitudeImpossible =
     " Latitude au-delà de 90 degrés : corriger le champ de latitude.";
 // A longitude, date or time typed too large to be a quantity is no coordinate

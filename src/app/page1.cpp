@@ -13,6 +13,7 @@
 #include "core/annee_des_tables.h"
 #include "core/etat.h"
 #include "core/nombres.h"
+#include "core/saisie_nombres.h"
 #include "core/textes.h"
 #include "texts/tables_arithmetiques.h"
 
@@ -392,7 +393,11 @@ void Form1::Command10_Click() {
         AdresseSurDisqueDur(e);
         pages_.Executer(ActionPage::EffacerFichierXY);
         e.rapport.TexteRapport = TexteChoixDemonstration();
-        const double n = LireNombre(e.ui->InputBox(e.rapport.TexteRapport, " Choix cadran d'étude", "1"));
+        // No answer runs none of them; a text that is not a number is refused
+        // and the choice asked again.
+        const double n = DemanderNombre(*e.ui, e.rapport.TexteRapport, " Choix cadran d'étude", "1",
+                                        {"le numéro du cadran d'étude", "1"})
+                             .value_or(0);
         if (n == 1 || n == 2 || n == 3 || n == 4)
             pages_.Executer(CadransDemonstration()[static_cast<std::size_t>(n) - 1]);
         e.plateforme.systeme->Bip();
@@ -537,8 +542,11 @@ void Form1::Graphique(int typca, short& usages) {
     }
     if (usages < 32767) ++usages;
     const double an = e.instant.An;
-    std::string reponse = e.ui->InputBox(QuestionAnnee(AnneeSuggeree(an)), TitreQuestionAnnee, TexteNombre(an));
-    e.instant.An = LireNombre(reponse);
+    // No answer (Cancel) keeps the year in force; a text that is not a year
+    // is refused and the box asked again.
+    e.instant.An = DemanderNombre(*e.ui, QuestionAnnee(AnneeSuggeree(an)), TitreQuestionAnnee, TexteNombre(an),
+                                  AttenduAnnee())
+                       .value_or(an);
     e.reglages.TxtAn = TexteNombreSansBlanc(e.instant.An);
     Parametres_Ecrire(e);
     pages_.Executer(ActionPage::Page6Graphique);

@@ -18,6 +18,7 @@
 #include "core/sexagesimal.h"
 #include "core/soleil.h"
 #include "core/textes.h"
+#include "dial/nombres_champs.h"
 
 namespace {
 
@@ -345,8 +346,16 @@ bool Form3::DateLongitudeSolaire() {
     // reached through the table of actions until it is linked in.
     if (!pages_.Disponible(ActionDatLV)) return false;
     auto& r = e.reglages;
-    e.instant.An = LireNombre(r.TxtAn);
-    e.astre.Lv = LireNombre(LireTexte("Text7"));
+    // An empty field reads as 0; a text that is not a longitude is refused.
+    double Lv = 0;
+    if (!SansBlancsAutour(LireTexte("Text7")).empty()) {
+        const auto lu = NombreChampSaisi(e, LireTexte("Text7"),
+                                         AttenduAngle("la longitude écliptique du Soleil en degrés", "90"));
+        if (!lu) return false;
+        Lv = *lu;
+    }
+    e.instant.An = NombreEcrit(r.TxtAn);
+    e.astre.Lv = Lv;
     if (e.astre.Lv == 0) EcrireTexte("Text7", "0");
     if (!pages_.Executer(ActionDatLV)) return false;
     if (e.instant.Dat == DatePasTrouvee) {
@@ -401,11 +410,22 @@ void Form3::Option5_Click() {
 }
 
 void Form3::Fuseau(bool est) {
+    // An empty zone number is a missing one (below); a text that is not a
+    // number is refused and no zone is taken.
+    double numero = 0;
+    if (!SansBlancsAutour(LireTexte("Text15")).empty()) {
+        const auto lu = NombreChampSaisi(e, LireTexte("Text15"), AttenduNombre("le numéro du fuseau", "2"));
+        if (!lu) {
+            Selectionner("Option5");
+            return;
+        }
+        numero = *lu;
+    }
     e.lieu.Lieu = LireTexte("Text14");
     EcrireTexte("Text13", Lieu_Depuis_Table(e));
     double Lg = e.lieu.Lg;
     EcrireTexte("Text13", Coordonnee(Lg, A5(Lg), "°", "   O", est ? "   E" : "     E"));
-    const double decalage = Fix(std::fabs(LireNombre(LireTexte("Text15"))) * 15);
+    const double decalage = Fix(std::fabs(numero) * 15);
     if (decalage == 0) {
         e.ui->MsgBox("Manque N° fuseau", Boutons::OK | Boutons::Information, "");
         Selectionner("Option5");
@@ -437,10 +457,19 @@ void Form3::Option7_Click() {
 
 void Form3::Command4_Click() {
     Traiter([&] {
-        const double d = std::fabs(LireNombre(LireTexte("Text8")));
-        const double m = std::fabs(LireNombre(LireTexte("Text9")));
-        const double s = std::fabs(LireNombre(LireTexte("Text10")));
-        double v = Decimaliser(d, m, s);
+        // An empty field reads as 0; a text that is not a number is refused.
+        auto champ = [&](const std::string& nom, const std::string& quoi) -> std::optional<double> {
+            const std::string t = LireTexte(nom);
+            if (SansBlancsAutour(t).empty()) return 0.0;
+            return NombreChampSaisi(e, t, AttenduNombre(quoi, "12"));
+        };
+        const auto d = champ("Text8", "les unités (degrés ou heures)");
+        if (!d) return;
+        const auto m = champ("Text9", "les minutes");
+        if (!m) return;
+        const auto s = champ("Text10", "les secondes");
+        if (!s) return;
+        double v = Decimaliser(std::fabs(*d), std::fabs(*m), std::fabs(*s));
         if (!Option("Option4")->isChecked()) v = -v;
         e.ui->MsgBox("Attention, utiliser le point décimal et non la virgule" + CrLf +
                          "Pour la latitude ou la longitude, cliquer sur l'étiquette correspondante pour transférer. .",
@@ -450,26 +479,37 @@ void Form3::Command4_Click() {
 }
 
 namespace {
-void Transfert(Form3& f, const std::string& champ, const std::string& positif, const std::string& negatif) {
+void Transfert(Form3& f, Etat& e, const std::string& champ, const std::string& positif, const std::string& negatif) {
+    // A result that is not a number is refused before the field is emptied.
+    const std::string avant = f.LireTexte("Text11");
+    const auto v = NombreDuChamp(avant);
+    if (!SansBlancsAutour(avant).empty() && SansBlancsAutour(avant) != "Txt11" && !v) {
+        NombreChampSaisi(e, avant, AttenduNombre("le résultat décimal", "48.83639"));
+        return;
+    }
     f.EcrireTexte(champ, "");
     if (SansBlancsAutour(f.LireTexte("Text11")) == "Txt11") f.EcrireTexte("Text11", "");
     const std::string r = f.LireTexte("Text11");
     if (r.empty()) return;
-    f.EcrireTexte(champ, Coordonnee(LireNombre(r), r, " °", positif, negatif));
+    f.EcrireTexte(champ, Coordonnee(v.value_or(0), r, " °", positif, negatif));
 }
 }  // namespace
 
-void Form3::Label13_Click() { Transfert(*this, "Text12", "     N", "     S"); }
-void Form3::Label14_Click() { Transfert(*this, "Text13", "     O", "     E"); }
+void Form3::Label13_Click() { Transfert(*this, e, "Text12", "     N", "     S"); }
+void Form3::Label14_Click() { Transfert(*this, e, "Text13", "     O", "     E"); }
 
 void Form3::Command11_Click() {
     Traiter([&] {
-        const double Phi = LireNombre(LireTexte("Text12"));
+        const auto lat = NombreChampSaisi(e, LireTexte("Text12"), AttenduLatitude());
+        if (!lat) return;
+        const auto lon = NombreChampSaisi(e, LireTexte("Text13"), AttenduLongitudePage3());
+        if (!lon) return;
+        const double Phi = *lat;
         e.lieu.Phi = Phi;
         const std::string lettreLat = Phi >= 0 ? "      N" : "     S";
         EcrireTexte("Text12", A5(Phi) + "°" + lettreLat);
         std::string vue = SexaDms(Phi) + lettreLat + CrLf;
-        const double Lg = LireNombre(LireTexte("Text13"));
+        const double Lg = *lon;
         e.lieu.Lg = Lg;
         const std::string lettreLon = Lg >= 0 ? "     O" : "      E";
         EcrireTexte("Text13", A5(Lg) + "°" + lettreLon);

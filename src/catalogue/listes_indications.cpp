@@ -146,8 +146,9 @@ std::string TexteNumeroIndication(int n) { return "Indicaton n° " + TexteNombre
 
 std::string TexteNumeroGraphisme(int g) { return " Graphisme n° " + TexteNombreSansBlanc(g); }
 
-int CoefficientGrosseur(const std::string& reponse) {
-    double v = LireNombre(reponse);
+int CoefficientGrosseur(const std::string& reponse) { return CoefficientGrosseur(LireNombre(reponse)); }
+
+int CoefficientGrosseur(double v) {
     if (!(v <= 5)) v = 5;  // also a number too large to read
     if (v < 1) v = 1;
     return static_cast<int>(ArrondiPair(v));

@@ -61,6 +61,7 @@ std::string TexteNumeroGraphisme(int g);
 // the start, 5 above 5, 1 below 1 (an empty answer and Cancel included),
 // then the nearest whole number, halves to the even neighbour.
 int CoefficientGrosseur(const std::string& reponse);
+int CoefficientGrosseur(double v);
 
 // The title of the list of the composition, written once before the first
 // indication of the express runs.

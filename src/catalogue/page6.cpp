@@ -15,6 +15,7 @@
 #include "core/erreurs.h"
 #include "core/etat.h"
 #include "core/nombres.h"
+#include "core/saisie_nombres.h"
 #include "core/soleil.h"
 #include "core/textes.h"
 
@@ -576,11 +577,15 @@ void Form6::MNuCouleursNormales_Click() {
 void Form6::MnuGrosseurLigne_Click() {
     Traiter([&] {
         e.plateforme.systeme->Bip();
-        const std::string r = e.ui->InputBox(" En choisssant 1  les parties en gras sont supprimées." + CrLf +
-                                                 " 2 à 5, coefficient de grossissement de la ligne :",
-                                             " Ligne grossie", "2");
+        // No answer reads as 0 (the thinnest, 1); a text that is not a number
+        // is refused and the box asked again.
+        const double v = DemanderNombre(*e.ui,
+                                        " En choisssant 1  les parties en gras sont supprimées." + CrLf +
+                                            " 2 à 5, coefficient de grossissement de la ligne :",
+                                        " Ligne grossie", "2", {"le coefficient de grossissement, de 1 à 5", "2"})
+                             .value_or(0);
         e.cadran.lignes.GrosseurForcee = -1;
-        e.cadran.lignes.CoefGrosseur = CoefficientGrosseur(r);
+        e.cadran.lignes.CoefGrosseur = CoefficientGrosseur(v);
     });
 }
 

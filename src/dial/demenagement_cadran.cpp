@@ -12,6 +12,7 @@
 #include "core/nombres.h"
 #include "core/plan_cadran.h"
 #include "core/textes.h"
+#include "dial/saisie_commune.h"
 #include "dial/saisie_parametres.h"
 
 void Demenagement_Cadran(Etat& e) {
@@ -21,17 +22,22 @@ void Demenagement_Cadran(Etat& e) {
 
     // The last saved set-up is the dial before its move: it gives the proposals.
     if (d.liens.Parametres_Lire) d.liens.Parametres_Lire(e);
-    auto demander = [&](const std::string& question, double actuel) {
-        return LireNombre(e.ui->InputBox(question, TitreDemenagement, TexteNombre(actuel)));
+    // An empty answer (Cancel) keeps the saved value proposed; a text that is
+    // not a number is refused and the box asked again.
+    auto demander = [&](const std::string& question, double actuel, const NombreAttendu& a) {
+        return DemanderNombre(e, question, TitreDemenagement, TexteNombre(actuel), a);
     };
-    const double latitudeOrigine = demander("Latitude du cadran avant son déménagement ? ", e.lieu.Phi);
+    const double latitudeOrigine =
+        demander("Latitude du cadran avant son déménagement ? ", e.lieu.Phi, AttenduLatitude());
     if (std::fabs(latitudeOrigine) > 90) {
         e.lieu.Phi = nouveau;
         throw ActionAbandonnee(MessageLatitudeOrigineImpossible, Boutons::OK | Boutons::Exclamation, TitreDemenagement);
     }
     e.lieu.Phi = latitudeOrigine;
-    p.Dg = demander("Déclinaison gnomonique du cadran avant son déménagement ? ", p.Dg);
-    p.Z = demander("Inclinaison du cadran avant son déménagement ? ", p.Z);
+    p.Dg = demander("Déclinaison gnomonique du cadran avant son déménagement ? ", p.Dg,
+                    AttenduAngle("la déclinaison gnomonique en degrés décimaux", "-28"));
+    p.Z = demander("Inclinaison du cadran avant son déménagement ? ", p.Z,
+                   AttenduAngle("l'inclinaison en degrés décimaux", "90"));
     const double DgOrigine = p.Dg, ZOrigine = p.Z;
 
     Coordonnées_CHE(e);

@@ -18,7 +18,9 @@
 #include "core/nombres.h"
 #include "core/plan_cadran.h"
 #include "core/textes.h"
+#include "dial/nombres_champs.h"
 #include "dial/orientation_plan.h"
+#include "dial/saisie_commune.h"
 #include "dial/reglage_sauve.h"
 #include "dial/saisie_parametres.h"
 
@@ -256,14 +258,33 @@ void Form5::Traiter(const std::function<void()>& f) {
     });
 }
 
-double Form5::Nombre(const std::string& texte) const { return LireNombre(LireTexte(texte)); }
+double Form5::Nombre(const std::string& texte) const { return NombreEcrit(LireTexte(texte)); }
 
-std::optional<double> Form5::Latitude() {
-    const double phi = Nombre("Text1");
-    if (std::fabs(phi) <= 90) return phi;
-    e.ui->MsgBox(MessageLatitudeImpossible, Boutons::OK | Boutons::Exclamation, "");
-    return std::nullopt;
+namespace {
+
+// What each field of the page expects. The converter's fields read an empty
+// field as 0; the others refuse it.
+NombreAttendu AttenduChamp(const std::string& nom) {
+    if (nom == "Text1") return AttenduLatitude();
+    if (nom == "Text2") return AttenduNombre("la longitude en degrés décimaux, comptée positive vers l'ouest", "-2.35");
+    if (nom == "Text3") return AttenduNombre("la déclinaison gnomonique en degrés décimaux", "-28");
+    if (nom == "Text4") return AttenduNombre("l'inclinaison du plan en degrés décimaux", "90");
+    if (nom == "Text6") return AttenduNombre("les degrés", "48");
+    if (nom == "Text7") return AttenduNombre("les minutes", "50");
+    return AttenduNombre("les secondes", "11");
 }
+
+bool VideAutorise(const std::string& nom) { return nom == "Text6" || nom == "Text7" || nom == "Text8"; }
+
+}  // namespace
+
+std::optional<double> Form5::Champ(const std::string& nom) {
+    const std::string t = LireTexte(nom);
+    if (VideAutorise(nom) && SansBlancsAuxBouts(t).empty()) return 0.0;
+    return NombreChampSaisi(e, t, AttenduChamp(nom));
+}
+
+std::optional<double> Form5::Latitude() { return Champ("Text1"); }
 
 bool Form5::NonRempli(const std::string& champ, bool exact) {
     const std::string t = LireTexte(champ);
@@ -366,13 +387,16 @@ bool Form5::Engager(bool express, const ReglageSauve& avant) {
     if (NonRempli("Text1", false)) return false;
     const auto phi = Latitude();
     if (!phi) return false;
-    if (!AnglesUtilisables()) return false;
+    const auto lg = Champ("Text2");
+    if (!lg) return false;
+    const auto angles = AnglesUtilisables();
+    if (!angles) return false;
     EtatDimensions& d = e.dimensions;
     if (!express) d.Unite_Deja_Saisie = 0;
     e.lieu.Phi = *phi;
-    e.lieu.Lg = Nombre("Text2");
-    e.plan.Dg = Nombre("Text3");
-    e.plan.Z = Nombre("Text4");
+    e.lieu.Lg = *lg;
+    e.plan.Dg = angles->Dg;
+    e.plan.Z = angles->Z;
     e.lieu.Lieu = LireTexte("Text5");
     try {
         Saisie_Parametres_Repartition(e);
@@ -400,7 +424,9 @@ bool Form5::Engager(bool express, const ReglageSauve& avant) {
 void Form5::Command3_Click() {
     Traiter([&] {
         const ReglageSauve avant(e);
-        const auto dg = DeclinaisonRepliee(Nombre("Text3"));
+        const auto tape = Champ("Text3");
+        if (!tape) return;
+        const auto dg = DeclinaisonRepliee(*tape);
         if (!dg) {
             e.ui->MsgBox(MessageDeclinaisonTropGrande, Boutons::OK | Boutons::Exclamation, "");
             return;
@@ -448,25 +474,30 @@ void Form5::PassageALaPage6() { pages_.Executer(ActionCatalogue::Page6DepuisPage
 
 // The declination and inclination fields hold angles the program can use;
 // otherwise says which to correct and returns false (nothing is changed).
-bool Form5::AnglesUtilisables() {
-    if (!NombreSaisiUtilisable(Nombre("Text3"))) {
+std::optional<Form5::Angles> Form5::AnglesUtilisables() {
+    const auto Dg = Champ("Text3");
+    if (!Dg) return std::nullopt;
+    if (!NombreSaisiUtilisable(*Dg)) {
         e.ui->MsgBox(MessageDeclinaisonTropGrande, Boutons::OK | Boutons::Exclamation, "");
-        return false;
+        return std::nullopt;
     }
-    if (!NombreSaisiUtilisable(Nombre("Text4"))) {
+    const auto Z = Champ("Text4");
+    if (!Z) return std::nullopt;
+    if (!NombreSaisiUtilisable(*Z)) {
         e.ui->MsgBox(MessageInclinaisonTropGrande, Boutons::OK | Boutons::Exclamation, "");
-        return false;
+        return std::nullopt;
     }
-    return true;
+    return Angles{*Dg, *Z};
 }
 
 bool Form5::CalculerCHE() {
     const auto phi = Latitude();
     if (!phi) return false;
-    if (!AnglesUtilisables()) return false;
+    const auto angles = AnglesUtilisables();
+    if (!angles) return false;
     e.lieu.Phi = *phi;
-    e.plan.Dg = Nombre("Text3");
-    e.plan.Z = Nombre("Text4");
+    e.plan.Dg = angles->Dg;
+    e.plan.Z = angles->Z;
     Coordonnées_CHE(e);
     MontrerAnglesCHE();
     return true;
@@ -489,8 +520,13 @@ void Form5::Command6_Click() {
 
 void Form5::Command4_Click() {
     Traiter([&] {
-        EcrireTexte("Text9",
-                    TexteDecimalise(Nombre("Text6"), Nombre("Text7"), Nombre("Text8"), Choisie("Option1")));
+        const auto d = Champ("Text6");
+        if (!d) return;
+        const auto m = Champ("Text7");
+        if (!m) return;
+        const auto s = Champ("Text8");
+        if (!s) return;
+        EcrireTexte("Text9", TexteDecimalise(*d, *m, *s, Choisie("Option1")));
     });
 }
 
@@ -508,8 +544,9 @@ void Form5::MnuCadranDemenage_Click() {
         const int r = e.ui->MsgBox("Latitude du lieu nouveau" + CrLf + "bien saisie dans son champs ?", Boutons::OuiNon,
                                    "NOUVEAU DOMICILE SAISI ?");
         if (r == Reponse::Non) return;
-        e.lieu.Phi = Nombre("Text1");
-        e.lieu.Lg = Nombre("Text2");
+        const auto lg = Champ("Text2");
+        if (!lg) return;
+        e.lieu.Lg = *lg;
         Demenagement_Cadran(e);
         EcrireTexte("Text3", ArrondiTexte(e.dimensions.AzimutCHE, 3));
         EcrireTexte("Text4", ArrondiTexte(e.astre.DistOrtho, 3));
@@ -536,11 +573,14 @@ void Form5::PolaireAngleHoraire() {
     if (NonRempli("Text1", false)) return;
     const auto phi = Latitude();
     if (!phi) return;
+    // No answer (Cancel): nothing changes.
+    const auto aH = DemanderNombreOuVide(e, "Donner l'angle horaire pointé sur l'équateur en degrés",
+                                         "Angle horaire à la sous stylaire", "0°",
+                                         AttenduAngle("l'angle horaire en degrés", "15"));
+    if (!aH) return;
     e.lieu.Phi = *phi;
-    const std::string r = e.ui->InputBox("Donner l'angle horaire pointé sur l'équateur en degrés",
-                                         "Angle horaire à la sous stylaire", "0°");
     e.astre.De = 0;
-    e.astre.aH = LireNombre(r);
+    e.astre.aH = *aH;
     Azimut_et_hauteur(e);
     e.plan.Dg = e.astre.Az;
     Inclinaison(InclinaisonPolaire(e.lieu.Phi, e.plan.Dg));
@@ -552,12 +592,14 @@ void Form5::PolaireDeclinaison() {
     e.ui->MsgBox(" Le signe de la déclinaison gnomonique sera conservé ", Boutons::OK | Boutons::Information, "");
     const auto phi = Latitude();
     if (!phi) return;
-    double Dg = Nombre("Text3");
+    const auto angles = AnglesUtilisables();
+    if (!angles) return;
+    double Dg = angles->Dg;
     if (Dg > 180) Dg = 360 - Dg;
     if (Dg == 0) Dg = 0.00000001;
     e.plan.Dg = Dg;
     e.lieu.Phi = *phi;
-    e.plan.Z = Nombre("Text4");
+    e.plan.Z = angles->Z;
     if (const auto polaire = DeclinaisonPolaire(e.lieu.Phi, Dg, e.plan.Z)) {
         e.plan.Dg = *polaire;
     } else {
@@ -573,8 +615,10 @@ void Form5::PolaireInclinaison() {
     if (NonRempli("Text4", true)) return;
     const auto phi = Latitude();
     if (!phi) return;
+    const auto tape = Champ("Text3");
+    if (!tape) return;
     e.lieu.Phi = *phi;
-    double Dg = Nombre("Text3");
+    double Dg = *tape;
     if (Dg > 180) Dg = 360 - Dg;
     e.plan.Dg = Dg;
     Inclinaison(InclinaisonPolaire(e.lieu.Phi, Dg));

@@ -90,13 +90,21 @@ private:
     // A handler of the page: what it leaves in its boxes is what it shows of
     // the set-up, which the next refresh then takes as shown.
     void Traiter(const std::function<void()>& f);
+    // The number a field shows, as the page itself wrote it (no message).
     double Nombre(const std::string& texte) const;
-    // The latitude of Text1; empty, after the message, beyond 90 degrees.
+    // The number typed into a field; empty, after the refusal, when it is not
+    // a number the field accepts (the latitude within -90 to 90).
+    std::optional<double> Champ(const std::string& nom);
+    // The latitude of Text1; empty, after the refusal.
     std::optional<double> Latitude();
     // Refuses, with its message, a page never filled (`champ` holding its name).
     bool NonRempli(const std::string& champ, bool exact);
-    // Refuses, with its message, a declination or inclination too large to be an angle.
-    bool AnglesUtilisables();
+    // The declination and the inclination typed; empty, after the message,
+    // when one is not a number or too large to be an angle.
+    struct Angles {
+        double Dg, Z;
+    };
+    std::optional<Angles> AnglesUtilisables();
     bool Engager(bool express, const ReglageSauve& avant);
     bool CalculerCHE();
     void MontrerAnglesCHE();

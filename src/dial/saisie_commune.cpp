@@ -5,6 +5,7 @@
 #include "core/erreurs.h"
 #include "core/etat.h"
 #include "core/nombres.h"
+#include "dial/nombres_champs.h"
 
 void UniteDuType(Etat& e, const std::string& nom, double defaut, double decalageY) {
     e.dimensions.Nom_Unite = nom;
@@ -17,15 +18,39 @@ std::string Demander(Etat& e, const std::string& prompt, const std::string& titr
     return r.empty() ? proposition : r;
 }
 
-double DemanderNombre(Etat& e, const std::string& prompt, const std::string& titre, const std::string& proposition) {
-    return LireNombre(Demander(e, prompt, titre, proposition));
+namespace {
+
+// The box asked until its answer is empty or a number that `a` accepts; each
+// refusal shown, the box asked again with the refused text to mend.
+std::optional<double> ReponseOuVide(Etat& e, const std::string& prompt, const std::string& titre,
+                              const std::string& proposition, const NombreAttendu& a) {
+    std::string proposee = proposition;
+    for (;;) {
+        const std::string r = e.ui->InputBox(prompt, titre, proposee);
+        // A field emptied down to blanks is an empty answer too.
+        if (r.find_first_not_of(" \t\r\n") == std::string::npos) return std::nullopt;
+        if (const auto v = NombreChampSaisi(e, r, a)) return v;
+        proposee = r;
+    }
+}
+
+}  // namespace
+
+std::optional<double> DemanderNombreOuVide(Etat& e, const std::string& prompt, const std::string& titre,
+                                           const std::string& proposition, const NombreAttendu& a) {
+    return ReponseOuVide(e, prompt, titre, proposition, a);
+}
+
+double DemanderNombre(Etat& e, const std::string& prompt, const std::string& titre, const std::string& proposition,
+                      const NombreAttendu& a) {
+    if (const auto v = ReponseOuVide(e, prompt, titre, proposition, a)) return *v;
+    return NombreEcrit(proposition);
 }
 
 double DemanderDansBoucle(Etat& e, const std::string& prompt, const std::string& titre,
-                          const std::string& proposition) {
-    const std::string r = e.ui->InputBox(prompt, titre, proposition);
-    if (r.empty()) AbandonnerSaisie(titre);
-    return LireNombre(r);
+                          const std::string& proposition, const NombreAttendu& a) {
+    if (const auto v = ReponseOuVide(e, prompt, titre, proposition, a)) return *v;
+    AbandonnerSaisie(titre);
 }
 
 void AbandonnerSaisie(const std::string& titre) {
@@ -38,9 +63,17 @@ int DemanderOuiNon(Etat& e, const std::string& prompt, const std::string& titre)
 
 void SaisirUnite(Etat& e) {
     EtatDimensions& d = e.dimensions;
-    const std::string proposee = PropositionUnite(d.Unite, d.Unite_Defaut);
-    d.Unite = LireNombre(e.ui->InputBox(QuestionUnite(d.Nom_Unite), TitreUnite, proposee));
+    d.Unite = ReponseUnite(e, PropositionUnite(d.Unite, d.Unite_Defaut));
     if (d.Unite == 0) d.Unite = d.Unite_Defaut;
+}
+
+NombreAttendu AttenduUnite() {
+    return AttenduPositif("la longueur du segment unité en mm (0 pour l'unité par défaut)", "40");
+}
+
+double ReponseUnite(Etat& e, const std::string& proposee) {
+    return DemanderNombreOuVide(e, QuestionUnite(e.dimensions.Nom_Unite), TitreUnite, proposee, AttenduUnite())
+        .value_or(0);
 }
 
 void Refuser(Etat& e, const std::string& message) { e.ui->MsgBox(message, Boutons::Exclamation, ""); }

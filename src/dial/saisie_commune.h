@@ -4,8 +4,10 @@
 // where an empty answer or Cancel abandons the entry instead (a loop must have
 // a way out). The rules of every family (Sgn, DgVersEquateur, UniteParDefaut)
 // are in saisie_parametres.h.
+#include <optional>
 #include <string>
 
+#include "core/saisie_nombres.h"
 #include "dial/saisie_parametres.h"
 
 struct Etat;
@@ -15,11 +17,20 @@ void UniteDuType(Etat& e, const std::string& nom, double defaut, double decalage
 
 // An input box; an empty answer (or Cancel) takes the proposal.
 std::string Demander(Etat& e, const std::string& prompt, const std::string& titre, const std::string& proposition);
-// The same as a number read from the start of the answer.
-double DemanderNombre(Etat& e, const std::string& prompt, const std::string& titre, const std::string& proposition);
+// The same as a number that `a` accepts: a typed text that is not one is
+// refused (the refusal shown) and the box asked again. The proposal may keep
+// the unit the box writes after it (" 30 mm", "45°").
+double DemanderNombre(Etat& e, const std::string& prompt, const std::string& titre, const std::string& proposition,
+                      const NombreAttendu& a);
+// The same, empty when the answer is empty (Cancel): the caller gives it its
+// meaning.
+std::optional<double> DemanderNombreOuVide(Etat& e, const std::string& prompt, const std::string& titre,
+                                           const std::string& proposition, const NombreAttendu& a);
 // An input box of a loop that asks again until the answer is acceptable: an
-// empty answer or Cancel abandons the entry (ActionAbandonnee).
-double DemanderDansBoucle(Etat& e, const std::string& prompt, const std::string& titre, const std::string& proposition);
+// empty answer or Cancel abandons the entry (ActionAbandonnee); a text that
+// is not a number that `a` accepts is refused and the box asked again.
+double DemanderDansBoucle(Etat& e, const std::string& prompt, const std::string& titre, const std::string& proposition,
+                          const NombreAttendu& a);
 // Abandons the entry of the dial's parameters; the page keeps its set-up.
 [[noreturn]] void AbandonnerSaisie(const std::string& titre);
 
@@ -27,9 +38,14 @@ double DemanderDansBoucle(Etat& e, const std::string& prompt, const std::string&
 int DemanderOuiNon(Etat& e, const std::string& prompt, const std::string& titre);
 
 // The unit segment box: proposes Unite (Unite_Defaut while Unite is 0) in
-// millimetres; the answer read as a number goes into Unite, 0 giving the
-// default.
+// millimetres; the answer goes into Unite, 0 or no answer (Cancel) giving
+// the default; a text that is not a length is refused and the box asked
+// again.
 void SaisirUnite(Etat& e);
+// The unit box's answer: 0 for an empty answer, else the typed length
+// (asked again after a refusal).
+double ReponseUnite(Etat& e, const std::string& proposee);
+NombreAttendu AttenduUnite();
 
 // Refusal of a value that would make the computation impossible: the message
 // gives the accepted range, and the caller asks again.

@@ -8,6 +8,7 @@
 #include "core/textes.h"
 #include "core/trigo.h"
 #include "dial/orientation_plan.h"
+#include "dial/nombres_champs.h"
 #include "dial/saisie_commune.h"
 
 namespace {
@@ -50,7 +51,8 @@ void QuartDeCercle(Etat& e) {
                            " Avant aplatissement, angle méridienne / équinoxiale\r 35° -> 1.428\r 45° -> 1\r"
                            " 55° -> 0.70\rVoulez-vous le style intégré en forme de quart d'ellipse ? \r"
                            " Coeficient : ",
-                           "Coefficient de  0.175 (80°) à 5.7 (10°) : ", TexteNombre(d.Va1));
+                           "Coefficient de  0.175 (80°) à 5.7 (10°) : ", TexteNombre(d.Va1),
+                           AttenduNombre("le coefficient", "1"));
         d.Va1 = Borner(e, c, 0.175, "Limite basse :  0.175         (80°)  ", 5.7, "Limite haute :  5.7      (10°)");
         if (d.Va1 != 1) {
             e.ui->MsgBox(" L'angle entre une ligne de date et la méridienne " + CrLf +
@@ -62,7 +64,8 @@ void QuartDeCercle(Etat& e) {
             DemanderNombre(e,
                            " A partir du rayon droit origine, choisir  sur la courbe la position du style  "
                            "extrême, exemple  89° : \r Position du style extrême  entre 40 et 90°  ",
-                           " Style extrême  placé à  ", TexteNombre(d.Va2));
+                           " Style extrême  placé à  ", TexteNombre(d.Va2),
+                           AttenduAngle("la position du style extrême en degrés", "89"));
         d.Va2 = Borner(e, p, 40, "Limite basse :  40°", 90, "Limite haute :  90°");
     }
     d.Va6 = d.Option_Fami2;
@@ -137,7 +140,8 @@ void Colonne(Etat& e) {
             DemanderNombre(e,
                            " L'unité est le rayon, donner la longueur du style droit en mm ( 0.05 à 0.4 rayon) ? " +
                                CrLf + " Exemple : " + ArrondiTexte(d.Unite / 10, 2) + " mm",
-                           "Style droit du cadran colonne", ArrondiTexte(d.Unite * d.Va2, 4) + " mm");
+                           "Style droit du cadran colonne", ArrondiTexte(d.Unite * d.Va2, 4) + " mm",
+                           AttenduNombre("la longueur du style droit en mm", "10"));
         const double va2 = mm / d.Unite;
         if (std::isfinite(va2)) {
             d.Va2 = va2;
@@ -153,7 +157,8 @@ void Colonne(Etat& e) {
 // 88 degrees.
 double DemiAngleVase(Etat& e, const std::string& prompt, const std::string& proposition) {
     for (;;) {
-        const double v = DemanderDansBoucle(e, prompt, " 1/2 angle au sommet ", proposition);
+        const double v = DemanderDansBoucle(e, prompt, " 1/2 angle au sommet ", proposition,
+                                            AttenduAngle("le demi-angle au sommet en degrés", "30"));
         if (v > 88) {
             e.ui->MsgBox("plus de 88°  impossible", Boutons::OK, "");
         } else if (v < 3) {
@@ -191,9 +196,10 @@ void VaseConique(Etat& e) {
 // A radius of the flower pot, rounded to 2 decimals, asked until it is above 0.
 double RayonPot(Etat& e, const std::string& prompt, const std::string& titre, const std::string& proposition,
                 bool dansBoucle) {
+    const NombreAttendu a = AttenduPositif("le rayon en mm", "170");
     for (;;) {
-        const double v = Arrondi(dansBoucle ? DemanderDansBoucle(e, prompt, titre, proposition)
-                                            : DemanderNombre(e, prompt, titre, proposition),
+        const double v = Arrondi(dansBoucle ? DemanderDansBoucle(e, prompt, titre, proposition, a)
+                                            : DemanderNombre(e, prompt, titre, proposition, a),
                                  2);
         if (v > 0) return v;
         Refuser(e, " Rayon refusé : il doit être supérieur à 0 mm.");
@@ -215,10 +221,12 @@ void PotDeFleurs(Etat& e) {
         const std::string titre = " Calcul demi-angle au sommet du cône. ";
         for (;;) {
             haut = RayonPot(e, " Rayon  à ligne de hauteur zéro (Haut ), en mm : ", titre, "170", true);
-            base = DemanderDansBoucle(e, " Rayon à la base, en mm : ", titre, "205");
+            base = DemanderDansBoucle(e, " Rayon à la base, en mm : ", titre, "205",
+                                      AttenduPositif("le rayon à la base en mm", "205"));
             if (base == haut) base *= 1.0001;
             generatrice = DemanderDansBoucle(
-                e, " Longueur de la génératrice du tronc de cône entre les deux lignes, en mm : ", titre, "160");
+                e, " Longueur de la génératrice du tronc de cône entre les deux lignes, en mm : ", titre, "160",
+                AttenduNombre("la longueur de la génératrice en mm", "160"));
             if (generatrice == 0) generatrice = 0.001;
             // The difference of the radii cannot exceed the slant: no arcsine.
             if (!(std::fabs(base - haut) <= std::fabs(generatrice))) {
@@ -230,23 +238,25 @@ void PotDeFleurs(Etat& e) {
             }
             demiAngle = Arrondi(AsinD((base - haut) / generatrice), 2);
             demiAngle = DemanderDansBoucle(e, "Demi-angle au sommet du cône ? ",
-                                           " Calcul demi-angle au sommet du cône.", TexteNombre(demiAngle));
+                                           " Calcul demi-angle au sommet du cône.", TexteNombre(demiAngle),
+                                           AttenduAngle("le demi-angle au sommet en degrés", "13"));
             break;
         }
     } else {
-        const std::string r = e.ui->InputBox(
+        demiAngle = DemanderDansBoucle(
+            e,
             " Donner le demi angle au sommet du cône (angle axe / génératrice  de 1 à 80°, négatif si le sommet est "
             "vers le bas.)",
-            "1/2 ANGLE AU SOMMET", "13");
-        if (r.empty()) AbandonnerSaisie("1/2 ANGLE AU SOMMET");
-        demiAngle = LireNombre(r);
+            "1/2 ANGLE AU SOMMET", "13", AttenduAngle("le demi-angle au sommet en degrés", "13"));
         if (demiAngle == 0) demiAngle = 0.001;
         if (demiAngle >= 90) demiAngle = 89.99;
         haut = RayonPot(e, " Donner le rayon du cône au niveau du style droit, horizontal  )",
                         " Rayon de la base haute", " 170", false);
     }
     for (;;) {
-        const double style = Arrondi(DemanderNombre(e, "  Longueur  du style horizontal : ", "STYLE", "35"), 2);
+        const double style = Arrondi(DemanderNombre(e, "  Longueur  du style horizontal : ", "STYLE", "35",
+                                                    AttenduNombre("la longueur du style en mm", "35")),
+                                     2);
         d.Va1 = style / haut;
         if (std::isfinite(d.Va1)) break;
         Refuser(e, MessageValeurTropGrande);
@@ -273,7 +283,7 @@ void CalotteRayonInconnu(Etat& e) {
                     " Diamètres supposés inconnus : 564 mm (Carthage), 231.4 mm (calotte horizontale)" + CrLf +
                     " Caverne à oeilleton zénithal, flèche  : 562.59" + CrLf + " Calotte horizontale, flèche  : 40" +
                     CrLf + " Flèche mesurée du point style au fond, perpendiculairement au plan sécant" + CrLf,
-                "FLECHE", "562.59");
+                "FLECHE", "562.59", AttenduPositif("la longueur de la flèche en mm", "562.59"));
             if (fleche > 0) break;
             Refuser(e, " Flèche refusée : elle doit être supérieure à 0 mm.");
         }
@@ -282,7 +292,7 @@ void CalotteRayonInconnu(Etat& e) {
                                "Donner en mm la longueur de la corde, diamètre du plan sécant :  " + CrLf +
                                    " Caverne à oeilleton zénithal  (Carthage), corde : 56.33 mm. " + CrLf +
                                    " Calotte horizontale, corde : 175 mm. " + CrLf,
-                               "CORDE", "56.33 mm.");
+                               "CORDE", "56.33 mm.", AttenduPositif("la longueur de la corde en mm", "56.33"));
         const double r = ((corde / 2) * (corde / 2) / fleche + fleche) / 2;
         if (!std::isfinite(r) || Arrondi(r, 1) <= 0) {
             Refuser(e, " Rayon calculé refusé : il doit être supérieur à 0 mm et calculable.");
@@ -303,12 +313,24 @@ void CalotteRayonInconnu(Etat& e) {
 void CalotteRayonConnu(Etat& e, double rayon) {
     EtatDimensions& d = e.dimensions;
     d.Unite = rayon;
-    const double oeilleton =
-        DemanderNombre(e,
-                       "Connaissons-nos  longueur de la flèche, point-style / fond ? " + CrLf +
-                           " Si NON saisissons  le rayon  de l'oeilleton (ex. : 28.165 mm,  85 mm. )" + CrLf +
-                           " Nous obtientrons deux solutions." + CrLf,
-                       " FLECHES, DEUX SOLUTIONDS", "OUI");
+    // "OUI" (or no answer): the sagitta is known, no eyelet; else the
+    // eyelet's radius, asked again when it is not a number.
+    double oeilleton = 0;
+    for (std::string proposee = "OUI";;) {
+        const std::string r =
+            e.ui->InputBox("Connaissons-nos  longueur de la flèche, point-style / fond ? " + CrLf +
+                               " Si NON saisissons  le rayon  de l'oeilleton (ex. : 28.165 mm,  85 mm. )" + CrLf +
+                               " Nous obtientrons deux solutions." + CrLf,
+                           " FLECHES, DEUX SOLUTIONDS", proposee);
+        std::string mot = SansBlancsAuxBouts(r);
+        for (char& c : mot) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+        if (mot.empty() || mot == "OUI") break;
+        if (const auto v = NombreChampSaisi(e, r, AttenduNombre("le rayon de l'oeilleton en mm, ou OUI", "28.165"))) {
+            oeilleton = *v;
+            break;
+        }
+        proposee = r;
+    }
     if (oeilleton != 0) {
         if (std::fabs(oeilleton) >= d.Unite) {
             Refuser(e, " Rayon de l'oeilleton refusé : il doit être inférieur au rayon de la sphère (" +
@@ -324,7 +346,7 @@ void CalotteRayonConnu(Etat& e, double rayon) {
                                    "Donner en mm la longueur de la flèche, point style / fond" + CrLf +
                                        " Caverne à oeilleton zénithal   : 562.59 mm " + CrLf +
                                        " Calotte horizontale   : 40 mm " + CrLf,
-                                   "FLECHE", "562.59");
+                                   "FLECHE", "562.59", AttenduNombre("la longueur de la flèche en mm", "562.59"));
     if (fleche > 2 * d.Unite) {
         fleche = 2 * d.Unite;
         e.ui->MsgBox(" ZidIrAdad F > D ", Boutons::OK, "");
@@ -359,7 +381,9 @@ void Calotte(Etat& e) {
             CalotteRayonInconnu(e);
             break;
         }
-        const double rayon = Arrondi(LireNombre(r), 3);
+        const auto lu = NombreChampSaisi(e, r, AttenduNombre("le rayon de la sphère en mm, ou Inconnu", "115.7"));
+        if (!lu) continue;
+        const double rayon = Arrondi(*lu, 3);
         if (rayon <= 0) {
             Refuser(e, " Rayon de la sphère refusé : il doit être supérieur à 0 mm.");
         } else if (!std::isfinite(rayon * rayon)) {

@@ -8,6 +8,7 @@
 #include "core/textes.h"
 #include "core/trigo.h"
 #include "dial/orientation_plan.h"
+#include "dial/nombres_champs.h"
 #include "dial/saisie_commune.h"
 
 namespace {
@@ -17,7 +18,8 @@ constexpr int Info = Boutons::OK | Boutons::Information;
 // Width of the paper template of the ruler and stepped dials.
 void LargeurPoncif(Etat& e, double proposee) {
     e.dimensions.Va1 = DemanderNombre(e, " En  mm, largeur du poncif. " + CrLf + " Nous proposons  : ", " ",
-                                      TexteNombre(proposee) + " mm");
+                                      TexteNombre(proposee) + " mm",
+                                      AttenduPositif("la largeur du poncif en mm", "80"));
 }
 
 // Egyptian ruler: a horizontal template on a plane inclined by at most 10°.
@@ -30,7 +32,7 @@ void RegleEgyptienne(Etat& e) {
                  Info, "");
     LargeurPoncif(e, 80);
     p.Z = DemanderNombre(e, " L'inclinaison peut atteindre 10°  " + CrLf + " Conservons-nous ? ", "Inclinaison",
-                         TexteNombre(p.Z) + "°");
+                         TexteNombre(p.Z) + "°", AttenduAngle("l'inclinaison du plan en degrés", "10"));
     if (p.Z > 10) p.Z = 10;
     UniteDuType(e, " Style droit au bas de la règle-cadran.", 20, 20);
 }
@@ -49,7 +51,8 @@ void CadranAGradins(Etat& e) {
         p.Z = DemanderDansBoucle(e,
                                  " Nous proposons une inclinaison d'environ " + TexteNombre(proposee) + "°," + CrLf +
                                      " Nous pouvons modifier cette valeur par défaut :  ",
-                                 "Inclinaison", TexteNombre(proposee) + "°");
+                                 "Inclinaison", TexteNombre(proposee) + "°",
+                                 AttenduAngle("l'inclinaison du plan en degrés", "60"));
         if (p.Z > 90) p.Z = 90;
         if (p.Z >= 10) break;
         e.ui->MsgBox("Pour moins de 10° choisir le cadran n° 1440", Boutons::OK, "");
@@ -86,10 +89,11 @@ void CylindreDeBerger(Etat& e) {
                      " La largeur du poncif  en mm  est une partie de la circonférence du cylindre." + CrLf +
                      " Cette largeur est à choisir, exemple . :  2  fois le diamêtre." + CrLf,
                  Boutons::OK, "");
-    const std::string r =
-        e.ui->InputBox(" En  mm, donner la largeur des graphismes, par exemple  2 fois le diamêtre :  ",
-                       " Largeur des graphismes du  berger", TexteNombre(d.Va1 == 0 ? 60 : d.Va1) + " mm ? ");
-    d.Va1 = LireNombre(r.empty() ? "60" : r);
+    d.Va1 = DemanderNombreOuVide(e, " En  mm, donner la largeur des graphismes, par exemple  2 fois le diamêtre :  ",
+                                 " Largeur des graphismes du  berger",
+                                 TexteNombre(d.Va1 == 0 ? 60 : d.Va1) + " mm ? ",
+                                 AttenduPositif("la largeur des graphismes en mm", "60"))
+                .value_or(60);
     UniteDuType(e, " Style droit sur le cadran.", 30, 50);
 }
 
@@ -102,7 +106,7 @@ void BergerConique(Etat& e) {
     if (d.Unite == 0) d.Unite = 27.5;
     d.Unite = DemanderNombre(
         e, " La longueur du style détermine la longueur des ombres." + CrLf + " Quel est la longueur du style  ? ",
-        " Style", TexteNombre(d.Unite) + " mm ? ");
+        " Style", TexteNombre(d.Unite) + " mm ? ", AttenduPositif("la longueur du style en mm", "27.5"));
     d.Nom_Unite = " Style horizontal.";
     d.Decalage_Y = 30;
     e.ui->MsgBox("Cadran de Berger tronc-conique,  (Timbale renversée), \r ", Boutons::OK, "Berger conique");
@@ -110,10 +114,12 @@ void BergerConique(Etat& e) {
     const std::string titre = "Caractéristique du cône. ";
     double haut = 0, bas = 0, generatrice = 0, demiAngle = 90, sommet = 0;
     do {
-        haut = DemanderDansBoucle(e, " Diamètre  à ligne de hauteur zéro (Haut ) ", titre, "58");
-        bas = DemanderDansBoucle(e, " Diamètre du bas: ", titre, " 72");
+        haut = DemanderDansBoucle(e, " Diamètre  à ligne de hauteur zéro (Haut ) ", titre, "58",
+                                  AttenduPositif("le diamètre du haut en mm", "58"));
+        bas = DemanderDansBoucle(e, " Diamètre du bas: ", titre, " 72", AttenduPositif("le diamètre du bas en mm", "72"));
         if (bas == haut) bas *= 1.0001;
-        generatrice = DemanderDansBoucle(e, " Longueur de la génératrice du tronc de cône: ", titre, "76");
+        generatrice = DemanderDansBoucle(e, " Longueur de la génératrice du tronc de cône: ", titre, "76",
+                                         AttenduPositif("la longueur de la génératrice en mm", "76"));
         if (!(generatrice > 0)) {
             Refuser(e, " Génératrice refusée : elle doit être supérieure à 0 mm.");
             demiAngle = 90;
@@ -144,7 +150,8 @@ void BergerConique(Etat& e) {
     double partie;
     do {
         partie = DemanderDansBoucle(e, " Partie de la circonférence occupée par les graphismes 20 à 90 % : ",
-                                    "Caractéristique des graphismes. ", "75");
+                                    "Caractéristique des graphismes. ", "75",
+                                    AttenduNombre("la part de la circonférence en %", "75"));
         d.Va1 = partie / 50;
     } while (partie < 20 || partie > 95);
     d.Va2 = haut;
@@ -166,7 +173,7 @@ void Qumran(Etat& e) {
         const std::string proposee = d.Va1 == 76 ? "76" : TexteNombre(90 - p);
         demiAngle = DemanderDansBoucle(
             e, " Nous proposons  pour 1/2 angle au sommet  " + CrLf + " (76°  pour Qumran) " + CrLf + " ",
-            " 1/2 angle au sommet ", proposee + "°");
+            " 1/2 angle au sommet ", proposee + "°", AttenduAngle("le demi-angle au sommet en degrés", "76"));
         if (demiAngle > 88) {
             e.ui->MsgBox("plus de 88°  impossible", Boutons::OK, "");
         } else if (demiAngle < 10) {
@@ -181,7 +188,9 @@ void Qumran(Etat& e) {
 
 // The stretch coefficient of a date axis, rounded to 1 decimal, within 0.1 and 10.
 double CoefficientEtalement(Etat& e, const std::string& prompt, double proposee) {
-    double c = Arrondi(DemanderNombre(e, prompt, "Etalement des dates", ArrondiTexte(proposee, 1)), 1);
+    double c = Arrondi(DemanderNombre(e, prompt, "Etalement des dates", ArrondiTexte(proposee, 1),
+                                      AttenduNombre("le coefficient d'étalement", "1")),
+                       1);
     if (c < 0.1) c = 0.1;
     if (c > 10) c = 10;
     return c;
@@ -316,7 +325,8 @@ void Saisie_Fami12(Etat& e) {
                                                     " Nous devons avoir deux données la longueur des styles,  " + CrLf +
                                                         " et le rayon   du cylindre disponible.   " + CrLf +
                                                         " Donner le rayon du cylindre  ",
-                                                    "RAYON", TexteNombre(d.Unite) + " mm");
+                                                    "RAYON", TexteNombre(d.Unite) + " mm",
+                                                    AttenduPositif("le rayon du cylindre en mm", "30"));
                 if (rayon > 0) {
                     d.Unite = rayon;
                     break;
@@ -326,7 +336,8 @@ void Saisie_Fami12(Etat& e) {
             for (;;) {
                 const double longueur = DemanderNombre(e, " Longueur des styles,  ? ",
                                                        "Styles:  tiges-lignes horaires d'un cadran horizontal.",
-                                                       TexteNombre(d.Unite) + " mm");
+                                                       TexteNombre(d.Unite) + " mm",
+                                                       AttenduPositif("la longueur des styles en mm", "30"));
                 d.Va1 = longueur / d.Unite;
                 if (std::isfinite(d.Va1)) break;
                 Refuser(e, MessageValeurTropGrande);

@@ -1,4 +1,5 @@
 #include "dial/saisie_parametres.h"
+#include "dial/saisie_commune.h"
 
 #include <array>
 #include <cmath>
@@ -84,9 +85,7 @@ bool UniteDonneUneEchelle(double Unite_Defaut, double Unite) {
 void DemanderUnite(Etat& e) {
     EtatDimensions& d = e.dimensions;
     if (d.Unite_Deja_Saisie != -1) {
-        const std::string r =
-            e.ui->InputBox(QuestionUnite(d.Nom_Unite), TitreUnite, PropositionUnite(d.Unite, d.Unite_Defaut));
-        d.Unite = LireNombre(r);
+        d.Unite = ReponseUnite(e, PropositionUnite(d.Unite, d.Unite_Defaut));
     }
     if (d.Unite == 0) {
         d.Unite = d.Unite_Defaut;

@@ -7,6 +7,7 @@
 #include "core/nombres.h"
 #include "core/textes.h"
 #include "core/trigo.h"
+#include "dial/nombres_champs.h"
 #include "dial/saisie_commune.h"
 #include "dial/saisie_parametres.h"
 
@@ -49,11 +50,6 @@ bool DistanceEquiangulaire(Etat& e, double decimales) {
 // A distance of the upper wire, in units of the lower one's, that stays a
 // number once in millimetres, whatever unit segment the entry accepts.
 bool RapportTenable(double v) { return std::fabs(v) <= 1e12; }
-
-// An answer of a box, or `siVide` when it is empty (Cancel included).
-std::string ReponseOu(const std::string& reponse, const std::string& siVide) {
-    return reponse.empty() ? siVide : reponse;
-}
 
 }  // namespace
 
@@ -101,8 +97,9 @@ void Saisie_Fami1(Etat& e) {
             break;
         case 1800:
             Unite(e, "Rayon  du cylindre (Anneau).", 100, 0);
-            d.Va1 = LireNombre(e.ui->InputBox("Donner le rayon mini approximatif du style courbe (quille )  en mm : ",
-                                              "Rayon du style courbe.", " 10"));
+            d.Va1 = DemanderNombre(e, "Donner le rayon mini approximatif du style courbe (quille )  en mm : ",
+                                   "Rayon du style courbe.", " 10",
+                                   AttenduPositif("le rayon du style courbe en mm", "10"));
             break;
         case 2020:
             Unite(e, "Rayon  du cylindre.", 15, 30);
@@ -127,11 +124,13 @@ void Bifilaire830(Etat& e) {
     UniteParDefaut(e, 10);
     const std::string nom = SansBlancsAuxBouts(e.cadran.Catalogue_Cadrans.NomVulgaire(e.cadran.Typca));
     for (;;) {
-        const std::string r1 =
-            e.ui->InputBox("Le fil 1, inférieur, est placé à 1 unité," + CrLf +
-                               "donner, la distance du fil 2, supérieur (1.5 par exemple)" + CrLf,
-                           nom + ", rapport  de distances des  fils parallèles au cadran.", TexteNombre(d.Va1));
-        const double va1 = LireNombre(ReponseOu(r1, "1.5"));
+        const double va1 = DemanderNombreOuVide(e,
+                                                "Le fil 1, inférieur, est placé à 1 unité," + CrLf +
+                                                    "donner, la distance du fil 2, supérieur (1.5 par exemple)" + CrLf,
+                                                nom + ", rapport  de distances des  fils parallèles au cadran.",
+                                                TexteNombre(d.Va1),
+                                                AttenduNombre("le rapport des distances des fils", "1.5"))
+                               .value_or(1.5);
         if (RapportTenable(va1)) {
             d.Va1 = va1;
             break;
@@ -140,14 +139,20 @@ void Bifilaire830(Etat& e) {
     }
     for (bool premiere = true;; premiere = false) {
         if (!premiere) Message(e, MessageFilsParalleles, Boutons::OK | Boutons::Exclamation);
-        const std::string r2 = e.ui->InputBox("Rotation du fil 1, inférieur, depuis la PGPG," + CrLf +
-                                                  " angle positif en sens  Horloge " + CrLf + " de -90°à +90°",
-                                              nom + ", rotation  en degré décimaux du  fil 1.", TexteNombre(d.Va2));
-        const std::string r3 = e.ui->InputBox(
-            "Rotation du fil 2, supérieur, depuis la PGPG,\r\n angle positif en sensHorloge \r\n de -90°à +90°",
-            nom + ", rotation en degrés décimaux du  fil 2.", TexteNombre(d.Va3));
-        d.Va2 = LireNombre(ReponseOu(r2, "-45"));
-        d.Va3 = LireNombre(ReponseOu(r3, " 45"));
+        const double va2 = DemanderNombreOuVide(e,
+                                                "Rotation du fil 1, inférieur, depuis la PGPG," + CrLf +
+                                                    " angle positif en sens  Horloge " + CrLf + " de -90°à +90°",
+                                                nom + ", rotation  en degré décimaux du  fil 1.", TexteNombre(d.Va2),
+                                                AttenduAngle("la rotation du fil 1 en degrés décimaux", "-45"))
+                               .value_or(-45);
+        const double va3 =
+            DemanderNombreOuVide(
+                e, "Rotation du fil 2, supérieur, depuis la PGPG,\r\n angle positif en sensHorloge \r\n de -90°à +90°",
+                nom + ", rotation en degrés décimaux du  fil 2.", TexteNombre(d.Va3),
+                AttenduAngle("la rotation du fil 2 en degrés décimaux", "45"))
+                .value_or(45);
+        d.Va2 = va2;
+        d.Va3 = va3;
         // Wires parallel to each other have no crossing of shadows.
         if (std::fabs(sinD(d.Va3 - d.Va2)) > 1e-9) break;
     }
@@ -179,11 +184,13 @@ void Saisie_Fami3(Etat& e) {
                 Message(e, "La distance du fil vertical, supérieur, proposée, rend le cadran équiangulaire",
                         Boutons::OK | Boutons::Information, "Proposition équiangulaire");
             for (;;) {
-                const std::string r =
-                    e.ui->InputBox(" Pour  la  distance  cadran  fil horizontal et inférieur  = 1, " + CrLf +
-                                       " donner la distance du fil vertical, supérieur",
-                                   "Fil supérier, vertical ", TexteNombre(d.Va1));
-                const double va1 = r.empty() ? 28 : LireNombre(r);
+                const double va1 =
+                    DemanderNombreOuVide(e,
+                                         " Pour  la  distance  cadran  fil horizontal et inférieur  = 1, " + CrLf +
+                                             " donner la distance du fil vertical, supérieur",
+                                         "Fil supérier, vertical ", TexteNombre(d.Va1),
+                                         AttenduNombre("le rapport des distances des fils", "1.5"))
+                        .value_or(28);
                 if (RapportTenable(va1)) {
                     d.Va1 = va1;
                     break;
@@ -287,10 +294,10 @@ namespace {
 // it is positive; no answer abandons the entry.
 double RayonDuCylindre(Etat& e) {
     for (;;) {
-        const std::string r = e.ui->InputBox(QuestionRayonCylindre, " Rayon", " 30 mm");
-        if (SansBlancsAuxBouts(r).empty())
-            throw ActionAbandonnee(MessageRayonCylindreAbandon, Boutons::OK | Boutons::Exclamation, " Rayon");
-        const double rayon = LireNombre(r);
+        const auto lu = DemanderNombreOuVide(e, QuestionRayonCylindre, " Rayon", " 30 mm",
+                                             AttenduPositif("le rayon du cylindre en mm", "30"));
+        if (!lu) throw ActionAbandonnee(MessageRayonCylindreAbandon, Boutons::OK | Boutons::Exclamation, " Rayon");
+        const double rayon = *lu;
         if (rayon > 0) return rayon;
         Message(e, MessageRayonCylindreNul, Boutons::OK | Boutons::Exclamation, " Rayon");
     }
@@ -334,8 +341,8 @@ void Saisie_Fami7(Etat& e) {
         }
         case 2145:
             d.Va1 = 10;
-            d.Va1 = LireNombre(
-                e.ui->InputBox(" Complément du demi angle au sommet (pente) ? ", " Pente", TexteNombre(d.Va1) + "° "));
+            d.Va1 = DemanderNombre(e, " Complément du demi angle au sommet (pente) ? ", " Pente",
+                                   TexteNombre(d.Va1) + "° ", AttenduAngle("la pente en degrés", "10"));
             Unite(e, " Style surmontant le chapeau.", 5, 15);
             break;
         default:
@@ -353,7 +360,8 @@ void Saisie_Fami8(Etat& e) {
     }
     UniteParDefaut(e, 30);
     // No fallback here: the unit box that follows proposes the default for 0.
-    d.Unite = LireNombre(e.ui->InputBox(" Rayon du quart d'astroïde ? ", " DIMENSIONS ", TexteNombre(d.Unite) + " mm"));
+    d.Unite = DemanderNombre(e, " Rayon du quart d'astroïde ? ", " DIMENSIONS ", TexteNombre(d.Unite) + " mm",
+                             AttenduPositif("le rayon du quart d'astroïde en mm", "30"));
     d.Nom_Unite = " Rayon du quart d'astroïde.";
     d.Decalage_Y = 0;
 }

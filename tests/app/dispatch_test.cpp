@@ -156,9 +156,15 @@ TEST(Confirmation, ChampsRefuses) {
         {"   ", "-2.33°     E", "Paris", Remplir},
         {" 48.83°     N", "", "Paris", Remplir},
         {" 48.83°     N", "-2.33°     E", "   Txt14  ", Remplir},
-        {" 95°     N", "-2.33°     E", "Paris", MessageLatitudeImpossible},
-        {"-90.5", "-2.33°     E", "Paris", MessageLatitudeImpossible},
-        {" 48.83°     N", "-1e400", "Paris", MessageLongitudeImpossible},
+        // A latitude beyond the poles and a longitude beyond any number: the
+        // typed text refused, quoted as the page shows it.
+        {" 95°     N", "-2.33°     E", "Paris",
+         "« 95°     N » est hors des limites : tapez la latitude en degrés décimaux entre -90 et 90, par exemple 48.85"},
+        {"-90.5", "-2.33°     E", "Paris",
+         "« -90.5 » est hors des limites : tapez la latitude en degrés décimaux entre -90 et 90, par exemple 48.85"},
+        {" 48.83°     N", "-1e400", "Paris",
+         "« -1e400 » est hors des limites : tapez la longitude en degrés décimaux, comptée positive vers l'ouest de "
+         "moins de 1E+15 en valeur absolue, par exemple -2.35"},
     };
     for (const Cas& c : cas) {
         Banc b;
@@ -262,7 +268,8 @@ TEST(Commande13, LatitudeImpossibleNiEngageeNiEnregistree) {
     b.t.e.reglages.Selecteur = 3;
     b.t.e.lieu.Phi = 45;
     b.pages.champs.Latitude = " 91°     N";
-    b.t.dialogues.Message(MessageLatitudeImpossible);
+    b.t.dialogues.Message(
+        "« 91°     N » est hors des limites : tapez la latitude en degrés décimaux entre -90 et 90, par exemple 48.85");
     Commande13(b.t.e, b.pages, b.actions);
     EXPECT_TRUE(b.appels.empty());
     EXPECT_EQ(b.t.e.lieu.Phi, 45);
@@ -385,16 +392,30 @@ TEST(ValiderEtRetour, MessagesEtEnregistrement) {
         EXPECT_DOUBLE_EQ(b.t.e.lieu.Phi, 48.83);
         EXPECT_NE(b.Parametres().find("48.83"), std::string::npos);
     }
-    {
+    // A date field empty or not a number: refused with its message, the
+    // epoch kept, nothing saved and page 1 not shown.
+    struct Refus {
+        std::string ChampsEpoqueLieu::*champ;
+        std::string tape, message;
+    };
+    for (const Refus& r : {
+             Refus{&ChampsEpoqueLieu::An, "", "«  » n'est pas un nombre : tapez l'année, par exemple 2026"},
+             Refus{&ChampsEpoqueLieu::Mois, "abc", "« abc » n'est pas un nombre : tapez le mois, par exemple 6"},
+             Refus{&ChampsEpoqueLieu::Heure, "x", "« x » n'est pas un nombre : tapez l'heure UT, par exemple 10"},
+         }) {
         Banc b;
-        b.pages.champs.An = "";  // empty date fields read as 0
-        b.pages.champs.Mois = "abc";
-        b.pages.champs.Heure = "x";
-        b.t.dialogues.Message(" Les  latitude, longitude  géographique, date, heure,  saisies. ");
+        b.t.e.instant.An = 1999;
+        b.t.e.instant.Mo = 3;
+        b.t.e.instant.He = 7;
+        b.pages.champs.*r.champ = r.tape;
+        b.t.dialogues.Message(r.message);
         ValiderEtRetour(b.t.e, b.pages);
-        EXPECT_EQ(b.t.e.instant.An, 0);
-        EXPECT_EQ(b.t.e.instant.Mo, 0);
-        EXPECT_EQ(b.t.e.instant.He, 0);
+        EXPECT_TRUE(b.t.dialogues.Epuise()) << r.tape;
+        EXPECT_EQ(b.t.e.instant.An, 1999);
+        EXPECT_EQ(b.t.e.instant.Mo, 3);
+        EXPECT_EQ(b.t.e.instant.He, 7);
+        EXPECT_EQ(b.pages.montrees, 0);
+        EXPECT_TRUE(b.Parametres().empty());
     }
     {
         Banc b;
@@ -492,7 +513,7 @@ TEST(Commande13, ExemplesNumeriquesDesProceduresDeBase) {
     EXPECT_EQ(journal[2].titre, " Orientation du plan ");
     EXPECT_EQ(journal[3].defaut, " 90");
     EXPECT_EQ(b.t.e.plan.Dg, 15);
-    EXPECT_EQ(b.t.e.plan.Z, 0) << "an empty answer reads as 0";
+    EXPECT_EQ(b.t.e.plan.Z, 90) << "an empty answer keeps the proposed inclination";
     const std::string& r = b.pages.zone;
     // The explained procedures, each under its title line (quoted with its
     // blanks), in the order of the run: the Julian day starts the report, the
@@ -521,7 +542,7 @@ TEST(Commande13, ExemplesNumeriquesDesProceduresDeBase) {
     EXPECT_EQ(r.substr(r.size() - pied.size()), pied);
     EXPECT_EQ(b.t.e.noyau.ModeExemples, 0);
     EXPECT_EQ(b.t.e.noyau.AvecRefraction, 0);
-    EXPECT_NE(b.Parametres().find(",15,0,"), std::string::npos) << "the plane saved before the examples";
+    EXPECT_NE(b.Parametres().find(",15,90,"), std::string::npos) << "the plane saved before the examples";
 }
 
 TEST(Commande13, LettreDiscordanteAvertieAvantEtApresLaQuestion) {

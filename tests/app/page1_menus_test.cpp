@@ -302,7 +302,7 @@ TEST(Page1Menus, GraphiquesParLaRouteDuCadran) {
     p.Menu("MnuEqduT")->trigger();
     EXPECT_EQ(b.appels, std::vector<std::string>{"Form6_Liste_Graphique"});
     EXPECT_EQ(b.e.cadran.Typca, 700);
-    EXPECT_EQ(b.e.instant.An, 0) << "an empty answer gives the year 0";
+    EXPECT_EQ(b.e.instant.An, 2026) << "an empty answer takes the proposed year";
 
     // The lunistice graph has its own use counter.
     b.appels.clear();

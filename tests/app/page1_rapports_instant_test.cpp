@@ -5,6 +5,7 @@
 
 #include "app/actions_enregistrees.h"
 #include "banc_pages.h"
+#include "core/saisie_nombres.h"
 #include "core/textes.h"
 
 using namespace banc;
@@ -89,18 +90,22 @@ TEST(Page1RapportsInstant, PhasesVidentLaZoneDuRapport) {
 }
 
 TEST(Page1RapportsInstant, AnneesLointainesParLaPage3) {
-    // A year a million years away: page 3 warns of the far date, the report
-    // of one instant says once that the date is too far for the planets, and
-    // ends with its footer; the Moon's reports end too, with no message.
+    // A year at the ends of the years the models hold for: page 3 warns of
+    // the far date, and the reports of one instant, the planets' and the
+    // Moon's, end with their footer. A year beyond them is refused at page 3
+    // with the accepted range, and no report is made.
     struct Cas {
         const char* menu;
         const char* an;
         bool planetes;
+        bool refusee;
     };
-    const Cas cas[] = {{"MnuPlanètes", "1000000", true},
-                       {"MnuPlanètes", "-1000000000000", true},
-                       {"MnuLune_Coo_à_Un_instant", "1000000000000", false},
-                       {"MnuPhaseLune", "-3000", false}};
+    const Cas cas[] = {{"MnuPlanètes", "8000", true, false},
+                       {"MnuPlanètes", "-4000", true, false},
+                       {"MnuLune_Coo_à_Un_instant", "8000", false, false},
+                       {"MnuPhaseLune", "-3000", false, false},
+                       {"MnuPlanètes", "1000000", true, true},
+                       {"MnuLune_Coo_à_Un_instant", "-1000000000000", false, true}};
     for (const Cas& c : cas) {
         Banc b;
         EnregistrerActionsCalcul(b.actions);
@@ -109,10 +114,21 @@ TEST(Page1RapportsInstant, AnneesLointainesParLaPage3) {
         p.Menu(c.menu)->trigger();
         Epoque(b.P3());
         b.P3().EcrireTexte("Text1", c.an);
-        b.t.dialogues.Message(MessageAnneeEloignee).Message(Question, Reponse::Oui);
-        if (c.planetes) b.t.dialogues.MessageContenant("Mode de calcul", Reponse::Oui).Message(" Date trop éloignée.");
+        const std::string avant = Texte(p, "RichTextBox1");
+        if (c.refusee) {
+            b.t.dialogues.Message(std::string("« ") + c.an +
+                                  " » est hors des limites : tapez l'année entre -4000 et 8000, par exemple 2026");
+        } else {
+            b.t.dialogues.Message(MessageAnneeEloignee).Message(Question, Reponse::Oui);
+            if (c.planetes) b.t.dialogues.MessageContenant("Mode de calcul", Reponse::Oui);
+        }
         QTest::mouseClick(b.P3().Bouton("Command13"), Qt::LeftButton);
         EXPECT_TRUE(b.t.dialogues.Epuise()) << c.an;
-        EXPECT_TRUE(Finit(Texte(p, "RichTextBox1"), "Umbrafex :12/12/2026" + CrLf)) << c.an;
+        if (c.refusee) {
+            EXPECT_EQ(Texte(p, "RichTextBox1"), avant) << c.an;
+            EXPECT_EQ(b.t.dialogues.Journal().back().titre, TitreSaisieRefusee);
+        } else {
+            EXPECT_TRUE(Finit(Texte(p, "RichTextBox1"), "Umbrafex :12/12/2026" + CrLf)) << c.an;
+        }
     }
 }

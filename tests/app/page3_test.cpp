@@ -9,6 +9,7 @@
 
 #include "app/actions_enregistrees.h"
 #include "app/mes_lieux.h"
+#include "app/parametres.h"
 #include "banc_pages.h"
 #include "core/nombres.h"
 #include "core/sexagesimal.h"
@@ -161,9 +162,18 @@ TEST(Page3, CoordonneesTapeesAvecLettreFausse) {
     EXPECT_NEAR(LireNombre(lv), 260, 2) << "the Sun's longitude in mid-December";
 }
 
-TEST(Page3, SaisiesRefuseesOuLuesCommeZero) {
-    // Blank coordinates and an impossible latitude are refused and nothing is
-    // saved; a date or hour that holds no number reads as 0.
+TEST(Page3, SaisiesRefusees) {
+    // Blank coordinates are refused; a field that holds no number, or a
+    // number out of its range, is refused with its French message naming
+    // the typed text: nothing is committed nor saved and page 1 is not shown.
+    const std::string latitudeHors = " » est hors des limites : tapez la latitude en degrés décimaux entre -90 et 90, "
+                                     "par exemple 48.85";
+    const std::string longitudeHors =
+        " » est hors des limites : tapez la longitude en degrés décimaux, comptée positive vers l'ouest de moins de "
+        "1E+15 en valeur absolue, par exemple -2.35";
+    const std::string anneeHors = " » est hors des limites : tapez l'année entre -4000 et 8000, par exemple 2026";
+    const std::string heureHors = " » est hors des limites : tapez l'heure UT entre 0 et 24, par exemple 10";
+    const std::string tropDeNeuf(4000, '9');
     struct Cas {
         std::string lat, lon, an, heure, message;
         bool enregistre;
@@ -171,38 +181,106 @@ TEST(Page3, SaisiesRefuseesOuLuesCommeZero) {
     const Cas cas[] = {
         {"", "-2°     E", " 2026", " 10", " Remplir les champs de coordonnées géographiques.", false},
         {" 45°     N", "    ", " 2026", " 10", " Remplir les champs de coordonnées géographiques.", false},
-        {" 91°     N", "-2°     E", " 2026", " 10", MessageLatitudeImpossible, false},
-        {"-95", "-2°     E", " 2026", " 10", MessageLatitudeImpossible, false},
-        {" 45°     N", "-2°     E", "", "abc", " Les  latitude, longitude  géographique, date, heure,  saisies. ", true},
-        {"abc", "-2°     E", " 2026", " 10", " Les  latitude, longitude  géographique, date, heure,  saisies. ", true},
+        {" 91°     N", "-2°     E", " 2026", " 10", "« 91°     N" + latitudeHors, false},
+        {"-95", "-2°     E", " 2026", " 10", "« -95" + latitudeHors, false},
+        {" 45°     N", "-2°     E", "", " 10", "«  » n'est pas un nombre : tapez l'année, par exemple 2026", false},
+        {" 45°     N", "-2°     E", " 2026", "abc", "« abc » n'est pas un nombre : tapez l'heure UT, par exemple 10",
+         false},
+        {"abc", "-2°     E", " 2026", " 10",
+         "« abc » n'est pas un nombre : tapez la latitude en degrés décimaux, par exemple 48.85", false},
         // Numbers too large to be a longitude, a year or an hour (before,
         // "-1e400" as the hour made the instant infinite and the reports
-        // showed "NaN"); a large but usable hour is taken.
-        {" 45°     N", "1e400", " 2026", " 10", MessageLongitudeImpossible, false},
-        {" 45°     N", "-1e15", " 2026", " 10", MessageLongitudeImpossible, false},
-        {" 45°     N", "-2°     E", " 2026", "-1e400", MessageEpoqueImpossible, false},
-        {" 45°     N", "-2°     E", std::string(4000, '9'), " 10", MessageEpoqueImpossible, false},
-        {" 45°     N", "-2°     E", " 2026", " 999999", " Les  latitude, longitude  géographique, date, heure,  saisies. ", true},
+        // showed "NaN"; " 999999" hours were taken as they stood).
+        {" 45°     N", "1e400", " 2026", " 10", "« 1e400" + longitudeHors, false},
+        {" 45°     N", "-1e15", " 2026", " 10", "« -1e15" + longitudeHors, false},
+        {" 45°     N", "-2°     E", " 2026", "-1e400", "« -1e400" + heureHors, false},
+        {" 45°     N", "-2°     E", tropDeNeuf, " 10", "« " + tropDeNeuf + anneeHors, false},
+        {" 45°     N", "-2°     E", " 2026", " 999999", "« 999999" + heureHors, false},
+        {" 45°     N", "-2°     E", " 2026", " 23.5", " Les  latitude, longitude  géographique, date, heure,  saisies. ",
+         true},
     };
     for (const Cas& k : cas) {
+        SCOPED_TRACE(k.lat + "|" + k.lon + "|" + k.an.substr(0, 10) + "|" + k.heure);
         Banc b;
         Form3& p = Charger(b);
         const std::string avant = b.Parametres();
+        const double anAvant = b.e.instant.An;
         Ecrire(p, "Text12", k.lat);
         Ecrire(p, "Text13", k.lon);
         Ecrire(p, "Text1", k.an);
         Ecrire(p, "Text4", k.heure);
         b.t.dialogues.Message(k.message);
         Cliquer(p, "Command9");
+        EXPECT_TRUE(b.t.dialogues.Epuise());
         if (k.enregistre) {
-            EXPECT_NE(b.Parametres(), avant) << k.lat;
-            EXPECT_EQ(b.e.instant.An, LireNombre(k.an));
-            EXPECT_EQ(b.e.lieu.Phi, LireNombre(k.lat));
+            EXPECT_NE(b.Parametres(), avant);
+            EXPECT_EQ(b.e.instant.An, 2026);
+            EXPECT_EQ(b.e.lieu.Phi, 45);
             EXPECT_TRUE(b.P1().isVisible()) << "page 1 shown";
         } else {
-            EXPECT_EQ(b.Parametres(), avant) << k.lat << "|" << k.lon;
+            EXPECT_EQ(b.Parametres(), avant);
             EXPECT_DOUBLE_EQ(b.e.lieu.Phi, 48 + 50.0 / 60);
+            EXPECT_EQ(b.e.instant.An, anAvant);
+            EXPECT_EQ(Texte(p, "Text12"), k.lat) << "the field keeps what was typed";
         }
+    }
+}
+
+// Texts typed as the latitude, then the green button and Yes: a text that is
+// not a latitude is refused with its French message, nothing is run and the
+// parameters file is not touched; a number with blanks, a decimal comma or a
+// sign is taken, and saved before the action runs.
+TEST(Page3, LatitudesTapeesPuisSuiteExpress) {
+    const std::string pasUnNombre =
+        " » n'est pas un nombre : tapez la latitude en degrés décimaux, par exemple 48.85";
+    struct Cas {
+        std::string tape;
+        std::string refus;  // empty: accepted
+        double phi;
+    } cas[] = {
+        {"abc", "« abc" + pasUnNombre, 0},
+        {"", " Remplir les champs de coordonnées géographiques.", 0},
+        {" 12,5 ", "", 12.5},
+        {"12.5.3", "« 12.5.3" + pasUnNombre, 0},
+        {"1e400",
+         "« 1e400 » est hors des limites : tapez la latitude en degrés décimaux entre -90 et 90, par exemple 48.85", 0},
+        {"20x6", "« 20x6" + pasUnNombre, 0},
+        {"-", "« -" + pasUnNombre, 0},
+        {"+3", "", 3},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE("« " + c.tape + " »");
+        Banc b;
+        Form3& p = Charger(b);
+        b.Rapport("Rapport_Lune_Instant", "L");
+        b.e.reglages.Selecteur = 3;
+        const std::string avant = b.Parametres();
+        ASSERT_FALSE(avant.empty());
+        Ecrire(p, "Text12", c.tape);
+        Ecrire(p, "Text14", "Agen");
+        if (!c.refus.empty()) {
+            b.t.dialogues.Message(c.refus);
+            Cliquer(p, "Command13");
+            EXPECT_TRUE(b.t.dialogues.Epuise());
+            EXPECT_TRUE(b.appels.empty());
+            EXPECT_EQ(b.Parametres(), avant);
+            EXPECT_DOUBLE_EQ(b.e.lieu.Phi, 48 + 50.0 / 60);
+            EXPECT_EQ(Texte(p, "Text12"), c.tape);
+            continue;
+        }
+        // Typed without its letter N or S: the usual warning, before and after
+        // the question.
+        b.t.dialogues.Message(" Lettre et signe latitude discordants ou lettre absente")
+            .Message(Question, Reponse::Oui)
+            .Message(" Lettre et signe latitude discordants ou lettre absente");
+        Cliquer(p, "Command13");
+        EXPECT_TRUE(b.t.dialogues.Epuise());
+        EXPECT_EQ(b.appels, std::vector<std::string>{"Rapport_Lune_Instant"});
+        const auto lu = LireParametres(b.Parametres());
+        ASSERT_TRUE(lu);
+        EXPECT_EQ(lu->Phi, c.phi);
+        EXPECT_EQ(lu->Lieu, "Agen");
+        EXPECT_EQ(b.e.lieu.Phi, c.phi);
     }
 }
 
@@ -253,11 +331,14 @@ TEST(Page3, FuseauxLegaux) {
     b.t.dialogues.Message("Manque N° fuseau");
     QTest::mouseClick(p.Option("Option6"), Qt::LeftButton);
     EXPECT_TRUE(p.Option("Option5")->isChecked());
-    // A zone beyond 24 (before, "1e400" made the longitude infinite): refused,
-    // back to no zone, the longitude left as it was; 24 zones is a whole turn.
-    for (const char* fuseau : {"1e400", "25", "-99999999999999999999"}) {
+    // A zone beyond 24, or beyond any number (before, "1e400" made the
+    // longitude infinite): refused, back to no zone, the longitude left as it
+    // was; 24 zones is a whole turn.
+    const std::string horsNombre =
+        " » est hors des limites : tapez le numéro du fuseau de moins de 1E+15 en valeur absolue, par exemple 2";
+    for (const std::string fuseau : {"1e400", "25", "-99999999999999999999"}) {
         Ecrire(p, "Text15", fuseau);
-        b.t.dialogues.Message(MessageFuseauImpossible);
+        b.t.dialogues.Message(fuseau == "25" ? MessageFuseauImpossible : "« " + fuseau + horsNombre);
         QTest::mouseClick(p.Option("Option7"), Qt::LeftButton);
         EXPECT_TRUE(p.Option("Option5")->isChecked()) << fuseau;
         EXPECT_EQ(Texte(p, "Text13"), "-2.33717°   E") << fuseau;
@@ -339,7 +420,15 @@ TEST(Page3, DateZodiacale) {
     EnregistrerActionsCalcul(b.actions);
     Form3& p = Charger(b);
     Ecrire(p, "Text1", " 1999");  // typed, not committed: the year stays that of TxtAn
+    // Letters are not a longitude: refused, the date fields left as typed.
     Ecrire(p, "Text7", "abc");
+    b.t.dialogues.Message("« abc » n'est pas un nombre : tapez la longitude écliptique du Soleil en degrés, par "
+                          "exemple 90");
+    QTest::mouseClick(p.Option("Option2"), Qt::LeftButton);
+    EXPECT_TRUE(b.t.dialogues.Epuise());
+    EXPECT_EQ(Texte(p, "Text7"), "abc");
+    EXPECT_EQ(Texte(p, "Text1"), " 1999");
+    Ecrire(p, "Text7", "0");
     QTest::mouseClick(p.Option("Option2"), Qt::LeftButton);
     EXPECT_EQ(Texte(p, "Text7"), "0");
     // The March equinox of 2026 falls on the 20th, in the afternoon (UT).

@@ -12,6 +12,7 @@
 #include "catalogue/types_cadrans.h"
 #include "core/erreurs.h"
 #include "core/nombres.h"
+#include "core/saisie_nombres.h"
 #include "core/textes.h"
 #include "support/plateforme_scriptee.h"
 
@@ -37,6 +38,11 @@ inline Boite OuiNon(std::string prompt, std::string titre, int reponse) {
 }
 inline Boite Info(std::string prompt, std::string titre = "") {
     return Msg(std::move(prompt), std::move(titre), Boutons::Information);
+}
+// A typed text that is not a number the box accepts: the refusal, before
+// the box is asked again with the refused text.
+inline Boite Refusee(std::string prompt) {
+    return Msg(std::move(prompt), TitreSaisieRefusee, Boutons::OK | Boutons::Exclamation);
 }
 inline Boite Saisie(std::string prompt, std::string titre, std::string proposition, std::string texte) {
     return {true, std::move(prompt), std::move(titre), 0, std::move(proposition), 0, std::move(texte)};

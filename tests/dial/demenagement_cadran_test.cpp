@@ -8,6 +8,7 @@
 
 #include "core/erreurs.h"
 #include "core/nombres.h"
+#include "core/saisie_nombres.h"
 #include "saisie_essai.h"
 
 using namespace saisie_essai;
@@ -103,12 +104,14 @@ TEST(DemenagementCadran, CadranHorizontalEmporteAuSud) {
 }
 
 TEST(DemenagementCadran, LatitudesLimites) {
-    // Cancel in the first box: origin at latitude 0.
-    Demenagement zero(45, "", "0", "90");
-    zero.s.d.Message(Avertissement);
-    Demenagement_Cadran(zero.s.e);
-    EXPECT_NE(zero.s.e.rapport.TexteRapport.find(" Latitude \t-0 \r\n "), std::string::npos);
-    EXPECT_EQ(zero.s.e.lieu.Phi, 45);
+    // Cancel in the first box: the saved latitude proposed is the origin's,
+    // never 0.
+    Demenagement annule(45, "", "0", "90");
+    annule.s.d.Message(Avertissement);
+    Demenagement_Cadran(annule.s.e);
+    EXPECT_NE(annule.s.e.rapport.TexteRapport.find(" Latitude \t 47.5 \r\n "), std::string::npos)
+        << annule.s.e.rapport.TexteRapport;
+    EXPECT_EQ(annule.s.e.lieu.Phi, 45);
 
     // A new place on the equator is kept at 1e-8, as the course takes it.
     Demenagement equateur(0, "48.83", "-28", "90");
@@ -116,14 +119,22 @@ TEST(DemenagementCadran, LatitudesLimites) {
     Demenagement_Cadran(equateur.s.e);
     EXPECT_EQ(equateur.s.e.lieu.Phi, 0.00000001);
 
-    // A latitude of origin beyond 90 degrees: nothing computed.
+    // A latitude of origin beyond 90 degrees, or letters: refused at the box,
+    // asked again with the refused text; nothing computed from them.
+    const std::string latitude = "Latitude du cadran avant son déménagement ? ";
     Saisie s(700, 43.3, 5, 5);
-    s.d.Saisie("Latitude du cadran avant son déménagement ? ", "95");
-    try {
-        Demenagement_Cadran(s.e);
-        ADD_FAILURE() << "déménagement non abandonné";
-    } catch (const ActionAbandonnee& a) {
-        EXPECT_EQ(a.Prompt(), " Latitude d'origine au-delà de 90 degrés : déménagement abandonné.");
-    }
+    s.d.Saisie(latitude, "95")
+        .Message("« 95 » est hors des limites : tapez la latitude en degrés décimaux entre -90 et 90, par exemple 48.85")
+        .Saisie(latitude, "abc")
+        .Message("« abc » n'est pas un nombre : tapez la latitude en degrés décimaux, par exemple 48.85")
+        .Saisie(latitude, "44")
+        .Saisie("Déclinaison gnomonique du cadran avant son déménagement ? ", "0")
+        .Saisie("Inclinaison du cadran avant son déménagement ? ", "90")
+        .Message(Avertissement);
+    Demenagement_Cadran(s.e);
+    EXPECT_EQ(s.Boite(1).titre, TitreSaisieRefusee);
+    EXPECT_EQ(s.Boite(2).defaut, "95");
+    EXPECT_EQ(s.Boite(4).defaut, "abc");
+    EXPECT_NE(s.e.rapport.TexteRapport.find(" Latitude \t 44 \r\n "), std::string::npos) << s.e.rapport.TexteRapport;
     EXPECT_EQ(s.e.lieu.Phi, 43.3);
 }

@@ -12,6 +12,7 @@
 #include "catalogue/listes_indications.h"
 #include "catalogue/types_cadrans.h"
 #include "core/nombres.h"
+#include "core/saisie_nombres.h"
 #include "dial/orientation_plan.h"
 #include "dial/saisie_parametres.h"
 #include "saisie_essai.h"
@@ -149,7 +150,7 @@ TEST(Page5, DeclinaisonRepliee) {
         const char* montre;
         double Dg;
     } cas[] = {{"-200", " 160°     O", 160},           {"540", " 180°     O", 180}, {"-180", " 180°     O", 180},
-               {"-28 °     (E)", "-28°     (E)", -28}, {"abc", "-0°     O", 0},     {"", "-0°     O", 0}};
+               {"-28 °     (E)", "-28°     (E)", -28}};
     Banc b;
     for (const Cas& c : cas) {
         Form5& p = b.Remplie(900, "48.83", c.tape, "90");
@@ -160,8 +161,21 @@ TEST(Page5, DeclinaisonRepliee) {
     }
     EXPECT_EQ(b.t.dialogues.Journal().back().titre, " Saisies");
     EXPECT_EQ(b.t.dialogues.Journal().back().boutons, Boutons::OuiNon);
-    // Too large to fold: refused before the question.
+    // Not a number (an empty field neither): refused before the question, the
+    // field and the plane kept.
     const std::string avant = b.Parametres();
+    for (const char* tape : {"abc", ""}) {
+        Form5& p = b.Remplie(900, "48.83", tape, "90");
+        b.t.dialogues.Message(std::string("« ") + tape +
+                              " » n'est pas un nombre : tapez la déclinaison gnomonique en degrés décimaux, par "
+                              "exemple -28");
+        p.Command3_Click();
+        EXPECT_EQ(b.t.dialogues.Journal().back().titre, TitreSaisieRefusee);
+        EXPECT_EQ(p.LireTexte("Text3"), tape);
+        EXPECT_EQ(b.e.plan.Dg, -28) << tape;
+        EXPECT_EQ(b.Parametres(), avant);
+    }
+    // Too large to fold: refused before the question.
     Form5& p = b.Remplie(900, "48.83", "1e12", "90");
     b.t.dialogues.Message(" Déclinaison gnomonique trop grande : corriger le champ de déclinaison.");
     p.Command3_Click();
@@ -170,24 +184,29 @@ TEST(Page5, DeclinaisonRepliee) {
 }
 
 TEST(Page5, AngleTropGrandRefuse) {
-    // An inclination read as the largest double ("1e400") or a declination
-    // too large to be an angle: the commit, the express commit and the
-    // equivalent horizontal dial refuse it with its message and change
-    // nothing. Before, the commit took the inclination, the drawing offset
-    // taken from it overflowed, and the set-up could no longer be saved.
+    // An inclination beyond any number ("1e400") or a declination too large
+    // to be an angle: the commit, the express commit and the equivalent
+    // horizontal dial refuse the typed text and change nothing. Before, the
+    // commit took the inclination, the drawing offset taken from it
+    // overflowed, and the set-up could no longer be saved.
     Banc b;
     Form5& p = b.P5();
     const std::string avant = b.Parametres();
     const double Z = b.e.plan.Z, Dg = b.e.plan.Dg;
+    const std::string inclinaison =
+        "« 1e400 » est hors des limites : tapez l'inclinaison du plan en degrés décimaux de moins de 1E+15 en "
+        "valeur absolue, par exemple 90";
     b.Remplie(900, "48.83", "-28", "1e400");
-    b.t.dialogues.Message(QuestionCommit, Reponse::Oui).Message(MessageInclinaisonTropGrande);
+    b.t.dialogues.Message(QuestionCommit, Reponse::Oui).Message(inclinaison);
     p.Command3_Click();
-    b.t.dialogues.Message(MessageInclinaisonTropGrande);
+    b.t.dialogues.Message(inclinaison);
     p.Command8_Click();
-    b.t.dialogues.Message(MessageInclinaisonTropGrande);
+    b.t.dialogues.Message(inclinaison);
     p.Command10_Click();
     b.Remplie(900, "48.83", "-1e300", "90");
-    b.t.dialogues.Message(MessageDeclinaisonTropGrande);
+    b.t.dialogues.Message(
+        "« -1e300 » est hors des limites : tapez la déclinaison gnomonique en degrés décimaux de moins de 1E+15 en "
+        "valeur absolue, par exemple -28");
     p.Command8_Click();
     EXPECT_TRUE(b.t.dialogues.Epuise());
     EXPECT_EQ(b.Parametres(), avant);
@@ -278,18 +297,71 @@ TEST(Page5, ChampsNonRemplisOuLatitudeImpossible) {
     p.Command3_Click();
     b.t.dialogues.Message(Remplir);
     p.Command8_Click();
-    for (const char* lat : {"95", "-90.5"}) {
+    for (const std::string lat : {"95", "-90.5"}) {
+        const std::string refus =
+            "« " + lat + " » est hors des limites : tapez la latitude en degrés décimaux entre -90 et 90, par exemple 48.85";
         b.Remplie(900, lat, "-28", "90");
-        b.t.dialogues.Message(QuestionCommit, Reponse::Oui)
-            .Message(" Latitude au-delà de 90 degrés : corriger le champ de latitude.");
+        b.t.dialogues.Message(QuestionCommit, Reponse::Oui).Message(refus);
         p.Command3_Click();
-        b.t.dialogues.Message(" Latitude au-delà de 90 degrés : corriger le champ de latitude.");
+        b.t.dialogues.Message(refus);
         p.Command8_Click();
+        EXPECT_EQ(p.LireTexte("Text1"), lat);
     }
     EXPECT_TRUE(b.t.dialogues.Epuise());
     EXPECT_EQ(b.Parametres(), avant);
     EXPECT_EQ(b.e.lieu.Phi, 48 + 50.0 / 60);
     EXPECT_FALSE(b.catalogue->Page6Chargee());
+}
+
+// Texts typed as the latitude, then the commit answered Yes: a text that is
+// not a latitude is refused with its French message, the field keeps it and
+// the parameters file is not touched; a number with blanks, a decimal comma
+// or a sign is taken and saved.
+TEST(Page5, LatitudesTapees) {
+    const std::string pasUnNombre =
+        " » n'est pas un nombre : tapez la latitude en degrés décimaux, par exemple 48.85";
+    struct Cas {
+        std::string tape;
+        std::string refus;  // empty: accepted
+        double phi;
+    } cas[] = {
+        {"abc", "« abc" + pasUnNombre, 0},
+        {"", "« " + pasUnNombre, 0},
+        {" 12,5 ", "", 12.5},
+        {"12.5.3", "« 12.5.3" + pasUnNombre, 0},
+        {"1e400",
+         "« 1e400 » est hors des limites : tapez la latitude en degrés décimaux entre -90 et 90, par exemple 48.85", 0},
+        {"20x6", "« 20x6" + pasUnNombre, 0},
+        {"-", "« -" + pasUnNombre, 0},
+        {"+3", "", 3},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE("« " + c.tape + " »");
+        Banc b;
+        Form5& p = Commit900(b);
+        const std::string avant = b.Parametres();
+        b.Remplie(900, c.tape, "-28", "90", "Ailleurs");
+        b.t.dialogues.Message(QuestionCommit, Reponse::Oui);
+        if (!c.refus.empty()) {
+            b.t.dialogues.Message(c.refus);
+            p.Command3_Click();
+            EXPECT_TRUE(b.t.dialogues.Epuise());
+            EXPECT_EQ(b.t.dialogues.Journal().back().titre, TitreSaisieRefusee);
+            EXPECT_EQ(b.Parametres(), avant);
+            EXPECT_EQ(p.LireTexte("Text1"), c.tape);
+            EXPECT_EQ(b.e.lieu.Phi, 48.83);
+            EXPECT_EQ(b.e.lieu.Lieu, "Paris");
+            continue;
+        }
+        b.t.dialogues.Message(Horizontal).Saisie(BoiteUnite(DemiGrandAxe), "");
+        p.Command3_Click();
+        EXPECT_TRUE(b.t.dialogues.Epuise());
+        const auto lu = b.Lu();
+        ASSERT_TRUE(lu);
+        EXPECT_EQ(lu->Phi, c.phi);
+        EXPECT_EQ(lu->Lieu, "Ailleurs");
+        EXPECT_EQ(b.e.lieu.Phi, c.phi);
+    }
 }
 
 // An entry abandoned on the way (no radius for type 2040) saves nothing and
@@ -458,8 +530,10 @@ TEST(Page5, MenusPolairesEtEquatorial) {
         b.t.dialogues.Message(Remplir);
         p.Menu(m)->trigger();
     }
-    b.Remplie(700, "48.83", "10", " Text4");  // not exactly the initial text: read as 0
-    b.t.dialogues.Message(signe).Message(" ZidIrAdad, cas impossible pour cette inclinaison, vérifier et recommencer.");
+    // Not exactly the initial text: not a number, refused.
+    b.Remplie(700, "48.83", "10", " Text4");
+    b.t.dialogues.Message(signe).Message(
+        "« Text4 » n'est pas un nombre : tapez l'inclinaison du plan en degrés décimaux, par exemple 90");
     p.Menu("MnuPolaireDeclinaison")->trigger();
     EXPECT_TRUE(b.t.dialogues.Epuise());
     SansNonNombre(p);
@@ -532,7 +606,8 @@ TEST(Page5, ConvertisseurCHEEtRemiseAZeroDeLUnite) {
     EXPECT_EQ(b.Parametres(), avant);
     EXPECT_EQ(p.CouleurBouton("Command5"), CouleurEtape::Suivante);
     b.Remplie(900, "91", "0", "90");
-    b.t.dialogues.Message(" Latitude au-delà de 90 degrés : corriger le champ de latitude.");
+    b.t.dialogues.Message(
+        "« 91 » est hors des limites : tapez la latitude en degrés décimaux entre -90 et 90, par exemple 48.85");
     p.Command10_Click();
     EXPECT_EQ(p.LireTexte("Text11"), "-41.17");
 
@@ -575,7 +650,8 @@ TEST(Page5, CadranDemenage) {
 
     // A new latitude beyond 90 degrees: refused before the question.
     b.Remplie(700, "120", "0", "0");
-    b.t.dialogues.Message(" Latitude au-delà de 90 degrés : corriger le champ de latitude.");
+    b.t.dialogues.Message(
+        "« 120 » est hors des limites : tapez la latitude en degrés décimaux entre -90 et 90, par exemple 48.85");
     p.Menu("MnuCadranDemenage")->trigger();
     EXPECT_TRUE(b.t.dialogues.Epuise());
 }

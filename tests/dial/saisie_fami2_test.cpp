@@ -122,9 +122,11 @@ TEST(SaisieFami2, QuartDeCercle) {
          40,
          -1,
          "7"},
-        // Above both limits, "1e400" reading as the largest number.
+        // Above both limits, after "1e400", beyond any number, refused.
         {{haut, simple(Reponse::Non), Saisie(coefficient, titreCoefficient, " 1", "1e400"),
-          Msg("Limite haute :  5.7      (10°)"), Info(angle + "  9° 57' "),
+          Refusee("« 1e400 » est hors des limites : tapez le coefficient de moins de 1E+15 en valeur absolue, "
+                  "par exemple 1"),
+          Saisie(coefficient, titreCoefficient, "1e400", "6"), Msg("Limite haute :  5.7      (10°)"), Info(angle + "  9° 57' "),
           Saisie(position, " Style extrême  placé à  ", " 89", "95"), Msg("Limite haute :  90°")},
          5.7,
          90,
@@ -283,6 +285,9 @@ TEST(SaisieFami2, ColonneRefuseUnStyleQueLeCalculDepasse) {
                     " Rayon du cylindre. ",
                     "PRIS   POUR   UNITE ", " 100 mm", "1e-300"),
              Saisie(style, "Style droit du cadran colonne", "+0 mm", "1e400"),
+             Refusee("« 1e400 » est hors des limites : tapez la longueur du style droit en mm de moins de 1E+15 en "
+                     "valeur absolue, par exemple 10"),
+             Saisie(style, "Style droit du cadran colonne", "1e400", "1e14"),
              Msg(" Valeur trop grande, refusée : le calcul la dépasserait.", "", Boutons::Exclamation),
              Saisie(style, "Style droit du cadran colonne", "+0 mm", "0")},
             [&] { Saisie_Fami2(b.e); });
@@ -315,9 +320,13 @@ TEST(SaisieFami2, VaseConiqueBilleAuCentre) {
         EXPECT_EQ(d.Eau_Possible, -1);
     }
     {
-        // In the south the proposal is 90, itself refused; letters read 0.
+        // In the south the proposal is 90, itself refused; letters are not a
+        // number: refused, and the box asked again with them to mend.
         Banc b(2100, -33.9);
         b.Jouer({plein, question(" 90", " 0", "90°"), Msg("plus de 88°  impossible"), question(" 90", " 0", "abc"),
+                 Refusee("« abc » n'est pas un nombre : tapez le demi-angle au sommet en degrés, par exemple 30"),
+                 Saisie(Centre + " 90°, \r\n   une valeur un peu différente peut être choisi  ( 0 ) ",
+                        " 1/2 angle au sommet ", "abc", "2"),
                  Msg("moins de 3°  impossible "), question(" 90", " 0", "55.5")},
                 [&] { Saisie_Fami2(b.e); });
         EXPECT_EQ(b.e.dimensions.Va1, 55.5);
@@ -338,7 +347,10 @@ TEST(SaisieFami2, VaseConiqueBilleAuBord) {
     Abandon(b, {question}, " 1/2 angle au sommet ");
     Banc c(2110, -10);
     c.e.dessin.SoleilSousPlan = -1;
-    c.Jouer({Saisie(Centre + "30°, \r\n  ", " 1/2 angle au sommet ", "30°", "1e400"), Msg("plus de 88°  impossible"),
+    c.Jouer({Saisie(Centre + "30°, \r\n  ", " 1/2 angle au sommet ", "30°", "1e400"),
+             Refusee("« 1e400 » est hors des limites : tapez le demi-angle au sommet en degrés entre -360 et 360, "
+                     "par exemple 30"),
+             Saisie(Centre + "30°, \r\n  ", " 1/2 angle au sommet ", "1e400", "360"), Msg("plus de 88°  impossible"),
              Saisie(Centre + "30°, \r\n  ", " 1/2 angle au sommet ", "30°", "30°")},
             [&] { Saisie_Fami2(c.e); });
     EXPECT_EQ(c.e.dimensions.Va1, 30);
@@ -366,14 +378,16 @@ Boite Generatrice(const char* r) {
 Boite DemiAngle(const char* proposition, const char* r) {
     return Saisie("Demi-angle au sommet du cône ? ", " Calcul demi-angle au sommet du cône.", proposition, r);
 }
-Boite Style(const char* r) { return Saisie("  Longueur  du style horizontal : ", "STYLE", "35", r); }
+Boite Style(const char* r, const char* proposition = "35") {
+    return Saisie("  Longueur  du style horizontal : ", "STYLE", proposition, r);
+}
 const Boite RayonRefuse = Msg(" Rayon refusé : il doit être supérieur à 0 mm.", "", Boutons::Exclamation);
 const std::string Direct =
     " Donner le demi angle au sommet du cône (angle axe / génératrice  de 1 à 80°, négatif si le "
     "sommet est vers le bas.)";
-Boite RayonDirect(const char* r) {
-    return Saisie(" Donner le rayon du cône au niveau du style droit, horizontal  )", " Rayon de la base haute", " 170",
-                  r);
+Boite RayonDirect(const char* r, const char* proposition = " 170") {
+    return Saisie(" Donner le rayon du cône au niveau du style droit, horizontal  )", " Rayon de la base haute",
+                  proposition, r);
 }
 
 TEST(SaisieFami2, PotDeFleursDemiAngleCalcule) {
@@ -413,7 +427,9 @@ TEST(SaisieFami2, PotDeFleursRefusesEtAbandon) {
             {Orientation, Calculer(Reponse::Oui), Haut("170"), Base("205"), Generatrice("30"), ecart, Haut("100"),
              Base("100"), Generatrice("0"), ecartMinimal, Haut("0.01"), Base("0.01"), Generatrice("1"),
              DemiAngle(" 0", "20"), Style("1e400"),
-             Msg(" Valeur trop grande, refusée : le calcul la dépasserait.", "", Boutons::Exclamation), Style("50")},
+             Refusee("« 1e400 » est hors des limites : tapez la longueur du style en mm de moins de 1E+15 en valeur "
+                     "absolue, par exemple 35"),
+             Style("50", "1e400")},
             [&] { Saisie_Fami2(b.e); });
         EXPECT_DOUBLE_EQ(b.e.dimensions.Va2, 0.01 * 1.0001);
         EXPECT_EQ(b.e.dimensions.Va3, 1);
@@ -443,7 +459,7 @@ TEST(SaisieFami2, PotDeFleursDemiAngleDonne) {
     struct Cas {
         const char* reponse;
         double va4;
-    } cas[] = {{"", 13}, {"0", 0.001}, {"90", 89.99}, {"1e400", 89.99}, {"-20", -20}};
+    } cas[] = {{"", 13}, {"0", 0.001}, {"90", 89.99}, {"360", 89.99}, {"-20", -20}};
     for (const auto& c : cas) {
         Banc b(2130);
         if (c.reponse[0] == '\0') {
@@ -453,7 +469,9 @@ TEST(SaisieFami2, PotDeFleursDemiAngleDonne) {
             continue;
         }
         b.Jouer({Orientation, Calculer(Reponse::Non), Saisie(Direct, "1/2 ANGLE AU SOMMET", "13", c.reponse),
-                 RayonDirect("-5"), RayonRefuse, RayonDirect(""), Style("17")},
+                 RayonDirect("-5"),
+                 Refusee("« -5 » est hors des limites : tapez le rayon en mm d'au moins 0, par exemple 170"),
+                 RayonDirect("0", "-5"), RayonRefuse, RayonDirect(""), Style("17")},
                 [&] { Saisie_Fami2(b.e); });
         const auto& d = b.e.dimensions;
         EXPECT_EQ(d.Va4, c.va4) << c.reponse;
@@ -481,9 +499,9 @@ const std::vector<Boite> Presentation = {
         "R * 0.32 \r\n",
         "Cadran calotte  de sphère, scaphé."),
     Msg(" Si le rayon  de la sphère  est  inconnu, nous mesurons le diamètre du plan sécant et la flèche.")};
-Boite Rayon(const char* r) {
-    return Saisie("S'il est connu, donner le rayon de la sphére  \r\n (ex. 115.7 mm, 282 mm. )  : ", "RAYON", "Inconnu",
-                  r);
+Boite Rayon(const char* r, const char* proposition = "Inconnu") {
+    return Saisie("S'il est connu, donner le rayon de la sphére  \r\n (ex. 115.7 mm, 282 mm. )  : ", "RAYON",
+                  proposition, r);
 }
 Boite Garder(const char* rayon, int r) {
     return OuiNon(std::string("Rayon calculé de la sphère  = ") + rayon + " mm. \r\n Le consecervons-nous ? ",
@@ -532,9 +550,14 @@ TEST(SaisieFami2, CalotteDeRayonInconnuRefuseUnRayonIncalculable) {
              {Rayon("Inconnu"), Saisie(Fleche1, "FLECHE", "562.59", "0.01"), Saisie(Corde, "CORDE", "56.33 mm.", "0"),
               Msg(" Rayon calculé refusé : il doit être supérieur à 0 mm et calculable.", "", Boutons::Exclamation),
               Saisie(Fleche1, "FLECHE", "562.59", "1e-300"), Saisie(Corde, "CORDE", "56.33 mm.", "1e400"),
+              Refusee("« 1e400 » est hors des limites : tapez la longueur de la corde en mm d'au moins 0, par "
+                      "exemple 56.33"),
+              Saisie(Corde, "CORDE", "1e400", "1e14"),
               Msg(" Rayon calculé refusé : il doit être supérieur à 0 mm et calculable.", "", Boutons::Exclamation),
-              Saisie(Fleche1, "FLECHE", "562.59", "1e400"), Saisie(Corde, "CORDE", "56.33 mm.", "10"),
-              Msg("Rayon calculé  8.98846567431158E+307 mm"), Garder(" 8.98846567431158E+307", Reponse::Oui)}),
+              Saisie(Fleche1, "FLECHE", "562.59", "1e400"), Refusee("« 1e400 » est hors des limites : tapez la longueur de la flèche en mm d'au moins 0, "
+                      "par exemple 562.59"),
+              Saisie(Fleche1, "FLECHE", "1e400", "1e14"), Saisie(Corde, "CORDE", "56.33 mm.", "10"),
+              Msg("Rayon calculé  50000000000000 mm"), Garder(" 50000000000000", Reponse::Oui)}),
         [&] { Saisie_Fami2(b.e); });
     EXPECT_EQ(b.e.dimensions.Va1, 2);
     b.VerifierFini();
@@ -561,14 +584,18 @@ TEST(SaisieFami2, CalotteDeRayonConnu) {
          0.322,
          80},
         // An eyelet not below the radius has no solution; the sagitta follows.
-        {{Rayon("0"), refus, Rayon("abc"), refus, Rayon("100.00049"), eyelet("100"),
+        {{Rayon("0"), refus, Rayon("abc"),
+          Refusee("« abc » n'est pas un nombre : tapez le rayon de la sphère en mm, ou Inconnu, par exemple 115.7"),
+          Rayon("100.00049"), eyelet("100"),
           Msg(" Rayon de l'oeilleton refusé : il doit être inférieur au rayon de la sphère ( 100 mm).", "",
               Boutons::Exclamation),
           fleche("250"), Msg(" ZidIrAdad F > D "), diametre(" 0")},
          100,
          2,
          40},
-        {{Rayon("1e400"), Msg(" Valeur trop grande, refusée : le calcul la dépasserait.", "", Boutons::Exclamation),
+        {{Rayon("1e400"),
+          Refusee("« 1e400 » est hors des limites : tapez le rayon de la sphère en mm, ou Inconnu de moins de "
+                  "1E+15 en valeur absolue, par exemple 115.7"),
           Rayon("50"), eyelet(""), fleche("-3"), Msg(" ZidIrAdad  F < 0"), diametre(" 0")},
          50,
          0,

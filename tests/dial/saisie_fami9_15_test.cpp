@@ -136,7 +136,7 @@ TEST(SaisieFami9a15, RegleEgyptienne) {
         double va1, z, dg;
     } cas[] = {{48.83, "", "25", 80, 10, 0},
                {-33.9, "120 mm", "7", 120, 7, 180},
-               {0, "1e400", "", 1.7976931348623157e308, 0, 90}};
+               {0, "1e14", "", 1e14, 0, 90}};
     for (const auto& c : cas) {
         Banc b(1440, c.phi);
         b.e.plan.Z = 45;
@@ -177,14 +177,19 @@ TEST(SaisieFami9a15, CadranAGradins) {
     {
         // At 75 the proposal is capped at 90, as is a larger answer.
         Banc b(1450, 75);
-        b.Jouer({presentation, Saisie(Largeur, " ", " 150 mm", "100"), inclinaison(" 90", "1e400")},
+        b.Jouer({presentation, Saisie(Largeur, " ", " 150 mm", "100"), inclinaison(" 90", "360")},
                 [&] { Saisie_Fami9(b.e); });
         EXPECT_EQ(b.e.plan.Z, 90);
     }
     {
+        // Letters are refused and the box asked again with them; an empty
+        // answer then abandons.
         Banc b(1450);
-        b.Abandon({presentation, Saisie(Largeur, " ", " 150 mm", ""), inclinaison(" 69", "abc"), conseil,
-                   inclinaison(" 69", "")},
+        b.Abandon({presentation, Saisie(Largeur, " ", " 150 mm", ""), inclinaison(" 69", "abc"),
+                   Refusee("« abc » n'est pas un nombre : tapez l'inclinaison du plan en degrés, par exemple 60"),
+                   Saisie(" Nous proposons une inclinaison d'environ  69°, \r\n  Nous pouvons modifier cette valeur "
+                          "par défaut :  ",
+                          "Inclinaison", "abc", "")},
                   "Inclinaison", Saisie_Fami9);
     }
 }
@@ -320,12 +325,10 @@ TEST(SaisieFami9a15, BergerConiqueRefuseUnConeImpossible) {
         Generatrice("50"),
         Refus(" Cône impossible : l'écart entre le diamètre du bas et celui du haut doit être au plus égal à 2 fois la "
               "génératrice ( 50 mm)."),
+        // A diameter beyond any number is refused and asked again.
         Haut("1e400"),
-        Bas("-1e400"),
-        Generatrice("1e400"),
-        Refus(" Cône impossible : l'écart entre le diamètre du bas et celui du haut doit être au plus égal à 2 fois la "
-              "génératrice ( 1.79769313486232E+308 mm)."),
-        Haut("0"),
+        Refusee("« 1e400 » est hors des limites : tapez le diamètre du haut en mm d'au moins 0, par exemple 58"),
+        Saisie(" Diamètre  à ligne de hauteur zéro (Haut ) ", Cone, "1e400", "0"),
         Bas("0"),
         Generatrice("76"),
         Refus(" Cône impossible : les diamètres ne peuvent être nuls tous les deux."),
@@ -423,9 +426,9 @@ TEST(SaisieFami9a15, VolcanEtGraphes) {
          {OuiNon(forme, "Forme lignes temps moyen", Reponse::Oui), Saisie(axeY, "Etalement des dates", " 1", "")},
          1,
          -1},
-        {Saisie_Fami15, 2500, {Saisie(axeDates, "Etalement des dates", "+0.7", "1e400")}, 10, 0},
+        {Saisie_Fami15, 2500, {Saisie(axeDates, "Etalement des dates", "+0.7", "1e14")}, 10, 0},
         {Saisie_Fami15, 2510, {Saisie(axeDates, "Etalement des dates", "+0.7", "")}, 0.7, 0},
-        {Saisie_Fami15, 2510, {Saisie(axeDates, "Etalement des dates", "+0.7", "-1e400")}, 0.1, 0},
+        {Saisie_Fami15, 2510, {Saisie(axeDates, "Etalement des dates", "+0.7", "-1e14")}, 0.1, 0},
     };
     for (const auto& c : cas) {
         Banc b(c.type);
@@ -479,13 +482,16 @@ TEST(SaisieFami9a15, StylesEnTigesSurCylindre) {
         std::vector<Boite> boites;
         double unite, va1;
     } cas[] = {
-        {{Saisie(rayon, "RAYON", " 30 mm", "0"), refus, Saisie(rayon, "RAYON", " 30 mm", "-4"), refus,
-          Saisie(rayon, "RAYON", " 30 mm", "40"), longueur(" 40 mm", "10")},
+        {{Saisie(rayon, "RAYON", " 30 mm", "0"), refus, Saisie(rayon, "RAYON", " 30 mm", "-4"),
+          Refusee("« -4 » est hors des limites : tapez le rayon du cylindre en mm d'au moins 0, par exemple 30"),
+          Saisie(rayon, "RAYON", "-4", "40"), longueur(" 40 mm", "10")},
          40,
          0.25},
         {{Saisie(rayon, "RAYON", " 30 mm", ""), longueur(" 30 mm", "")}, 30, 1},
         {{Saisie(rayon, "RAYON", " 30 mm", "1e-300"), longueur(" 1E-300 mm", "1e400"),
-          Refus(" Valeur trop grande, refusée : le calcul la dépasserait."), longueur(" 1E-300 mm", "3")},
+          Refusee("« 1e400 » est hors des limites : tapez la longueur des styles en mm d'au moins 0, par exemple 30"),
+          longueur("1e400", "1e14"), Refus(" Valeur trop grande, refusée : le calcul la dépasserait."),
+          longueur(" 1E-300 mm", "3")},
          1e-300,
          3e300},
     };

@@ -8,6 +8,7 @@
 
 #include "core/erreurs.h"
 #include "core/nombres.h"
+#include "core/saisie_nombres.h"
 #include "saisie_essai.h"
 
 using namespace saisie_essai;
@@ -45,16 +46,19 @@ TEST(SaisieParametres, BoiteDeLUniteEtEchelle) {
         std::string proposition;
         bool message;
         double unite, echelle;
+        // A typed text that is not a length: refused, the box asked again
+        // with it; then an empty answer keeps the proposal.
+        bool refusee = false;
     } cas[] = {
         {"proposition acceptée", 0, 0, " 30 mm", " 30 mm", false, 30, 100},
         {"unité d'une saisie précédente", 40, 0, " 40 mm", " 40 mm", false, 40, 80},
         {"réponse vide", 40, 0, "", " 40 mm", false, 30, 100},
         {"50", 0, 0, "50", " 30 mm", false, 50, 60},
         {"45: 66.67 arrondi", 0, 0, "45", " 30 mm", false, 45, 70},
-        {"nombre suivi de lettres", 0, 0, "25abc", " 30 mm", false, 25, 120},
-        {"lettres", 0, 0, "abc", " 30 mm", false, 30, 100},
+        {"nombre suivi de lettres", 0, 0, "25abc", " 30 mm", false, 30, 100, true},
+        {"lettres", 0, 0, "abc", " 30 mm", false, 30, 100, true},
         {"600: 5 reste 5", 0, 0, "600", " 30 mm", false, 600, 5},
-        {"négative", 0, 0, "-20", " 30 mm", true, 30, 100},
+        {"négative", 0, 0, "-20", " 30 mm", false, 30, 100, true},
         {"échelle arrondie à 0", 0, 0, "1e9", " 30 mm", true, 30, 100},
         {"unité négative d'avant remise à 0", -5, 0, "", " 30 mm", false, 30, 100},
         {"déjà saisie: pas de boîte", 60, -1, "-", "", false, 60, 50},
@@ -67,6 +71,13 @@ TEST(SaisieParametres, BoiteDeLUniteEtEchelle) {
         s.e.dimensions.Unite_Deja_Saisie = c.dejaSaisie;
         s.e.dimensions.Nombre_Colonnes_Panneau = "3";
         if (c.reponse != "-") s.d.Saisie(QuestionDroites, c.reponse);
+        const std::string refus =
+            c.reponse[0] == '-' ? "« -20 » est hors des limites : tapez la longueur du segment unité en mm (0 pour "
+                                  "l'unité par défaut) d'au moins 0, par exemple 40"
+                                : "« " + c.reponse +
+                                      " » n'est pas un nombre : tapez la longueur du segment unité en mm (0 pour "
+                                      "l'unité par défaut), par exemple 40";
+        if (c.refusee) s.d.Message(refus).Saisie(QuestionDroites, "");
         if (c.message) s.d.Message(impossible);
         Saisie_Parametres_Repartition(s.e);
         const EtatDimensions& d = s.e.dimensions;
@@ -74,7 +85,12 @@ TEST(SaisieParametres, BoiteDeLUniteEtEchelle) {
             EXPECT_EQ(s.Boite(0).titre, "PRIS   POUR   UNITE ");
             EXPECT_EQ(s.Boite(0).defaut, c.proposition);
         }
-        EXPECT_EQ(s.t.dialogues.Journal().size(), (c.reponse != "-" ? 1u : 0u) + (c.message ? 1u : 0u));
+        EXPECT_EQ(s.t.dialogues.Journal().size(),
+                  (c.reponse != "-" ? 1u : 0u) + (c.message ? 1u : 0u) + (c.refusee ? 2u : 0u));
+        if (c.refusee) {
+            EXPECT_EQ(s.Boite(1).titre, TitreSaisieRefusee);
+            EXPECT_EQ(s.Boite(2).defaut, c.reponse);
+        }
         EXPECT_EQ(d.Unite, c.unite);
         EXPECT_DOUBLE_EQ(d.Echelle, c.echelle);
         EXPECT_DOUBLE_EQ(d.Echelle_Brute, 100 * 30 / c.unite);

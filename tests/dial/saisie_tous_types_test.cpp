@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,13 +30,20 @@ public:
     }
     std::string InputBox(const std::string& prompt, const std::string&, const std::string& defaut) override {
         Compter(prompt);
-        if (!premiere_.empty() && dejaVues_.insert(prompt).second) return premiere_;
+        if (!premiere_.empty() && dejaVues_.insert(prompt).second) {
+            propositions_[prompt] = defaut;
+            return premiere_;
+        }
+        // A refused answer proposed again to mend: the user takes the box's
+        // first proposal instead.
+        if (!premiere_.empty() && defaut == premiere_) return propositions_[prompt];
         return defaut;
     }
 
 private:
     std::string premiere_;
     std::set<std::string> dejaVues_;
+    std::map<std::string, std::string> propositions_;
     void Compter(const std::string& prompt) {
         prompts.push_back(prompt);
         if (prompts.size() > 40) throw ActionAbandonnee("trop de boîtes", 0, "");

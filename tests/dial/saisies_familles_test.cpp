@@ -11,6 +11,7 @@
 
 #include "core/erreurs.h"
 #include "core/nombres.h"
+#include "core/saisie_nombres.h"
 #include "saisie_essai.h"
 
 using namespace saisie_essai;
@@ -127,7 +128,7 @@ TEST(SaisieFami1, QuilleEtTypeInconnu) {
              {"Donner le rayon mini approximatif du style courbe (quille )  en mm : ",
               "Rayon du style courbe.",
               " 10",
-              {{"12", 12}, {"", 0}, {"8 mm", 8}}},
+              {{"12", 12}, {"", 10}, {"8 mm", 8}}},
              {"Rayon  du cylindre (Anneau).", 100, 30, 0, 0, 90});
     TypeInconnu(Saisie_Fami1, 700, " Saisie cadran Fami 1, style polaire,  non programmée");
 }
@@ -245,19 +246,27 @@ TEST(SaisieFami3, BifilaireGeneral) {
     EXPECT_EQ(p.e.dimensions.Va3, 45);
 }
 
-// Distances of the upper wire that overflow once in millimetres ("1e400",
-// "-1e400", read as the largest numbers) are refused and asked again, the
-// value in force still proposed; the box of the second wire shows a number.
+// Distances of the upper wire beyond any number ("1e400", "-1e400") are
+// refused and asked again with the refused text to mend; the box of the
+// second wire shows a number.
 TEST(SaisieFami3, BifilairesDistancesDebordantes) {
-    const std::string trop = " Valeur trop grande, refusée : le calcul la dépasserait.";
+    auto trop = [](const std::string& t) {
+        return "« " + t +
+               " » est hors des limites : tapez le rapport des distances des fils de moins de 1E+15 en valeur "
+               "absolue, par exemple 1.5";
+    };
     const std::string q810 = " Pour  la  distance  cadran  fil horizontal et inférieur  = 1, " + CrLfT +
                              " donner la distance du fil vertical, supérieur";
     Saisie s(810, 48.8, 0, 90);
     s.e.plan.Psi = 41.2;
     s.d.Message("La distance du fil vertical, supérieur, proposée, rend le cadran équiangulaire");
-    s.d.Saisie(q810, "1e400").Message(trop).Saisie(q810, "-1e400").Message(trop).Saisie(q810, "1.7");
+    s.d.Saisie(q810, "1e400").Message(trop("1e400")).Saisie(q810, "-1e400").Message(trop("-1e400"));
+    s.d.Saisie(q810, "1.7");
     Saisie_Fami3(s.e);
-    EXPECT_EQ(s.Boite(3).defaut, " 1.518");
+    EXPECT_EQ(s.Boite(1).defaut, " 1.518");
+    EXPECT_EQ(s.Boite(2).titre, TitreSaisieRefusee);
+    EXPECT_EQ(s.Boite(3).defaut, "1e400");
+    EXPECT_EQ(s.Boite(5).defaut, "-1e400");
     EXPECT_EQ(s.e.dimensions.Va1, 1.7);
 
     const std::string q1 = "Le fil 1, inférieur, est placé à 1 unité," + CrLfT +
@@ -268,9 +277,10 @@ TEST(SaisieFami3, BifilairesDistancesDebordantes) {
         "Rotation du fil 2, supérieur, depuis la PGPG,\r\n angle positif en sensHorloge \r\n de -90°à +90°";
     Saisie p(830, 48.83, 10, 45);
     p.e.dimensions.Va1 = 2;
-    p.d.Saisie(q1, "1e400").Message(trop).Saisie(q1, "3").Saisie(q2, "-30").Saisie(q3, "60");
+    p.d.Saisie(q1, "1e400").Message(trop("1e400")).Saisie(q1, "3").Saisie(q2, "-30").Saisie(q3, "60");
     Saisie_Fami3(p.e);
-    EXPECT_EQ(p.Boite(2).defaut, " 2");
+    EXPECT_EQ(p.Boite(0).defaut, " 2");
+    EXPECT_EQ(p.Boite(2).defaut, "1e400");
     EXPECT_EQ(p.e.dimensions.Va1, 3);
 
     // Through the whole entry of type 810: the second wire's box and the
@@ -278,7 +288,7 @@ TEST(SaisieFami3, BifilairesDistancesDebordantes) {
     Saisie t(810, 48.8, 0, 90);
     t.e.dimensions.Unite = 0;
     t.d.Message("La distance du fil vertical, supérieur, proposée, rend le cadran équiangulaire");
-    t.d.Saisie(q810, "1e400").Message(trop).Saisie(q810, "").SaisieContenant("segment pris", "");
+    t.d.Saisie(q810, "1e400").Message(trop("1e400")).Saisie(q810, "").SaisieContenant("segment pris", "");
     t.d.MessageContenant("Autre fil");
     Saisie_Parametres_Repartition(t.e);
     EXPECT_EQ(t.e.dimensions.Va1, 28);
@@ -375,7 +385,7 @@ TEST(SaisieFami7, Chapeaux) {
     // Type 2145: the slope proposed is 10; the proposal accepted gives 10.
     Demander(
         Saisie_Fami7, 2145, 0, 0,
-        {" Complément du demi angle au sommet (pente) ? ", " Pente", " 10° ", {{" 10° ", 10}, {"25", 25}, {"", 0}}},
+        {" Complément du demi angle au sommet (pente) ? ", " Pente", " 10° ", {{" 10° ", 10}, {"25", 25}, {"", 10}}},
         {" Style surmontant le chapeau.", 5, 30, 15, 0, 0});
     TypeInconnu(Saisie_Fami7, 2150, " Cadran dont la saisie n'est pas programmée  2150");
 }
@@ -389,11 +399,19 @@ TEST(SaisieFami7, RayonDuChapeauFiltrant) {
     const std::string refus = " Le rayon du cylindre doit être positif : donner le rayon en millimètres.";
     Saisie s(2040, -33, -28, 70);
     s.d.Message(explication).Saisie(" Rayon du cylindre  ? ", "0").Message(refus);
-    s.d.Saisie(" Rayon du cylindre  ? ", "-4").Message(refus).Saisie(" Rayon du cylindre  ? ", "abc").Message(refus);
+    // A negative radius or letters: the typed text is refused, and the box
+    // asked again with it to mend.
+    s.d.Saisie(" Rayon du cylindre  ? ", "-4")
+        .Message("« -4 » est hors des limites : tapez le rayon du cylindre en mm d'au moins 0, par exemple 30");
+    s.d.Saisie(" Rayon du cylindre  ? ", "abc")
+        .Message("« abc » n'est pas un nombre : tapez le rayon du cylindre en mm, par exemple 30");
     s.d.Saisie(" Rayon du cylindre  ? ", "25 mm");
     Saisie_Fami7(s.e);
     EXPECT_EQ(s.Boite(1).titre, " Rayon");
     EXPECT_EQ(s.Boite(1).defaut, " 30 mm");
+    EXPECT_EQ(s.Boite(4).titre, TitreSaisieRefusee);
+    EXPECT_EQ(s.Boite(5).defaut, "-4");
+    EXPECT_EQ(s.Boite(7).defaut, "abc");
     Verifier(s, {" Style fente dans le rebord du chapeau.", 25, 25, 30, 180, 90});
     EXPECT_EQ(s.e.dimensions.Va1, 25);
 
@@ -409,7 +427,7 @@ TEST(SaisieFami8, QuartDAstroide) {
         double uniteAvant;
         std::string reponse, proposition;
         double unite;
-    } cas[] = {{0, "45", " 30 mm", 45}, {40, "", " 40 mm", 0}, {0, " 30 mm", " 30 mm", 30}};
+    } cas[] = {{0, "45", " 30 mm", 45}, {40, "", " 40 mm", 40}, {0, " 30 mm", " 30 mm", 30}};
     for (const Cas& c : cas) {
         Saisie s(1300, 48.83, -28, 0);
         s.e.dimensions.Unite = c.uniteAvant;

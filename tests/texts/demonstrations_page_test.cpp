@@ -11,6 +11,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -63,8 +64,12 @@ struct Banc : banc::Banc {
 
     // Cmd 10 answered `reponse`; `explication` the demonstration's box
     // (none when nothing runs). The erase of a missing point file says so.
-    void Cmd10(const std::string& reponse, const std::vector<std::string>& explication) {
+    // `refusees`: texts typed first, each refused with its message and the
+    // choice asked again.
+    void Cmd10(const std::string& reponse, const std::vector<std::string>& explication,
+               const std::vector<std::pair<std::string, std::string>>& refusees = {}) {
         if (!fs::exists(Fichier_XY(e))) t.dialogues.Message(" Adresse du fichier xy      " + Fichier_XY(e).string());
+        for (const auto& [tape, message] : refusees) t.dialogues.Saisie(Choix, tape).Message(message);
         t.dialogues.Saisie(Choix, reponse);
         if (!explication.empty()) t.dialogues.Message(banc_demo::Banc::Texte(explication));
         t.dialogues.Message(Fin);
@@ -256,7 +261,7 @@ TEST(Cmd10Demonstrations, ApercuSeulAvantLeDessin) {
 // The chooser: only 1 to 4 run a demonstration; a number that merely starts
 // the answer counts. Nothing else is drawn or saved.
 TEST(Cmd10Demonstrations, ChoixRefuses) {
-    for (const char* reponse : {"2.5", "0", "5", "", "1e400", "-1"}) {
+    for (const char* reponse : {"2.5", "0", "5", "", "-1"}) {
         SCOPED_TRACE(reponse);
         Banc b;
         b.Cmd10(reponse, {});
@@ -264,8 +269,24 @@ TEST(Cmd10Demonstrations, ChoixRefuses) {
         EXPECT_EQ(b.Parametres(), b.parametresUtilisateur);
         EXPECT_EQ(b.e.cadran.Typca, 700);
     }
+    // Beyond any number: refused, asked again; no answer then runs none.
+    {
+        Banc b;
+        b.Cmd10("", {},
+                {{"1e400", "« 1e400 » est hors des limites : tapez le numéro du cadran d'étude de moins de 1E+15 en "
+                           "valeur absolue, par exemple 1"}});
+        EXPECT_EQ(b.FichierXY(), "\r\n");
+        EXPECT_EQ(b.Parametres(), b.parametresUtilisateur);
+        EXPECT_EQ(b.e.cadran.Typca, 700);
+    }
+    // A number followed by letters is not the number: refused, and the choice
+    // asked again with the typed text to mend.
     Banc b;
-    b.Cmd10("3abc", banc_demo::ExplicationAnalemmatique());
+    b.Cmd10("3", banc_demo::ExplicationAnalemmatique(),
+            {{"3abc", "« 3abc » n'est pas un nombre : tapez le numéro du cadran d'étude, par exemple 1"}});
+    const auto& journal = b.t.dialogues.Journal();
+    const auto relance = std::find_if(journal.begin(), journal.end(), [](const auto& j) { return j.defaut == "3abc"; });
+    EXPECT_NE(relance, journal.end());
     EXPECT_EQ(b.e.cadran.Typca, 900);
     ComparerAuFichierDeReference("texts", "demonstration_3.txt", b.FichierXY());
 }

@@ -1,0 +1,38 @@
+#pragma once
+// Numbers typed into the fields and boxes of the place, the epoch, the plane
+// and the dial's parameters. The program writes them with a unit or a marker
+// after the number ("48.85° N", "-28°     (E)", "14 h. UT ", " 30 mm"), and
+// the user may keep those texts: the unit and the marker are set aside, the
+// rest must be a typed number (core/saisie_nombres.h). A refusal quotes the
+// whole text the user sees.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/saisie_nombres.h"
+
+struct Etat;
+
+// The text without the blanks around it and without one trailing unit
+// ("°", "mm", "mm.", "h. UT", "h.UT", "h.", "h", "mn", "s.", "s") and one trailing marker
+// (N, S, O, E, W, "(E)"), as the program writes them after a number.
+std::string PartieNombre(std::string_view texte);
+
+// The number of a field or an answer; empty when it is not one.
+std::optional<double> NombreDuChamp(std::string_view texte);
+
+// Empty when the text is a number that `a` accepts; otherwise the refusal,
+// quoting the text.
+std::string RefusChamp(std::string_view texte, const NombreAttendu& a);
+
+// The value, or empty after showing the refusal (title TitreSaisieRefusee).
+std::optional<double> NombreChampSaisi(Etat& e, std::string_view texte, const NombreAttendu& a);
+
+// A text the program wrote itself (a proposal, a stored text): read as a
+// field, else from its start as the files are read.
+double NombreEcrit(std::string_view texte);
+
+// A length or a ratio: 0 or more (the caller refuses 0 where it must).
+NombreAttendu AttenduPositif(std::string quoi, std::string exemple);
+// Any number that a computation can use.
+NombreAttendu AttenduNombre(std::string quoi, std::string exemple);

@@ -1,0 +1,221 @@
+// Texts that are not numbers, typed into the boxes of the whole program: the
+// parameter entry of every catalogued dial type and every registered
+// computing action, each box that proposes a number answered in turn with
+// each refused text (the other boxes with their proposal). A refused text is
+// said in French, nothing computed from it reaches the set-up saved in the
+// parameters file nor a report, and no box shows the arcsine guard's
+// technical message, which is for programming faults only.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/actions_enregistrees.h"
+#include "app/dispatch.h"
+#include "app/mes_lieux.h"
+#include "app/parametres.h"
+#include "banc_tests_procedures.h"
+#include "core/erreurs.h"
+#include "core/saisie_nombres.h"
+#include "dial/nombres_champs.h"
+#include "dial/saisie_parametres.h"
+#include "graphics/families/banc_style_ponctuel.h"
+
+namespace {
+
+// Not numbers, or numbers no box accepts.
+const std::vector<std::string> kRefuses = {"abc", "12.5.3", "1e400", "20x6", "-", ""};
+
+constexpr int kBorne = 300;
+
+// Every input box answered with the first proposal its question showed,
+// except the `cible`-th box proposing a number, answered with `texte`; every
+// message box with the first of its buttons that goes on (OK, Yes, Retry).
+class DialoguesSonde final : public Dialogues {
+public:
+    int cible = -1;
+    std::string texte;
+    int numeriques = 0;
+    int refus = 0;
+    int boites = 0;
+    bool borneAtteinte = false;
+    std::vector<std::string> gardes;  // boxes showing the arcsine guard
+    std::string cibleVue;             // the question answered with `texte`
+
+    int MsgBox(const std::string& prompt, int boutons, const std::string& titre) override {
+        Compter();
+        Garde(prompt, titre);
+        if (titre == TitreSaisieRefusee) ++refus;
+        switch (boutons & 7) {
+            case 2: return Reponse::Reessayer;
+            case 3:
+            case 4: return Reponse::Oui;
+            case 5: return Reponse::Reessayer;
+            default: return Reponse::OK;
+        }
+    }
+    std::string InputBox(const std::string& prompt, const std::string& titre, const std::string& defaut) override {
+        Compter();
+        const std::string& proposee = propositions_.emplace(prompt + "\n" + titre, defaut).first->second;
+        if (NombreDuChamp(proposee)) {
+            if (numeriques++ == cible) {
+                cibleVue = prompt.substr(0, 100) + " [" + proposee + "]";
+                return texte;
+            }
+        }
+        return proposee;
+    }
+    void Garde(const std::string& prompt, const std::string& titre) {
+        if (prompt.find("Abs (Si)") != std::string::npos || titre.find("Asind") != std::string::npos ||
+            titre.find("Acosd") != std::string::npos)
+            gardes.push_back(titre + " : " + prompt);
+    }
+
+private:
+    std::map<std::string, std::string> propositions_;
+    void Compter() {
+        if (++boites > kBorne) {
+            borneAtteinte = true;
+            throw ActionAbandonnee("trop de boîtes", 0, "");
+        }
+    }
+};
+
+const std::string kLieux = "Chez moi,45.5,-3.25\r\nAilleurs,-12,100\r\n";
+
+// The drawing bench with the parameters file on the entry's road.
+struct BancSaisie : banc_style::Banc {
+    BancSaisie() {
+        EnregistrerGraphismes(e);
+        e.dimensions.liens.Parametres_Lire = Parametres_Lire;
+        e.dimensions.liens.Parametres_Ecrire = Parametres_Ecrire;
+        EcrireTout(Fichier_Mes_Lieux(e), kLieux);
+        Parametres_Ecrire(e);
+    }
+    std::string Parametres() const { return LireTout(Fichier_Parametres(e)); }
+};
+
+// What one run leaves: the parameters file, the report, and the dialogue.
+struct Issue {
+    std::string parametres, rapport;
+    DialoguesSonde d;
+};
+
+Issue UnType(int type, int cible, const std::string& texte, std::string* avant = nullptr) {
+    BancSaisie b;
+    Etat& e = b.e;
+    Issue r;
+    r.d.cible = cible;
+    r.d.texte = texte;
+    // (Type 2090 has no row in the table of indications: the table says so.)
+    e.ui = &r.d;
+    b.Cadran(type, 48.83, 0, 90);
+    if (avant) *avant = b.Parametres();
+    try {
+        Saisie_Parametres_Repartition(e);
+    } catch (const ActionAbandonnee& a) {
+        r.d.Garde(a.Prompt(), a.Titre());
+    }
+    e.ui = &b.t.dialogues;
+    r.parametres = b.Parametres();
+    return r;
+}
+
+Issue UneAction(const TableActions& table, const std::string& nom, int cible, const std::string& texte,
+                std::string* avant = nullptr) {
+    BancSaisie b;
+    Etat& e = b.e;
+    banc_tp::RepertoireCourant rep(b.dossier.Chemin());
+    banc_tp::PreparerCommePage3(e, {1992, 10, 13, 10});
+    e.reglages.DossierFichiers = b.dossier.Donnees().string();
+    e.textes.liens.ZoneRapport = [](const std::string&) {};
+    Parametres_Ecrire(e);
+    if (avant) *avant = b.Parametres();
+    Issue r;
+    r.d.cible = cible;
+    r.d.texte = texte;
+    e.ui = &r.d;
+    try {
+        table.Executer(e, nom);
+    } catch (const ActionAbandonnee& a) {
+        r.d.Garde(a.Prompt(), a.Titre());
+    }
+    e.ui = &b.t.dialogues;
+    r.parametres = b.Parametres();
+    r.rapport = e.rapport.TexteRapport;
+    return r;
+}
+
+std::vector<int> TypesCatalogues() {
+    std::vector<int> r;
+    EtatDeTest t;
+    Typo_Cadran_Noms(t.e);
+    for (int type = CatalogueCadrans::Premier; type <= CatalogueCadrans::Dernier; ++type)
+        if (t.e.cadran.Catalogue_Cadrans.Catalogue(type)) r.push_back(type);
+    return r;
+}
+
+// Runs `lancer` once with every proposal taken, then once for each refused
+// text, the k-th text on the (k mod n)-th box proposing a number (n boxes in
+// the first run), so that the texts spread over the boxes. Each refused run
+// must leave the parameters file as before the run or as the run with the
+// proposals left it, and a report that is neither: nothing typed reached them.
+template <class Lancer>
+void Sonder(const std::string& cas, Lancer lancer, int& boitesSondees) {
+    std::string avant;
+    const Issue base = lancer(-1, "", &avant);
+    ASSERT_FALSE(base.d.borneAtteinte) << cas;
+    for (const auto& g : base.d.gardes) ADD_FAILURE() << cas << " (propositions) : " << g;
+    const int n = base.d.numeriques;
+    if (n == 0) return;
+    boitesSondees += n;
+    for (std::size_t k = 0; k < kRefuses.size(); ++k) {
+        const int cible = static_cast<int>(k) % n;
+        const std::string& texte = kRefuses[k];
+        const Issue r = lancer(cible, texte, nullptr);
+        const std::string ici = cas + ", « " + texte + " » à " + r.d.cibleVue;
+        EXPECT_FALSE(r.d.borneAtteinte) << ici;
+        for (const auto& g : r.d.gardes) ADD_FAILURE() << ici << " : " << g;
+        EXPECT_TRUE(r.parametres == avant || r.parametres == base.parametres) << ici << "\n" << r.parametres;
+        EXPECT_TRUE(r.rapport.empty() || r.rapport == base.rapport) << ici << "\n" << r.rapport.substr(0, 300);
+        // A text that is not a number is said refused (an empty answer keeps
+        // the box's own meaning: the proposal, or an abandon).
+        if (!texte.empty()) {
+            EXPECT_GT(r.d.refus, 0) << ici;
+        }
+    }
+}
+
+}  // namespace
+
+TEST(SaisiesRefusees, SaisieDesParametresDeChaqueType) {
+    const std::vector<int> types = TypesCatalogues();
+    ASSERT_GT(types.size(), 80u);
+    int boites = 0;
+    for (int type : types)
+        Sonder(
+            "type " + std::to_string(type),
+            [type](int cible, const std::string& texte, std::string* avant) {
+                return UnType(type, cible, texte, avant);
+            },
+            boites);
+    // The entry asks numbers of most families: the probe reached them.
+    EXPECT_GT(boites, 50);
+}
+
+TEST(SaisiesRefusees, ActionsEnregistrees) {
+    TableActions table;
+    EnregistrerActionsCalcul(table);
+    const std::vector<std::string> noms = table.Noms();
+    ASSERT_FALSE(noms.empty());
+    int boites = 0;
+    for (const std::string& nom : noms)
+        Sonder(
+            nom,
+            [&](int cible, const std::string& texte, std::string* avant) {
+                return UneAction(table, nom, cible, texte, avant);
+            },
+            boites);
+    EXPECT_GT(boites, 20);
+}
