@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <cmath>
+#include <limits>
 
 #include "app/actions_enregistrees.h"  // ActionListeFichierXY
 #include "app/page1.h"
@@ -403,9 +404,11 @@ void Form8::Command9_Click() {
 
 void Form8::Picture1_MouseMove(int boutons, double x, double y) {
     const ImagePersistante* image = Image("Picture1");
-    // A scale box the redraw would refuse centres at the scale in force.
-    const auto c = CentrageParPointeur(e, boutons, x, y, image->width() * 15.0, image->height() * 15.0,
-                                       EchelleDuTexte(LireTexte("Text1")).value_or(e.dimensions.Echelle));
+    // A scale box the redraw would refuse pends no offsets (no number
+    // computes them); the position is shown all the same.
+    const auto c =
+        CentrageParPointeur(e, boutons, x, y, image->width() * 15.0, image->height() * 15.0,
+                            EchelleDuTexte(LireTexte("Text1")).value_or(std::numeric_limits<double>::quiet_NaN()));
     if (!c) return;
     e.plateforme.systeme->Bip();
     Image("Picture1")->PointeurCroix();

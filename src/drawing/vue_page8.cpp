@@ -34,7 +34,7 @@ namespace {
 std::string NombreDeLEchelle(const std::string& texte) {
     std::string t = texte;
     while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.pop_back();
-    for (const std::string unite : {"pour cent (%)", "%"}) {
+    for (const std::string unite : {"pour cent (%)", "pour cent", "%"}) {
         if (t.size() >= unite.size() && t.compare(t.size() - unite.size(), unite.size(), unite) == 0) {
             t.erase(t.size() - unite.size());
             break;

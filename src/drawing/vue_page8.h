@@ -30,7 +30,7 @@ std::string TexteEchelleRemiseAZero(double Echelle);
 std::string TexteDecalagesPrevus(double x, double y);
 
 // What the scale box takes: a number of per cent above 0, alone or followed
-// by "%" or by "pour cent (%)" as the page writes it there.
+// by "%", "pour cent" or "pour cent (%)" as the page writes it there.
 NombreAttendu AttenduEchelle();
 // Empty when the box's text is such a scale; otherwise the French refusal.
 std::string RefusEchelle(const std::string& texte);

@@ -163,13 +163,18 @@ std::string InputBoxChronometree(Etat& e, const std::string& prompt, const std::
     return Chronometrer(e, [&] { return e.ui->InputBox(prompt, titre, defaut); });
 }
 
-std::string SansUnite(const std::string& texte, std::string_view unite) {
-    if (unite.empty()) return texte;
+std::string SansUnite(const std::string& texte, std::string_view unites) {
     std::size_t fin = texte.find_last_not_of(" \t");
     if (fin == std::string::npos) return texte;
     ++fin;
-    if (fin < unite.size() || texte.compare(fin - unite.size(), unite.size(), unite) != 0) return texte;
-    return texte.substr(0, fin - unite.size());
+    while (!unites.empty()) {
+        const std::size_t barre = unites.find('|');
+        const std::string_view unite = unites.substr(0, barre);
+        unites = barre == std::string_view::npos ? std::string_view{} : unites.substr(barre + 1);
+        if (unite.empty() || fin < unite.size()) continue;
+        if (texte.compare(fin - unite.size(), unite.size(), unite) == 0) return texte.substr(0, fin - unite.size());
+    }
+    return texte;
 }
 
 std::string ReponseNombre::TexteRelu() const {

@@ -152,6 +152,7 @@ ReponseNombre DemanderNombreChronometre(Etat& e, const std::string& prompt, cons
                                         const std::string& defaut, const NombreAttendu& a,
                                         std::initializer_list<std::string_view> mots = {},
                                         std::string_view unite = {});
-// The text of a number followed by `unite` (blanks around allowed), without
-// the unit; the text itself when it does not end with the unit.
-std::string SansUnite(const std::string& texte, std::string_view unite);
+// The text of a number followed by its unit (blanks around allowed), without
+// the unit; the text itself when it does not end with one. `unites` may name
+// several, separated by '|', the longer first ("colonnes|colonne").
+std::string SansUnite(const std::string& texte, std::string_view unites);

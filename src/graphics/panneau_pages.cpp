@@ -77,7 +77,8 @@ void Panneau_Pages(Etat& e) {
     e.ui->MsgBox(TexteInformation(*papier, m), Boutons::OK | Boutons::Information, TitreInformationPanneau);
     // An empty answer is kept empty: the next run proposes the default again.
     const ReponseNombre lue =
-        DemanderNombreGraphisme(e, QuestionColonnes(), TitreColonnes, colonnes, {"le nombre de colonnes", "3"});
+        DemanderNombreGraphisme(e, QuestionColonnes(), TitreColonnes, colonnes, {"le nombre de colonnes", "3"}, {},
+                                "colonnes|colonne");
     colonnes = lue.TexteRelu();
     double n = ArrondiPair(lue.Ou(0));
     CompterChronoDialogues(e);

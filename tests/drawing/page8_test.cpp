@@ -255,12 +255,15 @@ TEST(Page8, CentrageParGlissement) {
     EXPECT_NE(p.LireTexte("Text2").find(" x = "), std::string::npos);
     EXPECT_EQ(p.Decalage_X_Prevu, 3);
     EXPECT_EQ(p.Decalage_Y_Prevu, 4);
-    // Nor does a scale typed too large for the offsets to hold.
+    // Nor does a scale typed too large for the offsets to hold, nor a scale
+    // box the redraw refuses.
     b.e.dimensions.Echelle = 60;
-    p.EcrireTexte("Text1", "1e300");
-    b.Glisser(Qt::LeftButton, 10, 10);
-    EXPECT_EQ(p.Decalage_X_Prevu, 3);
-    EXPECT_EQ(p.Decalage_Y_Prevu, 4);
+    for (const char* texte : {"1e300", "abc", "-60", "20x6", ""}) {
+        p.EcrireTexte("Text1", texte);
+        b.Glisser(Qt::LeftButton, 10, 10);
+        EXPECT_EQ(p.Decalage_X_Prevu, 3) << texte;
+        EXPECT_EQ(p.Decalage_Y_Prevu, 4) << texte;
+    }
 }
 
 TEST(Page8, Rotation) {

@@ -95,7 +95,7 @@ TEST(Panneau, BordsDesFeuillesParNombreDeColonnes) {
         std::string colonnes;
         int n;
     };
-    for (const Cas& c : {Cas{"3", 3}, Cas{"2", 2}, Cas{" 1 ", 1}, Cas{"2.5", 2}, Cas{"3.5", 4}}) {
+    for (const Cas& c : {Cas{"3", 3}, Cas{"2", 2}, Cas{" 1 colonne", 1}, Cas{"2colonnes", 2}, Cas{"2.5", 2}, Cas{"3.5", 4}}) {
         BancPanneau b;
         b.Repondre("18", c.colonnes, InformationA4Marge18);
         b.Lancer(4810);

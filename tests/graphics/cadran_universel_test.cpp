@@ -30,7 +30,8 @@ struct BancUniversel : Banc {
     // The three questions answered (and the message for a zero coefficient).
     void Questions(const std::string& forme, const std::string& coef, int oui) {
         Repondre(ExtraitForme, forme);
-        if (LireNombre(Repondre("Coeficient de taille", coef)) == 0) t.dialogues.Message(MessageCoefficientNul);
+        if (LireNombreTape(Repondre("Coeficient de taille", coef)).value_or(0) == 0)
+            t.dialogues.Message(MessageCoefficientNul);
         t.dialogues.MessageContenant("Voulons-nous conserver", oui);
         t.dialogues.MessageContenant("Option 9 ou 10");
     }
@@ -244,6 +245,8 @@ TEST(CadranUniversel, UneSeuleLatitudeOuToutes) {
 
         // The styles take the same answers; their tens are in colour 6.
         b.t.dialogues.SaisieContenant(ExtraitStyle, c.reponse);
+        if (c.reponse == "abc" || c.reponse == "toutes")
+            b.t.dialogues.MessageContenant("« " + c.reponse + " » n'est pas un nombre").SaisieContenant(ExtraitStyle, "");
         b.Dessiner(4340);
         const auto styles = Commencant(b.Points(), " Style polaire Phi : ");
         std::size_t n = 0;

@@ -316,6 +316,11 @@ TEST(ContratGenerateur, BoiteDeNombre) {
         EXPECT_TRUE(DemanderNombreGraphisme(t.e, "Marge ?", "", " 18 mm ", rayon, {}, "mm").Vide());
         EXPECT_TRUE(t.dialogues.Epuise());
     }
+    // Several units, the longer first.
+    EXPECT_EQ(SansUnite("2 colonnes ", "colonnes|colonne"), "2 ");
+    EXPECT_EQ(SansUnite(" 1 colonne", "colonnes|colonne"), " 1 ");
+    EXPECT_EQ(SansUnite("1 col", "colonnes|colonne"), "1 col");
+    EXPECT_EQ(SansUnite("mm", "mm"), "");
     // The text kept for later readings gives the same number again.
     EXPECT_EQ((ReponseNombre{" 12,5 ", 12.5}).TexteRelu(), " 12.5");
     EXPECT_EQ((ReponseNombre{"+3", 3}).TexteRelu(), "+3");

@@ -340,7 +340,7 @@ void Graphismes_Fami11(Etat& e) {
     const int type = e.cadran.Typca;
     if ((type == 1600 || type == 1610) && g.GrosseurAraignee == 0) {
         const double t = DemanderNombreChronometre(e, QuestionGrosseurAraignee, TitreGrosseurAraignee, "1",
-                                                   {"la grosseur de l'araignée, 1, 2 ou 3", "2"})
+                                                   {"la grosseur de l'araignée (1, 2 ou 3)", "2"})
                              .Ou(0);
         double taille = t + 2;
         if (!(taille >= 1)) taille = 1;

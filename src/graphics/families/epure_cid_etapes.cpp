@@ -123,9 +123,12 @@ private:
             st = Plein;
             return true;
         });
+        // A plane almost polar makes a proposal beyond any length: the box
+        // then proposes nothing rather than a number it would refuse.
         const double defaut = Int(2 * d / std::fabs(sPsi));
-        const double D = Question("Diamètre, en millimètres, du disque oeilleton ? ", " Contour.",
-                                  TexteNombre(defaut) + " mm", {"le diamètre en millimètres", "30"});
+        const std::string propose = NombreSaisiUtilisable(defaut) ? TexteNombre(defaut) + " mm" : "";
+        const double D = Question("Diamètre, en millimètres, du disque oeilleton ? ", " Contour.", propose,
+                                  {"le diamètre en millimètres", "30"});
         st = Haut;
         BouclePour(0.0, 360.0, 1.0, [&](double& a) {
             Rec(cosD(a) * D / 2, sinD(a) * D / 2, 0, st, 2, com);
@@ -481,7 +484,7 @@ private:
     double Heure(const std::string& titre) {
         const std::string defaut = TexteNombre(ArrondiPair(e.plan.Sigma / 30 + 12));
         e.instant.He = Question(" Heure vraie décimalisée, intervalle 0/24, 12 à midi ? ", titre, defaut,
-                                {"l'heure vraie en heures décimales", "12", 0, 24});
+                                {"l'heure vraie en heures décimales", "12"});
         return e.instant.He;
     }
     static bool Entiere(double h) { return std::isfinite(h) && h == std::floor(h); }

@@ -175,7 +175,7 @@ void Lignes_Temps_Sideral(Etat& e) {
     if (semestre == 0) semestre = 2;
     semestre = semestre == 2 ? 1 : 2;
     semestre = DemanderNombreChronometre(e, "Donner le N° du semestre", " Séparation des semestres ",
-                                         TexteNombre(semestre), {"le numéro du semestre, 1 ou 2", "1"})
+                                         TexteNombre(semestre), {"le numéro du semestre (1 ou 2)", "1"})
                    .Ou(0);
     PlageHeures heures = DemanderHeures(
         e, " Ligne pour une seule heure ou plusieurs ? \r\n Pour une seule la choisir :  ", "CHOIX DE L'HEURE", 0, 23);

@@ -45,11 +45,15 @@ TEST(Araignee, TailleDuCorpsDemandeeUneFoisParPassage) {
         const char* reponse;
         double taille;
     };
-    // num(answer) + 2, held within 1..7: empty and letters give 2.
+    // num(answer) + 2, held within 1..7: empty gives 2; letters are refused
+    // and the box, asked again, cancelled.
     for (const Cas& c : {Cas{"3", 5}, Cas{"9", 7}, Cas{"", 2}, Cas{"abc", 2}, Cas{"0", 2}, Cas{"-5", 1},
-                         Cas{"1e400", 7}}) {
+                         Cas{"1e400", 2}, Cas{"1e14", 7}, Cas{" 1,0 ", 3}, Cas{"+1", 3}, Cas{"20x6", 2}}) {
         Banc b(1600);
-        b.d.Saisie(QuestionGrosseurAraignee, c.reponse).Saisie(QuestionLignesAzimut, "0");
+        b.d.Saisie(QuestionGrosseurAraignee, c.reponse);
+        if (!std::string(c.reponse).empty() && !RefusSaisie(c.reponse, NombreAttendu{}).empty())
+            b.d.MessageContenant(std::string("« ") + c.reponse + " »").Saisie(QuestionGrosseurAraignee, "");
+        b.d.Saisie(QuestionLignesAzimut, "0");
         b.Dessiner(3710);
         EXPECT_EQ(b.e.graphismes.GrosseurAraignee, c.taille) << c.reponse;
         // A second graphism asks nothing more.

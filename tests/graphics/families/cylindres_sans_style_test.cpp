@@ -245,7 +245,13 @@ TEST(SansStyle, LatitudesExtremes) {
         a.d.Saisie(QuestionLignesAzimut, "1e9");
         EXPECT_TRUE(ToutFini(a.Dessiner(3710)));
         Banc h(2080, phi);
-        h.d.Saisie(QuestionAlmucantars, "toutes");
+        // Small letters are no "Toutes": refused, then one altitude.
+        h.d.Saisie(QuestionAlmucantars, "toutes")
+            .MessageContenant("« toutes » n'est pas un nombre")
+            .Saisie(QuestionAlmucantars, "95")
+            .MessageContenant("« 95 » est hors des limites")
+            .Saisie(QuestionAlmucantars, "20");
         EXPECT_TRUE(ToutFini(h.Dessiner(3600)));
+        EXPECT_TRUE(h.d.Epuise());
     }
 }
