@@ -11,6 +11,7 @@
 #include "drawing/ecritures_etiquettes.h"
 #include "drawing/impression_dessin.h"
 #include "graphics/accessoires.h"
+#include "graphics/contrat_generateur.h"
 #include "graphics/point_xy.h"
 #include "platform/palette.h"
 #include "platform/surface.h"
@@ -28,10 +29,18 @@ bool Entier16(double v) { return v >= -32768 && v <= 32767; }
 
 // An answer read as the number at its start, taken to the nearest integer
 // (halves to even); none beyond 16 bits.
-std::optional<int> Reponse16(const std::string& reponse) {
-    const double v = ArrondiPair(LireNombre(reponse));
+std::optional<int> Reponse16(double lu) {
+    const double v = ArrondiPair(lu);
     if (!Entier16(v)) return std::nullopt;
     return static_cast<int>(v);
+}
+std::optional<int> Reponse16(const std::string& reponse) { return Reponse16(LireNombre(reponse)); }
+
+// A typed answer, asked again while it is not a number (the margin may keep
+// its " mm"); empty or Cancel give 0.
+std::optional<int> Demande16(Etat& e, const std::string& prompt, const std::string& titre, const std::string& defaut,
+                             const NombreAttendu& a, std::string_view unite = {}) {
+    return Reponse16(DemanderNombreGraphisme(e, prompt, titre, defaut, a, {}, unite).Ou(0));
 }
 
 bool MargeValide(int m, int W, int H) { return m >= 0 && 2 * m < W && 2 * m < H; }
@@ -105,7 +114,8 @@ bool Impression_Page_Panneau(Etat& e, const std::function<void()>& dessinerPanne
 
     // The margin, asked once in the run (again after a Cancel or a 0).
     if (e.dessin.Marge_Demandee == 0) {
-        const std::optional<int> m = Reponse16(e.ui->InputBox(QuestionMarge, TitreMarge, DefautMarge));
+        const std::optional<int> m =
+            Demande16(e, QuestionMarge, TitreMarge, DefautMarge, {"la marge en millimètres", "18"}, "mm");
         if (!m) return refuser(MessageMargeFeuilleRefusee, TitreMarge);
         f.Marge_Feuille = static_cast<std::int16_t>(*m);
         e.dessin.Marge_Demandee = f.Marge_Feuille;
@@ -144,10 +154,12 @@ bool Impression_Page_Panneau(Etat& e, const std::function<void()>& dessinerPanne
     const auto premiere = static_cast<std::int16_t>(ArrondiPair((N + 1) / 2.0));
     if (f.Colonne_Feuille == 0) f.Colonne_Feuille = premiere;
     if (f.Ligne_Feuille == 0) f.Ligne_Feuille = premiere;
-    const std::optional<int> c = Reponse16(e.ui->InputBox(QuestionColonne, TitreColonne, TexteNombre(f.Colonne_Feuille)));
+    const std::optional<int> c = Demande16(e, QuestionColonne, TitreColonne, TexteNombre(f.Colonne_Feuille),
+                                           {"le numéro de la colonne", "2"});
     if (!c) return refuser(MessageColonneHorsLimites, TitreColonne);
     f.Colonne_Feuille = static_cast<std::int16_t>(*c);
-    const std::optional<int> r = Reponse16(e.ui->InputBox(QuestionLigne, TitreLigne, TexteNombre(f.Ligne_Feuille)));
+    const std::optional<int> r =
+        Demande16(e, QuestionLigne, TitreLigne, TexteNombre(f.Ligne_Feuille), {"le numéro de la ligne", "2"});
     if (!r) return refuser(MessageLigneHorsLimites, TitreLigne);
     f.Ligne_Feuille = static_cast<std::int16_t>(*r);
 

@@ -5,7 +5,13 @@
 // functions in when it is built; tests plug in their own. Until then the
 // fields read empty (0 as numbers) and the rest does nothing.
 #include <functional>
+#include <optional>
+#include <utility>
 #include <string>
+
+#include "core/erreurs.h"
+#include "core/saisie_nombres.h"
+#include "platform/dialogues.h"
 
 struct ChampsInstantPage7 {
     std::string Heure;  // Text18, hour UT
@@ -33,3 +39,43 @@ struct LienPage7 {
         if (Sablier) Sablier(sablier);
     }
 };
+
+// What page 7's instant fields take. The day 0 and the months 0 and 13 are
+// let through to the calendar as typed (some dials draw from them); beyond,
+// and for a year outside the years the models hold for, the field is refused.
+inline NombreAttendu AttenduHeurePage7() { return {"l'heure UT en heures décimales", "12.5", 0, 24, false}; }
+inline NombreAttendu AttenduJourPage7() { return {"le jour du mois", "21", 0, 31, true}; }
+inline NombreAttendu AttenduMoisPage7() { return {"le numéro du mois", "6", 0, 13, true}; }
+inline NombreAttendu AttenduAnneePage7() { return AttenduAnnee(); }
+
+// The instant of page 7's fields as numbers.
+struct InstantPage7 {
+    double He = 0, Jo = 0, Mo = 0, An = 0;
+};
+
+// One field: an empty field (blanks only) reads 0, as the page has always
+// read it; otherwise empty when the text is refused, `refus` then holding
+// the French message.
+inline std::optional<double> ChampPage7(const std::string& texte, const NombreAttendu& a, std::string& refus) {
+    if (texte.find_first_not_of(" \t") == std::string::npos) return 0.0;
+    refus = RefusSaisie(texte, a);
+    if (!refus.empty()) return std::nullopt;
+    return LireNombreTape(texte);
+}
+
+// The four fields; a refused one abandons the action with its message, so
+// that nothing is drawn from it.
+inline InstantPage7 LireInstantPage7(const ChampsInstantPage7& c) {
+    InstantPage7 i;
+    const std::pair<const std::string*, NombreAttendu> champs[] = {
+        {&c.Heure, AttenduHeurePage7()}, {&c.Jour, AttenduJourPage7()},
+        {&c.Mois, AttenduMoisPage7()},   {&c.Annee, AttenduAnneePage7()}};
+    double* valeurs[] = {&i.He, &i.Jo, &i.Mo, &i.An};
+    for (int k = 0; k < 4; ++k) {
+        std::string refus;
+        const std::optional<double> v = ChampPage7(*champs[k].first, champs[k].second, refus);
+        if (!v) throw ActionAbandonnee(refus, Boutons::OK | Boutons::Exclamation, TitreSaisieRefusee);
+        *valeurs[k] = *v;
+    }
+    return i;
+}

@@ -272,6 +272,35 @@ void Form7::Remplir() {
     EcrireTexte("Text22", "");
 }
 
+void Form7::RefuserChamp(const char* champ, const std::string& precedent, const std::string& refus) {
+    e.ui->MsgBox(refus, Boutons::OK | Boutons::Exclamation, TitreSaisieRefusee);
+    EcrireTexte(champ, precedent);
+}
+
+std::optional<InstantPage7> Form7::InstantDesChamps() {
+    const EtatReglages& r = e.reglages;
+    const struct {
+        const char* champ;
+        NombreAttendu attendu;
+        const std::string& precedent;
+    } champs[] = {{"Text18", AttenduHeurePage7(), r.TxtHeureDecimale},
+                  {"Text19", AttenduJourPage7(), r.TxtJour},
+                  {"Text20", AttenduMoisPage7(), r.TxtMois},
+                  {"Text21", AttenduAnneePage7(), r.TxtAn}};
+    InstantPage7 i;
+    double* valeurs[] = {&i.He, &i.Jo, &i.Mo, &i.An};
+    for (int k = 0; k < 4; ++k) {
+        std::string refus;
+        const std::optional<double> v = ChampPage7(LireTexte(champs[k].champ), champs[k].attendu, refus);
+        if (!v) {
+            RefuserChamp(champs[k].champ, champs[k].precedent, refus);
+            return std::nullopt;
+        }
+        *valeurs[k] = *v;
+    }
+    return i;
+}
+
 void Form7::Command2_Click() {
     Traiter([&] { Remplir(); });
 }
@@ -287,14 +316,18 @@ void Form7::Command3_Click() {
             Remplir();
             DeuxBips();
         }
+        // A field that is not a number it takes is refused: it gets back the
+        // instant last used, and nothing is computed or kept.
+        EtatReglages& r = e.reglages;
+        const std::optional<InstantPage7> lu = InstantDesChamps();
+        if (!lu) return;
         EcrireTexte("Text22", CalculsEnCours);
         EtatInstant& i = e.instant;
-        i.He = LireNombre(LireTexte("Text18"));
-        i.Jo = LireNombre(LireTexte("Text19"));
-        i.Mo = LireNombre(LireTexte("Text20"));
-        i.An = LireNombre(LireTexte("Text21"));
+        i.He = lu->He;
+        i.Jo = lu->Jo;
+        i.Mo = lu->Mo;
+        i.An = lu->An;
         // Page 3 and the next fills show the instant just used.
-        EtatReglages& r = e.reglages;
         r.TxtHeureDecimale = ArrondiTexte(i.He, 3);
         r.TxtJour = TexteNombre(i.Jo);
         r.TxtMois = TexteNombre(i.Mo);
@@ -349,7 +382,13 @@ void Form7::Command5_Click() {
 
 void Form7::Command6_Click() {
     Traiter([&] {
-        e.instant.An = LireNombre(LireTexte("Text21"));
+        std::string refus;
+        const std::optional<double> an = ChampPage7(LireTexte("Text21"), AttenduAnneePage7(), refus);
+        if (!an) {
+            RefuserChamp("Text21", e.reglages.TxtAn, refus);
+            return;
+        }
+        e.instant.An = *an;
         pages_.Executer(ActionPage::Page6);
     });
 }

@@ -11,6 +11,7 @@
 // first use and registers what other pages and the generators reach.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/dispatch.h"
@@ -112,6 +113,10 @@ private:
     void Remplir();
     void RemplirIndication();
     void DeuxBips();
+    // The four instant fields as numbers; empty after a refusal, shown, the
+    // refused field given back the instant last used.
+    std::optional<InstantPage7> InstantDesChamps();
+    void RefuserChamp(const char* champ, const std::string& precedent, const std::string& refus);
 
     PageComposition& pages_;
 };

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <cmath>
+#include <limits>
 
 #include "app/actions_enregistrees.h"  // ActionListeFichierXY
 #include "app/page1.h"
@@ -27,6 +28,7 @@
 #include "drawing/impression_panneau.h"
 #include "drawing/sorties_page8.h"
 #include "drawing/vue_page8.h"
+#include "graphics/contrat_generateur.h"
 #include "platform/qt/plateforme_qt.h"
 #include "platform/surface.h"
 
@@ -279,11 +281,13 @@ void Form8::Chargement() {
 }
 
 bool Form8::PrendreEchelle() {
-    if (const auto s = EchelleDuTexte(LireTexte("Text1"))) {
+    const std::string texte = LireTexte("Text1");
+    if (const auto s = EchelleDuTexte(texte)) {
         e.dimensions.Echelle = *s;
         return true;
     }
-    e.ui->MsgBox(MessageEchelleIllisible, Boutons::OK | Boutons::Exclamation, "");
+    // Refused: the previous scale goes back in the box and stays in force.
+    e.ui->MsgBox(RefusEchelle(texte), Boutons::OK | Boutons::Exclamation, TitreSaisieRefusee);
     const double avant = e.dimensions.Echelle;
     if (avant == 0 || !std::isfinite(avant)) return false;
     EcrireTexte("Text1", TexteEchelleRemiseAZero(avant));
@@ -400,8 +404,11 @@ void Form8::Command9_Click() {
 
 void Form8::Picture1_MouseMove(int boutons, double x, double y) {
     const ImagePersistante* image = Image("Picture1");
-    const auto c = CentrageParPointeur(e, boutons, x, y, image->width() * 15.0, image->height() * 15.0,
-                                       LireNombre(LireTexte("Text1")));
+    // A scale box the redraw would refuse pends no offsets (no number
+    // computes them); the position is shown all the same.
+    const auto c =
+        CentrageParPointeur(e, boutons, x, y, image->width() * 15.0, image->height() * 15.0,
+                            EchelleDuTexte(LireTexte("Text1")).value_or(std::numeric_limits<double>::quiet_NaN()));
     if (!c) return;
     e.plateforme.systeme->Bip();
     Image("Picture1")->PointeurCroix();
@@ -426,11 +433,14 @@ void Form8::MnuRota_Click() {
         e.dimensions.Decalage_X = Simple(Decalage_X_Prevu);
         e.dimensions.Decalage_Y = Simple(Decalage_Y_Prevu);
         if (!PrendreEchelle()) return;
-        const std::string reponse =
-            e.ui->InputBox(" Sprim = " + ArrondiTexte(e.plan.Sprim, 1) + CrLf +
-                               "Rotation de la PGPD, sens anti horloge en degrés : ",
-                           " ", "0");
-        e.noyau.AngleRotation = e.dessin.AngleRotationSaisi = LireNombre(reponse);
+        // Asked until it is an angle; Cancel or an empty answer is 0.
+        const double angle =
+            DemanderNombreGraphisme(e,
+                                    " Sprim = " + ArrondiTexte(e.plan.Sprim, 1) + CrLf +
+                                        "Rotation de la PGPD, sens anti horloge en degrés : ",
+                                    " ", "0", AttenduAngle("l'angle de rotation en degrés", "30"))
+                .Ou(0);
+        e.noyau.AngleRotation = e.dessin.AngleRotationSaisi = angle;
         e.dessin.Rotation_Active = -1;
         Surface& s = Dessin();
         s.Effacer();

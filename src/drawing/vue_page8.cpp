@@ -26,11 +26,37 @@ std::string TexteDecalagesPrevus(double x, double y) {
     return " x = " + ArrondiTexte(x, 1) + " mm,  y = " + ArrondiTexte(y, 1) + " mm";
 }
 
+NombreAttendu AttenduEchelle() { return {"l'échelle en pour cent, plus grande que 0", "100", 0.01}; }
+
+namespace {
+
+// The number of the box's text, without the unit the page writes after it.
+std::string NombreDeLEchelle(const std::string& texte) {
+    std::string t = texte;
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.pop_back();
+    for (const std::string unite : {"pour cent (%)", "pour cent", "%"}) {
+        if (t.size() >= unite.size() && t.compare(t.size() - unite.size(), unite.size(), unite) == 0) {
+            t.erase(t.size() - unite.size());
+            break;
+        }
+    }
+    return t;
+}
+
+}  // namespace
+
+std::string RefusEchelle(const std::string& texte) {
+    const std::string nombre = NombreDeLEchelle(texte);
+    std::string refus = RefusSaisie(nombre, AttenduEchelle());
+    // The refusal quotes the text as it stands in the box.
+    const std::string cite = "« " + nombre + " »";
+    if (!refus.empty() && refus.starts_with(cite)) refus = "« " + texte + " »" + refus.substr(cite.size());
+    return refus;
+}
+
 std::optional<double> EchelleDuTexte(const std::string& texte) {
-    const double s = LireNombre(texte);
-    // A number too large to hold reads as the largest double.
-    if (s == 0 || !std::isfinite(s) || std::fabs(s) == std::numeric_limits<double>::max()) return std::nullopt;
-    return s;
+    if (!RefusEchelle(texte).empty()) return std::nullopt;
+    return LireNombreTape(NombreDeLEchelle(texte));
 }
 
 std::optional<Centrage> CentrageParPointeur(const Etat& e, int boutons, double px, double py, double Wp, double Hp,

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/saisie_nombres.h"
 #include "platform/services.h"
 #include "platform/surface.h"
 
@@ -28,12 +29,13 @@ std::string TexteEchelleRemiseAZero(double Echelle);
 // The offset box as the load step writes it.
 std::string TexteDecalagesPrevus(double x, double y);
 
-// The scale typed in the box: the number at its start; empty when it reads 0,
-// holds no number or a number too large to hold.
+// What the scale box takes: a number of per cent above 0, alone or followed
+// by "%", "pour cent" or "pour cent (%)" as the page writes it there.
+NombreAttendu AttenduEchelle();
+// Empty when the box's text is such a scale; otherwise the French refusal.
+std::string RefusEchelle(const std::string& texte);
+// The scale typed in the box; empty when RefusEchelle refuses it.
 std::optional<double> EchelleDuTexte(const std::string& texte);
-inline const std::string MessageEchelleIllisible =
-    " Echelle nulle ou illisible : indiquer un nombre de pour cent différent de zéro. L'échelle précédente est "
-    "rétablie.";
 
 // A move of the pointer over the picture with the buttons pressed (1 left,
 // 2 right, 4 middle, added), at (px, py) picture millimetres, the picture

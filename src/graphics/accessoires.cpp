@@ -39,7 +39,9 @@ void Rapporteur_Circulaire(Etat& e) {
     if (rayon == 0 && e.cadran.Typca == 980) rayon = ArrondiPair(unite * cosD(45) / cosD(70) * 1.05);
     if (rayon == 0) rayon = unite * 1.2;
     const double propose = rayon;
-    double r = LireNombre(e.ui->InputBox(QuestionRayonRapporteur, TitreRayonRapporteur, TexteNombre(propose)));
+    double r = DemanderNombreGraphisme(e, QuestionRayonRapporteur, TitreRayonRapporteur, TexteNombre(propose),
+                                       {"le rayon en millimètres", "60"}, {}, "mm")
+                   .Ou(0);
     if (r == 0) {
         // Every point would fall on the centre: the radius proposed is drawn instead.
         e.ui->MsgBox(MessageRayonNul + TexteNombre(propose) + " mm. ", Boutons::OK | Boutons::Exclamation,

@@ -73,8 +73,5 @@ inline const std::string QuestionEffacementLune =
     "Attention, pour dessiner la Lune le fichier s'efface, voulez-vous effacer le fichier ? ";
 inline const std::string QuestionBranches = "Combien de branches ? ";
 inline const std::string TitreBranches = "ETOILE";
-// Circular calendar: a year beyond the years the tables accept.
-inline const std::string MessageAnneeCalendrierTropEloignee =
-    " Année trop éloignée : donner une année entre -1000000000 et 1000000000. Le calendrier n'est pas dessiné. ";
 inline const std::string QuestionAgeLune = " Age de la Lune (0 à 29.5 )";
 inline const std::string TitreAgeLune = "Phase";

@@ -41,8 +41,5 @@ inline const std::string MessageHeureHorsTable =
     " L'heure choisie doit être comprise entre 0 et 25 : aucune courbe n'est tracée. ";
 inline const std::string MessageErreurIndication = "Erreur indication";
 inline const std::string MessageIndicationSansFacteur = " ZidIrAdad indication ";
-// A declination typed beyond the poles.
-inline const std::string MessageDeclinaisonHorsLimites =
-    " La déclinaison doit être comprise entre -90 et 90 degrés : celle du jour est gardée. ";
 inline const std::string MessageGraphismeCerclesInconnu = " Inconnu";
 inline const std::string MessageGraphismeAstroideInconnu = " Fin Gtaphisme cadran de Parent !";

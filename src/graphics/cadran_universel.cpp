@@ -46,15 +46,20 @@ Plage Questions(Etat& e) {
     const double Psi = e.plan.Psi;
     if (u.TexteFormeUniverselle.empty()) u.TexteFormeUniverselle = "0 ";
     if (g.UniverselDejaDemande == 0) {
-        u.TexteFormeUniverselle =
-            e.ui->InputBox(ListeFormes, "Formes des lignes de Heures Vraie.et de latitudes", u.TexteFormeUniverselle);
+        u.TexteFormeUniverselle = DemanderNombreGraphisme(e, ListeFormes,
+                                                          "Formes des lignes de Heures Vraie.et de latitudes",
+                                                          u.TexteFormeUniverselle, {"le numéro de la forme", "4"})
+                                      .TexteRelu();
         if (u.TexteFormeUniverselle.empty()) u.TexteFormeUniverselle = "0 ";
     }
     u.FormeUniverselle = LireNombre(u.TexteFormeUniverselle);
     if (g.UniverselDejaDemande == 0) {
-        u.CoefTailleUniverselle = LireNombre(e.ui->InputBox(
-            "Coeficient de taille  (0.1 à 10) x et y  ? " + CrLf + " Pour emboiter  plusieurs graphismes.",
-            "Coeficient pour compositions", "1  "));
+        u.CoefTailleUniverselle =
+            DemanderNombreGraphisme(e,
+                                    "Coeficient de taille  (0.1 à 10) x et y  ? " + CrLf +
+                                        " Pour emboiter  plusieurs graphismes.",
+                                    "Coeficient pour compositions", "1  ", {"le coefficient de taille", "1"})
+                .Ou(0);
         // A zero coefficient would put the whole drawing on one point.
         if (u.CoefTailleUniverselle == 0) {
             e.ui->MsgBox(MessageCoefficientNul, Boutons::OK | Boutons::Exclamation, "Coeficient pour compositions");
@@ -147,7 +152,9 @@ void EcrireUniversel(Etat& e, LigneOmbre& l, PointMm p) {
 bool UneSeuleLatitude(Etat& e, const Plage& plage, const std::string& prompt, const std::string& titre, double& v) {
     EtatPrismeUniversel& u = e.graphismes.PrismeUniversel;
     std::string& t = u.TexteLatitudeChoisie;
-    t = e.ui->InputBox(prompt, titre, ToutesLatitudes);
+    t = DemanderNombreGraphisme(e, prompt, titre, ToutesLatitudes, {"la latitude en degrés décimaux", "45"},
+                                {ToutesLatitudes})
+            .TexteRelu();
     if (t.empty()) t = "45";
     if (t == ToutesLatitudes) return false;
     if (LireNombre(t) > u.LatitudeMaxi) t = plage.texteMaxi;

@@ -18,13 +18,11 @@ void Calendrier_Circulaire(Etat& e) {
     double rc = 0.85 * e.dimensions.Unite;
     if (e.graphismes.CotePortable != 0) rc = e.graphismes.CotePortable;
     const double anGarde = t.An;
-    t.An = LireNombre(e.ui->InputBox(QuestionAnnee(AnneeSuggeree(t.An)), TitreQuestionAnnee, TexteNombre(t.An)));
-    if (!(std::fabs(t.An) <= AnneeLimite)) {
-        // Far beyond it the days no longer follow one another: nothing is drawn.
-        t.An = anGarde;
-        e.ui->MsgBox(MessageAnneeCalendrierTropEloignee, Boutons::OK | Boutons::Exclamation, TitreQuestionAnnee);
-        return;
-    }
+    // The year is asked until it lies within the years the calendar and the
+    // Sun hold for; an empty answer is the year 0.
+    t.An = DemanderNombreGraphisme(e, QuestionAnnee(AnneeSuggeree(t.An)), TitreQuestionAnnee, TexteNombre(t.An),
+                                   AttenduAnnee())
+               .Ou(0);
 
     t.Mo = BouclePour<double>(1, 12, 1, [&](double mo) {
         t.Mo = mo;

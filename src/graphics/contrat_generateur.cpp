@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
+
+#include "platform/dialogues.h"
 
 #include "core/etat.h"
 #include "core/horizon.h"
@@ -159,3 +162,63 @@ std::string InputBoxChronometree(Etat& e, const std::string& prompt, const std::
                                  const std::string& defaut) {
     return Chronometrer(e, [&] { return e.ui->InputBox(prompt, titre, defaut); });
 }
+
+std::string SansUnite(const std::string& texte, std::string_view unites) {
+    std::size_t fin = texte.find_last_not_of(" \t");
+    if (fin == std::string::npos) return texte;
+    ++fin;
+    while (!unites.empty()) {
+        const std::size_t barre = unites.find('|');
+        const std::string_view unite = unites.substr(0, barre);
+        unites = barre == std::string_view::npos ? std::string_view{} : unites.substr(barre + 1);
+        if (unite.empty() || fin < unite.size()) continue;
+        if (texte.compare(fin - unite.size(), unite.size(), unite) == 0) return texte.substr(0, fin - unite.size());
+    }
+    return texte;
+}
+
+std::string ReponseNombre::TexteRelu() const {
+    if (!valeur || LireNombre(texte) == *valeur) return texte;
+    return TexteNombre(*valeur);
+}
+
+ReponseNombre DemanderNombreGraphisme(Etat& e, const std::string& prompt, const std::string& titre,
+                                      const std::string& defaut, const NombreAttendu& a,
+                                      std::initializer_list<std::string_view> mots, std::string_view unite) {
+    std::string propose = defaut;
+    for (;;) {
+        ReponseNombre r{e.ui->InputBox(prompt, titre, propose), std::nullopt};
+        if (r.texte.empty()) return r;
+        for (std::string_view m : mots)
+            if (r.texte == m) return r;
+        const std::string nombre = SansUnite(r.texte, unite);
+        // The refusal quotes the answer as typed.
+        const std::string refus = RefusSaisie(nombre, a);
+        if (refus.empty()) {
+            r.valeur = LireNombreTape(nombre);
+            return r;
+        }
+        const std::string cite = "« " + nombre + " »";
+        const std::string message =
+            refus.starts_with(cite) ? "« " + r.texte + " »" + refus.substr(cite.size()) : refus;
+        e.ui->MsgBox(message, Boutons::OK | Boutons::Exclamation, TitreSaisieRefusee);
+        propose = r.texte;
+    }
+}
+
+ReponseNombre DemanderNombreChronometre(Etat& e, const std::string& prompt, const std::string& titre,
+                                        const std::string& defaut, const NombreAttendu& a,
+                                        std::initializer_list<std::string_view> mots, std::string_view unite) {
+    return Chronometrer(e, [&] { return DemanderNombreGraphisme(e, prompt, titre, defaut, a, mots, unite); });
+}
+
+NombreAttendu AttenduHeureOuToutes(const std::string& toutes) {
+    return {"une heure, ou « " + toutes + " »", "10"};
+}
+NombreAttendu AttenduAzimutOuToutes(const std::string& toutes) {
+    return {"un azimut en degrés, ou « " + toutes + " »", "45"};
+}
+NombreAttendu AttenduHauteurOuToutes(const std::string& toutes) {
+    return {"une hauteur en degrés, ou « " + toutes + " »", "20", -90, 90};
+}
+NombreAttendu AttenduDeclinaison() { return {"la déclinaison en degrés décimaux", "23.44", -90, 90}; }

@@ -27,8 +27,13 @@
 //    stores nothing).
 // 5. Questions to the user: MsgBoxChronometree / InputBoxChronometree add the
 //    time spent answering to TempsDialogues.
+#include <initializer_list>
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include "core/saisie_nombres.h"
+#include "drawing/lien_page7.h"
 #include "platform/services.h"  // SecondesEcoulees, for the timings
 
 struct Etat;
@@ -106,3 +111,48 @@ private:
 int MsgBoxChronometree(Etat& e, const std::string& prompt, int boutons, const std::string& titre);
 std::string InputBoxChronometree(Etat& e, const std::string& prompt, const std::string& titre,
                                  const std::string& defaut);
+
+// The date boxes of the graphisms take what page 7's instant fields take
+// (AttenduHeurePage7, AttenduJourPage7...): an empty answer is 0 there.
+// A box that draws every line on its word `toutes` ("Toutes") or the one
+// line of the number typed: an hour (the hour boxes take "14 h" too), an
+// azimuth (any number), an altitude (-90 to 90).
+// A declination typed for a date line, -90 to 90.
+NombreAttendu AttenduDeclinaison();
+NombreAttendu AttenduHeureOuToutes(const std::string& toutes);
+NombreAttendu AttenduAzimutOuToutes(const std::string& toutes);
+NombreAttendu AttenduHauteurOuToutes(const std::string& toutes);
+
+// The answer to a graphism's input box that takes a number: a number that the
+// box accepts, one of the words it offers as they are typed (the "Toutes" of a
+// choice), or empty (Cancel or an emptied field), whose meaning is the
+// caller's.
+struct ReponseNombre {
+    std::string texte;             // as typed
+    std::optional<double> valeur;  // when it is a number
+    bool Vide() const { return texte.empty(); }
+    bool Mot() const { return !texte.empty() && !valeur; }
+    // The value; `sinon` for an empty answer or a word.
+    double Ou(double sinon) const { return valeur ? *valeur : sinon; }
+    // The text kept for later readings with LireNombre: as typed when that
+    // reading gives the same value, else the number's own text (a decimal
+    // comma, "+3"); a word or an empty answer as it is.
+    std::string TexteRelu() const;
+};
+// Asks until the answer is a number `a` accepts, one of `mots` or empty; each
+// refusal is shown (French, with what to type) and the box asked again with
+// the refused text. A box whose proposal carries its unit (" 18 mm ") takes
+// the number followed by that unit as well. The timed form adds the time of
+// all the askings to TempsDialogues.
+ReponseNombre DemanderNombreGraphisme(Etat& e, const std::string& prompt, const std::string& titre,
+                                      const std::string& defaut, const NombreAttendu& a,
+                                      std::initializer_list<std::string_view> mots = {},
+                                      std::string_view unite = {});
+ReponseNombre DemanderNombreChronometre(Etat& e, const std::string& prompt, const std::string& titre,
+                                        const std::string& defaut, const NombreAttendu& a,
+                                        std::initializer_list<std::string_view> mots = {},
+                                        std::string_view unite = {});
+// The text of a number followed by its unit (blanks around allowed), without
+// the unit; the text itself when it does not end with one. `unites` may name
+// several, separated by '|', the longer first ("colonnes|colonne").
+std::string SansUnite(const std::string& texte, std::string_view unites);

@@ -37,7 +37,8 @@ void Cercle361(Etat& e, double rayon, int styleTrace, const std::string& suffixe
 
 void Etoile_Decorative(Etat& e) {
     if (!EffacerPourDessinSeul(e, QuestionEffacementEtoile)) return;
-    double v = ArrondiPair(LireNombre(e.ui->InputBox(QuestionBranches, TitreBranches, " 8")));
+    double v = ArrondiPair(
+        DemanderNombreGraphisme(e, QuestionBranches, TitreBranches, " 8", {"le nombre de branches", "8"}).Ou(0));
     // Held in 16 bits: at least 2 branches, at most 32767.
     if (v < 2) v = 2;
     if (v > 32767) v = 32767;
@@ -70,7 +71,8 @@ void Lune_Decorative(Etat& e) {
     const std::string bord = "° du bord de la Lune ";
     Cercle361(e, 40, 6, bord);
 
-    double age = LireNombre(e.ui->InputBox(QuestionAgeLune, TitreAgeLune, "3"));
+    double age =
+        DemanderNombreGraphisme(e, QuestionAgeLune, TitreAgeLune, "3", {"l'âge de la Lune en jours", "3"}).Ou(0);
     if (age < 0.1) age = 0.1;
     if (age > 29.4) age = 29.4;
     const double phase = age / 29.5 * 360;

@@ -76,7 +76,9 @@ constexpr SystemeHoraire Systemes[] = {
 void Oeilleton(Etat& e) {
     EtatInstant& t = e.instant;
     EtatAstre& s = e.astre;
-    const double reponse = LireNombre(e.ui->InputBox(QuestionTypeHeureEtude(), TitreTypeHeureEtude, "10"));
+    const double reponse = DemanderNombreGraphisme(e, QuestionTypeHeureEtude(), TitreTypeHeureEtude, "10",
+                                                   {"le code du système d'heures", "10"})
+                               .Ou(0);
     const SystemeHoraire* sys = &Systemes[0];
     bool trouve = false;
     for (const SystemeHoraire& h : Systemes) {
@@ -429,7 +431,9 @@ std::string QuestionTypeHeureEtude() {
 }
 
 void Etudes_Angles_Horaires(Etat& e) {
-    const double dessin = LireNombre(e.ui->InputBox(QuestionTypeCadranEtude(), TitreTypeCadranEtude, "10"));
+    const double dessin = DemanderNombreGraphisme(e, QuestionTypeCadranEtude(), TitreTypeCadranEtude, "10",
+                                                  {"le code du type de cadran", "10"})
+                              .Ou(0);
     if (dessin == 10) return Oeilleton(e);
     if (dessin == 20) return Carre(e);
     if (dessin != 30 && dessin != 40 && dessin != 50) return;

@@ -71,9 +71,11 @@ void Graphisme5620(Etat& e) {
 
 namespace {
 
-// An answer read as a number; empty, Cancel or letters give 0.
-double Nombre(Etat& e, const std::string& prompt, const std::string& titre, const std::string& defaut) {
-    return LireNombre(e.ui->InputBox(prompt, titre, defaut));
+// An answer read as a number, asked again while it is not one that `a`
+// accepts; empty or Cancel give 0.
+double Nombre(Etat& e, const std::string& prompt, const std::string& titre, const std::string& defaut,
+              const NombreAttendu& a) {
+    return DemanderNombreGraphisme(e, prompt, titre, defaut, a).Ou(0);
 }
 
 // A longitude brought into -90..270, however large.
@@ -94,22 +96,24 @@ void Graphisme5900(Etat& e) {
     EtatGraphismes& g = e.graphismes;
     // The four questions of the instant, timed together.
     ChronometreQuestions chrono(e);
-    i.He = Nombre(e, " Heure UT ? ", "  Ligne de DATE : HEURE UT ", " 0 ");
-    i.Jo = Nombre(e, " Jour dans le mois ? ", " Ligne de DATE : JOUR 1 à 28  ", " 1 ");
+    i.He = Nombre(e, " Heure UT ? ", "  Ligne de DATE : HEURE UT ", " 0 ", AttenduHeurePage7());
+    i.Jo = Nombre(e, " Jour dans le mois ? ", " Ligne de DATE : JOUR 1 à 28  ", " 1 ", AttenduJourPage7());
     i.Mo = Nombre(e, " Mois ? ( pour un seul donner son N° ) ",
                   " Ligne de DATE : Mois calendrier julien ou grégorien 1 à 12 ",
-                  TexteNombre(LireNombre(e.reglages.TxtMois)));
+                  TexteNombre(LireNombre(e.reglages.TxtMois)), AttenduMoisPage7());
     i.An = Nombre(e,
                   CrLf + "  Préférer la prochaine année bissextile + 2  : " + TexteNombre(4 * Int((i.An + 1) / 4) + 2),
-                  "Ligne de DATE : Année ", TexteNombre(i.An));
+                  "Ligne de DATE : Année ", TexteNombre(i.An), AttenduAnneePage7());
     chrono.Compter();
     JourJulien(e);
     Ephemerides(e);
-    const std::string lv = InputBoxChronometree(e,
+    const double lv = DemanderNombreChronometre(e,
                                                 " Lv été +/- :" + ArrondiTexte(90, 6) + "°" + CrLf +
                                                     " Lv du Jour : " + ArrondiTexte(s.Lv, 6) + "°" + CrLf,
-                                                "Conique pour De choisie", ArrondiTexte(s.Lv, 6));
-    s.Lv = Arrondi(LireNombre(lv), 6);
+                                                "Conique pour De choisie", ArrondiTexte(s.Lv, 6),
+                                                {"la longitude du Soleil en degrés décimaux", "90"})
+                          .Ou(0);
+    s.Lv = Arrondi(lv, 6);
     s.De = AsinD(sinD(s.Lv) * sinD(s.Epsi));
     s.Lv = LongitudeRamenee(s.Lv);
     e.ui->MsgBox(" Déclinaison  : " + ArrondiTexte(s.De, 2) + " Lv : " + ArrondiTexte(s.Lv, 2), Boutons::OK, "");

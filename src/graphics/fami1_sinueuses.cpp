@@ -35,11 +35,13 @@ void Graphisme5320(Etat& e) {
     EtatAstre& s = e.astre;
     EtatInstant& i = e.instant;
     EtatGraphismes& g = e.graphismes;
-    const std::string reponse = InputBoxChronometree(e, QuestionHeure, TitreHeure, "Toutes");
+    const ReponseNombre reponse =
+        DemanderNombreChronometre(e, QuestionHeure, TitreHeure, "Toutes", AttenduHeureOuToutes("Toutes"), {"Toutes"},
+                                  "h");
     e.dessin.Page7.Pointeur(true);
     double premiere = 4, derniere = 21;
-    if (reponse != "Toutes") {
-        premiere = derniere = Int(LireNombre(reponse));
+    if (reponse.texte != "Toutes") {
+        premiere = derniere = Int(reponse.Ou(0));
         // Its numeral would fall outside the table of hours.
         if (premiere < 0 || premiere > 25) {
             e.ui->MsgBox(MessageHeureHorsTable, Boutons::OK | Boutons::Exclamation, TitreHeure);

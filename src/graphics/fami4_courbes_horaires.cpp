@@ -55,11 +55,13 @@ void EchelleDeTemps(Etat& e, std::string& libelle) {
 // for the hour chosen or for every hour 0 to 23, in the time scale of the
 // indication; each curve's numeral by its last point.
 void CourbesHoraires(Etat& e) {
-    const std::string reponse = InputBoxChronometree(e, QuestionHeuresCourbes, TitreHeuresCourbes, ReponseToutesHeures);
+    const ReponseNombre reponse =
+        DemanderNombreChronometre(e, QuestionHeuresCourbes, TitreHeuresCourbes, ReponseToutesHeures,
+                                  AttenduHeureOuToutes(ReponseToutesHeures), {ReponseToutesHeures}, "h");
     e.dessin.Page7.Pointeur(true);
     double premiere = 0, derniere = 23;
-    if (reponse != ReponseToutesHeures) {
-        premiere = derniere = Int(LireNombre(reponse));
+    if (reponse.texte != ReponseToutesHeures) {
+        premiere = derniere = Int(reponse.Ou(0));
         if (premiere < 0 || premiere > 25) {
             e.ui->MsgBox(MessageHeureHorsTable, Boutons::OK | Boutons::Exclamation, TitreHeuresCourbes);
             return;
@@ -139,11 +141,11 @@ void LignesSignes(Etat& e) {
 void EllipseDUneDate(Etat& e) {
     EtatInstant& i = e.instant;
     EtatAstre& s = e.astre;
-    const ChampsInstantPage7 c = e.dessin.Page7.Lire();
-    i.He = LireNombre(c.Heure);
-    i.Jo = LireNombre(c.Jour);
-    i.Mo = LireNombre(c.Mois);
-    i.An = LireNombre(c.Annee);
+    const InstantPage7 c = LireInstantPage7(e.dessin.Page7.Lire());
+    i.He = c.He;
+    i.Jo = c.Jo;
+    i.Mo = c.Mo;
+    i.An = c.An;
     JourJulien(e);
     Ephemerides(e);
     DemanderDeclinaisonDeLaDate(e, "Ellipse coupant  les lignes horaires pour la déclinaison : ");

@@ -54,13 +54,19 @@ void RepereDate(Etat& e) {
     EtatInstant& i = e.instant;
     EtatAstre& s = e.astre;
     ChronometreQuestions chrono(e);
-    i.He = LireNombre(e.ui->InputBox(" Heure UT ? ", "  Ligne de DATE : HEURE UT ", " 0 "));
-    i.Jo = LireNombre(e.ui->InputBox(" Jour dans le mois ? ", " Ligne de DATE : JOUR 1 à 28  ", " 1 "));
-    i.Mo = LireNombre(e.ui->InputBox(" Mois ? ( pour un seul donner son N° ) ",
-                                     " Ligne de DATE : Mois calendrier julien ou grégorien 1 à 12 ", MoisPropose(e)));
-    i.An = LireNombre(e.ui->InputBox(
-        CrLf + "  Préférer la prochaine année bissextile + 2  : " + TexteNombre(Int((i.An + 1) / 4) * 4 + 2),
-        "Ligne de DATE : Année ", TexteNombre(i.An)));
+    i.He = DemanderNombreGraphisme(e, " Heure UT ? ", "  Ligne de DATE : HEURE UT ", " 0 ", AttenduHeurePage7())
+               .Ou(0);
+    i.Jo = DemanderNombreGraphisme(e, " Jour dans le mois ? ", " Ligne de DATE : JOUR 1 à 28  ", " 1 ",
+                                   AttenduJourPage7())
+               .Ou(0);
+    i.Mo = DemanderNombreGraphisme(e, " Mois ? ( pour un seul donner son N° ) ",
+                                   " Ligne de DATE : Mois calendrier julien ou grégorien 1 à 12 ", MoisPropose(e),
+                                   AttenduMoisPage7())
+               .Ou(0);
+    i.An = DemanderNombreGraphisme(
+               e, CrLf + "  Préférer la prochaine année bissextile + 2  : " + TexteNombre(Int((i.An + 1) / 4) * 4 + 2),
+               "Ligne de DATE : Année ", TexteNombre(i.An), AttenduAnneePage7())
+               .Ou(0);
     chrono.Compter();
     JourJulien(e);
     Ephemerides(e);
@@ -186,9 +192,11 @@ void EchelleHuit(Etat& e) {
     const int indication = e.cadran.Numéro_Indication;
     double heure = 12;
     if (indication == 3400) {
-        const std::string reponse =
-            e.ui->InputBox(" choisir une heure, de 9 à 15 ", "HUIT pour quelle heure UT ? ", "12");
-        heure = LireNombre(reponse);
+        const ReponseNombre lue = DemanderNombreGraphisme(e, " choisir une heure, de 9 à 15 ",
+                                                          "HUIT pour quelle heure UT ? ", "12",
+                                                          {"l'heure UT en heures décimales", "12"});
+        const std::string& reponse = lue.texte;
+        heure = lue.Ou(0);
         e.ui->MsgBox(reponse + "heure UT sera à lire sur le point  horaire 12 H. VR L  ", Boutons::OK, " LECTURE");
     }
     e.instant.He = BouclePour(heure, heure, 1.0, [&](double& He) {

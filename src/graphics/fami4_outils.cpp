@@ -84,12 +84,7 @@ void DemanderDeclinaisonDeLaDate(Etat& e, const std::string& titre) {
     const std::string duJour = ArrondiTexte(s.De, 6);
     const std::string question =
         " Eté +/- :" + ArrondiTexte(s.Epsi, 6) + "°" + CrLf + " Du Jour : " + duJour + "°" + CrLf;
-    const double De = Arrondi(LireNombre(InputBoxChronometree(e, question, titre, duJour)), 6);
-    if (std::fabs(De) > 90) {
-        e.ui->MsgBox(MessageDeclinaisonHorsLimites, Boutons::OK | Boutons::Exclamation, titre);
-    } else {
-        s.De = De;
-    }
+    s.De = Arrondi(DemanderNombreChronometre(e, question, titre, duJour, AttenduDeclinaison()).Ou(0), 6);
     DeuxDatesDelaDe(e);
     e.ui->MsgBox(" Date double : " + e.noyau.DeuxDates, Boutons::OK, "");
     e.dessin.Page7.Pointeur(true);

@@ -43,12 +43,9 @@ std::string ResumeCadran(Etat& e) {
 
 void DemanderLgAutreLieu(Etat& e) {
     double& lg = e.graphismes.LgAutreLieu;
-    const double v = LireNombre(e.ui->InputBox(QuestionLgAutreLieu, TitreLgAutreLieu, TexteNombre(lg)));
-    if (v < -180 || v > 180) {
-        e.ui->MsgBox(MessageLgAutreLieuHorsLimites, Boutons::OK | Boutons::Exclamation, TitreLgAutreLieu);
-        return;
-    }
-    lg = v;
+    // Asked until it is a longitude; an empty answer or Cancel is 0.
+    lg = DemanderNombreGraphisme(e, QuestionLgAutreLieu, TitreLgAutreLieu, TexteNombre(lg), AttenduLongitude())
+             .Ou(0);
 }
 
 namespace {

@@ -62,5 +62,3 @@ inline const std::string MessageGraphismesFamilleInconnue = " ZidIrAdad procédu
 inline const std::string QuestionLgAutreLieu =
     " Longitude en degrés décimaux du lieu pris pour origine, Négatif à l'EST : ";
 inline const std::string TitreLgAutreLieu = "Heure vraie d'un autre lieu";
-inline const std::string MessageLgAutreLieuHorsLimites =
-    " La longitude doit être comprise entre -180 et 180 degrés : la valeur précédente est gardée. ";

@@ -42,7 +42,9 @@ void Panneau_Pages(Etat& e) {
         return;
     }
     d.feuille.Marge_Feuille = 0;
-    double marge = ArrondiPair(LireNombre(e.ui->InputBox(QuestionMarge, TitreMarge, DefautMarge)));
+    double marge = ArrondiPair(
+        DemanderNombreGraphisme(e, QuestionMarge, TitreMarge, DefautMarge, {"la marge en millimètres", "18"}, {}, "mm")
+            .Ou(0));
     d.Marge_Demandee = 18;
     CompterChronoDialogues(e);
     // A negative margin, or one no 16-bit integer holds, is never kept.
@@ -73,8 +75,12 @@ void Panneau_Pages(Etat& e) {
 
     DemarrerChronoDialogues(e);
     e.ui->MsgBox(TexteInformation(*papier, m), Boutons::OK | Boutons::Information, TitreInformationPanneau);
-    colonnes = e.ui->InputBox(QuestionColonnes(), TitreColonnes, colonnes);
-    double n = ArrondiPair(LireNombre(colonnes));
+    // An empty answer is kept empty: the next run proposes the default again.
+    const ReponseNombre lue =
+        DemanderNombreGraphisme(e, QuestionColonnes(), TitreColonnes, colonnes, {"le nombre de colonnes", "3"}, {},
+                                "colonnes|colonne");
+    colonnes = lue.TexteRelu();
+    double n = ArrondiPair(lue.Ou(0));
     CompterChronoDialogues(e);
     if (!Entier16(n)) {
         n = nDefaut;

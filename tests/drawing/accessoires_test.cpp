@@ -9,6 +9,7 @@
 
 #include "banc_accessoires.h"
 #include "core/nombres.h"
+#include "core/saisie_nombres.h"
 
 using namespace banc_accessoires;
 
@@ -79,13 +80,35 @@ TEST(Rapporteur, RayonProposeParTypeEtParPassage) {
 }
 
 TEST(Rapporteur, RayonNulRemplaceParLeRayonPropose) {
-    // An empty answer, Cancel, letters or 0 would put every point at the
-    // centre: the message, then the circle of the radius proposed.
-    for (const std::string reponse : {"", "0", "abc", " -0"}) {
+    // An empty answer, Cancel or 0 would put every point at the centre: the
+    // message, then the circle of the radius proposed.
+    for (const std::string reponse : {"", "0", " -0", "0 mm", "0,0"}) {
         BancAccessoires b;
         const auto p = Rapporteur(b, reponse, MessageRayonNul + " 36 mm. ");
         EXPECT_EQ(b.e.graphismes.RayonRapporteur, 36) << reponse;
         EXPECT_DOUBLE_EQ(p[1].y, 36) << reponse;
+    }
+}
+
+// A text that is no length: the French refusal naming it, the box asked
+// again with it, and the circle drawn is that of the answer then given.
+TEST(Rapporteur, TextesRefuses) {
+    for (const std::string tape : {"abc", "12.5.3", "1e400", "20x6", "-", "1e999", "1e300", "-1e300", "40 cm"}) {
+        BancAccessoires b;
+        b.t.dialogues.Saisie(QuestionRayonRapporteur, tape)
+            .Message(RefusSaisie(tape, {"le rayon en millimètres", "60"}));
+        const auto p = Rapporteur(b, "40");
+        EXPECT_TRUE(b.t.dialogues.Epuise()) << tape;
+        EXPECT_EQ(b.t.dialogues.Journal()[2].defaut, tape);
+        EXPECT_EQ(b.e.graphismes.RayonRapporteur, 40) << tape;
+        EXPECT_NEAR(p[1].y, 40, 1e-9) << tape;
+    }
+    // The accepted forms of a radius.
+    for (const auto& [tape, rayon] : {std::pair{" 12,5 ", 12.5}, {"+3", 3.0}, {"42.5 mm", 42.5}, {"4e1", 40.0}}) {
+        BancAccessoires b;
+        const auto p = Rapporteur(b, tape);
+        EXPECT_EQ(b.e.graphismes.RayonRapporteur, rayon) << tape;
+        EXPECT_NEAR(p[1].y, rayon, 0.006) << tape;
     }
 }
 
@@ -136,7 +159,7 @@ TEST(Rapporteur, RayonNegatifEtRayonsEnormes) {
         EXPECT_NEAR(r[2].x, -46.4, 1e-9);
         EXPECT_EQ(b.e.graphismes.RayonRapporteur, -40);
     }
-    for (const std::string reponse : {"1e999", "1e300", "-1e300"}) {
+    for (const std::string reponse : {"1e14", "-1e14", "9.99e14"}) {
         // Drawn as asked, clamped by the writer: finite records only.
         BancAccessoires b;
         EXPECT_TRUE(CoordonneesFinies(Rapporteur(b, reponse))) << reponse;

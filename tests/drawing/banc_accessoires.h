@@ -68,11 +68,15 @@ struct BancAccessoires : Banc {
     std::string Libelle(int indication) const { return e.cadran.Catalogue_Indications.Libelle(indication); }
     // The star (4820) or the Moon (4830) over an earlier drawing, the erase
     // answered Yes and `reponse` typed to the case's question.
-    void DessinSeul(int indication, const std::string& reponse) {
+    // A refused answer is followed by the refusal and by `ensuite`, typed
+    // in the box asked again.
+    void DessinSeul(int indication, const std::string& reponse, const std::string* ensuite = nullptr) {
         EcrireTout(Fichier(), AncienDessin);
         const bool etoile = indication == 4820;
+        const std::string& question = etoile ? QuestionBranches : QuestionAgeLune;
         t.dialogues.Message(etoile ? QuestionEffacementEtoile : QuestionEffacementLune, Reponse::Oui)
-            .Saisie(etoile ? QuestionBranches : QuestionAgeLune, reponse);
+            .Saisie(question, reponse);
+        if (ensuite) t.dialogues.MessageContenant("« " + reponse + " »").Saisie(question, *ensuite);
         Lancer(indication);
     }
     inline static const std::string AncienDessin = "\r\n un ancien dessin,\t-0,\t 0,\t 5,\t 1,\tgardé\r\n";

@@ -10,6 +10,7 @@
 #include "banc_accessoires.h"
 #include "core/annee_des_tables.h"
 #include "core/nombres.h"
+#include "core/saisie_nombres.h"
 
 using namespace banc_accessoires;
 
@@ -144,22 +145,40 @@ TEST(CalendrierCirculaire, RayonDuCadranPortable) {
 }
 
 TEST(CalendrierCirculaire, AnneesEtranges) {
-    {
-        // A year that is no number: the year 0 (a leap year of the Julian calendar).
+    // A year that is no year the models hold for: the French message naming
+    // the text (and the range), the box asked again with it; Cancel then
+    // gives the year 0 (a leap year of the Julian calendar), a year then
+    // typed is drawn.
+    struct Cas {
+        std::string tape;
+        std::string ensuite;
+        std::size_t jours;
+    };
+    for (const Cas& c : {Cas{"abc", "", 366}, Cas{"1e999", "", 366}, Cas{"-1e300", "2014", 365},
+                         Cas{"2e9", "", 366}, Cas{"99999999", "2016", 366}, Cas{"20x6", "", 366},
+                         Cas{"2026.5", "", 366}, Cas{"12.5.3", "", 366}, Cas{"-", "", 366}, Cas{"8001", "", 366},
+                         Cas{"-4001", "", 366}}) {
+        SCOPED_TRACE("« " + c.tape + " »");
         BancAccessoires b;
-        b.t.dialogues.Saisie(QuestionAnnee(2026), "abc");
+        const std::string refus = RefusSaisie(c.tape, AttenduAnnee());
+        ASSERT_FALSE(refus.empty());
+        b.t.dialogues.Saisie(QuestionAnnee(2026), c.tape).Message(refus).Saisie(QuestionAnnee(2026), c.ensuite);
         b.Lancer(4840);
-        EXPECT_EQ(Marques(b.Points()).size(), 366u);
+        EXPECT_TRUE(b.t.dialogues.Epuise());
+        EXPECT_EQ(b.t.dialogues.Journal()[2].defaut, c.tape);
+        EXPECT_EQ(Marques(b.Points()).size(), c.jours);
         EXPECT_EQ(b.e.instant.An, 2026);
         EXPECT_TRUE(CoordonneesFinies(b.Points()));
     }
-    for (const std::string reponse : {"1e999", "-1e300", "2e9"}) {
-        // Beyond the years the tables take: the message, nothing drawn.
+    EXPECT_NE(RefusSaisie("99999999", AttenduAnnee()).find("entre -4000 et 8000"), std::string::npos);
+    // The accepted forms, the bounds of the years included.
+    for (const auto& [tape, jours] : {std::pair{" 2016 ", std::size_t{366}}, {"+2014", 365}, {"2,014e3", 365},
+                                      {"8000", 366}, {"-4000", 366}}) {
         BancAccessoires b;
-        b.t.dialogues.Saisie(QuestionAnnee(2026), reponse).Message(MessageAnneeCalendrierTropEloignee);
+        b.t.dialogues.Saisie(QuestionAnnee(2026), tape);
         b.Lancer(4840);
-        EXPECT_EQ(b.Points().size(), 1u) << reponse;
-        EXPECT_EQ(b.e.instant.An, 2026);
+        EXPECT_TRUE(b.t.dialogues.Epuise()) << tape;
+        EXPECT_EQ(Marques(b.Points()).size(), jours) << tape;
     }
 }
 

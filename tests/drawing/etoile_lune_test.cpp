@@ -93,7 +93,7 @@ TEST(Etoile, BranchesEtRayonInterieur) {
     };
     for (const Cas& c : {Cas{"8", 8, 22.1}, Cas{"5", 5, 19.1}, Cas{"25", 25, 39.1}, Cas{"26", 26, 40},
                          Cas{"100", 100, 40}, Cas{"", 2, 16.1}, Cas{"1", 2, 16.1}, Cas{"-3", 2, 16.1},
-                         Cas{"abc", 2, 16.1}, Cas{"2.5", 2, 16.1}, Cas{"3.5", 4, 18.1}}) {
+                         Cas{"2.5", 2, 16.1}, Cas{"3.5", 4, 18.1}, Cas{" 12,5 ", 12, 26.1}, Cas{"+3", 3, 17.1}}) {
         BancAccessoires b;
         b.DessinSeul(4820, c.reponse);
         EXPECT_EQ(b.t.dialogues.Journal().back().defaut, " 8");
@@ -121,6 +121,22 @@ TEST(Etoile, BranchesEtRayonInterieur) {
     }
 }
 
+// A text that is no number of branches: refused with the French message
+// naming it, the box asked again with it; the star is that of the answer
+// then given.
+TEST(Etoile, TextesRefuses) {
+    const std::string huit = "8";
+    for (const std::string tape : {"abc", "12.5.3", "1e400", "20x6", "-", "1e999", "8 branches"}) {
+        BancAccessoires b;
+        b.DessinSeul(4820, tape, &huit);
+        EXPECT_TRUE(b.t.dialogues.Epuise()) << tape;
+        EXPECT_EQ(b.t.dialogues.Journal().back().defaut, tape);
+        const Etoile etoile = LireEtoile(b.Points(), 8);
+        ASSERT_EQ(etoile.branches.size(), 7u * 9) << tape;
+        EXPECT_NEAR(std::hypot(etoile.branches[3].x, etoile.branches[3].y), 22.1, 0.0006) << tape;
+    }
+}
+
 TEST(Etoile, CercleDe362Points) {
     BancAccessoires b;
     b.DessinSeul(4820, "8");
@@ -142,7 +158,7 @@ TEST(Etoile, CercleDe362Points) {
 TEST(Etoile, NombreDeBranchesEnorme) {
     // Held in 16 bits: brought to 32767 branches, never wrapped.
     BancAccessoires b;
-    b.DessinSeul(4820, "1e999");
+    b.DessinSeul(4820, "1e9");
     const auto p = b.Points();
     EXPECT_EQ(p.size(), 1u + 7 * 32768 + 362);
     EXPECT_TRUE(CoordonneesFinies(p));
@@ -213,7 +229,8 @@ TEST(Lune, MoitieCacheeDuTerminateurParLAge) {
     };
     for (const Cas& c : {Cas{"3", true}, Cas{"7.37", true}, Cas{"7.38", true}, Cas{"10", true},
                          Cas{"14.75", true}, Cas{"14.76", false}, Cas{"20", false}, Cas{"25", false},
-                         Cas{"abc", true}, Cas{"-1e300", true}, Cas{"40", false}, Cas{"1e999", false}}) {
+                         Cas{"", true}, Cas{"-1e14", true}, Cas{"40", false}, Cas{"1e14", false},
+                         Cas{" 20,5 ", false}, Cas{"+3", true}}) {
         BancAccessoires b;
         b.e.lieu.Phi = 90;
         b.DessinSeul(4830, c.age);
@@ -225,13 +242,32 @@ TEST(Lune, MoitieCacheeDuTerminateurParLAge) {
         }
     }
     // The ages brought within range: the terminator's widest point.
-    for (const auto& [age, borne] : {std::pair<std::string, double>{"abc", 0.1}, {"1e999", 29.4}}) {
+    for (const auto& [age, borne] : {std::pair<std::string, double>{"", 0.1}, {"1e14", 29.4}}) {
         BancAccessoires b;
         b.e.lieu.Phi = 90;
         b.DessinSeul(4830, age);
         const Lune l = LireLune(b.Points());
         if (l.terminateur.empty()) continue;
         EXPECT_NEAR(l.terminateur[90].x, 40 * std::cos(borne / 29.5 * 360 * Degre), 0.0006) << age;
+    }
+}
+
+// A text that is no age: refused with the French message naming it, the box
+// asked again with it; the Moon drawn is that of the answer then given.
+TEST(Lune, TextesRefuses) {
+    const std::string vingt = "20";
+    BancAccessoires r;
+    r.e.lieu.Phi = 90;
+    r.DessinSeul(4830, vingt);
+    const Lune reference = LireLune(r.Points());
+    ASSERT_FALSE(reference.terminateur.empty());
+    for (const std::string tape : {"abc", "12.5.3", "1e400", "20x6", "-", "-1e300", "1e999", "3 jours"}) {
+        BancAccessoires b;
+        b.e.lieu.Phi = 90;
+        b.DessinSeul(4830, tape, &vingt);
+        EXPECT_TRUE(b.t.dialogues.Epuise()) << tape;
+        EXPECT_EQ(b.t.dialogues.Journal().back().defaut, tape);
+        EXPECT_EQ(b.Contenu(), r.Contenu()) << tape;
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include "banc_accessoires.h"
 #include "core/nombres.h"
+#include "core/saisie_nombres.h"
 #include "dial/geometrie_3d.h"
 
 using namespace banc_accessoires;
@@ -41,9 +42,13 @@ void Oeilleton(BancAccessoires& b, const std::string& systeme) {
 }
 
 TEST(EtudeAnglesHoraires, DessinsSansCas) {
-    for (const std::string reponse : {"60", "70", "80", "", "abc", "10.5", "1e999", "-20"}) {
+    // A text that is no number is refused with the French message naming it
+    // and the box asked again: cancelled then, nothing is drawn either.
+    for (const std::string reponse : {"60", "70", "80", "", "abc", "10.5", "1e999", "-20", "20x6", "-", "12.5.3"}) {
         BancAccessoires b;
         b.t.dialogues.Saisie(QuestionTypeCadranEtude(), reponse);
+        const bool refusee = !reponse.empty() && !RefusSaisie(reponse, NombreAttendu{}).empty();
+        if (refusee) b.t.dialogues.MessageContenant("« " + reponse + " »").Saisie(QuestionTypeCadranEtude(), "");
         b.e.graphismes.TexteTempsCalcul = "avant";
         b.Lancer(3094);
         EXPECT_TRUE(b.Points().empty()) << reponse;
@@ -162,12 +167,23 @@ TEST(EtudeAnglesHoraires, SystemesHoraires) {
 TEST(EtudeAnglesHoraires, SystemeHoraireInconnuDonneLeTempsVrai) {
     BancAccessoires reference;
     Oeilleton(reference, "10");
-    for (const std::string reponse : {"90", "", "abc", "1e999"}) {
+    for (const std::string reponse : {"90", "", "abc", "1e999", "20x6"}) {
         BancAccessoires b;
-        b.t.dialogues.Saisie(QuestionTypeCadranEtude(), "10")
-            .Saisie(QuestionTypeHeureEtude(), reponse)
-            .Message(MessageTypeHeureEtudeInconnu);
+        b.t.dialogues.Saisie(QuestionTypeCadranEtude(), "10").Saisie(QuestionTypeHeureEtude(), reponse);
+        // No number: refused, the box asked again and cancelled.
+        if (!reponse.empty() && !RefusSaisie(reponse, NombreAttendu{}).empty())
+            b.t.dialogues.MessageContenant("« " + reponse + " »").Saisie(QuestionTypeHeureEtude(), "");
+        b.t.dialogues.Message(MessageTypeHeureEtudeInconnu);
         b.Lancer(3094);
+        EXPECT_TRUE(b.t.dialogues.Epuise()) << reponse;
+        EXPECT_EQ(b.Contenu(), reference.Contenu()) << reponse;
+    }
+    // The accepted forms of a code.
+    for (const std::string reponse : {" 10,0 ", "+10", "1e1"}) {
+        BancAccessoires b;
+        b.t.dialogues.Saisie(QuestionTypeCadranEtude(), reponse).Saisie(QuestionTypeHeureEtude(), reponse);
+        b.Lancer(3094);
+        EXPECT_TRUE(b.t.dialogues.Epuise()) << reponse;
         EXPECT_EQ(b.Contenu(), reference.Contenu()) << reponse;
     }
 }

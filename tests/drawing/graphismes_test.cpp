@@ -256,26 +256,43 @@ TEST(Graphismes, TempsDeCalcul) {
 }
 
 TEST(Graphismes, LongitudeDeLAutreLieu) {
+    // A text that is no longitude: the French message naming it, the box
+    // asked again with it; the answer that follows is the one kept (an empty
+    // one, as Cancel, is 0).
     struct Cas {
         std::string reponse;
+        bool refusee;
+        std::string ensuite;
         double lg;
-        bool message;
     };
-    const std::vector<Cas> cas = {{"", 0, false},         {"ouest", 0, false}, {"  12.5 degrés", 12.5, false},
-                                  {"-180", -180, false},  {"200", 7, true},    {"-180.5", 7, true}};
+    const std::vector<Cas> cas = {
+        {"", false, "", 0},           {"ouest", true, "", 0},        {"  12.5 degrés", true, "12.5", 12.5},
+        {"-180", false, "", -180},    {"200", true, "", 0},          {"-180.5", true, "-3", -3},
+        {" 12,5 ", false, "", 12.5},  {"12.5.3", true, "1", 1},      {"1e400", true, "", 0},
+        {"20x6", true, "", 0},        {"-", true, "", 0},            {"+3", false, "", 3},
+    };
     for (const Cas& c : cas) {
+        SCOPED_TRACE("« " + c.reponse + " »");
         Banc b;
         b.Remplacant(2);
         b.e.graphismes.LgAutreLieu = 7;
         b.e.cadran.Numéro_Indication = 3070;
         b.t.dialogues.Saisie(QuestionLgAutreLieu, c.reponse);
-        if (c.message) b.t.dialogues.Message(MessageLgAutreLieuHorsLimites);
+        if (c.refusee) {
+            b.t.dialogues.Message(RefusSaisie(c.reponse, AttenduLongitude())).Saisie(QuestionLgAutreLieu, c.ensuite);
+        }
         Graphismes_Répartition(b.e);
-        EXPECT_EQ(b.e.graphismes.LgAutreLieu, c.lg) << c.reponse;
+        EXPECT_TRUE(b.t.dialogues.Epuise());
+        EXPECT_EQ(b.e.graphismes.LgAutreLieu, c.lg);
         const auto& j = b.t.dialogues.Journal();
         ASSERT_FALSE(j.empty());
         EXPECT_EQ(j.front().titre, TitreLgAutreLieu);
         EXPECT_EQ(j.front().defaut, " 7");
+        if (c.refusee) {
+            ASSERT_EQ(j.size(), 3u);
+            EXPECT_EQ(j[1].titre, TitreSaisieRefusee);
+            EXPECT_EQ(j[2].defaut, c.reponse);
+        }
         EXPECT_EQ(b.appels.size(), 1u);
     }
 }

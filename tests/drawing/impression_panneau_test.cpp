@@ -14,8 +14,10 @@
 
 #include "banc_accessoires.h"
 #include "core/nombres.h"
+#include "core/saisie_nombres.h"
 #include "core/textes.h"
 #include "drawing/impression_panneau.h"
+#include "graphics/contrat_generateur.h"
 #include "graphics/point_xy.h"
 
 using namespace banc_accessoires;
@@ -364,24 +366,45 @@ TEST(FeuillePanneau, ReponsesRefusees) {
         {Ligne, "-5", ""},
         {Ligne, "99999", MessageLigneHorsLimites},
         {Ligne, "1e9", MessageLigneHorsLimites},
+        // Typed texts that are no number: refused at the box, which is asked
+        // again and then cancelled (0).
+        {Marge, "12.5.3", ""},
+        {Marge, "1e400", ""},
+        {Colonne, "20x6", ""},
+        {Ligne, "abc", ""},
+        {Ligne, "-", ""},
+        // Typed forms of numbers.
+        {Marge, " 18 mm ", ""},
+        {Colonne, " 2,5 ", ""},
+        {Ligne, "+3", ""},
     };
     for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.champ) + " « " + c.reponse + " »");
         BancFeuille b;
         b.Fichier(Origine);
         auto& d = b.t.dialogues;
+        // The box of the field answered with the text (then cancelled when
+        // the text is refused).
+        auto repondre = [&](const std::string& question, const std::string& texte) {
+            d.Saisie(question, texte);
+            const std::string sansUnite = question == QuestionMarge ? SansUnite(texte, "mm") : texte;
+            if (!texte.empty() && !RefusSaisie(sansUnite, NombreAttendu{}).empty())
+                d.MessageContenant("« " + texte + " »").Saisie(question, "");
+        };
         if (c.champ == Marge) {
             b.e.dessin.Marge_Demandee = 0;
-            d.Saisie(QuestionMarge, c.reponse);
+            repondre(QuestionMarge, c.reponse);
         }
         if (c.champ == Colonnes) b.e.dimensions.Nombre_Colonnes_Panneau = c.reponse;
         if (c.refus.empty() || c.champ == Colonne || c.champ == Ligne)
-            d.Saisie(QuestionColonne, c.champ == Colonne ? c.reponse : " 3");
-        if (c.refus.empty() || c.champ == Ligne) d.Saisie(QuestionLigne, c.champ == Ligne ? c.reponse : " 3");
+            repondre(QuestionColonne, c.champ == Colonne ? c.reponse : " 3");
+        if (c.refus.empty() || c.champ == Ligne) repondre(QuestionLigne, c.champ == Ligne ? c.reponse : " 3");
         if (!c.refus.empty()) d.Message(c.refus);
         EXPECT_EQ(b.Imprimer(), c.refus.empty()) << c.champ << " " << c.reponse;
         EXPECT_EQ(b.t.imprimante.pages, c.refus.empty() ? 1 : 0) << c.champ << " " << c.reponse;
         b.AuRepos(60);
-        if (c.champ == Marge && c.refus.empty()) {
+        EXPECT_TRUE(d.Epuise());
+        if (c.champ == Marge && c.refus.empty() && c.reponse != " 18 mm ") {
             EXPECT_EQ(b.e.dessin.feuille.Marge_Feuille, 0);
             EXPECT_EQ(b.e.dessin.Marge_Demandee, 0);
             EXPECT_EQ(b.Traits().front(), "0 0 105 148.5 c=12 s=5 w=4");

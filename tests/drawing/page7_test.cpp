@@ -9,6 +9,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -21,6 +23,7 @@
 #include "core/erreurs.h"
 #include "core/etat.h"
 #include "core/nombres.h"
+#include "core/saisie_nombres.h"
 #include "core/textes.h"
 #include "drawing/fichier_xy.h"
 #include "drawing/page7.h"
@@ -70,6 +73,12 @@ struct Banc : BancPagesDessin {
     }
     void Clic(const char* bouton) { QTest::mouseClick(p7().Bouton(bouton), Qt::LeftButton); }
     std::string Champ(const char* nom) { return p7().LireTexte(nom); }
+    // The lines of the point file.
+    std::size_t LignesDuFichier() const {
+        if (!std::filesystem::exists(Fichier_XY(e))) return 0;
+        const std::string t = LireTout(Fichier_XY(e));
+        return static_cast<std::size_t>(std::count(t.begin(), t.end(), '\n'));
+    }
     // The instants of the graphisms in the point file, in order.
     std::vector<std::string> Instants() const {
         std::vector<std::string> r;
@@ -418,21 +427,115 @@ TEST(Page7, InstantsErrones) {
     b.Clic("Command2");
     struct Cas {
         std::string heure, jour, mois, annee;
+        bool refuse;  // a field is no number it takes: nothing is computed
     };
-    for (const Cas& c : {Cas{"midi", "abc", "juin", "2026"}, Cas{"12", "21", "6", ""}, Cas{"12", "21", "13", "2026"},
-                         Cas{"12", "21", "6", "1e9"}}) {
+    int refus = 0;
+    struct Compteur final : Dialogues {
+        Dialogues* suite;
+        int* refus;
+        int MsgBox(const std::string& p, int b, const std::string& t) override {
+            if (t == TitreSaisieRefusee) ++*refus;
+            return suite->MsgBox(p, b, t);
+        }
+        std::string InputBox(const std::string& p, const std::string& t, const std::string& d) override {
+            return suite->InputBox(p, t, d);
+        }
+    } compteur;
+    compteur.suite = &parDefaut;
+    compteur.refus = &refus;
+    b.e.ui = &compteur;
+    for (const Cas& c : {Cas{"midi", "abc", "juin", "2026", true}, Cas{"12", "21", "6", "", false},
+                         Cas{"12", "21", "13", "2026", false}, Cas{"12", "21", "6", "1e9", true}}) {
         Form7& p = b.p7();
         p.EcrireTexte("Text18", c.heure);
         p.EcrireTexte("Text19", c.jour);
         p.EcrireTexte("Text20", c.mois);
         p.EcrireTexte("Text21", c.annee);
+        const int avant = refus;
+        const std::size_t graphismes = b.LignesDuFichier();
         b.Clic("Command3");
-        // Whatever the generator made of it, the page is at the next step.
-        EXPECT_EQ(p.CouleurBouton("Command5"), CouleurPage7::Presenter) << c.annee << " " << c.mois;
+        EXPECT_EQ(refus - avant, c.refuse ? 1 : 0) << c.annee << " " << c.mois;
+        // Refused: nothing appended; else whatever the generator made of it,
+        // the page is at the next step.
+        if (c.refuse) {
+            EXPECT_EQ(b.LignesDuFichier(), graphismes) << c.annee << " " << c.mois;
+        } else {
+            EXPECT_GT(b.LignesDuFichier(), graphismes) << c.annee << " " << c.mois;
+            EXPECT_EQ(p.CouleurBouton("Command5"), CouleurPage7::Presenter) << c.annee << " " << c.mois;
+        }
         for (const std::string& ligne : {LireTout(Fichier_XY(b.e))}) {
             EXPECT_EQ(ligne.find("nan"), std::string::npos);
             EXPECT_EQ(ligne.find("inf"), std::string::npos);
         }
+    }
+}
+
+// The four instant fields, each given every text of the table: a text that
+// is not a number the field takes is refused with the French message quoting
+// it; the field gets back the instant last used, nothing is computed, and
+// page 3's texts keep that instant. The accepted forms compute as typed; an
+// emptied field reads 0 as it always has.
+TEST(Page7, ChampsDeLInstantTapes) {
+    const char* champs[] = {"Text18", "Text19", "Text20", "Text21"};
+    struct Cas {
+        std::string tape;
+        std::array<bool, 4> accepte;  // hour, day, month, year
+        double valeur;
+    };
+    const std::vector<Cas> cas = {
+        {"abc", {false, false, false, false}, 0},    {"", {true, true, true, true}, 0},
+        {" 12,5 ", {true, false, false, false}, 12.5}, {"12.5.3", {false, false, false, false}, 0},
+        {"1e400", {false, false, false, false}, 0},  {"20x6", {false, false, false, false}, 0},
+        {"-", {false, false, false, false}, 0},      {"+3", {true, true, true, true}, 3},
+        {"13", {true, true, true, true}, 13},        {"45", {false, false, false, true}, 45},
+        {"-1", {false, false, false, true}, -1},     {"99999999", {false, false, false, false}, 0},
+    };
+    const std::array<double, 4> base = {10.5, 21, 6, 2026};
+    for (int k = 0; k < 4; ++k) {
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(std::string(champs[k]) + " « " + c.tape + " »");
+            Banc b;
+            b.Clic("Command2");
+            const EtatReglages avant = b.e.reglages;
+            b.p7().EcrireTexte(champs[k], c.tape);
+            if (!c.accepte[k]) b.t.dialogues.MessageContenant("« " + c.tape + " »");
+            b.Clic("Command3");
+            EXPECT_TRUE(b.t.dialogues.Epuise());
+            if (!c.accepte[k]) {
+                ASSERT_FALSE(b.t.dialogues.Journal().empty());
+                EXPECT_EQ(b.t.dialogues.Journal().back().titre, TitreSaisieRefusee);
+                EXPECT_TRUE(b.Instants().empty());
+                const std::string precedents[] = {avant.TxtHeureDecimale, avant.TxtJour, avant.TxtMois, avant.TxtAn};
+                EXPECT_EQ(b.Champ(champs[k]), precedents[k]);
+                EXPECT_EQ(b.e.reglages.TxtHeureDecimale, avant.TxtHeureDecimale);
+                EXPECT_EQ(b.e.reglages.TxtJour, avant.TxtJour);
+                EXPECT_EQ(b.e.reglages.TxtMois, avant.TxtMois);
+                EXPECT_EQ(b.e.reglages.TxtAn, avant.TxtAn);
+                EXPECT_NE(b.p7().CouleurBouton("Command5"), CouleurPage7::Presenter);
+                continue;
+            }
+            std::array<double, 4> v = base;
+            v[k] = c.valeur;
+            EXPECT_EQ(b.Instants(), (std::vector<std::string>{"instant" + TexteNombre(v[3]) + TexteNombre(v[2]) +
+                                                               TexteNombre(v[1]) + TexteNombre(v[0])}));
+        }
+    }
+}
+
+// Back to page 6 with a year that is no year: refused, the page stays, the
+// year in force is kept and the field gets it back.
+TEST(Page7, RetourPage6AnneeRefusee) {
+    for (const char* tape : {"abc", "20x6", "99999999", "2026.5"}) {
+        Banc b;
+        b.Clic("Command2");
+        b.e.instant.An = 2026;
+        b.p7().EcrireTexte("Text21", tape);
+        b.t.dialogues.MessageContenant(std::string("« ") + tape + " »");
+        b.Clic("Command6");
+        EXPECT_TRUE(b.t.dialogues.Epuise()) << tape;
+        EXPECT_EQ(b.e.instant.An, 2026) << tape;
+        EXPECT_EQ(b.Champ("Text21"), b.e.reglages.TxtAn) << tape;
+        EXPECT_TRUE(b.journal.empty()) << tape;
     }
 }
 

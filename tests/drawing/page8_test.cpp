@@ -28,6 +28,7 @@
 #include "core/etat.h"
 #include "core/fichiers_texte.h"
 #include "core/nombres.h"
+#include "core/saisie_nombres.h"
 #include "core/textes.h"
 #include "dial/calculs_xy.h"
 #include "drawing/actions_dessin.h"
@@ -254,31 +255,43 @@ TEST(Page8, CentrageParGlissement) {
     EXPECT_NE(p.LireTexte("Text2").find(" x = "), std::string::npos);
     EXPECT_EQ(p.Decalage_X_Prevu, 3);
     EXPECT_EQ(p.Decalage_Y_Prevu, 4);
-    // Nor does a scale typed too large for the offsets to hold.
+    // Nor does a scale typed too large for the offsets to hold, nor a scale
+    // box the redraw refuses.
     b.e.dimensions.Echelle = 60;
-    p.EcrireTexte("Text1", "1e300");
-    b.Glisser(Qt::LeftButton, 10, 10);
-    EXPECT_EQ(p.Decalage_X_Prevu, 3);
-    EXPECT_EQ(p.Decalage_Y_Prevu, 4);
+    for (const char* texte : {"1e300", "abc", "-60", "20x6", ""}) {
+        p.EcrireTexte("Text1", texte);
+        b.Glisser(Qt::LeftButton, 10, 10);
+        EXPECT_EQ(p.Decalage_X_Prevu, 3) << texte;
+        EXPECT_EQ(p.Decalage_Y_Prevu, 4) << texte;
+    }
 }
 
 TEST(Page8, Rotation) {
     const std::string invite =
         " Sprim = " + std::string("-31.4") + CrLf + "Rotation de la PGPD, sens anti horloge en degrés : ";
+    // A refused answer: the French message, the box asked again with it,
+    // then the answer that follows is the one used.
     struct Cas {
-        const char* reponse;
+        std::string reponse;
+        bool refusee;
+        std::string ensuite;
         double angle;
     };
-    for (const Cas& c : {Cas{"30", 30}, Cas{"", 0}, Cas{"abc", 0}, Cas{"1e308", 1e308}}) {
+    for (const Cas& c : {Cas{"30", false, "", 30}, Cas{"", false, "", 0}, Cas{"abc", true, "", 0},
+                         Cas{"1e308", true, "30", 30}, Cas{"12.5.3", true, "", 0}, Cas{"20x6", true, "30", 30},
+                         Cas{"-", true, "", 0}, Cas{"1e400", true, "", 0}, Cas{"400", true, "30", 30},
+                         Cas{" 30,0 ", false, "", 30}, Cas{"+30", false, "", 30}}) {
         Banc b;
         b.e.plan.Sprim = -31.37;
         b.Fichier({"", Rec(0, 0, 12, 5, 3), Rec(40, 0, 12, 0, 3), "", ""});
         Form8& p = b.p8();
         b.Vue(100);
         b.t.dialogues.Saisie(invite, c.reponse);
+        if (c.refusee) b.t.dialogues.MessageContenant("« " + c.reponse + " »").Saisie(invite, c.ensuite);
         p.Menu("MnuRota")->trigger();
+        EXPECT_TRUE(b.t.dialogues.Epuise()) << c.reponse;
         EXPECT_EQ(b.t.dialogues.Journal().back().titre, " ");
-        EXPECT_EQ(b.t.dialogues.Journal().back().defaut, "0");
+        EXPECT_EQ(b.t.dialogues.Journal().back().defaut, c.refusee ? c.reponse : "0");
         EXPECT_EQ(b.e.noyau.AngleRotation, c.angle) << c.reponse;
         EXPECT_EQ(b.e.dessin.AngleRotationSaisi, c.angle);
         EXPECT_EQ(b.e.dessin.Rotation_Active, -1);
@@ -322,18 +335,42 @@ TEST(Page8, Fonds) {
 }
 
 TEST(Page8, EchelleIllisible) {
-    for (const char* texte : {"", "abc", "0", "1e999", " 0 pour cent (%)"}) {
+    // Refused: not a number, or no scale above 0; the shared French message
+    // quoting the box's text, the previous scale back in the box and drawn.
+    for (const char* texte : {"", "abc", "0", "1e999", " 0 pour cent (%)", "-60", "-", "12.5.3", "20x6", "60 %x",
+                              "1e400 %"}) {
         Banc b;
         Form8& p = b.p8();
         b.e.dimensions.Echelle = 60;
         p.EcrireTexte("Text1", texte);
         fs::remove(Fichier_Parametres(b.e));
-        b.t.dialogues.Message(MessageEchelleIllisible);
+        const std::string refus = RefusEchelle(texte);
+        ASSERT_EQ(refus.rfind(std::string("« ") + texte + " »", 0), 0u) << refus;
+        b.t.dialogues.Message(refus);
         QTest::mouseClick(p.Bouton("Command5"), Qt::LeftButton);
+        EXPECT_TRUE(b.t.dialogues.Epuise()) << texte;
+        EXPECT_EQ(b.t.dialogues.Journal().back().titre, TitreSaisieRefusee);
         EXPECT_EQ(p.LireTexte("Text1"), " 60   pour cent (%)") << texte;
         EXPECT_EQ(b.e.dimensions.Echelle, 60);
         EXPECT_EQ(b.t.systeme.bips, 2);  // drawn at the previous scale
         EXPECT_TRUE(fs::exists(Fichier_Parametres(b.e)));
+        const auto lus = LireParametres(LireTout(Fichier_Parametres(b.e)));
+        ASSERT_TRUE(lus.has_value());
+        EXPECT_EQ(lus->Echelle, 60) << texte;
+    }
+    EXPECT_NE(RefusEchelle("abc").find("n'est pas un nombre"), std::string::npos);
+    EXPECT_NE(RefusEchelle("-60").find("hors des limites"), std::string::npos);
+    // Accepted: a number in any typed form, alone or with the unit the page
+    // writes after it.
+    for (const auto& [texte, echelle] : {std::pair{" 12,5 ", 12.5}, {"+3", 3.0}, {"120", 120.0},
+                                         {" 90   pour cent (%)", 90.0}, {"75%", 75.0}, {"1e2", 100.0}}) {
+        Banc b;
+        Form8& p = b.p8();
+        b.e.dimensions.Echelle = 60;
+        p.EcrireTexte("Text1", texte);
+        QTest::mouseClick(p.Bouton("Command5"), Qt::LeftButton);
+        EXPECT_TRUE(b.t.dialogues.Journal().empty()) << texte;
+        EXPECT_EQ(b.e.dimensions.Echelle, echelle) << texte;
     }
     // No previous scale either: nothing drawn, nothing saved.
     Banc b;
@@ -341,13 +378,13 @@ TEST(Page8, EchelleIllisible) {
     b.e.dimensions.Echelle = 0;
     p.EcrireTexte("Text1", "0");
     fs::remove(Fichier_Parametres(b.e));
-    b.t.dialogues.Message(MessageEchelleIllisible);
+    b.t.dialogues.Message(RefusEchelle("0"));
     QTest::mouseClick(p.Bouton("Command8"), Qt::LeftButton);
     EXPECT_EQ(b.t.systeme.bips, 0);
     EXPECT_TRUE(b.journal.empty());
     EXPECT_FALSE(fs::exists(Fichier_Parametres(b.e)));
     // The rotation menu refuses too, before its question.
-    b.t.dialogues.Message(MessageEchelleIllisible);
+    b.t.dialogues.Message(RefusEchelle("0"));
     p.Menu("MnuRota")->trigger();
     EXPECT_EQ(b.e.dessin.Rotation_Active, 0);
 }
@@ -388,7 +425,7 @@ TEST(Page8, EntreeDansLaBoiteDEchelle) {
         EXPECT_EQ(lus->Echelle, tape);
     }
     // No scale in the text: the message, the previous scale back in the box.
-    b.t.dialogues.Message(MessageEchelleIllisible);
+    b.t.dialogues.Message(RefusEchelle("abc"));
     boite->setText("abc");
     QTest::keyClick(boite, Qt::Key_Return);
     EXPECT_TRUE(b.t.dialogues.Epuise());

@@ -95,7 +95,7 @@ TEST(Panneau, BordsDesFeuillesParNombreDeColonnes) {
         std::string colonnes;
         int n;
     };
-    for (const Cas& c : {Cas{"3", 3}, Cas{"2", 2}, Cas{" 1 colonne", 1}, Cas{"2.5", 2}, Cas{"3.5", 4}}) {
+    for (const Cas& c : {Cas{"3", 3}, Cas{"2", 2}, Cas{" 1 colonne", 1}, Cas{"2colonnes", 2}, Cas{"2.5", 2}, Cas{"3.5", 4}}) {
         BancPanneau b;
         b.Repondre("18", c.colonnes, InformationA4Marge18);
         b.Lancer(4810);
@@ -190,8 +190,8 @@ TEST(Panneau, ReponsesRefusees) {
     const std::string col1 = MessageColonnesRefusees + " 1. ";
     for (const Cas& c : {Cas{"-5", "1", {marge18}, 18, "1", 1}, Cas{"105", "1", {marge18}, 18, "1", 1},
                          Cas{"148.5", "1", {marge18}, 18, "1", 1}, Cas{"40000", "1", {marge18}, 18, "1", 1},
-                         Cas{"1e999", "1", {marge18}, 18, "1", 1}, Cas{"18", "40000", {col1}, 18, " 1", 1},
-                         Cas{"18", "-1e300", {col1}, 18, " 1", 1}, Cas{"104", "1", {}, 104, "1", 1}}) {
+                         Cas{"18", "40000", {col1}, 18, " 1", 1},
+                         Cas{"18", "-1e14", {col1}, 18, " 1", 1}, Cas{"104", "1", {}, 104, "1", 1}}) {
         BancPanneau b;
         b.t.dialogues.Message(QuestionPanneau, Reponse::Oui).Saisie(QuestionMarge, c.marge);
         const bool margeRefusee = c.messages.size() == 1 && c.messages[0] == marge18;
@@ -205,6 +205,53 @@ TEST(Panneau, ReponsesRefusees) {
         EXPECT_EQ(b.sauvegardes, std::vector<std::string>{c.colonnesGardees});
         EXPECT_EQ(b.Bords(), Pavage(c.n, 210 - 2 * c.margeGardee, 297 - 2 * c.margeGardee)) << c.marge;
         EXPECT_TRUE(CoordonneesFinies(b.Points()));
+    }
+}
+
+// The typed texts of the two boxes: one that is no number is refused with
+// the French message naming it and the box asked again with it, nothing
+// drawn or saved from it; the number forms are taken, the margin's with the
+// " mm" its proposal shows.
+TEST(Panneau, TextesTapes) {
+    struct Cas {
+        std::string marge;
+        int margeLue;  // after the refusal, "12" is typed
+        bool margeRefusee;
+    };
+    for (const Cas& c : {Cas{"abc", 12, true}, Cas{" 12,5 ", 12, false}, Cas{"12.5.3", 12, true},
+                         Cas{"1e400", 12, true}, Cas{"20x6", 12, true}, Cas{"-", 12, true}, Cas{"+3", 3, false},
+                         Cas{" 18 mm ", 18, false}, Cas{"14mm", 14, false}, Cas{"", 0, false},
+                         Cas{"mm", 12, true}}) {
+        SCOPED_TRACE("« " + c.marge + " »");
+        BancPanneau b;
+        b.t.dialogues.Message(QuestionPanneau, Reponse::Oui).Saisie(QuestionMarge, c.marge);
+        if (c.margeRefusee) b.t.dialogues.MessageContenant("« " + c.marge + " »").Saisie(QuestionMarge, "12");
+        b.t.dialogues.MessageContenant(" Dimension du papier : ").Saisie(QuestionColonnes(), "1");
+        b.Lancer(4810);
+        EXPECT_TRUE(b.t.dialogues.Epuise());
+        EXPECT_EQ(b.e.dessin.feuille.Marge_Feuille, c.margeLue);
+        EXPECT_EQ(b.Bords(), Pavage(1, 210 - 2 * c.margeLue, 297 - 2 * c.margeLue));
+    }
+    struct Colonnes {
+        std::string tape;
+        bool refusee;
+        std::string garde;  // after a refusal, "2" is typed
+        int n;
+    };
+    for (const Colonnes& c : {Colonnes{"abc", true, "2", 2}, Colonnes{"20x6", true, "2", 2},
+                              Colonnes{"12.5.3", true, "2", 2}, Colonnes{"1e400", true, "2", 2},
+                              Colonnes{"-", true, "2", 2}, Colonnes{" 3 ", false, " 3 ", 3},
+                              Colonnes{"+3", false, "+3", 3}, Colonnes{"3,0", false, "3,0", 3}}) {
+        SCOPED_TRACE("« " + c.tape + " »");
+        BancPanneau b;
+        b.Repondre("18", c.tape, InformationA4Marge18);
+        if (c.refusee) b.t.dialogues.MessageContenant("« " + c.tape + " »").Saisie(QuestionColonnes(), "2");
+        b.Lancer(4810);
+        EXPECT_TRUE(b.t.dialogues.Epuise());
+        EXPECT_EQ(b.e.dimensions.Nombre_Colonnes_Panneau, c.garde);
+        // Saved once, with the number kept.
+        EXPECT_EQ(b.sauvegardes, std::vector<std::string>{c.garde});
+        EXPECT_EQ(b.Bords(), Pavage(c.n, 210 - 36, 297 - 36));
     }
 }
 

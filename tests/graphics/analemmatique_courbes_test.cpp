@@ -15,9 +15,12 @@
 #include "banc_fami4.h"
 #include "core/calendrier.h"
 #include "core/dates_solaires.h"
+#include "core/erreurs.h"
+#include "core/saisie_nombres.h"
 #include "core/soleil.h"
 #include "core/sexagesimal.h"
 #include "core/textes.h"
+#include "graphics/contrat_generateur.h"
 #include "support/instant_essai.h"
 
 using namespace banc_fami4;
@@ -52,9 +55,10 @@ std::size_t CompterContenant(const std::vector<PointXY>& r, const std::string& m
 }  // namespace
 
 // The hour question: "Toutes" draws every hour that the Sun reaches, each
-// curve opened by a pen-up; a number draws its whole hour alone; letters,
-// an empty answer or Cancel draw the hour 0 (night all year here); an hour
-// outside the numerals' table is refused with a message and draws nothing.
+// curve opened by a pen-up; a number draws its whole hour alone; an empty
+// answer or Cancel draw the hour 0 (night all year here), letters are refused
+// and the box asked again; an hour outside the numerals' table is refused
+// with a message and draws nothing.
 TEST(CourbesHoraires, QuestionDeLHeure) {
     const double phi = 60;
     struct Cas {
@@ -62,12 +66,21 @@ TEST(CourbesHoraires, QuestionDeLHeure) {
         std::set<int> heures;  // empty: every lit hour
         bool refusee;
     } cas[] = {{"Toutes", {}, false}, {"10.7", {10}, false}, {"abc", {}, false},
-               {"", {}, false},       {"26", {}, true},      {"-1", {}, true}};
+               {"", {}, false},       {"26", {}, true},      {"-1", {}, true},
+               {"toutes", {}, false}, {" 10,7 ", {10}, false}, {"+10", {10}, false},
+               {"20x6", {}, false},   {"1e400", {}, false}, {"-", {}, false}};
     for (const Cas& c : cas) {
         SCOPED_TRACE("réponse [" + c.reponse + "]");
         Banc b(930, phi, 50);
         b.e.cadran.lignes.Allege = -1;
         b.t.dialogues.Saisie(QuestionHeuresCourbes, c.reponse);
+        // No number nor "Toutes": refused with the French message naming
+        // it, the box asked again and cancelled (the hour 0).
+        if (c.reponse != "Toutes" && !c.reponse.empty() &&
+            !RefusSaisie(c.reponse, AttenduHeureOuToutes("Toutes")).empty()) {
+            b.t.dialogues.Message(RefusSaisie(c.reponse, AttenduHeureOuToutes("Toutes")))
+                .Saisie(QuestionHeuresCourbes, "");
+        }
         if (c.refusee) b.t.dialogues.Message(MessageHeureHorsTable);
         bool sablier = false;
         b.e.dessin.Page7.Sablier = [&](bool s) { sablier = s; };
@@ -275,12 +288,22 @@ TEST(CourbesHoraires, EllipseDUneDate) {
         EXPECT_EQ(r2[i].x, r[i].x);
         EXPECT_EQ(r2[i].y, r[i].y);
     }
-    // Empty and unreadable fields: the instant 0 of year 0, no failure.
+    // Empty fields: the instant 0 of year 0, no failure.
     Banc vide(930, phi, U);
-    dessiner(vide, {"", "abc", "", "x"}, "");
+    dessiner(vide, {"", "", "", ""}, "");
     EXPECT_EQ(vide.e.instant.An, 0);
     EXPECT_EQ(vide.e.instant.Mo, 0);
     EXPECT_TRUE(SansNaN(vide.fichier));
+    // A field that is no number it takes: the graphism abandoned with the
+    // French refusal naming the text, nothing asked, nothing written.
+    for (const ChampsInstantPage7& c : {ChampsInstantPage7{"", "abc", "", "x"}, ChampsInstantPage7{"10", "20", "5", "20x6"},
+                                        ChampsInstantPage7{"25", "20", "5", "2026"}}) {
+        Banc refus(930, phi, U);
+        refus.e.dessin.Page7.LireInstant = [c] { return c; };
+        EXPECT_THROW(refus.Dessiner(3350), ActionAbandonnee);
+        EXPECT_TRUE(refus.t.dialogues.Journal().empty());
+        EXPECT_TRUE(refus.fichier.empty());
+    }
 }
 
 // The fixed-style dial (type 960): its ellipse of one date is where the

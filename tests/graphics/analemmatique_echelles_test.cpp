@@ -234,7 +234,7 @@ TEST(EchellesDates, RepereDUneDate) {
         {"10", "21", "6", "2026", "", "6", NAN, false},        // the day's declination (empty answer: 0)
         {"10", "21", "6", "2026", "12.5", "", std::tan(Rad(12.5)) * std::cos(Rad(48.83)), false},
         {"", "", "", "", "0", "abc", 0, false},                // empty answers: 0 everywhere
-        {"x", "y", "z", "w", "95", "3", NAN, true},            // beyond the pole: the day's
+        {"", "", "", "", "12.5", "3", std::tan(Rad(12.5)) * std::cos(Rad(48.83)), true},  // 95, refused, then 12.5
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.declinaison + " mois " + c.moisPropose);
@@ -246,8 +246,11 @@ TEST(EchellesDates, RepereDUneDate) {
         d.Saisie(" Jour dans le mois ? ", c.jour);
         d.Saisie(" Mois ? ( pour un seul donner son N° ) ", c.mois);
         d.SaisieContenant("  Préférer la prochaine année bissextile + 2  : ", c.an);
-        d.SaisieContenant(" Du Jour : ", c.declinaison);
-        if (c.refusee) d.Message(MessageDeclinaisonHorsLimites);
+        d.SaisieContenant(" Du Jour : ", c.refusee ? "95" : c.declinaison);
+        if (c.refusee) {
+            // Beyond the pole: refused with the range, asked again.
+            d.MessageContenant("« 95 » est hors des limites").SaisieContenant(" Du Jour : ", c.declinaison);
+        }
         d.MessageContenant(" Date double : ");
         const std::vector<PointXY> r = b.Dessiner(3370);
         ASSERT_EQ(r.size(), 4u);
@@ -296,20 +299,28 @@ TEST(EchellesDates, HuitDuTempsMoyen) {
         EXPECT_TRUE(b.t.dialogues.Journal().empty());
     }
     {
-        // An hour so large that adding 1 leaves it unchanged: the one-pass
-        // loop would never end; the run is abandoned with its message and
-        // nothing is written.
-        Banc b(900, 48.83, 50);
-        b.t.dialogues.Saisie(" choisir une heure, de 9 à 15 ", "1e20");
-        b.t.dialogues.MessageContenant("heure UT sera à lire");
-        b.e.cadran.Numéro_Indication = 3400;
-        EXPECT_THROW(Graphismes_Répartition(b.e), ActionAbandonnee);
-        EXPECT_TRUE(b.fichier.empty());
+        // An hour so large that adding 1 would leave it unchanged, or no
+        // number: refused at the box with the French message naming it, and
+        // asked again; what is then typed is drawn.
+        for (const std::string tape : {"1e20", "abc", "12.5.3", "20x6", "-", "1e400"}) {
+            Banc b(900, 48.83, 50);
+            b.t.dialogues.Saisie(" choisir une heure, de 9 à 15 ", tape)
+                .MessageContenant("« " + tape + " »")
+                .Saisie(" choisir une heure, de 9 à 15 ", "10")
+                .Message("10heure UT sera à lire sur le point  horaire 12 H. VR L  ");
+            Banc t(900, 48.83, 50);
+            t.t.dialogues.Saisie(" choisir une heure, de 9 à 15 ", "10")
+                .Message("10heure UT sera à lire sur le point  horaire 12 H. VR L  ");
+            EXPECT_EQ(b.Dessiner(3400).size(), 1u + 401 + 1) << tape;
+            t.Dessiner(3400);
+            EXPECT_TRUE(b.t.dialogues.Epuise()) << tape;
+            EXPECT_EQ(b.fichier, t.fichier) << tape;
+        }
     }
     struct Cas {
         int indication;
         std::string heure;
-    } cas[] = {{3440, ""}, {3400, "10"}, {3400, "abc"}, {3400, "-40"}};
+    } cas[] = {{3440, ""}, {3400, "10"}, {3400, ""}, {3400, "-40"}, {3400, " 10,0 "}, {3400, "+10"}};
     const double U = 2000, phi = 48.83, Lg = -2.33;
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.indication);

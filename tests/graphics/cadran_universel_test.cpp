@@ -11,6 +11,7 @@
 #include "banc_generateurs.h"
 #include "core/erreurs.h"
 #include "core/nombres.h"
+#include "core/saisie_nombres.h"
 #include "core/sexagesimal.h"
 #include "dial/geometrie_3d.h"
 #include "graphics/prisme_universel_huit.h"
@@ -28,11 +29,19 @@ struct BancUniversel : Banc {
     explicit BancUniversel(double Phi = 48.83) { Horizontal(380, Phi); }
     // The three questions answered (and the message for a zero coefficient).
     void Questions(const std::string& forme, const std::string& coef, int oui) {
-        t.dialogues.SaisieContenant(ExtraitForme, forme);
-        t.dialogues.SaisieContenant("Coeficient de taille", coef);
-        if (LireNombre(coef) == 0) t.dialogues.Message(MessageCoefficientNul);
+        Repondre(ExtraitForme, forme);
+        if (LireNombreTape(Repondre("Coeficient de taille", coef)).value_or(0) == 0)
+            t.dialogues.Message(MessageCoefficientNul);
         t.dialogues.MessageContenant("Voulons-nous conserver", oui);
         t.dialogues.MessageContenant("Option 9 ou 10");
+    }
+    // The answer given to a box; one that is no number is refused, and the
+    // box then cancelled: the answer that counts.
+    std::string Repondre(const std::string& extrait, const std::string& texte) {
+        t.dialogues.SaisieContenant(extrait, texte);
+        if (texte.empty() || LireNombreTape(texte)) return texte;
+        t.dialogues.MessageContenant("« " + texte + " » n'est pas un nombre").SaisieContenant(extrait, "");
+        return "";
     }
 };
 
@@ -189,8 +198,11 @@ TEST(CadranUniversel, UneSeuleLatitudeOuToutes) {
         {"90", "70", {{70, 6, 3}}},
         {"3", "20", {{20, 6, 3}}},
         {"", "45", {{45, 6, 3}}},
-        {"abc", "20", {{20, 6, 3}}},
+        {"abc", "45", {{45, 6, 3}}},  // refused, then cancelled
         {"52.5", "52.5", {{52.5, 6, 3}}},
+        {" 52,5 ", " 52.5", {{52.5, 6, 3}}},
+        {"+30", "+30", {{30, 6, 3}}},
+        {"toutes", "45", {{45, 6, 3}}},  // refused, then cancelled
         {ToutesLatitudes,
          ToutesLatitudes,
          {{20, 9, 1},
@@ -210,7 +222,11 @@ TEST(CadranUniversel, UneSeuleLatitudeOuToutes) {
         BancUniversel b;
         b.Questions("0", "1", Reponse::Oui);
         b.t.dialogues.SaisieContenant(ExtraitLatitude, c.reponse);
+        if (c.reponse == "abc" || c.reponse == "toutes")
+            b.t.dialogues.MessageContenant("« " + c.reponse + " » n'est pas un nombre")
+                .SaisieContenant(ExtraitLatitude, "");
         b.Dessiner(3480);
+        EXPECT_TRUE(b.t.dialogues.Epuise());
         EXPECT_EQ(b.e.graphismes.PrismeUniversel.TexteLatitudeChoisie, c.texteGarde);
         const auto lignes = Lignes(b.Points(), " Latitude : ");
         std::vector<Attendu> vues;
@@ -229,6 +245,8 @@ TEST(CadranUniversel, UneSeuleLatitudeOuToutes) {
 
         // The styles take the same answers; their tens are in colour 6.
         b.t.dialogues.SaisieContenant(ExtraitStyle, c.reponse);
+        if (c.reponse == "abc" || c.reponse == "toutes")
+            b.t.dialogues.MessageContenant("« " + c.reponse + " » n'est pas un nombre").SaisieContenant(ExtraitStyle, "");
         b.Dessiner(4340);
         const auto styles = Commencant(b.Points(), " Style polaire Phi : ");
         std::size_t n = 0;
@@ -301,9 +319,10 @@ TEST(CadranUniversel, QuestionsUneFoisEtLatitudeRendue) {
     EXPECT_EQ(b.e.graphismes.PrismeUniversel.FormeUniverselle, 1);
 }
 
-// Bad answers: an empty or lettered shape is shape 0 (an empty text
-// becomes "0 "), one outside 0..7 only mirrors the ring point into its
-// quadrant; a zero, empty or lettered coefficient is refused for 1, a
+// Bad answers: an empty shape is shape 0 (an empty text becomes "0 "), a
+// lettered one is refused and the box cancelled, one outside 0..7 only
+// mirrors the ring point into its quadrant; a zero or empty coefficient is
+// refused for 1, a lettered one refused and the box cancelled (0, so 1), a
 // negative one mirrors the drawing, a huge one is held by the point writer.
 TEST(CadranUniversel, ReponsesIncorrectes) {
     BancUniversel temoin;
@@ -317,7 +336,8 @@ TEST(CadranUniversel, ReponsesIncorrectes) {
         double facteur;  // of the reference's points; 0: radius only
     };
     const std::vector<Cas> cas = {
-        {"", "1", "0 ", 1},   {"abc", "1", "abc", 1}, {"0", "", "0", 1},  {"0", "zéro", "0", 1}, {"0", "0", "0", 1},
+        {"", "1", "0 ", 1},   {"abc", "1", "0 ", 1}, {"0", "", "0", 1},  {"0", "zéro", "0", 1}, {"0", "0", "0", 1},
+        {"+0", "1", "+0", 1}, {" 0,0 ", "1", " 0,0 ", 1}, {"0", " 0,5 ", "0", 0.5}, {"4x", "1", "0 ", 1},
         {"0", "-1", "0", -1}, {"0", "0.5", "0", 0.5}, {"9", "1", "9", 0}, {"-3", "1", "-3", 0},
     };
     for (const Cas& c : cas) {
@@ -430,12 +450,19 @@ public:
     explicit Repondeur(std::string r) : reponse(std::move(r)) {}
     std::string reponse;
     int boites = 0;
-    int MsgBox(const std::string&, int boutons, const std::string&) override {
+    // A box that refused the answer is then cancelled, as a user gives up.
+    bool refusee = false;
+    int MsgBox(const std::string&, int boutons, const std::string& titre) override {
         if (++boites > 50) throw ActionAbandonnee("trop de boîtes", 0, "");
+        if (titre == TitreSaisieRefusee) refusee = true;
         return (boutons & 7) == Boutons::OuiNon ? Reponse::Oui : Reponse::OK;
     }
     std::string InputBox(const std::string&, const std::string&, const std::string&) override {
         if (++boites > 50) throw ActionAbandonnee("trop de boîtes", 0, "");
+        if (refusee) {
+            refusee = false;
+            return "";
+        }
         return reponse;
     }
 };

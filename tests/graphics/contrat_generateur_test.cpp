@@ -239,4 +239,106 @@ TEST(ContratGenerateur, QuestionsChronometrees) {
     EXPECT_EQ(SecondesEcoulees(10, 9), 86399);
 }
 
+// A number box of a graphism: the typed texts that are no number of its kind
+// are refused with the French message quoting them and the box asked again
+// with the refused text; numbers in every accepted form give their value;
+// the empty answer and the box's words come back as typed.
+TEST(ContratGenerateur, BoiteDeNombre) {
+    const NombreAttendu rayon{"le rayon en millimètres", "60"};
+    struct Cas {
+        std::string tape;
+        bool refuse;
+        double valeur;  // when accepted
+    };
+    const std::vector<Cas> cas = {
+        {"abc", true, 0},   {" 12,5 ", false, 12.5}, {"12.5.3", true, 0}, {"1e400", true, 0},
+        {"20x6", true, 0},  {"-", true, 0},          {"+3", false, 3},    {"-1e400", true, 0},
+        {"2e3", false, 2000}, {"12 mm", true, 0},    {"\t7\t", false, 7},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE("« " + c.tape + " »");
+        EtatDeTest t;
+        t.dialogues.Saisie("Rayon ?", c.tape);
+        if (c.refuse) {
+            const std::string refus = RefusSaisie(c.tape, rayon);
+            ASSERT_EQ(refus.rfind("« " + c.tape + " »", 0), 0u) << refus;
+            t.dialogues.Message(refus).Saisie("Rayon ?", "");
+        }
+        const ReponseNombre r = DemanderNombreGraphisme(t.e, "Rayon ?", "Dimension", "10", rayon);
+        EXPECT_TRUE(t.dialogues.Epuise());
+        if (c.refuse) {
+            EXPECT_TRUE(r.Vide());
+            EXPECT_FALSE(r.valeur);
+            // Asked again proposing the refused text, under the refusal's title.
+            const auto& j = t.dialogues.Journal();
+            ASSERT_EQ(j.size(), 3u);
+            EXPECT_EQ(j[0].defaut, "10");
+            EXPECT_EQ(j[1].titre, TitreSaisieRefusee);
+            EXPECT_EQ(j[2].defaut, c.tape);
+        } else {
+            ASSERT_TRUE(r.valeur);
+            EXPECT_EQ(*r.valeur, c.valeur);
+            EXPECT_EQ(r.texte, c.tape);
+        }
+    }
+
+    // A range: the bound named in the refusal, the bounds themselves taken.
+    const NombreAttendu hauteur = AttenduHauteurOuToutes("Toutes");
+    for (const char* tape : {"95", "-90.5"}) {
+        EtatDeTest t;
+        t.dialogues.Saisie("H ?", tape).MessageContenant("entre -90 et 90").Saisie("H ?", "-90");
+        EXPECT_EQ(DemanderNombreGraphisme(t.e, "H ?", "", "Toutes", hauteur, {"Toutes"}).Ou(1), -90) << tape;
+    }
+    // The words as typed, nothing else: "toutes" is no number.
+    {
+        EtatDeTest t;
+        t.dialogues.Saisie("H ?", "toutes").MessageContenant("« toutes » n'est pas un nombre").Saisie("H ?", "Toutes");
+        const ReponseNombre r = DemanderNombreGraphisme(t.e, "H ?", "", "Toutes", hauteur, {"Toutes"});
+        EXPECT_TRUE(r.Mot());
+        EXPECT_EQ(r.texte, "Toutes");
+        EXPECT_EQ(r.Ou(-1), -1);
+        EXPECT_TRUE(t.dialogues.Epuise());
+    }
+    // A box proposing its unit takes the number with or without it; the
+    // refusal quotes the whole answer.
+    for (const auto& [tape, valeur] : {std::pair{" 18 mm ", 18.0}, {"12,5mm", 12.5}, {"7", 7.0}}) {
+        EtatDeTest t;
+        t.dialogues.Saisie("Marge ?", tape);
+        EXPECT_EQ(DemanderNombreGraphisme(t.e, "Marge ?", "", " 18 mm ", rayon, {}, "mm").Ou(0), valeur) << tape;
+    }
+    {
+        EtatDeTest t;
+        t.dialogues.Saisie("Marge ?", "abc mm")
+            .Message("« abc mm » n'est pas un nombre : tapez le rayon en millimètres, par exemple 60")
+            .Saisie("Marge ?", "mm")
+            .Message("« mm » n'est pas un nombre : tapez le rayon en millimètres, par exemple 60")
+            .Saisie("Marge ?", "");
+        EXPECT_TRUE(DemanderNombreGraphisme(t.e, "Marge ?", "", " 18 mm ", rayon, {}, "mm").Vide());
+        EXPECT_TRUE(t.dialogues.Epuise());
+    }
+    // Several units, the longer first.
+    EXPECT_EQ(SansUnite("2 colonnes ", "colonnes|colonne"), "2 ");
+    EXPECT_EQ(SansUnite(" 1 colonne", "colonnes|colonne"), " 1 ");
+    EXPECT_EQ(SansUnite("1 col", "colonnes|colonne"), "1 col");
+    EXPECT_EQ(SansUnite("mm", "mm"), "");
+    // The text kept for later readings gives the same number again.
+    EXPECT_EQ((ReponseNombre{" 12,5 ", 12.5}).TexteRelu(), " 12.5");
+    EXPECT_EQ((ReponseNombre{"+3", 3}).TexteRelu(), "+3");
+    EXPECT_EQ((ReponseNombre{"45", 45}).TexteRelu(), "45");
+    EXPECT_EQ((ReponseNombre{"Toutes", std::nullopt}).TexteRelu(), "Toutes");
+}
+
+// The timed form books the time of every asking, the refusals included.
+TEST(ContratGenerateur, BoiteDeNombreChronometree) {
+    EtatDeTest t;
+    HorlogeSuite h;
+    Plateforme p = t.e.plateforme;
+    p.horloge = &h;
+    t.e.Brancher(p);
+    h.lectures = {100, 107.5};
+    t.dialogues.Saisie("Rayon ?", "abc").MessageContenant("« abc »").Saisie("Rayon ?", "4");
+    EXPECT_EQ(DemanderNombreChronometre(t.e, "Rayon ?", "", "1", {"le rayon", "3"}).Ou(0), 4);
+    EXPECT_DOUBLE_EQ(t.e.graphismes.TempsDialogues, 7.5);
+}
+
 }  // namespace

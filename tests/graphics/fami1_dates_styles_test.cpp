@@ -15,6 +15,7 @@
 #include "graphics/prisme_universel_huit.h"
 #include "core/dates_solaires.h"
 #include "core/nombres.h"
+#include "core/saisie_nombres.h"
 #include "core/sexagesimal.h"
 #include "core/textes.h"
 #include "dial/geometrie_3d.h"
@@ -153,21 +154,22 @@ TEST(Fami1DateChoisie, LongitudeRamenee) {
     ComparerAuFichierDeReference("polaire_5900_300_450.txt", b.Contenu());
 }
 
-// Empty answers, Cancel or letters give 0; a longitude however large comes
-// back into -90..270.
+// Empty answers or Cancel give 0; a longitude however large comes back into
+// -90..270.
 TEST(Fami1DateChoisie, ReponsesQuelconques) {
-    for (const char* lv : {"", "abc", "1e300", "-1e20", "-100"}) {
+    for (const char* lv : {"", "1e14", "-1e14", "-100", " 12,5 ", "+3"}) {
         SCOPED_TRACE(lv);
         Banc b;
         b.e.dimensions.Unite = 50;
         b.Horizontal(320, 48.83);
         b.t.dialogues.Saisie(" Heure UT ? ", "")
-            .Saisie(" Jour dans le mois ? ", "x")
+            .Saisie(" Jour dans le mois ? ", "")
             .Saisie(" Mois ? ( pour un seul donner son N° ) ", "")
             .SaisieContenant("  Préférer la prochaine année bissextile + 2  : ", "")
             .SaisieContenant(" Lv été +/- : 90°", lv)
             .MessageContenant(" Déclinaison  : ");
         b.Dessiner(3350);
+        EXPECT_TRUE(b.t.dialogues.Epuise());
         const std::string m = b.t.dialogues.Journal().back().prompt;
         const double l = LireNombre(m.substr(m.find(" Lv : ") + 6));
         EXPECT_GE(l, -90);
@@ -175,6 +177,58 @@ TEST(Fami1DateChoisie, ReponsesQuelconques) {
         EXPECT_EQ(b.e.instant.An, 0);
         EXPECT_TRUE(SansNombreInvalide(b.Contenu()));
     }
+}
+
+// Each of the five boxes given a text that is no number it takes: the French
+// refusal naming the text, the box asked again with it, and the file then
+// written is the very file of the answers typed after it: nothing comes of
+// the refused text. Accepted forms write the file of their plain number.
+TEST(Fami1DateChoisie, TextesRefusesParBoite) {
+    const std::vector<std::string> boites = {" Heure UT ? ", " Jour dans le mois ? ",
+                                             " Mois ? ( pour un seul donner son N° ) ",
+                                             "  Préférer la prochaine année bissextile + 2  : ", " Lv été +/- : 90°"};
+    const std::vector<std::string> simples = {"12", "21", "6", "2026", "80"};
+    // The run with the answers `reponses`, box k first given `tape` (refused).
+    auto dessiner = [&](std::vector<std::string> reponses, int k, const std::string& tape) {
+        Banc b;
+        b.e.dimensions.Unite = 50;
+        b.e.instant.An = 2025;
+        b.Horizontal(300, 48.83);
+        for (int i = 0; i < 5; ++i) {
+            if (i == k) {
+                b.t.dialogues.SaisieContenant(boites[i], tape)
+                    .MessageContenant("« " + tape + " »")
+                    .SaisieContenant(boites[i], reponses[i]);
+            } else {
+                b.t.dialogues.SaisieContenant(boites[i], reponses[i]);
+            }
+        }
+        b.t.dialogues.MessageContenant(" Déclinaison  : ");
+        b.Dessiner(3350);
+        EXPECT_TRUE(b.t.dialogues.Epuise());
+        if (k >= 0) {
+            const auto& j = b.t.dialogues.Journal();
+            EXPECT_EQ(j[k + 1].titre, TitreSaisieRefusee);
+            EXPECT_EQ(j[k + 2].defaut, tape);
+        }
+        return b.Contenu();
+    };
+    const std::string reference = dessiner(simples, -1, "");
+    ASSERT_FALSE(reference.empty());
+    for (int k = 0; k < 5; ++k) {
+        for (const std::string tape : {"abc", "12.5.3", "1e400", "20x6", "-"}) {
+            SCOPED_TRACE(boites[k] + " « " + tape + " »");
+            EXPECT_EQ(dessiner(simples, k, tape), reference);
+        }
+    }
+    // Beyond the calendar: a day 45, a month 13, a year out of the models'
+    // years, an hour 25.
+    for (const auto& [k, tape] : {std::pair{0, "25"}, {1, "45"}, {1, "1.5"}, {2, "14"}, {3, "99999999"}, {3, "2026.5"}}) {
+        SCOPED_TRACE(boites[k] + " « " + tape + " »");
+        EXPECT_EQ(dessiner(simples, k, tape), reference);
+    }
+    // The accepted forms of the same numbers.
+    EXPECT_EQ(dessiner({" 12,0 ", "+21", " 6 ", "2,026e3", "80.0"}, -1, ""), reference);
 }
 
 // The styles folded onto a horizontal dial at Paris (Ro = 0): the polar

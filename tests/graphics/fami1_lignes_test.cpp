@@ -408,20 +408,27 @@ TEST(Fami1Sinueuses, ToutesAllege) {
     ComparerAuFichierDeReference("polaire_5320_300_toutes_allege.txt", b.Contenu());
 }
 
-// Only "Toutes" exactly draws 4 to 21; other texts are read as a number
-// (0 for letters, empty or Cancel: midnight, never lit at Paris); an hour
-// outside 0..25 is refused with a message.
+// Only "Toutes" exactly draws 4 to 21; an empty answer or Cancel is the hour
+// 0 (midnight, never lit at Paris); a text that is no number is refused; an
+// hour outside 0..25 is refused with a message.
 TEST(Fami1Sinueuses, ReponsesALaQuestion) {
     struct Cas {
         const char* reponse;
         bool refusee;
-    } cas[] = {{"toutes", false}, {"", false}, {"abc", false}, {"30", true}, {"-1", true}, {"1e300", true}};
+    } cas[] = {{"toutes", false}, {"", false}, {"abc", false}, {"30", true}, {"-1", true}, {"1e300", false},
+               {"20x6", false}, {"-", false}, {"14 heures", false}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.reponse);
         Banc b;
         b.e.dimensions.Unite = 50;
         b.Horizontal(300, 48.83);
         b.t.dialogues.Saisie(QuestionHeure, c.reponse);
+        // No hour nor "Toutes" as typed: the French refusal naming the text,
+        // the box asked again, then cancelled (the hour 0, unlit).
+        const std::string r = c.reponse;
+        if (!r.empty() && !c.refusee) {
+            b.t.dialogues.MessageContenant("« " + r + " »").Saisie(QuestionHeure, "");
+        }
         if (c.refusee)
             b.t.dialogues.Message(" L'heure choisie doit être comprise entre 0 et 25 : aucune courbe n'est tracée. ");
         b.Dessiner(3030);

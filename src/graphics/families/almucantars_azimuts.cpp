@@ -14,13 +14,6 @@ namespace {
 
 const std::string Toutes = "Toutes";
 
-// The answer read as one line's value; a value that is not a finite number
-// ("1e400") gives no line.
-bool ValeurUnique(const std::string& reponse, double& v) {
-    v = LireNombre(reponse);
-    return std::isfinite(v);
-}
-
 // Declinations the Sun never reaches are marked out of reach.
 void MarquerHorsDAtteinte(Etat& e) {
     if (std::fabs(e.astre.De) > 25) e.point.EtatJour = "Sortie";
@@ -96,31 +89,32 @@ std::string ValeursAstrolabeHauteur(const Etat& e) {
 void Almucantars(Etat& e) {
     ChronometreQuestions chrono(e);
     e.plateforme.systeme->Bip();
-    const std::string reponse =
-        e.ui->InputBox(" 0 (zéro)  pour l'horizon,  " + std::string("\r") + " Toutes les lignes de hauteur ou  une seule ? ",
-                       "CHOIX DE LA HAUTEUR ", Toutes);
+    const ReponseNombre reponse = DemanderNombreGraphisme(
+        e, " 0 (zéro)  pour l'horizon,  " + std::string("\r") + " Toutes les lignes de hauteur ou  une seule ? ",
+        "CHOIX DE LA HAUTEUR ", Toutes, AttenduHauteurOuToutes(Toutes), {Toutes});
     chrono.Compter();
     e.dessin.Page7.Pointeur(true);
-    if (reponse == Toutes) {
+    if (reponse.texte == Toutes) {
         BouclePour(-20.0, 80.0, 10.0, [&](double& h) {
             Almucantar(e, h);
             return true;
         });
         return;
     }
-    double h = 0;
-    if (ValeurUnique(reponse, h)) Almucantar(e, h);
+    Almucantar(e, reponse.Ou(0));
 }
 
 void Lignes_Azimut(Etat& e) {
     ChronometreQuestions chrono(e);
     e.plateforme.systeme->Bip();
-    const std::string reponse = e.ui->InputBox(" Toutes les lignes d'azimut ou  une seule ? " + std::string("\r") +
-                                                   " Pour une seule  choisir sa valeur, ex. 0  (zéro) pour le SUD :  ",
-                                               "CHOIX DE L'AZIMUT ", Toutes);
+    const ReponseNombre reponse =
+        DemanderNombreGraphisme(e,
+                                " Toutes les lignes d'azimut ou  une seule ? " + std::string("\r") +
+                                    " Pour une seule  choisir sa valeur, ex. 0  (zéro) pour le SUD :  ",
+                                "CHOIX DE L'AZIMUT ", Toutes, AttenduAzimutOuToutes(Toutes), {Toutes});
     chrono.Compter();
     EtatAstre& s = e.astre;
-    if (reponse == Toutes) {
+    if (reponse.texte == Toutes) {
         // Az is the counter: the nudge of the first line moves the others.
         s.Az = BouclePour(0.0, 360.0, 10.0, [&](double& az) {
             s.Az = az;
@@ -130,8 +124,6 @@ void Lignes_Azimut(Etat& e) {
         });
         return;
     }
-    double az = 0;
-    if (!ValeurUnique(reponse, az)) return;
-    s.Az = az;
+    s.Az = reponse.Ou(0);
     LigneAzimut(e);
 }

@@ -21,16 +21,12 @@ ChampsInstantPage7 ChampsDeLaPage7(Etat& e) {
     return p7.Lire();
 }
 
-// A number so large that no date or angle means it ("1e400" reads as the
-// largest double, whose Julian day or sine is not a number).
-bool Demesure(double v) { return !std::isfinite(v) || std::fabs(v) > 1e15; }
-
-// An input box proposing the value's text; the number read from the answer,
-// or the proposed value when the answer is beyond measure, so that the
-// instant kept for the next graphisms stays computable.
-double Demander(Etat& e, const std::string& prompt, const std::string& titre, double valeur) {
-    const double v = LireNombre(e.ui->InputBox(prompt, titre, TexteNombre(valeur)));
-    return Demesure(v) ? valeur : v;
+// An input box proposing the value's text, asked again until its answer is
+// a number that `a` accepts (the page-7 field it goes back to takes it);
+// an empty answer gives 0.
+double Demander(Etat& e, const std::string& prompt, const std::string& titre, double valeur,
+                const NombreAttendu& a) {
+    return DemanderNombreGraphisme(e, prompt, titre, TexteNombre(valeur), a).Ou(0);
 }
 
 }  // namespace
@@ -40,18 +36,19 @@ void Arc_Declinaison_Choisie(Etat& e) {
     EtatAstre& s = e.astre;
     EtatGraphismes& g = e.graphismes;
     ChampsInstantPage7 champs = ChampsDeLaPage7(e);
-    i.He = LireNombre(champs.Heure);
-    i.Jo = LireNombre(champs.Jour);
-    i.Mo = LireNombre(champs.Mois);
-    i.An = LireNombre(champs.Annee);
+    const InstantPage7 lu = LireInstantPage7(champs);
+    i.He = lu.He;
+    i.Jo = lu.Jo;
+    i.Mo = lu.Mo;
+    i.An = lu.An;
 
     {
         ChronometreQuestions chrono(e);
         const std::string titre = " Ligne d'une déclinaison  ";
-        i.He = Demander(e, " Heure UT  ? ", titre, i.He);
-        i.Jo = Demander(e, " Jour dans le mois ? ", " Ligne de DATE : JOUR 1 à 28  ", i.Jo);
-        i.Mo = Demander(e, " Mois ?  ", titre, i.Mo);
-        i.An = Demander(e, CrLf + "  An  ? ", titre, i.An);
+        i.He = Demander(e, " Heure UT  ? ", titre, i.He, AttenduHeurePage7());
+        i.Jo = Demander(e, " Jour dans le mois ? ", " Ligne de DATE : JOUR 1 à 28  ", i.Jo, AttenduJourPage7());
+        i.Mo = Demander(e, " Mois ?  ", titre, i.Mo, AttenduMoisPage7());
+        i.An = Demander(e, CrLf + "  An  ? ", titre, i.An, AttenduAnneePage7());
         chrono.Compter();
     }
     champs = {TexteNombre(i.He), TexteNombre(i.Jo), TexteNombre(i.Mo), TexteNombre(i.An)};
@@ -77,8 +74,10 @@ void Arc_Declinaison_Choisie(Etat& e) {
                                " Zénith : " + TexteNombre(e.lieu.Phi) + "°" + CrLf;
     {
         ChronometreQuestions chrono(e);
-        const double De = LireNombre(e.ui->InputBox(prompt, " Déclinaison choisie", d));
-        s.De = Arrondi(Demesure(De) ? LireNombre(d) : De, 6);
+        const double De = DemanderNombreGraphisme(e, prompt, " Déclinaison choisie", d,
+                                                  AttenduDeclinaison())
+                              .Ou(0);
+        s.De = Arrondi(De, 6);
         chrono.Compter();
     }
     DeuxDatesDelaDe(e);
@@ -102,18 +101,19 @@ void Arc_D_Une_Journee(Etat& e) {
     EtatAstre& s = e.astre;
     EtatGraphismes& g = e.graphismes;
     ChampsInstantPage7 champs = ChampsDeLaPage7(e);
+    const InstantPage7 lu = LireInstantPage7(champs);
     i.He = 0;
-    i.Jo = LireNombre(champs.Jour);
-    i.Mo = LireNombre(champs.Mois);
-    i.An = LireNombre(champs.Annee);
+    i.Jo = lu.Jo;
+    i.Mo = lu.Mo;
+    i.An = lu.An;
 
     {
         ChronometreQuestions chrono(e);
         e.ui->MsgBox(" Les déclinaisons sont calculées de  15 en  15 minutes de 0 à 24 heure", Boutons::OK,
                      " Déclinaisons de la journée  ");
-        i.Jo = Demander(e, " Jour dans le mois ? ", " Déclinaisons de la journée   ", i.Jo);
-        i.Mo = Demander(e, " Mois ?  ", " Déclinaisons de la journée  ", i.Mo);
-        i.An = Demander(e, CrLf + "  An : ", "Déclinaisons de la journée  ", i.An);
+        i.Jo = Demander(e, " Jour dans le mois ? ", " Déclinaisons de la journée   ", i.Jo, AttenduJourPage7());
+        i.Mo = Demander(e, " Mois ?  ", " Déclinaisons de la journée  ", i.Mo, AttenduMoisPage7());
+        i.An = Demander(e, CrLf + "  An : ", "Déclinaisons de la journée  ", i.An, AttenduAnneePage7());
         chrono.Compter();
     }
     champs.Jour = TexteNombre(i.Jo);

@@ -118,7 +118,9 @@ void CourbesHeures(Etat& e, const Variante& v) {
     EtatGraphismes& g = e.graphismes;
     const int indication = e.cadran.Numéro_Indication;
     if (v.bip) e.plateforme.systeme->Bip();
-    const std::string reponse = InputBoxChronometree(e, QuestionHeuresAzimut, TitreHeuresAzimut, ReponseToutes);
+    const ReponseNombre reponse =
+        DemanderNombreChronometre(e, QuestionHeuresAzimut, TitreHeuresAzimut, ReponseToutes,
+                                  AttenduHeureOuToutes(ReponseToutes), {ReponseToutes}, "h");
     if (v.famille == 11) {
         e.plateforme.systeme->Sablier(true);
     } else {
@@ -132,7 +134,7 @@ void CourbesHeures(Etat& e, const Variante& v) {
         return;
     }
     double premiere = 0, derniere = 23;
-    if (reponse != ReponseToutes) premiere = derniere = Int(LireNombre(reponse));
+    if (reponse.texte != ReponseToutes) premiere = derniere = Int(reponse.Ou(0));
     fami4::ReglesAnnee regles = fami4::ReglesAnneeOrdinaires(e, 360, -90);
     regles.couleur9 = e.cadran.lignes.Allege != 0;
     i.He = BouclePour(premiere, derniere, 1.0, [&](double& He) {
@@ -271,19 +273,26 @@ void ConiqueDUneDate(Etat& e, const Variante& v) {
     if (v.famille == 11) {
         ChronometreQuestions chrono(e);
         const double P = Int((i.An + 1) / 4) * 4 + 2;
-        i.He = LireNombre(e.ui->InputBox(" Heure UT ? ", "  Ligne de DATE : HEURE UT ", " 0 "));
-        i.Jo = LireNombre(e.ui->InputBox(" Jour dans le mois ? ", " Ligne de DATE : JOUR 1 à 28  ", " 1 "));
-        i.Mo = LireNombre(e.ui->InputBox(" Mois ? ", " Ligne de DATE : Mois calendrier julien ou grégorien 1 à 12 ",
-                                         TexteNombre(LireNombre(e.reglages.TxtMois))));
-        i.An = LireNombre(e.ui->InputBox(CrLf + "  Préférer la prochaine année bissextile + 2  : " + TexteNombre(P),
-                                         "Ligne de DATE : Année ", TexteNombre(i.An)));
+        // The boxes take what page 7's fields take: a day 0 or a month 0 or
+        // 13 is drawn as the calendar counts it.
+        i.He = DemanderNombreGraphisme(e, " Heure UT ? ", "  Ligne de DATE : HEURE UT ", " 0 ", AttenduHeurePage7())
+                   .Ou(0);
+        i.Jo = DemanderNombreGraphisme(e, " Jour dans le mois ? ", " Ligne de DATE : JOUR 1 à 28  ", " 1 ",
+                                       AttenduJourPage7())
+                   .Ou(0);
+        i.Mo = DemanderNombreGraphisme(e, " Mois ? ", " Ligne de DATE : Mois calendrier julien ou grégorien 1 à 12 ",
+                                       TexteNombre(LireNombre(e.reglages.TxtMois)), AttenduMoisPage7())
+                   .Ou(0);
+        i.An = DemanderNombreGraphisme(e, CrLf + "  Préférer la prochaine année bissextile + 2  : " + TexteNombre(P),
+                                       "Ligne de DATE : Année ", TexteNombre(i.An), AttenduAnneePage7())
+                   .Ou(0);
         chrono.Compter();
     } else {
-        const ChampsInstantPage7 c = e.dessin.Page7.Lire();
-        i.He = LireNombre(c.Heure);
-        i.Jo = LireNombre(c.Jour);
-        i.Mo = LireNombre(c.Mois);
-        i.An = LireNombre(c.Annee);
+        const InstantPage7 lu = LireInstantPage7(e.dessin.Page7.Lire());
+        i.He = lu.He;
+        i.Jo = lu.Jo;
+        i.Mo = lu.Mo;
+        i.An = lu.An;
     }
     if (!DateTracable(e)) return;
     JourJulien(e);
@@ -317,8 +326,7 @@ bool DateTracable(Etat& e) {
     const EtatInstant& i = e.instant;
     // Only what the calendar cannot hold is refused; a day or month outside
     // the usual ranges counts on from the year (month 13 is next January).
-    const bool ok =
-        std::fabs(i.An) <= AnneeLimiteConique && std::isfinite(i.He) && std::fabs(i.He) <= HeureLimiteConique;
+    const bool ok = i.An >= kAnneeSaisieMin && i.An <= kAnneeSaisieMax && i.He >= 0 && i.He <= 24;
     if (!ok) e.ui->MsgBox(MessageDateHorsLimites, Boutons::OK | Boutons::Exclamation, "");
     return ok;
 }
@@ -331,7 +339,9 @@ void Graphismes_Fami11(Etat& e) {
     EtatGraphismes& g = e.graphismes;
     const int type = e.cadran.Typca;
     if ((type == 1600 || type == 1610) && g.GrosseurAraignee == 0) {
-        const double t = LireNombre(InputBoxChronometree(e, QuestionGrosseurAraignee, TitreGrosseurAraignee, "1"));
+        const double t = DemanderNombreChronometre(e, QuestionGrosseurAraignee, TitreGrosseurAraignee, "1",
+                                                   {"la grosseur de l'araignée (1, 2 ou 3)", "2"})
+                             .Ou(0);
         double taille = t + 2;
         if (!(taille >= 1)) taille = 1;
         if (taille > 7) taille = 7;

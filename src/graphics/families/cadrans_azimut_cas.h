@@ -3,6 +3,9 @@
 // tells the two families apart in the cases they share.
 #include <string>
 
+#include "core/nombres.h"
+#include "core/saisie_nombres.h"
+
 struct Etat;
 
 namespace azimut {
@@ -25,14 +28,14 @@ void AppliquerOptions(Etat& e, const Variante& v);
 // The generalised spider (1620) has no shadow point: its message once per
 // run, and true (nothing is drawn).
 bool TypeSansGeometrie(Etat& e);
-// The chosen instant of 5900, taken as typed: only a year beyond
-// AnneeLimiteConique or an hour beyond HeureLimiteConique (or not finite)
-// gets a message and false.
+// The chosen instant of 5900, taken as typed: only a year outside the years
+// the models hold for (kAnneeSaisieMin to kAnneeSaisieMax) or an hour outside
+// the day gets a message and false. The boxes and page 7 refuse them first.
 bool DateTracable(Etat& e);
-inline constexpr double AnneeLimiteConique = 100000;
-inline constexpr double HeureLimiteConique = 1e6;
-inline const std::string MessageDateHorsLimites =
-    " Date impossible : l'année doit être entre -100000 et 100000 et l'heure entre -1000000 et 1000000. ";
+inline const std::string MessageDateHorsLimites = " Date impossible : l'année doit être entre " +
+                                                  TexteNombreSansBlanc(kAnneeSaisieMin) + " et " +
+                                                  TexteNombreSansBlanc(kAnneeSaisieMax) +
+                                                  " et l'heure entre 0 et 24. ";
 
 void CourbesHeures(Etat& e, const Variante& v);    // 5320
 void LignesDates(Etat& e, const Variante& v);      // 5620

@@ -56,9 +56,10 @@ struct PlageAzimuts {
     double debut = 0, fin = 360;
 };
 static PlageAzimuts DemanderAzimuts(Etat& e) {
-    const std::string r = InputBoxChronometree(e, QuestionLignesAzimut, TitreLignesAzimut, ReponseToutes);
-    if (r == ReponseToutes) return {};
-    const double a = LireNombre(r);
+    const ReponseNombre r = DemanderNombreChronometre(e, QuestionLignesAzimut, TitreLignesAzimut, ReponseToutes,
+                                                      AttenduAzimutOuToutes(ReponseToutes), {ReponseToutes});
+    if (r.texte == ReponseToutes) return {};
+    const double a = r.Ou(0);
     return {a, a};
 }
 

@@ -38,14 +38,18 @@ void Graphisme_5600(Etat& e) {
     g.TexteCom = " couronne  mobile pour convertir l'heure  lunaire ";
     const std::string com = g.TexteCom;
 
-    double r = LireNombre(InputBoxChronometree(e, QuestionRayonCouronne, TitreRayonCouronne, TexteNombre(3)));
+    double r = DemanderNombreChronometre(e, QuestionRayonCouronne, TitreRayonCouronne, TexteNombre(3),
+                                         {"le rayon en unités", "3"})
+                   .Ou(0);
     if (std::isfinite(r)) r = Arrondi(r, 4);
     if (!(r >= 1)) r = 1;  // also an answer that is not a number
     if (r > 1000) r = 1000;
     const int oui = MsgBoxChronometree(e, QuestionTempsVrai, Boutons::OuiNon, TitreTempsVrai);
     e.reglages.ReponseTexte = TexteNombreSansBlanc(oui);
     const double k = oui == Reponse::Oui ? 50 : 1;
-    const double A = LireNombre(InputBoxChronometree(e, QuestionAgeCouronne, TitreAgeCouronne, "0"));
+    const double A = DemanderNombreChronometre(e, QuestionAgeCouronne, TitreAgeCouronne, "0",
+                                               {"l'âge de la Lune en jours", "7.38"})
+                         .Ou(0);
 
     const Couronne c{e.plan.Xc * U, e.plan.Yc * U};
     auto ecrire = [&](double x, double y, int couleur, int style, int largeur) {

@@ -151,9 +151,10 @@ void Cavite(Etat& e) {
 void Almucantars(Etat& e) {
     EtatAstre& s = e.astre;
     EtatGraphismes& g = e.graphismes;
-    const std::string r = InputBoxChronometree(e, QuestionAlmucantars, TitreAlmucantars, ReponseToutes);
+    const ReponseNombre r = DemanderNombreChronometre(e, QuestionAlmucantars, TitreAlmucantars, ReponseToutes,
+                                                      AttenduHauteurOuToutes(ReponseToutes), {ReponseToutes});
     double debut = -10, fin = 80;
-    if (r != ReponseToutes) debut = fin = LireNombre(r);
+    if (r.texte != ReponseToutes) debut = fin = r.Ou(0);
     BouclePour(debut, fin, 10.0, [&](double& h) {
         g.LibelleLigne = " Almicantarats " + std::string(" ") + " h: " + SexaDm(h);
         int style = 5;
@@ -176,9 +177,10 @@ void Almucantars(Etat& e) {
 // points at the two equinoxes and the two solstices.
 void LignesAzimutCylindre(Etat& e) {
     EtatAstre& s = e.astre;
-    const std::string r = InputBoxChronometree(e, QuestionLignesAzimut, TitreLignesAzimut, ReponseToutes);
+    const ReponseNombre r = DemanderNombreChronometre(e, QuestionLignesAzimut, TitreLignesAzimut, ReponseToutes,
+                                                      AttenduAzimutOuToutes(ReponseToutes), {ReponseToutes});
     double debut = 0, fin = 360;
-    if (r != ReponseToutes) debut = fin = LireNombre(r);
+    if (r.texte != ReponseToutes) debut = fin = r.Ou(0);
     s.Az = BouclePour(debut, fin, 10.0, [&](double& Az) {
         s.Az = Az;
         const int largeur = std::fmod(ArrondiPair(Az), 90) == 0 ? 3 : 1;

@@ -96,9 +96,12 @@ private:
             return true;
         });
     }
-    // A question timed as the steps time theirs.
-    std::string Question(const std::string& prompt, const std::string& titre, const std::string& defaut) {
-        return InputBoxChronometree(e, prompt, titre, defaut);
+    // A question of a number timed as the steps time theirs: asked again
+    // after each refusal, an empty answer giving 0. A length may be followed
+    // by " mm", as its proposal is.
+    double Question(const std::string& prompt, const std::string& titre, const std::string& defaut,
+                    const NombreAttendu& a) {
+        return DemanderNombreChronometre(e, prompt, titre, defaut, a, {}, "mm").Ou(0);
     }
 
     // 4240: the eyelet disc pierced for a polar style.
@@ -111,8 +114,8 @@ private:
         const std::string com = " Disque à style polaire";
         // A diameter whose disc would overflow is taken as the one proposed
         // (else the disc's own proposal would not be a number).
-        const double lu = LireNombre(Question("Diamètre, en millimètres, du style polaire ? ", " Perçage.",
-                                              TexteNombre(8) + " mm"));
+        const double lu = Question("Diamètre, en millimètres, du style polaire ? ", " Perçage.",
+                                   TexteNombre(8) + " mm", {"le diamètre en millimètres", "8"});
         const double d = std::isfinite(2 * lu / sPsi) ? lu : 8;
         int st = Haut;
         BouclePour(0.0, 360.0, 1.0, [&](double& a) {
@@ -120,9 +123,12 @@ private:
             st = Plein;
             return true;
         });
+        // A plane almost polar makes a proposal beyond any length: the box
+        // then proposes nothing rather than a number it would refuse.
         const double defaut = Int(2 * d / std::fabs(sPsi));
-        const double D = LireNombre(Question("Diamètre, en millimètres, du disque oeilleton ? ", " Contour.",
-                                             TexteNombre(defaut) + " mm"));
+        const std::string propose = NombreSaisiUtilisable(defaut) ? TexteNombre(defaut) + " mm" : "";
+        const double D = Question("Diamètre, en millimètres, du disque oeilleton ? ", " Contour.", propose,
+                                  {"le diamètre en millimètres", "30"});
         st = Haut;
         BouclePour(0.0, 360.0, 1.0, [&](double& a) {
             Rec(cosD(a) * D / 2, sinD(a) * D / 2, 0, st, 2, com);
@@ -477,7 +483,8 @@ private:
     // The hour asked by steps 4380 and 4390, into He.
     double Heure(const std::string& titre) {
         const std::string defaut = TexteNombre(ArrondiPair(e.plan.Sigma / 30 + 12));
-        e.instant.He = LireNombre(Question(" Heure vraie décimalisée, intervalle 0/24, 12 à midi ? ", titre, defaut));
+        e.instant.He = Question(" Heure vraie décimalisée, intervalle 0/24, 12 à midi ? ", titre, defaut,
+                                {"l'heure vraie en heures décimales", "12"});
         return e.instant.He;
     }
     static bool Entiere(double h) { return std::isfinite(h) && h == std::floor(h); }

@@ -32,10 +32,11 @@ void Points_Horaires_Disque(Etat& e) {
     EtatAstre& s = e.astre;
     EtatGraphismes& g = e.graphismes;
     const double U = e.dimensions.Unite;
-    const std::string r = InputBoxChronometree(e, " Pour quelle heure ? " + CrLf, "CHOIX D'UNE SEULE HEURE ",
-                                               ReponseToutesHeures);
+    const ReponseNombre r =
+        DemanderNombreChronometre(e, " Pour quelle heure ? " + CrLf, "CHOIX D'UNE SEULE HEURE ", ReponseToutesHeures,
+                                  AttenduHeureOuToutes(ReponseToutesHeures), {ReponseToutesHeures}, "h");
     double premiere = 4, derniere = 12;
-    if (r != ReponseToutesHeures) premiere = derniere = LireNombre(r);
+    if (r.texte != ReponseToutesHeures) premiere = derniere = r.Ou(0);
     const std::string nuage = "Nuage de point ";
     LigneOmbre l;
     PourVariable(e.instant.He, premiere, derniere, 1, [&] {

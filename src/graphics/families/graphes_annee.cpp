@@ -279,13 +279,10 @@ void AnneeDesCourbes(Etat& e) {
     const double P = Int((An + 1) / 4) * 4 + 2;
     ChronometreQuestions chrono(e);
     if (g.AnneeDejaDemandee == 0) {
-        double annee = LireNombre(e.ui->InputBox(QuestionAnneeGraphe + TexteNombre(P), TitreAnneeGraphe,
-                                                 TexteNombre(An + 1)));
-        if (!(std::fabs(annee) <= AnneeLimiteGraphes)) {
-            e.ui->MsgBox(MessageAnneeGrapheHorsLimites, Boutons::OK | Boutons::Exclamation, TitreAnneeGraphe);
-            annee = An;
-        }
-        g.AnneeDemandee = annee;
+        // An empty answer is the year 0.
+        g.AnneeDemandee = DemanderNombreGraphisme(e, QuestionAnneeGraphe + TexteNombre(P), TitreAnneeGraphe,
+                                                  TexteNombre(An + 1), AttenduAnnee())
+                              .Ou(0);
         g.AnneeDejaDemandee = -1;
     }
     e.reglages.TxtAn = TexteNombreSansBlanc(g.AnneeDemandee);
@@ -306,7 +303,7 @@ void Graphismes_Fami15(Etat& e) {
         g.AnneeDejaDemandee = 0;
     }
     // A year the calendar cannot hold (page 1 takes the year as typed): nothing drawn.
-    if (!(std::fabs(e.instant.An) <= AnneeLimiteGraphes && std::fabs(AnneeDuTexte(e)) <= AnneeLimiteGraphes)) {
+    if (!(AnneeDesGraphes(e.instant.An) && AnneeDesGraphes(AnneeDuTexte(e)))) {
         e.ui->MsgBox(MessageAnneeGrapheHorsLimites, Boutons::OK | Boutons::Exclamation, TitreAnneeGraphe);
         return;
     }

@@ -13,6 +13,8 @@
 // graphics/contrat_generateur.h.
 #include <string>
 
+#include "core/nombres.h"
+#include "core/saisie_nombres.h"
 #include "core/textes.h"
 
 struct Etat;
@@ -34,9 +36,10 @@ inline const std::string MessageVerticalesGraphe =
     "Lignes verticale les 1er, 11 et 21 à zéro heure,  si échelle > = 300  une verticale par jour. ";
 inline const std::string MessageIndicationFami15 = " ZidIrAdad  Numéro_Indication fami 15";
 inline const std::string MessageCasNonProgrammes = " Cas non programmés";
-// A year beyond this (either side of 0) is refused by the graphs, with a
-// message: the calendar and the Sun's series mean nothing so far away. An
-// answer to the curves' question beyond it keeps the year of the instant; a
-// year of the instant beyond it draws nothing.
-inline constexpr double AnneeLimiteGraphes = 100000;
-inline const std::string MessageAnneeGrapheHorsLimites = " L'année doit être comprise entre -100000 et 100000. ";
+// A year outside the years the models hold for (kAnneeSaisieMin to
+// kAnneeSaisieMax) is refused by the graphs: the curves' question asks again,
+// and a year of the instant outside draws nothing, with this message.
+inline bool AnneeDesGraphes(double an) { return an >= kAnneeSaisieMin && an <= kAnneeSaisieMax; }
+inline const std::string MessageAnneeGrapheHorsLimites = " L'année doit être comprise entre " +
+                                                         TexteNombreSansBlanc(kAnneeSaisieMin) + " et " +
+                                                         TexteNombreSansBlanc(kAnneeSaisieMax) + ". ";

@@ -38,11 +38,14 @@ private:
 void Plan_Azimut_Vase(Etat& e) {
     OuvrirGraphisme(e);
     e.plateforme.systeme->Bip();
-    const std::string r = InputBoxChronometree(
-        e, "  Il n'est  que possible de dessiner les plans un par un. Choisir un azimut.\r Azimut  0  (zéro) au SUD :  ",
-        "CHOIX DE L'AZIMUT ", "10");
+    const double az = DemanderNombreChronometre(
+                          e,
+                          "  Il n'est  que possible de dessiner les plans un par un. Choisir un azimut.\r Azimut  0  "
+                          "(zéro) au SUD :  ",
+                          "CHOIX DE L'AZIMUT ", "10", {"l'azimut en degrés", "10"})
+                          .Ou(0);
     EtatAstre& s = e.astre;
-    s.Az = LireNombre(r);
+    s.Az = az;
     AzimutFixe fixe(e);
     LigneOmbre l;
     l.couleur = 12;

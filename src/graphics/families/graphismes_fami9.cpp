@@ -105,26 +105,33 @@ double EnMm(const Etat& e, double v) { return Arrondi(v * e.dimensions.Unite, 2)
 MoisChoisis DemanderInstant(Etat& e) {
     EtatInstant& i = e.instant;
     ChronometreQuestions chrono(e);
-    i.He = LireNombre(e.ui->InputBox(" Heure UT ? ", "  Ligne de DATE : HEURE UT ", " 0 "));
-    i.Jo = LireNombre(e.ui->InputBox(" Jour dans le mois ? ", " Ligne de DATE : JOUR 1 à 28  ", " 1 "));
-    const std::string mois = e.ui->InputBox(" Mois ? ( pour un seul donner son N° ) ",
-                                            " Ligne de DATE : Mois calendrier julien ou grégorien 1 à 12 ", "TOUS");
+    i.He = DemanderNombreGraphisme(e, " Heure UT ? ", "  Ligne de DATE : HEURE UT ", " 0 ", AttenduHeurePage7())
+               .Ou(0);
+    i.Jo = DemanderNombreGraphisme(e, " Jour dans le mois ? ", " Ligne de DATE : JOUR 1 à 28  ", " 1 ",
+                                   AttenduJourPage7())
+               .Ou(0);
+    NombreAttendu mois = AttenduMoisPage7();
+    mois.quoi += ", ou « TOUS »";
+    const ReponseNombre m = DemanderNombreGraphisme(e, " Mois ? ( pour un seul donner son N° ) ",
+                                                    " Ligne de DATE : Mois calendrier julien ou grégorien 1 à 12 ",
+                                                    "TOUS", mois, {"TOUS"});
     const std::string propose = TexteNombre(Int((i.An + 1) / 4) * 4 + 2);
-    i.An = LireNombre(e.ui->InputBox(CrLf + "  Préférer la prochaine année bissextile + 2  : " + propose,
-                                     "Ligne de DATE : Année ", TexteNombre(i.An)));
+    i.An = DemanderNombreGraphisme(e, CrLf + "  Préférer la prochaine année bissextile + 2  : " + propose,
+                                   "Ligne de DATE : Année ", TexteNombre(i.An), AttenduAnneePage7())
+               .Ou(0);
     chrono.Compter();
-    if (mois == "TOUS") return {1, 12};
-    const double m = LireNombre(mois);
-    return {m, m};
+    if (m.texte == "TOUS") return {1, 12};
+    return {m.Ou(0), m.Ou(0)};
 }
 
 Hauteurs DemanderHauteurs(Etat& e, double premiere) {
-    const std::string r = InputBoxChronometree(
+    const ReponseNombre r = DemanderNombreChronometre(
         e,
         " Toutes les lignes de hauteur ou  une seule ? " + CrLf +
             " Pour une seule  choisir sa valeur, ex. 0 (zéro)  pour l'horizon :  ",
-        "CHOIX DE LA HAUTEUR ", ReponseToutesHeures);
-    if (r == ReponseToutesHeures) return {premiere, 80};
-    const double h = LireNombre(r);
+        "CHOIX DE LA HAUTEUR ", ReponseToutesHeures, AttenduHauteurOuToutes(ReponseToutesHeures),
+        {ReponseToutesHeures});
+    if (r.texte == ReponseToutesHeures) return {premiere, 80};
+    const double h = r.Ou(0);
     return {h, h};
 }

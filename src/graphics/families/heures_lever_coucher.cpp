@@ -81,7 +81,9 @@ void Heures_Duree_Du_Jour(Etat& e) {
                                    " 1 Normale, durées de jours ayant un nombre entier " + CrLf + Tab +
                                    " d'heures immédiatement après les solstices." + CrLf +
                                    " 2 Les solstices de l'époque. " + CrLf + " 3 Les lunistices. ";
-        const double r = ArrondiPair(LireNombre(e.ui->InputBox(prompt, "Limite", defaut)));
+        const double r =
+            ArrondiPair(DemanderNombreGraphisme(e, prompt, "Limite", defaut, {"le numéro de la limite (1, 2 ou 3)", "1"})
+                            .Ou(0));
         g.LimiteDeclinaisons = r >= 1 && r <= 3 ? static_cast<int>(r) : 1;
     }
     chrono.Compter();

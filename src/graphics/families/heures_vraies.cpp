@@ -174,8 +174,9 @@ void Lignes_Temps_Sideral(Etat& e) {
     double& semestre = g.SemestreSideral;
     if (semestre == 0) semestre = 2;
     semestre = semestre == 2 ? 1 : 2;
-    semestre = LireNombre(
-        InputBoxChronometree(e, "Donner le N° du semestre", " Séparation des semestres ", TexteNombre(semestre)));
+    semestre = DemanderNombreChronometre(e, "Donner le N° du semestre", " Séparation des semestres ",
+                                         TexteNombre(semestre), {"le numéro du semestre (1 ou 2)", "1"})
+                   .Ou(0);
     PlageHeures heures = DemanderHeures(
         e, " Ligne pour une seule heure ou plusieurs ? \r\n Pour une seule la choisir :  ", "CHOIX DE L'HEURE", 0, 23);
     if (!heures.toutes && heures.premiere > 24) heures.premiere = heures.derniere = 12;

@@ -143,10 +143,16 @@ void Huits_Par_Longitude(Etat& e) {
     const OptionsLignes& o = e.cadran.lignes;
     const int indication = e.cadran.Numéro_Indication;
     const PlageHeures heures = DemanderHeures(e, QuestionHuit, TitreHuitUT, 0, 23);
-    const double secondes = LireNombre(InputBoxChronometree(e, "Secondes en plus  ? ", "Secondes entre heures", " 0 "));
-    const double moitie = LireNombre(InputBoxChronometree(
-        e, " HUIT pour les deux semestres ou un seul ? \r\n Pour un  seul donner son numéro (1 ou 2)   :  ",
-        " DEMI-HUIT ou HUIT ENTIER(S) ", "Les deux "));
+    const double secondes = DemanderNombreChronometre(e, "Secondes en plus  ? ", "Secondes entre heures", " 0 ",
+                                                      {"le nombre de secondes", "30"})
+                                .Ou(0);
+    // The proposal "Les deux " (or the same without its blank) draws both.
+    const double moitie =
+        DemanderNombreChronometre(
+            e, " HUIT pour les deux semestres ou un seul ? \r\n Pour un  seul donner son numéro (1 ou 2)   :  ",
+            " DEMI-HUIT ou HUIT ENTIER(S) ", "Les deux ", {"le numéro du semestre, 1 ou 2, ou « Les deux »", "1"},
+            {"Les deux ", "Les deux"})
+            .Ou(0);
     const double debut = moitie == 2 ? 180 : 0, fin = moitie == 1 ? 180 : 360;
     // Extra seconds draw the eight black, thin and dotted, its day marks left out.
     const bool decale = ArrondiPair(secondes) != 0;
@@ -299,20 +305,21 @@ void Huit_Autour_D_Une_Date(Etat& e) {
     EtatInstant& i = e.instant;
     EtatGraphismes& g = e.graphismes;
     const PlageHeures heures = DemanderHeures(e, QuestionHuit, "CHOIX DE L'HEURE", 1, 24);
-    double N = LireNombre(InputBoxChronometree(
-        e,
-        "Durée de la demi-période  en  nombre de jours (1 à 100 )   " + CrLf +
-            "  La date du jour  (cadre date de la page 7 ) sera au milieu de la période. ",
-        " Nombres de jours ? ", "30"));
+    double N = DemanderNombreChronometre(
+                   e,
+                   "Durée de la demi-période  en  nombre de jours (1 à 100 )   " + CrLf +
+                       "  La date du jour  (cadre date de la page 7 ) sera au milieu de la période. ",
+                   " Nombres de jours ? ", "30", {"le nombre de jours", "30"})
+                   .Ou(0);
     if (!(N >= 1)) N = 1;
     if (N > 200) N = 200;
     e.dessin.Page7.Pointeur(true);
 
-    const ChampsInstantPage7 champs = e.dessin.Page7.Lire();
-    i.Jo = LireNombre(champs.Jour);
-    i.Mo = LireNombre(champs.Mois);
+    const InstantPage7 champs = LireInstantPage7(e.dessin.Page7.Lire());
+    i.Jo = champs.Jo;
+    i.Mo = champs.Mo;
     i.He = 0;
-    i.An = LireNombre(champs.Annee);
+    i.An = champs.An;
     JourJulien(e);
     Ephemerides(e);
     const double debut = i.Jj - N / 2;

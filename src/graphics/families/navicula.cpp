@@ -47,7 +47,9 @@ PointReseau Reseau(double phi, double de) {
 // network (20 to 70 plus them) to a pole.
 double DegresEnPlus(Etat& e) {
     for (;;) {
-        const double x = LireNombre(InputBoxChronometree(e, QuestionDegresEnPlus, TitreDegresEnPlus, "0"));
+        const double x =
+            DemanderNombreChronometre(e, QuestionDegresEnPlus, TitreDegresEnPlus, "0", {"les degrés en plus", "2.5"})
+                .Ou(0);
         if (std::isfinite(x) && 20 + x > -90 && 70 + x < 90) return x;
         e.ui->MsgBox(MessageDegresEnPlusHorsLimites, Boutons::OK | Boutons::Exclamation, TitreDegresEnPlus);
     }

@@ -58,9 +58,11 @@ void Graphismes_Fami2_3_5_6_7(Etat& e) {
 
 PlageHeures DemanderHeures(Etat& e, const std::string& prompt, const std::string& titre, double premiere,
                            double derniere) {
-    const std::string r = InputBoxChronometree(e, prompt, titre, ReponseToutesHeures);
-    if (r == ReponseToutesHeures) return {premiere, derniere, true};
-    const double h = Int(LireNombre(r));
+    const ReponseNombre r =
+        DemanderNombreChronometre(e, prompt, titre, ReponseToutesHeures, AttenduHeureOuToutes(ReponseToutesHeures),
+                                  {ReponseToutesHeures}, "h");
+    if (r.texte == ReponseToutesHeures) return {premiere, derniere, true};
+    const double h = Int(r.Ou(0));
     return {h, h, false};
 }
 

@@ -243,8 +243,12 @@ void Tache_Disque(Etat& e) {
     EtatGraphismes& g = e.graphismes;
     const double U = e.dimensions.Unite;
     ChronometreQuestions chrono(e);
-    const double lu = LireNombre(e.ui->InputBox(QuestionRayonTache, "Rayon de l'oeilleton",
-                                                " 0.01   x  style droit .de " + TexteNombre(U) + " mm"));
+    // The proposal names its unit after the number; the number alone, or
+    // followed by that text, is taken.
+    const std::string uniteRayon = "x  style droit .de " + TexteNombre(U) + " mm";
+    const double lu = DemanderNombreGraphisme(e, QuestionRayonTache, "Rayon de l'oeilleton", " 0.01   " + uniteRayon,
+                                              {"le rayon en unités du style droit", "0.01"}, {}, uniteRayon)
+                          .Ou(0);
     // A radius that overflows once in millimetres is taken as the one proposed.
     const double r = std::isfinite(lu * U) ? lu : 0.01;
     e.ui->MsgBox("Rayon du  disque ou de l'oeilleton  " + ArrondiTexte(r * U, 8) + "  mm ", Boutons::OK,
@@ -253,7 +257,9 @@ void Tache_Disque(Etat& e) {
     const int rep = e.ui->MsgBox(QuestionRefractionTache, Boutons::OuiNon, "REFRACTION ATMOSPHERIQUE ?");
     e.noyau.AvecRefraction = rep == Reponse::Oui ? -1 : 0;
     if (g.HeureToroide.empty()) g.HeureToroide = " 9 H. vraie.";
-    const double h = LireNombre(e.ui->InputBox(QuestionHeureToroide, " Tache en forme de  toroïde ? ", g.HeureToroide));
+    const double h = DemanderNombreGraphisme(e, QuestionHeureToroide, " Tache en forme de  toroïde ? ",
+                                             g.HeureToroide, {"l'heure vraie", "9"}, {}, "H. vraie.")
+                         .Ou(0);
     const double aH0 = h == 0 ? -135 : (h - 12) * 15, aH1 = h == 0 ? 135 : aH0;
     g.HeureToroide = TexteNombre(h) + "  H. vraie.";
     const int parties = e.ui->MsgBox("  Que voulons-nous  ?  " + CrLf + " OUI  Ocelles et  toroïdes repères, ? " + CrLf +

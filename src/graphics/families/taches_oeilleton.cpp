@@ -321,8 +321,12 @@ void Taches_Oeilleton_Toroides(Etat& e) {
     const double U = e.dimensions.Unite;
     RefractionGardee refraction(e);
     std::optional<ChronometreQuestions> chrono(std::in_place, e);
-    const double lu = LireNombre(e.ui->InputBox(QuestionRayonTache, "Rayon de l'oeilleton",
-                                                " 0.01   x  style droit .de " + TexteNombre(U) + " mm"));
+    // The proposal names its unit after the number; the number alone, or
+    // followed by that text, is taken.
+    const std::string uniteRayon = "x  style droit .de " + TexteNombre(U) + " mm";
+    const double lu = DemanderNombreGraphisme(e, QuestionRayonTache, "Rayon de l'oeilleton", " 0.01   " + uniteRayon,
+                                              {"le rayon en unités du style droit", "0.01"}, {}, uniteRayon)
+                          .Ou(0);
     // A radius that overflows once in millimetres is taken as the one proposed.
     const double r = std::isfinite(lu * U) ? lu : 0.01;
     e.ui->MsgBox("Rayon du  disque ou de l'oeilleton  " + ArrondiTexte(r * U, 8) + "  mm ", Boutons::OK,
@@ -330,7 +334,9 @@ void Taches_Oeilleton_Toroides(Etat& e) {
     const int rep = e.ui->MsgBox(QuestionRefractionCourbe, Boutons::OuiNon, "REFRACTION ATMOSPHERIQUE ?");
     e.noyau.AvecRefraction = rep == Reponse::Oui ? -1 : 0;
     if (g.HeureToroide.empty()) g.HeureToroide = " 9  H. vraie.";
-    const double h = LireNombre(e.ui->InputBox(QuestionHeureToroide, " Tache en forme de  toroïde ? ", g.HeureToroide));
+    const double h = DemanderNombreGraphisme(e, QuestionHeureToroide, " Tache en forme de  toroïde ? ",
+                                             g.HeureToroide, {"l'heure vraie", "9"}, {}, "H. vraie.")
+                         .Ou(0);
     const double aH0 = (h - 12) * 15;
     g.HeureToroide = TexteNombre(h) + "  H. vraie.";
     const int reperes = e.ui->MsgBox(QuestionToroideRepere, Boutons::OuiNon, " TOROIDE REPERE");
@@ -339,7 +345,9 @@ void Taches_Oeilleton_Toroides(Etat& e) {
 
     const double Z = e.plan.Z;
     const std::string defaut = Z == 0 ? "4" : Z == 90 ? "3" : "";
-    const double choix = LireNombre(e.ui->InputBox(ListeFormulaires(Z), "Choix du formulaire", defaut));
+    const double choix = DemanderNombreGraphisme(e, ListeFormulaires(Z), "Choix du formulaire", defaut,
+                                                 {"le numéro du formulaire", "4"})
+                             .Ou(0);
     CasFormule c;
     c.numero = 2;
     for (int n : {3, 31, 4, 41, 5, 7})
@@ -349,7 +357,9 @@ void Taches_Oeilleton_Toroides(Etat& e) {
         case 2: {
             if (Z != 0) return;
             DgGardee dg(e);
-            e.plan.Dg = LireNombre(e.ui->InputBox(" Dg oeilleton ? ", " Dg oeuilleton ", "0 "));
+            e.plan.Dg = DemanderNombreGraphisme(e, " Dg oeilleton ? ", " Dg oeuilleton ", "0 ",
+                                                {"la déclinaison gnomonique du plan en degrés", "0"})
+                            .Ou(0);
             c.couleur = 0;
             c.largeur = c.largeurLevee = 3;
             c.debut = 0;

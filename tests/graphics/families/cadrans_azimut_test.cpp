@@ -8,8 +8,10 @@
 #include <tuple>
 
 #include "banc_graphes.h"
+#include "core/saisie_nombres.h"
 #include "core/sexagesimal.h"
 #include "core/textes.h"
+#include "drawing/lien_page7.h"
 #include "graphics/families/cadrans_azimut_cas.h"
 
 using namespace banc_graphes;
@@ -43,11 +45,15 @@ TEST(Araignee, TailleDuCorpsDemandeeUneFoisParPassage) {
         const char* reponse;
         double taille;
     };
-    // num(answer) + 2, held within 1..7: empty and letters give 2.
+    // num(answer) + 2, held within 1..7: empty gives 2; letters are refused
+    // and the box, asked again, cancelled.
     for (const Cas& c : {Cas{"3", 5}, Cas{"9", 7}, Cas{"", 2}, Cas{"abc", 2}, Cas{"0", 2}, Cas{"-5", 1},
-                         Cas{"1e400", 7}}) {
+                         Cas{"1e400", 2}, Cas{"1e14", 7}, Cas{" 1,0 ", 3}, Cas{"+1", 3}, Cas{"20x6", 2}}) {
         Banc b(1600);
-        b.d.Saisie(QuestionGrosseurAraignee, c.reponse).Saisie(QuestionLignesAzimut, "0");
+        b.d.Saisie(QuestionGrosseurAraignee, c.reponse);
+        if (!std::string(c.reponse).empty() && !RefusSaisie(c.reponse, NombreAttendu{}).empty())
+            b.d.MessageContenant(std::string("« ") + c.reponse + " »").Saisie(QuestionGrosseurAraignee, "");
+        b.d.Saisie(QuestionLignesAzimut, "0");
         b.Dessiner(3710);
         EXPECT_EQ(b.e.graphismes.GrosseurAraignee, c.taille) << c.reponse;
         // A second graphism asks nothing more.
@@ -352,6 +358,9 @@ TEST(Araignee, EntreesExtremes) {
             Banc b(1600, Phi);
             b.e.cadran.lignes.Allege = -1;
             b.d.Saisie(QuestionGrosseurAraignee, "2").Saisie(QuestionHeuresAzimut, h);
+            // Small letters are no "Toutes": refused, then one hour.
+            if (std::string(h) == "toutes")
+                b.d.MessageContenant("« toutes » n'est pas un nombre").Saisie(QuestionHeuresAzimut, "12");
             const std::string t = b.Texte(3030);
             EXPECT_EQ(t.find("nan,"), std::string::npos) << Phi << " " << h;
             EXPECT_TRUE(ToutFini(Banc::Records(t)));
@@ -365,26 +374,57 @@ TEST(Araignee, EntreesExtremes) {
     c.d.Saisie(QuestionHeuresAzimut, "12");
     EXPECT_TRUE(ToutFini(c.Dessiner(3030)));
     // The chosen date: a day of 0 and a month of 13 are drawn; a year or an
-    // hour beyond what the calendar holds gets a message, nothing drawn.
-    for (const auto& [heure, jour, mois, an] :
-         {std::tuple{"0", "0", "6", "2026"}, std::tuple{"0", "1", "13", "2026"}, std::tuple{"0", "1", "6", "0"},
-          std::tuple{"0", "1", "6", "1e9"}, std::tuple{"1e9", "1", "6", "2026"}}) {
+    // hour beyond what the models hold, or a text that is no number, is
+    // refused at its box, asked again and then cancelled (0); the declination
+    // likewise beyond the poles.
+    struct Date {
+        const char *heure, *jour, *mois, *an;
+    };
+    for (const Date& d : {Date{"0", "0", "6", "2026"}, Date{"0", "1", "13", "2026"}, Date{"0", "1", "6", "0"},
+                          Date{"0", "1", "6", "1e9"}, Date{"1e9", "1", "6", "2026"}, Date{"abc", "1", "6", "2026"},
+                          Date{"0", "45", "6", "2026"}, Date{"0", "1", "14", "2026"}, Date{"0", "1.5", "6", "2026"},
+                          Date{"0", "1", "6", "20x6"}, Date{" 12,5 ", "+3", "6", "2026"}}) {
         Banc b(1600);
-        b.d.Saisie(QuestionGrosseurAraignee, "1")
-            .Saisie(" Heure UT ? ", heure)
-            .Saisie(" Jour dans le mois ? ", jour)
-            .Saisie(" Mois ? ", mois)
-            .SaisieContenant("Préférer", an);
-        const bool refusee = std::string(an) == "1e9" || std::string(heure) == "1e9";
-        if (refusee) {
-            b.d.Message(azimut::MessageDateHorsLimites);
-        } else {
-            b.d.SaisieContenant(" Du Jour : ", "1e9").MessageContenant("").MessageContenant(" Date double : ");
+        b.d.Saisie(QuestionGrosseurAraignee, "1");
+        int refus = 0;
+        auto repondre = [&](const std::string& prompt, const std::string& texte, const NombreAttendu& a) {
+            b.d.Saisie(prompt, texte);
+            if (RefusSaisie(texte, a).empty()) return;
+            ++refus;
+            b.d.Message(RefusSaisie(texte, a)).Saisie(prompt, "");
+        };
+        repondre(" Heure UT ? ", d.heure, AttenduHeurePage7());
+        repondre(" Jour dans le mois ? ", d.jour, AttenduJourPage7());
+        repondre(" Mois ? ", d.mois, AttenduMoisPage7());
+        b.d.SaisieContenant("Préférer", d.an);
+        if (!RefusSaisie(d.an, AttenduAnnee()).empty()) {
+            ++refus;
+            b.d.Message(RefusSaisie(d.an, AttenduAnnee())).SaisieContenant("Préférer", "");
         }
+        b.d.SaisieContenant(" Du Jour : ", "1e9")
+            .MessageContenant("« 1e9 » est hors des limites")
+            .SaisieContenant(" Du Jour : ", "")
+            .MessageContenant(" Date double : ");
         const auto r = b.Dessiner(3350);
+        EXPECT_TRUE(b.d.Epuise()) << d.heure << " " << d.jour << " " << d.mois << " " << d.an;
         EXPECT_TRUE(ToutFini(r));
-        if (refusee) {
-            EXPECT_EQ(r.size(), 1u) << heure << " " << an;
+        EXPECT_GT(r.size(), 1u);
+        const bool lettres = std::string(d.heure) == "abc" || std::string(d.an) == "20x6";
+        if (lettres) {
+            EXPECT_EQ(refus, 1);
         }
     }
+    // Accepted forms reach the instant as numbers.
+    Banc b(1600);
+    b.d.Saisie(QuestionGrosseurAraignee, "1")
+        .Saisie(" Heure UT ? ", " 12,5 ")
+        .Saisie(" Jour dans le mois ? ", "+3")
+        .Saisie(" Mois ? ", "13")
+        .SaisieContenant("Préférer", " 2026 ")
+        .SaisieContenant(" Du Jour : ", "")
+        .MessageContenant(" Date double : ");
+    b.Dessiner(3350);
+    EXPECT_EQ(b.e.instant.Jo, 3);
+    EXPECT_EQ(b.e.instant.Mo, 13);
+    EXPECT_EQ(b.e.instant.An, 2026);
 }

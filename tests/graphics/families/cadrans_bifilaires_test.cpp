@@ -10,6 +10,7 @@
 
 #include "banc_fami3_a_12.h"
 #include "support/fichier_reference.h"
+#include "core/saisie_nombres.h"
 
 using namespace banc_fami3a12;
 
@@ -19,10 +20,19 @@ double Deg(double r) { return r * 180 / 3.14159265358979323846; }
 double Rd(double d) { return d * 3.14159265358979323846 / 180; }
 
 // Runs 5600 (indication 3240) with the three answers.
+// The answer typed in a number box; a text that is no number (or one beyond
+// any quantity) is refused with the French message naming it, and the box,
+// asked again, is then cancelled.
+inline void Taper(DialoguesScriptes& d, const std::string& question, const std::string& texte) {
+    d.Saisie(question, texte);
+    if (!texte.empty() && !RefusSaisie(texte, NombreAttendu{}).empty())
+        d.MessageContenant("« " + texte + " »").Saisie(question, "");
+}
+
 std::vector<PointXY> Couronne(Banc& b, const std::string& rayon, int tempsVrai, const std::string& age) {
-    b.t.dialogues.Saisie(QuestionRayonCouronne, rayon);
+    Taper(b.t.dialogues, QuestionRayonCouronne, rayon);
     b.t.dialogues.Message(QuestionTempsVrai, tempsVrai);
-    b.t.dialogues.Saisie(QuestionAgeCouronne, age);
+    Taper(b.t.dialogues, QuestionAgeCouronne, age);
     return b.Tracer(3240);
 }
 
@@ -35,13 +45,15 @@ double Ecart(double a, double b) { return std::remainder(a - b, 360.0); }
 
 }  // namespace
 
-// The radius as typed: empty, Cancel and letters give 1; below 1 and above
-// 1000 it is brought to the bound; 4 decimals are kept.
+// The radius as typed: empty and Cancel give 1 (letters are refused, then
+// the box cancelled); below 1 and above 1000 it is brought to the bound; 4
+// decimals are kept.
 TEST(CadransBifilaires, RayonCouronne) {
     struct Cas {
         const char* reponse;
         double r;
-    } cas[] = {{"", 1}, {"abc", 1}, {"0.5", 1}, {"2000", 1000}, {"1e400", 1000}, {"3", 3}, {"2.123456", 2.1235}};
+    } cas[] = {{"", 1},   {"abc", 1},          {"0.5", 1},  {"2000", 1000}, {"1e400", 1}, {"1e14", 1000},
+               {"3", 3},  {"2.123456", 2.1235}, {" 2,5 ", 2.5}, {"+3", 3},   {"20x6", 1}, {"-", 1}};
     for (const Cas& c : cas) {
         Banc b;
         b.Type(800);
@@ -127,7 +139,7 @@ TEST(CadransBifilaires, AgeDeLaLune) {
 // Psi = 0 (from an edited file) and ages as typed: every run ends with
 // finite records.
 TEST(CadransBifilaires, EntreesDouteuses) {
-    for (const char* age : {"", "abc", "-5", "1e9"}) {
+    for (const char* age : {"", "abc", "-5", "1e9", "1e400", "12.5.3", " 7,38 "}) {
         for (bool psiNul : {false, true}) {
             Banc b;
             b.Type(800);

@@ -8,6 +8,8 @@
 #include <set>
 
 #include "banc_graphes.h"
+#include "core/erreurs.h"
+#include "core/saisie_nombres.h"
 #include "core/sexagesimal.h"
 #include "core/textes.h"
 #include "drawing/lien_page7.h"
@@ -156,10 +158,10 @@ TEST(SansStyle, AlmucantarsEtAzimutsToutes) {
     }
 }
 
-// 5900 takes its instant from page 7's fields whatever they hold: a day of 0
-// is the month's eve, a month of 0 or 13 the last or first month of the year
-// beside, each drawn as its calendar date; only a year or an hour beyond the
-// calendar's reach gets a message.
+// 5900 takes its instant from page 7's fields as typed: a day of 0 is the
+// month's eve, a month of 0 or 13 the last or first month of the year beside,
+// each drawn as its calendar date; a text that is no number of its field, a
+// year or an hour beyond the models' reach, is refused.
 TEST(SansStyle, DateDeLaPage7) {
     auto dessiner = [](const ChampsInstantPage7& champs, std::string& proposee) {
         Banc b(2070);
@@ -192,13 +194,42 @@ TEST(SansStyle, DateDeLaPage7) {
         EXPECT_GT(std::count_if(r1.begin(), r1.end(), [](const PointXY& p) { return p.Couleur == 12 && p.Gras == 2; }),
                   20);
     }
-    for (const ChampsInstantPage7& hors : {ChampsInstantPage7{"10", "21", "6", "1e9"},
-                                           ChampsInstantPage7{"1e9", "21", "6", "2026"}}) {
+    // A field that is no number it takes abandons the graphism with the
+    // French refusal naming the text: nothing is asked, nothing written.
+    struct Hors {
+        ChampsInstantPage7 champs;
+        std::string texte;
+        NombreAttendu attendu;
+    };
+    for (const Hors& h : {Hors{{"10", "21", "6", "1e9"}, "1e9", AttenduAnneePage7()},
+                          Hors{{"1e9", "21", "6", "2026"}, "1e9", AttenduHeurePage7()},
+                          Hors{{"10", "abc", "6", "2026"}, "abc", AttenduJourPage7()},
+                          Hors{{"10", "21", "14", "2026"}, "14", AttenduMoisPage7()},
+                          Hors{{"10", "21", "6", "20x6"}, "20x6", AttenduAnneePage7()},
+                          Hors{{"12.5.3", "21", "6", "2026"}, "12.5.3", AttenduHeurePage7()},
+                          Hors{{"10", "45", "6", "2026"}, "45", AttenduJourPage7()},
+                          Hors{{"10", "21", "-", "2026"}, "-", AttenduMoisPage7()}}) {
+        SCOPED_TRACE(h.texte);
         Banc b(2070);
-        b.e.dessin.Page7.LireInstant = [hors] { return hors; };
-        b.d.Message(azimut::MessageDateHorsLimites);
-        EXPECT_EQ(b.Dessiner(3560).size(), 1u);
+        b.e.dessin.Page7.LireInstant = [h] { return h.champs; };
+        const std::size_t avant = b.fichier.size();
+        try {
+            b.Dessiner(3560);
+            ADD_FAILURE() << "not abandoned";
+        } catch (const ActionAbandonnee& a) {
+            EXPECT_EQ(a.Prompt(), RefusSaisie(h.texte, h.attendu));
+            EXPECT_EQ(a.Titre(), TitreSaisieRefusee);
+        }
+        EXPECT_TRUE(b.d.Journal().empty());
+        EXPECT_EQ(b.fichier.size(), avant);
     }
+    // Accepted forms: the same line as the plain numbers.
+    std::string p1, p2;
+    const auto r1 = dessiner({" 10,0 ", "+21", " 6 ", "2026"}, p1);
+    const auto r2 = dessiner({"10", "21", "6", "2026"}, p2);
+    EXPECT_EQ(p1, p2);
+    ASSERT_EQ(r1.size(), r2.size());
+    for (std::size_t i = 0; i < r1.size(); ++i) EXPECT_EQ(r1[i].x, r2[i].x);
 }
 
 TEST(SansStyle, LatitudesExtremes) {
@@ -214,7 +245,13 @@ TEST(SansStyle, LatitudesExtremes) {
         a.d.Saisie(QuestionLignesAzimut, "1e9");
         EXPECT_TRUE(ToutFini(a.Dessiner(3710)));
         Banc h(2080, phi);
-        h.d.Saisie(QuestionAlmucantars, "toutes");
+        // Small letters are no "Toutes": refused, then one altitude.
+        h.d.Saisie(QuestionAlmucantars, "toutes")
+            .MessageContenant("« toutes » n'est pas un nombre")
+            .Saisie(QuestionAlmucantars, "95")
+            .MessageContenant("« 95 » est hors des limites")
+            .Saisie(QuestionAlmucantars, "20");
         EXPECT_TRUE(ToutFini(h.Dessiner(3600)));
+        EXPECT_TRUE(h.d.Epuise());
     }
 }

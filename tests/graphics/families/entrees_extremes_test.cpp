@@ -11,6 +11,7 @@
 
 #include "banc_style_ponctuel.h"
 #include "core/erreurs.h"
+#include "core/saisie_nombres.h"
 #include "dial/saisie_parametres.h"
 
 using namespace banc_style;
@@ -18,24 +19,35 @@ using namespace banc_style;
 namespace {
 
 // Answers every input box of a generator with `reponse` (the entry dialogue
-// of a type with its proposal) and every message box with OK or Yes; a run
-// that would ask without end is stopped.
+// of a type with its proposal) and every message box with OK or Yes; a box
+// that refused the answer is then cancelled, as a user gives up. A run that
+// would ask without end is stopped.
 class Repondeur final : public Dialogues {
 public:
     std::string reponse;
     bool propositions = false;
     int boites = 0;
-    int MsgBox(const std::string&, int boutons, const std::string&) override {
+    int refus = 0;
+    int MsgBox(const std::string&, int boutons, const std::string& titre) override {
         Compter();
+        if (titre == TitreSaisieRefusee) {
+            ++refus;
+            refusee_ = true;
+        }
         const int jeu = boutons & 7;
         return jeu == Boutons::OuiNon || jeu == Boutons::OuiNonAnnuler ? Reponse::Oui : Reponse::OK;
     }
     std::string InputBox(const std::string&, const std::string&, const std::string& defaut) override {
         Compter();
+        if (refusee_) {
+            refusee_ = false;
+            return "";
+        }
         return propositions ? defaut : reponse;
     }
 
 private:
+    bool refusee_ = false;
     void Compter() {
         if (++boites > 500) throw ActionAbandonnee("trop de boîtes", 0, "");
     }
@@ -103,6 +115,15 @@ TEST(EntreesExtremes, ReponsesAuxQuestions) {
         s.Dessiner(3715, reponse);
         s.Verifier(reponse);
         EXPECT_GT(Records(s.b.Contenu()).size(), 20u) << reponse;
+        // Letters are no hour, no number of seconds or days: refused, then
+        // the box cancelled.
+        const std::string r = reponse;
+        if (r == "abc" || r == "toutes" || r == "TOUTES") {
+            EXPECT_GT(s.r.refus, 0) << reponse;
+        }
+        if (r == "" || r == "-7" || r == "0.5") {
+            EXPECT_EQ(s.r.refus, 0) << reponse;
+        }
     }
 }
 

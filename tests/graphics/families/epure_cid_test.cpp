@@ -17,6 +17,7 @@
 #include "core/textes.h"
 #include "drawing/fichier_xy.h"
 #include "graphics/families/epure_cid.h"
+#include "graphics/saisie_tapee.h"
 
 using namespace banc_style;
 using namespace banc_epure;
@@ -247,12 +248,14 @@ TEST(EpureCID, HeuresChoisies) {
     };
     const Cas cas[] = {{"14.5", 4380, false, 14}, {"14", 4380, true, 14}, {"", 4380, true, 0},
                        {"abc", 4390, true, 0},    {"-1", 4390, false, 0}, {"24.5", 4390, false, 24},
-                       {"26", 4380, false, 25},   {"1e9", 4390, false, 0}, {"15", 4390, true, 15}};
+                       {"26", 4380, false, 25},   {"1e9", 4390, false, 0}, {"15", 4390, true, 15},
+                       {"12.5.3", 4380, true, 0}, {" 14,0 ", 4380, true, 14}, {"+15", 4390, true, 15}};
     for (const Cas& c : cas) {
         Banc b;
         Plan(b, 48.83, -28, 60);
-        b.t.dialogues.Saisie(QuestionHeure, c.reponse);
+        Taper(b.t.dialogues, QuestionHeure, c.reponse, {"l'heure vraie en heures décimales", "12"});
         b.Dessiner(c.etape);
+        EXPECT_TRUE(b.t.dialogues.Epuise()) << c.reponse;
         const int couche = c.etape == 4380 ? 0 : 1;
         EXPECT_EQ(b.e.graphismes.TypeHeureChiffres, couche);
         EXPECT_EQ(b.AncresPosees(), c.ancre ? 1 : 0) << c.reponse;
@@ -309,27 +312,33 @@ TEST(EpureCID, DisqueOeilleton) {
         b.Dessiner(4240);
         EXPECT_EQ(RecordsEpure(b).size(), 1u);
     }
-    for (const char* d : {"", "abc", "0", "-5", "1e9"}) {
+    for (const char* d : {"", "abc", "0", "-5", "1e9", "20x6", "8 mm", " 8,5mm"}) {
         Banc b;
         Plan(b, 48.83, -28, 60);
-        b.t.dialogues.Saisie(QuestionStylePolaire, d).Saisie(QuestionDisque, d);
+        const NombreAttendu diametre{"le diamètre en millimètres", "8"};
+        Taper(b.t.dialogues, QuestionStylePolaire, d, diametre, "mm");
+        Taper(b.t.dialogues, QuestionDisque, d, {"le diamètre en millimètres", "30"}, "mm");
         b.Dessiner(4240);
         EXPECT_TRUE(SansNonNombre(b.Contenu())) << d;
         EXPECT_EQ(RecordsEpure(b).size(), 1u + 361 + 361) << d;
     }
 }
 
-// A style's diameter that overflows ("1e400", "-1e400", read as the largest
-// numbers) is taken as the one proposed: the hole is of 8 mm and the disc's
-// proposal stays a number.
+// A style's diameter that overflows ("1e400", "-1e400") is refused at its
+// box, asked again; the hole is then that of 8 mm typed, and the disc's
+// proposal a number.
 TEST(EpureCID, DisqueOeilletonDiametreDebordant) {
     for (const char* d : {"1e400", "-1e400"}) {
         Banc b;
         Plan(b, 48.83, -28, 60);
         const double sPsi = std::sin(b.e.plan.Psi * std::acos(-1.0) / 180);
-        b.t.dialogues.Saisie(QuestionStylePolaire, d).Saisie(QuestionDisque, "70");
+        b.t.dialogues.Saisie(QuestionStylePolaire, d)
+            .MessageContenant(std::string("« ") + d + " » est hors des limites")
+            .Saisie(QuestionStylePolaire, "8")
+            .Saisie(QuestionDisque, "70");
         b.Dessiner(4240);
-        EXPECT_EQ(b.t.dialogues.Journal()[1].defaut, TexteNombre(std::floor(16 / std::fabs(sPsi))) + " mm") << d;
+        EXPECT_TRUE(b.t.dialogues.Epuise());
+        EXPECT_EQ(b.t.dialogues.Journal()[3].defaut, TexteNombre(std::floor(16 / std::fabs(sPsi))) + " mm") << d;
         const std::vector<PointXY> r = RecordsEpure(b);
         ASSERT_EQ(r.size(), 1u + 361 + 361) << d;
         EXPECT_NEAR(r[1].x, 4, 1e-5) << d;      // the hole, a = 0

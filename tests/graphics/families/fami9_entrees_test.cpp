@@ -10,6 +10,7 @@
 
 #include "banc_fami9.h"
 #include "core/erreurs.h"
+#include "core/saisie_nombres.h"
 
 using namespace banc_fami9;
 using banc_style::SansNonNombre;
@@ -17,18 +18,31 @@ using banc_style::SansNonNombre;
 namespace {
 
 // Answers an input box with the answer given for a part of its prompt, or
-// with its proposal; a Yes/No box with Yes, any other box with OK. Keeps how
-// often each prompt was shown; a run that would ask without end is stopped.
+// with its proposal; a Yes/No box with Yes, any other box with OK. A box that
+// refused its answer is asked again and then cancelled (that second asking
+// is not counted). Keeps how often each prompt was shown; a run that would
+// ask without end is stopped.
 class Repondeur final : public Dialogues {
 public:
     std::map<std::string, std::string> reponses;  // part of the prompt -> answer
     std::map<std::string, int> vues;
-    int MsgBox(const std::string& prompt, int boutons, const std::string&) override {
+    int refus = 0;
+    bool refusee = false;
+    int MsgBox(const std::string& prompt, int boutons, const std::string& titre) override {
+        if (titre == TitreSaisieRefusee) {
+            ++refus;
+            refusee = true;
+            return Reponse::OK;
+        }
         Noter(prompt);
         const int jeu = boutons & 7;
         return jeu == Boutons::OuiNon || jeu == Boutons::OuiNonAnnuler ? Reponse::Oui : Reponse::OK;
     }
     std::string InputBox(const std::string& prompt, const std::string&, const std::string& defaut) override {
+        if (refusee) {
+            refusee = false;
+            return "";
+        }
         Noter(prompt);
         for (const auto& [extrait, r] : reponses)
             if (prompt.find(extrait) != std::string::npos) return r;
@@ -98,13 +112,19 @@ TEST(Fami9Entrees, ReponsesDouteuses) {
         b.Type(c.type);
         Repondeur r;
         r.reponses = c.reponses;
-        Verifier(b, r, c.indication, std::to_string(c.type) + " " + std::to_string(c.indication) + " " +
-                                         c.reponses.begin()->second);
+        const std::string tape = c.reponses.begin()->second;
+        Verifier(b, r, c.indication, std::to_string(c.type) + " " + std::to_string(c.indication) + " " + tape);
+        // Letters, an altitude beyond the poles and a year beyond the
+        // models' are refused at the box.
+        const std::string boite = c.reponses.begin()->first;
+        const bool refuse = tape == "abc" || tape == "toutes" || tape == "tous" ||
+                            ((boite == "hauteur" || boite == "bissextile") && tape == "1e9");
+        EXPECT_EQ(r.refus, refuse ? 1 : 0) << boite << " " << tape;
     }
 }
 
-// An hour so large that the loop cannot step past it: the run is abandoned
-// after its first line, with the loop's message, and writes nothing.
+// An hour so large that the loop could not step past it is refused at its
+// box, which is then cancelled: the hour 0 is drawn.
 TEST(Fami9Entrees, HeureSansSuivante) {
     for (int type : {1460, 1400}) {
         BancFami9 b;
@@ -112,8 +132,8 @@ TEST(Fami9Entrees, HeureSansSuivante) {
         Repondeur r;
         r.reponses = {{"quelle heure", "1e308"}, {"HUIT", "1e308"}};
         b.e.ui = &r;
-        EXPECT_THROW(b.Dessiner(3030), ActionAbandonnee) << type;
-        EXPECT_TRUE(b.RecordsDe(3030).empty()) << type;
+        b.Dessiner(3030);
+        EXPECT_EQ(r.refus, 1) << type;
         EXPECT_TRUE(SansNonNombre(b.Contenu())) << type;
     }
 }

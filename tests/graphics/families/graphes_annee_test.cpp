@@ -8,6 +8,7 @@
 
 #include "banc_graphes.h"
 #include "core/calendrier.h"
+#include "core/saisie_nombres.h"
 #include "core/sexagesimal.h"
 #include "core/textes.h"
 
@@ -49,17 +50,25 @@ TEST(Graphes, AnneeDemandeeUneFoisPuisDeNouveauApresLaFeuille) {
 }
 
 TEST(Graphes, AnneeEntreesExtremes) {
+    // A text that is no year the models hold for: refused with the French
+    // message naming it, the box asked again with it, and the answer then
+    // given is the year drawn (an empty one the year 0).
     struct Cas {
-        const char* reponse;
-        bool message;
+        std::string reponse;
+        bool refusee;
+        std::string ensuite;
         const char* annee;
     };
-    for (const Cas& c : {Cas{"", false, "0"}, Cas{"abc", false, "0"}, Cas{"-500", false, "-500"},
-                         Cas{"1e9", true, "2026"}}) {
+    for (const Cas& c : {Cas{"", false, "", "0"}, Cas{"abc", true, "", "0"}, Cas{"-500", false, "", "-500"},
+                         Cas{"1e9", true, "2030", "2030"}, Cas{"99999999", true, "", "0"},
+                         Cas{"20x6", true, "2027", "2027"}, Cas{" 2028 ", false, "", "2028"},
+                         Cas{"+2029", false, "", "2029"}, Cas{"2026.5", true, "", "0"}, Cas{"-", true, "", "0"}}) {
+        SCOPED_TRACE("« " + c.reponse + " »");
         Graphe b;
         b.d.Saisie(QuestionAnnee2026, c.reponse);
-        if (c.message) b.d.Message(MessageAnneeGrapheHorsLimites);
+        if (c.refusee) b.d.Message(RefusSaisie(c.reponse, AttenduAnnee())).Saisie(QuestionAnnee2026, c.ensuite);
         const auto r = b.Dessiner(4430);
+        EXPECT_TRUE(b.d.Epuise());
         EXPECT_TRUE(Contient(r[0].Commentaire, std::string("an : ") + (c.annee[0] == '-' ? "" : " ") + c.annee))
             << r[0].Commentaire;
         EXPECT_EQ(r.size(), 1u + 368u);

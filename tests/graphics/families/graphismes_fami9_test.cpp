@@ -194,6 +194,8 @@ TEST(Fami9HeuresMoyennes, ToutesEtUneSeule) {
         {1400, 3290, "9", true, {9}, "  H. TML  "},
         {2050, 3255, "Toutes", false, Plage(1, 24), "  H. UT  "},
         {1400, 3030, "-3", false, {-3}, "  H Vr.  "},
+        {1400, 3030, " 9,0 ", false, {9}, "  H Vr.  "},
+        {1400, 3030, "9 h", false, {9}, "  H Vr.  "},
     };
     for (const Cas& c : cas) {
         BancFami9 b;
@@ -202,7 +204,11 @@ TEST(Fami9HeuresMoyennes, ToutesEtUneSeule) {
         // The night drawn too, so that the hour 0 shows.
         b.e.cadran.lignes.HeuresAllongeesNuit = -1;
         b.t.dialogues.Message(QuestionCote, Reponse::Oui).Saisie(QuestionHeure, c.reponse);
+        // Small letters are no "Toutes": refused, then the box cancelled (0).
+        if (c.reponse == "toutes")
+            b.t.dialogues.MessageContenant("« toutes » n'est pas un nombre").Saisie(QuestionHeure, "");
         b.Dessiner(c.indication);
+        EXPECT_TRUE(b.t.dialogues.Epuise()) << c.reponse;
         EXPECT_EQ(b.t.dialogues.Journal()[0].titre, " MATIN / SOIR ");
         EXPECT_EQ(b.t.dialogues.Journal()[1].titre, "CHOIX DE L'HEURE");
         EXPECT_EQ(b.t.dialogues.Journal()[1].defaut, "Toutes");

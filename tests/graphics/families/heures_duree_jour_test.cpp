@@ -12,6 +12,7 @@
 #include "core/nombres.h"
 #include "core/sexagesimal.h"
 #include "core/textes.h"
+#include "graphics/saisie_tapee.h"
 
 using namespace banc_style;
 
@@ -61,18 +62,23 @@ TEST(HeuresDureeDuJour, QuestionDeLaLimite) {
     struct Cas {
         const char* reponse;
         int limite;
-    } cas[] = {{"", 1}, {"0", 1}, {"4", 1}, {"abc", 1}, {"2.4", 2}, {"3", 3}, {"1e9", 1}, {"-2", 1}, {"0.6", 1}};
+    } cas[] = {{"", 1},   {"0", 1},      {"4", 1},     {"abc", 1},   {"2.4", 2}, {"3", 3},
+               {"1e9", 1}, {"-2", 1},    {"0.6", 1},   {" 2,4 ", 2}, {"+3", 3},  {"20x6", 1}, {"1e400", 1}};
     for (const Cas& c : cas) {
         Banc b;
-        b.t.dialogues.Saisie(QuestionLimite, c.reponse);
+        // A text that is no number is refused, the box asked again and
+        // cancelled.
+        Taper(b.t.dialogues, QuestionLimite, c.reponse);
         b.Dessiner(3110);
+        EXPECT_TRUE(b.t.dialogues.Epuise()) << c.reponse;
         EXPECT_EQ(b.e.graphismes.LimiteDeclinaisons, c.limite) << c.reponse;
         EXPECT_EQ(b.t.dialogues.Journal().at(0).titre, "Limite");
         EXPECT_EQ(b.t.dialogues.Journal().at(0).defaut, "1");
         EXPECT_TRUE(SansNonNombre(b.Contenu()));
         // The next run asks nothing.
+        const std::size_t boites = b.t.dialogues.Journal().size();
         b.Dessiner(3160);
-        EXPECT_EQ(b.t.dialogues.Journal().size(), 1u);
+        EXPECT_EQ(b.t.dialogues.Journal().size(), boites);
     }
     Banc b;
     b.t.dialogues.Saisie(QuestionLimite, "");

@@ -12,6 +12,7 @@
 #include "core/nombres.h"
 #include "core/sexagesimal.h"
 #include "core/textes.h"
+#include "graphics/saisie_tapee.h"
 
 using namespace banc_style;
 
@@ -258,7 +259,7 @@ TEST(HeuresVraies, TempsSideral) {
     const Cas suite[] = {
         {nullptr, "Toutes", 1, 24, 0, 1, 0},
         {nullptr, "Toutes", 2, 24, 0, 2, 12},
-        {nullptr, "toutes", 1, 1, 0, 1, 0},  // read as the hour 0
+        {nullptr, "toutes", 1, 1, 0, 1, 0},  // refused, then cancelled: the hour 0
         {"2", "25", 2, 1, 12, 2, 12},
         {"2", "1e9", 1, 1, 12, 2, 12},
         {"", "12", 1, 1, 12, 0, 12},         // half-year 0: the second, numerals in layer 0
@@ -271,14 +272,23 @@ TEST(HeuresVraies, TempsSideral) {
     int run = 0;
     for (const Cas& c : suite) {
         SCOPED_TRACE(run++);
-        b.t.dialogues.Saisie(semestre, c.semestre ? c.semestre : TexteNombre(c.proposition)).Saisie(heure, c.heure);
+        b.t.dialogues.Saisie(semestre, c.semestre ? c.semestre : TexteNombre(c.proposition));
+        const std::string h = c.heure;
+        const bool refusee = h != "Toutes" && TexteRefuse(h);
+        if (refusee) {
+            Taper(b.t.dialogues, heure, h);
+        } else {
+            b.t.dialogues.Saisie(heure, h);
+        }
         b.e.dessin.Tables_Etiquettes = {};
         b.Dessiner(3300);
+        EXPECT_TRUE(b.t.dialogues.Epuise());
         const auto& j = b.t.dialogues.Journal();
-        EXPECT_EQ(j[j.size() - 2].defaut, TexteNombre(c.proposition));
-        EXPECT_EQ(j[j.size() - 2].titre, " Séparation des semestres ");
-        EXPECT_EQ(j.back().titre, "CHOIX DE L'HEURE");
-        EXPECT_EQ(j.back().defaut, "Toutes");
+        const std::size_t k = refusee ? 2 : 0;  // the refusal and the second asking
+        EXPECT_EQ(j[j.size() - 2 - k].defaut, TexteNombre(c.proposition));
+        EXPECT_EQ(j[j.size() - 2 - k].titre, " Séparation des semestres ");
+        EXPECT_EQ(j[j.size() - 1 - k].titre, "CHOIX DE L'HEURE");
+        EXPECT_EQ(j[j.size() - 1 - k].defaut, "Toutes");
         // One polyline per hour that has a valid point: an invalid point
         // does not lift the pen; the hour left one past the last.
         EXPECT_EQ(b.e.instant.He, c.premiere + c.lignes);

@@ -13,6 +13,7 @@
 #include "core/nombres.h"
 #include "core/sexagesimal.h"
 #include "core/textes.h"
+#include "graphics/saisie_tapee.h"
 
 using namespace banc_style;
 
@@ -261,7 +262,8 @@ TEST(Huits, HuitAutourDUneDate) {
     struct Cas {
         const char* jours;
         std::size_t points;
-    } cas[] = {{"30", 31}, {"31", 32}, {"500", 201}, {"", 2}, {"0", 2}, {"-5", 2}, {"abc", 2}};
+    } cas[] = {{"30", 31}, {"31", 32}, {"500", 201}, {"", 2},     {"0", 2},
+               {"-5", 2},  {"abc", 2}, {"20x6", 2},  {" 30,0 ", 31}, {"+30", 31}};
     {
         // "Toutes": the hours 1 to 24 (the midnight Sun of 80 N on a
         // horizontal plane shows them all), the loop's hour left at 25.
@@ -281,8 +283,11 @@ TEST(Huits, HuitAutourDUneDate) {
         Banc b;
         b.Cadran(700, 48.83, 0, 90);
         b.e.dessin.Page7.LireInstant = [] { return ChampsInstantPage7{"10", "21", "6", "2026"}; };
-        b.t.dialogues.Saisie(QuestionHuit, "10").Saisie(QuestionJours, c.jours);
+        b.t.dialogues.Saisie(QuestionHuit, "10");
+        // A text that is no number: refused, the box asked again, cancelled.
+        Taper(b.t.dialogues, QuestionJours, c.jours);
         b.Dessiner(3270);
+        EXPECT_TRUE(b.t.dialogues.Epuise()) << c.jours;
         EXPECT_EQ(b.t.dialogues.Journal().at(0).titre, "CHOIX DE L'HEURE");
         EXPECT_EQ(b.t.dialogues.Journal().at(1).titre, " Nombres de jours ? ");
         EXPECT_EQ(b.t.dialogues.Journal().at(1).defaut, "30");

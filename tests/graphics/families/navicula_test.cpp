@@ -12,6 +12,7 @@
 #include "banc_graphes.h"
 #include "core/sexagesimal.h"
 #include "graphics/ajout_point_xy.h"
+#include "graphics/saisie_tapee.h"
 
 using namespace banc_fami3a12;
 
@@ -132,13 +133,20 @@ TEST(Navicula, DegresEnPlus) {
         const char* reponse;
         bool refuse;
         double plus;
-    } cas[] = {{"", false, 0},       {"abc", false, 0},     {"-110", true, 0}, {"-109.99", false, -109.99},
-               {"19.99", false, 19.99}, {"20", true, 0},     {"1e9", true, 0},  {"1e400", true, 0}};
+    } cas[] = {{"", false, 0},          {"abc", false, 0}, {"-110", true, 0}, {"-109.99", false, -109.99},
+               {"19.99", false, 19.99}, {"20", true, 0},   {"1e9", true, 0},  {"1e400", false, 0},
+               {" 2,5 ", false, 2.5},   {"+2", false, 2},  {"20x6", false, 0}, {"-", false, 0}};
     for (const Cas& c : cas) {
         Navicula b;
         const double U = b.e.dimensions.Unite;
         b.t.dialogues.Message(MessageExplicationsPage1);
         b.t.dialogues.Saisie(QuestionDegresEnPlus, c.reponse);
+        // No number: the French refusal naming the text, the box asked
+        // again, then cancelled.
+        if (TexteRefuse(c.reponse)) {
+            b.t.dialogues.MessageContenant(std::string("« ") + c.reponse + " »");
+            b.t.dialogues.Saisie(QuestionDegresEnPlus, "");
+        }
         if (c.refuse) {
             b.t.dialogues.Message(MessageDegresEnPlusHorsLimites);
             b.t.dialogues.Saisie(QuestionDegresEnPlus, "");

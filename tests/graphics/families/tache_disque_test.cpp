@@ -18,6 +18,7 @@
 #include "dial/calculs_xy.h"
 #include "dial/geometrie_3d.h"
 #include "graphics/families/tache_disque.h"
+#include "graphics/saisie_tapee.h"
 
 using namespace banc_style;
 
@@ -36,12 +37,14 @@ void Preparer(Banc& b) {
 }
 
 // The five questions answered.
+// A radius or an hour that is no number is refused, its box asked again and
+// cancelled (0).
 void Repondre(Banc& b, const std::string& r, int refraction, const std::string& h, int parties) {
-    b.t.dialogues.Saisie(QuestionRayonTache, r)
-        .Message(MessageRayon(LireNombre(r) * Unite))
-        .Message(QuestionRefractionTache, refraction)
-        .Saisie(QuestionHeureToroide, h)
-        .Message(QuestionParties, parties);
+    Taper(b.t.dialogues, QuestionRayonTache, r);
+    b.t.dialogues.Message(MessageRayon(LireNombreTape(r).value_or(0) * Unite))
+        .Message(QuestionRefractionTache, refraction);
+    Taper(b.t.dialogues, QuestionHeureToroide, h, NombreAttendu{}, "H. vraie.");
+    b.t.dialogues.Message(QuestionParties, parties);
 }
 
 // The tab between the parts of a comment, as the file holds it (the point
@@ -252,8 +255,9 @@ TEST(TacheDisque, MauvaisesReponses) {
         const char* rayon;
         const char* heure;
     };
-    const Cas cas[] = {{"", "9"},   {"abc", "9"},  {"0", "9"},     {"-0.05", "9"}, {"1e9", "9"},
-                       {"0.05", "abc"}, {"0.05", "-1"}, {"0.05", "24.5"}, {"0.05", "26"}, {"0.05", "1e9"}};
+    const Cas cas[] = {{"", "9"},       {"abc", "9"},    {"0", "9"},        {"-0.05", "9"},    {"1e9", "9"},
+                       {"0.05", "abc"}, {"0.05", "-1"},  {"0.05", "24.5"},  {"0.05", "26"},   {"0.05", "1e9"},
+                       {"20x6", "9"},   {" 0,05 ", "9"}, {"0.05", "9 H. vraie."}, {"0.05", "12.5.3"}};
     for (const Cas& c : cas) {
         Banc b;
         Preparer(b);
@@ -265,19 +269,22 @@ TEST(TacheDisque, MauvaisesReponses) {
     }
 }
 
-// A radius that overflows once in millimetres ("1e400", "-1e400", read as
-// the largest numbers) is taken as the one proposed, 0.01 of the unit: the
-// box shows 1 mm and the file only numbers.
+// A radius that overflows ("1e400", "-1e400") is refused at its box, asked
+// again; the radius then typed, 0.01 of the unit, shows 1 mm and the file
+// only numbers.
 TEST(TacheDisque, RayonDebordant) {
     for (const char* r : {"1e400", "-1e400"}) {
         Banc b;
         Preparer(b);
         b.t.dialogues.Saisie(QuestionRayonTache, r)
+            .MessageContenant(std::string("« ") + r + " » est hors des limites")
+            .Saisie(QuestionRayonTache, "0.01")
             .Message(MessageRayon(1))
             .Message(QuestionRefractionTache, Reponse::Non)
             .Saisie(QuestionHeureToroide, "9")
             .Message(QuestionParties, Reponse::Oui);
         b.Dessiner(3090);
+        EXPECT_TRUE(b.t.dialogues.Epuise()) << r;
         EXPECT_TRUE(SansNonNombre(b.Contenu())) << r;
     }
 }

@@ -17,6 +17,7 @@
 #include "dial/geometrie_3d.h"
 #include "graphics/families/tache_disque.h"
 #include "graphics/families/taches_oeilleton.h"
+#include "graphics/saisie_tapee.h"
 
 using namespace banc_style;
 
@@ -33,13 +34,16 @@ struct Reponses {
 };
 
 // The boxes up to the formula list answered.
+// A radius, an hour or a formula that is no number is refused, its box
+// asked again and cancelled (0).
 void Repondre(Banc& b, const Reponses& r) {
-    b.t.dialogues.Saisie(QuestionRayonTache, r.rayon)
-        .Message("Rayon du  disque ou de l'oeilleton  " + ArrondiTexte(LireNombre(r.rayon) * Unite, 8) + "  mm ")
-        .Message(QuestionRefractionCourbe, r.refraction)
-        .Saisie(QuestionHeureToroide, r.heure)
-        .Message(QuestionToroideRepere, r.reperes)
-        .Saisie(ListeFormulaires(b.e.plan.Z), r.formule);
+    Taper(b.t.dialogues, QuestionRayonTache, r.rayon);
+    const double rayon = LireNombreTape(r.rayon).value_or(0);
+    b.t.dialogues.Message("Rayon du  disque ou de l'oeilleton  " + ArrondiTexte(rayon * Unite, 8) + "  mm ")
+        .Message(QuestionRefractionCourbe, r.refraction);
+    Taper(b.t.dialogues, QuestionHeureToroide, r.heure, NombreAttendu{}, "H. vraie.");
+    b.t.dialogues.Message(QuestionToroideRepere, r.reperes);
+    Taper(b.t.dialogues, ListeFormulaires(b.e.plan.Z), r.formule);
 }
 
 void Preparer(Banc& b, double Dg, double Z) {
@@ -248,6 +252,7 @@ TEST(TachesOeilleton, MauvaisesReponses) {
         const char* formule;
     };
     const Cas cas[] = {{"", "9", 90, "3"},      {"abc", "0", 90, "3"},   {"0", "9", 90, "5"},
+                       {"20x6", "9 H. vraie.", 90, "3"}, {"0.05", "12.5.3", 90, "3"},
                        {"-0.05", "9", 90, "41"}, {"1e9", "9", 90, "31"}, {"0.05", "-1", 90, "3"},
                        {"0.05", "24.5", 0, "4"}, {"0.05", "26", 60, "7"}, {"0.05", "1e9", 90, "5"},
                        {"0.05", "12", 0, "2"}};
@@ -271,13 +276,15 @@ TEST(TachesOeilleton, MauvaisesReponses) {
     }
 }
 
-// A radius that overflows once in millimetres ("1e400", "-1e400") is taken
-// as the one proposed, 0.01 of the unit: the box shows 1 mm.
+// A radius that overflows ("1e400", "-1e400") is refused at its box, asked
+// again; the radius then typed, 0.01 of the unit, shows 1 mm.
 TEST(TachesOeilleton, RayonDebordant) {
     for (const char* rayon : {"1e400", "-1e400"}) {
         Banc b;
         Preparer(b, -28, 90);
         b.t.dialogues.Saisie(QuestionRayonTache, rayon)
+            .MessageContenant(std::string("« ") + rayon + " » est hors des limites")
+            .Saisie(QuestionRayonTache, " 0.01   x  style droit .de  100 mm")
             .Message("Rayon du  disque ou de l'oeilleton  " + ArrondiTexte(1, 8) + "  mm ")
             .Message(QuestionRefractionCourbe, Reponse::Non)
             .Saisie(QuestionHeureToroide, "9")
