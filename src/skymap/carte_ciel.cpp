@@ -8,6 +8,7 @@
 #include "core/etat.h"
 #include "core/modes_travail.h"
 #include "core/nombres.h"
+#include "core/saisie_nombres.h"
 #include "core/sexagesimal.h"
 #include "core/soleil.h"
 #include "core/textes.h"
@@ -76,12 +77,26 @@ void VueDuCiel_Reglages(Etat& e, PagesCiel& pages) {
     }
 }
 
+namespace {
+
+// A minutes field may be left empty: 0 minutes.
+double Minutes(const std::string& t) {
+    if (t.find_first_not_of(" \t") == std::string::npos) return 0;
+    return NombreSaisiOuAbandon(t, {"les minutes", "30", 0, 60});
+}
+
+}  // namespace
+
 void InstantDesChampsCiel(Etat& e, const ChampsCiel& c) {
+    const double Jo = NombreSaisiOuAbandon(c.Jour, AttenduJour());
+    const double Mo = NombreSaisiOuAbandon(c.Mois, AttenduMois());
+    const double An = NombreSaisiOuAbandon(c.An, AttenduAnnee());
+    const double He = NombreSaisiOuAbandon(c.Heure, {"l'heure UT", "21", 0, 24}) + Minutes(c.Minutes) / 60;
     EtatInstant& t = e.instant;
-    t.Jo = LireNombre(c.Jour);
-    t.Mo = LireNombre(c.Mois);
-    t.An = LireNombre(c.An);
-    t.He = LireNombre(c.Heure) + LireNombre(c.Minutes) / 60;
+    t.Jo = Jo;
+    t.Mo = Mo;
+    t.An = An;
+    t.He = He;
 }
 
 void VueDuCiel(Etat& e, PagesCiel& pages) {
@@ -89,7 +104,26 @@ void VueDuCiel(Etat& e, PagesCiel& pages) {
     pages.ActiverVitessesMinutes();
     pages.AfficherLieu(e.lieu.Lieu);
     const ChampsCiel c = pages.LireChamps();
-    InstantDesChampsCiel(e, c);
+    // Every number field is read before anything changes: a text that is not
+    // a number in its field's range gets its refusal, and the map is kept.
+    double latDegres = 0, latMinutes = 0, lgDegres = 0, lgMinutes = 0;
+    try {
+        const EtatInstant avant = e.instant;
+        InstantDesChampsCiel(e, c);
+        try {
+            latDegres = NombreSaisiOuAbandon(c.LatDegres, {"les degrés de latitude", "48", -90, 90});
+            latMinutes = Minutes(c.LatMinutes);
+            lgDegres = NombreSaisiOuAbandon(c.LgDegres, {"les degrés de longitude", "2", -180, 180});
+            lgMinutes = Minutes(c.LgMinutes);
+        } catch (const ActionAbandonnee&) {
+            e.instant = avant;
+            throw;
+        }
+    } catch (const ActionAbandonnee& a) {
+        MessageCiel(e, a.Prompt(), a.Boutons(), a.Titre());
+        e.plateforme.systeme->Bip();
+        return;
+    }
 
     const std::string hemisphere = Majuscules(c.LatLettre);
     if (hemisphere != "S" && hemisphere != "N") {
@@ -104,7 +138,7 @@ void VueDuCiel(Etat& e, PagesCiel& pages) {
         e.plateforme.systeme->Bip();
         return;
     }
-    double Phi = std::fabs(LireNombre(c.LatDegres) + std::fabs(LireNombre(c.LatMinutes) / 60));
+    double Phi = std::fabs(latDegres + std::fabs(latMinutes / 60));
     // Beyond the pole the sky has no meaning: the message, and the map kept.
     if (!(Phi <= 90)) {
         MessageCiel(e, MessageLatitude, Boutons::OK, TitreErreur);
@@ -113,7 +147,7 @@ void VueDuCiel(Etat& e, PagesCiel& pages) {
     }
     if (Phi == 0) Phi = 0.00001;
     if (hemisphere == "S") Phi = -Phi;
-    double Lg = std::fabs(LireNombre(c.LgDegres)) + std::fabs(LireNombre(c.LgMinutes) / 60);
+    double Lg = std::fabs(lgDegres) + std::fabs(lgMinutes / 60);
     if (cote == "E") Lg = -Lg;
     e.lieu.Phi = Phi;
     e.lieu.Lg = Lg;
