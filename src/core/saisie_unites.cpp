@@ -11,18 +11,23 @@ char Minuscule(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A'
 }  // namespace
 
 std::string SansUnite(std::string_view texte, std::string_view unite) {
-    std::size_t n = texte.size();
-    while (n > 0 && Blanc(texte[n - 1])) --n;
-    std::size_t u = unite.size();
-    while (u > 0 && Blanc(unite[u - 1])) --u;
-    std::size_t debut = 0;
-    while (debut < u && Blanc(unite[debut])) ++debut;
-    const std::string_view mot = unite.substr(debut, u - debut);
-    if (mot.empty() || n < mot.size()) return std::string(texte);
-    for (std::size_t i = 0; i < mot.size(); ++i) {
-        if (Minuscule(texte[n - mot.size() + i]) != Minuscule(mot[i])) return std::string(texte);
+    // Matched from the end, blanks ignored on both sides: " 10  Km" and
+    // "mm  (x)" end with " Km" and "mm (x)".
+    std::size_t i = texte.size(), j = unite.size();
+    bool lettre = false;
+    while (j > 0) {
+        if (Blanc(unite[j - 1])) {
+            --j;
+            continue;
+        }
+        while (i > 0 && Blanc(texte[i - 1])) --i;
+        if (i == 0 || Minuscule(texte[i - 1]) != Minuscule(unite[j - 1])) return std::string(texte);
+        --i;
+        --j;
+        lettre = true;
     }
-    return std::string(texte.substr(0, n - mot.size()));
+    if (!lettre) return std::string(texte);
+    return std::string(texte.substr(0, i));
 }
 
 std::string RefusSaisieUnite(std::string_view texte, std::string_view unite, const NombreAttendu& a) {
@@ -53,4 +58,11 @@ double NombreSaisiUniteOuAbandon(std::string_view texte, std::string_view unite,
     const std::string refus = RefusSaisieUnite(texte, unite, a);
     if (!refus.empty()) throw ActionAbandonnee(refus, Boutons::OK | Boutons::Exclamation, TitreSaisieRefusee);
     return *LireNombreTape(SansUnite(texte, unite));
+}
+
+double NombreSaisiUniteOuAbandon(std::string_view texte, std::initializer_list<std::string_view> unites,
+                                 const NombreAttendu& a) {
+    for (std::string_view u : unites)
+        if (SansUnite(texte, u) != texte) return NombreSaisiUniteOuAbandon(texte, u, a);
+    return NombreSaisiOuAbandon(texte, a);
 }

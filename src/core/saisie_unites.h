@@ -2,6 +2,7 @@
 // Input boxes whose proposal writes a unit after the number ("10°", " 10 Km"):
 // the same number followed by that unit is accepted as the number, so that the
 // proposal itself, or a number typed in its form, is taken as it reads.
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,3 +27,7 @@ std::optional<double> DemanderNombreUnite(Dialogues& ui, const std::string& prom
                                           std::string_view unite);
 // NombreSaisiOuAbandon for a field whose text may end with `unite`.
 double NombreSaisiUniteOuAbandon(std::string_view texte, std::string_view unite, const NombreAttendu& a);
+// The same for a field whose texts may end with any one of `unites` (tried
+// in order: the longer of two that end alike first).
+double NombreSaisiUniteOuAbandon(std::string_view texte, std::initializer_list<std::string_view> unites,
+                                 const NombreAttendu& a);

@@ -9,6 +9,7 @@
 #include "core/modes_travail.h"
 #include "core/nombres.h"
 #include "core/saisie_nombres.h"
+#include "core/saisie_unites.h"
 #include "core/sexagesimal.h"
 #include "core/soleil.h"
 #include "core/textes.h"
@@ -79,10 +80,17 @@ void VueDuCiel_Reglages(Etat& e, PagesCiel& pages) {
 
 namespace {
 
-// A minutes field may be left empty: 0 minutes.
+// A minutes field may be left empty: 0 minutes. The fields keep the forms the
+// program writes in them: " 10h.UT ", " 30 mn ", " 28 ° ", " 45 ' ".
 double Minutes(const std::string& t) {
     if (t.find_first_not_of(" \t") == std::string::npos) return 0;
-    return NombreSaisiOuAbandon(t, {"les minutes", "30", 0, 60});
+    return NombreSaisiUniteOuAbandon(t, {"mn", "'"}, {"les minutes", "30", 0, 60});
+}
+
+// A degrees field, empty (or the degree sign alone) for 0 degrees.
+double Degres(const std::string& t, const NombreAttendu& a) {
+    if (SansUnite(t, "°").find_first_not_of(" \t") == std::string::npos) return 0;
+    return NombreSaisiUniteOuAbandon(t, {"°"}, a);
 }
 
 }  // namespace
@@ -91,7 +99,7 @@ void InstantDesChampsCiel(Etat& e, const ChampsCiel& c) {
     const double Jo = NombreSaisiOuAbandon(c.Jour, AttenduJour());
     const double Mo = NombreSaisiOuAbandon(c.Mois, AttenduMois());
     const double An = NombreSaisiOuAbandon(c.An, AttenduAnnee());
-    const double He = NombreSaisiOuAbandon(c.Heure, {"l'heure UT", "21", 0, 24}) + Minutes(c.Minutes) / 60;
+    const double He = NombreSaisiUniteOuAbandon(c.Heure, {"h.UT", "h"}, {"l'heure UT", "21", 0, 24}) + Minutes(c.Minutes) / 60;
     EtatInstant& t = e.instant;
     t.Jo = Jo;
     t.Mo = Mo;
@@ -111,9 +119,9 @@ void VueDuCiel(Etat& e, PagesCiel& pages) {
         const EtatInstant avant = e.instant;
         InstantDesChampsCiel(e, c);
         try {
-            latDegres = NombreSaisiOuAbandon(c.LatDegres, {"les degrés de latitude", "48", -90, 90});
+            latDegres = Degres(c.LatDegres, {"les degrés de latitude", "48", -90, 90});
             latMinutes = Minutes(c.LatMinutes);
-            lgDegres = NombreSaisiOuAbandon(c.LgDegres, {"les degrés de longitude", "2", -180, 180});
+            lgDegres = Degres(c.LgDegres, {"les degrés de longitude", "2", -180, 180});
             lgMinutes = Minutes(c.LgMinutes);
         } catch (const ActionAbandonnee&) {
             e.instant = avant;

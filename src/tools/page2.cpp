@@ -255,9 +255,9 @@ bool Form2::LireInstantEtLieu() {
     // sign gives it.
     const double phi = Nombre("Text9", AttenduLatitude(), {"N", "S"});
     const double lg = Nombre("Text10", AttenduLongitude(), {"E", "W", "O"});
-    const double h = Nombre("Text3", {"l'heure UT", "14", 0, 24}, {"h"});
+    const double h = Nombre("Text3", {"l'heure UT", "14", 0, 24}, {"h.UT", "h"});
     const double m = Nombre("Text4", {"les minutes", "57", 0, 60}, {"mn"}, true);
-    const double sec = Nombre("Text5", {"les secondes", "55", 0, 60}, {"s"}, true);
+    const double sec = Nombre("Text5", {"les secondes", "55", 0, 60}, {"s.", "s"}, true);
     e.instant.Jo = jo;
     e.instant.Mo = mo;
     e.instant.An = an;
@@ -328,9 +328,9 @@ void Form2::Command10_Click() {
     Traiter([&] {
         if (!SansVirgule("Text17", "  X ") || !SansVirgule("Text18", "  Y ") || !SansVirgule("Text19", "  Style "))
             return;
-        const double x = Nombre("Text17", {"x de l'ombre en millimètres", "120"}, {"mm"});
-        const double y = Nombre("Text18", {"y de l'ombre en millimètres", "-80"}, {"mm"});
-        const double style = Nombre("Text19", {"la longueur du style droit en millimètres", "100"}, {"mm"});
+        const double x = Nombre("Text17", {"x de l'ombre en millimètres", "120"}, {"mm (x)", "mm"});
+        const double y = Nombre("Text18", {"y de l'ombre en millimètres", "-80"}, {"mm (y)", "mm"});
+        const double style = Nombre("Text19", {"la longueur du style droit en millimètres", "100"}, {"mm (Style droit)", "mm"});
         if (x == 0 || y == 0 || style == 0) {
             e.ui->MsgBox(MessageDonneesManquantes, Boutons::OK, "");
             return;
