@@ -40,14 +40,32 @@ std::string RefusSaisieUnite(std::string_view texte, std::string_view unite, con
     return refus;
 }
 
+namespace {
+
+// The first of `unites` the text ends with; none when it ends with none.
+std::string_view UniteDe(std::string_view texte, std::initializer_list<std::string_view> unites) {
+    for (std::string_view u : unites)
+        if (SansUnite(texte, u) != texte) return u;
+    return {};
+}
+
+}  // namespace
+
 std::optional<double> DemanderNombreUnite(Dialogues& ui, const std::string& prompt, const std::string& titre,
                                           const std::string& defaut, const NombreAttendu& a,
                                           std::string_view unite) {
+    return DemanderNombreUnite(ui, prompt, titre, defaut, a, {unite});
+}
+
+std::optional<double> DemanderNombreUnite(Dialogues& ui, const std::string& prompt, const std::string& titre,
+                                          const std::string& defaut, const NombreAttendu& a,
+                                          std::initializer_list<std::string_view> unites) {
     std::string proposee = defaut;
     for (;;) {
         const std::string r = ui.InputBox(prompt, titre, proposee);
         if (r.empty()) return std::nullopt;
-        const std::string refus = RefusSaisieUnite(r, unite, a);
+        const std::string_view unite = UniteDe(r, unites);
+        const std::string refus = unite.empty() ? RefusSaisie(r, a) : RefusSaisieUnite(r, unite, a);
         if (refus.empty()) return LireNombreTape(SansUnite(r, unite));
         ui.MsgBox(refus, Boutons::OK | Boutons::Exclamation, TitreSaisieRefusee);
         proposee = r;
@@ -62,7 +80,6 @@ double NombreSaisiUniteOuAbandon(std::string_view texte, std::string_view unite,
 
 double NombreSaisiUniteOuAbandon(std::string_view texte, std::initializer_list<std::string_view> unites,
                                  const NombreAttendu& a) {
-    for (std::string_view u : unites)
-        if (SansUnite(texte, u) != texte) return NombreSaisiUniteOuAbandon(texte, u, a);
-    return NombreSaisiOuAbandon(texte, a);
+    const std::string_view u = UniteDe(texte, unites);
+    return u.empty() ? NombreSaisiOuAbandon(texte, a) : NombreSaisiUniteOuAbandon(texte, u, a);
 }

@@ -25,6 +25,11 @@ std::string RefusSaisieUnite(std::string_view texte, std::string_view unite, con
 std::optional<double> DemanderNombreUnite(Dialogues& ui, const std::string& prompt, const std::string& titre,
                                           const std::string& defaut, const NombreAttendu& a,
                                           std::string_view unite);
+// The same for a box whose answers may end with any one of `unites` (tried in
+// order: the longer of two that end alike first).
+std::optional<double> DemanderNombreUnite(Dialogues& ui, const std::string& prompt, const std::string& titre,
+                                          const std::string& defaut, const NombreAttendu& a,
+                                          std::initializer_list<std::string_view> unites);
 // NombreSaisiOuAbandon for a field whose text may end with `unite`.
 double NombreSaisiUniteOuAbandon(std::string_view texte, std::string_view unite, const NombreAttendu& a);
 // The same for a field whose texts may end with any one of `unites` (tried

@@ -80,16 +80,32 @@ void VueDuCiel_Reglages(Etat& e, PagesCiel& pages) {
 
 namespace {
 
-// A minutes field may be left empty: 0 minutes. The fields keep the forms the
-// program writes in them: " 10h.UT ", " 30 mn ", " 28 ° ", " 45 ' ".
-double Minutes(const std::string& t) {
-    if (t.find_first_not_of(" \t") == std::string::npos) return 0;
+// The fields keep the forms the program writes in them: " 10h.UT ",
+// " 30 mn ", " 28 ° ", " 45 ' ". A field left empty, or holding only its sign
+// (the towns with no minutes are written "   ' "), reads as 0.
+bool SigneSeul(const std::string& t, std::initializer_list<std::string_view> unites) {
+    for (std::string_view u : unites)
+        if (SansUnite(t, u).find_first_not_of(" \t") == std::string::npos) return true;
+    return t.find_first_not_of(" \t") == std::string::npos;
+}
+
+// The minutes of the hour UT.
+double MinutesHeure(const std::string& t) {
+    if (SigneSeul(t, {"mn", "'"})) return 0;
     return NombreSaisiUniteOuAbandon(t, {"mn", "'"}, {"les minutes", "30", 0, 60});
 }
 
-// A degrees field, empty (or the degree sign alone) for 0 degrees.
+// The minutes of the latitude or the longitude: their absolute value is
+// taken, and a latitude beyond the pole has its own message below, so any
+// number is accepted.
+double MinutesLieu(const std::string& t) {
+    if (SigneSeul(t, {"'"})) return 0;
+    return NombreSaisiUniteOuAbandon(t, {"'"}, {"les minutes", "30"});
+}
+
+// A degrees field.
 double Degres(const std::string& t, const NombreAttendu& a) {
-    if (SansUnite(t, "°").find_first_not_of(" \t") == std::string::npos) return 0;
+    if (SigneSeul(t, {"°"})) return 0;
     return NombreSaisiUniteOuAbandon(t, {"°"}, a);
 }
 
@@ -99,7 +115,7 @@ void InstantDesChampsCiel(Etat& e, const ChampsCiel& c) {
     const double Jo = NombreSaisiOuAbandon(c.Jour, AttenduJour());
     const double Mo = NombreSaisiOuAbandon(c.Mois, AttenduMois());
     const double An = NombreSaisiOuAbandon(c.An, AttenduAnnee());
-    const double He = NombreSaisiUniteOuAbandon(c.Heure, {"h.UT", "h"}, {"l'heure UT", "21", 0, 24}) + Minutes(c.Minutes) / 60;
+    const double He = NombreSaisiUniteOuAbandon(c.Heure, {"h.UT", "h"}, {"l'heure UT", "21", 0, 24}) + MinutesHeure(c.Minutes) / 60;
     EtatInstant& t = e.instant;
     t.Jo = Jo;
     t.Mo = Mo;
@@ -119,10 +135,10 @@ void VueDuCiel(Etat& e, PagesCiel& pages) {
         const EtatInstant avant = e.instant;
         InstantDesChampsCiel(e, c);
         try {
-            latDegres = Degres(c.LatDegres, {"les degrés de latitude", "48", -90, 90});
-            latMinutes = Minutes(c.LatMinutes);
+            latDegres = Degres(c.LatDegres, {"les degrés de latitude", "48"});
+            latMinutes = MinutesLieu(c.LatMinutes);
             lgDegres = Degres(c.LgDegres, {"les degrés de longitude", "2", -180, 180});
-            lgMinutes = Minutes(c.LgMinutes);
+            lgMinutes = MinutesLieu(c.LgMinutes);
         } catch (const ActionAbandonnee&) {
             e.instant = avant;
             throw;

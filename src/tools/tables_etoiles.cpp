@@ -13,6 +13,7 @@
 #include "core/horizon.h"
 #include "core/nombres.h"
 #include "core/saisie_nombres.h"
+#include "core/saisie_unites.h"
 #include "core/sexagesimal.h"
 #include "core/soleil.h"
 #include "core/textes.h"
@@ -65,9 +66,9 @@ void Debut(Etat& e, const Genre& g) {
     e.noyau.Al = -0.566;
     e.noyau.AvecRefraction = -1;
     const double He = e.instant.He;
-    // An empty answer or Cancel gives 0 h.
+    // The hour may be typed with its "h"; an empty answer or Cancel gives 0 h.
     e.instant.He =
-        DemanderNombre(*e.ui, QuestionHeureEtoiles(He), TitreHeureEtoiles, ArrondiTexte(He, 2), AttenduHeure())
+        DemanderNombreUnite(*e.ui, QuestionHeureEtoiles(He), TitreHeureEtoiles, ArrondiTexte(He, 2), AttenduHeure(), "h")
             .value_or(0);
     JourJulien(e);
     ObliquitéDeLécliptique(e);

@@ -14,12 +14,13 @@ double FacteurRefraction(double T, double P) { return P / 760 * 283 / (273 + T);
 
 void Table_Refraction(Etat& e) {
     const std::string& sep = SeparateurRefraction;
-    // The proposals write "°" after the number; an empty answer or Cancel gives 0.
+    // The proposals write "°" after the number, a temperature may be typed with
+    // "°C"; an empty answer or Cancel gives 0.
     double T = DemanderNombreUnite(*e.ui, QuestionTemperature, TitreTemperature, TexteNombre(10) + "°",
-                                   {"la température en degrés Celsius", "10", -273, kNombreSaisiLimite}, "°")
+                                   {"la température en degrés Celsius", "10"}, {"°C", "°"})
                    .value_or(0);
     double P = DemanderNombreUnite(*e.ui, QuestionPression, TitrePression, TexteNombre(760) + "°",
-                                   {"la pression en millimètres de mercure", "760", 0, kNombreSaisiLimite}, "°")
+                                   {"la pression en millimètres de mercure", "760"}, "°")
                    .value_or(0);
     double facteur = FacteurRefraction(T, P);
     // At -273 °C the divisor is nought or negative: no gas law holds there.
