@@ -417,7 +417,8 @@ TEST(HorairesPrieres, NormesTapees) {
     // huge divisors and multiples, negative ones, are taken and the table
     // completes without a number that failed.
     const std::string lettresAlm = "n'est pas un nombre : tapez l'almicantarat en degrés, par exemple -1.4";
-    const std::string horsAlm = "est hors des limites : tapez l'almicantarat en degrés entre -90 et 90, par exemple -1.4";
+    const std::string horsAlm =
+        "est hors des limites : tapez l'almicantarat en degrés entre -90 et 90, par exemple -1.4";
     struct Norme {
         std::string tape, refus;  // `refus` empty: the answer is taken
     };

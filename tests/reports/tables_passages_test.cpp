@@ -61,7 +61,8 @@ TEST(TempsDePassage, SystemesHoraires) {
         "« abc » n'est pas un nombre : tapez le type d'heure (0 : UT, 1 : Ita, 2 : Baby, 3 : Sidé), par exemple 0";
     const Cas cas[] = {{"0", " Temps exprimé en Temps Universel.", 0},  {"5", " Temps exprimé en Temps Universel.", 0},
                        {"0.5", " Temps exprimé en Temps Universel.", 0}, {"", " Temps exprimé en Temps Universel.", 0},
-                       {"abc", " Temps exprimé en Temps Italique.", 1, "1"}, {"1", " Temps exprimé en Temps Italique.", 1},
+                       {"abc", " Temps exprimé en Temps Italique.", 1, "1"},
+                       {"1", " Temps exprimé en Temps Italique.", 1},
                        {"2", " Temps exprimé en Temps Babylonique ", 2}, {"3", " Temps exprimé en Temps Sidéral.", 3}};
     for (const Cas& c : cas) {
         Banc b;

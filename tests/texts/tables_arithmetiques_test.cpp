@@ -196,8 +196,8 @@ TEST(TablesOperations, BoiteDuGenre) {
         {"4", 0},
         {"2.5", 0},
         {"-1", 0},
-        {"1e400", 1, "« 1e400 » est hors des limites : tapez " + Genre + " de moins de 1E+15 en valeur absolue, par exemple 2",
-         "1"}};
+        {"1e400", 1,
+         "« 1e400 » est hors des limites : tapez " + Genre + " de moins de 1E+15 en valeur absolue, par exemple 2", "1"}};
     for (const Cas& c : cas) {
         EtatDeTest t;
         t.e.rapport.TexteRapport = "rapport précédent";
