@@ -29,16 +29,11 @@ std::string Chercher(Etat& e, EvenementLune ev, double depart, double& heureMont
     return t.duJour ? SexaHm(e, heureMontree) : PasCeJour;
 }
 
-// The year typed. An empty answer abandons the action, and so does a year that
-// the tables refuse: one with a decimal part would give a table without a
-// single day.
+// The year typed: asked again until it is a whole year the Moon's model holds
+// for; an empty answer abandons the action.
 double AnneeDemandee(Etat& e) {
     const double an = e.instant.An;
-    const std::string reponse = e.ui->InputBox(QuestionAnnee(AnneeSuggeree(an)), TitreQuestionAnnee, TexteNombre(an));
-    if (reponse.find_first_not_of(" \t") == std::string::npos) {
-        throw ActionAbandonnee(MessageAnneeNonEntiere, Boutons::OK, TitreQuestionAnnee);
-    }
-    return AnneeVerifiee(LireNombre(reponse));
+    return AnneeTapee(*e.ui, QuestionAnnee(AnneeSuggeree(an)), TexteNombre(an));
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 struct Etat;
 
 // Replaces e.rapport.TexteRapport by the table (page 3's report of selector
-// 24, registered under the action name "Table_Lune"). An empty answer or a year
-// with a decimal part abandons the action with MessageAnneeNonEntiere, a year
-// too far with MessageAnneeTropEloignee (core/annee_des_tables.h). Puts
-// e.instant.An back as it was before the prompt.
+// 24, registered under the action name "Table_Lune"). The year is asked until
+// it is a whole year of the models' range; an empty answer abandons the action
+// (AnneeTapee, core/annee_des_tables.h). Puts e.instant.An back as it was
+// before the prompt.
 void Table_Lune(Etat& e);

@@ -5,6 +5,7 @@
 #include "core/erreurs.h"
 #include "core/etat.h"
 #include "core/nombres.h"
+#include "core/saisie_nombres.h"
 #include "core/sexagesimal.h"
 #include "core/textes.h"
 
@@ -20,6 +21,12 @@ double AnneeVerifiee(double an) {
     }
     if (an != Int(an)) throw ActionAbandonnee(MessageAnneeNonEntiere, Boutons::OK, TitreQuestionAnnee);
     return an;
+}
+
+double AnneeTapee(Dialogues& ui, const std::string& prompt, const std::string& defaut) {
+    const auto an = DemanderNombre(ui, prompt, TitreQuestionAnnee, defaut, AttenduAnnee());
+    if (!an) throw ActionAbandonnee(MessageAnneeAbsente, Boutons::OK, TitreQuestionAnnee);
+    return *an;
 }
 
 namespace {

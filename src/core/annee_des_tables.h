@@ -5,6 +5,7 @@
 #include <string>
 
 struct Etat;
+class Dialogues;
 
 // The year two years after the last year divisible by 4 that is not later than
 // An + 1: Int((An + 1) / 4) x 4 + 2 (2026 for 2023 to 2026, 2030 for 2027).
@@ -15,8 +16,10 @@ double AnneeSuggeree(double An);
 std::string QuestionAnnee(double suggeree);
 inline const std::string TitreQuestionAnnee = "Année ";
 
-// The largest year, either way, that the tables accept: far beyond it the
-// Julian day no longer holds a day exactly and the dates come back wrong.
+// The largest year, either way, that a computation accepts from the state:
+// far beyond it the Julian day no longer holds a day exactly and the dates
+// come back wrong. A typed year is held to the narrower range of the models
+// (AttenduAnnee, core/saisie_nombres.h).
 inline constexpr double AnneeLimite = 1e9;
 
 inline const std::string MessageAnneeNonEntiere =
@@ -24,10 +27,18 @@ inline const std::string MessageAnneeNonEntiere =
 inline const std::string MessageAnneeTropEloignee =
     " Année trop éloignée : donner une année entre -1000000000 et 1000000000. La table n'est pas calculée. ";
 
+inline const std::string MessageAnneeAbsente = " Aucune année donnée : la table n'est pas calculée. ";
+
 // Abandons the action (ActionAbandonnee, title "Année ") when the year has a
 // decimal part (every date would be shifted) or lies beyond AnneeLimite;
 // returns it otherwise.
 double AnneeVerifiee(double an);
+
+// A typed year: the input box (title "Année ") asked until its answer is a
+// whole year within the models' range (AttenduAnnee), each refusal shown in
+// between. An empty answer or Cancel abandons the action (MessageAnneeAbsente)
+// before anything is changed.
+double AnneeTapee(Dialogues& ui, const std::string& prompt, const std::string& defaut);
 
 // The system's short date of today, from the local clock: "07/03/2026".
 std::string DateCourte(Etat& e);

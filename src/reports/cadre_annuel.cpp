@@ -7,6 +7,7 @@
 #include "core/erreurs.h"
 #include "core/etat.h"
 #include "core/nombres.h"
+#include "core/saisie_nombres.h"
 #include "core/soleil.h"
 #include "core/textes.h"
 
@@ -39,8 +40,7 @@ void CadreAnnuel::Terminer() {
 // ---- Step 1: the year --------------------------------------------------------
 
 double AnneeDeLaTable(Etat& e, double suggeree, double defaut) {
-    const double an =
-        AnneeVerifiee(LireNombre(e.ui->InputBox(QuestionAnnee(suggeree), TitreQuestionAnnee, TexteNombre(defaut))));
+    const double an = AnneeTapee(*e.ui, QuestionAnnee(suggeree), TexteNombre(defaut));
     e.instant.An = an;
     e.instant.Jo = 1;
     e.instant.Mo = 1;
@@ -65,14 +65,15 @@ double ReplierHeure(double h) {
 
 double HeureDeLaTable(Etat& e, const std::string& titre, const std::string& defaut, Repli repli,
                       const std::string& question) {
-    double h = LireNombre(e.ui->InputBox(question, titre, defaut));
-    if (repli == Repli::Replier) {
-        h = ReplierHeure(h);
-    } else if (!(std::fabs(h) <= HeureLimite)) {
-        // The Sun of such an instant overflows, and the dates of the tables
-        // that count their days from it come back wrong.
-        throw ActionAbandonnee(MessageHeureTropEloignee, Boutons::OK, titre);
+    // A kept hour moves the day of each date with it, within HeureLimite: the
+    // Sun of a farther instant overflows and the dates come back wrong.
+    NombreAttendu attendu{"l'heure U T en heures décimales", "12"};
+    if (repli == Repli::Garder) {
+        attendu.min = -HeureLimite;
+        attendu.max = HeureLimite;
     }
+    double h = DemanderNombre(*e.ui, question, titre, defaut, attendu).value_or(0);
+    if (repli == Repli::Replier) h = ReplierHeure(h);
     e.instant.He = h;
     return h;
 }

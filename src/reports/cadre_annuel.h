@@ -56,10 +56,9 @@ private:
 enum class VarianteAnnee { Courante, Suivante };
 
 // Asks the year ("Année ", prompt QuestionAnnee of the year suggested from An)
-// and reads the answer as a number: empty, Cancel or letters give the year 0,
-// "2026abc" gives 2026. A year with a decimal part or beyond AnneeLimite
-// abandons the action (AnneeVerifiee) before anything is changed. Otherwise
-// sets An to the year and Jo = Mo = 1, and returns the year.
+// until the answer is a whole year within the models' range (AnneeTapee); an
+// empty answer or Cancel abandons the action before anything is changed.
+// Otherwise sets An to the year and Jo = Mo = 1, and returns the year.
 double AnneeDeLaTable(Etat& e, VarianteAnnee variante);
 // The same with a given suggested year and default answer.
 double AnneeDeLaTable(Etat& e, double suggeree, double defaut);
@@ -75,12 +74,11 @@ inline const std::string QuestionHeureTable =
 
 // The largest hour, either way, that a table keeping its hour accepts.
 inline constexpr double HeureLimite = 1e6;
-inline const std::string MessageHeureTropEloignee =
-    " Heure non valable : donner une heure décimale entre -1000000 et 1000000. La table n'est pas calculée. ";
 
-// Asks the hour of Universal Time (the answer read as a number, empty or
-// Cancel giving 0), writes it into He and returns it. Folded, any number gives
-// an hour of the day; kept, an hour beyond HeureLimite abandons the action.
+// Asks the hour of Universal Time until the answer is a number (an empty
+// answer or Cancel gives 0), writes it into He and returns it. Folded, any
+// number gives an hour of the day; kept, an hour beyond HeureLimite is refused
+// and asked again.
 double HeureDeLaTable(Etat& e, const std::string& titre, const std::string& defaut, Repli repli,
                       const std::string& question = QuestionHeureTable);
 

@@ -9,6 +9,8 @@
 #include "core/etat.h"
 #include "core/horizon.h"
 #include "core/nombres.h"
+#include "core/saisie_nombres.h"
+#include "core/saisie_unites.h"
 #include "core/plan_cadran.h"
 #include "core/sexagesimal.h"
 #include "core/soleil.h"
@@ -86,20 +88,18 @@ double HauteurChoisie(Etat& e, Genre genre) {
     switch (genre) {
         case Genre::Vrai: return 0;
         case Genre::Avion: {
-            double km = LireNombre(e.ui->InputBox("Eventuellement : Altitude en Km du lieu d'observation ?  ",
-                                                  " Dépression  ", " 10 Km"));
-            // Below sea level the horizon has no dip (no arccosine), and at
-            // -6378 km the formula divides by zero.
-            if (km < 0) {
-                e.ui->MsgBox(MessageAltitudeNegative, Boutons::OK | Boutons::Exclamation, " Dépression  ");
-                km = 10;
-            }
+            // Below sea level the horizon has no dip (no arccosine): refused.
+            const double km = DemanderNombreUnite(*e.ui, "Eventuellement : Altitude en Km du lieu d'observation ?  ",
+                                                  " Dépression  ", " 10 Km",
+                                                  {"l'altitude en kilomètres", "10", 0, kNombreSaisiLimite}, "Km")
+                                  .value_or(0);
             return HauteurVueDAvion(km);
         }
         case Genre::Almicantarat:
             return HauteurAlmicantarat(
-                LireNombre(e.ui->InputBox("Almicantarat auquel on observe le passage du  bord supérieur  du Soleil ",
-                                          " Almicantarat  ", "15")));
+                DemanderNombre(*e.ui, "Almicantarat auquel on observe le passage du  bord supérieur  du Soleil ",
+                               " Almicantarat  ", "15", {"la hauteur observée en degrés", "15", -90, 90})
+                    .value_or(0));
         case Genre::Aucun: break;
     }
     e.ui->MsgBox(" Erreur", Boutons::OK, "");
@@ -251,14 +251,15 @@ void QuestionDuPlan(Etat& e) {
                                      Boutons::OuiNon, "Position du plan");
     if (reponse != Reponse::Non) return;
     e.ui->MsgBox("Saisir les paramètres du cadran", Boutons::OK | Boutons::Critique, "");
+    // An empty answer or Cancel keeps the plane's value.
     const std::string dg = TexteNombre(p.Dg);
-    const double Dg = LireNombre(e.ui->InputBox(" Déclinaison gnomonique du plan : ", dg, dg + "°"));
-    if (NombreSaisiUtilisable(Dg)) p.Dg = Dg;
-    else e.ui->MsgBox(MessageDeclinaisonPlanTropGrande, Boutons::OK | Boutons::Exclamation, "Position du plan");
+    if (const auto v = DemanderNombreUnite(*e.ui, " Déclinaison gnomonique du plan : ", dg, dg + "°",
+                                           AttenduAngle("la déclinaison gnomonique en degrés", "-15"), "°"))
+        p.Dg = *v;
     const std::string z = TexteNombre(p.Z);
-    const double Z = LireNombre(e.ui->InputBox(" Inclinaison  gnomonique du plan : ", z, z + "°"));
-    if (NombreSaisiUtilisable(Z)) p.Z = Z;
-    else e.ui->MsgBox(MessageInclinaisonPlanTropGrande, Boutons::OK | Boutons::Exclamation, "Position du plan");
+    if (const auto v = DemanderNombreUnite(*e.ui, " Inclinaison  gnomonique du plan : ", z, z + "°",
+                                           AttenduAngle("l'inclinaison gnomonique en degrés", "90"), "°"))
+        p.Z = *v;
 }
 
 // The semi-diurnal arc of the Sun's centre at HauteurSurPlan on the equivalent

@@ -19,7 +19,8 @@ struct Etat;
 // true, Sun's centre on the horizon; "2": seen from an aircraft; "3": upper
 // limb on an almucantar) and the true day length, in UT. A kind answer other
 // than "1", "2" or "3" gets " Erreur" once, no column heading, and the true
-// pair. A negative aircraft altitude gets MessageAltitudeNegative and 10 km.
+// pair. A typed altitude or almucantar that is not a number in its range is
+// refused and asked again; an empty answer gives 0.
 // An keeps the year of the table; Al and AvecRefraction are left at 0.
 void Table_Levers_Couchers(Etat& e);
 
@@ -38,6 +39,3 @@ void Table_Levers_Couchers_Cadran(Etat& e);
 double HauteurVueDAvion(double km);
 double HauteurAlmicantarat(double h0);
 
-inline const std::string MessageAltitudeNegative =
-    " Altitude négative impossible : l'altitude d'observation est comptée en km au-dessus du niveau de la mer. "
-    "L'altitude proposée de 10 km est retenue. ";

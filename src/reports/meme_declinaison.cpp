@@ -5,6 +5,8 @@
 #include "core/etat.h"
 #include "core/horizon.h"
 #include "core/nombres.h"
+#include "core/saisie_nombres.h"
+#include "core/saisie_unites.h"
 #include "core/sexagesimal.h"
 #include "core/soleil.h"
 #include "core/textes.h"
@@ -68,13 +70,20 @@ void Menhir_Dates(Etat& e) {
     JourJulien(e);
     Ephemerides(e);
 
-    s.Az = LireNombre(e.ui->InputBox("Azimut du centre du Soleil : ", "Menhir", " -90"));
+    // Each empty answer or Cancel gives 0.
+    s.Az = DemanderNombre(*e.ui, "Azimut du centre du Soleil : ", "Menhir", " -90",
+                          AttenduAngle("l'azimut en degrés, compté depuis le sud, positif vers l'ouest", "-90"))
+               .value_or(0);
     s.ha = 0;
-    s.ha = LireNombre(e.ui->InputBox(" Hauteur observée du centre du Soleil à prendre ? ", "Almicantarat", "0"));
+    s.ha = DemanderNombre(*e.ui, " Hauteur observée du centre du Soleil à prendre ? ", "Almicantarat", "0",
+                          {"la hauteur observée en degrés", "0", -90, 90})
+               .value_or(0);
     const double R = Réfraction_pour_h_observée(s.ha);
-    // The degree sign of the proposed answer is not read.
-    s.ha -= LireNombre(e.ui->InputBox("Voulons-nous soustraire la réfraction  (zéro si NON)  ? ",
-                                      "Obtenir la hauteur vraie", ArrondiTexte(R, 5) + "°"));
+    // The proposal writes the degree sign after the number.
+    s.ha -= DemanderNombreUnite(*e.ui, "Voulons-nous soustraire la réfraction  (zéro si NON)  ? ",
+                                "Obtenir la hauteur vraie", ArrondiTexte(R, 5) + "°",
+                                AttenduAngle("la réfraction en degrés", "0.5"), "°")
+                .value_or(0);
     const double a = s.ha;
     if (s.Az == 0) s.Az = 0.0001;
 

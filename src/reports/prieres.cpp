@@ -10,6 +10,8 @@
 #include "core/etat.h"
 #include "core/horizon.h"
 #include "core/nombres.h"
+#include "core/saisie_nombres.h"
+#include "core/saisie_unites.h"
 #include "core/sexagesimal.h"
 #include "core/soleil.h"
 #include "core/textes.h"
@@ -121,8 +123,14 @@ std::array<double, 6> Normes(Etat& e, double hm, double aI, double aF) {
         {" Almicantarat adopté pour la  fin du crépuscule, ICHA ?  (-12°, -17°, - 18°.)", " ICHA  (Début  nuit noire)"},
     };
     const std::string defauts[6] = {TexteNombre(n[FAJR]), "-1.4°", "10000", "1", "-1.4°", TexteNombre(n[ICHA])};
+    // An altitude beyond the vertical means nothing; an empty answer or Cancel
+    // gives the norm 0. Some proposals write the degree sign after the number.
+    const NombreAttendu altitude{"l'almicantarat en degrés", "-1.4", -90, 90};
+    const NombreAttendu attendus[6] = {altitude, altitude, {"le diviseur de l'unité", "64"},
+                                       {"le multiple de l'unité", "1"}, altitude, altitude};
     for (int k = 0; k < 6; ++k) {
-        n[static_cast<std::size_t>(k)] = LireNombre(e.ui->InputBox(q[k].prompt, q[k].titre, defauts[k]));
+        n[static_cast<std::size_t>(k)] =
+            DemanderNombreUnite(*e.ui, q[k].prompt, q[k].titre, defauts[k], attendus[k], "°").value_or(0);
     }
     // 1 / N has no meaning for N = 0 (an empty answer or Cancel).
     if (n[DOHR] == 0) {
@@ -180,9 +188,7 @@ void Horaires_Prieres(Etat& e) {
     }
 
     r.clear();
-    const double Y = AnneeVerifiee(
-        LireNombre(e.ui->InputBox("   Préférer vous l'an  prochain  : " + TexteNombre(t.An + 1), TitreQuestionAnnee,
-                                  TexteNombre(t.An))));
+    const double Y = AnneeTapee(*e.ui, "   Préférer vous l'an  prochain  : " + TexteNombre(t.An + 1), TexteNombre(t.An));
     t.An = Y;
     t.Jo = 1;
     t.Mo = 1;

@@ -6,6 +6,7 @@
 #include "core/etat.h"
 #include "core/horizon.h"
 #include "core/nombres.h"
+#include "core/saisie_nombres.h"
 #include "core/sexagesimal.h"
 #include "core/soleil.h"
 #include "core/textes.h"
@@ -45,9 +46,11 @@ SystemeHeure LireSysteme(double n) {
 void Table_TempsDePassage_Soleil(Etat& e) {
     CadreAnnuel cadre(e, RemiseAn::Oui);
     std::string& r = e.rapport.TexteRapport;
-    // Empty, Cancel or letters read as 0: Universal Time, as any other number.
-    const SystemeHeure systeme =
-        LireSysteme(LireNombre(e.ui->InputBox(" 0 : UT,   1 : Ita,    2 : Baby ,   3 Sidé", "Type heure", "0")));
+    // Empty or Cancel: Universal Time, as any number other than 1, 2 or 3.
+    const SystemeHeure systeme = LireSysteme(
+        DemanderNombre(*e.ui, " 0 : UT,   1 : Ita,    2 : Baby ,   3 Sidé", "Type heure", "0",
+                       {"le type d'heure (0 : UT, 1 : Ita, 2 : Baby, 3 : Sidé)", "0"})
+            .value_or(0));
     const bool secondes = ALaSeconde(e);
     const double An = AnneeDeLaTable(e, VarianteAnnee::Courante);
 
@@ -148,9 +151,12 @@ void Table_Passage_Azimut(Etat& e) {
     const bool secondes = ALaSeconde(e);
     const double An = AnneeDeLaTable(e, VarianteAnnee::Courante);
     const double az = Arrondi(
-        LireNombre(e.ui->InputBox("Azimut choisi, à partir du SUD,  négatif vers l'EST  : " + CrLf +
-                                      "(par exemple -21.4 : une direction à 21.4° à l'est du SUD)",
-                                  "Azimut ", TexteNombre(-21.4))),
+        DemanderNombre(*e.ui,
+                       "Azimut choisi, à partir du SUD,  négatif vers l'EST  : " + CrLf +
+                           "(par exemple -21.4 : une direction à 21.4° à l'est du SUD)",
+                       "Azimut ", TexteNombre(-21.4),
+                       AttenduAngle("l'azimut en degrés, compté depuis le sud, négatif vers l'est", "-21.4"))
+            .value_or(0),
         4);
     double depart = 12 + Sgn(az);
 

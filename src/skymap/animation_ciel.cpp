@@ -116,8 +116,8 @@ std::optional<double> Proteger(Etat& e, Etape&& etape) {
 // The start: the stop button, the running instant from the fields, and the
 // first drawing with no step before it.
 std::optional<double> Depart(Etat& e, PagesCiel& pages) {
-    pages.MontrerStop();
     InstantDesChampsCiel(e, pages.LireChamps());
+    pages.MontrerStop();
     JourJulien(e);
     AnimationCiel& a = e.ciel.animation;
     a = AnimationCiel{};

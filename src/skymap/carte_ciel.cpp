@@ -8,6 +8,8 @@
 #include "core/etat.h"
 #include "core/modes_travail.h"
 #include "core/nombres.h"
+#include "core/saisie_nombres.h"
+#include "core/saisie_unites.h"
 #include "core/sexagesimal.h"
 #include "core/soleil.h"
 #include "core/textes.h"
@@ -76,12 +78,49 @@ void VueDuCiel_Reglages(Etat& e, PagesCiel& pages) {
     }
 }
 
+namespace {
+
+// The fields keep the forms the program writes in them: " 10h.UT ",
+// " 30 mn ", " 28 ° ", " 45 ' ". A field left empty, or holding only its sign
+// (the towns with no minutes are written "   ' "), reads as 0.
+bool SigneSeul(const std::string& t, std::initializer_list<std::string_view> unites) {
+    for (std::string_view u : unites)
+        if (SansUnite(t, u).find_first_not_of(" \t") == std::string::npos) return true;
+    return t.find_first_not_of(" \t") == std::string::npos;
+}
+
+// The minutes of the hour UT.
+double MinutesHeure(const std::string& t) {
+    if (SigneSeul(t, {"mn", "'"})) return 0;
+    return NombreSaisiUniteOuAbandon(t, {"mn", "'"}, {"les minutes", "30", 0, 60});
+}
+
+// The minutes of the latitude or the longitude: their absolute value is
+// taken, and a latitude beyond the pole has its own message below, so any
+// number is accepted.
+double MinutesLieu(const std::string& t) {
+    if (SigneSeul(t, {"'"})) return 0;
+    return NombreSaisiUniteOuAbandon(t, {"'"}, {"les minutes", "30"});
+}
+
+// A degrees field.
+double Degres(const std::string& t, const NombreAttendu& a) {
+    if (SigneSeul(t, {"°"})) return 0;
+    return NombreSaisiUniteOuAbandon(t, {"°"}, a);
+}
+
+}  // namespace
+
 void InstantDesChampsCiel(Etat& e, const ChampsCiel& c) {
+    const double Jo = NombreSaisiOuAbandon(c.Jour, AttenduJour());
+    const double Mo = NombreSaisiOuAbandon(c.Mois, AttenduMois());
+    const double An = NombreSaisiOuAbandon(c.An, AttenduAnnee());
+    const double He = NombreSaisiUniteOuAbandon(c.Heure, {"h.UT", "h"}, {"l'heure UT", "21", 0, 24}) + MinutesHeure(c.Minutes) / 60;
     EtatInstant& t = e.instant;
-    t.Jo = LireNombre(c.Jour);
-    t.Mo = LireNombre(c.Mois);
-    t.An = LireNombre(c.An);
-    t.He = LireNombre(c.Heure) + LireNombre(c.Minutes) / 60;
+    t.Jo = Jo;
+    t.Mo = Mo;
+    t.An = An;
+    t.He = He;
 }
 
 void VueDuCiel(Etat& e, PagesCiel& pages) {
@@ -89,7 +128,26 @@ void VueDuCiel(Etat& e, PagesCiel& pages) {
     pages.ActiverVitessesMinutes();
     pages.AfficherLieu(e.lieu.Lieu);
     const ChampsCiel c = pages.LireChamps();
-    InstantDesChampsCiel(e, c);
+    // Every number field is read before anything changes: a text that is not
+    // a number in its field's range gets its refusal, and the map is kept.
+    double latDegres = 0, latMinutes = 0, lgDegres = 0, lgMinutes = 0;
+    try {
+        const EtatInstant avant = e.instant;
+        InstantDesChampsCiel(e, c);
+        try {
+            latDegres = Degres(c.LatDegres, {"les degrés de latitude", "48"});
+            latMinutes = MinutesLieu(c.LatMinutes);
+            lgDegres = Degres(c.LgDegres, {"les degrés de longitude", "2", -180, 180});
+            lgMinutes = MinutesLieu(c.LgMinutes);
+        } catch (const ActionAbandonnee&) {
+            e.instant = avant;
+            throw;
+        }
+    } catch (const ActionAbandonnee& a) {
+        MessageCiel(e, a.Prompt(), a.Boutons(), a.Titre());
+        e.plateforme.systeme->Bip();
+        return;
+    }
 
     const std::string hemisphere = Majuscules(c.LatLettre);
     if (hemisphere != "S" && hemisphere != "N") {
@@ -104,7 +162,7 @@ void VueDuCiel(Etat& e, PagesCiel& pages) {
         e.plateforme.systeme->Bip();
         return;
     }
-    double Phi = std::fabs(LireNombre(c.LatDegres) + std::fabs(LireNombre(c.LatMinutes) / 60));
+    double Phi = std::fabs(latDegres + std::fabs(latMinutes / 60));
     // Beyond the pole the sky has no meaning: the message, and the map kept.
     if (!(Phi <= 90)) {
         MessageCiel(e, MessageLatitude, Boutons::OK, TitreErreur);
@@ -113,7 +171,7 @@ void VueDuCiel(Etat& e, PagesCiel& pages) {
     }
     if (Phi == 0) Phi = 0.00001;
     if (hemisphere == "S") Phi = -Phi;
-    double Lg = std::fabs(LireNombre(c.LgDegres)) + std::fabs(LireNombre(c.LgMinutes) / 60);
+    double Lg = std::fabs(lgDegres) + std::fabs(lgMinutes / 60);
     if (cote == "E") Lg = -Lg;
     e.lieu.Phi = Phi;
     e.lieu.Lg = Lg;

@@ -22,8 +22,9 @@ void VueDuCiel_Reglages(Etat& e, PagesCiel& pages);
 // shows its message and draws nothing (the instant already read stays).
 void VueDuCiel(Etat& e, PagesCiel& pages);
 
-// The instant of the settings page's fields, each read as a number: Jo, Mo,
-// An, and He = hour + minutes / 60.
+// The instant of the settings page's fields: Jo, Mo, An, and He = hour +
+// minutes / 60 (empty minutes: 0). A field that is not a number in its range
+// abandons with its refusal (ActionAbandonnee) before anything is set.
 void InstantDesChampsCiel(Etat& e, const ChampsCiel& c);
 
 // Driver: one drawing of every layer on `s`, after the entry has set the

@@ -5,6 +5,7 @@
 
 #include "core/etat.h"
 #include "core/nombres.h"
+#include "core/saisie_nombres.h"
 #include "core/textes.h"
 
 namespace {
@@ -121,6 +122,10 @@ void Table_Triangles_345(Etat& e) { e.rapport.TexteRapport = TexteTriangles345()
 
 void Table_Multiplication(Etat& e) {
     e.rapport.TexteRapport.clear();
-    const double genre = LireNombre(e.ui->InputBox(InvitationGenreTable, TitreGenreTable, GenreTablePropose));
+    // Asked again while the answer is not a number; an empty answer or Cancel,
+    // like a number other than 1, 2 or 3, gives an empty table.
+    const double genre = DemanderNombre(*e.ui, InvitationGenreTable, TitreGenreTable, GenreTablePropose,
+                                        {"le genre de table (1 : addition, 2 : multiplication, 3 : exposant)", "2"})
+                             .value_or(0);
     e.rapport.TexteRapport = TexteTableOperations(genre);
 }

@@ -10,6 +10,7 @@
 #include "core/etat.h"
 #include "core/horizon.h"
 #include "core/nombres.h"
+#include "core/saisie_nombres.h"
 #include "core/sexagesimal.h"
 #include "core/soleil.h"
 #include "core/trigo.h"
@@ -95,9 +96,13 @@ double Attente(Etat& e, const EtatHeures& h) { return std::max(0.0, std::min(1.0
 void CooSoleilConv(Etat& e, EtatHeures& h, const DateLieuHeures& d) {
     auto& i = e.instant;
     auto& a = e.astre;
-    const double Jo = LireNombre(d.Jour), Mo = LireNombre(d.Mois), An = LireNombre(d.An);
-    const double Phi = LireNombre(d.Latitude), Lg = LireNombre(d.Longitude);
-    if (std::fabs(Phi) > 90) Abandonner(MessageLatitudeImpossible);
+    // Every field is read before anything is changed: a text that is not a
+    // number in its field's range abandons with its refusal.
+    const double Jo = NombreSaisiOuAbandon(d.Jour, AttenduJour());
+    const double Mo = NombreSaisiOuAbandon(d.Mois, AttenduMois());
+    const double An = NombreSaisiOuAbandon(d.An, AttenduAnnee());
+    const double Phi = NombreSaisiOuAbandon(d.Latitude, AttenduLatitude());
+    const double Lg = NombreSaisiOuAbandon(d.Longitude, AttenduLongitude());
     // An instant so far that the ephemeris' powers of the time overflow is
     // refused before anything is changed.
     const double T1 = (JourJulienDeLaDate(An, Mo, Jo, i.He) - 2451545) / 36525;
@@ -156,7 +161,11 @@ TextesChamps ConvertirHeure(Etat& e, EtatHeures& h, SystemeHeure s, const DateLi
                             const std::string& heure, const std::string& minutes) {
     ArreterHorloge(h);
     auto& a = e.astre;
-    const double H = LireNombre(heure), M = LireNombre(minutes);
+    // The minutes may be left empty (a whole hour); the hour may not.
+    const double H = NombreSaisiOuAbandon(heure, {"l'heure", "14", 0, 24});
+    const double M = minutes.find_first_not_of(" \t") == std::string::npos
+                         ? 0
+                         : NombreSaisiOuAbandon(minutes, {"les minutes", "30", 0, 60});
     const bool heureDonnee = s == SystemeHeure::Vraie || s == SystemeHeure::Soleil || s == SystemeHeure::Universel;
     e.instant.He = heureDonnee ? H : 12;
     for (int passe = 0; passe < 2; ++passe) {

@@ -43,8 +43,10 @@ inline const std::string MessageInstantHorsLimites =
 // The Sun and the day length for the page's date and place at the He in
 // force: Jo, Mo, An, Phi, Lg from the fields, the Julian day, the ephemeris,
 // DureeJour from the semi-diurnal arc (held at 0 or 24 h where the Sun does not
-// rise or set), LargeurHeure 15. A latitude beyond 90 degrees, or an instant
-// whose Sun cannot be computed, abandons the action with its message.
+// rise or set), LargeurHeure 15. A field that is not a number in its range
+// (a day 1 to 31, a month 1 to 12, a year of the models, a latitude -90 to 90,
+// a longitude -180 to 180), or an instant whose Sun cannot be computed,
+// abandons the action with its message before anything is changed.
 void CooSoleilConv(Etat& e, EtatHeures& h, const DateLieuHeures& d);
 
 // The instant of the hour angle aH in force shown in every system, with the
@@ -56,7 +58,8 @@ TextesChamps Distributeur(Etat& e, EtatHeures& h);
 
 // The hour (and minutes) given in one system converted into UT, in two passes
 // so that the Sun is taken at the instant found, then shown in every system.
-// Stops the clock first.
+// Stops the clock first. An hour (0 to 24) or minutes (0 to 60, empty for 0)
+// that are not a number in range abandon the action with their refusal.
 TextesChamps ConvertirHeure(Etat& e, EtatHeures& h, SystemeHeure s, const DateLieuHeures& d,
                             const std::string& heure, const std::string& minutes);
 

@@ -5,6 +5,7 @@
 #include "core/etat.h"
 #include "core/horizon.h"
 #include "core/nombres.h"
+#include "core/saisie_unites.h"
 #include "core/sexagesimal.h"
 #include "core/soleil.h"
 #include "core/textes.h"
@@ -56,16 +57,26 @@ void Dates_Par_Azimut_Hauteur(Etat& e) {
     Azimut_et_hauteur(e);
     e.noyau.AvecRefraction = 0;
 
-    s.Az = LireNombre(e.ui->InputBox("Azimut du centre du Soleil : " + CrLf + "A l'instant saisi  az = " +
-                                         ArrondiTexte(s.Az, 10) + "°",
-                                     "Azimut pour calculs heure vraie et dates ", TexteNombre(90) + "°"));
-    const double h0 = LireNombre(e.ui->InputBox(" Hauteur observée du centre du Soleil à prendre ? " + CrLf +
-                                                    "A l'instant saisi h = " + ArrondiTexte(s.ha, 10) + "°",
-                                                "Almicantarat  pour calculs heure vraie et dates ",
-                                                TexteNombre(5) + "°"));
+    // The proposals write the degree sign after the number; each empty answer
+    // or Cancel gives 0.
+    s.Az = DemanderNombreUnite(*e.ui,
+                               "Azimut du centre du Soleil : " + CrLf + "A l'instant saisi  az = " +
+                                   ArrondiTexte(s.Az, 10) + "°",
+                               "Azimut pour calculs heure vraie et dates ", TexteNombre(90) + "°",
+                               AttenduAngle("l'azimut en degrés, compté depuis le sud, positif vers l'ouest", "90"),
+                               "°")
+               .value_or(0);
+    const double h0 = DemanderNombreUnite(*e.ui,
+                                          " Hauteur observée du centre du Soleil à prendre ? " + CrLf +
+                                              "A l'instant saisi h = " + ArrondiTexte(s.ha, 10) + "°",
+                                          "Almicantarat  pour calculs heure vraie et dates ", TexteNombre(5) + "°",
+                                          {"la hauteur observée en degrés", "5", -90, 90}, "°")
+                          .value_or(0);
     const double R = Réfraction_pour_h_observée(h0);
-    s.ha = h0 - LireNombre(e.ui->InputBox("Voulons-nous soustraire la réfraction  (zéro si NON)  ? ",
-                                          "Obtenir la hauteur vraie", ArrondiTexte(R, 5) + "°"));
+    s.ha = h0 - DemanderNombreUnite(*e.ui, "Voulons-nous soustraire la réfraction  (zéro si NON)  ? ",
+                                    "Obtenir la hauteur vraie", ArrondiTexte(R, 5) + "°",
+                                    AttenduAngle("la réfraction en degrés", "0.5"), "°")
+                    .value_or(0);
     AhDe_f_haAz(e);
     const double T = s.aH / 15 + 12;
     // The date search leaves the Sun of the last date found; the declination

@@ -11,6 +11,8 @@
 #include "core/etat.h"
 #include "core/horizon.h"
 #include "core/nombres.h"
+#include "core/saisie_nombres.h"
+#include "core/saisie_unites.h"
 #include "core/sexagesimal.h"
 #include "core/soleil.h"
 #include "core/textes.h"
@@ -67,9 +69,13 @@ ChampsOrthodromie Lieu_Depuis_Mon_Fichier(Etat& e, const std::string& nom, bool 
 
 ChampsOrthodromie Calculs_Orthodromie(Etat& e, const std::string& latOrigine, const std::string& lgOrigine,
                                       const std::string& latDestination, const std::string& lgDestination) {
-    double phi1 = LireNombre(latOrigine), lg1 = LireNombre(lgOrigine);
-    double phi2 = LireNombre(latDestination), lg2 = LireNombre(lgDestination);
-    if (std::fabs(phi1) > 90 || std::fabs(phi2) > 90) Abandonner(MessageLatitudeImpossible);
+    // Every field is read before anything is computed: a text that is not a
+    // number, or a latitude beyond 90 degrees, abandons with its refusal.
+    const NombreAttendu longitude{"la longitude en degrés décimaux, comptée positive vers l'ouest", "-2.35"};
+    double phi1 = NombreSaisiOuAbandon(latOrigine, AttenduLatitude());
+    double lg1 = NombreSaisiOuAbandon(lgOrigine, longitude);
+    double phi2 = NombreSaisiOuAbandon(latDestination, AttenduLatitude());
+    double lg2 = NombreSaisiOuAbandon(lgDestination, longitude);
     // Longitudes of several turns are brought within one, so that their
     // difference stays a number.
     for (double* lg : {&lg1, &lg2})
@@ -88,13 +94,20 @@ ChampsOrthodromie Calculs_Orthodromie(Etat& e, const std::string& latOrigine, co
 }
 
 std::string Decimaliser_Texte(const std::string& d, const std::string& m, const std::string& s) {
-    const double x = Decimaliser(LireNombre(d), LireNombre(m), LireNombre(s));
+    // An empty field counts as 0 (48 degrees and nothing else is 48); a text
+    // that is not a number abandons with its refusal.
+    auto partie = [](const std::string& t, const char* quoi, const char* exemple) {
+        if (t.find_first_not_of(" \t") == std::string::npos) return 0.0;
+        return NombreSaisiOuAbandon(t, {quoi, exemple});
+    };
+    const double x = Decimaliser(partie(d, "les degrés", "48"), partie(m, "les minutes", "51"),
+                                 partie(s, "les secondes", "24"));
     if (!std::isfinite(x)) Abandonner(MessageValeurTropGrande);
     return ArrondiTexte(x, 5) + " °";
 }
 
 std::string Sexagesimaliser_Texte(const std::string& x) {
-    const double v = LireNombre(x);
+    const double v = NombreSaisiOuAbandon(x, {"la valeur en degrés ou en heures décimaux", "48.8566"});
     return SexaDms(v) + " ou " + SexaHms(v);
 }
 
@@ -153,7 +166,10 @@ void Table_Orientation(Etat& e) {
     auto& a = e.astre;
     a.Az = e.outils.AzOrtho;
     a.ha = 0;
-    a.ha = LireNombre(e.ui->InputBox(" Almicantarat  du haut   de la montagne ? ", "Almicantarat", "0° "));
+    // The proposal writes the degree sign after the number; Cancel gives 0.
+    a.ha = DemanderNombreUnite(*e.ui, " Almicantarat  du haut   de la montagne ? ", "Almicantarat", "0° ",
+                               {"la hauteur du haut de la montagne en degrés", "2", -90, 90}, "°")
+               .value_or(0);
     if (a.Az == 0) a.Az = 0.0001;
     const double Phi = e.lieu.Phi;
     e.noyau.Si = sinD(a.ha) * sinD(Phi) - cosD(a.ha) * cosD(Phi) * cosD(a.Az);

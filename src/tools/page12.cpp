@@ -144,20 +144,15 @@ void Form12::Command3_Click() { Exemple(3); }
 
 void Form12::Command5_Click() {
     Traiter([&] {
-        EtatOutils& o = e.outils;
-        o.HauteurAstre1 = LireNombre(LireTexte("Text1"));
-        o.DeAstre1 = LireNombre(LireTexte("Text2"));
-        o.AhAstre1 = LireNombre(LireTexte("Text3"));
-        o.HauteurAstre2 = LireNombre(LireTexte("Text4"));
-        o.DeAstre2 = LireNombre(LireTexte("Text5"));
-        o.AhAstre2 = LireNombre(LireTexte("Text6"));
-        o.CoteAstre2 = Option("Option1")->isChecked() ? 1 : -1;
+        // No result stands until this fix gives one: a field refused, or no
+        // place found, leaves the result fields empty.
+        for (const char* c : ChampsResultats) EcrireTexte(c, "");
+        std::array<std::string, 6> textes;
+        for (std::size_t k = 0; k < textes.size(); ++k) textes[k] = LireTexte(ChampsAstres[k]);
+        LireChampsAstres(e, textes);
+        e.outils.CoteAstre2 = Option("Option1")->isChecked() ? 1 : -1;
         const ResultatPoint r = Point_Deux_Astres(e);
-        if (r == ResultatPoint::SansPoint || r == ResultatPoint::HorsDomaine) {
-            // No place: the fields of an earlier fix must not pass for this one.
-            for (const char* c : ChampsResultats) EcrireTexte(c, "");
-            return;
-        }
+        if (r == ResultatPoint::SansPoint || r == ResultatPoint::HorsDomaine) return;
         const TextesPoint t = TextesDuPoint(e);
         EcrireTexte("Text7", t.Latitude);
         EcrireTexte("Text8", t.Longitude);
@@ -169,6 +164,8 @@ void Form12::Command5_Click() {
 
 void Form12::Command7_Click() {
     Traiter([&] {
+        // Body 2's altitude is checked before body 1's is changed.
+        NombreSaisiOuAbandon(LireTexte("Text4"), AttenduChampAstre(3));
         EcrireTexte("Text1", CorrigerRefractionAstre(e, 1, LireTexte("Text1")));
         EcrireTexte("Text4", CorrigerRefractionAstre(e, 2, LireTexte("Text4")));
     });

@@ -11,6 +11,8 @@
 #include "core/erreurs.h"
 #include "core/etat.h"
 #include "core/nombres.h"
+#include "core/saisie_nombres.h"
+#include "core/saisie_unites.h"
 #include "core/sexagesimal.h"
 #include "core/textes.h"
 
@@ -220,7 +222,14 @@ Form2::Form2(PagesPlanchette& pages)
 }
 
 void Form2::Traiter(const std::function<void()>& f) { ExecuterAction(e, f); }
-double Form2::Nombre(const std::string& champ) const { return LireNombre(LireTexte(champ)); }
+double Form2::Nombre(const std::string& champ, const NombreAttendu& a, std::initializer_list<const char*> unites,
+                     bool videZero) const {
+    const std::string t = LireTexte(champ);
+    if (videZero && t.find_first_not_of(" \t") == std::string::npos) return 0;
+    for (const char* u : unites)
+        if (SansUnite(t, u) != t) return NombreSaisiUniteOuAbandon(t, u, a);
+    return NombreSaisiOuAbandon(t, a);
+}
 bool Form2::Choisie(const std::string& option) const { return Option(option)->isChecked(); }
 void Form2::Choisir(const std::string& option) { Option(option)->setChecked(true); }
 
@@ -239,17 +248,22 @@ bool Form2::SansVirgule(const std::string& champ, const std::string& titre) {
 }
 
 bool Form2::LireInstantEtLieu() {
-    const double phi = Nombre("Text9");
-    if (!(std::fabs(phi) <= 90)) {
-        e.ui->MsgBox(MessageLatitudeImpossible, Boutons::OK | Boutons::Exclamation, "");
-        return false;
-    }
-    e.instant.Jo = Nombre("Text6");
-    e.instant.Mo = Nombre("Text7");
-    e.instant.An = Nombre("Text8");
+    const double jo = Nombre("Text6", AttenduJour());
+    const double mo = Nombre("Text7", AttenduMois());
+    const double an = Nombre("Text8", AttenduAnnee());
+    // The letter after a latitude or a longitude only names its side: the
+    // sign gives it.
+    const double phi = Nombre("Text9", AttenduLatitude(), {"N", "S"});
+    const double lg = Nombre("Text10", AttenduLongitude(), {"E", "W", "O"});
+    const double h = Nombre("Text3", {"l'heure UT", "14", 0, 24}, {"h.UT", "h"});
+    const double m = Nombre("Text4", {"les minutes", "57", 0, 60}, {"mn"}, true);
+    const double sec = Nombre("Text5", {"les secondes", "55", 0, 60}, {"s.", "s"}, true);
+    e.instant.Jo = jo;
+    e.instant.Mo = mo;
+    e.instant.An = an;
     e.lieu.Phi = phi;
-    e.lieu.Lg = Nombre("Text10");
-    e.instant.He = Nombre("Text3") + Nombre("Text4") / 60 + Nombre("Text5") / 3600;
+    e.lieu.Lg = lg;
+    e.instant.He = h + m / 60 + sec / 3600;
     return true;
 }
 
@@ -267,13 +281,16 @@ void Form2::Command1_Click() {
         if (Choisie("Option1")) v_.CoteCorde = " Gauche ";
         // On the sheet a single 0 is a coordinate; both 0 is no reading.
         const bool feuille = Choisie("Option4");
-        const double a = Nombre("Text1"), b = Nombre("Text2");
+        if (!SansVirgule("Text1", "  RAYON") || !SansVirgule("Text2", "  CORDE")) return;
+        const double a = feuille ? Nombre("Text1", {"x en millimètres", "120"}, {"mm. ( x )", "mm.", "mm"})
+                                 : Nombre("Text1", {"le rayon de la planchette en millimètres", "500"}, {"mm.", "mm"});
+        const double b = feuille ? Nombre("Text2", {"y en millimètres", "80"}, {"mm. ( y )", "mm.", "mm"})
+                                 : Nombre("Text2", {"la corde en millimètres", "82"}, {"mm.", "mm"});
         if (feuille ? a == 0 && b == 0 : a == 0 || b == 0) {
             e.ui->MsgBox(MessageDonneesManquantes, Boutons::OK, "");
             EffacerAvertissements();
             return;
         }
-        if (!SansVirgule("Text1", "  RAYON") || !SansVirgule("Text2", "  CORDE")) return;
         v_.CoteGauche = Choisie("Option1") ? -1 : 0;
         if (LireTexte("Text4") == e.reglages.TxtMinutes && LireTexte("Text5") == e.reglages.TxtSecondes)
             e.ui->MsgBox("  Bien vérifier dates et heures UT ", Boutons::OK | Boutons::Exclamation, "DATES,  HEURE UT");
@@ -309,17 +326,20 @@ void Form2::Command1_Click() {
 
 void Form2::Command10_Click() {
     Traiter([&] {
-        if (Nombre("Text17") == 0 || Nombre("Text18") == 0 || Nombre("Text19") == 0) {
+        if (!SansVirgule("Text17", "  X ") || !SansVirgule("Text18", "  Y ") || !SansVirgule("Text19", "  Style "))
+            return;
+        const double x = Nombre("Text17", {"x de l'ombre en millimètres", "120"}, {"mm (x)", "mm"});
+        const double y = Nombre("Text18", {"y de l'ombre en millimètres", "-80"}, {"mm (y)", "mm"});
+        const double style = Nombre("Text19", {"la longueur du style droit en millimètres", "100"}, {"mm (Style droit)", "mm"});
+        if (x == 0 || y == 0 || style == 0) {
             e.ui->MsgBox(MessageDonneesManquantes, Boutons::OK, "");
             return;
         }
-        if (!SansVirgule("Text17", "  X ") || !SansVirgule("Text18", "  Y ") || !SansVirgule("Text19", "  Style "))
-            return;
         Calculer([&] {
             if (!LireInstantEtLieu()) return false;
-            v_.OmbreX = Nombre("Text17");
-            v_.OmbreY = Nombre("Text18");
-            v_.StyleDroit = Nombre("Text19");
+            v_.OmbreX = x;
+            v_.OmbreY = y;
+            v_.StyleDroit = style;
             JourJulien(e);
             if (!Dg_Par_Planchette_Bedos(e, v_)) return false;
             EffacerAvertissements();
@@ -423,9 +443,16 @@ void Form2::Command3_Click() {
 }
 
 void Form2::Command12_Click() {
-    const std::string reponse = e.ui->InputBox(" Exemple l'Astronomie n° 102 février 1988 " + CrLf + " choisir un n° 1 à 5",
-                                               "EXEMPLE DONNE PAR l'auteur de l'article", "1");
-    const double n = LireNombre(reponse);
+    // Asked again while the answer is not a number; an empty answer or Cancel,
+    // like a number outside 1 to 5, fills nothing.
+    const NombreAttendu numero{"le numéro de l'exemple, de 1 à 5", "1"};
+    std::string reponse = "1";
+    for (;;) {
+        reponse = e.ui->InputBox(" Exemple l'Astronomie n° 102 février 1988 " + CrLf + " choisir un n° 1 à 5",
+                                 "EXEMPLE DONNE PAR l'auteur de l'article", reponse);
+        if (reponse.empty() || NombreSaisi(*e.ui, reponse, numero)) break;
+    }
+    const double n = LireNombreTape(reponse).value_or(0);
     if (!(n >= 1 && n <= 5)) return;
     if (n == std::trunc(n)) {
         const Exemple& x = Exemples[static_cast<std::size_t>(n) - 1];

@@ -10,6 +10,7 @@
 // PagesPlanchette makes the page at its first use and registers what page 1
 // and page 3 reach by name.
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "app/dispatch.h"
 #include "catalogue/page4.h"  // LiensPages
 #include "core/etat_noyau.h"
+#include "core/saisie_nombres.h"
 #include "platform/qt/formulaire.h"
 #include "tools/planchette.h"
 
@@ -83,15 +85,21 @@ public:
 
 private:
     void Traiter(const std::function<void()>& f);
-    double Nombre(const std::string& champ) const;
+    // The number of a field, the units its texts write after it taken off
+    // ("500.00 mm.", "14 h", " 48.36 N"); a text that is not a number in the
+    // field's range abandons the action with its refusal. `videZero`: an
+    // empty field counts as 0.
+    double Nombre(const std::string& champ, const NombreAttendu& a, std::initializer_list<const char*> unites = {},
+                  bool videZero = false) const;
     bool Choisie(const std::string& option) const;
     void Choisir(const std::string& option);
     // Text15 and Text11 emptied of their warnings.
     void EffacerAvertissements();
     // Refuses, with its message, a field holding a comma.
     bool SansVirgule(const std::string& champ, const std::string& titre);
-    // The date, place and hour of the reading from the fields; false, after
-    // its message, for a latitude beyond 90 degrees (nothing is changed).
+    // The date, place and hour of the reading from the fields, all read before
+    // any is set: a field that is not a number in its range abandons the
+    // action with its refusal (nothing is changed).
     bool LireInstantEtLieu();
 
     // A reading: the place (with its name), the plane and the instant.

@@ -162,11 +162,32 @@ std::array<std::string, 6> ChampsExemplePoint(int n) {
     }
 }
 
+NombreAttendu AttenduChampAstre(std::size_t champ) {
+    switch (champ % 3) {
+        case 0: return {"la hauteur vraie de l'astre en degrés", "30", -90, 90};
+        case 1: return {"la déclinaison de l'astre en degrés", "33", -90, 90};
+        default: return AttenduAngle("l'angle horaire à Greenwich de l'astre en degrés", "146");
+    }
+}
+
+void LireChampsAstres(Etat& e, const std::array<std::string, 6>& textes) {
+    std::array<double, 6> v{};
+    for (std::size_t k = 0; k < textes.size(); ++k) v[k] = NombreSaisiOuAbandon(textes[k], AttenduChampAstre(k));
+    EtatOutils& o = e.outils;
+    o.HauteurAstre1 = v[0];
+    o.DeAstre1 = v[1];
+    o.AhAstre1 = v[2];
+    o.HauteurAstre2 = v[3];
+    o.DeAstre2 = v[4];
+    o.AhAstre2 = v[5];
+}
+
 std::string CorrigerRefractionAstre(Etat& e, int astre, const std::string& champ) {
-    const double h = LireNombre(champ);
+    const double h = NombreSaisiOuAbandon(champ, AttenduChampAstre(astre == 2 ? 3 : 0));
     e.astre.ha = h;
     const double r = Réfraction_pour_h_observée(h);
-    const double a = LireNombre(e.ui->InputBox(QuestionRefractionAstre(astre, r), TitreRefractionAstre,
-                                               ArrondiTexte(r, 4)));
+    const double a = DemanderNombre(*e.ui, QuestionRefractionAstre(astre, r), TitreRefractionAstre, ArrondiTexte(r, 4),
+                                    AttenduAngle("la réfraction en degrés", "0.0166"))
+                         .value_or(0);
     return ArrondiTexte(h - a, 4);
 }

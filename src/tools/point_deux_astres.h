@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "core/saisie_nombres.h"
 #include "core/textes.h"
 
 struct Etat;
@@ -33,6 +34,14 @@ inline const std::string MessageHorsDomaine =
     " Aucun point n'est calculé.";
 inline const std::string TitrePoint = " Point par deux astres";
 
+// What each of the six fields of the two bodies expects, in the fields' order:
+// body 1's altitude, declination and Greenwich hour angle, then body 2's.
+NombreAttendu AttenduChampAstre(std::size_t champ);
+// The six fields' texts read into HauteurAstre1 ... AhAstre2. A text that is
+// not a number in its field's range abandons the action with its refusal
+// (ActionAbandonnee) before anything is written.
+void LireChampsAstres(Etat& e, const std::array<std::string, 6>& textes);
+
 // Reads HauteurAstre1 ... AhAstre2 and CoteAstre2 of e.outils; writes PhiTrouve
 // and LgTrouve when it finds a point. Its messages are shown here.
 ResultatPoint Point_Deux_Astres(Etat& e);
@@ -57,6 +66,8 @@ std::array<std::string, 6> ChampsExemplePoint(int n);
 inline const std::string TitreExemplePoint = "EXEMPLE";
 
 // The refraction action for body 1 or 2: the observed altitude read from its
-// field's text (left in ha), the refraction proposed, the answer (Cancel or
-// empty: 0) subtracted; returns the field's new text, with 4 decimals.
+// field's text (left in ha; a text that is not an altitude abandons the action
+// with its refusal), the refraction proposed, the answer (Cancel or empty: 0;
+// one that is not a number is refused and asked again) subtracted; returns the
+// field's new text, with 4 decimals.
 std::string CorrigerRefractionAstre(Etat& e, int astre, const std::string& champ);

@@ -12,6 +12,8 @@
 #include "core/etat.h"
 #include "core/horizon.h"
 #include "core/nombres.h"
+#include "core/saisie_nombres.h"
+#include "core/saisie_unites.h"
 #include "core/sexagesimal.h"
 #include "core/soleil.h"
 #include "core/textes.h"
@@ -64,7 +66,10 @@ void Debut(Etat& e, const Genre& g) {
     e.noyau.Al = -0.566;
     e.noyau.AvecRefraction = -1;
     const double He = e.instant.He;
-    e.instant.He = LireNombre(e.ui->InputBox(QuestionHeureEtoiles(He), TitreHeureEtoiles, ArrondiTexte(He, 2)));
+    // The hour may be typed with its "h"; an empty answer or Cancel gives 0 h.
+    e.instant.He =
+        DemanderNombreUnite(*e.ui, QuestionHeureEtoiles(He), TitreHeureEtoiles, ArrondiTexte(He, 2), AttenduHeure(), "h")
+            .value_or(0);
     JourJulien(e);
     ObliquitéDeLécliptique(e);
     Ephemerides(e);

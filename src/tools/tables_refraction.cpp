@@ -5,6 +5,7 @@
 #include "core/etat.h"
 #include "core/horizon.h"
 #include "core/nombres.h"
+#include "core/saisie_unites.h"
 #include "core/sexagesimal.h"
 #include "core/textes.h"
 #include "core/trigo.h"
@@ -13,8 +14,14 @@ double FacteurRefraction(double T, double P) { return P / 760 * 283 / (273 + T);
 
 void Table_Refraction(Etat& e) {
     const std::string& sep = SeparateurRefraction;
-    double T = LireNombre(e.ui->InputBox(QuestionTemperature, TitreTemperature, TexteNombre(10) + "°"));
-    double P = LireNombre(e.ui->InputBox(QuestionPression, TitrePression, TexteNombre(760) + "°"));
+    // The proposals write "°" after the number, a temperature may be typed with
+    // "°C"; an empty answer or Cancel gives 0.
+    double T = DemanderNombreUnite(*e.ui, QuestionTemperature, TitreTemperature, TexteNombre(10) + "°",
+                                   {"la température en degrés Celsius", "10"}, {"°C", "°"})
+                   .value_or(0);
+    double P = DemanderNombreUnite(*e.ui, QuestionPression, TitrePression, TexteNombre(760) + "°",
+                                   {"la pression en millimètres de mercure", "760"}, "°")
+                   .value_or(0);
     double facteur = FacteurRefraction(T, P);
     // At -273 °C the divisor is nought or negative: no gas law holds there.
     if (T <= -273 || !std::isfinite(facteur)) {

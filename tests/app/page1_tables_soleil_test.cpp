@@ -57,15 +57,33 @@ TEST(Page1TablesSoleil, AnneeRefuseeSansTable) {
     Banc b;
     EnregistrerActionsCalcul(b.actions);
     Form1& p = b.P1();
-    b.t.dialogues.SaisieContenant("bissextile", "2026.5").Message(MessageAnneeNonEntiere);
+    // A year that is not whole is refused and asked again with it proposed;
+    // Cancel then leaves no table and the year as it was.
+    b.t.dialogues.SaisieContenant("bissextile", "2026.5")
+        .Message("« 2026.5 » n'est pas un nombre entier : tapez l'année, par exemple 2026")
+        .SaisieContenant("bissextile", "")
+        .Message(MessageAnneeAbsente);
     p.Menu("MnuDéclinaisonDuSoleil")->trigger();
+    EXPECT_TRUE(b.t.dialogues.Epuise());
+    EXPECT_EQ(b.t.dialogues.Journal().at(2).defaut, "2026.5");
     EXPECT_EQ(Texte(p, "RichTextBox1"), "");
     EXPECT_EQ(b.e.instant.An, 2026);
     EXPECT_FALSE(b.t.systeme.sablier);
-    b.t.dialogues.SaisieContenant("bissextile", "1e400").Message(MessageAnneeTropEloignee);
-    p.Menu("Mnu_De_et_EQ")->trigger();
-    EXPECT_EQ(Texte(p, "RichTextBox1"), "");
     EXPECT_EQ(b.e.noyau.ModePrecis, 0);
+    // A year beyond the models' range is refused with the range, never
+    // reaching the computation; the year typed next gives the table.
+    b.t.dialogues.SaisieContenant("bissextile", "1e400")
+        .Message("« 1e400 » est hors des limites : tapez l'année entre -4000 et 8000, par exemple 2026")
+        .SaisieContenant("bissextile", "2028")
+        .SaisieContenant("Heure U T", "12");
+    p.Menu("Mnu_De_et_EQ")->trigger();
+    EXPECT_TRUE(b.t.dialogues.Epuise());
+    for (const auto& boite : b.t.dialogues.Journal())
+        EXPECT_EQ(boite.prompt.find("Abs (Si)"), std::string::npos) << boite.prompt;
+    const std::string table = Texte(p, "RichTextBox1");
+    EXPECT_NE(table.find("2028"), std::string::npos);
+    EXPECT_EQ(table.find("nan"), std::string::npos);
+    EXPECT_FALSE(b.t.systeme.sablier);
 }
 
 TEST(Page1TablesSoleil, CodesDePage3) {

@@ -118,17 +118,35 @@ TEST(Page1Textes, ReferencesEtTablesSansLireNiChangerLeReglage) {
         p.Menu(n)->trigger();
         EXPECT_NE(b.Zone(), "") << n;
     }
-    // The kind box: an answer that is not 1, 2 or 3 empties the area, quietly.
+    // The kind box: a number that is not 1, 2 or 3, or an empty answer,
+    // empties the area, quietly. Text that is not a number is refused and the
+    // box asked again: the area shows the next answer's table.
+    const std::string Genre = "le genre de table (1 : addition, 2 : multiplication, 3 : exposant)";
     struct Cas {
         std::string reponse;
         std::string texte;
+        std::string refus = "", ensuite = "";  // the refusal of `reponse`, the answer typed after it
     };
-    const Cas cas[] = {{"1", TexteTableOperations(1)}, {" 3abc", TexteTableOperations(3)}, {"", ""},
-                       {"abc", ""}, {"0", ""}, {"4", ""}, {"2.5", ""}, {"-1", ""}, {"1e400", ""}};
+    const Cas cas[] = {
+        {"1", TexteTableOperations(1)},
+        {" 3abc", TexteTableOperations(3), "«  3abc » n'est pas un nombre : tapez " + Genre + ", par exemple 2", "3"},
+        {"", ""},
+        {"abc", "", "« abc » n'est pas un nombre : tapez " + Genre + ", par exemple 2", "0"},
+        {"0", ""},
+        {"4", ""},
+        {"2.5", ""},
+        {"-1", ""},
+        {"1e400", TexteTableOperations(2),
+         "« 1e400 » est hors des limites : tapez " + Genre + " de moins de 1E+15 en valeur absolue, par exemple 2",
+         "2"}};
     for (const Cas& c : cas) {
         p.EcrireTexte("RichTextBox1", "rapport précédent");
         b.t.dialogues.Saisie(InvitationGenreTable, c.reponse);
+        if (!c.refus.empty()) b.t.dialogues.Message(c.refus).Saisie(InvitationGenreTable, c.ensuite);
         p.Menu("MnutableMultiplication")->trigger();
+        if (!c.refus.empty()) {
+            EXPECT_EQ(b.t.dialogues.Journal().back().defaut, c.reponse) << "the refused text proposed";
+        }
         EXPECT_EQ(b.Zone(), c.texte) << "[" << c.reponse << "]";
         EXPECT_EQ(b.e.rapport.TexteRapport, c.texte);
     }

@@ -10,6 +10,7 @@
 #include "../support/plateforme_scriptee.h"
 #include "bodies/lune.h"
 #include "core/annee_des_tables.h"
+#include "core/saisie_nombres.h"
 #include "core/calendrier.h"
 #include "core/erreurs.h"
 #include "core/horizon.h"
@@ -266,29 +267,32 @@ TEST(Table_Lune, LuneCircumpolaireOuInvisible) {
     EXPECT_GT(jumeaux, 50);
 }
 
-TEST(Table_Lune, AnneeVideDecimaleOuTropEloignee) {
-    struct Cas {
-        const char* reponse;
-        const std::string& message;
-    };
-    const Cas cas[] = {{"", MessageAnneeNonEntiere},        {"   ", MessageAnneeNonEntiere},
-                       {"2026.5", MessageAnneeNonEntiere},  {"-3.25", MessageAnneeNonEntiere},
-                       {"1e15", MessageAnneeTropEloignee},  {"-1e400", MessageAnneeTropEloignee}};
-    for (const Cas& c : cas) {
+TEST(Table_Lune, AnneeRefuseeRedemandeeOuVide) {
+    // Each text refused with its refusal, the question asked again; the
+    // empty answer then abandons: no table, the year as it was.
+    for (const char* texte : {"abc", "20x6", "12.5.3", "-", "   ", "2026.5", "-3.25", "1e15", "-1e400", "99999999",
+                              "8001", "-4001"}) {
         EtatDeTest t;
         t.e.instant.An = 2024;
         t.e.rapport.TexteRapport = "";
-        t.dialogues.SaisieContenant("bissextile", c.reponse);
+        t.dialogues.SaisieContenant("bissextile", texte)
+            .Message(RefusSaisie(texte, AttenduAnnee()))
+            .SaisieContenant("bissextile", "");
         try {
             Table_Lune(t.e);
-            ADD_FAILURE() << "pas d'abandon pour [" << c.reponse << "]";
+            ADD_FAILURE() << "pas d'abandon pour [" << texte << "]";
         } catch (const ActionAbandonnee& a) {
-            EXPECT_EQ(a.Prompt(), c.message) << c.reponse;
+            EXPECT_EQ(a.Prompt(), MessageAnneeAbsente) << texte;
         }
+        EXPECT_TRUE(t.dialogues.Epuise()) << texte;
         EXPECT_EQ(t.e.rapport.TexteRapport, "");
         EXPECT_EQ(t.e.instant.An, 2024);
         EXPECT_EQ(t.systeme.bips, 0);
     }
+    // The year 99999999 no longer reaches the Moon's series: refused at the
+    // question with the range, never the arcsine guard's message.
+    EXPECT_EQ(RefusSaisie("99999999", AttenduAnnee()),
+              "« 99999999 » est hors des limites : tapez l'année entre -4000 et 8000, par exemple 2026");
     // Blanks around a whole year are fine, and year 0 is a year like any other.
     for (const char* reponse : {" 1999 ", "0"}) {
         EtatDeTest t;

@@ -68,24 +68,32 @@ struct Banc {
 
     // Scripts the table's questions, as far as `jusqua` of them (a refused
     // answer ends the run), and runs it; returns its text. `autre` answers the
-    // hour, the hour system (transits) or the azimuth.
+    // hour, the hour system (transits) or the azimuth; when `refus` is given,
+    // that answer is refused with it and the box, asked again, is answered
+    // with `ensuite`.
     std::string Lancer(const TableSoleil& table, const std::string& annee, const std::string& autre = "12",
-                       bool secondes = true, int jusqua = 3) {
+                       bool secondes = true, int jusqua = 3, const std::string& refus = "",
+                       const std::string& ensuite = "") {
         DialoguesScriptes& d = t.dialogues;
         const int arrondi = secondes ? Reponse::Oui : Reponse::Non;
+        const auto Autre = [&](const std::string& question) {
+            d.SaisieContenant(question, autre);
+            if (!refus.empty()) d.Message(refus).SaisieContenant(question, ensuite);
+        };
         switch (table.questions) {
             case Questions::AnneeHeure:
                 if (jusqua >= 1) d.SaisieContenant("bissextile", annee);
-                if (jusqua >= 2) d.SaisieContenant("Heure U T", autre);
+                if (jusqua >= 2) Autre("Heure U T");
                 break;
             case Questions::SystemeArrondiAnnee:
-                d.SaisieContenant("0 : UT", autre).MessageContenant("arrondis", arrondi);
+                Autre("0 : UT");
+                d.MessageContenant("arrondis", arrondi);
                 if (jusqua >= 1) d.SaisieContenant("bissextile", annee);
                 break;
             case Questions::ArrondiAnneeAzimut:
                 d.MessageContenant("arrondis", arrondi);
                 if (jusqua >= 1) d.SaisieContenant("bissextile", annee);
-                if (jusqua >= 2) d.SaisieContenant("Azimut", autre);
+                if (jusqua >= 2) Autre("Azimut");
                 break;
         }
         table.f(e);
@@ -93,8 +101,8 @@ struct Banc {
         return e.rapport.TexteRapport;
     }
     std::string Lancer(const std::string& nom, const std::string& annee, const std::string& autre = "12",
-                       bool secondes = true) {
-        return Lancer(Table(nom), annee, autre, secondes);
+                       bool secondes = true, const std::string& refus = "", const std::string& ensuite = "") {
+        return Lancer(Table(nom), annee, autre, secondes, 3, refus, ensuite);
     }
 };
 

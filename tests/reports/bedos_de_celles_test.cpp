@@ -260,16 +260,24 @@ TEST(BedosDeCelles, AngleHoraireNonReplieLoinALOuest) {
     }
 }
 
-TEST(BedosDeCelles, AnneeVide) {
-    // An empty answer, as Cancel gives, reads as the year 0: its table is made.
+TEST(BedosDeCelles, AnneeZeroOuVide) {
+    // The year 0 is a year like any other: its table is made.
     for (bool ut : {false, true}) {
         Banc b;
-        const std::string texte = Lancer(b, ut, "");
+        const std::string texte = Lancer(b, ut, "0");
         EXPECT_NE(texte.find(Tab + " Année : " + ArrondiTexte(0, 0) + CrLf), std::string::npos);
         const auto blocs = Blocs(texte, ut);
         ASSERT_EQ(blocs.size(), 17u);
         EXPECT_EQ(blocs[8].size(), 37u);
         EXPECT_EQ(blocs[8][0].date.an, 0);
         EXPECT_EQ(b.e.instant.An, 0);
+    }
+    // An empty answer, as Cancel gives, abandons: no table.
+    for (bool ut : {false, true}) {
+        Banc b;
+        b.e.rapport.TexteRapport = "avant";
+        EXPECT_THROW(Lancer(b, ut, ""), ActionAbandonnee);
+        EXPECT_EQ(b.e.rapport.TexteRapport, "");
+        EXPECT_EQ(b.e.instant.An, 2024);
     }
 }

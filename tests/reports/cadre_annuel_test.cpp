@@ -12,6 +12,7 @@
 #include "core/annee_des_tables.h"
 #include "core/calendrier.h"
 #include "core/erreurs.h"
+#include "core/saisie_nombres.h"
 #include "core/sexagesimal.h"
 #include "support/instant_essai.h"
 
@@ -59,7 +60,7 @@ TEST(CadreAnnuel, QuestionDeLAnneeSelonLaTable) {
     for (const Cas& c : cas) {
         Banc b;
         b.e.instant.An = c.an;
-        Refus(b, Table(c.table), "2026.5", "0", 1);
+        Refus(b, Table(c.table), "", "0", 1);
         bool vue = false;
         for (const DialoguesScriptes::Boite& boite : b.t.dialogues.Journal()) {
             if (boite.prompt.find("bissextile") == std::string::npos) continue;
@@ -75,47 +76,69 @@ TEST(CadreAnnuel, QuestionDeLAnneeSelonLaTable) {
     EXPECT_EQ(AnneeSuggeree(-4), -2);
 }
 
-TEST(CadreAnnuel, AnneeDecimaleOuTropEloigneeRefusee) {
-    struct Cas {
-        const char* reponse;
-        const std::string& message;
-    };
-    const Cas cas[] = {{"2026.5", MessageAnneeNonEntiere},
-                       {"-0.25", MessageAnneeNonEntiere},
-                       {"1e15", MessageAnneeTropEloignee},
-                       {"-2e9", MessageAnneeTropEloignee},
-                       {"1e400", MessageAnneeTropEloignee}};
+// Scripts the questions a table asks before its year, then the year `texte`,
+// its refusal, and an empty answer; returns the message of the abandon.
+std::string AbandonApresRefus(Banc& b, const TableSoleil& table, const std::string& texte) {
+    DialoguesScriptes& d = b.t.dialogues;
+    if (table.questions == Questions::SystemeArrondiAnnee)
+        d.SaisieContenant("0 : UT", "0").MessageContenant("arrondis", Reponse::Oui);
+    if (table.questions == Questions::ArrondiAnneeAzimut) d.MessageContenant("arrondis", Reponse::Oui);
+    d.SaisieContenant("bissextile", texte).Message(RefusSaisie(texte, AttenduAnnee())).SaisieContenant("bissextile", "");
+    try {
+        table.f(b.e);
+    } catch (const ActionAbandonnee& a) {
+        EXPECT_TRUE(d.Epuise()) << table.nom;
+        return a.Prompt();
+    }
+    ADD_FAILURE() << table.nom << " n'est pas abandonnée après " << texte;
+    return "";
+}
+
+TEST(CadreAnnuel, AnneeTapeeRefuseeEtRedemandee) {
+    // Not a year, not a whole year, or a year beyond the models: refused with
+    // the text named, asked again with the refused text proposed; the empty
+    // answer then abandons before anything is computed or changed.
+    const char* textes[] = {"abc", "20x6", "12.5.3", "-", "1e400", "99999999", "2026.5", "-0.25", "8001", "-4001"};
     for (const TableSoleil& table : Tables) {
-        for (const Cas& c : cas) {
+        for (const char* texte : textes) {
             Banc b;
             b.e.rapport.TexteRapport = "ancien rapport";
-            EXPECT_EQ(Refus(b, table, c.reponse, "0", 1), c.message) << table.nom << " " << c.reponse;
+            EXPECT_EQ(AbandonApresRefus(b, table, texte), MessageAnneeAbsente) << table.nom << " " << texte;
             EXPECT_EQ(b.e.rapport.TexteRapport, "") << table.nom;
             EXPECT_EQ(b.e.instant.An, 2024) << table.nom;
             EXPECT_EQ(b.t.systeme.bips, 0);
             EXPECT_FALSE(b.t.systeme.sablier);
             EXPECT_EQ(b.e.noyau.ModePrecis, 0) << table.nom;
+            const auto& journal = b.t.dialogues.Journal();
+            std::size_t k = 0;
+            while (k < journal.size() && journal[k].prompt.find("bissextile") == std::string::npos) ++k;
+            ASSERT_LT(k + 2, journal.size()) << table.nom;
+            EXPECT_EQ(journal[k + 1].titre, TitreSaisieRefusee);
+            EXPECT_EQ(journal[k + 2].defaut, texte) << "the refused text proposed again";
         }
     }
-    // The limit itself is a year like any other.
+    EXPECT_EQ(RefusSaisie("20x6", AttenduAnnee()), "« 20x6 » n'est pas un nombre : tapez l'année, par exemple 2026");
+    EXPECT_EQ(RefusSaisie("99999999", AttenduAnnee()),
+              "« 99999999 » est hors des limites : tapez l'année entre -4000 et 8000, par exemple 2026");
+    // A year from the state, not typed, keeps the computation's own limit.
     EXPECT_EQ(AnneeVerifiee(1e9), 1e9);
     EXPECT_EQ(AnneeVerifiee(-1e9), -1e9);
 }
 
-TEST(CadreAnnuel, AnneeLueDuDebutDeLaReponse) {
+TEST(CadreAnnuel, AnneeTapeeSousSesFormes) {
     struct Cas {
         const char* reponse;
         double an;
     };
-    // Empty (also what Cancel gives) and letters read as the year 0.
-    for (const Cas& c : {Cas{"", 0}, Cas{"abc", 0}, Cas{"2026abc", 2026}, Cas{" -500", -500}}) {
+    for (const Cas& c : {Cas{" 2026 ", 2026}, Cas{"+2026", 2026}, Cas{"2,026e3", 2026}, Cas{" -500", -500},
+                         Cas{"8000", 8000}, Cas{"-4000", -4000}}) {
         Banc b;
         const Grille g = LireGrille(b.Lancer("Table_Declinaison_Soleil", c.reponse, "12"));
         EXPECT_EQ(b.e.instant.An, 2024) << "the year put back";
         EtatDeTest s;
         InstantEtSoleil(s.e, c.an, 1, 1, 12);
         EXPECT_EQ(g(1, 1), SansBlancsAuxBouts(SexaDm(s.e.astre.De))) << c.reponse;
-        // Year 0 and -500 are leap years of the Julian calendar.
+        // -500 and -4000 are leap years of the Julian calendar, 8000 of the Gregorian.
         EXPECT_EQ(g(2, 29).empty(), c.an == 2026) << c.reponse;
         if (c.an == -500) {
             EXPECT_EQ(s.e.instant.Calendrier, "Julien");
@@ -124,7 +147,7 @@ TEST(CadreAnnuel, AnneeLueDuDebutDeLaReponse) {
     }
     // A table that keeps the year typed keeps the year 0.
     Banc b;
-    b.Lancer("Table_Astrolabe_Lv_Ad", "", "0");
+    b.Lancer("Table_Astrolabe_Lv_Ad", "0", "0");
     EXPECT_EQ(b.e.instant.An, 0);
 }
 
@@ -147,8 +170,8 @@ TEST(CadreAnnuel, HeureRepliee) {
         const char* texte;
         double heure;
     };
-    for (const Reponse& r : {Reponse{"25", 1}, Reponse{"-1", 23}, Reponse{"abc", 0}, Reponse{"1e300", ReplierHeure(1e300)},
-                             Reponse{"-1e300", ReplierHeure(-1e300)}}) {
+    for (const Reponse& r : {Reponse{"25", 1}, Reponse{"-1", 23}, Reponse{" 12,5 ", 12.5}, Reponse{"", 0},
+                             Reponse{"1e14", ReplierHeure(1e14)}, Reponse{"-1e14", ReplierHeure(-1e14)}}) {
         Banc b;
         const std::string texte = b.Lancer("Table_EquationDuTemps", "2026", r.texte);
         EXPECT_DOUBLE_EQ(b.e.instant.He, r.heure) << r.texte;
@@ -175,21 +198,28 @@ TEST(CadreAnnuel, HeureGardeeOuTropEloignee) {
         InstantEtSoleil(s.e, 2026, 3, 1 + std::floor(h / 24), h - 24 * std::floor(h / 24));
         EXPECT_EQ(LireGrille(texte)(3, 1), SansBlancsAuxBouts(SexaDm(s.e.astre.De))) << h;
     }
-    // An hour that would carry the instant out of reach is refused by every
-    // table that keeps it, with the year left as it was.
+    // An hour that is not a number, or one that would carry the instant out
+    // of reach, is refused by every table and asked again; the table is then
+    // computed at the hour given.
     for (const TableSoleil& table : Tables) {
-        if (!Questions2Heures(table) || std::string(table.nom) == "Table_EquationDuTemps") continue;
-        for (const char* heure : {"1e300", "-1e300", "1000001"}) {
+        if (!Questions2Heures(table)) continue;
+        const bool garde = std::string(table.nom) != "Table_EquationDuTemps";
+        for (const char* heure : {"abc", "12.5.3", "-", "1e300", "-1e300", "1000001"}) {
+            if (!garde && (std::string(heure) == "1000001")) continue;
             Banc b;
-            EXPECT_EQ(Refus(b, table, "2026", heure, 2), MessageHeureTropEloignee) << table.nom;
-            EXPECT_EQ(b.e.instant.An, std::string(table.nom) == "Table_Declinaison_Soleil" ||
-                                              std::string(table.nom) == "Table_Conversion_HeureVraie_Legale"
-                                          ? 2024
-                                          : 2026)
-                << table.nom;
-            EXPECT_EQ(b.e.noyau.ModePrecis, 0) << table.nom;
-            EXPECT_FALSE(b.t.systeme.sablier);
-            EXPECT_EQ(b.e.rapport.TexteRapport, "");
+            const std::string refus =
+                RefusSaisie(heure, garde ? NombreAttendu{"l'heure U T en heures décimales", "12", -1e6, 1e6}
+                                         : NombreAttendu{"l'heure U T en heures décimales", "12"});
+            EXPECT_NE(refus, "") << heure;
+            b.t.dialogues.SaisieContenant("bissextile", "2026")
+                .SaisieContenant("Heure U T", heure)
+                .Message(refus)
+                .SaisieContenant("Heure U T", "12");
+            table.f(b.e);
+            EXPECT_TRUE(b.t.dialogues.Epuise()) << table.nom;
+            EXPECT_EQ(b.e.instant.He, 12) << table.nom << " " << heure;
+            for (const char* mauvais : {"nan", "NaN", "inf", "INF"})
+                EXPECT_EQ(b.e.rapport.TexteRapport.find(mauvais), std::string::npos) << table.nom << " " << heure;
         }
     }
 }

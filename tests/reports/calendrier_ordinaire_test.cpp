@@ -10,6 +10,7 @@
 #include "core/annee_des_tables.h"
 #include "core/calendrier.h"
 #include "core/erreurs.h"
+#include "core/saisie_nombres.h"
 #include "reports/calendriers.h"
 
 using namespace banc_calendriers;
@@ -190,7 +191,7 @@ TEST(CalendrierOrdinaire, FetesDesAnneesEtJoursDeLAnnee) {
         {"1582", 355, {{"15.4", "Pâques "}, {"15.8", "Assomption  "}, {"1.11", "Toussaint"}}},
         {"1900", 365, {{"15.4", "Pâques "}}},
         {"2000", 366, {{"23.4", "Pâques "}}},
-        {"1000000000", 366, {{"1.1", " Jour de l'an "}, {"29.2", ""}}},
+        {"8000", 366, {{"1.1", " Jour de l'an "}, {"29.2", ""}}},
     };
     for (const Cas& c : cas) {
         Banc b;
@@ -240,7 +241,7 @@ TEST(CalendrierOrdinaire, SeuilsDesFetesAnciennes) {
         const char* annee;
         int an;
     };
-    const Cas cas[] = {{"0", 0}, {"", 0}, {"-500", -500}, {"1", 1}, {"39", 39}, {"40", 40},
+    const Cas cas[] = {{"0", 0}, {" +0 ", 0}, {"-500", -500}, {"1", 1}, {"39", 39}, {"40", 40},
                        {"50", 50}, {"51", 51}, {"600", 600}, {"601", 601}, {"800", 800}, {"801", 801}};
     for (const Cas& c : cas) {
         Banc b;
@@ -265,9 +266,12 @@ TEST(CalendrierOrdinaire, SaintLongNonCoupeEtAnneeRefusee) {
     EXPECT_EQ(j.parDate.at("29.9").saint, "Sts Michel, Gabriel et Raphaël   ");
     EXPECT_EQ(j.parDate.at("6.1").saint, Rempli("St Mélaine ", 28) + "  ");
 
-    // A year that is not whole: the message, no calendar, the year back.
+    // A year that is not whole: the refusal, asked again; the empty answer
+    // then abandons: no calendar, the year back.
     Banc r;
-    r.t.dialogues.SaisieContenant("bissextile", "2026.5");
+    r.t.dialogues.SaisieContenant("bissextile", "2026.5")
+        .Message(RefusSaisie("2026.5", AttenduAnnee()))
+        .SaisieContenant("bissextile", "");
     EXPECT_THROW(Calendrier_Ordinaire(r.e), ActionAbandonnee);
     EXPECT_EQ(r.e.rapport.TexteRapport, "");
     EXPECT_EQ(r.e.instant.An, 2024);

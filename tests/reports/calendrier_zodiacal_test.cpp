@@ -115,9 +115,9 @@ TEST(CalendrierZodiacal, FormeSimplifieeAnneesEtLongitudes) {
         {"1000", 7.4, false, true, " Fêtes chrétiennes : "},
         {"3000", -7.4, false, true, " Fêtes nationales  : "},
         {"1582", 0, true, true, " Fêtes chrétiennes : "},
-        {"", -2.33, false, true, ""},
+        {"0", -2.33, false, true, ""},
         {"-500", -2.33, false, true, ""},
-        {"1000000000", -2.33, false, true, " Fêtes nationales  : "},
+        {"8000", -2.33, false, true, " Fêtes nationales  : "},
     };
     for (const Cas& c : cas) {
         Banc b(48.83, c.lg);

@@ -157,45 +157,77 @@ TEST(LeversCouchersCadran, AnneeDemandeeSeulementHorsDeLaSuggeree) {
     EXPECT_EQ(jours.back().date.an, 2028);
     EXPECT_EQ(b.e.instant.An, 2024);
 
-    // A refused year leaves no table and the year as it was.
+    // A year that is not whole is refused and asked again, the refused text
+    // proposed; Cancel then leaves no table and the year as it was.
     BancCadran r(48.8333, -2.3372, 0, 0);
     r.e.instant.An = 2024;
-    r.t.dialogues.MessageContenant("dimanches", Reponse::Non).Saisie(QuestionAnnee(2026), "2026.5");
+    r.t.dialogues.MessageContenant("dimanches", Reponse::Non)
+        .Saisie(QuestionAnnee(2026), "2026.5")
+        .Message("« 2026.5 » n'est pas un nombre entier : tapez l'année, par exemple 2026")
+        .Saisie(QuestionAnnee(2026), "");
     EXPECT_THROW(Table_Levers_Couchers_Cadran(r.e), ActionAbandonnee);
+    EXPECT_TRUE(r.t.dialogues.Epuise());
+    EXPECT_EQ(r.t.dialogues.Journal().at(3).defaut, "2026.5");
     EXPECT_EQ(r.e.instant.An, 2024);
     EXPECT_EQ(r.e.rapport.TexteRapport, "");
+
+    // Letters in the year are refused; the year typed next gives the table.
+    BancCadran l(48.8333, -2.3372, 0, 0);
+    l.e.instant.An = 2024;
+    l.t.dialogues.MessageContenant("dimanches", Reponse::Non)
+        .Saisie(QuestionAnnee(2026), "20x6")
+        .Message("« 20x6 » n'est pas un nombre : tapez l'année, par exemple 2026")
+        .Saisie(QuestionAnnee(2026), "2028")
+        .MessageContenant("exacts", Reponse::Oui);
+    Table_Levers_Couchers_Cadran(l.e);
+    EXPECT_TRUE(l.t.dialogues.Epuise());
+    const std::vector<Jour> jl = Jours(l.e.rapport.TexteRapport);
+    ASSERT_EQ(jl.size(), 366u);
+    EXPECT_EQ(jl.front().date.an, 2028);
+    EXPECT_EQ(l.e.instant.An, 2024);
 }
 
 TEST(LeversCouchersCadran, PlanSaisiApresUnNon) {
     struct Cas {
         const char *dg, *z;
+        const char *dgRefus, *dgEnsuite;  // the refusal of `dg` and the answer typed after it
         double Dg, Z;
         bool divergente;  // the equivalent dial's own message on the sub-style
     };
-    // Numbers, degree signs and letters (read as 0: a horizontal plane facing
-    // the south); far beyond a turn the plane is read as it stands, and the
-    // table is written after the message of the equivalent dial, if any.
-    const Cas cas[] = {{"15°", "60", 15, 60, false},
-                       {"abc", "", 0, 0, false},
-                       {"1e9", "-1e9", 1e9, -1e9, false},
-                       {"-1e9", "1e9", -1e9, 1e9, true}};
+    // Numbers and degree signs are taken; letters are refused and the box asked
+    // again; an empty answer keeps the plane's value. The plane typed stays in
+    // force and the table is written after the message of the equivalent dial,
+    // if any.
+    const Cas cas[] = {
+        {"15°", "60", nullptr, nullptr, 15, 60, false},
+        {"abc", "", "« abc » n'est pas un nombre : tapez la déclinaison gnomonique en degrés, par exemple -15", "0", 0,
+         90, false},
+        {"", "-60", nullptr, nullptr, -28, -60, true},
+        {"20", "-60", nullptr, nullptr, 20, -60, true}};
     for (const Cas& c : cas) {
         BancCadran b(48.8333, -2.3372, -28, 90);
         b.t.dialogues.MessageContenant("dimanches", Reponse::Non)
             .Message(QuestionPlan(-28, 90), Reponse::Non)
             .Message("Saisir les paramètres du cadran")
-            .Saisie(" Déclinaison gnomonique du plan : ", c.dg)
-            .Saisie(" Inclinaison  gnomonique du plan : ", c.z);
+            .Saisie(" Déclinaison gnomonique du plan : ", c.dg);
+        if (c.dgRefus) b.t.dialogues.Message(c.dgRefus).Saisie(" Déclinaison gnomonique du plan : ", c.dgEnsuite);
+        b.t.dialogues.Saisie(" Inclinaison  gnomonique du plan : ", c.z);
         if (c.divergente) b.t.dialogues.Message(" Rotation sous-stylaire : 2e solution divergente,  ");
         Table_Levers_Couchers_Cadran(b.e);
         EXPECT_TRUE(b.t.dialogues.Epuise()) << c.dg;
         const auto& j = b.t.dialogues.Journal();
-        ASSERT_EQ(j.size(), c.divergente ? 6u : 5u) << c.dg;
+        const std::size_t refus = c.dgRefus ? 2 : 0;
+        ASSERT_EQ(j.size(), (c.divergente ? 6u : 5u) + refus) << c.dg;
         EXPECT_EQ(j[2].boutons, Boutons::OK | Boutons::Critique);
         EXPECT_EQ(j[3].titre, "-28");
         EXPECT_EQ(j[3].defaut, "-28°");
-        EXPECT_EQ(j[4].titre, " 90");
-        EXPECT_EQ(j[4].defaut, " 90°");
+        if (c.dgRefus) {
+            // Asked again with the refused text proposed.
+            EXPECT_EQ(j[5].titre, "-28");
+            EXPECT_EQ(j[5].defaut, c.dg);
+        }
+        EXPECT_EQ(j[4 + refus].titre, " 90");
+        EXPECT_EQ(j[4 + refus].defaut, " 90°");
         // The plane typed stays in force and heads the table.
         EXPECT_EQ(b.e.plan.Dg, c.Dg);
         EXPECT_EQ(b.e.plan.Z, c.Z);
@@ -208,36 +240,49 @@ TEST(LeversCouchersCadran, PlanSaisiApresUnNon) {
 }
 
 TEST(LeversCouchersCadran, AngleDuPlanTropGrandRefuse) {
-    // An angle read as the largest double ("1e400") or too large to hold a
-    // fraction of a turn is refused with its message and the previous one
-    // stays; the other angle typed is taken. Before, an inclination of
-    // 1.8e308 stayed in force and the drawing offset of the next entry
-    // overflowed, so that the set-up could no longer be saved.
+    // An angle beyond a turn either way, up to one read as the largest double
+    // ("1e400"), is refused at its box with the range and asked again, the
+    // refused text proposed; the angle typed next, or the previous one on an
+    // empty answer, is the table's. Before, an inclination of 1.8e308 stayed in
+    // force and the drawing offset of the next entry overflowed, so that the
+    // set-up could no longer be saved.
+    const std::string LimitesDg = " est hors des limites : tapez la déclinaison gnomonique en degrés entre -360 et "
+                                  "360, par exemple -15";
+    const std::string LimitesZ = " est hors des limites : tapez l'inclinaison gnomonique en degrés entre -360 et "
+                                 "360, par exemple 90";
     struct Cas {
-        const char *dg, *z;
+        const char *dg, *dgEnsuite, *z, *zEnsuite;  // a null `...Ensuite`: the first answer is taken
         double Dg, Z;
     };
-    const Cas cas[] = {{"1e400", "60", -28, 60},
-                       {"15", "1e400", 15, 90},
-                       {"-1e400", "-1e300", -28, 90},
-                       {"1e15", "-1e15", -28, 90},
-                       {"999999999999999", "-999999999999999", 999999999999999, -999999999999999}};
+    const Cas cas[] = {{"1e400", "", "60", nullptr, -28, 60},
+                       {"15", nullptr, "1e400", "", 15, 90},
+                       {"-1e400", "10", "-1e300", "45", 10, 45},
+                       {"1e15", "", "-1e15", "", -28, 90},
+                       {"360.5", "360", "-999999999999999", "0", 360, 0}};
     for (const Cas& c : cas) {
         BancCadran b(48.8333, -2.3372, -28, 90);
-        const bool dgRefusee = c.Dg == -28 && std::string(c.dg) != "-28";
-        const bool zRefusee = c.Z == 90 && std::string(c.z) != "90";
         b.t.dialogues.MessageContenant("dimanches", Reponse::Non)
             .Message(QuestionPlan(-28, 90), Reponse::Non)
             .Message("Saisir les paramètres du cadran")
             .Saisie(" Déclinaison gnomonique du plan : ", c.dg);
-        if (dgRefusee) b.t.dialogues.Message(MessageDeclinaisonPlanTropGrande);
+        if (c.dgEnsuite)
+            b.t.dialogues.Message(std::string("« ") + c.dg + " »" + LimitesDg)
+                .Saisie(" Déclinaison gnomonique du plan : ", c.dgEnsuite);
         b.t.dialogues.Saisie(" Inclinaison  gnomonique du plan : ", c.z);
-        if (zRefusee) b.t.dialogues.Message(MessageInclinaisonPlanTropGrande);
+        if (c.zEnsuite)
+            b.t.dialogues.Message(std::string("« ") + c.z + " »" + LimitesZ)
+                .Saisie(" Inclinaison  gnomonique du plan : ", c.zEnsuite);
         Table_Levers_Couchers_Cadran(b.e);
         EXPECT_TRUE(b.t.dialogues.Epuise()) << c.dg << " " << c.z;
+        for (const auto& boite : b.t.dialogues.Journal())
+            EXPECT_EQ(boite.prompt.find("trop grande"), std::string::npos) << boite.prompt;
+        if (c.dgEnsuite) {
+            EXPECT_EQ(b.t.dialogues.Journal().at(5).defaut, c.dg);
+        }
         EXPECT_EQ(b.e.plan.Dg, c.Dg) << c.dg;
         EXPECT_EQ(b.e.plan.Z, c.Z) << c.z;
         const std::string& texte = b.e.rapport.TexteRapport;
+        EXPECT_TRUE(Contient(texte, " Déclinaison gnomonique du plan : " + SexaDm(c.Dg) + CrLf)) << c.dg;
         EXPECT_TRUE(Contient(texte, " Inclinaison gnomonique du plan : " + SexaDm(c.Z) + CrLf)) << c.z;
         EXPECT_FALSE(NombreRate(texte)) << c.dg;
     }

@@ -8,6 +8,7 @@
 
 #include "banc_tables.h"
 #include "core/calendrier.h"
+#include "core/saisie_nombres.h"
 #include "core/sexagesimal.h"
 #include "reports/levers_couchers.h"
 #include "sphere_essai.h"
@@ -182,20 +183,47 @@ TEST(LeversCouchers, GenreInconnuUneSeuleErreur) {
 TEST(LeversCouchers, AltitudesHorsDesFormules) {
     Banc a10;
     const std::string dixKm = Lancer(a10, "2026", "2", "10");
-    // Below the sea: the message, then the proposed 10 km.
-    for (const char* altitude : {"-1", "-6378"}) {
+    // Below the sea, beyond any altitude, or not a number: refused with the
+    // text named and asked again (here answered with 10 km); the same for an
+    // almucantar beyond the zenith or the nadir.
+    struct Refus {
+        const char *genre, *texte, *refus;
+    };
+    const Refus refus[] = {
+        {"2", "-1", "« -1 » est hors des limites : tapez l'altitude en kilomètres d'au moins 0, par exemple 10"},
+        {"2", "-6378", "« -6378 » est hors des limites"},
+        {"2", "1e308", "« 1e308 » est hors des limites"},
+        {"2", "abc", "« abc » n'est pas un nombre : tapez l'altitude en kilomètres, par exemple 10"},
+        {"2", "10 Km 3", "« 10 Km 3 » n'est pas un nombre"},
+        {"2", "-", "« - » n'est pas un nombre"},
+        {"3", "1e9", "« 1e9 » est hors des limites : tapez la hauteur observée en degrés entre -90 et 90, par exemple 15"},
+        {"3", "12.5.3", "« 12.5.3 » n'est pas un nombre"},
+    };
+    Banc a15;
+    const std::string almicantarat15 = Lancer(a15, "2026", "3", "15");
+    for (const Refus& r : refus) {
+        const bool avion = std::string(r.genre) == "2";
+        const char* question = avion ? "Altitude en Km" : "Almicantarat auquel";
         Banc b;
         b.t.dialogues.SaisieContenant("bissextile", "2026")
-            .Saisie(QuestionGenre, "2")
-            .SaisieContenant("Altitude en Km", altitude)
-            .Message(MessageAltitudeNegative);
+            .Saisie(QuestionGenre, r.genre)
+            .SaisieContenant(question, r.texte)
+            .MessageContenant(r.refus)
+            .SaisieContenant(question, avion ? "10" : "15");
         Table_Levers_Couchers(b.e);
-        EXPECT_TRUE(b.t.dialogues.Epuise()) << altitude;
-        EXPECT_EQ(b.e.rapport.TexteRapport, dixKm) << altitude;
+        EXPECT_TRUE(b.t.dialogues.Epuise()) << r.texte;
+        EXPECT_EQ(b.t.dialogues.Journal()[3].titre, TitreSaisieRefusee);
+        EXPECT_EQ(b.t.dialogues.Journal()[4].defaut, r.texte) << "the refused text proposed again";
+        EXPECT_EQ(b.e.rapport.TexteRapport, avion ? dixKm : almicantarat15) << r.texte;
     }
-    // Letters read as 0 km: nearly the standard pair.
+    // The proposal and the forms of a number: the unit after it is read too.
+    for (const char* km : {" 10 Km", "10km", " 10,0 ", "+1e1"}) {
+        Banc b;
+        EXPECT_EQ(Lancer(b, "2026", "2", km), dixKm) << km;
+    }
+    // Empty (also Cancel) reads as 0 km: nearly the standard pair.
     Banc lettres;
-    for (const Jour& j : Jours(Lancer(lettres, "2026", "2", "abc"))) {
+    for (const Jour& j : Jours(Lancer(lettres, "2026", "2", ""))) {
         EXPECT_LE(std::fabs(EcartHoraire(j.h[2], j.h[0])), 1.01 / 60);
         EXPECT_LE(std::fabs(EcartHoraire(j.h[3], j.h[1])), 1.01 / 60);
     }
@@ -205,7 +233,7 @@ TEST(LeversCouchers, AltitudesHorsDesFormules) {
         const char *genre, *altitude;
         double duree;  // the chosen pair's stretch, hours: 0 or 24
     };
-    for (const Cas& c : {Cas{"2", "1e308", 24}, Cas{"3", "90", 0}, Cas{"3", "-90", 24}, Cas{"3", "1e9", -1}}) {
+    for (const Cas& c : {Cas{"2", "1e14", 24}, Cas{"3", "90", 0}, Cas{"3", "-90", 24}}) {
         Banc b;
         const std::string texte = Lancer(b, "2026", c.genre, c.altitude);
         EXPECT_FALSE(NombreRate(texte)) << c.altitude;

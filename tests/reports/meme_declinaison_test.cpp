@@ -89,10 +89,15 @@ TEST(DatesMemeDeclinaison, QuestionsEnTeteEtEtatLaisse) {
     EXPECT_EQ(b.t.systeme.bips, 1);
     EXPECT_FALSE(b.t.systeme.sablier);
 
-    // A refused year: no table, the year as it was.
+    // A year that is not whole is refused and asked again, the refused text
+    // proposed; Cancel then leaves no table and the year as it was.
     Banc refus;
-    refus.t.dialogues.Saisie(QuestionAnnee(2026), "2026.5");
+    refus.t.dialogues.Saisie(QuestionAnnee(2026), "2026.5")
+        .Message("« 2026.5 » n'est pas un nombre entier : tapez l'année, par exemple 2026")
+        .Saisie(QuestionAnnee(2026), "");
     EXPECT_THROW(Table_Dates_MemeDeclinaison(refus.e), ActionAbandonnee);
+    EXPECT_TRUE(refus.t.dialogues.Epuise());
+    EXPECT_EQ(refus.t.dialogues.Journal().at(2).defaut, "2026.5");
     EXPECT_EQ(refus.e.instant.An, 2024);
     EXPECT_EQ(refus.e.rapport.TexteRapport, "");
 }
@@ -162,13 +167,17 @@ TEST(DatesMemeDeclinaison, SecondInstantDeMemeDeclinaison) {
 namespace {
 
 // The tool's questions, answered in order; returns the line.
-std::string Menhir(Banc& b, const std::string& azimut, const std::string& hauteur, const std::string& refraction) {
+// `refus`: the refusal expected for `azimut`, after which the box is asked
+// again and answered with `ensuite`.
+std::string Menhir(Banc& b, const std::string& azimut, const std::string& hauteur, const std::string& refraction,
+                   const std::string& refus = "", const std::string& ensuite = "") {
     b.e.instant.An = 2026;
     b.e.instant.Mo = 3;
     b.e.instant.Jo = 7;
     b.e.instant.He = 12;
-    b.t.dialogues.Saisie("Azimut du centre du Soleil : ", azimut)
-        .Saisie(" Hauteur observée du centre du Soleil à prendre ? ", hauteur)
+    b.t.dialogues.Saisie("Azimut du centre du Soleil : ", azimut);
+    if (!refus.empty()) b.t.dialogues.Message(refus).Saisie("Azimut du centre du Soleil : ", ensuite);
+    b.t.dialogues.Saisie(" Hauteur observée du centre du Soleil à prendre ? ", hauteur)
         .Saisie("Voulons-nous soustraire la réfraction  (zéro si NON)  ? ", refraction);
     Menhir_Dates(b.e);
     EXPECT_TRUE(b.t.dialogues.Epuise());
@@ -226,12 +235,25 @@ TEST(MenhirDates, AzimutsEtHauteursLimites) {
         const char *azimut, *hauteur, *refraction;
         double Az;          // the azimuth used
         bool dates;         // false: " Pas de date."
+        const char* refus = "";    // the refusal of `azimut`, if refused
+        const char* ensuite = "";  // the azimuth typed after the refusal
     };
     const Cas cas[] = {
         // Due south or north: beyond the tropics' declinations.
         {"0", "0", "0", 0.0001, false},
         {"180", "0", "0", 180, false},
-        {"abc", "", "", 0.0001, false},
+        // Letters are refused and the box asked again; emptied, it gives due
+        // south, and so do empty answers to the other two.
+        {"abc", "", "", 0.0001, false,
+         "« abc » n'est pas un nombre : tapez l'azimut en degrés, compté depuis le sud, positif vers l'ouest, par "
+         "exemple -90",
+         ""},
+        // An azimuth beyond a turn is refused with the range; the one typed
+        // next is used.
+        {"1e9", "0.5", "0", 60, true,
+         "« 1e9 » est hors des limites : tapez l'azimut en degrés, compté depuis le sud, positif vers l'ouest entre "
+         "-360 et 360, par exemple -90",
+         "60"},
         // At the zenith or the nadir the declination is the latitude's.
         {"-90", "90", "0", -90, false},
         {"-90", "-90", "0", -90, false},
@@ -242,7 +264,10 @@ TEST(MenhirDates, AzimutsEtHauteursLimites) {
     };
     for (const Cas& c : cas) {
         Banc b(48.83, -2.33);
-        const std::string ligne = Menhir(b, c.azimut, c.hauteur, c.refraction);
+        const std::string ligne = Menhir(b, c.azimut, c.hauteur, c.refraction, c.refus, c.ensuite);
+        if (*c.refus) {
+            EXPECT_EQ(b.t.dialogues.Journal().at(2).defaut, c.azimut) << "the refused text proposed";
+        }
         const std::vector<std::string> champs = Champs(ligne);
         ASSERT_EQ(champs.size(), 5u) << c.azimut;
         EXPECT_EQ(champs[3] == " Pas de date.", !c.dates) << c.azimut << " " << champs[3];

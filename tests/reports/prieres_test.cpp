@@ -8,6 +8,7 @@
 
 #include "banc_calendriers.h"
 #include "banc_tables.h"
+#include "core/annee_des_tables.h"
 #include "core/calendrier.h"
 #include "core/erreurs.h"
 #include "core/sexagesimal.h"
@@ -410,38 +411,98 @@ TEST(HorairesPrieres, NormesTapees) {
     const std::vector<Rangee> asr2 = Rangees(b2.Lancer("2026", deux));
     for (std::size_t i = 0; i < asr2.size(); ++i) EXPECT_GT(asr2[i].heure[3], reference[i].heure[3]);
 
-    // Letters, huge and negative answers: the table completes without a
-    // number that failed.
-    const std::vector<std::vector<std::string>> mauvaises = {
-        {"abc", "abc", "abc", "abc", "abc", "abc"},
-        {"1e9", "1e9", "1e9", "1e9", "1e9", "1e9"},
-        {"-1e9", "-90", "-1e9", "-1", "90", "-1e9"},
-        {"-18", "-1.4", "10000", "-5", "-1.4", "-17"},
+    // Letters are refused and the box asked again, the refused text proposed:
+    // the norms typed next give the reference table, nothing taken from the
+    // letters. An altitude beyond the vertical is refused with the range;
+    // huge divisors and multiples, negative ones, are taken and the table
+    // completes without a number that failed.
+    const std::string lettresAlm = "n'est pas un nombre : tapez l'almicantarat en degrés, par exemple -1.4";
+    const std::string horsAlm =
+        "est hors des limites : tapez l'almicantarat en degrés entre -90 et 90, par exemple -1.4";
+    struct Norme {
+        std::string tape, refus;  // `refus` empty: the answer is taken
+    };
+    const char* q[6] = {"FAJR ?", "SOBAH ?", "DOHR (ou ZUHR)", "pour l'ASR", "MAGREB ?", "ICHA ?"};
+    const std::vector<std::vector<Norme>> mauvaises = {
+        {{"abc", lettresAlm},
+         {"abc", lettresAlm},
+         {"abc", "n'est pas un nombre : tapez le diviseur de l'unité, par exemple 64"},
+         {"abc", "n'est pas un nombre : tapez le multiple de l'unité, par exemple 1"},
+         {"12.5.3", lettresAlm},
+         {"-17°x", lettresAlm}},
+        {{"1e9", horsAlm}, {"1e9", horsAlm}, {"1e9", ""}, {"1e9", ""}, {"1e9", horsAlm}, {"1e9", horsAlm}},
+        {{"-1e9", horsAlm}, {"-90", ""}, {"-1e9", ""}, {"-1", ""}, {"90", ""}, {"-1e9", horsAlm}},
+        {{"-18", ""}, {"-1.4", ""}, {"10000", ""}, {"-5", ""}, {"-1.4", ""}, {"-17", ""}},
     };
     for (const auto& n : mauvaises) {
         BancPrieres m;
-        const std::string texte = m.Lancer("2026", n, n[2] == "abc" ? "Division nulle" : "");
-        EXPECT_EQ(Rangees(texte).size(), 365u) << n[0];
-        for (const char* mauvais : {"nan", "inf"}) EXPECT_EQ(texte.find(mauvais), std::string::npos) << n[0];
+        DialoguesScriptes& d = m.t.dialogues;
+        d.Saisie("   Préférer vous l'an  prochain  :  2026", "2026").MessageContenant("normes moyennes", Reponse::Non);
+        bool toutRefuse = true;
+        for (std::size_t k = 0; k < 6; ++k) {
+            d.SaisieContenant(q[k], n[k].tape);
+            if (n[k].refus.empty()) {
+                toutRefuse = false;
+            } else {
+                d.Message("« " + n[k].tape + " » " + n[k].refus).SaisieContenant(q[k], base[k]);
+            }
+        }
+        Horaires_Prieres(m.e);
+        EXPECT_TRUE(d.Epuise()) << n[0].tape;
+        // Each box asked again proposes the text just refused.
+        const auto& j = d.Journal();
+        for (std::size_t i = 1; i < j.size(); ++i)
+            if (j[i - 1].prompt.rfind("« ", 0) == 0) {
+                EXPECT_EQ(j[i - 1].prompt.rfind("« " + j[i].defaut + " »", 0), 0u) << j[i - 1].prompt;
+            }
+        const std::string& texte = m.e.rapport.TexteRapport;
+        const std::vector<Rangee> r = Rangees(texte);
+        EXPECT_EQ(r.size(), 365u) << n[0].tape;
+        for (const char* mauvais : {"nan", "inf"}) EXPECT_EQ(texte.find(mauvais), std::string::npos) << n[0].tape;
+        if (toutRefuse) {
+            ASSERT_EQ(r.size(), reference.size());
+            for (std::size_t i = 0; i < r.size(); ++i)
+                for (int h = 0; h < 6; ++h) EXPECT_EQ(r[i].heure[h], reference[i].heure[h]) << i << " " << h;
+        }
     }
 }
 
 TEST(HorairesPrieres, AnneeRefuseeEtLieuxExtremes) {
-    // A refused year: the message, the latitude and the year back.
+    // A year that is not whole is refused and asked again, the refused text
+    // proposed; an empty answer then abandons: no table, the latitude and the
+    // year back.
     BancPrieres b(65, -2.33);
-    b.t.dialogues.Saisie("   Préférer vous l'an  prochain  :  2026", "2026.5");
-    EXPECT_THROW(Horaires_Prieres(b.e), ActionAbandonnee);
+    b.t.dialogues.Saisie("   Préférer vous l'an  prochain  :  2026", "2026.5")
+        .Message("« 2026.5 » n'est pas un nombre entier : tapez l'année, par exemple 2026")
+        .Saisie("   Préférer vous l'an  prochain  :  2026", "");
+    try {
+        Horaires_Prieres(b.e);
+        ADD_FAILURE() << "no abandon";
+    } catch (const ActionAbandonnee& a) {
+        EXPECT_EQ(std::string(a.what()), MessageAnneeAbsente);
+    }
+    EXPECT_TRUE(b.t.dialogues.Epuise());
+    EXPECT_EQ(b.t.dialogues.Journal().at(2).defaut, "2026.5");
     EXPECT_EQ(b.e.lieu.Phi, 65);
     EXPECT_EQ(b.e.instant.An, 2025);
-    // An empty year tabulates the year 0; refraction is switched off.
+    EXPECT_EQ(b.e.rapport.TexteRapport, "");
+    // Letters in the year are refused, never read as a year: the year typed
+    // next is tabulated, with refraction switched off.
     BancPrieres z;
     z.e.noyau.AvecRefraction = -1;
-    EXPECT_EQ(Rangees(z.Lancer("")).size(), 366u);
+    z.t.dialogues.Saisie("   Préférer vous l'an  prochain  :  2026", "20x6")
+        .Message("« 20x6 » n'est pas un nombre : tapez l'année, par exemple 2026");
+    const std::vector<Rangee> rz = Rangees(z.Lancer("2028"));
+    ASSERT_EQ(rz.size(), 366u);
+    EXPECT_EQ(rz.front().an, 2028);
     EXPECT_EQ(z.e.noyau.AvecRefraction, 0);
     EXPECT_EQ(z.e.instant.An, 2025);
-    // The farthest year accepted is tabulated in full.
+    // A year beyond the models' range is refused with it; the farthest year
+    // accepted is tabulated in full.
     BancPrieres loin;
-    const std::string texteLoin = loin.Lancer("1000000000");
+    loin.t.dialogues.Saisie("   Préférer vous l'an  prochain  :  2026", "1000000000")
+        .Message("« 1000000000 » est hors des limites : tapez l'année entre -4000 et 8000, par exemple 2026");
+    const std::string texteLoin = loin.Lancer("8000");
     EXPECT_EQ(Rangees(texteLoin).size(), 366u);
     EXPECT_EQ(texteLoin.find("nan"), std::string::npos);
 

@@ -12,6 +12,7 @@
 #include "bodies/phases_lune.h"
 #include "core/horizon.h"
 #include "core/sexagesimal.h"
+#include "reports/cadre_annuel.h"
 
 using namespace banc_rapports;
 
@@ -420,21 +421,25 @@ TEST(Table_CorrectionLune_SoleilMoyen, TexteEntierALHeureRepliee) {
 }
 
 TEST(Table_CorrectionLune_SoleilMoyen, HeuresTapees) {
-    // Any answer folds into 0 to 24 h; nothing that is not a number is written.
+    // Any number folds into 0 to 24 h (empty, as Cancel gives: 0 h); a text
+    // that is not a number, or one too large to be an instant, is refused and
+    // asked again, and nothing that is not a number is written.
     struct Cas {
         const char* reponse;
         double heure;
+        bool refusee;
     };
-    const Cas cas[] = {{"", 0}, {"30", 6}, {"-1", 23}, {"abc", 0}, {"12.5h", 12.5}, {"1e300", -1}, {"-1e300", -1}};
+    const Cas cas[] = {{"", 0, false},      {"30", 6, false},       {"-1", 23, false},
+                       {" 12,5 ", 12.5, false}, {"+3", 3, false},   {"1e14", ReplierHeure(1e14), false},
+                       {"abc", 12, true},   {"12.5h", 12, true},    {"12.5.3", 12, true},
+                       {"-", 12, true},     {"1e300", 12, true},    {"-1e400", 12, true}};
     for (const Cas& c : cas) {
         BancTable t(2026);
-        const std::string texte = t.Lancer(c.reponse);
+        const std::string question = " Heure U T  pour laquelle la table sera calculée  (en heure décimale) ";
+        if (c.refusee) t.b.t.dialogues.Saisie(question, c.reponse).MessageContenant("« " + std::string(c.reponse) + " »");
+        const std::string texte = t.Lancer(c.refusee ? "12" : c.reponse);
         const double he = t.b.e.instant.He;
-        EXPECT_GE(he, 0) << c.reponse;
-        EXPECT_LT(he, 24) << c.reponse;
-        if (c.heure >= 0) {
-            EXPECT_EQ(he, c.heure) << c.reponse;
-        }
+        EXPECT_EQ(he, c.heure) << c.reponse;
         EXPECT_NE(texte.find(" Heure UT : " + SexaHms(he)), std::string::npos) << c.reponse;
         EXPECT_FALSE(banc_tables::NombreRate(texte)) << c.reponse;
         EXPECT_NE(texte.find("          Fin"), std::string::npos);

@@ -51,16 +51,27 @@ TEST(TempsDePassage, SystemesHoraires) {
     struct Cas {
         const char* reponse;
         const char* ligne;
-        int systeme;  // 0 UT, 1 Italian, 2 Babylonian, 3 sidereal
+        int systeme;               // 0 UT, 1 Italian, 2 Babylonian, 3 sidereal
+        const char* ensuite = "";  // after a refused answer, the one typed next
     };
-    // Any number but 1, 2, 3, and an answer without one, is Universal Time.
+    // Any number but 1, 2, 3, and an empty answer, is Universal Time. Letters
+    // are refused and the box asked again, the refused text proposed: the
+    // system typed next is the table's.
+    const char* LettresRefusees =
+        "« abc » n'est pas un nombre : tapez le type d'heure (0 : UT, 1 : Ita, 2 : Baby, 3 : Sidé), par exemple 0";
     const Cas cas[] = {{"0", " Temps exprimé en Temps Universel.", 0},  {"5", " Temps exprimé en Temps Universel.", 0},
                        {"0.5", " Temps exprimé en Temps Universel.", 0}, {"", " Temps exprimé en Temps Universel.", 0},
-                       {"abc", " Temps exprimé en Temps Universel.", 0}, {"1", " Temps exprimé en Temps Italique.", 1},
+                       {"abc", " Temps exprimé en Temps Italique.", 1, "1"},
+                       {"1", " Temps exprimé en Temps Italique.", 1},
                        {"2", " Temps exprimé en Temps Babylonique ", 2}, {"3", " Temps exprimé en Temps Sidéral.", 3}};
     for (const Cas& c : cas) {
         Banc b;
-        const std::string texte = b.Lancer("Table_TempsDePassage_Soleil", "2026", c.reponse);
+        const bool refuse = *c.ensuite != 0;
+        const std::string texte = b.Lancer("Table_TempsDePassage_Soleil", "2026", c.reponse, true,
+                                           refuse ? LettresRefusees : "", c.ensuite);
+        if (refuse) {
+            EXPECT_EQ(b.t.dialogues.Journal().at(2).defaut, c.reponse);
+        }
         EXPECT_TRUE(Contient(texte, Tab + c.ligne + CrLf)) << c.reponse;
         EXPECT_EQ(Contient(texte, Note), c.systeme == 0) << c.reponse;
         const Grille g = LireGrille(texte);
@@ -196,17 +207,29 @@ TEST(PassageAzimut, NuitInexistantEtAzimutsLimites) {
         double phi;
         const char* az;
         int heures, nuits, inexistants;  // counts of cells, -1 when not fixed
+        const char* refus = "";           // the refusal of `az`, if refused
+        const char* ensuite = "";         // the azimuth typed after the refusal
     };
     const Cas cas[] = {
         // Far to the north-east, the Sun passes there only by night at Paris.
         {48.8333, "-150", 0, 365, 0},
         // Beyond 180 degrees either way the azimuth is never reached.
         {48.8333, "200", 0, 0, 365},
-        {48.8333, "1e9", 0, 0, 365},
         {48.8333, "-200", 0, 0, 365},
-        // Due south: the transit, every day; letters read as 0.
+        // Beyond a turn the azimuth is refused with the range and asked
+        // again; the one typed next is the table's.
+        {48.8333, "1e9", 0, 0, 365,
+         "« 1e9 » est hors des limites : tapez l'azimut en degrés, compté depuis le sud, négatif vers l'est entre -360 "
+         "et 360, par exemple -21.4",
+         "200"},
+        // Due south: the transit, every day.
         {48.8333, "0", 365, 0, 0},
-        {48.8333, "abc", 365, 0, 0},
+        // Letters are refused, never read as due south: the azimuth typed
+        // next, here due north, is the table's.
+        {48.8333, "abc", 0, 365, 0,
+         "« abc » n'est pas un nombre : tapez l'azimut en degrés, compté depuis le sud, négatif vers l'est, par "
+         "exemple -21.4",
+         "180"},
         // Due north: the lower transit, under the horizon at Paris.
         {48.8333, "180", 0, 365, 0},
         {48.8333, "-180", 0, 365, 0},
@@ -216,7 +239,10 @@ TEST(PassageAzimut, NuitInexistantEtAzimutsLimites) {
     };
     for (const Cas& c : cas) {
         Banc b(c.phi, -2.3372);
-        const Grille g = LireGrille(b.Lancer("Table_Passage_Azimut", "2026", c.az));
+        const Grille g = LireGrille(b.Lancer("Table_Passage_Azimut", "2026", c.az, true, c.refus, c.ensuite));
+        if (*c.refus) {
+            EXPECT_EQ(b.t.dialogues.Journal().at(4).defaut, c.az) << "the refused text proposed";
+        }
         int heures = 0, nuits = 0, inexistants = 0;
         for (int mois = 1; mois <= 12; ++mois) {
             for (int jour = 1; jour <= 31; ++jour) {

@@ -31,7 +31,7 @@ TEST(EntreeCiel, LatitudeEtLongitude) {
         {Champs("33", "-54", "S", "18", "25", "e"), -33.9, -18.4166666666667},
         {Champs(" 48 ° ", " 50 ' ", "N", " 2 ° ", " 20 ' ", "E"), 48.8333333333333, -2.33333333333333},
         {Champs("90", "0", "N", "180", "0", "W"), 90, 180},
-        {Champs("", "x", "n", "abc", "", "o"), 0.00001, 0},
+        {Champs("", "   ' ", "n", " ° ", "", "o"), 0.00001, 0},
     };
     for (const Cas& c : cas) {
         EtatDeTest t;
@@ -48,6 +48,44 @@ TEST(EntreeCiel, LatitudeEtLongitude) {
         EXPECT_EQ(e.instant.An, 2001);
         EXPECT_FALSE(s.appels.empty()) << c.champs.LatDegres;
         EXPECT_TRUE(t.dialogues.Journal().empty());
+    }
+}
+
+// A place field that is not a number: its refusal, a beep, nothing drawn, and
+// neither the instant nor the place changed.
+TEST(EntreeCiel, ChampDuLieuQuiNEstPasUnNombre) {
+    struct Cas {
+        ChampsCiel champs;
+        std::string refus;
+    };
+    const Cas cas[] = {
+        {Champs("48", "x", "N", "2", "0", "E"), "« x » n'est pas un nombre : tapez les minutes, par exemple 30"},
+        {Champs("48", "0", "N", "abc", "0", "E"),
+         "« abc » n'est pas un nombre : tapez les degrés de longitude, par exemple 2"},
+        {Champs("48 30", "0", "N", "2", "0", "E"),
+         "« 48 30 » n'est pas un nombre : tapez les degrés de latitude, par exemple 48"},
+        {Champs("48", "0", "N", "2", "1e400 '", "E"),
+         "« 1e400 ' » est hors des limites : tapez les minutes de moins de 1E+15 en valeur absolue"},
+    };
+    for (const Cas& c : cas) {
+        EtatDeTest t;
+        Etat& e = t.e;
+        e.lieu.Phi = 10;
+        e.lieu.Lg = 20;
+        e.instant.An = 1800;
+        SurfaceEnregistree s(289, 102);
+        PagesCielSimples pages(s);
+        pages.champs = c.champs;
+        t.dialogues.MessageContenant(c.refus);
+        VueDuCiel(e, pages);
+        EXPECT_TRUE(t.dialogues.Epuise()) << c.refus;
+        ASSERT_EQ(t.dialogues.Journal().size(), 1u);
+        EXPECT_EQ(t.dialogues.Journal()[0].prompt.rfind(c.refus, 0), 0u) << t.dialogues.Journal()[0].prompt;
+        EXPECT_EQ(t.systeme.bips, 1);
+        EXPECT_TRUE(s.appels.empty());
+        EXPECT_EQ(e.instant.An, 1800);
+        EXPECT_EQ(e.lieu.Phi, 10);
+        EXPECT_EQ(e.lieu.Lg, 20);
     }
 }
 

@@ -176,23 +176,46 @@ TEST(TablesOperations, SelonLeurMiseEnPage) {
 }
 
 TEST(TablesOperations, BoiteDuGenre) {
+    // 1, 2 or 3 give their table; an empty answer, or any other number, an
+    // empty table. Text that is not a number is refused and the box asked
+    // again with it proposed: the table is the next answer's.
+    const std::string Genre = "le genre de table (1 : addition, 2 : multiplication, 3 : exposant)";
     struct Cas {
         std::string reponse;
         int genre;
+        std::string refus = "", ensuite = "";  // the refusal of `reponse`, the answer typed after it
     };
-    const Cas cas[] = {{" 2", 2}, {"1", 1}, {"3", 3}, {" 3abc", 3}, {"", 0},    {"abc", 0},
-                       {"0", 0},  {"4", 0}, {"2.5", 0}, {"-1", 0},   {"1e400", 0}};
+    const Cas cas[] = {
+        {" 2", 2},
+        {"1", 1},
+        {"3", 3},
+        {" 3abc", 3, "«  3abc » n'est pas un nombre : tapez " + Genre + ", par exemple 2", "3"},
+        {"", 0},
+        {"abc", 0, "« abc » n'est pas un nombre : tapez " + Genre + ", par exemple 2", ""},
+        {"0", 0},
+        {"4", 0},
+        {"2.5", 0},
+        {"-1", 0},
+        {"1e400", 1,
+         "« 1e400 » est hors des limites : tapez " + Genre + " de moins de 1E+15 en valeur absolue, par exemple 2", "1"}};
     for (const Cas& c : cas) {
         EtatDeTest t;
         t.e.rapport.TexteRapport = "rapport précédent";
         t.e.lieu.Lieu = "Lyon";
         t.dialogues.Saisie(InvitationGenreTable, c.reponse);
+        if (!c.refus.empty()) t.dialogues.Message(c.refus).Saisie(InvitationGenreTable, c.ensuite);
         Table_Multiplication(t.e);
+        EXPECT_TRUE(t.dialogues.Epuise()) << "[" << c.reponse << "]";
         EXPECT_EQ(t.e.rapport.TexteRapport, c.genre ? TexteTableOperations(c.genre) : "") << "[" << c.reponse << "]";
-        ASSERT_EQ(t.dialogues.Journal().size(), 1u);
-        EXPECT_EQ(t.dialogues.Journal()[0].prompt, "addi 1, multi 2,  exposant 3");
-        EXPECT_EQ(t.dialogues.Journal()[0].titre, "table");
-        EXPECT_EQ(t.dialogues.Journal()[0].defaut, " 2");
+        const auto& j = t.dialogues.Journal();
+        ASSERT_EQ(j.size(), c.refus.empty() ? 1u : 3u);
+        EXPECT_EQ(j[0].prompt, "addi 1, multi 2,  exposant 3");
+        EXPECT_EQ(j[0].titre, "table");
+        EXPECT_EQ(j[0].defaut, " 2");
+        if (!c.refus.empty()) {
+            EXPECT_EQ(j[2].titre, "table");
+            EXPECT_EQ(j[2].defaut, c.reponse);
+        }
         EXPECT_EQ(t.e.lieu.Lieu, "Lyon");
     }
     EtatDeTest t;

@@ -14,6 +14,7 @@
 #include "app/dispatch.h"
 #include "core/erreurs.h"
 #include "core/nombres.h"
+#include "core/saisie_nombres.h"
 #include "core/sexagesimal.h"
 #include "support/plateforme_scriptee.h"
 #include "tools/conversions_heures.h"
@@ -423,53 +424,96 @@ TEST(ConversionsHeures, HorlogeRedemarreeDuDernierUT) {
 }
 
 TEST(ConversionsHeures, ChampsMalFormes) {
-    // Empty fields and letters read as 0: the equator at Greenwich, year 0.
+    // An empty field, letters, a number out of its field's range: the action
+    // is abandoned with the refusal naming the text and the range, before
+    // anything is changed; corrected, the same fields give the result.
+    enum Champ { Jour, Mois, An, Latitude, Longitude, Heure, Minutes };
+    struct Cas {
+        Champ champ;
+        const char* texte;
+        const char* refus;
+    };
+    const Cas cas[] = {
+        {Jour, "", "«  » n'est pas un nombre : tapez le jour du mois, par exemple 21"},
+        {Jour, "45", "« 45 » est hors des limites : tapez le jour du mois entre 1 et 31, par exemple 21"},
+        {Mois, "abc", "« abc » n'est pas un nombre : tapez le mois, par exemple 6"},
+        {An, "", "«  » n'est pas un nombre : tapez l'année, par exemple 2026"},
+        {An, "20x6", "« 20x6 » n'est pas un nombre : tapez l'année, par exemple 2026"},
+        {An, "2026.5", "« 2026.5 » n'est pas un nombre entier : tapez l'année, par exemple 2026"},
+        {An, "1e12", "« 1e12 » est hors des limites : tapez l'année entre -4000 et 8000, par exemple 2026"},
+        {An, "-1e14", "« -1e14 » est hors des limites : tapez l'année entre -4000 et 8000, par exemple 2026"},
+        {Latitude, "", "«  » n'est pas un nombre : tapez la latitude en degrés décimaux, par exemple 48.85"},
+        {Latitude, "95",
+         "« 95 » est hors des limites : tapez la latitude en degrés décimaux entre -90 et 90, par exemple 48.85"},
+        {Latitude, "-90.5",
+         "« -90.5 » est hors des limites : tapez la latitude en degrés décimaux entre -90 et 90, par exemple 48.85"},
+        {Latitude, "1e308",
+         "« 1e308 » est hors des limites : tapez la latitude en degrés décimaux entre -90 et 90, par exemple 48.85"},
+        {Longitude, "x",
+         "« x » n'est pas un nombre : tapez la longitude en degrés décimaux, comptée positive vers l'ouest, par "
+         "exemple -2.35"},
+        {Heure, "", "«  » n'est pas un nombre : tapez l'heure, par exemple 14"},
+        {Heure, "1e308", "« 1e308 » est hors des limites : tapez l'heure entre 0 et 24, par exemple 14"},
+        {Heure, "-1e308", "« -1e308 » est hors des limites : tapez l'heure entre 0 et 24, par exemple 14"},
+        {Minutes, "z", "« z » n'est pas un nombre : tapez les minutes, par exemple 30"},
+        {Minutes, "1e308", "« 1e308 » est hors des limites : tapez les minutes entre 0 et 60, par exemple 30"},
+    };
+    for (const Cas& c : cas) {
+        for (SystemeHeure s : {SystemeHeure::Vraie, SystemeHeure::Temporaire, SystemeHeure::Universel}) {
+            Banc b;
+            b.e.lieu.Phi = 11;
+            b.e.lieu.Lg = 22;
+            b.e.instant.An = 1999;
+            b.e.instant.Jo = 3;
+            b.e.astre.aH = 77;
+            std::string heure = "12", minutes = "0";
+            std::string* champs[] = {&b.d.Jour, &b.d.Mois, &b.d.An, &b.d.Latitude, &b.d.Longitude, &heure, &minutes};
+            const std::string juste = *champs[c.champ];
+            *champs[c.champ] = c.texte;
+            try {
+                b.Convertir(s, heure, minutes);
+                ADD_FAILURE() << c.texte;
+            } catch (const ActionAbandonnee& a) {
+                EXPECT_EQ(a.Prompt(), c.refus);
+                EXPECT_EQ(a.Titre(), TitreSaisieRefusee);
+            }
+            EXPECT_EQ(b.e.lieu.Phi, 11) << c.texte;
+            EXPECT_EQ(b.e.lieu.Lg, 22) << c.texte;
+            EXPECT_EQ(b.e.instant.An, 1999) << c.texte;
+            EXPECT_EQ(b.e.instant.Jo, 3) << c.texte;
+            EXPECT_EQ(b.e.astre.aH, 77) << c.texte;
+            // The field corrected: the conversion of its accepted text.
+            *champs[c.champ] = juste;
+            const TextesChamps t = b.Convertir(s, heure, minutes);
+            EXPECT_EQ(b.e.lieu.Phi, 48.83);
+            EXPECT_EQ(b.e.instant.An, 2026);
+            EXPECT_EQ(t.size(), 13u);
+            if (s == SystemeHeure::Vraie) {
+                EXPECT_EQ(t.at("Text8"), "  12h 0m 00s ");
+            }
+            SansNombreImpossible(t);
+        }
+    }
+    // Empty minutes are a whole hour; the limits of every field are accepted
+    // and give a result without impossible numbers.
     {
         Banc b;
-        b.d = {"", "abc", "", "", "x"};
-        const TextesChamps t = b.Convertir(SystemeHeure::Vraie, "", "z");
-        EXPECT_EQ(b.e.lieu.Phi, 0);
-        EXPECT_EQ(b.e.instant.An, 0);
-        EXPECT_EQ(t.at("Text8"), "  0h 0m 00s ");
-        SansNombreImpossible(t);
+        const TextesChamps t = b.Convertir(SystemeHeure::Vraie, "14", "");
+        EXPECT_EQ(t.at("Text8"), "  14h 0m 00s ");
     }
-    // A latitude beyond 90 degrees: its message, nothing computed.
-    for (const char* lat : {"95", "-90.5", "1e308"}) {
-        Banc b;
-        b.d.Latitude = lat;
-        b.e.astre.aH = 77;
-        try {
-            b.Convertir(SystemeHeure::Vraie, "12");
-            ADD_FAILURE() << lat;
-        } catch (const ActionAbandonnee& a) {
-            EXPECT_EQ(a.Prompt(), MessageLatitudeImpossible);
-        }
-        EXPECT_EQ(b.e.astre.aH, 77);
-    }
-    // Far years and huge hours or minutes: a result without impossible
-    // numbers, or the message that the instant cannot be computed.
-    struct Cas {
-        const char* an;
-        const char* heure;
-        const char* minutes;
-        bool calcule;
+    struct Limites {
+        const char *jour, *mois, *an, *lat, *lg, *heure, *minutes;
     };
-    for (const Cas& c : {Cas{"0", "12", "0", true}, Cas{"1e12", "12", "0", true}, Cas{"-1e12", "3", "0", true},
-                         Cas{"1e14", "12", "0", false}, Cas{"2026", "12", "1e308", false},
-                         Cas{"2026", "1e308", "0", false}, Cas{"2026", "-1e308", "-1e308", false}}) {
+    for (const Limites& l : {Limites{"1", "1", "-4000", "-90", "-180", "0", "0"},
+                             Limites{"31", "12", "8000", "90", "180", "24", "60"},
+                             Limites{" 12 ", "6", "0", " 48,83 ", "+2", "23.5", "59.9"}}) {
         for (SystemeHeure s : {SystemeHeure::Vraie, SystemeHeure::Italique, SystemeHeure::Temporaire,
                                SystemeHeure::Universel}) {
             Banc b;
-            b.d.An = c.an;
-            try {
-                const TextesChamps t = b.Convertir(s, c.heure, c.minutes);
-                EXPECT_TRUE(c.calcule) << c.an << " " << c.heure << " " << c.minutes;
-                EXPECT_EQ(t.size(), 13u);
-                SansNombreImpossible(t);
-            } catch (const ActionAbandonnee& a) {
-                EXPECT_FALSE(c.calcule) << c.an << " " << c.heure << " " << c.minutes;
-                EXPECT_EQ(a.Prompt(), MessageInstantHorsLimites);
-            }
+            b.d = {l.jour, l.mois, l.an, l.lat, l.lg};
+            const TextesChamps t = b.Convertir(s, l.heure, l.minutes);
+            EXPECT_EQ(t.size(), 13u) << l.an;
+            SansNombreImpossible(t);
         }
     }
 }

@@ -218,13 +218,28 @@ TEST(DatesParAzimutHauteur, DefautsAParis) {
 // Cancel or letters read as 0: the azimuth due south (0.0001), the altitude
 // 0, no refraction taken off: the observed altitude is the true one.
 TEST(DatesParAzimutHauteur, ReponsesVides) {
+    // Empty answers give 0. Letters are refused, each box asked again with
+    // them proposed; emptied then, the boxes give the same as empty answers.
+    const std::string refus[3] = {
+        "« abc » n'est pas un nombre : tapez l'azimut en degrés, compté depuis le sud, positif vers l'ouest, par "
+        "exemple 90",
+        "« abc » n'est pas un nombre : tapez la hauteur observée en degrés, par exemple 5",
+        "« abc » n'est pas un nombre : tapez la réfraction en degrés, par exemple 0.5"};
     for (const std::string r : {"", "abc"}) {
         EtatDeTest t;
         Paris(t.e);
         Instant(t.e, 2026, 6, 1, 9);
         t.e.reglages.TxtAn = "2026";
-        t.dialogues.SaisieContenant("Azimut", r).SaisieContenant("Hauteur", r).SaisieContenant("réfraction", r);
+        const char* boites[3] = {"Azimut", "Hauteur", "réfraction"};
+        for (int k = 0; k < 3; ++k) {
+            t.dialogues.SaisieContenant(boites[k], r);
+            if (!r.empty()) t.dialogues.Message(refus[k]).SaisieContenant(boites[k], "");
+        }
         Dates_Par_Azimut_Hauteur(t.e);
+        EXPECT_TRUE(t.dialogues.Epuise());
+        if (!r.empty()) {
+            for (std::size_t k : {2u, 5u, 8u}) EXPECT_EQ(t.dialogues.Journal().at(k).defaut, r);
+        }
         EXPECT_EQ(t.e.astre.Az, 0.0001);
         EXPECT_EQ(t.e.astre.ha, 0);
         // Due south at altitude 0: the hour angle 0, the declination -(90 - phi).

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -152,26 +153,51 @@ TEST(Orthodromie, CapEtDistanceContreLaSphereDuTest) {
 TEST(Orthodromie, ChampsMalFormesEtLatitudesImpossibles) {
     EtatDeTest t;
     Etat& e = t.e;
-    // Empty fields and letters read as 0; a latitude 0 is taken as 1e-8.
-    auto c = Calculs_Orthodromie(e, "", "abc", "x", "30");
+    // An empty field, letters, a latitude beyond 90 degrees, a longitude too
+    // large to mean one: the action abandoned with the refusal naming the
+    // text, nothing computed.
+    const std::string Lettres = " n'est pas un nombre : tapez ";
+    const std::string Latitude = "la latitude en degrés décimaux";
+    const std::string Longitude = "la longitude en degrés décimaux, comptée positive vers l'ouest";
+    const std::string LimitesLat = " est hors des limites : tapez " + Latitude + " entre -90 et 90, par exemple 48.85";
+    struct Cas {
+        const char *l1, *g1, *l2, *g2;
+        std::string refus;
+    };
+    const Cas cas[] = {
+        {"", "0", "0", "30", "«  »" + Lettres + Latitude + ", par exemple 48.85"},
+        {"0", "abc", "0", "30", "« abc »" + Lettres + Longitude + ", par exemple -2.35"},
+        {"0", "0", "x", "30", "« x »" + Lettres + Latitude + ", par exemple 48.85"},
+        {"0", "0", "0", "30°E", "« 30°E »" + Lettres + Longitude + ", par exemple -2.35"},
+        {"12.5.3", "0", "0", "30", "« 12.5.3 »" + Lettres + Latitude + ", par exemple 48.85"},
+        {"95", "0", "0", "0", "« 95 »" + LimitesLat},
+        {"0", "0", "-90.01", "0", "« -90.01 »" + LimitesLat},
+        {"1e308", "0", "10", "0", "« 1e308 »" + LimitesLat},
+        {"10", "0", "-1e308", "0", "« -1e308 »" + LimitesLat},
+        {"45", "1e308", "-45", "0",
+         "« 1e308 » est hors des limites : tapez " + Longitude +
+             " de moins de 1E+15 en valeur absolue, par exemple -2.35"},
+    };
+    for (const Cas& c : cas) {
+        e.outils.ArcKm = 123;
+        e.outils.AzOrtho = 45;
+        try {
+            Calculs_Orthodromie(e, c.l1, c.g1, c.l2, c.g2);
+            ADD_FAILURE() << c.refus;
+        } catch (const ActionAbandonnee& a) {
+            EXPECT_EQ(a.Prompt(), c.refus);
+        }
+        EXPECT_EQ(e.outils.ArcKm, 123) << c.refus;
+        EXPECT_EQ(e.outils.AzOrtho, 45) << c.refus;
+    }
+    // The same fields typed as numbers: a latitude 0 is taken as 1e-8.
+    auto r = Calculs_Orthodromie(e, "0", " 0 ", "0,0", "30");
     EXPECT_EQ(e.outils.AzOrtho, 90);
     EXPECT_NEAR(e.outils.ArcKm, 30 * 20000.0 / 180, 0.001);
-    SansNombreImpossible(c);
-    // Longitudes of any size.
-    c = Calculs_Orthodromie(e, "45", "1e308", "-45", "-1e308");
-    SansNombreImpossible(c);
-    // A latitude beyond 90 degrees: its message, nothing computed.
-    for (const auto& [l1, l2] : std::vector<std::pair<std::string, std::string>>{
-             {"95", "0"}, {"0", "-90.01"}, {"1e308", "10"}, {"10", "-1e308"}}) {
-        e.outils.ArcKm = 123;
-        try {
-            Calculs_Orthodromie(e, l1, "0", l2, "0");
-            ADD_FAILURE() << l1 << " " << l2;
-        } catch (const ActionAbandonnee& a) {
-            EXPECT_EQ(a.Prompt(), MessageLatitudeImpossible);
-        }
-        EXPECT_EQ(e.outils.ArcKm, 123);
-    }
+    SansNombreImpossible(r);
+    // Longitudes of many turns.
+    r = Calculs_Orthodromie(e, "45", "1e14", "-45", "-1e14");
+    SansNombreImpossible(r);
 }
 
 TEST(Orthodromie, BlocAzimutEtDistance) {
@@ -273,8 +299,24 @@ TEST(Orthodromie, TableDOrientationVueDeLOrigine) {
 }
 
 TEST(Orthodromie, AlmicantaratsExtremes) {
-    // Cancel, letters, 95 and -95: a row without impossible numbers.
-    for (const char* reponse : {"", "abc", "95", "-95", "1e308"}) {
+    // Cancel, the vertical either way: a row without impossible numbers.
+    // Letters and altitudes beyond the vertical are refused and the box asked
+    // again, the refused text proposed; Cancel then gives Cancel's row.
+    const std::string Quoi = "la hauteur du haut de la montagne en degrés";
+    struct Cas {
+        const char* reponse;
+        std::string refus;  // empty: the answer is taken
+    };
+    const std::string Limites = " est hors des limites : tapez " + Quoi + " entre -90 et 90, par exemple 2";
+    const Cas cas[] = {{"", ""},
+                       {"90", ""},
+                       {"-90", ""},
+                       {"abc", "« abc » n'est pas un nombre : tapez " + Quoi + ", par exemple 2"},
+                       {"95", "« 95 »" + Limites},
+                       {"-95", "« -95 »" + Limites},
+                       {"1e308", "« 1e308 »" + Limites}};
+    std::string ligneAnnulee;
+    for (const Cas& c : cas) {
         EtatDeTest t;
         Etat& e = t.e;
         e.instant.An = 2026;
@@ -285,14 +327,22 @@ TEST(Orthodromie, AlmicantaratsExtremes) {
         e.rapport.PhiEloigne = e.lieu.Phi = -30;
         e.rapport.LgEloigne = e.lieu.Lg = 60;
         e.lieu.Lieu = "Loin";
-        t.dialogues.Saisie(" Almicantarat  du haut   de la montagne ? ", reponse);
+        t.dialogues.Saisie(" Almicantarat  du haut   de la montagne ? ", c.reponse);
+        if (!c.refus.empty())
+            t.dialogues.Message(c.refus).Saisie(" Almicantarat  du haut   de la montagne ? ", "");
         Table_Orientation(e);
+        EXPECT_TRUE(t.dialogues.Epuise()) << c.reponse;
         const auto l = LignesDuRapport(e.rapport.TexteRapport);
-        ASSERT_EQ(l.size(), 3u) << reponse;
+        ASSERT_EQ(l.size(), 3u) << c.reponse;
         EXPECT_EQ(l[1].find("nan"), std::string::npos) << l[1];
         EXPECT_EQ(l[1].find("inf"), std::string::npos) << l[1];
         // A name of 18 characters or more is not padded.
         EXPECT_EQ(Colonnes(l[1])[0], e.rapport.LieuOrigine);
+        if (*c.reponse == 0) ligneAnnulee = l[1];
+        if (!c.refus.empty()) {
+            EXPECT_EQ(t.dialogues.Journal().at(2).defaut, c.reponse);
+            EXPECT_EQ(l[1], ligneAnnulee) << c.reponse;
+        }
     }
 }
 
@@ -339,21 +389,43 @@ TEST(Orthodromie, Convertisseurs) {
     EXPECT_EQ(Decimaliser_Texte("48", "50", "11"), " 48.83639 °");
     EXPECT_EQ(Decimaliser_Texte("-2", "20", "14"), "-2.33722 °");
     EXPECT_EQ(Decimaliser_Texte("0", "-30", "0"), "-0.5 °");
-    EXPECT_EQ(Decimaliser_Texte("", "abc", ""), "-0 °");
+    // Empty parts count as 0.
+    EXPECT_EQ(Decimaliser_Texte("", "-30", ""), "-0.5 °");
     EXPECT_EQ(Sexagesimaliser_Texte("48.83639"), "  48° 50' 11''  ou   48h 50m 11s ");
     EXPECT_EQ(Sexagesimaliser_Texte("-2.5"), " -2° 30' 00''  ou  -2h 30m 00s ");
-    EXPECT_EQ(Sexagesimaliser_Texte("x"), "  0° 0' 00''  ou   0h 0m 00s ");
-    // Values too large: the message, or a text without impossible numbers.
-    for (const auto& [d, m] : std::vector<std::pair<std::string, std::string>>{{"1e308", "0"}, {"0", "-1e308"}}) {
+    // Letters, and values too large to mean an angle: the refusal naming the
+    // text, no conversion.
+    const std::string Grand = " est hors des limites : tapez ";
+    struct Refus {
+        std::function<std::string()> convertir;
+        std::string message;
+    };
+    const Refus refus[] = {
+        {[] { return Decimaliser_Texte("", "abc", ""); },
+         "« abc » n'est pas un nombre : tapez les minutes, par exemple 51"},
+        {[] { return Decimaliser_Texte("48", "50", "11''"); },
+         "« 11'' » n'est pas un nombre : tapez les secondes, par exemple 24"},
+        {[] { return Decimaliser_Texte("1e308", "0", "0"); },
+         "« 1e308 »" + Grand + "les degrés de moins de 1E+15 en valeur absolue, par exemple 48"},
+        {[] { return Decimaliser_Texte("0", "-1e308", "0"); },
+         "« -1e308 »" + Grand + "les minutes de moins de 1E+15 en valeur absolue, par exemple 51"},
+        {[] { return Sexagesimaliser_Texte("x"); },
+         "« x » n'est pas un nombre : tapez la valeur en degrés ou en heures décimaux, par exemple 48.8566"},
+        {[] { return Sexagesimaliser_Texte("1e308"); },
+         "« 1e308 »" + Grand +
+             "la valeur en degrés ou en heures décimaux de moins de 1E+15 en valeur absolue, par exemple 48.8566"},
+    };
+    for (const Refus& r : refus) {
         try {
-            Decimaliser_Texte(d, m, "0");
-            ADD_FAILURE() << d << " " << m;
+            const std::string texte = r.convertir();
+            ADD_FAILURE() << r.message << " : " << texte;
         } catch (const ActionAbandonnee& a) {
-            EXPECT_EQ(a.Prompt(), MessageValeurTropGrande);
+            EXPECT_EQ(a.Prompt(), r.message);
         }
     }
-    EXPECT_EQ(Decimaliser_Texte("1e300", "0", "0"), " 1E+300 °");
-    for (const char* x : {"1e308", "-1e308"}) {
+    // The largest values accepted: a text without impossible numbers.
+    EXPECT_EQ(Decimaliser_Texte("1e14", "0", "0").find("nan"), std::string::npos);
+    for (const char* x : {"1e14", "-1e14"}) {
         const std::string s = Sexagesimaliser_Texte(x);
         EXPECT_EQ(s.find("nan"), std::string::npos) << s;
         EXPECT_EQ(s.find("inf"), std::string::npos) << s;

@@ -14,6 +14,7 @@
 #include "core/nombres.h"
 #include "core/sexagesimal.h"
 #include "core/textes.h"
+#include "core/erreurs.h"
 #include "support/plateforme_scriptee.h"
 #include "tools/etoiles_listees.h"
 #include "tools/globe_essai.h"
@@ -266,18 +267,33 @@ TEST(CorrigerRefractionAstre, QuestionReponseEtAnnulation) {
     const double r = Réfraction_pour_h_observée(25.5);
     const std::string question = " Astre 2 : Voulons nous adopter la valeur" + SexaDms(r) + " ci-dessous ? " + CrLf +
                                  " Soleil et Lune 0.266° en plus";
-    t.dialogues.Saisie(question, " .0345 degré");
-    EXPECT_EQ(CorrigerRefractionAstre(t.e, 2, " 25.5 h"), ArrondiTexte(25.5 - 0.0345, 4));
+    // A refraction that is not a number is refused and asked again.
+    t.dialogues.Saisie(question, " .0345 degré")
+        .Message("«  .0345 degré » n'est pas un nombre : tapez la réfraction en degrés, par exemple 0.0166")
+        .Saisie(question, " .0345");
+    EXPECT_EQ(CorrigerRefractionAstre(t.e, 2, " 25.5 "), ArrondiTexte(25.5 - 0.0345, 4));
     EXPECT_EQ(t.dialogues.Journal()[0].titre, "Refraction");
     EXPECT_EQ(t.dialogues.Journal()[0].defaut, ArrondiTexte(r, 4));
+    EXPECT_EQ(t.dialogues.Journal()[2].defaut, " .0345 degré");
     EXPECT_EQ(t.e.astre.ha, 25.5);
-    // Cancel: the altitude only written again with 4 decimals; letters read as 0.
+    EXPECT_TRUE(t.dialogues.Epuise());
+    // Cancel: the altitude only written again with 4 decimals.
     t.dialogues.Saisie(QuestionRefractionAstre(1, Réfraction_pour_h_observée(12.345678)), "");
     EXPECT_EQ(CorrigerRefractionAstre(t.e, 1, "12.345678"), " 12.3457");
-    t.dialogues.Saisie(QuestionRefractionAstre(1, Réfraction_pour_h_observée(0)), "");
-    EXPECT_EQ(CorrigerRefractionAstre(t.e, 1, "abc"), ArrondiTexte(0, 4));
-    t.dialogues.Saisie(QuestionRefractionAstre(1, Réfraction_pour_h_observée(1e308)), "");
-    EXPECT_EQ(CorrigerRefractionAstre(t.e, 1, "1e308"), TexteNombre(1e308));
+    // An altitude that is not a number, or out of -90..90, abandons with its
+    // refusal before any box, the body's altitude kept.
+    for (const char* champ : {"abc", " 25.5 h", "1e308", "91", ""}) {
+        const std::size_t boites = t.dialogues.Journal().size();
+        try {
+            CorrigerRefractionAstre(t.e, 1, champ);
+            ADD_FAILURE() << champ;
+        } catch (const ActionAbandonnee& a) {
+            EXPECT_EQ(a.Prompt().rfind(std::string("« ") + champ + " »", 0), 0u) << a.Prompt();
+            EXPECT_NE(a.Prompt().find("la hauteur vraie de l'astre en degrés"), std::string::npos) << a.Prompt();
+        }
+        EXPECT_EQ(t.dialogues.Journal().size(), boites) << champ;
+        EXPECT_EQ(t.e.astre.ha, 12.345678) << champ;
+    }
 }
 
 TEST(ExemplesPoint, MessagesEtChamps) {

@@ -35,13 +35,17 @@ struct Lancement {
     Etat& e = t.e;
     std::vector<std::string> lignes;
 
-    Lancement(void (*table)(Etat&), const std::string& heure, double phi = 48.83, double lg = -2.33) {
+    // `refus`: the refusal expected for `heure`, after which the box is asked
+    // again and answered with `ensuite`.
+    Lancement(void (*table)(Etat&), const std::string& heure, double phi = 48.83, double lg = -2.33,
+              const std::string& refus = "", const std::string& ensuite = "") {
         e.lieu = {"Paris", phi, lg};
         e.instant.An = 2026;
         e.instant.Mo = 3;
         e.instant.Jo = 20;
         e.instant.He = 14.5;
         t.dialogues.Saisie(" A  14h 30m  heure UT", heure);
+        if (!refus.empty()) t.dialogues.Message(refus).Saisie(" A  14h 30m  heure UT", ensuite);
         table(e);
         EXPECT_TRUE(t.dialogues.Epuise());
         lignes = LignesDuRapport(e.rapport.TexteRapport);
@@ -308,14 +312,19 @@ TEST(TablesEtoiles, EtoileAuMeridien) {
 }
 
 TEST(TablesEtoiles, HeuresEtLieuxExtremes) {
-    // An hour of letters is 0 h.
-    Lancement lettres(Table_Etoiles_Brillantes, "midi");
+    // An hour of letters is refused and asked again; emptied, the box gives 0 h.
+    Lancement lettres(Table_Etoiles_Brillantes, "midi", 48.83, -2.33,
+                      "« midi » n'est pas un nombre : tapez l'heure en heures décimales, par exemple 12.5", "");
     EXPECT_EQ(lettres.e.instant.He, 0);
     EXPECT_EQ(lettres.lignes.at(5), SepB + " Calcul pour l'instant Ve.20.3.2026  0h 0m 00s ");
-    // A huge hour: the table is written, with numbers only.
-    Lancement enorme(Table_Etoiles_Brillantes, "1e20");
-    for (const char* mauvais : {"nan", "inf", "NaN", "Inf"})
-        EXPECT_EQ(enorme.e.rapport.TexteRapport.find(mauvais), std::string::npos);
+    EXPECT_EQ(lettres.t.dialogues.Journal().at(2).defaut, "midi");
+    // A huge hour is refused with the range; the hour typed next is the table's,
+    // with its "h".
+    Lancement enorme(Table_Etoiles_Brillantes, "1e20", 48.83, -2.33,
+                     "« 1e20 » est hors des limites : tapez l'heure en heures décimales entre 0 et 24, par exemple 12.5",
+                     " 21.25 h");
+    EXPECT_EQ(enorme.e.instant.He, 21.25);
+    EXPECT_EQ(enorme.lignes.at(5), SepB + " Calcul pour l'instant Ve.20.3.2026  21h 15m 00s ");
     EXPECT_EQ(enorme.e.noyau.AvecRefraction, 0);
     // At the pole every star either never sets or never rises.
     for (double phi : {90.0, -90.0}) {
@@ -330,16 +339,21 @@ TEST(TablesEtoiles, HeuresEtLieuxExtremes) {
 }
 
 TEST(TablesEtoiles, AbandonRemetLesInterrupteurs) {
-    // An hour so large that the arcsine guard abandons the table: the switches
-    // are put back all the same.
+    // An hour so large that it would reach the arcsine guard is refused at the
+    // box; Cancel then gives 0 h: the arcsine's message is never shown and the
+    // switches are put back.
     for (auto table : {Table_Etoiles_Brillantes, Table_Etoiles_Catalogue}) {
         EtatDeTest t;
         t.e.lieu = {"Paris", 48.83, -2.33};
         t.e.instant.An = 2026;
         t.e.instant.Mo = 3;
         t.e.instant.Jo = 20;
-        t.dialogues.SaisieContenant(" heure UT", "1e308").Message(" Abs (Si) > 1 ");
-        EXPECT_FALSE(ExecuterAction(t.dialogues, [&] { table(t.e); }));
+        t.dialogues.SaisieContenant(" heure UT", "1e308")
+            .MessageContenant("« 1e308 » est hors des limites")
+            .SaisieContenant(" heure UT", "");
+        EXPECT_TRUE(ExecuterAction(t.dialogues, [&] { table(t.e); }));
+        EXPECT_EQ(t.e.instant.He, 0);
+        for (const auto& b : t.dialogues.Journal()) EXPECT_EQ(b.prompt.find("Abs (Si)"), std::string::npos);
         EXPECT_TRUE(t.dialogues.Epuise());
         EXPECT_EQ(t.e.noyau.AvecRefraction, 0);
         EXPECT_EQ(t.e.astres.Avec_Point_Vernal, 0);

@@ -10,6 +10,7 @@
 
 #include "core/horizon.h"
 #include "core/nombres.h"
+#include "core/saisie_nombres.h"
 #include "core/sexagesimal.h"
 #include "core/textes.h"
 #include "support/plateforme_scriptee.h"
@@ -115,14 +116,13 @@ TEST(Table_Refraction, ValeursDeControle) {
 
 TEST(Table_Refraction, PressionEtTemperature) {
     // 380 mm halves every refraction; -10 °C multiplies them by 283 / 263;
-    // 0 mm (Cancel, or letters) gives zeros.
+    // 0 mm (Cancel) gives zeros.
     struct Cas {
         std::string T, P;
         double facteur;
     };
-    const Cas cas[] = {{" 10", " 380", 0.5},      {"-10 °C", " 760", 283.0 / 263}, {"", "", 0},
-                       {"abc", "xyz", 0},          {"-272.5", "760", 283.0 / 0.5},  {"20", "-760", -283.0 / 293},
-                       {"1e308", "760", 283 / 1e308}};
+    const Cas cas[] = {{" 10", " 380", 0.5},    {"-10 °C", " 760", 283.0 / 263}, {"", "", 0},
+                       {"-272.5", "760", 283.0 / 0.5}, {"20", "-760", -283.0 / 293}, {"1e14", "760", 283 / (273 + 1e14)}};
     for (const Cas& c : cas) {
         EtatDeTest t;
         const std::string texte = Lancer(t, c.T, c.P);
@@ -134,11 +134,44 @@ TEST(Table_Refraction, PressionEtTemperature) {
     EXPECT_EQ(FacteurRefraction(10, 760), 1);
 }
 
+// A text that is not a number, or a number too large to be typed, is refused
+// with its French message and the box is asked again, the refused text
+// proposed; the table is the one of the answer that follows.
+TEST(Table_Refraction, TexteQuiNEstPasUnNombre) {
+    struct Cas {
+        std::string T, P, refus;
+        double facteur;
+    };
+    const Cas cas[] = {
+        {"abc", " 380", "« abc » n'est pas un nombre : tapez la température en degrés Celsius, par exemple 10", 0.5},
+        {"10 °F", " 380", "« 10 °F » n'est pas un nombre : tapez la température en degrés Celsius, par exemple 10", 0.5},
+        {" 10", "xyz", "« xyz » n'est pas un nombre : tapez la pression en millimètres de mercure, par exemple 760", 1},
+        {"1e308", " 380", "« 1e308 » est hors des limites", 0.5},
+        {" 10", "1e308", "« 1e308 » est hors des limites", 1},
+    };
+    for (const Cas& c : cas) {
+        EtatDeTest t;
+        const bool surT = c.T != " 10";
+        t.dialogues.Saisie(" Température degrés C.", c.T);
+        if (surT) t.dialogues.MessageContenant(c.refus).Saisie(" Température degrés C.", " 10");
+        t.dialogues.Saisie(" Pression atmosphérique mm mercure ", surT ? " 380" : c.P);
+        if (!surT) t.dialogues.MessageContenant(c.refus).Saisie(" Pression atmosphérique mm mercure ", " 760");
+        Table_Refraction(t.e);
+        EXPECT_TRUE(t.dialogues.Epuise()) << c.T << " " << c.P;
+        const auto& j = t.dialogues.Journal();
+        ASSERT_EQ(j.size(), 4u);
+        const std::size_t r = surT ? 1 : 2;  // the refusal, then the box asked again
+        EXPECT_EQ(j[r].prompt.rfind(c.refus, 0), 0u) << j[r].prompt;
+        EXPECT_EQ(j[r].titre, TitreSaisieRefusee);
+        EXPECT_EQ(j[r + 1].defaut, surT ? c.T : c.P);
+        EXPECT_EQ(t.e.rapport.TexteRapport, TableAttendue(c.facteur)) << c.T << " " << c.P;
+    }
+}
+
 TEST(Table_Refraction, ConditionsImpossibles) {
-    // At or below -273 °C, or with a factor too large for a number, a message
-    // and the table of 10 °C and 760 mm.
+    // At or below -273 °C a message and the table of 10 °C and 760 mm.
     const std::pair<std::string, std::string> cas[] = {
-        {"-273", "760"}, {"-300", "760"}, {"-1e308", "760"}, {"-272.99999", "1e308"}, {"-273", "0"}};
+        {"-273", "760"}, {"-300", "760"}, {"-1e14", "760"}, {"-273.000001", "1e14"}, {"-273", "0"}};
     for (const auto& [T, P] : cas) {
         EtatDeTest t;
         const std::string texte = Lancer(t, T, P, true);
@@ -147,9 +180,9 @@ TEST(Table_Refraction, ConditionsImpossibles) {
     }
     // A huge pressure at an ordinary temperature still gives finite numbers.
     EtatDeTest t;
-    const std::string texte = Lancer(t, "10", "1e308");
+    const std::string texte = Lancer(t, "10", "1e14");
     EXPECT_TRUE(SansNaNNiInfini(texte));
-    EXPECT_EQ(texte, TableAttendue(FacteurRefraction(10, 1e308)));
+    EXPECT_EQ(texte, TableAttendue(FacteurRefraction(10, 1e14)));
 }
 
 TEST(Table_Refraction_Air_Eau, LignesTitresEtValeurs) {

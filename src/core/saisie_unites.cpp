@@ -1,0 +1,85 @@
+#include "core/saisie_unites.h"
+
+#include "core/erreurs.h"
+#include "platform/dialogues.h"
+
+namespace {
+
+bool Blanc(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+char Minuscule(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+}  // namespace
+
+std::string SansUnite(std::string_view texte, std::string_view unite) {
+    // Matched from the end, blanks ignored on both sides: " 10  Km" and
+    // "mm  (x)" end with " Km" and "mm (x)".
+    std::size_t i = texte.size(), j = unite.size();
+    bool lettre = false;
+    while (j > 0) {
+        if (Blanc(unite[j - 1])) {
+            --j;
+            continue;
+        }
+        while (i > 0 && Blanc(texte[i - 1])) --i;
+        if (i == 0 || Minuscule(texte[i - 1]) != Minuscule(unite[j - 1])) return std::string(texte);
+        --i;
+        --j;
+        lettre = true;
+    }
+    if (!lettre) return std::string(texte);
+    return std::string(texte.substr(0, i));
+}
+
+std::string RefusSaisieUnite(std::string_view texte, std::string_view unite, const NombreAttendu& a) {
+    const std::string nombre = SansUnite(texte, unite);
+    std::string refus = RefusSaisie(nombre, a);
+    if (refus.empty() || nombre == texte) return refus;
+    // The refusal names the text as it was typed, unit included.
+    const std::string cite = "« " + nombre + " »";
+    if (refus.compare(0, cite.size(), cite) == 0) refus = "« " + std::string(texte) + " »" + refus.substr(cite.size());
+    return refus;
+}
+
+namespace {
+
+// The first of `unites` the text ends with; none when it ends with none.
+std::string_view UniteDe(std::string_view texte, std::initializer_list<std::string_view> unites) {
+    for (std::string_view u : unites)
+        if (SansUnite(texte, u) != texte) return u;
+    return {};
+}
+
+}  // namespace
+
+std::optional<double> DemanderNombreUnite(Dialogues& ui, const std::string& prompt, const std::string& titre,
+                                          const std::string& defaut, const NombreAttendu& a,
+                                          std::string_view unite) {
+    return DemanderNombreUnite(ui, prompt, titre, defaut, a, {unite});
+}
+
+std::optional<double> DemanderNombreUnite(Dialogues& ui, const std::string& prompt, const std::string& titre,
+                                          const std::string& defaut, const NombreAttendu& a,
+                                          std::initializer_list<std::string_view> unites) {
+    std::string proposee = defaut;
+    for (;;) {
+        const std::string r = ui.InputBox(prompt, titre, proposee);
+        if (r.empty()) return std::nullopt;
+        const std::string_view unite = UniteDe(r, unites);
+        const std::string refus = unite.empty() ? RefusSaisie(r, a) : RefusSaisieUnite(r, unite, a);
+        if (refus.empty()) return LireNombreTape(SansUnite(r, unite));
+        ui.MsgBox(refus, Boutons::OK | Boutons::Exclamation, TitreSaisieRefusee);
+        proposee = r;
+    }
+}
+
+double NombreSaisiUniteOuAbandon(std::string_view texte, std::string_view unite, const NombreAttendu& a) {
+    const std::string refus = RefusSaisieUnite(texte, unite, a);
+    if (!refus.empty()) throw ActionAbandonnee(refus, Boutons::OK | Boutons::Exclamation, TitreSaisieRefusee);
+    return *LireNombreTape(SansUnite(texte, unite));
+}
+
+double NombreSaisiUniteOuAbandon(std::string_view texte, std::initializer_list<std::string_view> unites,
+                                 const NombreAttendu& a) {
+    const std::string_view u = UniteDe(texte, unites);
+    return u.empty() ? NombreSaisiOuAbandon(texte, a) : NombreSaisiUniteOuAbandon(texte, u, a);
+}
