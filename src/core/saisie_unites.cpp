@@ -30,14 +30,15 @@ std::string SansUnite(std::string_view texte, std::string_view unite) {
     return std::string(texte.substr(0, i));
 }
 
-std::string RefusSaisieUnite(std::string_view texte, std::string_view unite, const NombreAttendu& a) {
-    const std::string nombre = SansUnite(texte, unite);
+std::string RefusSaisieTape(std::string_view tape, std::string_view nombre, const NombreAttendu& a) {
     std::string refus = RefusSaisie(nombre, a);
-    if (refus.empty() || nombre == texte) return refus;
-    // The refusal names the text as it was typed, unit included.
-    const std::string cite = "« " + nombre + " »";
-    if (refus.compare(0, cite.size(), cite) == 0) refus = "« " + std::string(texte) + " »" + refus.substr(cite.size());
-    return refus;
+    if (refus.empty() || nombre == tape) return refus;
+    const std::string cite = "« " + std::string(nombre) + " »";
+    return "« " + std::string(tape) + " »" + refus.substr(cite.size());
+}
+
+std::string RefusSaisieUnite(std::string_view texte, std::string_view unite, const NombreAttendu& a) {
+    return RefusSaisieTape(texte, SansUnite(texte, unite), a);
 }
 
 namespace {

@@ -16,6 +16,11 @@ class Dialogues;
 // not end with the unit.
 std::string SansUnite(std::string_view texte, std::string_view unite);
 
+// The refusal of `nombre`, the number part of the text typed as `tape` (its
+// unit or marker set aside), quoting the text as it was typed; empty when `a`
+// accepts the number.
+std::string RefusSaisieTape(std::string_view tape, std::string_view nombre, const NombreAttendu& a);
+
 // Empty when the text, its unit taken off, is a number that `a` accepts;
 // otherwise the refusal naming the text as it was typed.
 std::string RefusSaisieUnite(std::string_view texte, std::string_view unite, const NombreAttendu& a);

@@ -6,6 +6,7 @@
 
 #include "core/etat.h"
 #include "core/nombres.h"
+#include "core/saisie_unites.h"
 #include "platform/dialogues.h"
 
 namespace {
@@ -46,11 +47,7 @@ std::string PartieNombre(std::string_view texte) {
 std::optional<double> NombreDuChamp(std::string_view texte) { return LireNombreTape(PartieNombre(texte)); }
 
 std::string RefusChamp(std::string_view texte, const NombreAttendu& a) {
-    const std::string partie = PartieNombre(texte);
-    std::string refus = RefusSaisie(partie, a);
-    if (refus.empty()) return refus;
-    const std::string cite = "« " + partie + " »";
-    return "« " + std::string(SansBlancs(texte)) + " »" + refus.substr(cite.size());
+    return RefusSaisieTape(SansBlancs(texte), PartieNombre(texte), a);
 }
 
 std::optional<double> NombreChampSaisi(Etat& e, std::string_view texte, const NombreAttendu& a) {
