@@ -10,6 +10,7 @@
 #include "banc_page12.h"
 #include "core/horizon.h"
 #include "core/nombres.h"
+#include "core/saisie_nombres.h"
 #include "core/sexagesimal.h"
 #include "core/textes.h"
 #include "tools/etoiles_listees.h"
@@ -182,6 +183,67 @@ TEST(Page12, RefractionDesDeuxHauteurs) {
     EXPECT_EQ(p.LireTexte("Text1"), " 25.4655");
     EXPECT_EQ(p.LireTexte("Text4"), ArrondiTexte(10, 4));
     EXPECT_EQ(b.e.astre.ha, 10) << "the last altitude read";
+}
+
+// What may be typed in an altitude field: a text that is not a number, or
+// beyond the range, is refused with its French message and no result is
+// shown; a number written with blanks, a decimal comma or a sign gives the
+// same fix as the plain number.
+TEST(Page12, TextesTapesDansUneHauteur) {
+    const std::string quoi = "tapez la hauteur vraie de l'astre en degrés";
+    struct Cas {
+        std::string tape;
+        std::string message;  // empty: accepted
+        std::string nombre;   // the plain number it stands for
+    };
+    const Cas cas[] = {
+        {"abc", "« abc » n'est pas un nombre : " + quoi + ", par exemple 30", ""},
+        {"", "«  » n'est pas un nombre : " + quoi + ", par exemple 30", ""},
+        {" 12,5 ", "", "12.5"},
+        {"12.5.3", "« 12.5.3 » n'est pas un nombre : " + quoi + ", par exemple 30", ""},
+        {"1e400", "« 1e400 » est hors des limites : " + quoi + " entre -90 et 90, par exemple 30", ""},
+        {"20x6", "« 20x6 » n'est pas un nombre : " + quoi + ", par exemple 30", ""},
+        {"-", "« - » n'est pas un nombre : " + quoi + ", par exemple 30", ""},
+        {"+3", "", "3"},
+    };
+    for (const Cas& c : cas) {
+        BancPoint b;
+        Form12& p = b.P12();
+        std::array<std::string, 6> champs = ChampsExemplePoint(2);
+        std::array<std::string, 4> attendus{};
+        double phi = 0, lg = 0;
+        if (!c.message.empty()) {
+            // A fix shown before: the refused text leaves no result of it.
+            b.Champs(champs);
+            Cliquer(p, "Command5");
+            ASSERT_FALSE(p.LireTexte("Text7").empty());
+            phi = b.e.outils.PhiTrouve;
+            lg = b.e.outils.LgTrouve;
+        } else {
+            champs[0] = c.nombre;
+            b.Champs(champs);
+            Cliquer(p, "Command5");
+            for (std::size_t i = 0; i < 4; ++i) attendus[i] = p.LireTexte(Resultats[i]);
+            ASSERT_FALSE(attendus[0].empty()) << c.nombre;
+            phi = b.e.outils.PhiTrouve;
+            lg = b.e.outils.LgTrouve;
+            Cliquer(p, "Command11");
+            b.e.outils.PhiTrouve = b.e.outils.LgTrouve = 0;
+        }
+        champs[0] = c.tape;
+        b.Champs(champs);
+        if (!c.message.empty()) b.t.dialogues.Message(c.message);
+        const int bips = b.t.systeme.bips;
+        Cliquer(p, "Command5");
+        EXPECT_TRUE(b.t.dialogues.Epuise()) << "[" << c.tape << "]";
+        for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(p.LireTexte(Resultats[i]), attendus[i]) << "[" << c.tape << "]";
+        EXPECT_EQ(b.e.outils.PhiTrouve, phi) << "[" << c.tape << "]";
+        EXPECT_EQ(b.e.outils.LgTrouve, lg) << "[" << c.tape << "]";
+        EXPECT_EQ(b.t.systeme.bips, bips + (c.message.empty() ? 1 : 0)) << "[" << c.tape << "]";
+        if (!c.message.empty()) {
+            EXPECT_EQ(b.t.dialogues.Journal().back().titre, TitreSaisieRefusee);
+        }
+    }
 }
 
 TEST(Page12, TablesEtPassages) {
