@@ -139,12 +139,17 @@ TEST(AnimationCiel, PasSurLHorlogeFixe) {
          {{0.8, 'T'}, {1.6, 'T'}, {2.0, 'S'}},
          {" .8", " 1 1 2000 12 0 |  .8", " 1 1 2000 12 0 |  .8", " 1 1 2000 12 0 | fin"}, 1,
          {MessageErreurVitesse}},
-        {"champs vides : l'an 0 et l'heure 0", champs("", "", "", "", ""), 1, 0, {},
+        // A field that is not a number in its range: its refusal, and no run
+        // (no stop button, nothing drawn or written, no end-of-run bip).
+        {"champs vides : refusés, pas de course", champs("", "", "", "", ""), 1, 0, {},
          {{0.8, 'T'}, {0.9, 'S'}},
-         {" .8", " 30 11-1 0 1 |  .8", " 30 11-1 0 1 | fin"}, 1},
-        {"heure 99 et 500 minutes : l'instant qu'elles font", champs("1", "1", "2000", "99", "500"), 1, 0, {},
+         {"fin", "fin", "fin"}, 0, {"«  » n'est pas un nombre : tapez le jour du mois, par exemple 21"}},
+        {"heure 99 : refusée, pas de course", champs("1", "1", "2000", "99", "0"), 1, 0, {},
          {{0.8, 'T'}, {0.9, 'S'}},
-         {" .8", " 5 1 2000 11 21 |  .8", " 5 1 2000 11 21 | fin"}, 1},
+         {"fin", "fin", "fin"}, 0, {"« 99 » est hors des limites : tapez l'heure UT entre 0 et 24, par exemple 21"}},
+        {"500 minutes : refusées, pas de course", champs("1", "1", "2000", "11", "500"), 1, 0, {},
+         {{0.8, 'T'}},
+         {"fin", "fin"}, 0, {"« 500 » est hors des limites : tapez les minutes entre 0 et 60, par exemple 30"}},
     };
     for (const Cas& c : cas) {
         EtatDeTest t;
@@ -159,9 +164,18 @@ TEST(AnimationCiel, PasSurLHorlogeFixe) {
         pages.durees.assign(c.durees.begin(), c.durees.end());
         t.horloge.secondes = c.depart;
         e.ciel.vue.Ciel_Vitesse = c.code;
+        const double jourAvant = e.instant.Jo, heureAvant = e.instant.He;
         std::vector<std::string> trace;
         trace.push_back(Suite(VueDuCiel_Animation_Depart(e, pages), e.ciel.animation.EnCours));
-        EXPECT_TRUE(pages.simples.stopVisible) << c.nom;
+        const bool refusee = c.trace.front() == "fin";
+        EXPECT_EQ(pages.simples.stopVisible, !refusee) << c.nom;
+        if (refusee) {
+            EXPECT_EQ(e.instant.Jo, jourAvant) << c.nom;
+            EXPECT_EQ(e.instant.He, heureAvant) << c.nom;
+            EXPECT_EQ(pages.simples.instantsEcrits, 0) << c.nom;
+            EXPECT_TRUE(s.appels.empty()) << c.nom;
+            EXPECT_FALSE(e.ciel.MessagesParAnimation) << c.nom;
+        }
         for (const Geste& g : c.gestes) {
             t.horloge.secondes = g.horloge;
             const int ecrits = pages.simples.instantsEcrits;

@@ -102,13 +102,12 @@ TEST(DessinCiel, RayonDUneImageTropPetite) {
     }
 }
 
-// Fields that read as 0, dates out of range and years far away, the pole
+// Dates at the ends of the years the models hold for, the year 0, the pole
 // and the equator: each draws the background whole, with no NaN, and a
-// planet's remote date is said once per drawing.
+// planet's remote date is said at most once per drawing. A field that is not
+// a number, or out of its range (a day 40, a month 13, an hour 99, a year
+// 1e12), is refused with its message: nothing drawn, the instant kept.
 TEST(DessinCiel, EntreesExtremes) {
-    struct Cas {
-        ChampsCiel champs;
-    };
     ChampsCiel pole = Instant("21", "6", "2001", "0", "0");
     pole.LatDegres = "90";
     pole.LatMinutes = "0";
@@ -116,47 +115,84 @@ TEST(DessinCiel, EntreesExtremes) {
     equateur.LatDegres = "0";
     equateur.LatMinutes = "0";
     equateur.LatLettre = "S";
-    const ChampsCiel cas[] = {
-        Instant("", "", "", "", ""),          Instant("abc", "x", "y", "z", "w"),
-        Instant("40", "13", "2001", "99", "500"), Instant("0", "0", "0", "-5", "-70"),
-        Instant("1", "1", "0", "12", "0"),    Instant("1", "1", "-4000", "12", "0"),
-        Instant("1", "1", "1e12", "12", "0"), Instant("1", "1", "-1e12", "12", "0"),
-        pole,                                 equateur,
+    const std::string jour = " : tapez le jour du mois";
+    struct Cas {
+        ChampsCiel champs;
+        std::string refus;  // empty: drawn
     };
-    for (const ChampsCiel& c : cas) {
+    const Cas cas[] = {
+        {Instant("1", "1", "0", "12", "0"), ""},
+        {Instant("1", "1", "-4000", "12", "0"), ""},
+        {Instant("31", "12", "8000", "23", "59"), ""},
+        {Instant("21", "6", "2001", "24", "0"), ""},
+        {pole, ""},
+        {equateur, ""},
+        {Instant("", "", "", "", ""), "«  » n'est pas un nombre" + jour + ", par exemple 21"},
+        {Instant("abc", "x", "y", "z", "w"), "« abc » n'est pas un nombre" + jour + ", par exemple 21"},
+        {Instant("40", "13", "2001", "99", "500"), "« 40 » est hors des limites" + jour + " entre 1 et 31, par exemple 21"},
+        {Instant("0", "0", "0", "-5", "-70"), "« 0 » est hors des limites" + jour + " entre 1 et 31, par exemple 21"},
+        {Instant("1", "13", "2001", "12", "0"), "« 13 » est hors des limites : tapez le mois entre 1 et 12, par exemple 6"},
+        {Instant("1", "1", "2001", "99", "0"), "« 99 » est hors des limites : tapez l'heure UT entre 0 et 24, par exemple 21"},
+        {Instant("1", "1", "1e12", "12", "0"),
+         "« 1e12 » est hors des limites : tapez l'année entre -4000 et 8000, par exemple 2026"},
+        {Instant("1", "1", "-1e12", "12", "0"),
+         "« -1e12 » est hors des limites : tapez l'année entre -4000 et 8000, par exemple 2026"},
+        {Instant("1", "1", "8001", "12", "0"),
+         "« 8001 » est hors des limites : tapez l'année entre -4000 et 8000, par exemple 2026"},
+    };
+    for (const Cas& c : cas) {
         Banc b;
-        const auto appels = b.Dessiner(c);
-        EXPECT_LE(b.notes.Nombre(DateEloignee), 1) << c.An;
-        for (const std::string& p : b.notes.prompts) EXPECT_EQ(p, DateEloignee) << c.An;
+        b.Dessiner(Instant("21", "3", "2001", "22", "0"));
+        const EtatInstant avant = b.e.instant;
+        b.notes.prompts.clear();
+        const auto appels = b.Dessiner(c.champs);
         std::size_t lignes = 0;
         for (const Appel& a : appels) lignes += a.genre == "Ligne" && a.couleur != 0xFFFFFF && a.couleur != 0;
-        EXPECT_EQ(lignes, 19u * 73 + 25 * 37 + 37 * 25 + 13 * 73) << c.An << " " << c.LatDegres;
+        if (c.refus.empty()) {
+            EXPECT_LE(b.notes.Nombre(DateEloignee), 1) << c.champs.An;
+            for (const std::string& p : b.notes.prompts) EXPECT_EQ(p, DateEloignee) << c.champs.An;
+            EXPECT_EQ(lignes, 19u * 73 + 25 * 37 + 37 * 25 + 13 * 73) << c.champs.An << " " << c.champs.LatDegres;
+        } else {
+            EXPECT_EQ(b.notes.prompts, std::vector<std::string>{c.refus}) << c.champs.Jour << " " << c.champs.An;
+            EXPECT_TRUE(appels.empty()) << c.refus;
+            EXPECT_EQ(b.e.instant.Jo, avant.Jo) << c.refus;
+            EXPECT_EQ(b.e.instant.An, avant.An) << c.refus;
+            EXPECT_EQ(b.e.instant.He, avant.He) << c.refus;
+            EXPECT_EQ(b.e.instant.Jj, avant.Jj) << c.refus;
+        }
     }
 }
 
-// The remote date's message: once per drawing; during an animation run once
-// for the whole run, and again after the run starts anew.
+// The remote date's message cannot be reached from the fields any more: the
+// planets' elements keep an ellipse over every year the year field accepts,
+// and a year beyond is refused at the field with the range. The letter
+// messages of the entry keep the once-per-drawing, once-per-run rule.
 TEST(DessinCiel, MessageUneFoisParDessinOuParAnimation) {
     Banc b;
-    const ChampsCiel loin = Instant("1", "1", "1e12", "12", "0");
-    b.Dessiner(loin);
-    ASSERT_EQ(b.notes.Nombre(DateEloignee), 1);
-    b.Dessiner(loin);
-    EXPECT_EQ(b.notes.Nombre(DateEloignee), 2);
+    const std::string refus = "« 1e12 » est hors des limites : tapez l'année entre -4000 et 8000, par exemple 2026";
+    b.Dessiner(Instant("1", "1", "1e12", "12", "0"));
+    EXPECT_EQ(b.notes.prompts, std::vector<std::string>{refus});
+    for (const char* an : {"-4000", "-3999.0", "0", "8000"}) {
+        b.notes.prompts.clear();
+        b.Dessiner(Instant("1", "1", an, "12", "0"));
+        EXPECT_TRUE(b.notes.prompts.empty()) << an;
+    }
+    const ChampsCiel proche = Instant("1", "1", "2001", "12", "0");
+    b.notes.prompts.clear();
+    ChampsCiel lettre = proche;
+    lettre.LatLettre = "?";
+    const std::string hemisphere = "Il y a une ZidIrAdadde lettre pour l''hémisphère.";
+    b.Dessiner(lettre);
+    b.Dessiner(lettre);
+    EXPECT_EQ(b.notes.Nombre(hemisphere), 2);
     b.e.ciel.MessagesParAnimation = true;
     CommencerPassageCiel(b.e);
-    b.Dessiner(loin);
-    b.Dessiner(loin);
-    EXPECT_EQ(b.notes.Nombre(DateEloignee), 3);
+    b.Dessiner(lettre);
+    b.Dessiner(lettre);
+    EXPECT_EQ(b.notes.Nombre(hemisphere), 3);
     CommencerPassageCiel(b.e);
-    b.Dessiner(loin);
-    EXPECT_EQ(b.notes.Nombre(DateEloignee), 4);
-    // The entry's letter messages go by the same rule.
-    ChampsCiel lettre = loin;
-    lettre.LatLettre = "?";
     b.Dessiner(lettre);
-    b.Dessiner(lettre);
-    EXPECT_EQ(b.notes.Nombre("Il y a une ZidIrAdadde lettre pour l''hémisphère."), 1);
+    EXPECT_EQ(b.notes.Nombre(hemisphere), 4);
 }
 
 // With the call counters on, the drawing computes every star and every grid

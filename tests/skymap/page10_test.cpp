@@ -277,9 +277,10 @@ TEST(Page10, HeureDeLOrdinateur) {
     EXPECT_EQ(b.e.instant.Jo, 2);
 }
 
-// The fields as the user may type them: empty or letters read 0, a wrong
-// letter gives the entry's message and keeps the last map, an hour of 99
-// or minutes of 500 give the instant they make.
+// The fields as the user may type them: a field that is empty, in letters or
+// out of its range (an hour of 99, minutes of 500) is refused with its
+// message, and a wrong letter gives the entry's message; either way the last
+// map and the instant stay. A number in range draws.
 TEST(Page10, ChampsMalRemplis) {
     const std::string hemisphere = "Il y a une ZidIrAdadde lettre pour l''hémisphère.";
     const std::string longitude = "Il y a une ZidIrAdad de lettre pour la longitude";
@@ -290,15 +291,21 @@ TEST(Page10, ChampsMalRemplis) {
         double Jo, Mo, An, He;
     };
     const Cas cas[] = {
-        {"Text1", "", "", 0, 12, 2026, 22},
-        {"Text2", "abc", "", 12, 0, 2026, 22},
-        {"Text3", "deux mille", "", 12, 12, 0, 22},
-        {"Text4", "99", "", 12, 12, 2026, 99},
-        {"Text5", "500", "", 12, 12, 2026, 22 + 500.0 / 60},
+        {"Text1", "", "«  » n'est pas un nombre : tapez le jour du mois, par exemple 21", 12, 12, 2026, 22},
+        {"Text2", "abc", "« abc » n'est pas un nombre : tapez le mois, par exemple 6", 12, 12, 2026, 22},
+        {"Text3", "deux mille", "« deux mille » n'est pas un nombre : tapez l'année, par exemple 2026", 12, 12, 2026,
+         22},
+        {"Text4", "99", "« 99 » est hors des limites : tapez l'heure UT entre 0 et 24, par exemple 21", 12, 12, 2026,
+         22},
+        {"Text5", "500", "« 500 » est hors des limites : tapez les minutes entre 0 et 60, par exemple 30", 12, 12,
+         2026, 22},
+        {"Text5", "45", "", 12, 12, 2026, 22.75},
         {"Text8", "X", hemisphere, 12, 12, 2026, 22},
         {"Text8", "", hemisphere, 12, 12, 2026, 22},
         {"Text11", "Z", longitude, 12, 12, 2026, 22},
-        {"Text6", "quarante", "", 12, 12, 2026, 22},
+        {"Text6", "quarante", "« quarante » n'est pas un nombre : tapez les degrés de latitude, par exemple 48", 12,
+         12, 2026, 22},
+        {"Text6", "40", "", 12, 12, 2026, 22},
     };
     // One bench on a small screen, the fields put back before each case.
     BancCiel b(1024, 600);
@@ -327,9 +334,8 @@ TEST(Page10, ChampsMalRemplis) {
         if (c.message.empty()) {
             EXPECT_DOUBLE_EQ(i.Jj, JourJulienDeLaDate(c.An, c.Mo, c.Jo, c.He)) << c.champ << c.texte;
             EXPECT_NE(b.Image(), avant) << c.champ << c.texte;
-            // Degrees that are no number: the minutes alone.
             if (std::string(c.champ) == "Text6") {
-                EXPECT_DOUBLE_EQ(b.e.lieu.Phi, 50.0 / 60);
+                EXPECT_DOUBLE_EQ(b.e.lieu.Phi, 40 + 50.0 / 60);
             }
         } else {
             EXPECT_EQ(b.Image(), avant) << c.champ << c.texte << ": the last map stays";

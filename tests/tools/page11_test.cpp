@@ -233,25 +233,35 @@ TEST(Page11, VilleDeLaListe) {
     EXPECT_EQ(T(p, "Text8"), "");
 }
 
+// A latitude beyond the pole is refused at its field with the range: no
+// result, and the clock stops on it.
 TEST(Page11, LatitudeImpossibleRefusee) {
+    auto refus = [](const std::string& t) {
+        return "« " + t + " » est hors des limites : tapez la latitude en degrés décimaux entre -90 et 90, "
+                          "par exemple 48.85";
+    };
     BancOutils b;
     Form11& p = Ouvrir(b);
     p.EcrireTexte("Text4", "95");
     p.EcrireTexte("Text6", "12");
-    b.t.dialogues.Message(MessageLatitudeImpossible);
+    b.t.dialogues.Message(refus("95"));
     Cliquer(p, "Command3");
+    EXPECT_TRUE(b.t.dialogues.Epuise());
     EXPECT_EQ(T(p, "Text8"), "");
     EXPECT_FALSE(Visible(p, "Check1"));
     // The clock started from a good display stops on it too.
     p.EcrireTexte("Text4", "45");
     Cliquer(p, "Command3");
+    const std::string affiche = T(p, "Text8");
+    EXPECT_NE(affiche, "");
     b.t.horloge.secondes = 40000;
     Cliquer(p, "Command11");
     ASSERT_TRUE(p.Minuterie().isActive());
     p.EcrireTexte("Text4", "-91");
     b.t.horloge.secondes = 40001;
-    b.t.dialogues.Message(MessageLatitudeImpossible);
+    b.t.dialogues.Message(refus("-91"));
     p.Horloge_Timer();
+    EXPECT_TRUE(b.t.dialogues.Epuise());
     EXPECT_FALSE(p.Case("Check1")->isChecked());
     EXPECT_FALSE(p.Minuterie().isActive());
 }

@@ -10,6 +10,7 @@
 #include "banc_page12.h"
 #include "core/horizon.h"
 #include "core/nombres.h"
+#include "core/saisie_nombres.h"
 #include "core/sexagesimal.h"
 #include "core/textes.h"
 #include "tools/etoiles_listees.h"
@@ -99,6 +100,9 @@ TEST(Page12, ExemplesDesDeuxCotes) {
     EXPECT_TRUE(b.t.dialogues.Epuise());
 }
 
+// A field that is not a number, or beyond its range, is refused with its
+// message naming the first such field: no result shown, the last fix kept.
+// Two bodies at the same place give no point and say so.
 TEST(Page12, MauvaisesSaisies) {
     BancPoint b;
     Form12& p = b.P12();
@@ -108,18 +112,30 @@ TEST(Page12, MauvaisesSaisies) {
         Cliquer(p, "Command5");
         ASSERT_FALSE(p.LireTexte("Text7").empty());
     };
+    const std::string hauteur = "tapez la hauteur vraie de l'astre en degrés";
+    const std::string declinaison = "tapez la déclinaison de l'astre en degrés";
+    const std::string angle = "tapez l'angle horaire à Greenwich de l'astre en degrés";
     struct Cas {
         const char* quoi;
         std::array<std::string, 6> champs;
         std::string message;
     };
     const Cas cas[] = {
-        {"empty fields", {"", "", "", "", "", ""}, MessageAstresConfondus},
-        {"letters", {"abc", "N", "ouest", "x", "-", "."}, MessageAstresConfondus},
-        {"an altitude beyond 90", {"95", "33", "14", "30", "71", "146"}, MessageHorsDomaine},
-        {"a declination beyond -90", {"75", "33", "14", "30", "-90.5", "146"}, MessageHorsDomaine},
-        {"1e308 as a declination", {"75", "1e308", "14", "30", "71", "146"}, MessageHorsDomaine},
-        {"1e400 as an altitude", {"75", "33", "14", "1e400", "71", "146"}, MessageHorsDomaine},
+        {"empty fields", {"", "", "", "", "", ""}, "«  » n'est pas un nombre : " + hauteur + ", par exemple 30"},
+        {"letters", {"abc", "N", "ouest", "x", "-", "."}, "« abc » n'est pas un nombre : " + hauteur + ", par exemple 30"},
+        {"letters after good fields", {"75", "33", "14", "30", "71", "ouest"},
+         "« ouest » n'est pas un nombre : " + angle + ", par exemple 146"},
+        {"an altitude beyond 90", {"95", "33", "14", "30", "71", "146"},
+         "« 95 » est hors des limites : " + hauteur + " entre -90 et 90, par exemple 30"},
+        {"a declination beyond -90", {"75", "33", "14", "30", "-90.5", "146"},
+         "« -90.5 » est hors des limites : " + declinaison + " entre -90 et 90, par exemple 33"},
+        {"1e308 as a declination", {"75", "1e308", "14", "30", "71", "146"},
+         "« 1e308 » est hors des limites : " + declinaison + " entre -90 et 90, par exemple 33"},
+        {"1e400 as an altitude", {"75", "33", "14", "1e400", "71", "146"},
+         "« 1e400 » est hors des limites : " + hauteur + " entre -90 et 90, par exemple 30"},
+        {"1e308 as an hour angle", {"75", "33", "1e308", "30", "71", "146"},
+         "« 1e308 » est hors des limites : " + angle + " entre -360 et 360, par exemple 146"},
+        {"the same body twice", {"30", "33", "14", "30", "33", "14"}, MessageAstresConfondus},
     };
     for (const Cas& c : cas) {
         fixer();
@@ -131,8 +147,8 @@ TEST(Page12, MauvaisesSaisies) {
         for (const char* r : Resultats) EXPECT_EQ(p.LireTexte(r), "") << c.quoi << " " << r;
         EXPECT_EQ(b.e.outils.PhiTrouve, phi) << c.quoi;
     }
-    // A huge hour angle still gives a place, with its letters.
-    b.Champs({"75", "33", "1e308", "30", "71", "146"});
+    // An hour angle of nearly a whole turn still gives a place, with its letters.
+    b.Champs({"75", "33", "359.9", "30", "71", "146"});
     Cliquer(p, "Command5");
     const std::string lg = p.LireTexte("Text8");
     EXPECT_TRUE(lg.ends_with("  W") || lg.ends_with("  E")) << lg;
@@ -144,19 +160,90 @@ TEST(Page12, MauvaisesSaisies) {
     EXPECT_EQ(p.LireTexte("Text8"), lg);
 }
 
+// The refraction of the two altitudes: body 2's altitude that is not a
+// number is refused before body 1's is changed; with both numbers, each is
+// corrected by the refraction answered (an emptied answer: none).
 TEST(Page12, RefractionDesDeuxHauteurs) {
     BancPoint b;
     Form12& p = b.P12();
     b.Champs({" 25.5", "33", "14", "abc", "71", "146"});
-    b.t.dialogues.Saisie(QuestionRefractionAstre(1, Réfraction_pour_h_observée(25.5)), " .0345")
-        .Saisie(QuestionRefractionAstre(2, Réfraction_pour_h_observée(0)), "");
+    b.t.dialogues.Message("« abc » n'est pas un nombre : tapez la hauteur vraie de l'astre en degrés, par exemple 30");
     Cliquer(p, "Command7");
     EXPECT_TRUE(b.t.dialogues.Epuise());
-    EXPECT_EQ(b.t.dialogues.Journal().at(0).prompt.substr(0, 41), " Astre 1 : Voulons nous adopter la valeur");
-    EXPECT_EQ(b.t.dialogues.Journal().at(1).titre, "Refraction");
+    EXPECT_EQ(p.LireTexte("Text1"), " 25.5");
+    EXPECT_EQ(p.LireTexte("Text4"), "abc");
+
+    p.EcrireTexte("Text4", "10");
+    b.t.dialogues.Saisie(QuestionRefractionAstre(1, Réfraction_pour_h_observée(25.5)), " .0345")
+        .Saisie(QuestionRefractionAstre(2, Réfraction_pour_h_observée(10)), "");
+    Cliquer(p, "Command7");
+    EXPECT_TRUE(b.t.dialogues.Epuise());
+    EXPECT_EQ(b.t.dialogues.Journal().back().prompt.substr(0, 41), " Astre 2 : Voulons nous adopter la valeur");
+    EXPECT_EQ(b.t.dialogues.Journal().back().titre, "Refraction");
     EXPECT_EQ(p.LireTexte("Text1"), " 25.4655");
-    EXPECT_EQ(p.LireTexte("Text4"), ArrondiTexte(0, 4));
-    EXPECT_EQ(b.e.astre.ha, 0) << "the last altitude read";
+    EXPECT_EQ(p.LireTexte("Text4"), ArrondiTexte(10, 4));
+    EXPECT_EQ(b.e.astre.ha, 10) << "the last altitude read";
+}
+
+// What may be typed in an altitude field: a text that is not a number, or
+// beyond the range, is refused with its French message and no result is
+// shown; a number written with blanks, a decimal comma or a sign gives the
+// same fix as the plain number.
+TEST(Page12, TextesTapesDansUneHauteur) {
+    const std::string quoi = "tapez la hauteur vraie de l'astre en degrés";
+    struct Cas {
+        std::string tape;
+        std::string message;  // empty: accepted
+        std::string nombre;   // the plain number it stands for
+    };
+    const Cas cas[] = {
+        {"abc", "« abc » n'est pas un nombre : " + quoi + ", par exemple 30", ""},
+        {"", "«  » n'est pas un nombre : " + quoi + ", par exemple 30", ""},
+        {" 12,5 ", "", "12.5"},
+        {"12.5.3", "« 12.5.3 » n'est pas un nombre : " + quoi + ", par exemple 30", ""},
+        {"1e400", "« 1e400 » est hors des limites : " + quoi + " entre -90 et 90, par exemple 30", ""},
+        {"20x6", "« 20x6 » n'est pas un nombre : " + quoi + ", par exemple 30", ""},
+        {"-", "« - » n'est pas un nombre : " + quoi + ", par exemple 30", ""},
+        {"+3", "", "3"},
+    };
+    for (const Cas& c : cas) {
+        BancPoint b;
+        Form12& p = b.P12();
+        std::array<std::string, 6> champs = ChampsExemplePoint(2);
+        std::array<std::string, 4> attendus{};
+        double phi = 0, lg = 0;
+        if (!c.message.empty()) {
+            // A fix shown before: the refused text leaves no result of it.
+            b.Champs(champs);
+            Cliquer(p, "Command5");
+            ASSERT_FALSE(p.LireTexte("Text7").empty());
+            phi = b.e.outils.PhiTrouve;
+            lg = b.e.outils.LgTrouve;
+        } else {
+            champs[0] = c.nombre;
+            b.Champs(champs);
+            Cliquer(p, "Command5");
+            for (std::size_t i = 0; i < 4; ++i) attendus[i] = p.LireTexte(Resultats[i]);
+            ASSERT_FALSE(attendus[0].empty()) << c.nombre;
+            phi = b.e.outils.PhiTrouve;
+            lg = b.e.outils.LgTrouve;
+            Cliquer(p, "Command11");
+            b.e.outils.PhiTrouve = b.e.outils.LgTrouve = 0;
+        }
+        champs[0] = c.tape;
+        b.Champs(champs);
+        if (!c.message.empty()) b.t.dialogues.Message(c.message);
+        const int bips = b.t.systeme.bips;
+        Cliquer(p, "Command5");
+        EXPECT_TRUE(b.t.dialogues.Epuise()) << "[" << c.tape << "]";
+        for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(p.LireTexte(Resultats[i]), attendus[i]) << "[" << c.tape << "]";
+        EXPECT_EQ(b.e.outils.PhiTrouve, phi) << "[" << c.tape << "]";
+        EXPECT_EQ(b.e.outils.LgTrouve, lg) << "[" << c.tape << "]";
+        EXPECT_EQ(b.t.systeme.bips, bips + (c.message.empty() ? 1 : 0)) << "[" << c.tape << "]";
+        if (!c.message.empty()) {
+            EXPECT_EQ(b.t.dialogues.Journal().back().titre, TitreSaisieRefusee);
+        }
+    }
 }
 
 TEST(Page12, TablesEtPassages) {

@@ -138,28 +138,48 @@ TEST(Page13, ConvertisseursEtChampsMalFormes) {
     p.EcrireTexte("Text16", "-2.5");
     Cliquer(p, "Command7");
     EXPECT_EQ(T(p, "Text17"), " -2° 30' 00''  ou  -2h 30m 00s ");
-    // Too large: the message, the result kept.
+    // Too large: refused with the range, the results kept.
     p.EcrireTexte("Text10", "1e308");
-    b.t.dialogues.Message(MessageValeurTropGrande);
+    b.t.dialogues.Message(
+        "« 1e308 » est hors des limites : tapez les degrés de moins de 1E+15 en valeur absolue, par exemple 48");
     Cliquer(p, "Command6");
     EXPECT_EQ(T(p, "Text13"), " 48.83639 °");
     p.EcrireTexte("Text16", "1e308");
+    b.t.dialogues.Message("« 1e308 » est hors des limites : tapez la valeur en degrés ou en heures décimaux de moins "
+                          "de 1E+15 en valeur absolue, par exemple 48.8566");
     Cliquer(p, "Command7");
-    EXPECT_EQ(T(p, "Text17").find("nan"), std::string::npos);
-    EXPECT_EQ(T(p, "Text17").find("inf"), std::string::npos);
+    EXPECT_EQ(T(p, "Text17"), " -2° 30' 00''  ou  -2h 30m 00s ");
+    EXPECT_TRUE(b.t.dialogues.Epuise());
 
-    // Empty or letters read as 0; a latitude beyond 90 degrees is refused.
+    // A place field empty or in letters is refused, no distance shown; with
+    // numbers the course is computed; a latitude beyond 90 degrees is refused
+    // with its range, the last course kept.
     p.EcrireTexte("Text1", "");
-    p.EcrireTexte("Text2", "abc");
-    p.EcrireTexte("Text3", "");
+    p.EcrireTexte("Text2", "0");
+    p.EcrireTexte("Text3", "0");
     p.EcrireTexte("Text4", "-30");
+    b.t.dialogues.Message("«  » n'est pas un nombre : tapez la latitude en degrés décimaux, par exemple 48.85");
+    Cliquer(p, "Command5");
+    EXPECT_EQ(T(p, "Text5"), "");
+    EXPECT_EQ(T(p, "Text6"), "");
+    p.EcrireTexte("Text1", "0");
+    p.EcrireTexte("Text2", "abc");
+    b.t.dialogues.Message("« abc » n'est pas un nombre : tapez la longitude en degrés décimaux, comptée positive vers "
+                          "l'ouest, par exemple -2.35");
+    Cliquer(p, "Command5");
+    EXPECT_EQ(T(p, "Text6"), "");
+    EXPECT_TRUE(b.t.dialogues.Epuise());
+    p.EcrireTexte("Text2", "0");
     Cliquer(p, "Command5");
     EXPECT_EQ(T(p, "Text5"), "-90  (degrés décimaux)");
     EXPECT_EQ(T(p, "Text6"), " 3333.333 km");
     p.EcrireTexte("Text3", "95");
-    b.t.dialogues.Message(MessageLatitudeImpossible);
+    b.t.dialogues.Message("« 95 » est hors des limites : tapez la latitude en degrés décimaux entre -90 et 90, par "
+                          "exemple 48.85");
     Cliquer(p, "Command5");
+    EXPECT_EQ(T(p, "Text5"), "-90  (degrés décimaux)");
     EXPECT_EQ(T(p, "Text6"), " 3333.333 km");
+    EXPECT_TRUE(b.t.dialogues.Epuise());
 }
 
 TEST(Page13, Page1EtCroix) {

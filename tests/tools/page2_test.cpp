@@ -7,6 +7,7 @@
 
 #include "banc_page2.h"
 #include "core/nombres.h"
+#include "core/saisie_nombres.h"
 #include "core/sexagesimal.h"
 #include "core/textes.h"
 
@@ -245,8 +246,9 @@ TEST(Page2, BedosPresDeMidiEtDeNuit) {
     EXPECT_LT(b.e.astre.ha, 0.01);
 }
 
-// Every message of the page with its title and icon; each leaves the result
-// fields without a result.
+// Every message of the page with its title and icon, a field that is not a
+// number or beyond its range refused; each leaves the result fields without
+// a result.
 TEST(Page2, Messages) {
     struct Cas {
         std::string nom;
@@ -264,18 +266,21 @@ TEST(Page2, Messages) {
     const std::vector<Cas> cas = {
         {"côté", [&](BancPlanchette& b) { Releve(b), b.P2().Option("Option3")->setChecked(true); }, "Command1", Cote,
          "", Boutons::OK},
-        {"rayon vide", [&](BancPlanchette& b) { Releve(b), b.P2().EcrireTexte("Text1", ""); }, "Command1", Manque, "",
-         Boutons::OK},
+        {"rayon vide", [&](BancPlanchette& b) { Releve(b), b.P2().EcrireTexte("Text1", ""); }, "Command1",
+         "«  » n'est pas un nombre : tapez le rayon de la planchette en millimètres, par exemple 500",
+         TitreSaisieRefusee, Boutons::OK | Boutons::Exclamation},
         {"rayon 0", [&](BancPlanchette& b) { Releve(b), b.P2().EcrireTexte("Text1", " 0 mm"); }, "Command1", Manque,
          "", Boutons::OK},
         {"corde en lettres", [&](BancPlanchette& b) { Releve(b), b.P2().EcrireTexte("Text2", "abc"); }, "Command1",
-         Manque, "", Boutons::OK},
+         "« abc » n'est pas un nombre : tapez la corde en millimètres, par exemple 82", TitreSaisieRefusee,
+         Boutons::OK | Boutons::Exclamation},
         {"virgule du rayon", [&](BancPlanchette& b) { Releve(b), b.P2().EcrireTexte("Text1", "500,5"); }, "Command1",
          Virgule + "500,5", "  RAYON", Boutons::OK | Boutons::Critique},
         {"virgule de la corde", [&](BancPlanchette& b) { Releve(b), b.P2().EcrireTexte("Text2", "300,5"); },
          "Command1", Virgule + "300,5", "  CORDE", Boutons::OK | Boutons::Critique},
         {"latitude", [&](BancPlanchette& b) { Releve(b), b.P2().EcrireTexte("Text9", "95 N"); }, "Command1",
-         MessageLatitudeImpossible, "", Boutons::OK | Boutons::Exclamation},
+         "« 95 N » est hors des limites : tapez la latitude en degrés décimaux entre -90 et 90, par exemple 48.85",
+         TitreSaisieRefusee, Boutons::OK | Boutons::Exclamation},
         {"x nul", [&](BancPlanchette& b) { Releve(b), b.P2().EcrireTexte("Text17", "0"); }, "Command10", Manque, "",
          Boutons::OK},
         {"virgule de x", [&](BancPlanchette& b) { Releve(b), b.P2().EcrireTexte("Text17", "5,1"); }, "Command10",
@@ -285,7 +290,8 @@ TEST(Page2, Messages) {
         {"virgule du style", [&](BancPlanchette& b) { Releve(b), b.P2().EcrireTexte("Text19", "1,5"); }, "Command10",
          Virgule + "1,5", "  Style ", Boutons::OK | Boutons::Critique},
         {"latitude Bedos", [&](BancPlanchette& b) { Releve(b), b.P2().EcrireTexte("Text9", "-90.5 S"); }, "Command10",
-         MessageLatitudeImpossible, "", Boutons::OK | Boutons::Exclamation},
+         "« -90.5 S » est hors des limites : tapez la latitude en degrés décimaux entre -90 et 90, par exemple 48.85",
+         TitreSaisieRefusee, Boutons::OK | Boutons::Exclamation},
     };
     for (const Cas& c : cas) {
         BancPlanchette b;
@@ -301,8 +307,9 @@ TEST(Page2, Messages) {
         EXPECT_EQ(b.t.dialogues.Journal()[0].boutons, c.boutons) << c.nom;
         EXPECT_EQ(b.e.plan.Dg, 12) << c.nom;
         EXPECT_EQ(b.e.lieu.Phi, 1) << c.nom;
-        // The warnings are cleared, except where the Part keeps them.
-        const bool garde = c.nom == "x nul" || c.nom.rfind("latitude", 0) == 0;
+        // The warnings are cleared, except for a null x and for a field
+        // refused: nothing is computed from it and the page stays as it was.
+        const bool garde = c.nom == "x nul" || c.titre == TitreSaisieRefusee;
         EXPECT_EQ(T(p, "Text11"), garde ? "avant" : " ") << c.nom;
     }
 
@@ -525,14 +532,14 @@ TEST(Page2, MenuDePageUne) {
 }
 
 // Bad input: negative readings give the chord message or a result, never
-// NaN; month 13 and hour 30 give the instant that the Julian day makes.
+// NaN; a reading beyond a double, a month 13 or an hour 30 is refused at its
+// field with the range: nothing computed, the instant kept.
 TEST(Page2, SaisiesIncorrectes) {
     struct Cas {
         std::string rayon, corde;
         bool refus;
     };
-    for (const Cas& c : {Cas{"-500", "300", true}, Cas{"500", "-300", false}, Cas{"-500", "-300", true},
-                         Cas{"1e400", "1e400", false}}) {
+    for (const Cas& c : {Cas{"-500", "300", true}, Cas{"500", "-300", false}, Cas{"-500", "-300", true}}) {
         BancPlanchette b;
         Form2& p = b.P2();
         b.Instant("08", "09", "2010", "15", "0", "0");
@@ -546,15 +553,35 @@ TEST(Page2, SaisiesIncorrectes) {
         }
         EXPECT_TRUE(std::isfinite(b.e.plan.Dg));
     }
-    BancPlanchette b;
-    Form2& p = b.P2();
-    b.Instant("08", "13", "2010", "30", "0", "0");
-    b.Corde("500", "300", "Option2");
-    Cliquer(p, "Command1");
-    EXPECT_EQ(b.e.instant.Mo, 13);
-    EXPECT_EQ(b.e.instant.He, 30);
-    EXPECT_DOUBLE_EQ(b.e.instant.Jj, JourJulienDeLaDate(2010, 13, 8, 30));
-    EXPECT_FALSE(T(p, "Text11").empty());
+    struct Refus {
+        const char* mois;
+        const char* heure;
+        const char* rayon;
+        std::string message;
+    };
+    const Refus refus[] = {
+        {"09", "15", "1e400",
+         "« 1e400 » est hors des limites : tapez le rayon de la planchette en millimètres de moins de 1E+15 en valeur "
+         "absolue, par exemple 500"},
+        {"13", "15", "500", "« 13 » est hors des limites : tapez le mois entre 1 et 12, par exemple 6"},
+        {"09", "30", "500", "« 30 » est hors des limites : tapez l'heure UT entre 0 et 24, par exemple 14"},
+    };
+    for (const Refus& r : refus) {
+        BancPlanchette b;
+        Form2& p = b.P2();
+        const EtatInstant avant = b.e.instant;
+        const double Dg = b.e.plan.Dg;
+        b.Instant("08", r.mois, "2010", r.heure, "0", "0");
+        b.Corde(r.rayon, "300", "Option2");
+        b.t.dialogues.Message(r.message);
+        Cliquer(p, "Command1");
+        EXPECT_TRUE(b.t.dialogues.Epuise()) << r.message;
+        EXPECT_EQ(b.e.instant.Mo, avant.Mo) << r.message;
+        EXPECT_EQ(b.e.instant.He, avant.He) << r.message;
+        EXPECT_EQ(b.e.instant.Jj, avant.Jj) << r.message;
+        EXPECT_EQ(b.e.plan.Dg, Dg) << r.message;
+        EXPECT_TRUE(T(p, "Text11").empty()) << r.message;
+    }
 }
 
 // Page 3's requests 15, 16 and 25 reach their reports and show them on page 1
