@@ -83,7 +83,7 @@ std::string RefusSaisie(std::string_view texte, const NombreAttendu& a) {
         else if (a.max < kNombreSaisiLimite)
             limites = " d'au plus " + TexteBorne(a.max);
         else
-            limites = " de moins de 1E+15 en valeur absolue";
+            limites = " entre -1E+15 et 1E+15";
         return cite + " est hors des limites : tapez " + a.quoi + limites + ", par exemple " + a.exemple;
     }
     if (a.entier && *v != std::floor(*v))

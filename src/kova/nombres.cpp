@@ -142,7 +142,7 @@ std::string Refus(std::string_view texte, const Attendu& a) {
       else if (a.max < LimiteSaisie)
         limites = " d'au plus " + Borne(a.max);
       else
-        limites = " de moins de 1E+15 en valeur absolue";
+        limites = " entre -1E+15 et 1E+15";
     }
     return cite + " est hors des limites : tapez " + a.quoi + limites + ", par exemple " + a.exemple;
   }

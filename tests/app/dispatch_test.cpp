@@ -163,8 +163,7 @@ TEST(Confirmation, ChampsRefuses) {
         {"-90.5", "-2.33°     E", "Paris",
          "« -90.5 » est hors des limites : tapez la latitude en degrés décimaux entre -90 et 90, par exemple 48.85"},
         {" 48.83°     N", "-1e400", "Paris",
-         "« -1e400 » est hors des limites : tapez la longitude en degrés décimaux, comptée positive vers l'ouest de "
-         "moins de 1E+15 en valeur absolue, par exemple -2.35"},
+         "« -1e400 » est hors des limites : tapez la longitude en degrés décimaux, comptée positive vers l'ouest entre -1E+15 et 1E+15, par exemple -2.35"},
     };
     for (const Cas& c : cas) {
         Banc b;

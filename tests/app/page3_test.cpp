@@ -169,8 +169,7 @@ TEST(Page3, SaisiesRefusees) {
     const std::string latitudeHors = " » est hors des limites : tapez la latitude en degrés décimaux entre -90 et 90, "
                                      "par exemple 48.85";
     const std::string longitudeHors =
-        " » est hors des limites : tapez la longitude en degrés décimaux, comptée positive vers l'ouest de moins de "
-        "1E+15 en valeur absolue, par exemple -2.35";
+        " » est hors des limites : tapez la longitude en degrés décimaux, comptée positive vers l'ouest entre -1E+15 et 1E+15, par exemple -2.35";
     const std::string anneeHors = " » est hors des limites : tapez l'année entre -4000 et 8000, par exemple 2026";
     const std::string heureHors = " » est hors des limites : tapez l'heure UT entre 0 et 24, par exemple 10";
     const std::string tropDeNeuf(4000, '9');
@@ -335,7 +334,7 @@ TEST(Page3, FuseauxLegaux) {
     // longitude infinite): refused, back to no zone, the longitude left as it
     // was; 24 zones is a whole turn.
     const std::string horsNombre =
-        " » est hors des limites : tapez le numéro du fuseau de moins de 1E+15 en valeur absolue, par exemple 2";
+        " » est hors des limites : tapez le numéro du fuseau entre -1E+15 et 1E+15, par exemple 2";
     for (const std::string fuseau : {"1e400", "25", "-99999999999999999999"}) {
         Ecrire(p, "Text15", fuseau);
         b.t.dialogues.Message(fuseau == "25" ? MessageFuseauImpossible : "« " + fuseau + horsNombre);

@@ -49,7 +49,7 @@ TEST(RefusSaisie, NommeLeTexteEtDonneUnExemple) {
     const NombreAttendu libre{"la longueur en mm", "100"};
     EXPECT_EQ(RefusSaisie("1e14", libre), "");
     EXPECT_EQ(RefusSaisie("1e15", libre),
-              "« 1e15 » est hors des limites : tapez la longueur en mm de moins de 1E+15 en valeur absolue, "
+              "« 1e15 » est hors des limites : tapez la longueur en mm entre -1E+15 et 1E+15, "
               "par exemple 100");
     const NombreAttendu positif{"l'unité en mm", "100", 0.001};
     EXPECT_EQ(RefusSaisie("0", positif),

@@ -194,8 +194,7 @@ TEST(Page5, AngleTropGrandRefuse) {
     const std::string avant = b.Parametres();
     const double Z = b.e.plan.Z, Dg = b.e.plan.Dg;
     const std::string inclinaison =
-        "« 1e400 » est hors des limites : tapez l'inclinaison du plan en degrés décimaux de moins de 1E+15 en "
-        "valeur absolue, par exemple 90";
+        "« 1e400 » est hors des limites : tapez l'inclinaison du plan en degrés décimaux entre -1E+15 et 1E+15, par exemple 90";
     b.Remplie(900, "48.83", "-28", "1e400");
     b.t.dialogues.Message(QuestionCommit, Reponse::Oui).Message(inclinaison);
     p.Command3_Click();
@@ -205,8 +204,7 @@ TEST(Page5, AngleTropGrandRefuse) {
     p.Command10_Click();
     b.Remplie(900, "48.83", "-1e300", "90");
     b.t.dialogues.Message(
-        "« -1e300 » est hors des limites : tapez la déclinaison gnomonique en degrés décimaux de moins de 1E+15 en "
-        "valeur absolue, par exemple -28");
+        "« -1e300 » est hors des limites : tapez la déclinaison gnomonique en degrés décimaux entre -1E+15 et 1E+15, par exemple -28");
     p.Command8_Click();
     EXPECT_TRUE(b.t.dialogues.Epuise());
     EXPECT_EQ(b.Parametres(), avant);

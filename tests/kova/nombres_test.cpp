@@ -120,10 +120,9 @@ TEST(LectureDUneReponse, RefusNommeLeTexteEtDonneUnExemple) {
        "exemple 150"},
       {"0,5", &distance, ""},
       {"0", &positif, "« 0 » est hors des limites : tapez la taille de plus de 0, par exemple 2"},
-      {"1e15", &libre, "« 1e15 » est hors des limites : tapez x20 en pixels de moins de 1E+15 en valeur absolue, "
+      {"1e15", &libre, "« 1e15 » est hors des limites : tapez x20 en pixels entre -1E+15 et 1E+15, "
                        "par exemple 200"},
-      {"-1e400", &libre, "« -1e400 » est hors des limites : tapez x20 en pixels de moins de 1E+15 en valeur "
-                         "absolue, par exemple 200"},
+      {"-1e400", &libre, "« -1e400 » est hors des limites : tapez x20 en pixels entre -1E+15 et 1E+15, par exemple 200"},
       {"-99999999999999", &libre, ""},
   };
   for (const auto& c : cas) EXPECT_EQ(Refus(c.texte, *c.attendu), c.refus) << '"' << c.texte << '"';

@@ -268,7 +268,7 @@ TEST(SaisieKova, LimitesDesQuestions) {
              "par exemple 150")},
       {"d2", "0,5", accepte(0.5f)},
       {"x20", "1e15",
-       refus("« 1e15 » est hors des limites : tapez x20 en pixels de moins de 1E+15 en valeur absolue, par "
+       refus("« 1e15 » est hors des limites : tapez x20 en pixels entre -1E+15 et 1E+15, par "
              "exemple 200")},
       {"menu 6", "-999999", accepte(-999999)},
   };
