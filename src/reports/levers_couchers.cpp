@@ -156,9 +156,12 @@ void Table_Levers_Couchers(Etat& e) {
     double estimeLever = 6, estimeCoucher = 18;
     cadre.Sablier();
 
-    const Genre genre = LireGenre(e.ui->InputBox(
-        "Levers couchers" + CrLf + "Vrais   1 " + CrLf + "d'avion   2" + CrLf + " A un almicantarat  3",
-        "Colonnes médiannes", "1"));
+    // A text that is not a number is refused and the kind asked again; a
+    // number other than 1, 2 or 3, or no answer, is the unknown kind.
+    const auto choix = DemanderNombre(
+        *e.ui, "Levers couchers" + CrLf + "Vrais   1 " + CrLf + "d'avion   2" + CrLf + " A un almicantarat  3",
+        "Colonnes médiannes", "1", {"le numéro de la sorte de levers et couchers (1, 2 ou 3)", "1"});
+    const Genre genre = choix ? LireGenre(TexteNombreSansBlanc(*choix)) : Genre::Aucun;
     const double hauteur = HauteurChoisie(e, genre);
 
     r = CrLf + Tab + " Table des levers et couchers locaux." + CrLf;

@@ -160,7 +160,8 @@ std::vector<int> TypesCatalogues() {
 // text, the k-th text on the (k mod n)-th box proposing a number (n boxes in
 // the first run), so that the texts spread over the boxes. Each refused run
 // must leave the parameters file as before the run or as the run with the
-// proposals left it, and a report that is neither: nothing typed reached them.
+// proposals left it, and a text that is not a number no report either:
+// nothing typed reached them.
 template <class Lancer>
 void Sonder(const std::string& cas, Lancer lancer, int& boitesSondees) {
     std::string avant;
@@ -178,10 +179,12 @@ void Sonder(const std::string& cas, Lancer lancer, int& boitesSondees) {
         EXPECT_FALSE(r.d.borneAtteinte) << ici;
         for (const auto& g : r.d.gardes) ADD_FAILURE() << ici << " : " << g;
         EXPECT_TRUE(r.parametres == avant || r.parametres == base.parametres) << ici << "\n" << r.parametres;
-        EXPECT_TRUE(r.rapport.empty() || r.rapport == base.rapport) << ici << "\n" << r.rapport.substr(0, 300);
-        // A text that is not a number is said refused (an empty answer keeps
-        // the box's own meaning: the proposal, or an abandon).
+        // A text that is not a number is said refused and no report comes
+        // from it. An empty answer keeps the box's own meaning (the proposal,
+        // an abandon, or the value the box gives it, such as "zéro si NON"),
+        // so its report may differ; the set-up still may not.
         if (!texte.empty()) {
+            EXPECT_TRUE(r.rapport.empty() || r.rapport == base.rapport) << ici << "\n" << r.rapport.substr(0, 300);
             EXPECT_GT(r.d.refus, 0) << ici;
         }
     }

@@ -270,7 +270,7 @@ TEST(Table_Lune, LuneCircumpolaireOuInvisible) {
 TEST(Table_Lune, AnneeRefuseeRedemandeeOuVide) {
     // Each text refused with its refusal, the question asked again; the
     // empty answer then abandons: no table, the year as it was.
-    for (const char* texte : {"abc", "20x6", "12.5.3", "-", "   ", "2026.5", "-3.25", "1e15", "-1e400", "99999999",
+    for (const char* texte : {"abc", "20x6", "12.5.3", "-", "2026.5", "-3.25", "1e15", "-1e400", "99999999",
                               "8001", "-4001"}) {
         EtatDeTest t;
         t.e.instant.An = 2024;
@@ -288,6 +288,20 @@ TEST(Table_Lune, AnneeRefuseeRedemandeeOuVide) {
         EXPECT_EQ(t.e.rapport.TexteRapport, "");
         EXPECT_EQ(t.e.instant.An, 2024);
         EXPECT_EQ(t.systeme.bips, 0);
+    }
+    // Blanks alone are an emptied answer: the table is abandoned at once.
+    {
+        EtatDeTest t;
+        t.e.instant.An = 2024;
+        t.dialogues.SaisieContenant("bissextile", "   ");
+        try {
+            Table_Lune(t.e);
+            ADD_FAILURE() << "pas d'abandon pour des blancs";
+        } catch (const ActionAbandonnee& a) {
+            EXPECT_EQ(a.Prompt(), MessageAnneeAbsente);
+        }
+        EXPECT_TRUE(t.dialogues.Epuise());
+        EXPECT_EQ(t.e.instant.An, 2024);
     }
     // The year 99999999 no longer reaches the Moon's series: refused at the
     // question with the range, never the arcsine guard's message.

@@ -162,9 +162,9 @@ TEST(LeversCouchers, JoursLundisEtLongitudes) {
 TEST(LeversCouchers, GenreInconnuUneSeuleErreur) {
     Banc reference;
     const std::vector<Jour> vrais = Jours(Lancer(reference, "2026", "1"));
-    // Only the exact answers choose a kind: a blank before the digit, another
-    // digit, an empty answer and Cancel do not.
-    for (const char* reponse : {" 1", "4", ""}) {
+    // Only 1, 2 and 3 choose a kind: another number, an empty answer and
+    // Cancel do not.
+    for (const char* reponse : {"4", "2.5", ""}) {
         Banc b;
         b.t.dialogues.SaisieContenant("bissextile", "2026").Saisie(QuestionGenre, reponse).Message(" Erreur");
         Table_Levers_Couchers(b.e);
@@ -177,6 +177,24 @@ TEST(LeversCouchers, GenreInconnuUneSeuleErreur) {
         ASSERT_EQ(jours.size(), vrais.size());
         for (std::size_t i = 0; i < jours.size(); ++i)
             for (int k = 0; k < 5; ++k) EXPECT_EQ(jours[i].h[k], vrais[i].h[k]) << i << " " << k;
+    }
+}
+
+// A text that is not a number is refused and the kind asked again; blanks
+// around the number are allowed.
+TEST(LeversCouchers, GenreQuiNEstPasUnNombre) {
+    Banc reference;
+    const std::string vrais = Lancer(reference, "2026", "1");
+    for (const char* reponse : {"abc", "1x", "12.5.3"}) {
+        Banc b;
+        b.t.dialogues.SaisieContenant("bissextile", "2026")
+            .Saisie(QuestionGenre, reponse)
+            .Message(RefusSaisie(reponse, {"le numéro de la sorte de levers et couchers (1, 2 ou 3)", "1"}))
+            .Saisie(QuestionGenre, " 1 ");
+        Table_Levers_Couchers(b.e);
+        EXPECT_TRUE(b.t.dialogues.Epuise()) << reponse;
+        EXPECT_EQ(Jours(b.e.rapport.TexteRapport).size(), Jours(vrais).size()) << reponse;
+        EXPECT_FALSE(Contient(b.e.rapport.TexteRapport, " Erreur")) << reponse;
     }
 }
 
