@@ -1,5 +1,5 @@
 #pragma once
-// The one shared state of a run. Each subsystem declares its groups in its own
+// The one shared state of a run. Each part of the program declares its groups in its own
 // header; Etat aggregates them. Created once by main, passed by reference to
 // every procedure; a test makes a fresh one.
 #include "app/etat_app.h"
@@ -25,31 +25,31 @@ struct Etat {
     Dialogues*& ui;
     void Brancher(const Plateforme& p) { plateforme = p; }
 
-    // Core (subsystem 1).
+    // Instant, place, plane and body of the computations (core/).
     EtatInstant instant;
     EtatLieu lieu;
     EtatPlan plan;
     EtatAstre astre;
     EtatNoyau noyau;
-    // Set-up, pages 1 and 3 (subsystem 2).
+    // Set-up, pages 1 and 3 (app/).
     EtatReglages reglages;
     EtatRapport rapport;
-    // Catalogues (subsystem 3).
+    // Catalogues of dial types and indications (catalogue/).
     EtatCadran cadran;
-    // Dial parameters and geometry (subsystem 4).
+    // Dial parameters and geometry (dial/).
     EtatDimensions dimensions;
     EtatPoint point;
-    // Drawing (subsystems 5 and 6).
+    // Graphisms and drawing (graphics/, drawing/).
     EtatGraphismes graphismes;
     EtatDessin dessin;
-    // Moon, planets and stars (subsystem 7).
+    // Moon, planets and stars (bodies/).
     EtatAstres astres;
-    // Calendars (subsystem 9).
+    // Calendars (reports/).
     EtatCalendriers calendriers;
-    // Sky map (subsystem 10).
+    // Sky map (skymap/).
     EtatCiel ciel;
-    // Navigation and measurement tools (subsystem 11).
+    // Navigation and measurement tools (tools/).
     EtatOutils outils;
-    // Help, reference texts and programmer pages (subsystem 12).
+    // Help, reference texts and programmer pages (texts/).
     EtatTextes textes;
 };
