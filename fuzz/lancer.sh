@@ -15,13 +15,18 @@ drapeaux=(-std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-re
           -fno-omit-frame-pointer -Isrc)
 communs=(src/core/fichiers_texte.cpp src/core/nombres.cpp)
 
-"$CXX" "${drapeaux[@]}" fuzz/parametres_fuzz.cpp src/app/parametres_format.cpp "${communs[@]}" \
-  -o "$sortie/parametres_fuzz"
-"$CXX" "${drapeaux[@]}" fuzz/mes_lieux_fuzz.cpp src/app/mes_lieux_format.cpp "${communs[@]}" \
-  -o "$sortie/mes_lieux_fuzz"
-"$CXX" "${drapeaux[@]}" fuzz/nombres_fuzz.cpp src/core/saisie_nombres.cpp "${communs[@]}" -o "$sortie/nombres_fuzz"
-"$CXX" "${drapeaux[@]}" fuzz/point_xy_fuzz.cpp src/graphics/point_xy.cpp "${communs[@]}" \
-  -o "$sortie/point_xy_fuzz"
+# The four targets compile side by side; any failure stops here.
+compiler() {
+  local cible=$1; shift
+  "$CXX" "${drapeaux[@]}" "fuzz/${cible}_fuzz.cpp" "$@" "${communs[@]}" -o "$sortie/${cible}_fuzz"
+}
+compiler parametres src/app/parametres_format.cpp & p1=$!
+compiler mes_lieux src/app/mes_lieux_format.cpp & p2=$!
+compiler nombres src/core/saisie_nombres.cpp & p3=$!
+compiler point_xy src/graphics/point_xy.cpp & p4=$!
+echec=0
+for p in $p1 $p2 $p3 $p4; do wait "$p" || echec=1; done
+[ "$echec" -eq 0 ] || { echo "Compilation des cibles de fuzzing : échec"; exit 1; }
 
 for cible in parametres mes_lieux point_xy nombres; do
   temps=$duree

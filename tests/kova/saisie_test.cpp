@@ -130,7 +130,10 @@ void Essayer(const Question& q, const std::string& texte, const Attente& attente
   float precedent = sentinelle;
   std::size_t operations = 0;
   bool reposee = false;
-  for (const auto& [invite, reponse] : q.chemin) {
+  for (const auto& etape : q.chemin) {
+    // Not a structured binding: the lambdas below capture the prompt (clang 14).
+    const std::string& invite = etape.first;
+    const std::string& reponse = etape.second;
     if (invite == InviteMenu) {
       // The value in memory when the menu is shown.
       f.ajouter({invite, reponse, [&] { precedent = k.*q.champ; }});

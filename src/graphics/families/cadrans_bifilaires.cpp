@@ -60,7 +60,8 @@ void Graphisme_5600(Etat& e) {
                                               {R * (1 + 0.3), 0},   {R * (1 + 0.5), 0},   {R * (1 + 0.6), 9}};
     for (const auto& [rho, couleur] : cercles) {
         int style = 5;
-        BouclePour(0.0, 360.0, 1.0, [&](double& a) {
+        // Copied into the lambda: clang 14 cannot capture a structured binding.
+        BouclePour(0.0, 360.0, 1.0, [&, rho = rho, couleur = couleur](double& a) {
             ecrire(c.X(a, rho), c.Y(a, rho), couleur, style, 1);
             style = 0;
             return true;

@@ -76,7 +76,8 @@ void Points_Horaires_Disque(Etat& e) {
         l.largeur = largeur;
         l.styleTrace = trace;
         l.Lever();
-        BouclePour(0.0, 360.0, 1.0, [&](double& q) {
+        // Copied into the lambda: clang 14 cannot capture a structured binding.
+        BouclePour(0.0, 360.0, 1.0, [&, rayon = rayon](double& q) {
             EcrireFixe(e, l, EnMm(e, -cosD(q) * rayon), EnMm(e, sinD(q) * rayon), nuage);
             return true;
         });
