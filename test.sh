@@ -16,6 +16,11 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 # as fast as GCC, and the code is then held to both compilers' warnings.
 # Line tables are enough for the sanitizers' reports (file and line of every
 # frame) and take much less to compile than full debug information.
+# A folder configured before with another compiler starts afresh (CMake would
+# otherwise drop the options below when it changes compiler).
+if [ -f build-asan/CMakeCache.txt ] && ! grep -q '^CMAKE_CXX_COMPILER:.*clang++$' build-asan/CMakeCache.txt; then
+  rm -rf build-asan
+fi
 cmake -S . -B build-asan -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
       -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
       -DUMBRAFEX_SANITIZE=ON -DUMBRAFEX_PAGES=ON -DUMBRAFEX_BENCH=OFF >/dev/null

@@ -85,6 +85,32 @@ std::string TexteNombreRegional(double v) {
     return t;
 }
 
+bool TexteTropGrandPourUnDouble(std::string_view s) {
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    long ordre = 0;
+    bool avantLePoint = true, significatif = false;
+    for (; i < s.size() && s[i] != 'e' && s[i] != 'E'; ++i) {
+        const char c = s[i];
+        if (c == '.') {
+            avantLePoint = false;
+        } else if (c >= '0' && c <= '9') {
+            if (!significatif && c != '0') significatif = true;
+            if (significatif && avantLePoint) ++ordre;
+            if (!significatif && !avantLePoint) --ordre;
+        }
+    }
+    if (!significatif) return false;
+    long exposant = 0;
+    bool exposantNegatif = false;
+    if (i < s.size()) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) exposantNegatif = s[i++] == '-';
+        for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) exposant = std::min(exposant * 10 + (s[i] - '0'), 100000L);
+    }
+    return ordre + (exposantNegatif ? -exposant : exposant) > 0;
+}
+
 double LireNombre(const std::string& texte) {
     std::size_t i = 0, n = texte.size();
     while (i < n && (texte[i] == ' ' || texte[i] == '\t' || texte[i] == '\r' || texte[i] == '\n')) ++i;
@@ -97,7 +123,6 @@ double LireNombre(const std::string& texte) {
         while (i < n && texte[i] >= '0' && texte[i] <= '9') { ++i; ++chiffres; }
     }
     if (chiffres == 0) return 0;
-    std::size_t finMantisse = i;
     if (i < n && (texte[i] == 'E' || texte[i] == 'e' || texte[i] == 'D' || texte[i] == 'd')) {
         std::size_t j = i + 1;
         if (j < n && (texte[j] == '+' || texte[j] == '-')) ++j;
@@ -112,28 +137,8 @@ double LireNombre(const std::string& texte) {
     auto res = std::from_chars(s.data(), s.data() + s.size(), v);
     if (res.ec == std::errc::result_out_of_range) {
         // Beyond the range of a double: a value too small to hold reads 0, a
-        // value too large keeps the mantissa's sign and saturates. The order
-        // of magnitude is that of the first significant digit, moved by the
-        // exponent.
-        long ordre = 0;
-        bool avantLePoint = true, significatif = false;
-        for (std::size_t k = debut; k < finMantisse; ++k) {
-            const char c = texte[k];
-            if (c == '.') {
-                avantLePoint = false;
-            } else if (c >= '0' && c <= '9') {
-                if (!significatif && c != '0') significatif = true;
-                if (significatif && avantLePoint) ++ordre;
-                if (!significatif && !avantLePoint) --ordre;
-            }
-        }
-        if (!significatif) return 0;
-        long exposant = 0;
-        std::size_t k = finMantisse + 1;
-        const bool exposantNegatif = k < i && texte[k] == '-';
-        if (k < i && (texte[k] == '-' || texte[k] == '+')) ++k;
-        for (; k < i; ++k) exposant = std::min(exposant * 10 + (texte[k] - '0'), 100000L);
-        if (ordre + (exposantNegatif ? -exposant : exposant) <= 0) return 0;
+        // value too large keeps the mantissa's sign and saturates.
+        if (!TexteTropGrandPourUnDouble(s)) return 0;
         const bool negatif = !s.empty() && s[0] == '-';
         return negatif ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
     }

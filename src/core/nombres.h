@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "core/erreurs.h"
@@ -26,6 +27,11 @@ std::string TexteNombreRegional(double v);
 // Reads a number from the start of a text: leading blanks skipped, an optional
 // sign, digits, a point and an exponent; the rest ignored; nothing gives 0.
 double LireNombre(const std::string& texte);
+// For a number's text that a double cannot hold (digits with an optional sign,
+// point and exponent, as from_chars takes them): true when it is too large,
+// false when too small. Its order of magnitude is that of its first significant
+// digit, moved by the exponent: "1000…0e-640" with two thousand digits is large.
+bool TexteTropGrandPourUnDouble(std::string_view s);
 // A typed number small enough to be a quantity: below 1e15 in size. A typed
 // "1e400" reads as the largest double, and from 1e15 on a double holds no
 // fraction of a unit: an angle, a longitude or an instant that large means

@@ -46,12 +46,9 @@ std::optional<double> LireNombreTape(std::string_view t) {
     double v = 0;
     const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
     if (r.ec == std::errc::result_out_of_range) {
-        // Too large: an infinity of its sign; too small to hold: zero. The
-        // exponent's sign tells which (a mantissa of many digits with a
-        // negative exponent may still be large: from_chars gave no value).
-        const auto e = s.find('e');
-        const bool petit = e != std::string::npos && e + 1 < s.size() && s[e + 1] == '-';
-        if (petit) return negatif ? -0.0 : 0.0;
+        // Too large: an infinity of its sign, which every range refuses; too
+        // small to hold: zero.
+        if (!TexteTropGrandPourUnDouble(s)) return negatif ? -0.0 : 0.0;
         return negatif ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
     }
     if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;

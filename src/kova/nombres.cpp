@@ -1,5 +1,6 @@
 #include "kova/nombres.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -13,6 +14,35 @@ void SansZerosFinaux(std::string& s) {
   if (s.find('.') == std::string::npos) return;
   while (!s.empty() && s.back() == '0') s.pop_back();
   if (!s.empty() && s.back() == '.') s.pop_back();
+}
+
+// For a number's text that a double cannot hold: true when it is too large,
+// false when too small. Its order of magnitude is that of its first
+// significant digit, moved by the exponent (a mantissa of many digits with a
+// negative exponent can still be large).
+bool TropGrand(const std::string& s) {
+  std::size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  long ordre = 0;
+  bool avantLePoint = true, significatif = false;
+  for (; i < s.size() && s[i] != 'e'; ++i) {
+    if (s[i] == '.') {
+      avantLePoint = false;
+    } else {
+      if (!significatif && s[i] != '0') significatif = true;
+      if (significatif && avantLePoint) ++ordre;
+      if (!significatif && !avantLePoint) --ordre;
+    }
+  }
+  if (!significatif) return false;
+  long exposant = 0;
+  bool exposantNegatif = false;
+  if (i < s.size()) {
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) exposantNegatif = s[i++] == '-';
+    for (; i < s.size(); ++i) exposant = std::min(exposant * 10 + (s[i] - '0'), 100000L);
+  }
+  return ordre + (exposantNegatif ? -exposant : exposant) > 0;
 }
 
 }  // namespace
@@ -117,10 +147,8 @@ std::optional<double> NombreTape(std::string_view t) {
   double v = 0;
   const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
   if (r.ec == std::errc::result_out_of_range) {
-    // Too large: an infinity of its sign; too small to hold: zero. The
-    // exponent's sign tells which.
-    const auto e = s.find('e');
-    if (e != std::string::npos && e + 1 < s.size() && s[e + 1] == '-') return negatif ? -0.0 : 0.0;
+    // Too large: an infinity of its sign; too small to hold: zero.
+    if (!TropGrand(s)) return negatif ? -0.0 : 0.0;
     return negatif ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
   }
   if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;

@@ -25,6 +25,7 @@
 #include "app/dispatch.h"
 #include "app/mes_lieux.h"
 #include "app/parametres.h"
+#include "banc_entree.h"
 #include "banc_tests_procedures.h"
 #include "core/erreurs.h"
 #include "dial/saisie_parametres.h"
@@ -36,19 +37,9 @@ namespace {
 using chaos::DialoguesChaos;
 
 constexpr int kBorne = 400;
-const std::string kLieux = "Chez moi,45.5,-3.25\r\nAilleurs,-12,100\r\n";
+using banc_entree::kLieux;
 
-// The drawing bench, with every family's generator and the parameters file
-// on the entry's road, and a place file in its data folder.
-struct BancChaos : banc_style::Banc {
-    BancChaos() {
-        EnregistrerGraphismes(e);
-        e.dimensions.liens.Parametres_Lire = Parametres_Lire;
-        e.dimensions.liens.Parametres_Ecrire = Parametres_Ecrire;
-        EcrireTout(Fichier_Mes_Lieux(e), kLieux);
-        Parametres_Ecrire(e);
-    }
-
+struct BancChaos : banc_entree::Banc {
     // What every run must leave: the parameters file reads back, the set-up
     // in memory could be saved, the place file is as it was, no box showed a
     // number that is not one, and the bound was not reached.

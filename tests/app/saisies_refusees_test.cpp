@@ -15,6 +15,7 @@
 #include "app/dispatch.h"
 #include "app/mes_lieux.h"
 #include "app/parametres.h"
+#include "banc_entree.h"
 #include "banc_tests_procedures.h"
 #include "core/erreurs.h"
 #include "core/saisie_nombres.h"
@@ -82,17 +83,7 @@ private:
     }
 };
 
-const std::string kLieux = "Chez moi,45.5,-3.25\r\nAilleurs,-12,100\r\n";
-
-// The drawing bench with the parameters file on the entry's road.
-struct BancSaisie : banc_style::Banc {
-    BancSaisie() {
-        EnregistrerGraphismes(e);
-        e.dimensions.liens.Parametres_Lire = Parametres_Lire;
-        e.dimensions.liens.Parametres_Ecrire = Parametres_Ecrire;
-        EcrireTout(Fichier_Mes_Lieux(e), kLieux);
-        Parametres_Ecrire(e);
-    }
+struct BancSaisie : banc_entree::Banc {
     std::string Parametres() const { return LireTout(Fichier_Parametres(e)); }
 };
 

@@ -63,6 +63,9 @@ TEST(LireNombre, DebutDuTexte) {
                 {"1e99999999999", std::numeric_limits<double>::max()},
                 {"1e-99999999999", 0}};
     for (const auto& h : hors) EXPECT_EQ(LireNombre(h.texte), h.v) << h.texte;
+    const std::string longue = "1" + std::string(1999, '0');
+    EXPECT_EQ(LireNombre(longue + "e-640"), std::numeric_limits<double>::max());
+    EXPECT_EQ(LireNombre(longue + "e-2400"), 0);
 }
 
 TEST(Arrondis, GenresDeLOriginal) {

@@ -28,6 +28,15 @@ TEST(LireNombreTape, FormesAccepteesEtRefusees) {
     EXPECT_EQ(LireNombreTape("-1e400"), -std::numeric_limits<double>::infinity());
     EXPECT_EQ(LireNombreTape("1e-400"), 0.0);
     EXPECT_EQ(LireNombreTape(std::string(4000, '9')), std::numeric_limits<double>::infinity());
+    // The order of magnitude decides, not the exponent's sign alone: a mantissa
+    // of 2,000 digits times 1e-640 is about 1e1360, a large number, not zero.
+    const std::string longue = "1" + std::string(1999, '0');
+    EXPECT_EQ(LireNombreTape(longue + "e-640"), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(LireNombreTape("-" + longue + ",5e-640"), -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(LireNombreTape("0," + std::string(500, '0') + "1e900"), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(LireNombreTape("0," + std::string(500, '0') + "1e-100"), 0.0);
+    EXPECT_EQ(LireNombreTape(longue + "e-2400"), 0.0);
+    EXPECT_NE(RefusSaisie(longue + "e-640", AttenduLatitude()), "");
 }
 
 TEST(RefusSaisie, NommeLeTexteEtDonneUnExemple) {

@@ -62,6 +62,7 @@ TEST(LectureDUneReponse, LaLigneEntiereEstUnNombreOuRien) {
   EXPECT_EQ(NombreTape("1e400"), std::numeric_limits<double>::infinity());
   EXPECT_EQ(NombreTape("-1e400"), -std::numeric_limits<double>::infinity());
   EXPECT_EQ(NombreTape("1e-400"), 0.0);
+  EXPECT_EQ(NombreTape("1" + std::string(1999, '0') + "e-640"), std::numeric_limits<double>::infinity());
 }
 
 TEST(LectureDUneReponse, MemeLectureQueLesChampsDUmbrafex) {
@@ -72,6 +73,12 @@ TEST(LectureDUneReponse, MemeLectureQueLesChampsDUmbrafex) {
   std::mt19937 alea(1300);
   std::vector<std::string> textes = {"1e400", "-1e400", "1e-400", "123456789012345678901234567890e-10",
                                      "0,000000000000000000000000000000001e-300"};
+  // A mantissa of many digits with a negative exponent, and a small one with a
+  // large exponent: the order of magnitude decides, not the exponent's sign.
+  const std::string longue = "1" + std::string(1999, '0');
+  for (const char* exposant : {"e-640", "e-2400", ",5e-640"}) textes.push_back(longue + exposant);
+  textes.push_back("-0," + std::string(500, '0') + "1e900");
+  textes.push_back("0," + std::string(500, '0') + "1e-100");
   for (int k = 0; k < 60000; ++k) {
     std::string t;
     const std::size_t longueur = alea() % 9;
