@@ -31,6 +31,7 @@
 #include "dial/saisie_parametres.h"
 #include "graphics/families/banc_style_ponctuel.h"
 #include "support/dialogues_chaos.h"
+#include "support/types_catalogues.h"
 
 namespace {
 
@@ -52,15 +53,6 @@ struct BancChaos : banc_entree::Banc {
         EXPECT_TRUE(banc_style::SansNonNombre(Contenu())) << cas;
     }
 };
-
-std::vector<int> TypesCatalogues() {
-    std::vector<int> r;
-    EtatDeTest t;
-    Typo_Cadran_Noms(t.e);
-    for (int type = CatalogueCadrans::Premier; type <= CatalogueCadrans::Dernier; ++type)
-        if (t.e.cadran.Catalogue_Cadrans.Catalogue(type)) r.push_back(type);
-    return r;
-}
 
 // The indications the current type offers.
 std::vector<int> Indications(const Etat& e) {

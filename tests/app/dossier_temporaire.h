@@ -8,6 +8,8 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "core/fichiers_texte.h"
+
 class DossierTemporaire {
 public:
     DossierTemporaire() {
@@ -31,17 +33,8 @@ private:
     std::filesystem::path chemin_;
 };
 
-inline std::string LireTout(const std::filesystem::path& p) {
-    // In one read: a character iterator is slow under the sanitizers, and
-    // some tests read large point files many times.
-    std::ifstream f(p, std::ios::binary | std::ios::ate);
-    if (!f) return {};
-    std::string s(static_cast<std::size_t>(f.tellg()), '\0');
-    f.seekg(0);
-    f.read(s.data(), static_cast<std::streamsize>(s.size()));
-    s.resize(static_cast<std::size_t>(f.gcount()));
-    return s;
-}
+// The whole file, or nothing when it cannot be read.
+inline std::string LireTout(const std::filesystem::path& p) { return LireFichierOctets(p).value_or(std::string{}); }
 
 inline void EcrireTout(const std::filesystem::path& p, const std::string& contenu) {
     std::ofstream f(p, std::ios::binary | std::ios::trunc);

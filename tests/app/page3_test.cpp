@@ -14,6 +14,7 @@
 #include "core/nombres.h"
 #include "core/sexagesimal.h"
 #include "core/textes.h"
+#include "support/latitudes_tapees.h"
 
 using namespace banc;
 
@@ -230,24 +231,7 @@ TEST(Page3, SaisiesRefusees) {
 // parameters file is not touched; a number with blanks, a decimal comma or a
 // sign is taken, and saved before the action runs.
 TEST(Page3, LatitudesTapeesPuisSuiteExpress) {
-    const std::string pasUnNombre =
-        " » n'est pas un nombre : tapez la latitude en degrés décimaux, par exemple 48.85";
-    struct Cas {
-        std::string tape;
-        std::string refus;  // empty: accepted
-        double phi;
-    } cas[] = {
-        {"abc", "« abc" + pasUnNombre, 0},
-        {"", " Remplir les champs de coordonnées géographiques.", 0},
-        {" 12,5 ", "", 12.5},
-        {"12.5.3", "« 12.5.3" + pasUnNombre, 0},
-        {"1e400",
-         "« 1e400 » est hors des limites : tapez la latitude en degrés décimaux entre -90 et 90, par exemple 48.85", 0},
-        {"20x6", "« 20x6" + pasUnNombre, 0},
-        {"-", "« -" + pasUnNombre, 0},
-        {"+3", "", 3},
-    };
-    for (const Cas& c : cas) {
+    for (const LatitudeTapee& c : LatitudesTapees(" Remplir les champs de coordonnées géographiques.")) {
         SCOPED_TRACE("« " + c.tape + " »");
         Banc b;
         Form3& p = Charger(b);

@@ -22,6 +22,7 @@
 #include "dial/nombres_champs.h"
 #include "dial/saisie_parametres.h"
 #include "graphics/families/banc_style_ponctuel.h"
+#include "support/types_catalogues.h"
 
 namespace {
 
@@ -135,15 +136,6 @@ Issue UneAction(const TableActions& table, const std::string& nom, int cible, co
     e.ui = &b.t.dialogues;
     r.parametres = b.Parametres();
     r.rapport = e.rapport.TexteRapport;
-    return r;
-}
-
-std::vector<int> TypesCatalogues() {
-    std::vector<int> r;
-    EtatDeTest t;
-    Typo_Cadran_Noms(t.e);
-    for (int type = CatalogueCadrans::Premier; type <= CatalogueCadrans::Dernier; ++type)
-        if (t.e.cadran.Catalogue_Cadrans.Catalogue(type)) r.push_back(type);
     return r;
 }
 

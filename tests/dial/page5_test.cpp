@@ -16,6 +16,7 @@
 #include "dial/orientation_plan.h"
 #include "dial/saisie_parametres.h"
 #include "saisie_essai.h"
+#include "support/latitudes_tapees.h"
 
 using namespace banc_page5;
 
@@ -316,24 +317,8 @@ TEST(Page5, ChampsNonRemplisOuLatitudeImpossible) {
 // the parameters file is not touched; a number with blanks, a decimal comma
 // or a sign is taken and saved.
 TEST(Page5, LatitudesTapees) {
-    const std::string pasUnNombre =
-        " » n'est pas un nombre : tapez la latitude en degrés décimaux, par exemple 48.85";
-    struct Cas {
-        std::string tape;
-        std::string refus;  // empty: accepted
-        double phi;
-    } cas[] = {
-        {"abc", "« abc" + pasUnNombre, 0},
-        {"", "« " + pasUnNombre, 0},
-        {" 12,5 ", "", 12.5},
-        {"12.5.3", "« 12.5.3" + pasUnNombre, 0},
-        {"1e400",
-         "« 1e400 » est hors des limites : tapez la latitude en degrés décimaux entre -90 et 90, par exemple 48.85", 0},
-        {"20x6", "« 20x6" + pasUnNombre, 0},
-        {"-", "« -" + pasUnNombre, 0},
-        {"+3", "", 3},
-    };
-    for (const Cas& c : cas) {
+    const std::string vide = "«  » n'est pas un nombre : tapez la latitude en degrés décimaux, par exemple 48.85";
+    for (const LatitudeTapee& c : LatitudesTapees(vide)) {
         SCOPED_TRACE("« " + c.tape + " »");
         Banc b;
         Form5& p = Commit900(b);

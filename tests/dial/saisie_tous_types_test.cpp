@@ -13,6 +13,7 @@
 #include "core/erreurs.h"
 #include "dial/saisie_parametres.h"
 #include "support/plateforme_scriptee.h"
+#include "support/types_catalogues.h"
 
 namespace {
 
@@ -49,16 +50,6 @@ private:
         if (prompts.size() > 40) throw ActionAbandonnee("trop de boîtes", 0, "");
     }
 };
-
-std::vector<int> TypesCatalogues() {
-    std::vector<int> r;
-    EtatDeTest t;
-    Typo_Cadran_Noms(t.e);
-    for (int type = CatalogueCadrans::Premier; type <= CatalogueCadrans::Dernier; ++type) {
-        if (t.e.cadran.Catalogue_Cadrans.Catalogue(type)) r.push_back(type);
-    }
-    return r;
-}
 
 // Each type's entry (of the given families, all when none are given), every
 // question first answered `premiere` (then with its proposal), on a south

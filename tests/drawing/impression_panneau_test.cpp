@@ -19,6 +19,7 @@
 #include "drawing/impression_panneau.h"
 #include "graphics/contrat_generateur.h"
 #include "graphics/point_xy.h"
+#include "graphics/saisie_tapee.h"
 
 using namespace banc_accessoires;
 
@@ -386,10 +387,7 @@ TEST(FeuillePanneau, ReponsesRefusees) {
         // The box of the field answered with the text (then cancelled when
         // the text is refused).
         auto repondre = [&](const std::string& question, const std::string& texte) {
-            d.Saisie(question, texte);
-            const std::string sansUnite = question == QuestionMarge ? SansUnite(texte, "mm") : texte;
-            if (!texte.empty() && !RefusSaisie(sansUnite, NombreAttendu{}).empty())
-                d.MessageContenant("« " + texte + " »").Saisie(question, "");
+            Taper(d, question, texte, {}, question == QuestionMarge ? "mm" : "");
         };
         if (c.champ == Marge) {
             b.e.dessin.Marge_Demandee = 0;

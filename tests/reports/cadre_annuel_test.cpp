@@ -211,12 +211,7 @@ TEST(CadreAnnuel, HeureGardeeOuTropEloignee) {
                 RefusSaisie(heure, garde ? NombreAttendu{"l'heure U T en heures décimales", "12", -1e6, 1e6}
                                          : NombreAttendu{"l'heure U T en heures décimales", "12"});
             EXPECT_NE(refus, "") << heure;
-            b.t.dialogues.SaisieContenant("bissextile", "2026")
-                .SaisieContenant("Heure U T", heure)
-                .Message(refus)
-                .SaisieContenant("Heure U T", "12");
-            table.f(b.e);
-            EXPECT_TRUE(b.t.dialogues.Epuise()) << table.nom;
+            b.Lancer(table, "2026", heure, true, 3, refus, "12");
             EXPECT_EQ(b.e.instant.He, 12) << table.nom << " " << heure;
             for (const char* mauvais : {"nan", "NaN", "inf", "INF"})
                 EXPECT_EQ(b.e.rapport.TexteRapport.find(mauvais), std::string::npos) << table.nom << " " << heure;

@@ -11,6 +11,7 @@
 #include "banc_fami3_a_12.h"
 #include "support/fichier_reference.h"
 #include "core/saisie_nombres.h"
+#include "graphics/saisie_tapee.h"
 
 using namespace banc_fami3a12;
 
@@ -20,15 +21,6 @@ double Deg(double r) { return r * 180 / 3.14159265358979323846; }
 double Rd(double d) { return d * 3.14159265358979323846 / 180; }
 
 // Runs 5600 (indication 3240) with the three answers.
-// The answer typed in a number box; a text that is no number (or one beyond
-// any quantity) is refused with the French message naming it, and the box,
-// asked again, is then cancelled.
-inline void Taper(DialoguesScriptes& d, const std::string& question, const std::string& texte) {
-    d.Saisie(question, texte);
-    if (!texte.empty() && !RefusSaisie(texte, NombreAttendu{}).empty())
-        d.MessageContenant("« " + texte + " »").Saisie(question, "");
-}
-
 std::vector<PointXY> Couronne(Banc& b, const std::string& rayon, int tempsVrai, const std::string& age) {
     Taper(b.t.dialogues, QuestionRayonCouronne, rayon);
     b.t.dialogues.Message(QuestionTempsVrai, tempsVrai);

@@ -140,13 +140,9 @@ TEST(Navicula, DegresEnPlus) {
         Navicula b;
         const double U = b.e.dimensions.Unite;
         b.t.dialogues.Message(MessageExplicationsPage1);
-        b.t.dialogues.Saisie(QuestionDegresEnPlus, c.reponse);
         // No number: the French refusal naming the text, the box asked
         // again, then cancelled.
-        if (TexteRefuse(c.reponse)) {
-            b.t.dialogues.MessageContenant(std::string("« ") + c.reponse + " »");
-            b.t.dialogues.Saisie(QuestionDegresEnPlus, "");
-        }
+        Taper(b.t.dialogues, QuestionDegresEnPlus, c.reponse);
         if (c.refuse) {
             b.t.dialogues.Message(MessageDegresEnPlusHorsLimites);
             b.t.dialogues.Saisie(QuestionDegresEnPlus, "");
