@@ -146,17 +146,6 @@ NombreAttendu AttenduLongitudePage3();
 NombreAttendu AttenduHeureUT();
 NombreAttendu AttenduMinutes();
 NombreAttendu AttenduSecondes();
-inline const std::string MessageLatitudeImpossible =
-    " Latitude au-delà de 90 degrés : corriger le champ de latitude.";
-// A longitude, date or time typed too large to be a quantity is no coordinate
-// nor instant: the Sun's hour angle and the Julian day taken from it overflow.
-// Refused like an impossible latitude; far dates below it keep their own
-// warnings.
-inline const std::string MessageLongitudeImpossible =
-    " Longitude trop grande : corriger le champ de longitude.";
-inline const std::string MessageEpoqueImpossible =
-    " Date ou heure trop grande : corriger les champs de date et d'heure.";
-
 enum class Confirmation { Refusee, Oui, Non };
 // Page 3's confirmation: refuses blank coordinates, asks the Yes/No question
 // (answer in ReponseTexte), and after a Yes commits the epoch, the Julian day,

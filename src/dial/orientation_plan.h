@@ -10,9 +10,6 @@
 std::optional<double> DeclinaisonRepliee(double Dg);
 inline const std::string MessageDeclinaisonTropGrande =
     " Déclinaison gnomonique trop grande : corriger le champ de déclinaison.";
-// A typed inclination too large to be an angle (NombreSaisiUtilisable, core/nombres.h).
-inline const std::string MessageInclinaisonTropGrande =
-    " Inclinaison gnomonique trop grande : corriger le champ d'inclinaison.";
 
 // "     O" (west, Dg >= 0) or "     (E)"; the express commit writes "     E".
 std::string MarqueurDeclinaison(double Dg);

@@ -472,21 +472,14 @@ void Form5::Command5_Click() {
 
 void Form5::PassageALaPage6() { pages_.Executer(ActionCatalogue::Page6DepuisPage5); }
 
-// The declination and inclination fields hold angles the program can use;
-// otherwise says which to correct and returns false (nothing is changed).
+// The declination and inclination fields hold angles the program can use
+// (a field's reader refuses a number too large to be one); otherwise the
+// refusal is shown and nothing is changed.
 std::optional<Form5::Angles> Form5::AnglesUtilisables() {
     const auto Dg = Champ("Text3");
     if (!Dg) return std::nullopt;
-    if (!NombreSaisiUtilisable(*Dg)) {
-        e.ui->MsgBox(MessageDeclinaisonTropGrande, Boutons::OK | Boutons::Exclamation, "");
-        return std::nullopt;
-    }
     const auto Z = Champ("Text4");
     if (!Z) return std::nullopt;
-    if (!NombreSaisiUtilisable(*Z)) {
-        e.ui->MsgBox(MessageInclinaisonTropGrande, Boutons::OK | Boutons::Exclamation, "");
-        return std::nullopt;
-    }
     return Angles{*Dg, *Z};
 }
 

@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 
-#include "core/angles_plan.h"
 #include "core/annee_des_tables.h"
 #include "core/calendrier.h"
 #include "core/etat.h"

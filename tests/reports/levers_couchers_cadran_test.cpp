@@ -8,7 +8,6 @@
 #include <cmath>
 
 #include "banc_tables.h"
-#include "core/angles_plan.h"
 #include "core/annee_des_tables.h"
 #include "core/erreurs.h"
 #include "core/sexagesimal.h"
