@@ -403,6 +403,7 @@ void Form8::Command9_Click() {
 }
 
 void Form8::Picture1_MouseMove(int boutons, double x, double y) {
+    if (boutons != 1) return;  // a plain move: nothing to centre, no scale to read
     const ImagePersistante* image = Image("Picture1");
     // A scale box the redraw would refuse pends no offsets (no number
     // computes them); the position is shown all the same.

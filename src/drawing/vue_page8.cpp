@@ -5,6 +5,7 @@
 
 #include "core/etat.h"
 #include "core/nombres.h"
+#include "core/saisie_unites.h"
 
 GeometriePage8 GeometrieForm8(const TailleEcran& ecran) {
     GeometriePage8 g;
@@ -46,12 +47,8 @@ std::string NombreDeLEchelle(const std::string& texte) {
 }  // namespace
 
 std::string RefusEchelle(const std::string& texte) {
-    const std::string nombre = NombreDeLEchelle(texte);
-    std::string refus = RefusSaisie(nombre, AttenduEchelle());
     // The refusal quotes the text as it stands in the box.
-    const std::string cite = "« " + nombre + " »";
-    if (!refus.empty() && refus.starts_with(cite)) refus = "« " + texte + " »" + refus.substr(cite.size());
-    return refus;
+    return RefusSaisieTape(texte, NombreDeLEchelle(texte), AttenduEchelle());
 }
 
 std::optional<double> EchelleDuTexte(const std::string& texte) {

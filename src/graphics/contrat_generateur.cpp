@@ -10,6 +10,7 @@
 #include "core/horizon.h"
 #include "core/nombres.h"
 #include "core/plan_cadran.h"
+#include "core/saisie_unites.h"
 #include "dial/calculs_xy.h"
 #include "graphics/ajout_point_xy.h"
 
@@ -163,7 +164,7 @@ std::string InputBoxChronometree(Etat& e, const std::string& prompt, const std::
     return Chronometrer(e, [&] { return e.ui->InputBox(prompt, titre, defaut); });
 }
 
-std::string SansUnite(const std::string& texte, std::string_view unites) {
+std::string SansUniteDeLaListe(const std::string& texte, std::string_view unites) {
     std::size_t fin = texte.find_last_not_of(" \t");
     if (fin == std::string::npos) return texte;
     ++fin;
@@ -191,17 +192,14 @@ ReponseNombre DemanderNombreGraphisme(Etat& e, const std::string& prompt, const 
         if (r.texte.empty()) return r;
         for (std::string_view m : mots)
             if (r.texte == m) return r;
-        const std::string nombre = SansUnite(r.texte, unite);
+        const std::string nombre = SansUniteDeLaListe(r.texte, unite);
         // The refusal quotes the answer as typed.
-        const std::string refus = RefusSaisie(nombre, a);
+        const std::string refus = RefusSaisieTape(r.texte, nombre, a);
         if (refus.empty()) {
             r.valeur = LireNombreTape(nombre);
             return r;
         }
-        const std::string cite = "« " + nombre + " »";
-        const std::string message =
-            refus.starts_with(cite) ? "« " + r.texte + " »" + refus.substr(cite.size()) : refus;
-        e.ui->MsgBox(message, Boutons::OK | Boutons::Exclamation, TitreSaisieRefusee);
+        e.ui->MsgBox(refus, Boutons::OK | Boutons::Exclamation, TitreSaisieRefusee);
         propose = r.texte;
     }
 }

@@ -155,4 +155,4 @@ ReponseNombre DemanderNombreChronometre(Etat& e, const std::string& prompt, cons
 // The text of a number followed by its unit (blanks around allowed), without
 // the unit; the text itself when it does not end with one. `unites` may name
 // several, separated by '|', the longer first ("colonnes|colonne").
-std::string SansUnite(const std::string& texte, std::string_view unites);
+std::string SansUniteDeLaListe(const std::string& texte, std::string_view unites);

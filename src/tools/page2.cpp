@@ -222,13 +222,11 @@ Form2::Form2(PagesPlanchette& pages)
 }
 
 void Form2::Traiter(const std::function<void()>& f) { ExecuterAction(e, f); }
-double Form2::Nombre(const std::string& champ, const NombreAttendu& a, std::initializer_list<const char*> unites,
-                     bool videZero) const {
+double Form2::Nombre(const std::string& champ, const NombreAttendu& a,
+                     std::initializer_list<std::string_view> unites, bool videZero) const {
     const std::string t = LireTexte(champ);
     if (videZero && t.find_first_not_of(" \t") == std::string::npos) return 0;
-    for (const char* u : unites)
-        if (SansUnite(t, u) != t) return NombreSaisiUniteOuAbandon(t, u, a);
-    return NombreSaisiOuAbandon(t, a);
+    return NombreSaisiUniteOuAbandon(t, unites, a);
 }
 bool Form2::Choisie(const std::string& option) const { return Option(option)->isChecked(); }
 void Form2::Choisir(const std::string& option) { Option(option)->setChecked(true); }

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/dispatch.h"
 #include "catalogue/page4.h"  // LiensPages
@@ -89,8 +90,8 @@ private:
     // ("500.00 mm.", "14 h", " 48.36 N"); a text that is not a number in the
     // field's range abandons the action with its refusal. `videZero`: an
     // empty field counts as 0.
-    double Nombre(const std::string& champ, const NombreAttendu& a, std::initializer_list<const char*> unites = {},
-                  bool videZero = false) const;
+    double Nombre(const std::string& champ, const NombreAttendu& a,
+                  std::initializer_list<std::string_view> unites = {}, bool videZero = false) const;
     bool Choisie(const std::string& option) const;
     void Choisir(const std::string& option);
     // Text15 and Text11 emptied of their warnings.

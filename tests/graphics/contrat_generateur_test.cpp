@@ -222,12 +222,21 @@ public:
     }
 };
 
-TEST(ContratGenerateur, QuestionsChronometrees) {
+// A test state on that clock.
+struct EtatChronometre {
     EtatDeTest t;
     HorlogeSuite h;
-    Plateforme p = t.e.plateforme;
-    p.horloge = &h;
-    t.e.Brancher(p);
+    EtatChronometre() {
+        Plateforme p = t.e.plateforme;
+        p.horloge = &h;
+        t.e.Brancher(p);
+    }
+};
+
+TEST(ContratGenerateur, QuestionsChronometrees) {
+    EtatChronometre c;
+    EtatDeTest& t = c.t;
+    HorlogeSuite& h = c.h;
     t.e.graphismes.TempsDialogues = 1;
     h.lectures = {100, 102.12345, 86399, 1.5};  // the second question runs across midnight
     t.dialogues.Message("Continuer ?", Reponse::Oui).Saisie("Rayon ?", "12");
@@ -317,10 +326,10 @@ TEST(ContratGenerateur, BoiteDeNombre) {
         EXPECT_TRUE(t.dialogues.Epuise());
     }
     // Several units, the longer first.
-    EXPECT_EQ(SansUnite("2 colonnes ", "colonnes|colonne"), "2 ");
-    EXPECT_EQ(SansUnite(" 1 colonne", "colonnes|colonne"), " 1 ");
-    EXPECT_EQ(SansUnite("1 col", "colonnes|colonne"), "1 col");
-    EXPECT_EQ(SansUnite("mm", "mm"), "");
+    EXPECT_EQ(SansUniteDeLaListe("2 colonnes ", "colonnes|colonne"), "2 ");
+    EXPECT_EQ(SansUniteDeLaListe(" 1 colonne", "colonnes|colonne"), " 1 ");
+    EXPECT_EQ(SansUniteDeLaListe("1 col", "colonnes|colonne"), "1 col");
+    EXPECT_EQ(SansUniteDeLaListe("mm", "mm"), "");
     // The text kept for later readings gives the same number again.
     EXPECT_EQ((ReponseNombre{" 12,5 ", 12.5}).TexteRelu(), " 12.5");
     EXPECT_EQ((ReponseNombre{"+3", 3}).TexteRelu(), "+3");
@@ -330,11 +339,9 @@ TEST(ContratGenerateur, BoiteDeNombre) {
 
 // The timed form books the time of every asking, the refusals included.
 TEST(ContratGenerateur, BoiteDeNombreChronometree) {
-    EtatDeTest t;
-    HorlogeSuite h;
-    Plateforme p = t.e.plateforme;
-    p.horloge = &h;
-    t.e.Brancher(p);
+    EtatChronometre c;
+    EtatDeTest& t = c.t;
+    HorlogeSuite& h = c.h;
     h.lectures = {100, 107.5};
     t.dialogues.Saisie("Rayon ?", "abc").MessageContenant("« abc »").Saisie("Rayon ?", "4");
     EXPECT_EQ(DemanderNombreChronometre(t.e, "Rayon ?", "", "1", {"le rayon", "3"}).Ou(0), 4);

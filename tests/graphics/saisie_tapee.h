@@ -12,7 +12,7 @@
 // `unite`: the unit the box takes after the number ("mm").
 inline bool TexteRefuse(const std::string& texte, const NombreAttendu& a = NombreAttendu{},
                         const std::string& unite = "") {
-    return !texte.empty() && !RefusSaisie(SansUnite(texte, unite), a).empty();
+    return !texte.empty() && !RefusSaisie(SansUniteDeLaListe(texte, unite), a).empty();
 }
 
 inline void Taper(DialoguesScriptes& d, const std::string& question, const std::string& texte,
