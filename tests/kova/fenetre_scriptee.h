@@ -18,6 +18,12 @@ struct ErreurScript : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// KOVA's prompts of the kind of hours and of its menu, which the scripts of
+// several tests answer.
+inline const std::string InviteType =
+    "1 = temps vrai (heures solaires); 2 = h. légales (HSol. + EqT. + Long° + fuseau); 3 = les deux à la fois";
+inline const std::string InviteMenu = "réponse (n, q, 0, 1, 2, 3, 3b, 4, 4b, 5 ou 6) ?";
+
 struct Reponse {
   std::string invite;  // the exact prompt expected
   std::string texte;   // what the user types

@@ -18,12 +18,11 @@ namespace {
 
 using essai::ErreurScript;
 using essai::FenetreScriptee;
+using essai::InviteMenu;
+using essai::InviteType;
 using essai::Page;
 using essai::Reponse;
 
-const std::string InviteType =
-    "1 = temps vrai (heures solaires); 2 = h. légales (HSol. + EqT. + Long° + fuseau); 3 = les deux à la fois";
-const std::string InviteMenu = "réponse (n, q, 0, 1, 2, 3, 3b, 4, 4b, 5 ou 6) ?";
 const std::string InviteD1 = "distance du fil 1 à la table =   ";
 const std::string InviteD2 = "distance du fil 2 à la table =   ";
 
