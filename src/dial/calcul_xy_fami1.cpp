@@ -16,11 +16,13 @@ using namespace xy;
 
 namespace {
 
-// Equatorial dial: the hour angle on the unit circle, mirrored for the face
-// that looks north (Dg 0 in the equatorial position).
+// Equatorial dial: the hour angle on the unit circle (the generator draws x
+// mirrored). The face turned to the south pole (Dg 0 in the equatorial
+// position, the set face south of the equator and the winter face north of
+// it) sees the hours turn the other way, in either hemisphere.
 void Equatorial(Etat& e) {
     EtatPoint& p = e.point;
-    p.Xk = sinD(e.astre.aH) * Sgn(e.lieu.Phi);
+    p.Xk = sinD(e.astre.aH);
     p.Yk = -cosD(e.astre.aH);
     if (e.plan.Dg == 0) p.Xk = -p.Xk;
 }
@@ -105,6 +107,15 @@ void PolaireStyleParallele(Etat& e) {
         p.Xk = tanD(H);
         p.Yk = (s.Lv - 90) / 180;
     }
+    // After the turn by Sprim the sub-style runs along (-sin Sprim, cos Sprim)
+    // and x across it; the shadow lies on the side that x takes only when the
+    // north pole's trace on the plane runs that way along the sub-style (it
+    // runs the other way on the southern planes and on some equatorial ones):
+    // else the hours go on the other side, so that the drawing is not the
+    // shadow's mirror image.
+    const double Phi = e.lieu.Phi, Dg = e.plan.Dg, Z = e.plan.Z, Sprim = e.plan.Sprim;
+    const double traceX = -cosD(Phi) * sinD(Dg), traceY = cosD(Z) * cosD(Dg) * cosD(Phi) + sinD(Z) * sinD(Phi);
+    if (-traceX * sinD(Sprim) + traceY * cosD(Sprim) < 0) p.Xk = -p.Xk;
     e.noyau.AngleRotation = e.plan.Sprim;
     RotationXY_Symetrique(e);
 }

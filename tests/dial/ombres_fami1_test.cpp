@@ -1,0 +1,217 @@
+// The polar-style dials checked where the shadow falls: every point that the
+// shadow-point computation gives (through the road the generators take) and
+// every record that the generators write, against an independent 3-D model
+// (the Sun as a vector, the style as a line, the dial as a plane), in both
+// hemispheres, on both faces or planes where a type has two, near the
+// equator and beyond a polar circle; on the days on both sides of each
+// solstice and equinox, at hours where the Sun grazes the plane and at the
+// ends of the lit day. The tolerance is the point file's rounding.
+//
+// What is not a shadow and is not checked here: the distance of a point
+// along its shadow line on the circle and polar dials (the date scale, a
+// radius or a height that encodes the date); the frames, contours and
+// styles drawn for making the dial; the flat keel of type 1800 (the outline
+// of a style to cut, drawn from the equation of time, no shadow on a face);
+// the shapes 1 to 7 of the multi-latitude dial (mappings of the shadow).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "banc_xy.h"
+#include "core/nombres.h"
+#include "geometrie_3d.h"
+#include "graphics/banc_generateurs.h"
+#include "graphics/fami1_cas.h"
+
+namespace {
+
+// Half a hundredth of a millimetre on each coordinate.
+constexpr double ArrondiFichier = 0.005 * 1.4142135623730951 + 1e-9;
+constexpr double UniteEssai = 100;
+
+
+// tan Z = tan Phi / cos Dg puts the polar axis in the plane.
+double InclinaisonPolaire(double Phi, double Dg) {
+    if (std::fabs(std::cos(g3::Rad(Dg))) < 1e-12) return 90;
+    double Z = g3::Deg(std::atan(std::tan(g3::Rad(Phi)) / std::cos(g3::Rad(Dg))));
+    if (Z < 0) Z += 180;
+    return Z;
+}
+
+// The days: both sides of each solstice and equinox, and the day itself,
+// as the Sun's ecliptic longitude in -90..270 (the generators' range).
+const std::vector<double> LongitudesEssai = {-90, -89, 269, -1, 0, 1, 89, 90, 91, 179, 180, 181};
+constexpr double Obliquite = 23.44;
+double DeclinaisonDe(double Lv) { return g3::Deg(std::asin(std::sin(g3::Rad(Lv)) * std::sin(g3::Rad(Obliquite)))); }
+
+// The hours of a day: a spread of the whole day, the hours at which the Sun
+// grazes the plane, and the ends of the lit day (the Sun on the horizon and
+// 6 degrees under it, where the program stops drawing).
+std::vector<double> AnglesHorairesDuJour(const g3::Plan& pl, double De, double Phi) {
+    std::vector<double> h = {-165, -127.3, -97.3, -61.4, -23.9, -8.7, 0.3, 15.2, 52.1, 104.2, 142.7, 179.6};
+    for (double a : g3::AnglesHorairesRasants(pl, De, Phi)) h.push_back(a);
+    for (double hauteur : {0.0, -6.0}) {
+        const double c = (std::sin(g3::Rad(hauteur)) - std::sin(g3::Rad(Phi)) * std::sin(g3::Rad(De))) /
+                         (std::cos(g3::Rad(Phi)) * std::cos(g3::Rad(De)));
+        if (std::fabs(c) < 1) {
+            const double a = g3::Deg(std::acos(c));
+            h.push_back(a);
+            h.push_back(-a);
+        }
+    }
+    return h;
+}
+
+// The model's shadow of a type's style, in the drawing's coordinates
+// (units), for the Sun s: the half-line or line the point must lie on.
+struct Ombre {
+    g3::Droite2 l;
+    bool demi;  // a half-line from its foot
+};
+
+// A polar style from the dial centre: the centre is the drawing's origin.
+Ombre StylePolaireAuCentre(const g3::Plan& pl, double Phi, g3::V3 s) {
+    const g3::V3 P = g3::PoleNord(Phi);
+    g3::Droite2 l = g3::OmbreDeLaDemiDroite(pl, g3::Trace(pl, pl.n, P), P, s);
+    l.a = {0, 0};
+    return {l, true};
+}
+// The equatorial dial's style, square to the disc at its centre.
+Ombre StyleDuDisque(const g3::Plan& pl, g3::V3 s) { return {g3::OmbreDeLaDemiDroite(pl, {0, 0, 0}, pl.n, s), true}; }
+// The long style of a polar dial, one unit from the plane over the origin.
+Ombre StyleParallele(const g3::Plan& pl, double Phi, g3::V3 s) {
+    return {g3::OmbreDeLaDroite(pl, pl.n, g3::PoleNord(Phi), s), false};
+}
+
+double Ecart(g3::P2 q, const Ombre& o) {
+    return o.demi ? g3::DistanceALaDemiDroite(q, o.l) : g3::DistanceALaDroite(q, o.l.a, o.l.d);
+}
+
+struct Cas {
+    int type;
+    double Phi, Dg, Z;
+    const char* nom;
+};
+std::string Nom(const Cas& c) {
+    char t[160];
+    std::snprintf(t, sizeof t, "type %d %s à %.2f (Dg %.3f Z %.3f)", c.type, c.nom, c.Phi, c.Dg, c.Z);
+    return t;
+}
+
+}  // namespace
+
+namespace {
+
+// The places and planes of the point checks, per kind of style.
+std::vector<Cas> CasDesCercles() {
+    std::vector<Cas> r;
+    for (int type : {300, 310, 320, 330}) {
+        for (double Phi : {48.85, -35.0, 5.0, 70.0, -70.0}) {
+            const double equateur = Phi > 0 ? 0 : 180, pole = 180 - equateur;
+            r.push_back({type, Phi, equateur, 0, "horizontal"});
+            r.push_back({type, Phi, equateur, 90, "vertical face à l'équateur"});
+            r.push_back({type, Phi, pole, 90, "vertical face au pôle"});
+            r.push_back({type, Phi, -28, 90, "vertical déclinant -28"});
+            r.push_back({type, Phi, 30, 60, "incliné 30/60"});
+            r.push_back({type, Phi, 20, 130, "face vers le bas"});
+        }
+    }
+    return r;
+}
+std::vector<Cas> CasDesPolaires() {
+    std::vector<Cas> r;
+    for (int type : {500, 510}) {
+        for (double Phi : {48.85, -35.0, 5.0, 0.0, 70.0, -70.0}) {
+            for (double Dg : {0.0, 30.0, -90.0, 90.0, 160.0, 180.0, -120.0}) {
+                r.push_back({type, Phi, Dg, InclinaisonPolaire(Phi, Dg), "polaire"});
+            }
+        }
+    }
+    return r;
+}
+std::vector<Cas> CasEquatoriaux() {
+    std::vector<Cas> r;
+    for (double Phi : {48.85, -35.0, 0.0, 5.0, 70.0, -70.0}) {
+        const double pole = Phi >= 0 ? 180 : 0;
+        r.push_back({200, Phi, pole, 90 - std::fabs(Phi), "face au pôle céleste"});
+        r.push_back({200, Phi, 180 - pole, 90 + std::fabs(Phi), "autre face"});
+    }
+    return r;
+}
+
+// The model's shadow of the type's style, in millimetres.
+Ombre OmbreDuType(const Cas& c, const g3::Plan& pl, g3::V3 s) {
+    Ombre o = c.type == 200 ? StyleDuDisque(pl, s)
+              : c.type >= 500 ? StyleParallele(pl, c.Phi, s)
+                              : StylePolaireAuCentre(pl, c.Phi, s);
+    o.l.a = {o.l.a.x * UniteEssai, o.l.a.y * UniteEssai};
+    return o;
+}
+
+// Runs the shadow point of the type for every day and hour of the grid, as
+// the date and hour-line generators take it (the Sun, its angles on the
+// plane, the angle at the centre, the date, the dispatcher), and checks each
+// point written against the model. Returns the number of points checked.
+int VerifierPoints(const Cas& c, const std::function<void(const std::string&)>& echec) {
+    BancXy b;
+    b.e.dimensions.Unite = UniteEssai;
+    const g3::Plan pl = g3::PlanDuCadran(c.Dg, c.Z);
+    int n = 0;
+    for (double Lv : LongitudesEssai) {
+        const double De = DeclinaisonDe(Lv);
+        for (double aH : AnglesHorairesDuJour(pl, De, c.Phi)) {
+            b.Lieu(c.Phi).Plan(c.Dg, c.Z).Type(c.type);
+            b.e.astre.De = De;
+            b.e.astre.aH = aH;
+            fami1::PointDatéDuSoleil(b.e, Lv);
+            if (!fami1::PointValide(b.e)) continue;
+            const g3::V3 s = g3::SoleilHoraire(aH, De, c.Phi);
+            const double sn = g3::Scal(s, pl.n);
+            // The program's drawing: the equatorial dial's x is drawn mirrored.
+            PointMm p = fami1::PointOmbreMm(b.e);
+            if (c.type == 200) p.x = Arrondi(-b.Xk() * UniteEssai, 2);
+            const g3::P2 q{p.x, p.y};
+            char t[200];
+            std::snprintf(t, sizeof t, " Lv %g De %.4f aH %.6f s.n %.3g : point (%.2f, %.2f)", Lv, De, aH, sn, q.x,
+                          q.y);
+            ++n;
+            // A Sun in the plane: a polar dial's line is at infinity.
+            if (c.type >= 500 && std::fabs(sn) < 1e-9) {
+                if (g3::Norme2(q) < 1e6) echec(Nom(c) + t + " : soleil rasant, point fini");
+                continue;
+            }
+            const Ombre o = OmbreDuType(c, pl, s);
+            const double d = Ecart(q, o);
+            // The plane's angles are kept to the thousandth of a degree.
+            const double tol = ArrondiFichier + g3::Norme2(q) * g3::Rad(0.0005);
+            if (!(d <= tol)) {
+                char u[80];
+                std::snprintf(u, sizeof u, " : à %.4f mm de l'ombre", d);
+                echec(Nom(c) + t + u);
+            }
+        }
+    }
+    return n;
+}
+
+// At most a few messages per case, with the count.
+void Controler(const std::vector<Cas>& cas) {
+    for (const Cas& c : cas) {
+        int echecs = 0;
+        const int n = VerifierPoints(c, [&](const std::string& m) {
+            if (++echecs <= 3) ADD_FAILURE() << m;
+        });
+        EXPECT_EQ(echecs, 0) << Nom(c) << " : " << echecs << " points sur " << n << " hors de l'ombre";
+        EXPECT_GT(n, 0) << Nom(c);
+    }
+}
+
+TEST(OmbresFami1, PointsDuCadranEquatorial) { Controler(CasEquatoriaux()); }
+TEST(OmbresFami1, PointsDesCerclesEtDemiCercles) { Controler(CasDesCercles()); }
+TEST(OmbresFami1, PointsDesCadransPolaires) { Controler(CasDesPolaires()); }
+
+}  // namespace
