@@ -55,8 +55,10 @@ bool LigneHoraireDepuisLeCentre(Etat& e) {
         p.Xk = tanD(s.YCK) * Sgn(-p.Yk);
         if (std::fabs(p.Xk) > 0.5) p.Xk = 0.5 * Sgn(p.Xk);
     } else {
+        // Mirrored in y south of the equator (the generators turn it back);
+        // on the equator as in the north, not flattened onto the x axis.
         p.Xk = sinD(s.YCK);
-        p.Yk = -cosD(s.YCK) * Sgn(e.lieu.Phi);
+        p.Yk = -cosD(s.YCK) * (e.lieu.Phi < 0 ? -1 : 1);
     }
     return true;
 }

@@ -184,7 +184,8 @@ TEST(CalculXyFami1, TypeNonProgrammeAbandonne) {
 // 3-D: the hour line of a polar style runs from the dial centre (where the
 // polar style through the right style's tip meets the plane) through the
 // tip's shadow. Type 260 gives its unit direction; its y is multiplied by
-// Sgn(Phi) (the southern dial drawn mirrored, 0 on the equator). The centre
+// -1 south of the equator (the southern dial drawn mirrored, the generators
+// turn it back), 1 on the equator and north of it. The centre
 // comes from Ro rounded to 3 decimals: the tolerance grows with its distance.
 TEST(CalculXyFami1, Controle3DDirectionDesLignesHoraires) {
     const int compares = ParcourirGrille(
@@ -201,7 +202,7 @@ TEST(CalculXyFami1, Controle3DDirectionDesLignesHoraires) {
             const g3::P2 d = T - C;
             const double l = g3::Norme2(d);
             const double tol = 1e-5 * (1 + g3::Norme2(C) / l);
-            const double sgn = b.e.lieu.Phi > 0 ? 1 : (b.e.lieu.Phi < 0 ? -1 : 0);
+            const double sgn = b.e.lieu.Phi < 0 ? -1 : 1;
             EXPECT_TRUE(Proche(b.Xk(), d.x / l, tol));
             EXPECT_TRUE(Proche(b.Yk(), d.y / l * sgn, tol));
         });

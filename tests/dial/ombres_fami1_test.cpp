@@ -17,15 +17,20 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <optional>
+#include <utility>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "banc_xy.h"
 #include "core/nombres.h"
+#include "core/textes.h"
 #include "geometrie_3d.h"
 #include "graphics/banc_generateurs.h"
 #include "graphics/fami1_cas.h"
+#include "graphics/prisme_universel_huit.h"
 
 namespace {
 
@@ -213,5 +218,195 @@ void Controler(const std::vector<Cas>& cas) {
 TEST(OmbresFami1, PointsDuCadranEquatorial) { Controler(CasEquatoriaux()); }
 TEST(OmbresFami1, PointsDesCerclesEtDemiCercles) { Controler(CasDesCercles()); }
 TEST(OmbresFami1, PointsDesCadransPolaires) { Controler(CasDesPolaires()); }
+
+// ---- The drawn files ----------------------------------------------------------
+
+using banc_generateurs::Banc;
+
+// The hour of a record, from its comment: "<h>h <m>m" after the last of the
+// generators' hour labels; none for a record that names no hour.
+std::optional<double> HeureDuCommentaire(const std::string& c) {
+    std::size_t fin = std::string::npos;
+    for (const char* marque : {"H.vr.", "H. vr.", "Heure vr. : ", " Heure vraie locale ", " Ellipses "}) {
+        const std::size_t i = c.rfind(marque);
+        if (i != std::string::npos && (fin == std::string::npos || i + std::strlen(marque) > fin))
+            fin = i + std::strlen(marque);
+    }
+    int h = 0, m = 0;
+    if (fin == std::string::npos || std::sscanf(c.c_str() + fin, " %dh %dm", &h, &m) != 2) return std::nullopt;
+    return h + m / 60.0;
+}
+
+// The model's shadow at an hour angle for the Sun of that hour that stands
+// highest over the plane (the line of a polar style does not depend on the
+// day, only its lit half does, and that half is the same for every day that
+// lights the hour), in millimetres.
+Ombre OmbreDeLHeure(const Cas& c, const g3::Plan& pl, double aH) {
+    double meilleur = -2, De = 0;
+    for (double d = -23.5; d <= 23.5; d += 0.5) {
+        const double sn = g3::Scal(g3::SoleilHoraire(aH, d, c.Phi), pl.n);
+        if (sn > meilleur) {
+            meilleur = sn;
+            De = d;
+        }
+    }
+    return OmbreDuType(c, pl, g3::SoleilHoraire(aH, De, c.Phi));
+}
+
+// Checks every record of the file that belongs to an hour's line (the record
+// that names the hour and the line records after it, up to the next pen-up
+// record that names none) against the model's shadow at that hour; `plan`
+// gives a record's plane and the origin of its face on the sheet (the prism
+// has four). Returns the number of records checked.
+using PlanDuPoint = std::function<std::pair<Cas, g3::P2>(g3::P2)>;
+int VerifierFichier(const std::vector<PointXY>& v, const PlanDuPoint& plan, const std::string& nom) {
+    double heure = 0;
+    bool dansLaLigne = false;
+    int n = 0, echecs = 0;
+    for (const PointXY& r : v) {
+        const std::optional<double> h = HeureDuCommentaire(r.Commentaire);
+        if (h) heure = *h;
+        if (h || r.Pointilles == 5) dansLaLigne = h.has_value();
+        if (!dansLaLigne) continue;
+        const auto [c, origine] = plan({r.x, r.y});
+        const g3::P2 q{r.x - origine.x, r.y - origine.y};
+        const Ombre o = OmbreDeLHeure(c, g3::PlanDuCadran(c.Dg, c.Z), (heure - 12) * 15);
+        const double d = Ecart(q, o), tol = ArrondiFichier + g3::Norme2(q) * g3::Rad(0.0005);
+        ++n;
+        if (!(d <= tol) && ++echecs <= 3)
+            ADD_FAILURE() << nom << " " << Nom(c) << " : " << r.Commentaire << " (" << r.x << ", " << r.y << ") à " << d
+                          << " mm de l'ombre";
+    }
+    EXPECT_EQ(echecs, 0) << nom << " : " << echecs << " points sur " << n << " hors de l'ombre";
+    return n;
+}
+
+PlanDuPoint PlanUnique(const Cas& c) {
+    return [c](g3::P2) { return std::pair<Cas, g3::P2>{c, {0, 0}}; };
+}
+
+Banc& Preparer(Banc& b, const Cas& c) {
+    b.NouveauFichier();
+    b.e.dimensions.Unite = UniteEssai;
+    b.e.lieu.Phi = c.Phi;
+    b.Cadran(c.type, c.Dg, c.Z);
+    return b;
+}
+
+// The hour lines of the equatorial dial (5040) on both faces, in both
+// hemispheres, on the equator and beyond the polar circles: every line of
+// every five minutes, lit or not, runs along the style's shadow of its hour.
+TEST(OmbresFami1, CadranEquatorialDessine) {
+    for (const Cas& c : CasEquatoriaux()) {
+        Banc b;
+        Preparer(b, c).Dessiner(3030);
+        EXPECT_EQ(VerifierFichier(b.Points(), PlanUnique(c), "5040"), 289 * 3) << Nom(c);
+    }
+}
+
+// The square and radial dials (5100): the lines and the notes for drawing by
+// hand, near the equator and beyond the polar circles (the other latitudes
+// are checked with the contour's tests).
+TEST(OmbresFami1, CarreEtRayonsDessines) {
+    for (int type : {250, 260}) {
+        for (const Cas& c : std::vector<Cas>{{type, 0, 0, 90, "vertical sud"},
+                                             {type, 0, 180, 90, "vertical nord"},
+                                             {type, 5, 0, 0, "horizontal"},
+                                             {type, -5, 180, 0, "horizontal"},
+                                             {type, 48.85, 0, 0, "horizontal"},
+                                             {type, -35, 180, 90, "vertical face à l'équateur"},
+                                             {type, 70, 0, 90, "vertical sud"},
+                                             {type, -70, 180, 0, "horizontal"}}) {
+            Banc b;
+            Preparer(b, c).Dessiner(3030);
+            EXPECT_GT(VerifierFichier(b.Points(), PlanUnique(c), "5100"), 30) << Nom(c);
+        }
+    }
+}
+
+// The compass dial on a prism: its four faces on one sheet, seen from the
+// south or from the north, each record checked on the plane of its face
+// (the face whose centre it lies within a unit of).
+TEST(OmbresFami1, PrismeDessine) {
+    const double U = UniteEssai;
+    struct Face {
+        double Dg, Z;
+        g3::P2 centre;
+    };
+    for (double Phi : {48.85, -35.0, 5.0, 70.0}) {
+        for (bool sud : {true, false}) {
+            const std::vector<Face> faces =
+                sud ? std::vector<Face>{{-45, 90, {3 * U, 0}}, {45, 90, {-3 * U, 0}}, {0, 0, {0, 4 * U}}, {0, 90, {0, 0}}}
+                    : std::vector<Face>{{135, 90, {3 * U, 0}}, {-135, 90, {-3 * U, 0}}, {180, 0, {0, 4 * U}},
+                                        {180, 90, {0, 0}}};
+            Banc b;
+            b.e.dimensions.Unite = U;
+            b.e.lieu.Phi = Phi;
+            b.Cadran(270, 0, 90);
+            b.t.dialogues.Message(QuestionVuePrisme, sud ? Reponse::Oui : Reponse::Non);
+            b.Dessiner(3030);
+            const std::string nom = std::string("prisme vu du ") + (sud ? "sud" : "nord");
+            const int n = VerifierFichier(
+                b.Points(),
+                [&](g3::P2 q) {
+                    for (const Face& f : faces)
+                        if (g3::Norme2(q - f.centre) <= U * 1.0001)
+                            return std::pair<Cas, g3::P2>{{270, Phi, f.Dg, f.Z, "face"}, f.centre};
+                    ADD_FAILURE() << nom << " : point hors des faces (" << q.x << ", " << q.y << ")";
+                    return std::pair<Cas, g3::P2>{{270, Phi, 0, 90, "hors des faces"}, {0, 0}};
+                },
+                nom);
+            EXPECT_GT(n, 100) << nom << " à " << Phi;
+        }
+    }
+}
+
+const std::string QuestionHeure = " Courbe pour une seule heure ou plusieurs ? \r\n Pour une seule la choisir :  ";
+const std::string QuestionSaisons =
+    "Voulons-nous les entrées en tiers de saisons ? " + CrLf + " Si NON, nous aurons seulement les entrées en saison. ";
+
+// The circle, half-circle and polar dials: the lines of the hours 4 to 21
+// through the whole year (5320, every 0.9 degree of the Sun's longitude, so
+// both sides of each solstice and equinox) and the date lines of the signs
+// (5620, every 6 minutes of the day, to the ends of the lit day and where
+// the Sun grazes the plane). Every record lies on the style's shadow at its
+// hour; where along it is the date scale.
+std::vector<Cas> CasDesDatesDessinees() {
+    std::vector<Cas> r;
+    for (int type : {300, 310, 320, 330}) {
+        for (const Cas& c : std::vector<Cas>{{type, 48.85, 0, 0, "horizontal"},
+                                             {type, 48.85, 180, 90, "vertical nord"},
+                                             {type, -35, 180, 90, "vertical face à l'équateur"},
+                                             {type, -35, 180, 0, "horizontal"},
+                                             {type, 5, 0, 90, "vertical sud"},
+                                             {type, 70, 0, 90, "vertical sud"},
+                                             {type, -70, 30, 60, "incliné 30/60"}})
+            r.push_back(c);
+    }
+    for (int type : {500, 510}) {
+        for (const Cas& c : std::vector<Cas>{{type, 48.85, 0, InclinaisonPolaire(48.85, 0), "polaire"},
+                                             {type, 48.85, -90, 90, "mur est"},
+                                             {type, -35, -90, 90, "mur est"},
+                                             {type, -35, 90, 90, "mur ouest"},
+                                             {type, -35, 160, InclinaisonPolaire(-35, 160), "polaire"},
+                                             {type, 0, -90, 90, "mur est"},
+                                             {type, 70, 30, InclinaisonPolaire(70, 30), "polaire"},
+                                             {type, -70, 180, InclinaisonPolaire(-70, 180), "polaire"}})
+            r.push_back(c);
+    }
+    return r;
+}
+
+TEST(OmbresFami1, LignesDHeuresEtDatesDessinees) {
+    for (const Cas& c : CasDesDatesDessinees()) {
+        Banc b;
+        Preparer(b, c);
+        b.t.dialogues.Saisie(QuestionHeure, "Toutes");
+        b.Dessiner(3030);
+        b.t.dialogues.Message(QuestionSaisons, Reponse::Oui);
+        b.Dessiner(3340);
+        EXPECT_GT(VerifierFichier(b.Points(), PlanUnique(c), "5320 et 5620"), 500) << Nom(c);
+    }
+}
 
 }  // namespace
