@@ -409,4 +409,106 @@ TEST(OmbresFami1, LignesDHeuresEtDatesDessinees) {
     }
 }
 
+// The worked points of the faults found by the 3-D construction.
+TEST(OmbresFami1, PointsTravailles) {
+    // Equatorial dial at 35 S, on the face turned to the south pole as the
+    // orientation test sets it, 6 h (hour angle -90), declination -12: the
+    // Sun stands at (E 0.978, N -0.170, U 0.119), 6.85 degrees high, lights
+    // the face (s.n = 0.208), and the tip's shadow falls at (-4.70, 0)
+    // units: the 6 h line is drawn towards -x, at (-100, 0) for a unit of
+    // 100 mm (it was drawn at (+100, 0)).
+    {
+        const g3::Plan pl = g3::PlanDuCadran(0, 55);
+        const g3::V3 s = g3::SoleilHoraire(-90, -12, -35);
+        EXPECT_NEAR(-s.y, 0.978, 0.0005);
+        EXPECT_NEAR(-s.x, -0.170, 0.0005);
+        EXPECT_NEAR(s.z, 0.119, 0.0005);
+        EXPECT_NEAR(g3::Deg(std::asin(s.z)), 6.85, 0.005);
+        EXPECT_NEAR(g3::Scal(s, pl.n), 0.208, 0.0005);
+        const g3::P2 T = g3::OmbreDuStyle(pl, s);
+        EXPECT_NEAR(T.x, -4.70, 0.005);
+        EXPECT_NEAR(T.y, 0, 1e-9);
+        Banc b;
+        Preparer(b, {200, -35, 0, 55, "face au pôle céleste"}).Dessiner(3030);
+        const std::vector<PointXY> v = b.Points();
+        std::size_t i = 0;
+        while (i < v.size() && !(v[i].Pointilles == 5 && HeureDuCommentaire(v[i].Commentaire) == 6.0)) ++i;
+        ASSERT_LT(i, v.size());
+        EXPECT_EQ(v[i].x, -100);
+        EXPECT_EQ(v[i].y, 0);
+    }
+    // Type 510 at 35 S on the east wall (x north, y up), 5 h, the winter
+    // solstice (Lv -90): the shadow lies 26.8 mm on the north side of the
+    // sub-style, at (97.28, -35.41) mm for a unit of 100 mm; the program wrote
+    // (66.55, -79.31), 26.8 mm on the south side.
+    {
+        BancXy b;
+        b.e.dimensions.Unite = UniteEssai;
+        b.Lieu(-35).Plan(-90, 90).Type(510);
+        b.e.astre.De = -23.43;
+        b.e.astre.aH = -105;
+        fami1::PointDatéDuSoleil(b.e, -90);
+        ASSERT_TRUE(fami1::PointValide(b.e));
+        const PointMm p = fami1::PointOmbreMm(b.e);
+        EXPECT_NEAR(p.x, 97.28, 0.0051);
+        EXPECT_NEAR(p.y, -35.41, 0.0051);
+        const g3::Plan pl = g3::PlanDuCadran(-90, 90);
+        const Ombre o = StyleParallele(pl, -35, g3::SoleilHoraire(-105, -23.43, -35));
+        EXPECT_LT(g3::DistanceALaDroite({p.x / UniteEssai, p.y / UniteEssai}, o.l.a, o.l.d), 1e-4);
+    }
+    // Type 320 at 35 S on the wall facing the equator, at the September
+    // equinox: the 6 h Sun stands in the wall's plane. Its point is the limit
+    // on the lit side, on the line's half through x +81.6 to +82.3 mm (it was
+    // written at x -82.5, a stroke across the dial).
+    {
+        BancXy b;
+        b.e.dimensions.Unite = UniteEssai;
+        b.Lieu(-35).Plan(180, 90).Type(320);
+        b.e.astre.De = 0;
+        b.e.astre.aH = -90;
+        fami1::PointDatéDuSoleil(b.e, 180);
+        ASSERT_TRUE(fami1::PointValide(b.e));
+        const PointMm p = fami1::PointOmbreMm(b.e);
+        EXPECT_GT(p.x, 80);
+        const g3::Plan pl = g3::PlanDuCadran(180, 90);
+        const Ombre o = OmbreDuType({320, -35, 180, 90, ""}, pl, g3::SoleilHoraire(-90, 0, -35));
+        EXPECT_LT(Ecart({p.x, p.y}, o), ArrondiFichier);
+    }
+}
+
+// The multi-latitude dial with the shape that keeps the shadow (shape 0,
+// rings of latitude): each point of an hour line lies on the shadow of the
+// polar style set for the latitude of its ring, from the dial's centre.
+TEST(OmbresFami1, MultilatitudesDessine) {
+    for (const Cas& plan : std::vector<Cas>{{380, 48.85, 0, 0, "horizontal"}, {380, 48.85, 0, 90, "vertical sud"},
+                                            {380, 48.85, 20, 70, "incliné 20/70"}}) {
+        Banc b;
+        Preparer(b, plan);
+        b.t.dialogues.SaisieContenant(" 0 : H. sinueuses contemporaines", "0");
+        b.t.dialogues.SaisieContenant("Coeficient de taille", "1");
+        b.t.dialogues.MessageContenant("Voulons-nous conserver", Reponse::Oui);
+        b.t.dialogues.MessageContenant("Option 9 ou 10");
+        b.Dessiner(3030);
+        int n = 0;
+        for (const PointXY& r : b.Points()) {
+            int h = 0, m = 0, L = 0;
+            const std::size_t i = r.Commentaire.find(" H. vr . : ");
+            const std::size_t j = r.Commentaire.find(" Latitude : ");
+            if (i == std::string::npos || j == std::string::npos) continue;
+            ASSERT_EQ(std::sscanf(r.Commentaire.c_str() + i + 11, " %dh %dm", &h, &m), 2) << r.Commentaire;
+            ASSERT_EQ(std::sscanf(r.Commentaire.c_str() + j + 12, " %d", &L), 1) << r.Commentaire;
+            Cas c = plan;
+            c.Phi = L;
+            const g3::Plan pl = g3::PlanDuCadran(c.Dg, c.Z);
+            Ombre o = OmbreDeLHeure({260, c.Phi, c.Dg, c.Z, ""}, pl, (h + m / 60.0 - 12) * 15);
+            // The style turns about the dial's centre: its shadow starts there.
+            const g3::P2 q{r.x, r.y};
+            const double d = Ecart(q, o), tol = ArrondiFichier + g3::Norme2(q) * g3::Rad(0.0005);
+            EXPECT_LE(d, tol) << Nom(c) << " : " << r.Commentaire << " (" << r.x << ", " << r.y << ")";
+            ++n;
+        }
+        EXPECT_GT(n, 200) << Nom(plan);
+    }
+}
+
 }  // namespace
