@@ -123,29 +123,33 @@ void PolaireStyleParallele(Etat& e) {
 }
 
 // Column pierced by a polar style: x is the arc around the column (its radius
-// is the unit), y the height.
+// is the unit), y the height, as seen from the equator's side. The southern
+// column is the northern one turned round; the equator's is drawn as the
+// northern one (a sign of 0 there would put every point on the origin), and
+// the column's top stands above the style's exit in either hemisphere.
 void ColonnePercee(Etat& e) {
     EtatPoint& p = e.point;
     EtatAstre& s = e.astre;
     const double Phi = e.lieu.Phi;
+    const double hemisphere = Phi < 0 ? -1 : 1;
     const double Va1 = e.dimensions.Va1;
     const double A = std::fabs(AcosD(cosD(Phi) * sinD(s.aH)));
     const double B = Replie180(-Atan2D(sinD(std::fabs(Phi)) * sinD(s.aH), cosD(s.aH)));
     const double P = Va1 * Sgn(s.aH);
     p.Xk = P * Pi / 180;
-    p.Yk = tanD(A) * sinD(B - P) * Sgn(Phi) + tanD(Phi);
+    p.Yk = tanD(A) * sinD(B - P) * hemisphere + tanD(Phi);
     if (ArrondiPair(s.aH) == 0) {
         // Noon: the height of the Sun for the declination of the column's line.
         s.De = std::fabs(Va1) > 24 ? 24 * Sgn(Va1) : Va1;
         Azimut_et_hauteur(e);
         p.Xk = 0;
-        p.Yk = -tanD(s.ha) * Sgn(Phi) * 2 + 0.5;
+        p.Yk = -tanD(s.ha) * hemisphere * 2 + 0.5;
     }
-    p.Yk = p.Yk * Sgn(Phi);
-    p.Xk = p.Xk * Sgn(Phi);
+    p.Yk = p.Yk * hemisphere;
+    p.Xk = p.Xk * hemisphere;
     p.EtatPoint = "";
     p.EtatJour = "";
-    if (p.Yk > 2.1 * tanD(Phi)) {
+    if (p.Yk > 2.1 * tanD(std::fabs(Phi))) {
         p.EtatPoint = "N.E.";
         p.Yk = 3;
     }

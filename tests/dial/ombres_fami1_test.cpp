@@ -21,6 +21,7 @@
 #include <optional>
 #include <utility>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -508,6 +509,60 @@ TEST(OmbresFami1, MultilatitudesDessine) {
             ++n;
         }
         EXPECT_GT(n, 200) << Nom(plan);
+    }
+}
+
+// The column pierced by a polar style (5360): the hour plane, through the
+// style, cuts the column in an ellipse; the style's shadow lies on the half
+// of it away from the Sun (beyond the style, within the hour plane). The
+// column is unrolled as seen from the equator's side: x = 0 on that side's
+// meridian line, x to the right (radians, the radius being the unit), y up
+// from where the style enters the column on that side. Every point written,
+// night hours included (drawn dotted), lies on that half-ellipse; at noon,
+// on the meridian line where the style enters, at a height that encodes the
+// date.
+TEST(OmbresFami1, ColonneDessinee) {
+    for (double Phi : {48.85, -35.0, 5.0, 0.0, 70.0, -70.0}) {
+        Banc b;
+        Preparer(b, {2020, Phi, Phi < 0 ? 180.0 : 0.0, 90, "colonne"}).Dessiner(3030);
+        const double ph = g3::Rad(Phi), U = UniteEssai;
+        const g3::V3 P = g3::PoleNord(Phi);
+        int n = 0, echecs = 0;
+        // The spread of each hour's points around the column.
+        std::map<double, std::pair<double, double>> etendue;
+        for (const PointXY& r : b.Points()) {
+            const std::optional<double> h = HeureDuCommentaire(r.Commentaire);
+            if (!h || r.Commentaire.find(" Ellipses ") == std::string::npos) continue;
+            auto [it, nouveau] = etendue.emplace(*h, std::pair<double, double>{r.x, r.x});
+            if (!nouveau) it->second = {std::fmin(it->second.first, r.x), std::fmax(it->second.second, r.x)};
+            const double aH = (*h - 12) * 15;
+            // The point on the column, the style through the origin.
+            const double alpha = (Phi < 0 ? std::numbers::pi : 0) - r.x / U;
+            const g3::V3 Q{std::cos(alpha), std::sin(alpha), r.y / U - std::tan(std::fabs(ph))};
+            const g3::V3 q = g3::SoleilHoraire(aH, 0, Phi);
+            // Distance to the hour plane, along the column's surface: the
+            // plane's normal projected on the surface's tangent plane.
+            const g3::V3 N = g3::Unitaire(g3::Vect(P, q));
+            const g3::V3 radial{std::cos(alpha), std::sin(alpha), 0};
+            const double tangente = g3::Norme(N - g3::Scal(N, radial) * radial);
+            const double d = std::fabs(g3::Scal(Q, N)) / tangente * U;
+            const double cote = g3::Scal(Q, q);
+            ++n;
+            if ((d > ArrondiFichier || cote > 1e-4) && ++echecs <= 3)
+                ADD_FAILURE() << "colonne à " << Phi << " : " << r.Commentaire << " (" << r.x << ", " << r.y << ") à "
+                              << d << " mm du plan horaire, du côté " << cote;
+        }
+        EXPECT_EQ(echecs, 0) << "colonne à " << Phi << " : " << echecs << " points sur " << n;
+        // Every hour from 7 to 17 h but noon runs over a good part of its half
+        // of the column (the column's top and foot cut the rest; on the
+        // equator the top stands at the style's height, and the early and
+        // late hours keep only the point where the style enters).
+        for (const auto& [heure, x] : etendue) {
+            if (heure != 12 && heure >= 7 && heure <= 17) {
+                EXPECT_GT(x.second - x.first, 0.4 * U) << "colonne à " << Phi << ", " << heure << " h";
+            }
+        }
+        EXPECT_GE(etendue.size(), 13u) << Phi;
     }
 }
 
