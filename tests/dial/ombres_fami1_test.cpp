@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "banc_xy.h"
+#include "core/dates_solaires.h"
 #include "core/nombres.h"
 #include "core/textes.h"
 #include "geometrie_3d.h"
@@ -563,6 +564,45 @@ TEST(OmbresFami1, ColonneDessinee) {
             }
         }
         EXPECT_GE(etendue.size(), 13u) << Phi;
+    }
+}
+
+// The flat keel of the armillary dial (6200) is a style held in the ring,
+// not a face: its lateral offsets carry the equation of time (a design, not
+// a shadow). Each point of its two edges stands where the Sun of its date,
+// at the hour angle from the keel that its offset gives (tan H = x / K),
+// casts the point's shadow on the ring's middle circle (radius K, in the
+// equator's plane): up the keel is towards the raised pole.
+TEST(OmbresFami1, QuilleDeLArmillaire) {
+    for (double Phi : {48.85, -35.0, 0.0, 70.0}) {
+        Banc b;
+        Preparer(b, {1800, Phi, 0, 90, "quille"}).Dessiner(4010);
+        const double K = UniteEssai;
+        const g3::V3 nord = g3::PoleNord(Phi), releve = Phi < 0 ? -1 * nord : nord;
+        std::vector<PointXY> bords;
+        for (const PointXY& r : b.Points())
+            if (r.Commentaire.rfind(" Quille plane Lv: ", 0) == 0) bords.push_back(r);
+        ASSERT_EQ(bords.size(), 362u) << Phi;
+        int echecs = 0;
+        for (std::size_t i = 0; i < bords.size(); ++i) {
+            const double lv = i <= 180 ? static_cast<double>(i) - 90 : 270 - static_cast<double>(i - 181);
+            DatLV(b.e, lv);
+            const double De = g3::Rad(b.e.astre.De);
+            // The keel in the equator's frame: its normal towards the Sun's
+            // hour circle of H = 0, x across, y along the raised pole.
+            const double H = std::atan(bords[i].x / K);
+            const double y = bords[i].y / K * g3::Scal(releve, nord);  // towards the north pole
+            // The ray from the point away from the Sun meets the cylinder of
+            // the ring where its distance from the axis is 1.
+            const double t = 1 / (std::cos(De) * std::cos(H));
+            const double z = y - t * std::sin(De);
+            if (std::fabs(z) * K > ArrondiFichier / std::cos(H) + 1e-9 && ++echecs <= 3)
+                ADD_FAILURE() << "quille à " << Phi << " : " << bords[i].Commentaire << " (" << bords[i].x << ", "
+                              << bords[i].y << ") : ombre à " << z * K << " mm du cercle médian";
+        }
+        EXPECT_EQ(echecs, 0) << Phi;
+        // Summer up the keel in the north, down it in the south.
+        EXPECT_GT(bords[180].y * (Phi < 0 ? -1 : 1), 40) << Phi;
     }
 }
 
