@@ -226,7 +226,7 @@ TEST(OmbresFami1, PointsDesCadransPolaires) { Controler(CasDesPolaires()); }
 using banc_generateurs::Banc;
 
 // The hour of a record, from its comment: "<h>h <m>m" after the last of the
-// generators' hour labels; none for a record that names no hour.
+// generators' hour labels (and a colon); none for a record that names no hour.
 std::optional<double> HeureDuCommentaire(const std::string& c) {
     std::size_t fin = std::string::npos;
     for (const char* marque : {"H.vr.", "H. vr.", "Heure vr. : ", " Heure vraie locale ", " Ellipses "}) {
@@ -235,7 +235,9 @@ std::optional<double> HeureDuCommentaire(const std::string& c) {
             fin = i + std::strlen(marque);
     }
     int h = 0, m = 0;
-    if (fin == std::string::npos || std::sscanf(c.c_str() + fin, " %dh %dm", &h, &m) != 2) return std::nullopt;
+    if (fin == std::string::npos) return std::nullopt;
+    while (fin < c.size() && (c[fin] == ' ' || c[fin] == ':')) ++fin;
+    if (std::sscanf(c.c_str() + fin, "%dh %dm", &h, &m) != 2) return std::nullopt;
     return h + m / 60.0;
 }
 
@@ -372,7 +374,8 @@ const std::string QuestionSaisons =
 // both sides of each solstice and equinox) and the date lines of the signs
 // (5620, every 6 minutes of the day, to the ends of the lit day and where
 // the Sun grazes the plane). Every record lies on the style's shadow at its
-// hour; where along it is the date scale.
+// hour; where along it is the date scale. The line of a chosen date (5900)
+// is drawn on the same files.
 std::vector<Cas> CasDesDatesDessinees() {
     std::vector<Cas> r;
     for (int type : {300, 310, 320, 330}) {
@@ -407,7 +410,23 @@ TEST(OmbresFami1, LignesDHeuresEtDatesDessinees) {
         b.Dessiner(3030);
         b.t.dialogues.Message(QuestionSaisons, Reponse::Oui);
         b.Dessiner(3340);
-        EXPECT_GT(VerifierFichier(b.Points(), PlanUnique(c), "5320 et 5620"), 500) << Nom(c);
+        // The line of a chosen date, the day after the September equinox.
+        b.t.dialogues.Saisie(" Heure UT ? ", "12")
+            .Saisie(" Jour dans le mois ? ", "24")
+            .Saisie(" Mois ? ( pour un seul donner son N° ) ", "9")
+            .SaisieContenant("Préférer la prochaine année bissextile", "2026")
+            .SaisieContenant(" Lv du Jour : ", "181")
+            .MessageContenant(" Déclinaison  : ");
+        b.Dessiner(3350);
+        const std::vector<PointXY> v = b.Points();
+        EXPECT_GT(VerifierFichier(v, PlanUnique(c), "5320, 5620 et 5900"), 500) << Nom(c);
+        EXPECT_GT(banc_generateurs::Compter(v,
+                                            [](const PointXY& r) {
+                                                return r.Commentaire.rfind("Date", 0) == 0 &&
+                                                       HeureDuCommentaire(r.Commentaire).has_value();
+                                            }),
+                  0u)
+            << Nom(c);
     }
 }
 
