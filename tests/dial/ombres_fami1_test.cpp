@@ -8,21 +8,22 @@
 // ends of the lit day. The tolerance is the point file's rounding.
 //
 // What is not a shadow and is not checked here: the distance of a point
-// along its shadow line on the circle and polar dials (the date scale, a
-// radius or a height that encodes the date); the frames, contours and
-// styles drawn for making the dial; the flat keel of type 1800 (the outline
-// of a style to cut, drawn from the equation of time, no shadow on a face);
-// the shapes 1 to 7 of the multi-latitude dial (mappings of the shadow).
+// along its shadow line on the circle, polar and column dials (the date
+// scale: a radius or a height that encodes the date, the noon line's date
+// points); the frames, contours and styles drawn for making the dial; the
+// lateral offsets of the armillary dial's keel (a style cut to the equation
+// of time; only the heights of its points are shadows); the shapes 1 to 7 of
+// the multi-latitude dial (mappings of the shadow, not the shadow itself).
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <optional>
-#include <utility>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "banc_xy.h"
@@ -39,7 +40,6 @@ namespace {
 // Half a hundredth of a millimetre on each coordinate.
 constexpr double ArrondiFichier = 0.005 * 1.4142135623730951 + 1e-9;
 constexpr double UniteEssai = 100;
-
 
 // tan Z = tan Phi / cos Dg puts the polar axis in the plane.
 double InclinaisonPolaire(double Phi, double Dg) {
@@ -108,10 +108,6 @@ std::string Nom(const Cas& c) {
     std::snprintf(t, sizeof t, "type %d %s à %.2f (Dg %.3f Z %.3f)", c.type, c.nom, c.Phi, c.Dg, c.Z);
     return t;
 }
-
-}  // namespace
-
-namespace {
 
 // The places and planes of the point checks, per kind of style.
 std::vector<Cas> CasDesCercles() {
@@ -186,6 +182,12 @@ int VerifierPoints(const Cas& c, const std::function<void(const std::string&)>& 
             std::snprintf(t, sizeof t, " Lv %g De %.4f aH %.6f s.n %.3g : point (%.2f, %.2f)", Lv, De, aH, sn, q.x,
                           q.y);
             ++n;
+            // No point for a Sun behind the plane (the program takes the
+            // plane's height of the Sun to the thousandth of a degree).
+            if (sn < -1e-5) {
+                echec(Nom(c) + t + " : soleil derrière le plan");
+                continue;
+            }
             // A Sun in the plane: a polar dial's line is at infinity.
             if (c.type >= 500 && std::fabs(sn) < 1e-9) {
                 if (g3::Norme2(q) < 1e6) echec(Nom(c) + t + " : soleil rasant, point fini");
