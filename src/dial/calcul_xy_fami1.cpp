@@ -16,11 +16,13 @@ using namespace xy;
 
 namespace {
 
-// Equatorial dial: the hour angle on the unit circle, mirrored for the face
-// that looks north (Dg 0 in the equatorial position).
+// Equatorial dial: the hour angle on the unit circle (the generator draws x
+// mirrored). The face turned to the south pole (Dg 0 in the equatorial
+// position, the set face south of the equator and the winter face north of
+// it) sees the hours turn the other way, in either hemisphere.
 void Equatorial(Etat& e) {
     EtatPoint& p = e.point;
-    p.Xk = sinD(e.astre.aH) * Sgn(e.lieu.Phi);
+    p.Xk = sinD(e.astre.aH);
     p.Yk = -cosD(e.astre.aH);
     if (e.plan.Dg == 0) p.Xk = -p.Xk;
 }
@@ -53,8 +55,10 @@ bool LigneHoraireDepuisLeCentre(Etat& e) {
         p.Xk = tanD(s.YCK) * Sgn(-p.Yk);
         if (std::fabs(p.Xk) > 0.5) p.Xk = 0.5 * Sgn(p.Xk);
     } else {
+        // Mirrored in y south of the equator (the generators turn it back);
+        // on the equator as in the north, not flattened onto the x axis.
         p.Xk = sinD(s.YCK);
-        p.Yk = -cosD(s.YCK) * Sgn(e.lieu.Phi);
+        p.Yk = -cosD(s.YCK) * (e.lieu.Phi < 0 ? -1 : 1);
     }
     return true;
 }
@@ -105,34 +109,47 @@ void PolaireStyleParallele(Etat& e) {
         p.Xk = tanD(H);
         p.Yk = (s.Lv - 90) / 180;
     }
+    // After the turn by Sprim the sub-style runs along (-sin Sprim, cos Sprim)
+    // and x across it; the shadow lies on the side that x takes only when the
+    // north pole's trace on the plane runs that way along the sub-style (it
+    // runs the other way on the southern planes and on some equatorial ones):
+    // else the hours go on the other side, so that the drawing is not the
+    // shadow's mirror image.
+    const double Phi = e.lieu.Phi, Dg = e.plan.Dg, Z = e.plan.Z, Sprim = e.plan.Sprim;
+    const double traceX = -cosD(Phi) * sinD(Dg), traceY = cosD(Z) * cosD(Dg) * cosD(Phi) + sinD(Z) * sinD(Phi);
+    if (-traceX * sinD(Sprim) + traceY * cosD(Sprim) < 0) p.Xk = -p.Xk;
     e.noyau.AngleRotation = e.plan.Sprim;
     RotationXY_Symetrique(e);
 }
 
 // Column pierced by a polar style: x is the arc around the column (its radius
-// is the unit), y the height.
+// is the unit), y the height, as seen from the equator's side. The southern
+// column is the northern one turned round; the equator's is drawn as the
+// northern one (a sign of 0 there would put every point on the origin), and
+// the column's top stands above the style's exit in either hemisphere.
 void ColonnePercee(Etat& e) {
     EtatPoint& p = e.point;
     EtatAstre& s = e.astre;
     const double Phi = e.lieu.Phi;
+    const double hemisphere = Phi < 0 ? -1 : 1;
     const double Va1 = e.dimensions.Va1;
     const double A = std::fabs(AcosD(cosD(Phi) * sinD(s.aH)));
     const double B = Replie180(-Atan2D(sinD(std::fabs(Phi)) * sinD(s.aH), cosD(s.aH)));
     const double P = Va1 * Sgn(s.aH);
     p.Xk = P * Pi / 180;
-    p.Yk = tanD(A) * sinD(B - P) * Sgn(Phi) + tanD(Phi);
+    p.Yk = tanD(A) * sinD(B - P) * hemisphere + tanD(Phi);
     if (ArrondiPair(s.aH) == 0) {
         // Noon: the height of the Sun for the declination of the column's line.
         s.De = std::fabs(Va1) > 24 ? 24 * Sgn(Va1) : Va1;
         Azimut_et_hauteur(e);
         p.Xk = 0;
-        p.Yk = -tanD(s.ha) * Sgn(Phi) * 2 + 0.5;
+        p.Yk = -tanD(s.ha) * hemisphere * 2 + 0.5;
     }
-    p.Yk = p.Yk * Sgn(Phi);
-    p.Xk = p.Xk * Sgn(Phi);
+    p.Yk = p.Yk * hemisphere;
+    p.Xk = p.Xk * hemisphere;
     p.EtatPoint = "";
     p.EtatJour = "";
-    if (p.Yk > 2.1 * tanD(Phi)) {
+    if (p.Yk > 2.1 * tanD(std::fabs(Phi))) {
         p.EtatPoint = "N.E.";
         p.Yk = 3;
     }

@@ -86,11 +86,11 @@ bool Subdivision(Etat& e, double& M, double& R) {
 }
 
 // The shadow point of 5100: south of the equator the radial dial's point
-// comes back mirrored in y; it is turned back so that both hemispheres get
-// the square dial's lines.
+// comes back mirrored in y; it is turned back so that both hemispheres (and
+// the equator) get the square dial's lines.
 void PointDuCadre(Etat& e) {
     Calculs_xy_Répartition(e);
-    if (e.cadran.Typca == 260) e.point.Yk *= Sgn(e.lieu.Phi);
+    if (e.cadran.Typca == 260 && e.lieu.Phi < 0) e.point.Yk = -e.point.Yk;
 }
 
 }  // namespace

@@ -70,7 +70,9 @@ void Graphisme6200(Etat& e) {
     // Half the keel's thickness, about 0.1614 K; none for a unit of 0.
     const double ecart = Arrondi(sinD(AsinD(K != 0 ? (K / 10) / K : 0.0) + 3.55) * K, 3);
     const double r = K != 0 ? ecart / K : 0.0;
-    const double sens = Sgn(e.lieu.Phi);
+    // Up the keel is towards the raised pole; on the equator as in the north
+    // (a sign of 0 there would flatten the keel onto its axis).
+    const double sens = e.lieu.Phi < 0 ? -1 : 1;
     // The point of the date of longitude lv on the edge of the spring side
     // (`printemps`) or of the autumn side.
     auto point = [&](double lv, bool printemps) {

@@ -103,6 +103,11 @@ namespace fami1 {
 void PointDatéDuSoleil(Etat& e, double lv) {
     Azimut_et_hauteur(e);
     Angles_YGK_Et_GKS(e);
+    // A Sun that grazes the plane (GKS nought to 3 decimals) counts as lit:
+    // its shadow is taken just above the plane, on the lit side, whatever the
+    // sign of the rounding error left in GKS (else the point jumps to the
+    // other half of its line).
+    if (ArrondiPair(e.astre.GKS * 1000) == 0) e.astre.GKS = 1e-7;
     Angle_YCK(e);
     e.astre.Lv = lv;
     Calculs_xy_Répartition(e);

@@ -17,7 +17,10 @@ TEST(CalculXyFami1, Equatorial) {
         double Phi, Dg, aH, xk, yk;
     } cas[] = {
         {48.83, 180, 90, 1, 0},     {48.83, 0, 90, -1, 0},     {48.83, 180, -30, -0.5, -0.8660254037844387},
-        {-33.9, 0, 90, 1, 0},       {-33.9, 180, 90, -1, 0},   {48.83, 180, 180, 0, 1},
+        // The face turned to the south pole (Dg 0) sees the hours turn the
+        // other way in either hemisphere; the equator's face is Dg 180.
+        {-33.9, 0, 90, -1, 0},      {-33.9, 180, 90, 1, 0},    {48.83, 180, 180, 0, 1},
+        {0, 180, 90, 1, 0},         {0, 180, -30, -0.5, -0.8660254037844387},
     };
     for (const auto& c : cas) {
         BancXy b;
@@ -181,7 +184,8 @@ TEST(CalculXyFami1, TypeNonProgrammeAbandonne) {
 // 3-D: the hour line of a polar style runs from the dial centre (where the
 // polar style through the right style's tip meets the plane) through the
 // tip's shadow. Type 260 gives its unit direction; its y is multiplied by
-// Sgn(Phi) (the southern dial drawn mirrored, 0 on the equator). The centre
+// -1 south of the equator (the southern dial drawn mirrored, the generators
+// turn it back), 1 on the equator and north of it. The centre
 // comes from Ro rounded to 3 decimals: the tolerance grows with its distance.
 TEST(CalculXyFami1, Controle3DDirectionDesLignesHoraires) {
     const int compares = ParcourirGrille(
@@ -198,7 +202,7 @@ TEST(CalculXyFami1, Controle3DDirectionDesLignesHoraires) {
             const g3::P2 d = T - C;
             const double l = g3::Norme2(d);
             const double tol = 1e-5 * (1 + g3::Norme2(C) / l);
-            const double sgn = b.e.lieu.Phi > 0 ? 1 : (b.e.lieu.Phi < 0 ? -1 : 0);
+            const double sgn = b.e.lieu.Phi < 0 ? -1 : 1;
             EXPECT_TRUE(Proche(b.Xk(), d.x / l, tol));
             EXPECT_TRUE(Proche(b.Yk(), d.y / l * sgn, tol));
         });
@@ -207,12 +211,8 @@ TEST(CalculXyFami1, Controle3DDirectionDesLignesHoraires) {
 
 // 3-D: on a polar plane the long polar style, 1 unit from the plane, casts
 // a line through the tip's shadow, parallel to the axis; types 500 and 510
-// put their point on it (the date only slides it along). The drawing is
-// turned by Sprim, the sub-style line brought within 90 degrees of the y axis,
-// with its direction (sin Sprim, -cos Sprim) taken as pointing away from the
-// north pole: where the north pole's trace runs that way instead (the southern
-// polar planes, the west face on the equator) the whole drawing is turned half
-// a turn, and the line with it.
+// put their point on it (the date only slides it along), in both
+// hemispheres and on the equator.
 TEST(CalculXyFami1, Controle3DPolairesSurLOmbreDuStyle) {
     struct PlanPolaire {
         double Phi, Dg;
@@ -237,10 +237,8 @@ TEST(CalculXyFami1, Controle3DPolairesSurLOmbreDuStyle) {
                     const g3::Plan pl = g3::PlanDuCadran(b.e.plan.Dg, b.e.plan.Z);
                     const g3::V3 P = g3::PoleNord(pp.Phi);
                     ASSERT_LT(std::fabs(g3::Scal(P, pl.n)), 1e-9) << pp.Phi << " " << pp.Dg;
-                    g3::P2 T = g3::OmbreDuStyle(pl, s);
+                    const g3::P2 T = g3::OmbreDuStyle(pl, s);
                     const g3::P2 d = g3::DansLePlan(pl, P);
-                    const double Sprim = g3::Rad(b.e.plan.Sprim);
-                    if (std::sin(Sprim) * d.x - std::cos(Sprim) * d.y > 0) T = {-T.x, -T.y};
                     const g3::P2 q{b.Xk(), b.Yk()};
                     SCOPED_TRACE(std::to_string(pp.Phi) + " " + std::to_string(pp.Dg) + " aH " + std::to_string(aH));
                     EXPECT_LT(g3::DistanceALaDroite(q, T, d), 1e-5 * (1 + g3::Norme2(q)));

@@ -9,6 +9,7 @@
 // up the line of greatest slope; the right style runs from the origin to n.
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace g3 {
 
@@ -84,5 +85,48 @@ inline P2 Croisement(P2 a, P2 da, P2 b, P2 db) {
 
 // Distance from point q to the line through a with direction d.
 inline double DistanceALaDroite(P2 q, P2 a, P2 d) { return std::fabs(Vect2(q - a, d)) / Norme2(d); }
+
+// ---- Shadows of polar styles and other lines --------------------------------
+
+inline double Scal2(P2 a, P2 b) { return a.x * b.x + a.y * b.y; }
+
+// Where the line through `point` with direction d meets the plane.
+inline V3 Trace(const Plan& p, V3 point, V3 d) { return point - (Scal(point, p.n) / Scal(d, p.n)) * d; }
+
+// A line (or half-line) of the plane: a point and a direction.
+struct Droite2 {
+    P2 a, d;
+};
+// The shadow of the line through `point` with direction d, for a Sun s not
+// in the plane.
+inline Droite2 OmbreDeLaDroite(const Plan& p, V3 point, V3 d, V3 s) {
+    return {DansLePlan(p, Ombre(p, point, s)), DansLePlan(p, d - (Scal(d, p.n) / Scal(s, p.n)) * s)};
+}
+// The shadow of a half-line that rises from the plane at its foot (a style
+// of direction d, on the side of the normal): the half-line from the foot,
+// away from the Sun. Defined for a Sun in the plane too (its limit from the
+// lit side).
+inline Droite2 OmbreDeLaDemiDroite(const Plan& p, V3 pied, V3 d, V3 s) {
+    if (Scal(d, p.n) < 0) d = -1 * d;
+    return {DansLePlan(p, pied), DansLePlan(p, Scal(s, p.n) * d - Scal(d, p.n) * s)};
+}
+// Distance from q to the half-line from a along d.
+inline double DistanceALaDemiDroite(P2 q, Droite2 l) {
+    if (Scal2(q - l.a, l.d) < 0) return Norme2(q - l.a);
+    return DistanceALaDroite(q, l.a, l.d);
+}
+
+// The hour angles (degrees, -180..180) at which the Sun of declination De
+// stands in the plane at latitude Phi: none, or two.
+inline std::vector<double> AnglesHorairesRasants(const Plan& p, double De, double Phi) {
+    // s.n = A cos H + B sin H + C.
+    const V3 m = SoleilHoraire(0, 0, Phi), o = SoleilHoraire(90, 0, Phi), pole = PoleNord(Phi);
+    const double A = std::cos(Rad(De)) * Scal(m, p.n), B = std::cos(Rad(De)) * Scal(o, p.n),
+                 C = std::sin(Rad(De)) * Scal(pole, p.n), R = std::hypot(A, B);
+    if (R < 1e-12 || std::fabs(C) > R) return {};
+    const double phi = Deg(std::atan2(B, A)), a = Deg(std::acos(-C / R));
+    auto replie = [](double h) { return h > 180 ? h - 360 : (h <= -180 ? h + 360 : h); };
+    return {replie(phi - a), replie(phi + a)};
+}
 
 }  // namespace g3
