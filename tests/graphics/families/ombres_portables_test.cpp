@@ -287,3 +287,135 @@ TEST(OmbresPortables, VasesConiques) {
         }
     }
 }
+
+// The shadow point itself, for dates written on either side of each solstice
+// and equinox and beyond the generators' -90..270 (270.5 is the day after the
+// winter solstice, 449 the day before the summer one), at hours that take in
+// the ends of the lit day (half a degree of hour angle either side of sunrise
+// and sunset) and the night part down to the twilight.
+TEST(OmbresPortables, DatesAutourDesSolsticesEtEquinoxes) {
+    const double dates[] = {-271, -91, -90.1, -90, -89, -0.5, 0, 0.5, 89, 90, 91, 179.5, 180, 180.5, 269, 270, 270.5, 271, 449};
+    int compares = 0;
+    for (int type : {1400, 1410, 2050}) {
+        for (double phi : Latitudes) {
+            Banc b;
+            b.Preparer(type, phi, 100);
+            for (double Lv : dates) {
+                const double De = g3::Deg(std::asin(std::sin(g3::Rad(23.44)) * std::sin(g3::Rad(Lv))));
+                const double lever = g3::Deg(std::acos(-std::tan(g3::Rad(phi)) * std::tan(g3::Rad(De))));
+                for (double aH : {-lever - 0.5, -lever + 0.5, -60.0, 0.0, 45.0, lever - 0.5, lever + 0.5}) {
+                    b.e.astre.Lv = Lv;
+                    b.e.astre.De = De;
+                    b.e.astre.aH = aH;
+                    SoleilFaceAuCadran(b.e);
+                    const std::optional<g3::P2> m = Ombre(type, phi, b.e.dimensions, Lv, De, aH);
+                    ASSERT_TRUE(m);
+                    const double U = b.e.dimensions.Unite;
+                    EXPECT_NEAR(b.e.point.Xk * U, m->x, 1e-7) << type << " Phi " << phi << " Lv " << Lv << " aH " << aH;
+                    EXPECT_NEAR(b.e.point.Yk * U, m->y, 1e-7) << type << " Phi " << phi << " Lv " << Lv << " aH " << aH;
+                    ++compares;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(compares, 3 * 2 * 19 * 7);
+}
+
+// The other date scales folded at the solstices (the Egyptian rules, the
+// flame, the conical shepherd's dial): a day has one place whatever turn its
+// longitude is written in, and the days at the same distance on either side
+// of a solstice share it.
+TEST(OmbresPortables, EchellesDeDatesRepliees) {
+    for (int type : {1410, 1440, 1450, 1470, 2050, 2140}) {
+        Banc b;
+        b.Preparer(type, 48.85, 50);
+        b.e.dimensions.Va1 = type == 2140 ? 1.5 : 80;
+        const auto point = [&](double Lv) {
+            b.e.astre.Lv = Lv;
+            b.e.astre.De = 10;
+            b.e.astre.aH = -40;
+            SoleilFaceAuCadran(b.e);
+            return g3::P2{b.e.point.Xk, b.e.point.Yk};
+        };
+        for (double Lv : {-91.0, -90.1, -89.0, -30.0, 0.5, 89.0, 91.0, 179.5, 269.0, 270.5}) {
+            const g3::P2 p = point(Lv);
+            for (double autre : {Lv + 360, Lv - 360}) {
+                const g3::P2 q = point(autre);
+                EXPECT_NEAR(p.x, q.x, 1e-9) << type << " Lv " << Lv << " and " << autre;
+                EXPECT_NEAR(p.y, q.y, 1e-9) << type << " Lv " << Lv << " and " << autre;
+            }
+            for (double solstice : {-90.0, 90.0}) {
+                const g3::P2 q = point(2 * solstice - Lv);
+                EXPECT_NEAR(p.x, q.x, 1e-9) << type << " Lv " << Lv << " mirrored about " << solstice;
+                EXPECT_NEAR(p.y, q.y, 1e-9) << type << " Lv " << Lv << " mirrored about " << solstice;
+            }
+        }
+    }
+}
+
+// The worked points of the faults mended: the quarter circle and the
+// shepherd's cylinder at Lv -91 (the day before the winter solstice), and
+// the first point of the conical vase's line after noon; with the scales
+// kept: the quarter circle's points between its inner and outer date
+// circles, the cylinder's within its 60-mm template.
+TEST(OmbresPortables, PointsDeReference) {
+    const auto record = [](Banc& b, const std::string& fin) -> std::optional<PointXY> {
+        for (const PointXY& p : b.Points(3030))
+            if (p.Commentaire.size() >= fin.size() && p.Commentaire.compare(p.Commentaire.size() - fin.size(), fin.size(), fin) == 0)
+                return p;
+        return std::nullopt;
+    };
+    {
+        // 48.85 N, 9 h, Lv -91: the Sun 7.31 degrees high, on the circle of
+        // L = 1 (radius 0.33704), (4.299, -33.428) for a unit of 100 mm;
+        // (4.20, -32.69) before, inside the inner circle.
+        Banc b;
+        b.Preparer(1410, 48.85, 100);
+        b.HeuresVraies(1410, true);
+        const std::optional<PointXY> p = record(b, " 9h  0m Lv : -91");
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->x, 4.3);
+        EXPECT_EQ(p->y, -33.43);
+        for (const PointXY& q : b.Points(3030)) {
+            const double r = std::hypot(q.x, q.y);
+            EXPECT_TRUE(r >= 100.0 / 3 - 0.01 && r <= 100.01) << q.Commentaire;
+        }
+    }
+    {
+        // The cylinder's template, 60 mm wide: x = -29.67 at Lv -91 (-30.33
+        // before, past the edge).
+        Banc b;
+        b.Preparer(2050, 48.85);
+        b.HeuresVraies(2050, false);
+        const std::optional<PointXY> p = record(b, " 12h  0m Lv : -91");
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->x, -29.67);
+        for (const PointXY& q : b.Points(3030)) EXPECT_LE(std::fabs(q.x), 30) << q.Commentaire;
+    }
+    {
+        // The vase of 42 degrees at 48.85 N, unit 100 mm: at 13 h, De -28, the
+        // Sun 11.99 degrees high, the ray meets the cone 125.46 mm from the
+        // apex, at (19.71, 123.90); nothing was written before.
+        Banc b;
+        b.Preparer(2100, 48.85, 100);
+        b.HeuresVraies(2100, true);
+        const std::optional<PointXY> p = record(b, "De : -28°  0'    aH  :  15°  0' ");
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->x, 19.71);
+        EXPECT_EQ(p->y, 123.9);
+        EXPECT_NEAR(std::hypot(p->x, p->y), 125.46, 0.005);
+        // At 35 S (the vase of 55 degrees) the line after noon's is the 12 h
+        // line: its first point, the Sun 83 degrees high, 9.665 mm from the
+        // apex.
+        Banc s;
+        s.Preparer(2100, -35, 100);
+        s.HeuresVraies(2100, true);
+        const std::optional<PointXY> q = record(s, "De : -28°  0'    aH  :  0°  0' ");
+        ASSERT_TRUE(q);
+        const std::optional<g3::P2> m = Ombre(2100, -35, s.e.dimensions, 0, -28, 0);
+        ASSERT_TRUE(m);
+        EXPECT_NEAR(q->x, m->x, 0.005);
+        EXPECT_NEAR(q->y, m->y, 0.005);
+        EXPECT_NEAR(m->y, -9.665, 0.001);
+    }
+}
