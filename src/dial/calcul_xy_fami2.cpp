@@ -231,6 +231,12 @@ bool Colonne(Etat& e) {
     return true;
 }
 
+// The side of the noon generatrix (developed angle 0) that the developed
+// angle f lies on: -1, 1, or 0 on the generatrix itself, where the Sun of
+// noon stands once the core has moved it off the whole multiple of 90
+// degrees by 1e-7 degree.
+double CoteDuMidi(double f) { return std::fabs(Replie180(f)) < 1e-6 ? 0 : Sgn(sinD(f)); }
+
 // Conical vase, the ball at the centre of its top; Va1 is the cone's
 // half-angle at the apex. The cone is developed; a jump across its seam marks
 // the point.
@@ -246,7 +252,9 @@ void VaseConique(Etat& e) {
     const double N = M * sinD(alpha);
     if (M == 0) M = 0.0000001;
     const double f = Reduit360((N / M) * s.Ygk);
-    if (Sgn(sinD(f)) != Sgn(sinD(p.Memoires.AngleDeveloppe2100))) p.EtatPoint = " Partie non existante ";
+    // A jump across the seam puts the point on the other side of the noon
+    // generatrix; a point on that generatrix is on neither side.
+    if (CoteDuMidi(f) * CoteDuMidi(p.Memoires.AngleDeveloppe2100) < 0) p.EtatPoint = " Partie non existante ";
     // A half-angle of 0 (never offered by the dialogue) makes f undefined:
     // the memory keeps the last real angle.
     if (std::isfinite(f)) p.Memoires.AngleDeveloppe2100 = f;

@@ -16,9 +16,18 @@ using namespace xy;
 
 namespace {
 
+// L = Lv + 90 on the year 0..360 that starts at the winter solstice: a
+// longitude written outside -90..270 (Lv -91 for the day before the
+// solstice, 270.5 for the day after) is brought onto it; the solstice that
+// closes the year stays at 360.
+double DateDansLAnnee(double Lv) {
+    const double L = Lv + 90;
+    return L >= 0 && L <= 360 ? L : Reduit360(L);
+}
+
 // L folded so that the two halves of the year share their positions.
 double DateRepliee(double Lv) {
-    const double L = Lv + 90;
+    const double L = DateDansLAnnee(Lv);
     return L > 180 ? 360 - L : L;
 }
 
@@ -30,7 +39,7 @@ void QuartDeCercle(Etat& e) {
     p.EtatPoint = "";
     double r;
     if (e.cadran.Typca == 1400) {
-        const double L = s.Lv + 90, c = 0.63, m = c * 0.4;
+        const double L = DateDansLAnnee(s.Lv), c = 0.63, m = c * 0.4;
         r = (c - m) * L / 180 + m;
     } else {
         const double L = DateRepliee(s.Lv), c = 1, m = c / 3;

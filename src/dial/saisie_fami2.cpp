@@ -1,5 +1,6 @@
 #include "dial/saisie_fami2.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/etat.h"
@@ -179,8 +180,10 @@ void VaseConique(Etat& e) {
         e.ui->MsgBox(" Ce cadran peut être envisagé  rempli d'eau", Info, " Peut être plein d'eau");
         UniteDuType(e, " Rayon du cercle  coupe droite. ", 30, 20);
         d.Eau_Possible = -1;
-        double p = std::fabs(90 - std::floor(phi));
-        if (p > 90) p = 90;
+        // The cone whose wall the equinoxes' noon ray meets square, from the
+        // latitude's whole degrees in either hemisphere, kept within what
+        // the box accepts.
+        const double p = std::clamp(90 - std::floor(std::fabs(phi)), 3.0, 88.0);
         d.Va1 = DemiAngleVase(e,
                               " Nous proposons  pour 1/2 angle au sommet  " + TexteNombre(p) + "°," + CrLf +
                                   "  une valeur un peu différente peut être choisi  (" + TexteNombre(d.Va1) + " ) ",

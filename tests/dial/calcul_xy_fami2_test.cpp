@@ -87,14 +87,15 @@ TEST(CalculXyFami2, EauRefracteLeRayon) {
 
 TEST(CalculXyFami2, MemoiresAuPremierAppel) {
     // Every memory starts at 0: the first point after start-up carries the
-    // jump status unless it is itself on the 0 side.
+    // jump status unless it is itself on the 0 side (the vase's 0 is its noon
+    // generatrix, on neither side of the seam).
     struct Cas {
         int type;
         double aH, Ygk;
         const char* etat;
     } cas[] = {
         {580, -30, 0, "QQ"},  {1910, -30, 0, "ChangementCylindre"}, {1910, 0, 0, ""},
-        {2100, 0, 50, " Partie non existante "}, {2150, 0, 25, "F"}, {2150, 0, 4, ""},
+        {2100, 0, 50, ""}, {2150, 0, 25, "F"}, {2150, 0, 4, ""},
     };
     for (const auto& c : cas) {
         BancXy b;
@@ -256,10 +257,13 @@ TEST(CalculXyFami2, VaseConiqueCoupeSaCouture) {
     b.Lieu(48.83).Plan(0, 0).Type(2100);
     b.e.dimensions.Va1 = 42;
     b.e.astre.ha = 40;
+    // A point on the noon generatrix (Ygk 0, which the core moves to 1e-7) is
+    // on neither side: the point before it and the one after it are drawn.
     struct Pas {
         double Ygk;
         const char* etat;
-    } suite[] = {{50, " Partie non existante "}, {60, ""}, {-60, " Partie non existante "}, {-50, ""}};
+    } suite[] = {{50, ""}, {60, ""}, {-60, " Partie non existante "}, {-50, ""},
+                 {1e-7, ""}, {40, ""}, {1e-7, ""}, {-40, ""}};
     for (const auto& p : suite) {
         SurLePlan(b, 2100, p.Ygk, 40).Calculer();
         EXPECT_EQ(b.e.point.EtatPoint, p.etat) << p.Ygk;

@@ -46,8 +46,7 @@ private:
 };
 
 // The type's entry (orientation test, family dialogue, unit), every proposal
-// accepted. False when the entry refuses the plane or is abandoned (the
-// dialogue of type 2100 refuses its own proposal south of 2 degrees): such a
+// accepted. False when the entry refuses the plane or is abandoned: such a
 // set-up never reaches a generator.
 bool SaisieAcceptee(Etat& e, int type) {
     EtatDimensions& d = e.dimensions;
@@ -143,6 +142,9 @@ TEST(CalculsXyBalayage, ToutTypeCatalogueResteFini) {
                 b.Lieu(Phi);
                 b.e.plan.Dg = pl.Dg;
                 b.e.plan.Z = pl.Z;
+                // Each entry counts its own boxes: one that was abandoned
+                // must not cut the next ones short.
+                dialogues.prompts.clear();
                 if (!SaisieAcceptee(b.e, type)) continue;
                 ++entrees;
                 ValeursDesGenerateurs(b.e, type);
@@ -236,8 +238,7 @@ TEST(CalculsXyBalayage, ToutTypeCatalogueResteFini) {
             }
         }
     }
-    // Not 2120 and 2170: their entry refuses every plane (a blank constraint).
-    EXPECT_EQ(abandonnes, (std::set<int>{380, 1800, 1915, 1950, 1960}));
+    EXPECT_EQ(abandonnes, (std::set<int>{380, 1800, 1915, 1950, 1960, 2120, 2170}));
     EXPECT_GT(entrees, 1000);
     EXPECT_GT(points, 30000);
 }

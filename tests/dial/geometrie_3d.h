@@ -129,4 +129,75 @@ inline std::vector<double> AnglesHorairesRasants(const Plan& p, double De, doubl
     return {replie(phi - a), replie(phi + a)};
 }
 
+// ---- Portable dials and cones: the plumb line, the date scales, a cone ----
+
+// The plumb line of a quadrant held in the vertical plane of the Sun, its
+// sighting edge (its x axis) along the rays s, its y axis square to it and
+// upwards: the line's direction in the quadrant's axes.
+inline P2 FilAPlomb(V3 s) {
+    const V3 ax = -1 * s, haut{0, 0, 1};
+    const V3 ay = Unitaire(haut - Scal(haut, ax) * ax);
+    return {-Scal(haut, ax), -Scal(haut, ay)};
+}
+
+// The Sun on the ecliptic (in the ecliptic's own plane) at longitude Lv; its
+// arc from the winter solstice's point, 0 to 180 (a scale that serves both
+// halves of the year), and the longitude it has run since that point, 0 to
+// 360 (a scale of the whole year, whose two ends are the solstice).
+inline V3 SurLEcliptique(double Lv) { return {std::cos(Rad(Lv)), std::sin(Rad(Lv)), 0}; }
+inline double ArcDepuisLeSolsticeDHiver(double Lv) { return Angle(SurLEcliptique(270), SurLEcliptique(Lv)); }
+inline double CourseDepuisLeSolsticeDHiver(double Lv) {
+    const V3 w = SurLEcliptique(270), p = SurLEcliptique(Lv);
+    const double a = Deg(std::atan2(Vect(w, p).z, Scal(w, p)));
+    return a < 0 ? a + 360 : a;
+}
+
+// A hollow cone, its axis vertical, its rim the circle of radius 1 in the
+// plane z = 0, its apex below at depth 1 / tan(alpha). Frame east, north, up
+// (right-handed; Enu turns the ground frame's vectors into it).
+inline V3 Enu(V3 v) { return {-v.y, -v.x, v.z}; }
+struct PointDuCone {
+    bool existe = false;
+    V3 p;          // on the cone's inner face
+    double rho = 0;    // distance from the apex along the generatrix
+    double theta = 0;  // azimuth of its generatrix, degrees, counterclockwise seen from above, 0 east
+};
+// Where the ray from `depart` (inside the cone or on its face) away from the
+// Sun s (both east, north, up) first meets the cone's inner face between apex
+// and rim; nothing when the ray leaves the cone through its face or its top.
+inline PointDuCone SurLeCone(double alpha, V3 depart, V3 s) {
+    const double T = std::tan(Rad(alpha)), c = 1 / T;
+    const V3 d = -1 * s;
+    const double w0 = depart.z + c;
+    const double a = d.x * d.x + d.y * d.y - T * T * d.z * d.z,
+                 b = 2 * (depart.x * d.x + depart.y * d.y - T * T * w0 * d.z),
+                 k = depart.x * depart.x + depart.y * depart.y - T * T * w0 * w0;
+    const double delta = b * b - 4 * a * k;
+    PointDuCone r;
+    if (delta < 0) return r;
+    // The roots in the form that stays exact for a ray along a generatrix (a = 0).
+    const double q = -(b + std::copysign(std::sqrt(delta), b)) / 2, t1 = q / a, t2 = k / q;
+    const double t = std::fmin(t1, t2) > 1e-9 ? std::fmin(t1, t2) : std::fmax(t1, t2);
+    if (!(t > 1e-9 && std::isfinite(t))) return r;
+    const V3 p = depart + t * d, milieu = depart + (t / 2) * d;
+    // Inside the cone all the way (a ray along the face, the Sun grazing
+    // it, lights no one point), below the rim and above the apex.
+    const double wm = milieu.z + c;
+    if (milieu.x * milieu.x + milieu.y * milieu.y > T * T * wm * wm - 1e-9 || p.z > 1e-12 || p.z + c < 0) return r;
+    r.existe = true;
+    r.p = p;
+    r.rho = Norme(p - V3{0, 0, -c});
+    r.theta = Deg(std::atan2(p.y, p.x));
+    return r;
+}
+// The cone unrolled on a sheet seen from the face that carries the drawing,
+// the apex at the origin: a generatrix of azimuth theta at the angle
+// ref + (theta - ref) sin(alpha), the generatrix of azimuth `ref` kept in
+// its own direction as on a map seen from above. Seen from inside, the cone
+// and the sheet turn the same way: the angle grows with the azimuth.
+inline P2 Deroule(const PointDuCone& q, double alpha, double ref) {
+    const double a = Rad(ref + std::remainder(q.theta - ref, 360) * std::sin(Rad(alpha)));
+    return {q.rho * std::cos(a), q.rho * std::sin(a)};
+}
+
 }  // namespace g3

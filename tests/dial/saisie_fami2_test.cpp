@@ -319,22 +319,45 @@ TEST(SaisieFami2, VaseConiqueBilleAuCentre) {
         EXPECT_EQ(d.Eau_Possible, -1);
     }
     {
-        // In the south the proposal is 90, itself refused; letters are not a
-        // number: refused, and the box asked again with them to mend.
+        // South of the equator the proposal is 90 less the latitude's whole
+        // degrees, as in the north (55 at 35 S), and accepting it ends the
+        // entry.
+        Banc b(2100, -35);
+        b.Jouer({plein, question(" 55", " 0", "55°")}, [&] { Saisie_Fami2(b.e); });
+        EXPECT_EQ(b.e.dimensions.Va1, 55);
+        EXPECT_EQ(b.e.plan.Dg, 0);
+    }
+    {
+        // Letters are not a number: refused, and the box asked again with
+        // them to mend; 90 and 2 are refused.
         Banc b(2100, -33.9);
-        b.Jouer({plein, question(" 90", " 0", "90°"), Msg("plus de 88°  impossible"), question(" 90", " 0", "abc"),
+        b.Jouer({plein, question(" 57", " 0", "90°"), Msg("plus de 88°  impossible"), question(" 57", " 0", "abc"),
                  Refusee("« abc » n'est pas un nombre : tapez le demi-angle au sommet en degrés, par exemple 30"),
-                 Saisie(Centre + " 90°, \r\n   une valeur un peu différente peut être choisi  ( 0 ) ",
+                 Saisie(Centre + " 57°, \r\n   une valeur un peu différente peut être choisi  ( 0 ) ",
                         " 1/2 angle au sommet ", "abc", "2"),
-                 Msg("moins de 3°  impossible "), question(" 90", " 0", "55.5")},
+                 Msg("moins de 3°  impossible "), question(" 57", " 0", "55.5")},
                 [&] { Saisie_Fami2(b.e); });
         EXPECT_EQ(b.e.dimensions.Va1, 55.5);
         EXPECT_EQ(b.e.plan.Dg, 0);
     }
     {
+        // By the equator and the poles the proposal stays within the box's
+        // 3 to 88 degrees, so that it is always accepted.
+        struct Cas {
+            double phi;
+            const char* proposition;
+        } cas[] = {{0.5, " 88"}, {-1, " 88"}, {89.5, " 3"}, {-88, " 3"}};
+        for (const Cas& c : cas) {
+            Banc b(2100, c.phi);
+            const std::string accepte = std::string(c.proposition) + "°";
+            b.Jouer({plein, question(c.proposition, " 0", accepte.c_str())}, [&] { Saisie_Fami2(b.e); });
+            EXPECT_EQ(b.e.dimensions.Va1, LireNombre(c.proposition)) << c.phi;
+        }
+    }
+    {
         // An empty answer or Cancel leaves the loop by abandoning the entry.
         Banc b(2100, -33.9);
-        Abandon(b, {plein, question(" 90", " 0", "90"), Msg("plus de 88°  impossible"), question(" 90", " 0", "")},
+        Abandon(b, {plein, question(" 57", " 0", "90"), Msg("plus de 88°  impossible"), question(" 57", " 0", "")},
                 " 1/2 angle au sommet ");
     }
 }

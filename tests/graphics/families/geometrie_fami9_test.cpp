@@ -209,10 +209,10 @@ TEST(Fami9Geometrie, CylindreDuBerger) {
         for (std::size_t k = 0; k < points.size(); k += 3) {
             const PointXY& p = points[k];
             // The date across the template, by its longitude from the comment
-            // (the template folds the year at the solstices).
+            // (the template folds the year at the solstices; Lv -91 is the
+            // day before the winter one).
             const double lv = LireNombre(p.Commentaire.substr(p.Commentaire.find("Lv : ") + 5));
-            double pli = lv + 90;
-            if (pli > 180) pli = 360 - pli;
+            const double pli = std::fabs(std::remainder(lv + 90, 360));
             EXPECT_NEAR(p.x, (pli - 90) * b.e.dimensions.Va1 / 180, 0.006) << p.Commentaire;
             const std::optional<double> de = DeclinaisonDuPoint(lv, 0.06);
             if (!de) continue;
