@@ -85,4 +85,23 @@ inline P2 Croisement(P2 a, P2 da, P2 b, P2 db) {
 // Distance from point q to the line through a with direction d.
 inline double DistanceALaDroite(P2 q, P2 a, P2 d) { return std::fabs(Vect2(q - a, d)) / Norme2(d); }
 
+// Moved and leaning styles of the analemmatic dials. A straight style stands
+// on the plane at its foot, in the direction u (a unit vector towards the lit
+// side); its shadow for the Sun s is the half-line from the foot in the
+// direction below (plane coordinates), defined also when the Sun grazes the
+// plane. For a style normal to the plane (a vertical gnomon on a horizontal
+// dial) it is the Sun's direction on the plane, reversed.
+inline P2 DirectionOmbre(const Plan& p, V3 u, V3 s) { return DansLePlan(p, Scal(s, p.n) * u - Scal(u, p.n) * s); }
+// Distance from q to the half-line from a in direction d (to a itself when q
+// lies behind a).
+inline double DistanceALaDemiDroite(P2 q, P2 a, P2 d) {
+    const P2 v = q - a;
+    return v.x * d.x + v.y * d.y < 0 || Norme2(d) < 1e-12 ? Norme2(v) : DistanceALaDroite(q, a, d);
+}
+// A style leaning from the vertical towards the raised celestial pole by
+// `angle` degrees, at latitude Phi.
+inline V3 StyleVersLePole(double Phi, double angle) {
+    return {(Phi < 0 ? 1 : -1) * std::sin(Rad(angle)), 0, std::cos(Rad(angle))};
+}
+
 }  // namespace g3
