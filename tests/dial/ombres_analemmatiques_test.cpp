@@ -1,24 +1,34 @@
-// The analemmatic dials checked where the shadow falls, from the point file
-// the generators write: the Sun as a vector at the place, the dial's plane,
-// and the style stood on the written date point (or fixed where the type
-// fixes it); its shadow must pass through the written hour mark. Both
-// hemispheres, the days on both sides of each solstice and equinox, every
-// written hour whose Sun lights the plane (so the first and last of the lit
-// day), and the ends of the lit day exactly through the shadow-point
-// computation.
+// The analemmatic dials (family 4) checked where the shadow falls, from the
+// points the generators write: the Sun as a vector at the place, the dial's
+// plane, and the style stood on the written date point (or fixed where the
+// type fixes it); its shadow must pass through the written hour mark within
+// the rounding of the two points. Both hemispheres; the days on both sides
+// of each solstice and equinox; every written hour whose Sun lights the
+// plane, so the first and last of the lit day; and the ends of the lit day
+// exactly, through the shadow-point computation.
 //
-// Written drawings that are not a shadow of a style, and so are not checked:
-// - the circular or ovoid date scale (indication 3380 on 900, 930, 940, 950,
-//   980; the closed curve of 970): the two halves of the year are pulled
-//   apart sideways to be read, only its ordinate is a place of the style;
-// - the figure-eight scales 3400 and 3440 of type 900 and the hour curves of
-//   930, 940, 950 in UT or mean time: the hour angle is that of the clock
-//   time, checked here as the true hours they are drawn from (the 3-D check
-//   of the computation, calcul_xy_fami4_test.cpp, covers 3400);
+// Styles: a gnomon normal to the plane moved on the date scale (900, 930,
+// 940, 950, 980, and 970 on its polar planes), fixed at the centre (960), a
+// style leaning towards the raised pole by half the colatitude, fixed at the
+// centre for the hour points of each date (910) or moved on the date scale
+// for the equinoctial circle (910, 920).
+//
+// Written drawings that are not checked here, and why:
+// - the circular or ovoid date scales (3380 on 900, 930, 940, 950, 980, and
+//   the closed date curve of 970): the two halves of the year are pulled
+//   apart sideways to be read; only their ordinate is a place of the style;
+// - the scales and curves drawn for clock time or another place's time
+//   (3400 and 3440 on 900, 3070, 3250 and 3290 on 930, 940, 950, 3250 on
+//   910): their points carry no date, and their hour angle needs the
+//   equation of time of each point's day or the other longitude; the
+//   computation of 3400 is checked in 3-D in calcul_xy_fami4_test.cpp. The
+//   true-time hour curves (3030 on 930, 940, 950) are points of the same
+//   computation as the ellipses of one date and the sign lines checked here;
 // - the Lambert circles (3230) and the construction by azimuths (3700):
 //   construction lines;
-// - the astroid style's profile (970, 4000) and the style laid down (910,
-//   920, 4340): templates of the styles;
+// - the astroid style's profile (4000 on 970) and the style laid down (4340
+//   on 910, 920): templates of the styles; the numerals and ticks: labels;
+// - type 960's other indications draw nothing;
 // - type 980 south of the equator: its entry replaces the latitude by 45
 //   degrees north, the ellipses are drawn for 20 to 70 degrees north only.
 #include <gtest/gtest.h>
@@ -99,6 +109,10 @@ TEST(OmbresAnalemmatiques, PolaireStyleDroit970) {
         {-35, -90, "mur est"},             {-35, 90, "mur ouest"},
         {-35, 180, "face à l'équateur"},   {-35, 150, "déclinant 150"},
         {-35, 0, "face au pôle"},
+        // Near the equator and beyond the polar circles.
+        {5, 0, "face à l'équateur"},       {5, -90, "mur est"},
+        {-5, 180, "face à l'équateur"},    {70, 0, "face à l'équateur"},
+        {70, 90, "mur ouest"},             {-70, -90, "mur est"},
     };
     for (const PlanPolaire& pl : plans) {
         Banc b(970, pl.Phi, U);
@@ -164,9 +178,10 @@ std::vector<PointDate> Dates(const std::vector<PointXY>& r, double debut, double
 }
 
 // The ordinary dial (900): the vertical gnomon on every tick of its date
-// scale, every written hour mark.
+// scale, every written hour mark; also near the equator and beyond the
+// polar circle.
 TEST(OmbresAnalemmatiques, Ordinaire900) {
-    for (double Phi : {48.85, -35.0}) {
+    for (double Phi : {48.85, -35.0, 5.0, -70.0}) {
         Banc b(900, Phi, U);
         const g3::Plan plan = g3::PlanDuCadran(b.e.plan.Dg, 0);
         const double eps = banc_fami4::ObliquiteDuBanc(b);
@@ -181,7 +196,7 @@ TEST(OmbresAnalemmatiques, Ordinaire900) {
                          "Phi " + TexteNombre(Phi) + " Lv " + TexteNombre(d.Lv) + " He " + TexteNombre(He));
             }
         }
-        EXPECT_GT(bilan.compares, 1000);
+        EXPECT_GT(bilan.compares, 1000) << Phi;
     }
 }
 
@@ -255,6 +270,41 @@ TEST(OmbresAnalemmatiques, EllipsesDUneDate930a960) {
                 }
             }
             EXPECT_GT(bilan.compares, 200) << type << " " << Phi;
+        }
+    }
+}
+
+// The date lines of the sign entries (930, 940, 950): every written point of
+// each line, the style on the tick of its date on the type's date scale.
+// Type 950's scale jumps at the winter solstice: its line drawn for Lv -90
+// (after the jump) has no tick, both solstice ticks being taken at 270
+// (before it); that line is left out.
+TEST(OmbresAnalemmatiques, LignesDesSignes930a950) {
+    for (int type : {930, 940, 950}) {
+        for (double Phi : {48.85, -35.0}) {
+            Banc b(type, Phi, U);
+            const g3::Plan plan = g3::PlanDuCadran(b.e.plan.Dg, 0);
+            const double eps = banc_fami4::ObliquiteDuBanc(b);
+            const std::vector<PointDate> dates = Dates(b.Dessiner(3360), -90, 10, eps);
+            ASSERT_EQ(dates.size(), 37u);
+            Bilan bilan;
+            std::size_t lignes = 0;
+            double derniere = NAN;
+            for (const PointXY& p : b.Dessiner(3340)) {
+                const std::size_t i = p.Commentaire.find("Lv : ");
+                if (i == std::string::npos) continue;  // a line's first point names its sign
+                const double Lv = LireNombre(p.Commentaire.substr(i + 5));
+                if (Lv != derniere) ++lignes;
+                derniere = Lv;
+                if (type == 950 && Lv == -90) continue;
+                const PointDate& d = dates[static_cast<std::size_t>(ArrondiPair((Lv + 90) / 10))];
+                const double He = HeureDuCommentaire(p.Commentaire, " Heure vr. : ");
+                Verifier(bilan, plan, plan.n, d.p, {p.x, p.y}, g3::SoleilHoraire((He - 12) * 15, d.De, Phi),
+                         std::to_string(type) + " Phi " + TexteNombre(Phi) + " Lv " + TexteNombre(Lv) + " He " +
+                             TexteNombre(He));
+            }
+            EXPECT_EQ(lignes, 13u) << type << " " << Phi;
+            EXPECT_GT(bilan.compares, 800) << type << " " << Phi;
         }
     }
 }
