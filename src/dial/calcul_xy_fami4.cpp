@@ -76,7 +76,9 @@ void StyleFixe(Etat& e) {
     p.Yk = (sinD(Psi) * cosD(s.aH) - cosD(Psi) * tanD(s.De)) * sg;
 }
 
-// Analemmatic dial on a polar plane of any declination, turned by -Ro.
+// Analemmatic dial on a polar plane of any declination: the hour point on
+// the line across the polar axis, the style's place along it, in the dial's
+// own frame, then turned onto the plane.
 void Polaire(Etat& e) {
     EtatPoint& p = e.point;
     const EtatAstre& s = e.astre;
@@ -88,15 +90,27 @@ void Polaire(Etat& e) {
         p.Yk = 0;
     } else if (indication == 3360) {
         p.Xk = 0;
-        p.Yk = tanD(s.De);
+        p.Yk = -tanD(s.De);
     } else {
         PointNonCalcule(e, " Parent");
     }
-    e.noyau.AngleRotation = -e.plan.Ro;
-    RotationXY_Symetrique(e);
+    TournerPolaireFami4(e);
 }
 
 }  // namespace
+
+void TournerPolaireFami4(Etat& e) {
+    // Ro is the direction (sin Ro, -cos Ro) from the style's foot to the
+    // dial's centre; on a polar plane that is the polar axis, towards the
+    // south celestial pole when Psi is positive and the north one when it is
+    // negative. The dial's frame, mirrored by the turn, has its y axis
+    // towards the south celestial pole (a summer declination of the north
+    // puts the style towards the north pole, as the shadow wants it).
+    e.noyau.AngleRotation = e.plan.Ro + 90 + 90 * Sgn(e.plan.Psi);
+    RotationXY_Symetrique(e);
+    // The value that the rest of the run has always found here.
+    e.noyau.AngleRotation = -e.plan.Ro;
+}
 
 std::optional<double> FacteurDateFami4(int typca, double Lv, double De, double Epsi, double Psi) {
     const double sg = Sgn(Psi);

@@ -29,6 +29,12 @@ void Calcul_xy_Fami4(Etat& e);
 // Psi gives the hemisphere. Empty for any other type. Their hour points and
 // their date scales are scaled by it.
 std::optional<double> FacteurDateFami4(int typca, double Lv, double De, double Epsi, double Psi);
+// The analemmatic dial on a polar plane (type 970): turns (Xk, Yk) from the
+// dial's own frame (x along the hour line, y along the polar axis towards the
+// south celestial pole, mirrored) onto the plane, so that the shadow of the
+// style stood on a date point passes through the hour points. Leaves
+// AngleRotation at -Ro.
+void TournerPolaireFami4(Etat& e);
 // Astrolabes.
 void Calcul_xy_Fami5(Etat& e);
 // Azimuthal projections of the sky on the dial plane.

@@ -1,7 +1,7 @@
 // The analemmatic dial on a polar plane of any declination (type 970), read
 // with a movable right style, with two styles shaped as quarters of an
-// astroid for the equinoxes. Its figure is drawn in the frame turned by the
-// plane: before each turn the rotation angle is set to -Ro.
+// astroid for the equinoxes. Its figure is drawn in the dial's own frame and
+// turned onto the plane as the shadow points are.
 #include <cmath>
 
 #include "core/dates_solaires.h"
@@ -13,6 +13,7 @@
 #include "core/textes.h"
 #include "core/trigo.h"
 #include "dial/calculs_xy.h"
+#include "dial/calculs_xy_familles.h"
 #include "graphics/ajout_point_xy.h"
 #include "graphics/analemmatiques.h"
 #include "graphics/contrat_generateur.h"
@@ -22,15 +23,14 @@ namespace {
 
 using namespace fami4;
 
-// (Xk, Yk) turned by the plane into millimetres.
+// (Xk, Yk) of the dial's frame turned onto the plane, in millimetres.
 struct PointTourne {
     double x, y;
 };
 PointTourne Tourner(Etat& e, double Xk, double Yk) {
     e.point.Xk = Xk;
     e.point.Yk = Yk;
-    e.noyau.AngleRotation = -e.plan.Ro;
-    RotationXY_Symetrique(e);
+    TournerPolaireFami4(e);
     return {Mm(e, e.point.Xk), Mm(e, e.point.Yk)};
 }
 

@@ -84,7 +84,7 @@ TEST(CalculXyFami4, FacteursDeDate) {
 
 TEST(CalculXyFami4, AnalemmatiquePolaire) {
     // The hour point on the line across the sub-style, the date point along
-    // it, the whole turned by -Ro and mirrored; the rotation stays at -Ro.
+    // it, the whole turned onto the plane; the rotation is left at -Ro.
     BancXy b;
     b.Lieu(48.83).Plan(30, 52.8616).Type(970);
     b.e.cadran.Numéro_Indication = 3030;
@@ -102,7 +102,10 @@ TEST(CalculXyFami4, AnalemmatiquePolaire) {
     h.Soleil(10, 20).Calculer();
     EXPECT_LT(std::fabs(h.Xk() * b.Xk() + h.Yk() * b.Yk()), 1e-9);
 
-    // Another indication: " Parent", and the point left as it was, turned.
+    // Another indication: " Parent", and the point left as it was, turned
+    // as the points of the dial are: (0, 2) goes along the date axis, where
+    // the style's place of a declination of 10 degrees is -tan 10 of it.
+    const g3::P2 date{b.Xk(), b.Yk()};
     b.t.dialogues.Message(" Parent");
     b.e.cadran.Numéro_Indication = 3340;
     b.e.point.Xk = 0;
@@ -110,7 +113,9 @@ TEST(CalculXyFami4, AnalemmatiquePolaire) {
     b.e.point.EtatPoint = "";
     b.Calculer();
     EXPECT_EQ(b.e.point.EtatPoint, EtatNonProgramme);
-    EXPECT_TRUE(Proche(b.Yk(), 2 * std::cos(g3::Rad(-b.e.plan.Ro)), 1e-12));
+    const double k = -2 / std::tan(g3::Rad(10));
+    EXPECT_TRUE(Proche(b.Xk(), k * date.x, 1e-12));
+    EXPECT_TRUE(Proche(b.Yk(), k * date.y, 1e-12));
     b.Calculer();  // once per run
     EXPECT_TRUE(b.t.dialogues.Epuise());
 }

@@ -200,4 +200,18 @@ inline P2 Deroule(const PointDuCone& q, double alpha, double ref) {
     return {q.rho * std::cos(a), q.rho * std::sin(a)};
 }
 
+// Moved and leaning styles of the analemmatic dials: a straight style on the
+// plane in the direction u (towards the lit side) casts its shadow from its
+// foot along DirectionOmbre (for a style normal to the plane, the Sun's
+// direction on the plane, reversed).
+inline P2 DirectionOmbre(const Plan& p, V3 u, V3 s) { return OmbreDeLaDemiDroite(p, {}, u, s).d; }
+inline double DistanceALaDemiDroite(P2 q, P2 a, P2 d) {
+    return Norme2(d) < 1e-12 ? Norme2(q - a) : DistanceALaDemiDroite(q, Droite2{a, d});
+}
+// A style leaning from the vertical towards the raised celestial pole by
+// `angle` degrees, at latitude Phi.
+inline V3 StyleVersLePole(double Phi, double angle) {
+    return {(Phi < 0 ? 1 : -1) * std::sin(Rad(angle)), 0, std::cos(Rad(angle))};
+}
+
 }  // namespace g3

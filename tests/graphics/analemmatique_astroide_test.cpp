@@ -34,7 +34,7 @@ double Scal(V3 a, V3 b) { return a.e * b.e + a.n * b.n + a.u * b.u; }
 
 // Hour marks: one for each quarter hour whose Sun, at the local summer's 24
 // degrees, is at most 1 degree below the horizon and lights the plane; each
-// on the line through the origin turned by the plane's rotation, at
+// on the line through the origin across the polar axis, at
 // |sin(H - Sigma)| units; the numerals of the whole hours whose Sun is 5
 // degrees high and 15 degrees above the plane.
 TEST(AnalemmatiqueAstroide, PointsHoraires) {
@@ -56,7 +56,9 @@ TEST(AnalemmatiqueAstroide, PointsHoraires) {
             if (He == std::floor(He) && ha >= 5 && gks >= 15) ++chiffres;
         }
         ASSERT_EQ(m.size(), attendues.size());
-        const double dx = -std::cos(Rad(Ro)), dy = std::sin(Rad(Ro));  // the hour line
+        // The hour line, across the polar axis (the line to the dial's
+        // centre, direction (sin Ro, -cos Ro)).
+        const double dx = std::cos(Rad(Ro)), dy = std::sin(Rad(Ro));
         for (std::size_t i = 0; i < m.size(); ++i) {
             const double H = (attendues[i] - 12) * 15;
             EXPECT_NEAR(std::hypot(m[i].x, m[i].y), U * std::fabs(std::sin(Rad(H - Sigma))), 0.01) << attendues[i];
@@ -92,8 +94,8 @@ TEST(AnalemmatiqueAstroide, EchelleDeDates) {
         EXPECT_NEAR(std::hypot(bout.x - axe.x, bout.y - axe.y), (signe ? 0.07 : 0.03) * U, 0.011);
         EXPECT_EQ(ligne.Couleur, Lv == 90 ? 12 : 0);
         EXPECT_EQ(ligne.Gras, Lv == 90 ? 2 : 1);
-        // The tick's side: the cross product with the axis's direction.
-        cotes.push_back((bout.x - axe.x) * std::cos(Rad(b.e.plan.Ro)) - (bout.y - axe.y) * std::sin(Rad(b.e.plan.Ro)));
+        // The tick's side: along the hour line (cos Ro, sin Ro), across the axis.
+        cotes.push_back((bout.x - axe.x) * std::cos(Rad(b.e.plan.Ro)) + (bout.y - axe.y) * std::sin(Rad(b.e.plan.Ro)));
     }
     // The rising half on one side; the falling half and the winter solstice
     // (-90 taken as 270, whose cosine computes to -1.8e-16) on the other.
