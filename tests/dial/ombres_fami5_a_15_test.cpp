@@ -16,6 +16,7 @@
 
 #include "banc_xy.h"
 #include "geometrie_3d.h"
+#include "ombres_fami5_a_15_modeles.h"
 
 namespace {
 
@@ -117,67 +118,29 @@ double Tolerance(double u) { return 0.005 / u; }
 
 }  // namespace
 
-// The hats of family 7, horizontal, the unit the radius of the head.
-//  - 2000, cavity: the style is the rim of a cylindrical cavity; the point
-//    is the shadow of the rim's point facing the Sun on the far wall, read
-//    from inside on the template wrapped round the wall, x from the wall's
-//    point where the noon shadow falls (the pole's side).
-//  - 2040, filtering hat: the style is the outer edge of the brim, one unit
-//    out from the wall at its top, seen through the radial slit that the
-//    Sun's azimuth lights; the point is on the wall, read from outside, x
-//    from the point of the noon light (the equator's side).
-//  - 2145, Chinese hat: a unit style on the axis of a cone sloping down by
-//    Va1 degrees; the point is its tip's shadow on the cone, unrolled (the
-//    angles times cos Va1) with the shadow's north at +y, seen from above.
-//  - 1200, feather hat: a quarter astroid of unit radius turned to the
-//    Sun, its cusps on the head's edge (radius Va2) and one unit above the
-//    brim's edge, convex side to the brim; the point is where its shadow
-//    ends on the brim, toward the Sun.
+// The hats of family 7 (their styles in ombres_fami5_a_15_modeles.h), the
+// unit the radius of the head.
 TEST(OmbresFami7, ChapeauxEtCavites) {
     for (double Phi : LatitudesEssai) {
-        const double pole = Phi >= 0 ? 180 : 0, equateur = Phi >= 0 ? 0 : 180;
+        const double equateur = Phi >= 0 ? 0 : 180, pente = 10;
         Bilan cavite, filtrant, chinois, plume;
-        Parcourir(2000, Phi, 0, 0, [](BancXy&) {}, [&](const BancXy& b, const Instant& i) {
-            if (i.s.z <= 0) return;
-            const V3 bord = g3::Horizontal(g3::AzimutDe(i.s));
-            const V3 q = g3::HorsDuCylindre(bord, i.s);
-            const P2 m = g3::Deroule(q, pole, +1);
-            if (std::fabs(std::fabs(m.x) - g3::Rad(180)) < 1e-6) return;  // on the template's seam
-            cavite.Comparer(Point(b), m, Tolerance(20), i.Texte());
-        });
+        auto comparer = [](Bilan& bilan, double unite, const std::function<bool(V3, P2&)>& modele) {
+            return [&bilan, unite, modele](const BancXy& b, const Instant& i) {
+                P2 m;
+                if (modele(i.s, m)) bilan.Comparer(Point(b), m, Tolerance(unite), i.Texte());
+            };
+        };
+        Parcourir(2000, Phi, 0, 0, [](BancXy&) {},
+                  comparer(cavite, 20, [&](V3 s, P2& m) { return ombres_chapeaux::Cavite(s, Phi, m); }));
         Parcourir(
             2040, Phi, equateur, 90, [](BancXy& b) { b.e.dimensions.Unite = b.e.dimensions.Va1 = 30; },
-            [&](const BancXy& b, const Instant& i) {
-                if (i.s.z <= 0) return;
-                const V3 q = g3::SurLeCylindre(2 * g3::Horizontal(g3::AzimutDe(i.s)), i.s);
-                const P2 m = g3::Deroule(q, equateur, -1);
-                if (std::fabs(std::fabs(m.x) - g3::Rad(180)) < 1e-6) return;
-                filtrant.Comparer(Point(b), m, Tolerance(30), i.Texte());
-            });
-        const double pente = 10;
+            comparer(filtrant, 30, [&](V3 s, P2& m) { return ombres_chapeaux::Filtrant(s, Phi, m); }));
         Parcourir(
             2145, Phi, 0, 0, [&](BancXy& b) { b.e.dimensions.Va1 = pente; },
-            [&](const BancXy& b, const Instant& i) {
-                V3 q;
-                if (g3::HauteurDe(i.s) <= pente + 0.01 || !g3::SurLeCone({0, 0, 1}, i.s, pente, q)) return;
-                const double a = g3::Replie(g3::AzimutDe(q) - 180);
-                if (std::fabs(a) > 179.999) return;  // on the cut of the unrolled cone
-                const double r = g3::Norme(q), t = g3::Rad(a) * std::cos(g3::Rad(pente));
-                chinois.Comparer(Point(b), {r * std::sin(t), r * std::cos(t)}, Tolerance(15), i.Texte());
-            });
+            comparer(chinois, 15, [&](V3 s, P2& m) { return ombres_chapeaux::Chinois(s, pente, m); }));
         Parcourir(
             1200, Phi, 0, 0, [](BancXy& b) { b.e.dimensions.Va2 = 0.5; },
-            [&](const BancXy& b, const Instant& i) {
-                const double h = g3::HauteurDe(i.s);
-                if (h <= 0.01) return;
-                const double u = g3::OmbreLaPlusProche(
-                    [](double t) { return P2{std::pow(std::cos(t), 3), std::pow(std::sin(t), 3)}; }, 0,
-                    std::numbers::pi / 2, h);
-                const g3::Plan pl = g3::PlanDuCadran(0, 0);
-                const P2 vers = g3::DansLePlan(pl, i.s);
-                const double r = 1 + 0.5 - u, n = g3::Norme2(vers);
-                plume.Comparer(Point(b), {r * vers.x / n, r * vers.y / n}, Tolerance(50), i.Texte());
-            });
+            comparer(plume, 50, [&](V3 s, P2& m) { return ombres_chapeaux::Plume(s, 0.5, m); }));
         EXPECT_TRUE(Accord(cavite, 100)) << "2000 Phi " << Phi;
         EXPECT_TRUE(Accord(filtrant, 100)) << "2040 Phi " << Phi;
         EXPECT_TRUE(Accord(chinois, 100)) << "2145 Phi " << Phi;
