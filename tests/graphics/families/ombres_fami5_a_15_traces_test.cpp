@@ -11,6 +11,10 @@
 #include <vector>
 
 #include "banc_fami3_a_12.h"
+#include "banc_graphes.h"
+#include "core/calendrier.h"
+#include "core/soleil.h"
+#include "graphics/families/cadrans_azimut.h"
 #include "core/textes.h"
 #include "dial/geometrie_3d.h"
 #include "dial/ombres_fami5_a_15_modeles.h"
@@ -77,6 +81,61 @@ TEST(OmbresTracees, ChapeauxLignesHoraires) {
             }
             EXPECT_EQ(ecarts, 0) << c.type << " Phi " << Phi << " sur " << compares;
             EXPECT_GT(compares, 100) << c.type << " Phi " << Phi;
+        }
+    }
+}
+
+// The spiders' line of a chosen day (3350) lies on the circle that their
+// hour lines (3030) give that day, whatever the season: a day between the
+// winter solstice and the spring equinox (its longitude 270..360) included.
+// The hour line's radius at a longitude is read between its two nearest
+// points (the date scale is linear, folded at the summer solstice on 1610).
+TEST(OmbresTracees, AraigneeJourChoisiSurSesLignesHoraires) {
+    struct Jour {
+        const char *jour, *mois;
+    };
+    for (int type : {1600, 1610}) {
+        for (double Phi : {48.85, -35.0}) {
+            for (const Jour j : {Jour{"15", "2"}, Jour{"21", "6"}, Jour{"15", "11"}}) {
+                SCOPED_TRACE(std::to_string(type) + " Phi " + std::to_string(Phi) + " " + j.jour + "/" + j.mois);
+                const double U = 80;
+                banc_graphes::Banc b(type, Phi, 0, 0, U);
+                b.d.Saisie(QuestionGrosseurAraignee, "2").Saisie(QuestionHeuresAzimut, "12");
+                std::vector<std::pair<double, double>> annee;  // (Lv, radius)
+                for (const PointXY& p : b.Dessiner(3030))
+                    if (p.Commentaire.find("; Lv =") != std::string::npos)
+                        annee.push_back({LireNombre(p.Commentaire.substr(p.Commentaire.find("; Lv =") + 6)),
+                                         std::hypot(p.x, p.y) / U});
+                ASSERT_GT(annee.size(), 30u);
+                b.d.Saisie(" Heure UT ? ", "12")
+                    .Saisie(" Jour dans le mois ? ", j.jour)
+                    .Saisie(" Mois ? ", j.mois)
+                    .SaisieContenant("Préférer", "2026")
+                    .SaisieContenant(" Du Jour : ", "")
+                    .MessageContenant(" Date double : ");
+                const std::vector<PointXY> jour = b.Dessiner(3350);
+                ASSERT_GT(jour.size(), 20u);
+                // The day's longitude on the year of the hour lines, -90..270.
+                b.e.instant.Jo = LireNombre(j.jour);
+                b.e.instant.Mo = LireNombre(j.mois);
+                b.e.instant.An = 2026;
+                b.e.instant.He = 12;
+                JourJulien(b.e);
+                Ephemerides(b.e);
+                const double Lv = b.e.astre.Lv > 270 ? b.e.astre.Lv - 360 : b.e.astre.Lv;
+                std::pair<double, double> avant{-1e9, 0}, apres{1e9, 0};
+                for (const auto& a : annee) {
+                    if (a.first <= Lv && a.first > avant.first) avant = a;
+                    if (a.first >= Lv && a.first < apres.first) apres = a;
+                }
+                ASSERT_LT(apres.first - avant.first, 20);
+                const double r = apres.first == avant.first
+                                     ? avant.second
+                                     : avant.second + (apres.second - avant.second) * (Lv - avant.first) /
+                                                          (apres.first - avant.first);
+                for (std::size_t i = 1; i < jour.size(); ++i)
+                    EXPECT_NEAR(std::hypot(jour[i].x, jour[i].y), r * U, 0.02) << jour[i].Commentaire;
+            }
         }
     }
 }
