@@ -89,17 +89,20 @@ struct Instant {
     }
 };
 
-// Runs the type's point for every Sun of the grid at latitude Phi, on the
-// plane (Dg, Z) set again before each Sun; `preparer` gives the type its
-// dimensions, `verifier` compares the point with the model.
+// Runs the type's point for every Sun of the grid at latitude Phi (down to
+// `hauteurMin` degrees under the horizon), on the plane (Dg, Z) set again
+// before each Sun; `preparer` gives the type its dimensions, `verifier`
+// compares the point with the model.
 void Parcourir(int type, double Phi, double Dg, double Z, const std::function<void(BancXy&)>& preparer,
-               const std::function<void(const BancXy&, const Instant&)>& verifier, bool grazing = false) {
+               const std::function<void(const BancXy&, const Instant&)>& verifier, bool grazing = false,
+               double hauteurMin = -90) {
     BancXy b;
     b.e.noyau.AvecRefraction = 0;
     const g3::Plan plan = g3::PlanDuCadran(Dg, Z);
     for (double Lv : LongitudesEssai) {
         const double De = Declinaison(Lv);
         for (double aH : AnglesHoraires(Phi, De, grazing ? &plan : nullptr)) {
+            if (g3::HauteurDe(g3::SoleilHoraire(aH, De, Phi)) < hauteurMin) continue;
             b.Type(type).Lieu(Phi).Plan(Dg, Z);
             b.e.astre.Epsi = Epsilon;
             b.e.astre.Lv = Lv;
@@ -272,7 +275,15 @@ TEST(OmbresFami13, CylindresSansStyle) {
 //    point is its tip's shadow, at the angle of the date (from 5 degrees of
 //    height up: below, the point is held at the disc's edge on purpose);
 //  - 1440, Egyptian rule: the same gnomon on a horizontal rule whose y runs
-//    to the Sun (from 8 degrees up: below, held at the rule's end).
+//    to the Sun (from 8 degrees up: below, held at the rule's end);
+//  - 1450, stepped rule: the plane inclined by Z faces the Sun; a
+//    horizontal unit style at its top points to the Sun; y is its tip's
+//    shadow (x is the date scale);
+//  - 2140, conical shepherd's dial: a cone, apex up, half-angle 90 - Z,
+//    turned to the Sun; a horizontal unit style sticks out of it at Va3 mm
+//    of slant from the apex; the point is its tip's shadow on the cone, its
+//    slant distance from the apex kept on the developed cone (the angle
+//    there is the date scale).
 TEST(OmbresFami9, PortablesTournesAuSoleil) {
     for (double Phi : LatitudesEssai) {
         Bilan sabot, regle;
@@ -292,6 +303,46 @@ TEST(OmbresFami9, PortablesTournesAuSoleil) {
                 if (g3::HauteurDe(i.s) < 8.01) return;
                 regle.Comparer({0, b.Yk()}, {0, -g3::Norme2(g3::OmbreDuStyle(sol, i.s))}, Tolerance(20), i.Texte());
             });
+        Bilan gradins, cone;
+        const double Z = 50;
+        Parcourir(
+            1450, Phi, 0, Z,
+            [](BancXy& b) {
+                b.e.dimensions.Unite = 50;
+                b.e.dimensions.Va1 = 150;
+            },
+            [&](const BancXy& b, const Instant& i) {
+                if (g3::HauteurDe(i.s) <= 0.01) return;
+                const double az = g3::AzimutDe(i.s);
+                const g3::Plan plan = g3::PlanDuCadran(az, Z);
+                const P2 o = g3::DansLePlan(plan, g3::Ombre(plan, g3::Horizontal(az), i.s));
+                gradins.Comparer({0, b.Yk()}, {0, o.y}, Tolerance(50), i.Texte());
+            });
+        const double unite = 27.5, sommet = 58 * 76 / 14.0 / unite, Zc = 90 - g3::Deg(std::asin(14 / 152.0));
+        Parcourir(
+            2140, Phi, 0, Zc,
+            [&](BancXy& b) {
+                EtatDimensions& d = b.e.dimensions;
+                d.Unite = unite;
+                d.Va1 = 1.5;
+                d.Va2 = 58;
+                d.Va3 = sommet * unite;
+            },
+            [&](const BancXy& b, const Instant& i) {
+                if (g3::HauteurDe(i.s) <= 0.01 || !b.e.point.EtatPoint.empty()) return;
+                const double demi = 90 - Zc;
+                const V3 u = g3::Horizontal(g3::AzimutDe(i.s));
+                const V3 pied = sommet * (std::sin(g3::Rad(demi)) * u + V3{0, 0, -std::cos(g3::Rad(demi))});
+                V3 q;
+                if (!g3::SurLeCone(pied + u, i.s, 90 - demi, q)) return;
+                // The program's angle on the developed cone, the model's slant.
+                const P2 p = Point(b);
+                const double A = std::atan2(p.x, sommet - p.y), k = g3::Norme(q);
+                cone.Comparer(p, {k * std::sin(A), sommet - k * std::cos(A)}, Tolerance(unite), i.Texte());
+            },
+            false, -6);  // deep in the night the dial's own cross-check speaks
+        EXPECT_TRUE(Accord(gradins, 100)) << "1450 Phi " << Phi;
+        EXPECT_TRUE(Accord(cone, 100)) << "2140 Phi " << Phi;
         EXPECT_TRUE(Accord(sabot, 100)) << "1420 Phi " << Phi;
         EXPECT_TRUE(Accord(regle, 100)) << "1440 Phi " << Phi;
     }
