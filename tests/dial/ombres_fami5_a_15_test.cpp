@@ -276,6 +276,11 @@ TEST(OmbresFami13, CylindresSansStyle) {
 //    height up: below, the point is held at the disc's edge on purpose);
 //  - 1440, Egyptian rule: the same gnomon on a horizontal rule whose y runs
 //    to the Sun (from 8 degrees up: below, held at the rule's end);
+//  - 1430 and 1431, horseshoes with a curved style: a cycloid arch two
+//    units high (1430) or a quarter astroid of unit radius (1431) stands in
+//    the Sun's vertical plane, rising from its foot, Va2 from the centre,
+//    toward the Sun, bowed toward the disc; the point is where its shadow
+//    ends, at the angle of the date;
 //  - 1450, stepped rule: the plane inclined by Z faces the Sun; a
 //    horizontal unit style at its top points to the Sun; y is its tip's
 //    shadow (x is the date scale);
@@ -303,6 +308,34 @@ TEST(OmbresFami9, PortablesTournesAuSoleil) {
                 if (g3::HauteurDe(i.s) < 8.01) return;
                 regle.Comparer({0, b.Yk()}, {0, -g3::Norme2(g3::OmbreDuStyle(sol, i.s))}, Tolerance(20), i.Texte());
             });
+        Bilan cycloide, astroide;
+        for (int type : {1430, 1431}) {
+            Parcourir(
+                type, Phi, 0, 0,
+                [type](BancXy& b) {
+                    b.e.dimensions.Unite = 50;
+                    b.e.dimensions.Va2 = 0.5;
+                    b.e.cadran.StyleAstroide = type == 1431 ? -1 : 0;
+                },
+                [&](const BancXy& b, const Instant& i) {
+                    const double h = g3::HauteurDe(i.s);
+                    if (h <= 0.01) return;
+                    // Along the ground away from the foot, toward the Sun.
+                    const double r =
+                        type == 1430
+                            ? 0.5 - g3::OmbreLaPlusProche(
+                                        [](double t) { return P2{-(t + std::sin(t)), 1 - std::cos(t)}; }, 0,
+                                        std::numbers::pi, h)
+                            : 1.5 - g3::OmbreLaPlusProche(
+                                        [](double t) { return P2{std::pow(std::cos(t), 3), std::pow(std::sin(t), 3)}; },
+                                        0, std::numbers::pi / 2, h);
+                    const double L = g3::Rad(i.Lv + 90);
+                    (type == 1430 ? cycloide : astroide)
+                        .Comparer(Point(b), {r * std::cos(L), r * std::sin(L)}, Tolerance(50), i.Texte());
+                });
+        }
+        EXPECT_TRUE(Accord(cycloide, 100)) << "1430 Phi " << Phi;
+        EXPECT_TRUE(Accord(astroide, 100)) << "1431 Phi " << Phi;
         Bilan gradins, cone;
         const double Z = 50;
         Parcourir(
