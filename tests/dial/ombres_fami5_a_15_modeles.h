@@ -65,3 +65,25 @@ inline bool Plume(g3::V3 s, double tete, g3::P2& m) {
 }
 
 }  // namespace ombres_chapeaux
+
+// The rod cylinder (family 12, type 2060): rods `longueur` radii long stick
+// out from the top of a vertical unit cylinder along the hour lines of a
+// horizontal dial, on the Sun's side of the centre (the horizontal trace of
+// each hour plane, on the side of the equator's point of the hour). The
+// point is the shadow of the tip of the rod of hour angle aH on the
+// cylinder, read from outside, x from the wall's point facing the equator;
+// false when the ray from the tip misses the cylinder.
+namespace ombres_cylindre {
+
+inline bool Tige(g3::V3 s, double aH, double Phi, double longueur, g3::P2& m) {
+    if (s.z <= 0) return false;
+    const g3::V3 pole = g3::PoleNord(Phi), equ = g3::SoleilHoraire(aH, 0, Phi);
+    g3::V3 u = g3::Unitaire(g3::Vect(g3::Vect(pole, equ), {0, 0, 1}));
+    if (g3::Scal(u, equ) < 0) u = -1 * u;
+    const g3::V3 bout = (1 + longueur) * u, sh = g3::Unitaire({s.x, s.y, 0});
+    if (!(g3::Norme(g3::Vect(bout, sh)) < 1 && g3::Scal(bout, sh) > 0)) return false;
+    m = g3::Deroule(g3::SurLeCylindre(bout, s), Phi >= 0 ? 0 : 180, -1);
+    return !ombres_chapeaux::SurLaCouture(m.x);
+}
+
+}  // namespace ombres_cylindre

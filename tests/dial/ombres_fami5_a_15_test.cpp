@@ -216,25 +216,21 @@ TEST(OmbresFami12, CylindreAStylesDePlansHoraires) {
                 2060, Phi, equateur, 90, [&](BancXy& b) { b.e.dimensions.Va1 = longueur; },
                 [&](const BancXy& b, const Instant& i) {
                     if (i.s.z <= 0) return;
-                    // The hour plane: the polar axis and the Sun; its trace on
-                    // the horizon on the side of the equator's point of the hour.
-                    const V3 pole = g3::PoleNord(Phi), equ = g3::SoleilHoraire(i.aH, 0, Phi);
-                    V3 u = g3::Unitaire(g3::Vect(g3::Vect(pole, equ), {0, 0, 1}));
-                    if (g3::Scal(u, equ) < 0) u = -1 * u;
-                    const V3 bout = (1 + longueur) * u;
-                    // Whether the ray from the tip meets the cylinder: it
-                    // passes within one radius of the axis, going toward it.
-                    const V3 sh = g3::Unitaire({i.s.x, i.s.y, 0});
-                    const bool atteint = g3::Norme(g3::Vect(bout, sh)) < 1 && g3::Scal(bout, sh) > 0;
+                    P2 m;
+                    const bool atteint = ombres_cylindre::Tige(i.s, i.aH, Phi, longueur, m);
                     if (!b.e.point.EtatPoint.empty()) {
                         ++sans;
-                        // The program keeps a margin of 0.001 radius on the reach.
-                        EXPECT_TRUE(!atteint || g3::Norme(g3::Vect(bout, sh)) > 0.999) << i.Texte();
+                        // The program keeps a margin of 0.001 radius on the reach:
+                        // a shadow it refuses is at most grazing the cylinder.
+                        P2 m2;
+                        EXPECT_TRUE(!atteint || !ombres_cylindre::Tige(i.s, i.aH, Phi, longueur + 0.001, m2))
+                            << i.Texte();
                         return;
                     }
-                    ASSERT_TRUE(atteint) << i.Texte();
-                    const P2 m = g3::Deroule(g3::SurLeCylindre(bout, i.s), equateur, -1);
-                    if (std::fabs(std::fabs(m.x) - g3::Rad(180)) < 1e-6) return;
+                    if (!atteint) {
+                        if (std::fabs(std::fabs(m.x) - g3::Rad(180)) > 1e-6) ADD_FAILURE() << "pas d'ombre " << i.Texte();
+                        return;
+                    }
                     bilan.Comparer(Point(b), m, Tolerance(30), i.Texte());
                 });
             EXPECT_TRUE(Accord(bilan, 50)) << "2060 Phi " << Phi << " Va1 " << longueur;

@@ -85,6 +85,39 @@ TEST(OmbresTracees, ChapeauxLignesHoraires) {
     }
 }
 
+// The hour lines 3030 of the rod cylinder (2060), drawn by its own
+// generator at whole declinations: each written point against the shadow
+// of its hour's rod tip.
+TEST(OmbresTracees, CylindreATigesLignesHoraires) {
+    for (double Phi : {48.85, -35.0}) {
+        Banc b;
+        b.Type(2060, Phi);
+        const double U = b.e.dimensions.Unite, longueur = b.e.dimensions.Va1;
+        b.Dessiner(3030);
+        int compares = 0, ecarts = 0;
+        for (const PointXY& p : b.Points(3030)) {
+            const std::size_t h = p.Commentaire.find(" H. :  "), d = p.Commentaire.find("De : ");
+            if (h == std::string::npos || d == std::string::npos) continue;
+            if (p.Couleur == 0 && p.Gras == 1) continue;  // a night point
+            const std::string heure = p.Commentaire.substr(h + 7);
+            const double He = LireNombre(heure) + LireNombre(heure.substr(heure.find('h') + 1)) / 60;
+            const double De = AngleDuCommentaire(p.Commentaire, "De : "), aH = (He - 12) * 15;
+            P2 m;
+            if (!ombres_cylindre::Tige(g3::SoleilHoraire(aH, De, Phi), aH, Phi, longueur, m)) {
+                ADD_FAILURE() << "Phi " << Phi << " : un point où l'ombre manque le cylindre [" << p.Commentaire << "]";
+                continue;
+            }
+            ++compares;
+            const double ecart = std::max(std::fabs(p.x - m.x * U), std::fabs(p.y - m.y * U));
+            if (ecart > 0.0051 && ++ecarts <= 3)
+                ADD_FAILURE() << "Phi " << Phi << " : " << p.x << ", " << p.y << " au lieu de " << m.x * U << ", "
+                              << m.y * U << " [" << p.Commentaire << "]";
+        }
+        EXPECT_EQ(ecarts, 0) << "Phi " << Phi << " sur " << compares;
+        EXPECT_GT(compares, 50) << "Phi " << Phi;
+    }
+}
+
 // The spiders' line of a chosen day (3350) lies on the circle that their
 // hour lines (3030) give that day, whatever the season: a day between the
 // winter solstice and the spring equinox (its longitude 270..360) included.
