@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,62 @@ TEST(OmbresTracees, CylindreATigesLignesHoraires) {
         }
         EXPECT_EQ(ecarts, 0) << "Phi " << Phi << " sur " << compares;
         EXPECT_GT(compares, 50) << "Phi " << Phi;
+    }
+}
+
+// The spiders' hour lines 3030 (true local time, one hour a run) on a
+// horizontal plane and on the wall facing the equator: each written point
+// on the direction of the shadow of a style perpendicular to the plane, for
+// the Sun of its hour and of the declination its comment gives (to the
+// minute: the direction is taken over that minute), within the record's
+// rounding across it.
+TEST(OmbresTracees, AraigneesLignesHoraires) {
+    for (int type : {1600, 1610, 1700}) {
+        for (double Phi : {48.85, -35.0}) {
+            const double equateur = Phi >= 0 ? 0 : 180;
+            for (const double Z : {0.0, 90.0}) {
+                if (type == 1700 && Z == 0) continue;
+                const g3::Plan plan = g3::PlanDuCadran(equateur, Z);
+                int compares = 0, ecarts = 0;
+                for (double heure : {5.0, 7.0, 9.0, 12.0, 15.0, 17.0, 19.0}) {
+                    const double U = 80, aH = (heure - 12) * 15;
+                    banc_graphes::Banc b(type, Phi, equateur, Z, U);
+                    if (type != 1700) b.d.Saisie(QuestionGrosseurAraignee, "2");
+                    b.d.Saisie(QuestionHeuresAzimut, TexteNombre(heure));
+                    for (const PointXY& p : b.Dessiner(3030)) {
+                        if (p.Commentaire.find("; De :") == std::string::npos || (p.Couleur == 0 && p.Gras == 1))
+                            continue;
+                        const double De = AngleDuCommentaire(p.Commentaire, "; De :");
+                        // The shadow's direction angle over the comment's minute.
+                        double bas = 1e9, haut = -1e9;
+                        bool eclaire = true;
+                        for (double d = De - 0.5 / 60; d <= De + 0.5 / 60 + 1e-9; d += 0.1 / 60) {
+                            const V3 s = g3::SoleilHoraire(aH, d, Phi);
+                            eclaire = eclaire && g3::Scal(s, plan.n) > 0;
+                            const P2 o = g3::OmbreDuStyle(plan, s);
+                            const double a = std::atan2(o.y, o.x);
+                            bas = std::min(bas, a);
+                            haut = std::max(haut, a);
+                        }
+                        if (!eclaire) {
+                            ADD_FAILURE() << type << " Phi " << Phi << " : un point sans soleil [" << p.Commentaire << "]";
+                            continue;
+                        }
+                        ++compares;
+                        const double r = std::hypot(p.x, p.y), marge = 0.0071 / r;
+                        double a = std::atan2(p.y, p.x);
+                        if (a < bas - marge - 3) a += 2 * std::numbers::pi;  // the same side of the cut
+                        if (a > haut + marge + 3) a -= 2 * std::numbers::pi;
+                        if ((a < bas - marge || a > haut + marge) && ++ecarts <= 3)
+                            ADD_FAILURE() << type << " Phi " << Phi << " Z " << Z << " : " << p.x << ", " << p.y
+                                          << " hors des directions " << bas << " à " << haut << " ["
+                                          << p.Commentaire << "]";
+                    }
+                }
+                EXPECT_EQ(ecarts, 0) << type << " Phi " << Phi << " Z " << Z << " sur " << compares;
+                EXPECT_GT(compares, 50) << type << " Phi " << Phi << " Z " << Z;
+            }
+        }
     }
 }
 
