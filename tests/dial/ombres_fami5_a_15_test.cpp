@@ -1,6 +1,7 @@
-// Where the shadow falls, for the dials of families 7 to 13: the dial's own
-// point against the independent model of geometrie_3d.h (the Sun as a vector
-// from its hour angle and declination, the style declared for each type and
+// Where the shadow falls, for the dials of families 7, 9 and 11 to 13: the
+// dial's own
+// point against the independent model of geometrie_3d.h (the Sun as a
+// vector from its hour angle and declination, the style declared for each type and
 // the surface its shadow falls on), at 48.85 N, 35 S, near the equator and
 // beyond the polar circles, on the days on both sides of each solstice and
 // equinox, at every hour of the lit day, its ends and the hours where the
@@ -228,7 +229,7 @@ TEST(OmbresFami12, CylindreAStylesDePlansHoraires) {
                         return;
                     }
                     if (!atteint) {
-                        if (std::fabs(std::fabs(m.x) - g3::Rad(180)) > 1e-6) ADD_FAILURE() << "pas d'ombre " << i.Texte();
+                        if (!ombres_chapeaux::SurLaCouture(m.x)) ADD_FAILURE() << "pas d'ombre " << i.Texte();
                         return;
                     }
                     bilan.Comparer(Point(b), m, Tolerance(30), i.Texte());
@@ -375,4 +376,39 @@ TEST(OmbresFami9, PortablesTournesAuSoleil) {
         EXPECT_TRUE(Accord(sabot, 100)) << "1420 Phi " << Phi;
         EXPECT_TRUE(Accord(regle, 100)) << "1440 Phi " << Phi;
     }
+}
+
+// The types of families 5 to 15 whose shadow is not checked above, with the
+// reason: their drawing is no shadow, it is checked elsewhere, or nothing
+// is drawn. Each is a type of the catalogue, of the family given.
+TEST(OmbresFami5a15, TypesNonCompares) {
+    struct Type {
+        int type, famille;
+        const char* raison;
+    } types[] = {
+        {1000, 5, "carte du ciel (projection équidistante depuis le pôle), pas d'ombre"},
+        {1010, 5, "astrolabe (projection stéréographique), pas d'ombre"},
+        {1020, 6, "projection du ciel sur le plan, pas d'ombre"},
+        {1030, 6, "projection du ciel sur le plan, pas d'ombre"},
+        {1040, 6, "projection du ciel sur le plan, pas d'ombre"},
+        {1300, 8, "échelles indépendantes du lieu (cercle horaire, dates, azimuts)"},
+        {1460, 9, "médaille erronée reconstituée telle quelle"},
+        {1470, 9, "médaille suspendue à un point qui suit la date : non modélisée"},
+        {2010, 9, "anneau : vérifié par l'essai Fami9Geometrie.Bague"},
+        {2090, 9, "aucun graphisme"},
+        {2148, 9, "vasque de Qumrân : non modélisée"},
+        {2180, 9, "point non programmé"},
+        {2190, 9, "point non programmé"},
+        {1500, 10, "navicula : non modélisée"},
+        {1620, 11, "non programmé, rien n'est tracé"},
+        {1750, 12, "style hélicoïdal : non modélisé"},
+        {2015, 13, "cavité : vérifiée par l'essai GeometrieAzimut.CaviteCordeHorizontaleLeLongDeLAzimut"},
+        {1930, 15, "graphiques"},
+        {2400, 15, "cadran d'horloge"},
+        {2500, 15, "graphique"},
+        {2510, 15, "graphique"},
+    };
+    BancXy b;
+    for (const Type& t : types)
+        EXPECT_EQ(b.e.cadran.Catalogue_Cadrans.Famille(t.type), t.famille) << t.type << " " << t.raison;
 }

@@ -154,7 +154,8 @@ TEST(OmbresTracees, AraigneesLignesHoraires) {
                             haut = std::max(haut, a);
                         }
                         if (!eclaire) {
-                            ADD_FAILURE() << type << " Phi " << Phi << " : un point sans soleil [" << p.Commentaire << "]";
+                            ADD_FAILURE() << type << " Phi " << Phi << " : un point sans soleil [" << p.Commentaire
+                                          << "]";
                             continue;
                         }
                         ++compares;
