@@ -48,14 +48,17 @@ void Calcul_xy_Fami7(Etat& e) {
             break;
         }
         case 2000:
-            // Cavity of a hat: the rim's shadow across the cavity's diameter.
-            p.Xk = (2 * Pi / 360 * A) * Sgn(Phi);
+            // Cavity of a hat: the rim's shadow across the cavity's diameter,
+            // read from inside from the noon point; A's half-turn south of
+            // the equator moves that origin, the reading keeps its hand.
+            p.Xk = 2 * Pi / 360 * A;
             p.Yk = -2 * tanD(s.ha);
             break;
         case 2040:
             // Filtering hat: a template wrapped round a cylinder of Va1 mm;
             // a zero unit gives an infinite x (the dispatcher's range status).
-            p.Xk = (d.Va1 / d.Unite * 2 * Pi / 360 * (-A)) * Sgn(Phi);
+            // Read from outside from the noon point, in either hemisphere.
+            p.Xk = d.Va1 / d.Unite * 2 * Pi / 360 * (-A);
             p.Yk = -tanD(s.ha);
             break;
         case 2145: {

@@ -73,9 +73,9 @@ TEST(CalculXyFami7, PlumeEtFente) {
 
 // 3-D: the hat's cavity is a vertical cylinder of radius 1; the shadow of the
 // rim point on the Sun's side crosses it and meets the far wall. x is the
-// arc of the Sun's azimuth (taken from the north in the south, and counted
-// the other way there: Sgn(Phi)), y the drop below the rim. On the equator
-// Sgn(Phi) is 0 and x is 0.
+// arc of that wall point read from inside the cavity, from the wall's point
+// on the pole's side (the north one on the equator), the same hand in both
+// hemispheres; y the drop below the rim.
 TEST(CalculXyFami7, Controle3DCaviteDuChapeau) {
     const std::vector<PlanEssai> horizontal = {{0, 0, "horizontal"}};
     const int compares = ParcourirGrille(
@@ -86,10 +86,9 @@ TEST(CalculXyFami7, Controle3DCaviteDuChapeau) {
             // |bord - t s| = 1 in the horizontal, t > 0.
             const double t = 2 * (bord.x * s.x + bord.y * s.y) / (l * l);
             const g3::V3 h = bord - t * s;
-            const double Phi = b.e.lieu.Phi, sgn = Phi > 0 ? 1 : (Phi < 0 ? -1 : 0);
-            double azimutSoleil = g3::Deg(std::atan2(-h.y, -h.x));  // the far wall faces the Sun
-            if (Phi < 0) azimutSoleil = g3::Deg(std::atan2(h.y, h.x));
-            EXPECT_TRUE(Proche(b.Xk(), g3::Rad(azimutSoleil) * sgn));
+            const double pole = b.e.lieu.Phi >= 0 ? 180 : 0;
+            const double arc = g3::Deg(std::atan2(h.y, h.x)) - pole;
+            EXPECT_TRUE(Proche(b.Xk(), g3::Rad(arc - 360 * std::floor((arc + 180) / 360))));
             EXPECT_TRUE(Proche(b.Yk(), h.z));
         });
     EXPECT_GT(compares, 30);

@@ -7,6 +7,7 @@
 // Ground frame: x south, y west, z up. Dial plane (declination Dg, inclination
 // Z): normal n, x axis to the right of an observer facing the lit side, y axis
 // up the line of greatest slope; the right style runs from the origin to n.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -212,6 +213,78 @@ inline double DistanceALaDemiDroite(P2 q, P2 a, P2 d) {
 // `angle` degrees, at latitude Phi.
 inline V3 StyleVersLePole(double Phi, double angle) {
     return {(Phi < 0 ? 1 : -1) * std::sin(Rad(angle)), 0, std::cos(Rad(angle))};
+}
+
+}  // namespace g3
+
+// ---- Surfaces met by a ray, unrolled templates, curved styles ----
+namespace g3 {
+
+// The Sun's azimuth (from the south, + west) and height, degrees.
+inline double AzimutDe(V3 s) { return Deg(std::atan2(s.y, s.x)); }
+inline double HauteurDe(V3 s) { return Deg(std::asin(s.z)); }
+// An angle (degrees) brought into [-180, 180).
+inline double Replie(double a) { return a - 360 * std::floor((a + 180) / 360); }
+// The horizontal unit vector of azimuth az.
+inline V3 Horizontal(double az) { return {std::cos(Rad(az)), std::sin(Rad(az)), 0}; }
+
+// The point of a vertical cylinder's wall (about the z axis) on a template
+// wrapped round it: x the arc (radius 1) from the wall's point of azimuth
+// `origine`, to the right of an observer looking at the wall from inside
+// (sens +1) or from outside (sens -1); y the height.
+inline P2 Deroule(V3 point, double origine, int sens) {
+    return {sens * Rad(Replie(AzimutDe(point) - origine)), point.z};
+}
+
+// Where the ray from `depart` (inside the vertical cylinder of radius 1
+// about the z axis, or on its wall) away from the Sun s leaves it.
+inline V3 HorsDuCylindre(V3 depart, V3 s) {
+    const double a = s.x * s.x + s.y * s.y, b = -2 * (depart.x * s.x + depart.y * s.y),
+                 c = depart.x * depart.x + depart.y * depart.y - 1;
+    return depart - ((-b + std::sqrt(b * b - 4 * a * c)) / (2 * a)) * s;
+}
+
+// Where the ray from `depart` away from the Sun s first meets the cone of
+// apex at the origin, axis up, whose surface goes down at `pente` degrees
+// from the horizontal (z = -r tan pente); false when it misses.
+inline bool SurLeCone(V3 depart, V3 s, double pente, V3& point) {
+    const double k = std::pow(std::tan(Rad(pente)), 2);
+    const double a = s.z * s.z - k * (s.x * s.x + s.y * s.y);
+    const double b = -2 * (depart.z * s.z - k * (depart.x * s.x + depart.y * s.y));
+    const double c = depart.z * depart.z - k * (depart.x * depart.x + depart.y * depart.y);
+    const double delta = b * b - 4 * a * c;
+    if (delta < 0) return false;
+    bool trouve = false;
+    for (double t : {(-b - std::sqrt(delta)) / (2 * a), (-b + std::sqrt(delta)) / (2 * a)}) {
+        const V3 p = depart - t * s;
+        if (t > 0 && p.z <= 0 && (!trouve || t < Norme(depart - point))) {
+            point = p;
+            trouve = true;
+        }
+    }
+    return trouve;
+}
+
+// The reach along the ground of the shadow of a curve standing in the
+// vertical plane of the Sun: the curve is (u(t), v(t)) for t in [a, b], u
+// along the ground away from the Sun, v up; the Sun is h degrees high. The
+// smallest u + v / tan h, by sampling then narrowing.
+template <class Courbe>
+double OmbreLaPlusProche(Courbe courbe, double a, double b, double h) {
+    auto sol = [&](double t) {
+        const P2 c = courbe(t);
+        return c.x + c.y / std::tan(Rad(h));
+    };
+    const int n = 2000;
+    int meilleur = 0;
+    for (int i = 1; i <= n; ++i)
+        if (sol(a + (b - a) * i / n) < sol(a + (b - a) * meilleur / n)) meilleur = i;
+    double g = a + (b - a) * std::max(meilleur - 1, 0) / n, d = a + (b - a) * std::min(meilleur + 1, n) / n;
+    for (int i = 0; i < 100; ++i) {
+        const double m1 = g + (d - g) / 3, m2 = d - (d - g) / 3;
+        (sol(m1) < sol(m2) ? d : g) = sol(m1) < sol(m2) ? m2 : m1;
+    }
+    return sol((g + d) / 2);
 }
 
 }  // namespace g3

@@ -1,0 +1,232 @@
+// The hour lines that the generators write for the hats (family 7), checked
+// point by point against the independent model of dial/geometrie_3d.h: each
+// written point lies on the model's line of its hour (the shadow of the
+// declared style for that hour angle at some declination of the year),
+// within the point file's rounding, at 48.85 N, 35 S and on the equator.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "banc_fami3_a_12.h"
+#include "banc_graphes.h"
+#include "core/calendrier.h"
+#include "core/soleil.h"
+#include "graphics/families/cadrans_azimut.h"
+#include "core/textes.h"
+#include "dial/geometrie_3d.h"
+#include "dial/ombres_fami5_a_15_modeles.h"
+
+using namespace banc_fami3a12;
+
+namespace {
+
+using g3::P2;
+using g3::V3;
+
+// An angle of a comment, "-23° 26'" (or "-0° 30'"), after `cle`, in degrees.
+double AngleDuCommentaire(const std::string& c, const std::string& cle) {
+    const std::string t = c.substr(c.find(cle) + cle.size());
+    const std::size_t d = t.find("°");
+    const double degres = std::fabs(LireNombre(t.substr(0, d))), minutes = LireNombre(t.substr(d + 2));
+    return (t.substr(0, d).find('-') != std::string::npos ? -1 : 1) * (degres + minutes / 60);
+}
+
+}  // namespace
+
+// The hour lines 3030 of the hats, drawn by the shared point-style
+// generator: each written point (night points aside, whose Sun is under the
+// horizon) against the model's shadow for the hour angle and declination
+// its comment gives, at the type's unit.
+TEST(OmbresTracees, ChapeauxLignesHoraires) {
+    struct Cas {
+        int type;
+        double unite;
+    };
+    for (double Phi : {48.85, -35.0, 0.0}) {
+        const double equateur = Phi >= 0 ? 0 : 180;
+        for (const Cas c : {Cas{2000, 20}, Cas{2040, 30}, Cas{2145, 15}, Cas{1200, 50}}) {
+            Banc b;
+            b.Type(c.type, Phi, c.type == 2040 ? equateur : 0, c.type == 2040 ? 90 : 0);
+            EtatDimensions& d = b.e.dimensions;
+            d.Unite = d.Unite_Defaut = c.unite;
+            if (c.type == 2040) d.Va1 = c.unite;
+            if (c.type == 2145) d.Va1 = 10;
+            if (c.type == 1200) d.Va2 = 0.5;
+            b.Dessiner(3030);
+            int compares = 0, ecarts = 0;
+            for (const PointXY& p : b.Points(3030)) {
+                if (p.Commentaire.find("De :") == std::string::npos) continue;
+                if (p.Couleur == 0 && p.Gras == 1) continue;  // a night point
+                const double De = AngleDuCommentaire(p.Commentaire, "De :");
+                const double aH = AngleDuCommentaire(p.Commentaire, "aH  :");
+                const V3 s = g3::SoleilHoraire(aH, De, Phi);
+                P2 m;
+                bool ombre = false;
+                switch (c.type) {
+                    case 2000: ombre = ombres_chapeaux::Cavite(s, Phi, m); break;
+                    case 2040: ombre = ombres_chapeaux::Filtrant(s, Phi, m); break;
+                    case 2145: ombre = ombres_chapeaux::Chinois(s, 10, m); break;
+                    default: ombre = ombres_chapeaux::Plume(s, 0.5, m); break;
+                }
+                if (!ombre) continue;
+                ++compares;
+                // Each coordinate within the record's rounding to 0.01 mm.
+                const double ecart = std::max(std::fabs(p.x - m.x * c.unite), std::fabs(p.y - m.y * c.unite));
+                if (ecart > 0.0051 && ++ecarts <= 3)
+                    ADD_FAILURE() << c.type << " Phi " << Phi << " : " << p.x << ", " << p.y << " au lieu de "
+                                  << m.x * c.unite << ", " << m.y * c.unite << " [" << p.Commentaire << "]";
+            }
+            EXPECT_EQ(ecarts, 0) << c.type << " Phi " << Phi << " sur " << compares;
+            EXPECT_GT(compares, 100) << c.type << " Phi " << Phi;
+        }
+    }
+}
+
+// The hour lines 3030 of the rod cylinder (2060), drawn by its own
+// generator at whole declinations: each written point against the shadow
+// of its hour's rod tip.
+TEST(OmbresTracees, CylindreATigesLignesHoraires) {
+    for (double Phi : {48.85, -35.0}) {
+        Banc b;
+        b.Type(2060, Phi);
+        const double U = b.e.dimensions.Unite, longueur = b.e.dimensions.Va1;
+        b.Dessiner(3030);
+        int compares = 0, ecarts = 0;
+        for (const PointXY& p : b.Points(3030)) {
+            const std::size_t h = p.Commentaire.find(" H. :  "), d = p.Commentaire.find("De : ");
+            if (h == std::string::npos || d == std::string::npos) continue;
+            if (p.Couleur == 0 && p.Gras == 1) continue;  // a night point
+            const std::string heure = p.Commentaire.substr(h + 7);
+            const double He = LireNombre(heure) + LireNombre(heure.substr(heure.find('h') + 1)) / 60;
+            const double De = AngleDuCommentaire(p.Commentaire, "De : "), aH = (He - 12) * 15;
+            P2 m;
+            if (!ombres_cylindre::Tige(g3::SoleilHoraire(aH, De, Phi), aH, Phi, longueur, m)) {
+                ADD_FAILURE() << "Phi " << Phi << " : un point où l'ombre manque le cylindre [" << p.Commentaire << "]";
+                continue;
+            }
+            ++compares;
+            const double ecart = std::max(std::fabs(p.x - m.x * U), std::fabs(p.y - m.y * U));
+            if (ecart > 0.0051 && ++ecarts <= 3)
+                ADD_FAILURE() << "Phi " << Phi << " : " << p.x << ", " << p.y << " au lieu de " << m.x * U << ", "
+                              << m.y * U << " [" << p.Commentaire << "]";
+        }
+        EXPECT_EQ(ecarts, 0) << "Phi " << Phi << " sur " << compares;
+        EXPECT_GT(compares, 50) << "Phi " << Phi;
+    }
+}
+
+// The spiders' hour lines 3030 (true local time, one hour a run) on a
+// horizontal plane and on the wall facing the equator: each written point
+// on the direction of the shadow of a style perpendicular to the plane, for
+// the Sun of its hour and of the declination its comment gives (to the
+// minute: the direction is taken over that minute), within the record's
+// rounding across it.
+TEST(OmbresTracees, AraigneesLignesHoraires) {
+    for (int type : {1600, 1610, 1700}) {
+        for (double Phi : {48.85, -35.0}) {
+            const double equateur = Phi >= 0 ? 0 : 180;
+            for (const double Z : {0.0, 90.0}) {
+                if (type == 1700 && Z == 0) continue;
+                const g3::Plan plan = g3::PlanDuCadran(equateur, Z);
+                int compares = 0, ecarts = 0;
+                for (double heure : {5.0, 7.0, 9.0, 12.0, 15.0, 17.0, 19.0}) {
+                    const double U = 80, aH = (heure - 12) * 15;
+                    banc_graphes::Banc b(type, Phi, equateur, Z, U);
+                    if (type != 1700) b.d.Saisie(QuestionGrosseurAraignee, "2");
+                    b.d.Saisie(QuestionHeuresAzimut, TexteNombre(heure));
+                    for (const PointXY& p : b.Dessiner(3030)) {
+                        if (p.Commentaire.find("; De :") == std::string::npos || (p.Couleur == 0 && p.Gras == 1))
+                            continue;
+                        const double De = AngleDuCommentaire(p.Commentaire, "; De :");
+                        // The shadow's direction angle over the comment's minute.
+                        double bas = 1e9, haut = -1e9;
+                        bool eclaire = true;
+                        for (double d = De - 0.5 / 60; d <= De + 0.5 / 60 + 1e-9; d += 0.1 / 60) {
+                            const V3 s = g3::SoleilHoraire(aH, d, Phi);
+                            eclaire = eclaire && g3::Scal(s, plan.n) > 0;
+                            const P2 o = g3::OmbreDuStyle(plan, s);
+                            const double a = std::atan2(o.y, o.x);
+                            bas = std::min(bas, a);
+                            haut = std::max(haut, a);
+                        }
+                        if (!eclaire) {
+                            ADD_FAILURE() << type << " Phi " << Phi << " : un point sans soleil [" << p.Commentaire
+                                          << "]";
+                            continue;
+                        }
+                        ++compares;
+                        const double r = std::hypot(p.x, p.y), marge = 0.0071 / r;
+                        double a = std::atan2(p.y, p.x);
+                        if (a < bas - marge - 3) a += 2 * std::numbers::pi;  // the same side of the cut
+                        if (a > haut + marge + 3) a -= 2 * std::numbers::pi;
+                        if ((a < bas - marge || a > haut + marge) && ++ecarts <= 3)
+                            ADD_FAILURE() << type << " Phi " << Phi << " Z " << Z << " : " << p.x << ", " << p.y
+                                          << " hors des directions " << bas << " à " << haut << " ["
+                                          << p.Commentaire << "]";
+                    }
+                }
+                EXPECT_EQ(ecarts, 0) << type << " Phi " << Phi << " Z " << Z << " sur " << compares;
+                EXPECT_GT(compares, 50) << type << " Phi " << Phi << " Z " << Z;
+            }
+        }
+    }
+}
+
+// The spiders' line of a chosen day (3350) lies on the circle that their
+// hour lines (3030) give that day, whatever the season: a day between the
+// winter solstice and the spring equinox (its longitude 270..360) included.
+// The hour line's radius at a longitude is read between its two nearest
+// points (the date scale is linear, folded at the summer solstice on 1610).
+TEST(OmbresTracees, AraigneeJourChoisiSurSesLignesHoraires) {
+    struct Jour {
+        const char *jour, *mois;
+    };
+    for (int type : {1600, 1610}) {
+        for (double Phi : {48.85, -35.0}) {
+            for (const Jour j : {Jour{"15", "2"}, Jour{"21", "6"}, Jour{"15", "11"}}) {
+                SCOPED_TRACE(std::to_string(type) + " Phi " + std::to_string(Phi) + " " + j.jour + "/" + j.mois);
+                const double U = 80;
+                banc_graphes::Banc b(type, Phi, 0, 0, U);
+                b.d.Saisie(QuestionGrosseurAraignee, "2").Saisie(QuestionHeuresAzimut, "12");
+                std::vector<std::pair<double, double>> annee;  // (Lv, radius)
+                for (const PointXY& p : b.Dessiner(3030))
+                    if (p.Commentaire.find("; Lv =") != std::string::npos)
+                        annee.push_back({LireNombre(p.Commentaire.substr(p.Commentaire.find("; Lv =") + 6)),
+                                         std::hypot(p.x, p.y) / U});
+                ASSERT_GT(annee.size(), 30u);
+                b.d.Saisie(" Heure UT ? ", "12")
+                    .Saisie(" Jour dans le mois ? ", j.jour)
+                    .Saisie(" Mois ? ", j.mois)
+                    .SaisieContenant("Préférer", "2026")
+                    .SaisieContenant(" Du Jour : ", "")
+                    .MessageContenant(" Date double : ");
+                const std::vector<PointXY> jour = b.Dessiner(3350);
+                ASSERT_GT(jour.size(), 20u);
+                // The day's longitude on the year of the hour lines, -90..270.
+                b.e.instant.Jo = LireNombre(j.jour);
+                b.e.instant.Mo = LireNombre(j.mois);
+                b.e.instant.An = 2026;
+                b.e.instant.He = 12;
+                JourJulien(b.e);
+                Ephemerides(b.e);
+                const double Lv = b.e.astre.Lv > 270 ? b.e.astre.Lv - 360 : b.e.astre.Lv;
+                std::pair<double, double> avant{-1e9, 0}, apres{1e9, 0};
+                for (const auto& a : annee) {
+                    if (a.first <= Lv && a.first > avant.first) avant = a;
+                    if (a.first >= Lv && a.first < apres.first) apres = a;
+                }
+                ASSERT_LT(apres.first - avant.first, 20);
+                const double r = apres.first == avant.first
+                                     ? avant.second
+                                     : avant.second + (apres.second - avant.second) * (Lv - avant.first) /
+                                                          (apres.first - avant.first);
+                for (std::size_t i = 1; i < jour.size(); ++i)
+                    EXPECT_NEAR(std::hypot(jour[i].x, jour[i].y), r * U, 0.02) << jour[i].Commentaire;
+            }
+        }
+    }
+}
