@@ -232,6 +232,19 @@ std::optional<g3::P2> BouleDansLeCylindre(const Etat& e, const g3::V3& soleil, b
     return g3::P2{-alpha, g3::Scal(h, pl.n)};
 }
 
+// The Roman tile: a half cylinder of radius 1 below its horizontal
+// longitudinal section, its axis the normal of the (vertical) plane, the ball
+// on the axis in the plane: the ray meets the lower half; the tile is
+// unrolled as seen from above, x the arc from its lowest line towards the
+// plane's x axis, y along the axis away from the plane's lit side.
+std::optional<g3::P2> BouleSurLAxeDeLaTuile(const Etat& e, const g3::V3& soleil) {
+    const g3::Plan pl = g3::PlanDuCadran(e.plan.Dg, e.plan.Z);
+    const std::optional<g3::V3> s = Lumiere(pl.ay, soleil);  // above the longitudinal section
+    g3::V3 h;
+    if (!s || !g3::SurUnCylindre({}, pl.n, 1, {}, *s, h)) return std::nullopt;
+    return g3::P2{std::atan2(g3::Scal(h, pl.ax), -g3::Scal(h, pl.ay)), -g3::Scal(h, pl.n)};
+}
+
 // The column of radius 1 (a vertical axis), the ball at the tip of a radial
 // style Va2 long in the plane's declination: the ray meets the column; the
 // column is unrolled as seen by an observer facing the style, x to the
@@ -360,6 +373,16 @@ TEST(OmbresFami2, DemiCylindresPolaires) {
                        {"équatorial 70 S", -70, 0, 20}};
     for (const Cas& c : cas) {
         const Bilan b = Verifier(1910, c, SansDimensions, BouleSurLAxePolaire, 0.0101, 2 * std::numbers::pi);
+        EXPECT_EQ(b.ecarts, 0) << c.nom;
+        EXPECT_GT(b.compares, 50) << c.nom;
+    }
+}
+
+TEST(OmbresFami2, Tuile) {
+    const Cas cas[] = {Nord, {"mur déclinant 48.85 N", 48.85, -28, 90}, Sud, {"mur est 35 S", -35, -90, 90},
+                       {"mur 2 S", -2, 180, 90}, {"mur sud 70 N", 70, 0, 90}};
+    for (const Cas& c : cas) {
+        const Bilan b = Verifier(1990, c, SansDimensions, BouleSurLAxeDeLaTuile, 0.0101, 2 * std::numbers::pi);
         EXPECT_EQ(b.ecarts, 0) << c.nom;
         EXPECT_GT(b.compares, 50) << c.nom;
     }
