@@ -245,6 +245,66 @@ std::optional<g3::P2> BouleSurLAxeDeLaTuile(const Etat& e, const g3::V3& soleil)
     return g3::P2{std::atan2(g3::Scal(h, pl.ax), -g3::Scal(h, pl.ay)), -g3::Scal(h, pl.n)};
 }
 
+// The spherical cavity of radius 1 (2150, and the cave 2160 computed alike),
+// the style point on its axis Va1 radii above the bottom, in the plane of
+// the rim: the ray from the style point meets the sphere. The sphere is
+// developed in 36 gores of 10 degrees about the bottom, seen from above:
+// the point is at the angle at the centre between the bottom and the hit
+// (radians) from the origin, in the direction of the hit's azimuth about the
+// axis, squeezed into its gore as a parallel of the sphere is (sin of that
+// angle over the angle). The drawing goes on for a Sun up to 1 degree below
+// the rim's plane, on the sphere beyond the rim.
+std::optional<g3::P2> PointDansLaCalotte(const Etat& e, const g3::V3& s) {
+    const g3::Plan pl = g3::PlanDuCadran(e.plan.Dg, e.plan.Z);
+    if (g3::Scal(s, pl.n) <= -std::sin(g3::Rad(1))) return std::nullopt;
+    const g3::V3 w = (e.dimensions.Va1 - 1) * pl.n;  // the style point, from the centre
+    const double sw = g3::Scal(s, w);
+    const g3::V3 h = w - (sw + std::sqrt(sw * sw - g3::Scal(w, w) + 1)) * s;
+    const double ee = g3::Rad(g3::Angle((-1) * pl.n, h));
+    double azimut = g3::Deg(std::atan2(g3::Scal(h, pl.ax), -g3::Scal(h, pl.ay)));
+    if (azimut < 0) azimut += 360;
+    const double fuseau = ArrondiPair(azimut / 10) * 10;
+    const double phi = g3::Rad(fuseau + (azimut - fuseau) * std::sin(ee) / ee);
+    return g3::P2{std::sin(phi) * ee, -std::cos(phi) * ee};
+}
+
+// The flower pot: a cone about the vertical axis through the origin, of
+// radius 1 at the level of the style and half-angle |Va4| at its apex (up
+// when Va4 > 0), the graphisms on its outside; the style point 1 + Va1 from
+// the axis towards the side opposite the plane's y axis. The ray from the
+// style point meets the cone's outside; the cone is unrolled about its apex,
+// seen from outside facing the style: x to the right, y up.
+std::optional<g3::P2> PointSurLePotAFleurs(const Etat& e, const g3::V3& s) {
+    const g3::Plan pl = g3::PlanDuCadran(e.plan.Dg, e.plan.Z);
+    const double k = std::tan(g3::Rad(std::fabs(e.dimensions.Va4))), sg = e.dimensions.Va4 > 0 ? 1 : -1;
+    const g3::V3 style = (-1) * pl.ay, p0 = (1 + e.dimensions.Va1) * style;
+    // Along p0 - t s: horizontal distance² = (1 - sg k z)², z = -t s.n.
+    const double sz = g3::Scal(s, pl.n);
+    const g3::V3 sh = s - sz * pl.n;
+    const double A = g3::Scal(sh, sh) - k * k * sz * sz, B = -2 * g3::Scal(p0, sh) - 2 * sg * k * sz,
+                 C = g3::Scal(p0, p0) - 1;
+    std::vector<double> racines;
+    if (std::fabs(A) < 1e-12) {
+        racines.push_back(-C / B);
+    } else if (B * B - 4 * A * C >= 0) {
+        const double r = std::sqrt(B * B - 4 * A * C);
+        racines = {(-B - r) / (2 * A), (-B + r) / (2 * A)};
+    }
+    double t = -1;
+    for (double r : racines)
+        if (r > 1e-12 && 1 + sg * k * sz * r >= 0 && (t < 0 || r < t)) t = r;
+    if (t < 0) return std::nullopt;
+    const g3::V3 h = p0 - t * s;
+    const double z = g3::Scal(h, pl.n);
+    // The outside of the cone must face the Sun there.
+    const g3::V3 radial = g3::Unitaire(h - z * pl.n);
+    if (g3::Scal(radial + (sg * k) * pl.n, s) <= 0) return std::nullopt;
+    const double sinAlpha = std::sin(g3::Rad(std::fabs(e.dimensions.Va4)));
+    const double theta = g3::Rad(g3::AngleAutour((-1) * pl.n, style, radial)) * sinAlpha;
+    const double rho = (1 - sg * k * z) / sinAlpha, R0 = 1 / sinAlpha;
+    return g3::P2{rho * std::sin(theta), -(rho * std::cos(theta) - R0) * sg};
+}
+
 // The column of radius 1 (a vertical axis), the ball at the tip of a radial
 // style Va2 long in the plane's declination: the ray meets the column; the
 // column is unrolled as seen by an observer facing the style, x to the
@@ -385,6 +445,39 @@ TEST(OmbresFami2, Tuile) {
         const Bilan b = Verifier(1990, c, SansDimensions, BouleSurLAxeDeLaTuile, 0.0101, 2 * std::numbers::pi);
         EXPECT_EQ(b.ecarts, 0) << c.nom;
         EXPECT_GT(b.compares, 50) << c.nom;
+    }
+}
+
+TEST(OmbresFami2, CavitesSpheriques) {
+    const Cas cas[] = {{"horizontal 48.85 N", 48.85, 0, 0}, Nord,
+                       {"incliné déclinant 48.85 N", 48.85, 60, 45}, {"horizontal 35 S", -35, 0, 0},
+                       Sud, {"horizontal 2 N", 2, 0, 0}, {"horizontal 70 S", -70, 0, 0}};
+    for (int type : {2150, 2160}) {
+        for (double Va1 : {0.32, 0.5, 1.0, 1.05}) {
+            for (const Cas& c : cas) {
+                const Bilan b =
+                    Verifier(type, c, [Va1](EtatDimensions& d) { d.Va1 = Va1; }, PointDansLaCalotte);
+                EXPECT_EQ(b.ecarts, 0) << type << " " << Va1 << " " << c.nom;
+                EXPECT_GT(b.compares, 50) << type << " " << Va1 << " " << c.nom;
+            }
+        }
+    }
+}
+
+TEST(OmbresFami2, PotAFleurs) {
+    const Cas cas[] = {{"horizontal 48.85 N", 48.85, 0, 0}, {"horizontal tourné 48.85 N", 48.85, 30, 0},
+                       {"horizontal 35 S", -35, 0, 0}, {"horizontal vers le nord 35 S", -35, 180, 0},
+                       {"horizontal 2 S", -2, 0, 0}, {"horizontal 70 N", 70, 0, 0}};
+    for (double Va4 : {13.0, -13.0, 30.0}) {
+        for (const Cas& c : cas) {
+            const auto pot = [Va4](EtatDimensions& d) {
+                d.Va1 = 35.0 / 170;
+                d.Va4 = Va4;
+            };
+            const Bilan b = Verifier(2130, c, pot, PointSurLePotAFleurs);
+            EXPECT_EQ(b.ecarts, 0) << Va4 << " " << c.nom;
+            EXPECT_GT(b.compares, 30) << Va4 << " " << c.nom;
+        }
     }
 }
 
