@@ -282,11 +282,13 @@ void PotDeFleurs(Etat& e) {
         p.EtatPoint = " Plus d'ombre de l'oeilleton sur le cadran";
     }
     double lambda;
-    if (A2 != 0) {
+    if (B2 > 0) {
+        // The root (sqrt(delta) - B2) / (2 A2) written without the difference
+        // of two near numbers: a ray nearly parallel to a generatrix (A2 near
+        // 0) then still gives its point, and exactly parallel the limit -C2 / B2.
+        lambda = -2 * C2 / (std::sqrt(delta) + B2);
+    } else if (A2 != 0) {
         lambda = (std::sqrt(delta) - B2) / (2 * A2);
-    } else if (B2 > 0) {
-        // A ray parallel to a generatrix: the limit of the root.
-        lambda = -C2 / B2;
     } else {
         p.EtatPoint = " Plus d'ombre de l'oeilleton sur le cadran";
         return;
@@ -298,6 +300,9 @@ void PotDeFleurs(Etat& e) {
     const double R0 = 1 / sinD(alpha);
     if (yx > 0) p.EtatPoint = "QQ";
     const double rho = R0 - yx * Sgn(d.Va4);
+    // Beyond the apex the ray meets the cone's other nappe, which the pot
+    // does not have: no shadow there.
+    if (rho < 0) p.EtatPoint = " Plus d'ombre de l'oeilleton sur le cadran";
     const double angleCone = theta * sinD(alpha);
     p.AngleCone = FiniOuZero(angleCone);
     p.Yk = -(rho * cosD(angleCone) - R0) * Sgn(d.Va4);

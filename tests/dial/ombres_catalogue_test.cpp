@@ -56,12 +56,12 @@ const std::vector<Couverture> Liste = {
     // Point styles.
     O(700, Fami2Fami3), O(710, Fami2Fami3), O(1910, Fami2Fami3), O(1920, Fami2Fami3), O(1970, Fami2Fami3),
     O(1990, Fami2Fami3), O(2030, Fami2Fami3), O(2150, Fami2Fami3), O(2160, Fami2Fami3),
+    O(2130, Fami2Fami3),
     {580, Genre::NonVerifie, "", "style en cycloïde : pas encore de modèle 3-D du style"},
     {600, Genre::NonVerifie, "", "style en quart de cercle : pas encore de modèle 3-D du style"},
     {1900, Genre::NonVerifie, "", "styles cardioïdes : pas encore de modèle 3-D du style"},
     {1940, Genre::NonVerifie, "", "cylindre à coupe polaire : pas encore de modèle 3-D"},
     {1980, Genre::NonVerifie, "", "scotie : pas encore de modèle 3-D"},
-    {2130, Genre::NonVerifie, "", "pot à fleurs : pas encore de modèle 3-D"},
     {1915, Genre::SansCalcul, "", NonProgramme}, {1950, Genre::SansCalcul, "", NonProgramme},
     {1960, Genre::SansCalcul, "", NonProgramme}, {2120, Genre::SansCalcul, "", NonProgramme},
     {2170, Genre::SansCalcul, "", NonProgramme},
