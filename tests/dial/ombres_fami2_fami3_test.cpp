@@ -172,9 +172,11 @@ std::optional<g3::P2> DeuxFils(const Etat& e, const g3::V3& soleil) {
 // The polar bifilar: a straight wire parallel to the polar axis 1 unit above
 // the origin, and a curved wire standing in the plane through the origin
 // across the polar axis, its points at ±(tan t − sin t) from the sub-style
-// and at height cos t (|t| up to 80 degrees, as its template is drawn). The
-// two wires touch at their top, whose shadow is on both; the point is the
-// other crossing of their shadows, found along the curved wire.
+// and at height cos t. Its template is drawn for |t| up to 80 degrees; the
+// hour lines run on to the 20-unit limit (87 degrees), which the same curve
+// made longer reaches, so the curve is taken whole here. The two wires touch
+// at their top, whose shadow is on both; the point is the other crossing of
+// their shadows, found along the curved wire.
 std::optional<g3::P2> FilDroitEtFilCourbe(const Etat& e, const g3::V3& soleil) {
     const g3::Plan pl = g3::PlanDuCadran(e.plan.Dg, e.plan.Z);
     const std::optional<g3::V3> l = Lumiere(pl.n, soleil);
@@ -321,7 +323,7 @@ std::optional<g3::P2> ColonneAStyleDroit(const Etat& e, const g3::V3& s) {
 // Two half cylinders of radius 1 back to back about the polar axis, the ball
 // on the axis: the ray meets the wall; the wall is unrolled as seen from the
 // axis with the north pole up, x the arc (to the right, eastwards) from the
-// side facing the Sun at midnight, y along the axis.
+// line the shadow reaches at midnight, y along the axis.
 std::optional<g3::P2> BouleSurLAxePolaire(const Etat& e, const g3::V3& s) {
     const g3::V3 pole = g3::PoleNord(e.lieu.Phi);
     const g3::V3 minuit{std::sin(g3::Rad(e.lieu.Phi)), 0, std::cos(g3::Rad(e.lieu.Phi))};
