@@ -234,6 +234,25 @@ std::optional<g3::P2> BouleDansLeCylindre(const Etat& e, const g3::V3& soleil, b
     return g3::P2{-alpha, g3::Scal(h, pl.n)};
 }
 
+// The half cylinder cut by a polar right section (1940): the ball at the
+// centre of the section, the wall behind it about the plane's normal, and of
+// the wall only the half beyond the observed longitudinal section (vertical,
+// of declination Va4) from the Sun. The wall unrolled as for the well, then
+// laid on the sheet turned by acos(cos φ cos Dg) (Dg itself on an east or
+// west wall), counted clockwise as the program's turns are.
+std::optional<g3::P2> BouleDansLeDemiCylindrePolaire(const Etat& e, const g3::V3& s) {
+    const g3::Plan pl = g3::PlanDuCadran(e.plan.Dg, e.plan.Z);
+    const double va4 = g3::Rad(e.dimensions.Va4);
+    const g3::V3 face{std::cos(va4), std::sin(va4), 0};
+    if (g3::Scal(s, pl.n) <= 0 || g3::Scal(s, face) <= 0) return std::nullopt;
+    const std::optional<g3::P2> w = BouleDansLeCylindre(e, s, true);
+    if (!w) return std::nullopt;
+    const double Dg = e.plan.Dg, Phi = e.lieu.Phi;
+    const double tour = std::fabs(Dg) == 90 ? Dg : g3::Deg(std::acos(std::cos(g3::Rad(Phi)) * std::cos(g3::Rad(Dg))));
+    const double r = g3::Norme2(*w), angle = std::atan2(w->x, w->y) - g3::Rad(tour);
+    return g3::P2{r * std::sin(angle), r * std::cos(angle)};
+}
+
 // The Roman tile: a half cylinder of radius 1 below its horizontal
 // longitudinal section, its axis the normal of the (vertical) plane, the ball
 // on the axis in the plane: the ray meets the lower half; the tile is
@@ -408,7 +427,8 @@ TEST(OmbresFami2, BouleAuCentreDUnCylindre) {
         int type;
         Cas c;
     } cas[] = {
-        {1970, {"puits 48.85 N", 48.85, 0, 0}},
+        {1970, {"puits 48.85 N", 48.85, 180, 0}},
+        {1970, {"puits 48.85 N tourné", 48.85, 0, 0}},
         {1970, {"puits 35 S", -35, 0, 0}},
         {1970, {"puits 2 S", -2, 0, 0}},
         {1970, {"puits 70 N", 70, 0, 0}},
@@ -437,6 +457,30 @@ TEST(OmbresFami2, DemiCylindresPolaires) {
         const Bilan b = Verifier(1910, c, SansDimensions, BouleSurLAxePolaire, 0.0101, 2 * std::numbers::pi);
         EXPECT_EQ(b.ecarts, 0) << c.nom;
         EXPECT_GT(b.compares, 50) << c.nom;
+    }
+}
+
+TEST(OmbresFami2, DemiCylindreACoupePolaire) {
+    struct CasFace {
+        Cas c;
+        double Va4;
+    } cas[] = {
+        {{"mur est 48.85 N, face est", 48.85, -90, 90}, 180},
+        {{"mur est 48.85 N, face ouest", 48.85, -90, 90}, 0},
+        {{"polaire vers l'équateur 48.85 N", 48.85, 0, 48.85}, -90},
+        {{"polaire vers l'équateur 48.85 N, face ouest", 48.85, 0, 48.85}, 90},
+        {{"mur ouest 35 S", -35, 90, 90}, 0},
+        {{"polaire vers l'équateur 35 S", -35, 180, 35}, 90},
+        {{"polaire vers l'équateur 35 S, face est", -35, 180, 35}, -90},
+        {{"polaire déclinant 48.85 N", 48.85, 30, InclinaisonPolaire(48.85, 30)}, -60},
+        {{"mur est 70 S", -70, -90, 90}, 180},
+    };
+    for (const CasFace& k : cas) {
+        const double Va4 = k.Va4;
+        const Bilan b = Verifier(
+            1940, k.c, [Va4](EtatDimensions& d) { d.Va4 = Va4; }, BouleDansLeDemiCylindrePolaire);
+        EXPECT_EQ(b.ecarts, 0) << k.c.nom;
+        EXPECT_GT(b.compares, 20) << k.c.nom;
     }
 }
 
