@@ -185,7 +185,13 @@ void Scotie(Etat& e) {
     const EtatDimensions& d = e.dimensions;
     const double D = s.Ygk - d.Va2;
     const double dd = AsinD((1 - d.Va1) * sinD(D));
-    const double E = Replie180(D - dd);
+    double E = Replie180(D - dd);
+    // The bottom edge belongs to the half drawn (E from 0 to 180 for the
+    // half on the side of Dg + 90, Va6 negative; from -180 to 0 for the
+    // other): a ray along the longitudinal section reaches it there, not a
+    // turn away at the far end of the drawing.
+    if (d.Va6 < 0 && E < -90) E += 360;
+    if (d.Va6 > 0 && E > 90) E -= 360;
     n.Si = sinD(E);
     n.Co = cosD(E) + d.Va1 - 1;
     const double L = std::sqrt(n.Si * n.Si + n.Co * n.Co);

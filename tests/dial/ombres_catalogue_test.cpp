@@ -56,11 +56,10 @@ const std::vector<Couverture> Liste = {
     // Point styles.
     O(700, Fami2Fami3), O(710, Fami2Fami3), O(1910, Fami2Fami3), O(1920, Fami2Fami3), O(1970, Fami2Fami3),
     O(1990, Fami2Fami3), O(2030, Fami2Fami3), O(2150, Fami2Fami3), O(2160, Fami2Fami3),
-    O(2130, Fami2Fami3), O(1940, Fami2Fami3),
+    O(2130, Fami2Fami3), O(1940, Fami2Fami3), O(1980, Fami2Fami3),
     {580, Genre::NonVerifie, "", "NON VÉRIFIÉ : ombre d'un style en feuille à section de cycloïde, dont le point lu selon la date n'a pas encore de modèle 3-D"},
     {600, Genre::NonVerifie, "", "NON VÉRIFIÉ : style courbe en quart de cercle, pas encore de modèle 3-D du point du style qui fait l'ombre"},
     {1900, Genre::NonVerifie, "", "NON VÉRIFIÉ : styles cardioïdes, pas encore de modèle 3-D"},
-    {1980, Genre::NonVerifie, "", "NON VÉRIFIÉ : scotie (bille sur l'arête, face observée), pas encore de modèle 3-D"},
     {1915, Genre::SansCalcul, "", NonProgramme}, {1950, Genre::SansCalcul, "", NonProgramme},
     {1960, Genre::SansCalcul, "", NonProgramme}, {2120, Genre::SansCalcul, "", NonProgramme},
     {2170, Genre::SansCalcul, "", NonProgramme},

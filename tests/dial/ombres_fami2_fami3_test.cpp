@@ -253,6 +253,23 @@ std::optional<g3::P2> BouleDansLeDemiCylindrePolaire(const Etat& e, const g3::V3
     return g3::P2{r * std::sin(angle), r * std::cos(angle)};
 }
 
+// The scotia (1980): a half cylinder of radius 1 about the normal of the
+// vertical plane, cut along a vertical longitudinal section, the ball on the
+// zenith edge 1 − Va1 from the axis (up the plane's y axis). The half kept is
+// the one on the side of declination Dg − Va6; the ray from the ball meets
+// its wall. The wall is unrolled as seen from the axis, head up: y the arc
+// down from the zenith edge, x along the axis.
+std::optional<g3::P2> BouleSurLArete(const Etat& e, const g3::V3& soleil) {
+    const g3::Plan pl = g3::PlanDuCadran(e.plan.Dg, e.plan.Z);
+    const EtatDimensions& d = e.dimensions;
+    const double df = g3::Rad(e.plan.Dg - d.Va6);
+    const std::optional<g3::V3> s = Lumiere((-1) * g3::V3{std::cos(df), std::sin(df), 0}, soleil);
+    g3::V3 h;
+    if (!s || !g3::SurUnCylindre({}, pl.n, 1, (1 - d.Va1) * pl.ay, *s, h)) return std::nullopt;
+    const double sens = d.Va6 > 0 ? -1 : 1;
+    return g3::P2{-g3::Scal(h, pl.n) * sens, -g3::Rad(g3::AngleAutour((-1) * pl.n, pl.ay, h)) * sens};
+}
+
 // The Roman tile: a half cylinder of radius 1 below its horizontal
 // longitudinal section, its axis the normal of the (vertical) plane, the ball
 // on the axis in the plane: the ray meets the lower half; the tile is
@@ -481,6 +498,23 @@ TEST(OmbresFami2, DemiCylindreACoupePolaire) {
             1940, k.c, [Va4](EtatDimensions& d) { d.Va4 = Va4; }, BouleDansLeDemiCylindrePolaire);
         EXPECT_EQ(b.ecarts, 0) << k.c.nom;
         EXPECT_GT(b.compares, 20) << k.c.nom;
+    }
+}
+
+TEST(OmbresFami2, Scotie) {
+    const Cas cas[] = {Nord, {"mur déclinant 48.85 N", 48.85, -28, 90}, Sud, {"mur est 35 S", -35, -90, 90},
+                       {"mur 2 N", 2, 10, 90}, {"mur sud 70 N", 70, 0, 90}};
+    for (double Va6 : {-90.0, 90.0}) {
+        for (const Cas& c : cas) {
+            const auto scotie = [Va6](EtatDimensions& d) {
+                d.Va1 = 0.01;
+                d.Va2 = 180;
+                d.Va6 = Va6;
+            };
+            const Bilan b = Verifier(1980, c, scotie, BouleSurLArete);
+            EXPECT_EQ(b.ecarts, 0) << Va6 << " " << c.nom;
+            EXPECT_GT(b.compares, 30) << Va6 << " " << c.nom;
+        }
     }
 }
 
