@@ -4,6 +4,11 @@
 // near the equator and beyond a polar circle where the type allows them), and
 // every point written must lie within the file's rounding of the shadow of
 // the type's style computed in 3-D from the Sun's hour angle and declination.
+// The hour lines run over declinations -28 to 24 degrees in steps of 1 or 0.5
+// (both sides of each solstice and of the equinox), from the first to the
+// last hour of the longest day, through the hours where the Sun grazes the
+// plane; the date arcs run along the solstices, the equinox and the thirds of
+// seasons.
 //
 // Each point is traced back to the Sun it was computed for: the dial
 // computation is wrapped, and each valid point it gives is noted with its Sun
