@@ -283,12 +283,13 @@ void PotDeFleurs(Etat& e) {
     const double B2 = t * t * (rSc * cot) * 2 * Sgn(d.Va4) - 2 * qSc * (1 + d.Va1);
     const double C2 = (1 + d.Va1) * (1 + d.Va1) - t * t * cot * cot;
     double delta = B2 * B2 - 4 * A2 * C2;
+    const bool racinesReelles = delta >= 0;
     if (delta < 0) {
         delta = 0;
         p.EtatPoint = " Plus d'ombre de l'oeilleton sur le cadran";
     }
     double lambda;
-    if (B2 > 0) {
+    if (B2 > 0 && racinesReelles) {
         // The root (sqrt(delta) - B2) / (2 A2) written without the difference
         // of two near numbers: a ray nearly parallel to a generatrix (A2 near
         // 0) then still gives its point, and exactly parallel the limit -C2 / B2.
