@@ -185,7 +185,13 @@ void Scotie(Etat& e) {
     const EtatDimensions& d = e.dimensions;
     const double D = s.Ygk - d.Va2;
     const double dd = AsinD((1 - d.Va1) * sinD(D));
-    const double E = Replie180(D - dd);
+    double E = Replie180(D - dd);
+    // The bottom edge belongs to the half drawn (E from 0 to 180 for the
+    // half on the side of Dg + 90, Va6 negative; from -180 to 0 for the
+    // other): a ray along the longitudinal section reaches it there, not a
+    // turn away at the far end of the drawing.
+    if (d.Va6 < 0 && E < -90) E += 360;
+    if (d.Va6 > 0 && E > 90) E -= 360;
     n.Si = sinD(E);
     n.Co = cosD(E) + d.Va1 - 1;
     const double L = std::sqrt(n.Si * n.Si + n.Co * n.Co);
@@ -285,16 +291,19 @@ void PotDeFleurs(Etat& e) {
     const double B2 = t * t * (rSc * cot) * 2 * Sgn(d.Va4) - 2 * qSc * (1 + d.Va1);
     const double C2 = (1 + d.Va1) * (1 + d.Va1) - t * t * cot * cot;
     double delta = B2 * B2 - 4 * A2 * C2;
+    const bool racinesReelles = delta >= 0;
     if (delta < 0) {
         delta = 0;
         p.EtatPoint = " Plus d'ombre de l'oeilleton sur le cadran";
     }
     double lambda;
-    if (A2 != 0) {
+    if (B2 > 0 && racinesReelles) {
+        // The root (sqrt(delta) - B2) / (2 A2) written without the difference
+        // of two near numbers: a ray nearly parallel to a generatrix (A2 near
+        // 0) then still gives its point, and exactly parallel the limit -C2 / B2.
+        lambda = -2 * C2 / (std::sqrt(delta) + B2);
+    } else if (A2 != 0) {
         lambda = (std::sqrt(delta) - B2) / (2 * A2);
-    } else if (B2 > 0) {
-        // A ray parallel to a generatrix: the limit of the root.
-        lambda = -C2 / B2;
     } else {
         p.EtatPoint = " Plus d'ombre de l'oeilleton sur le cadran";
         return;
@@ -306,6 +315,9 @@ void PotDeFleurs(Etat& e) {
     const double R0 = 1 / sinD(alpha);
     if (yx > 0) p.EtatPoint = "QQ";
     const double rho = R0 - yx * Sgn(d.Va4);
+    // Beyond the apex the ray meets the cone's other nappe, which the pot
+    // does not have: no shadow there.
+    if (rho < 0) p.EtatPoint = " Plus d'ombre de l'oeilleton sur le cadran";
     const double angleCone = theta * sinD(alpha);
     p.AngleCone = FiniOuZero(angleCone);
     p.Yk = -(rho * cosD(angleCone) - R0) * Sgn(d.Va4);

@@ -58,14 +58,18 @@ void Ordinaire(Etat& e) {
     p.Yk = -rho * cosD(P);
 }
 
-// Polar bifilar with one curved wire.
+// Polar bifilar with one curved wire. South of the equator the plane's
+// turn by Sprim leaves the drawing upside down about the foot of the wires:
+// both coordinates change sign there, so that the point is where the wires'
+// shadows cross.
 void PolaireFilCourbe(Etat& e) {
     EtatPoint& p = e.point;
     double S = e.plan.Sigma;
     if (S > 180) S -= 360;
     const double H = Replie180(e.astre.aH - S);
-    p.Xk = -tanD(H);
-    p.Yk = -tanD(e.astre.De);
+    const double hemisphere = e.lieu.Phi < 0 ? -1 : 1;
+    p.Xk = -tanD(H) * hemisphere;
+    p.Yk = -tanD(e.astre.De) * hemisphere;
     e.noyau.AngleRotation = e.plan.Sprim;
     RotationXY_Symetrique(e);
 }

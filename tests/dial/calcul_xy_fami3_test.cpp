@@ -102,9 +102,7 @@ Fils FilsDuType(const BancXy& b, const g3::Plan& pl) {
 }
 
 g3::P2 CroisementDesOmbres(const g3::Plan& pl, g3::V3 s, const Fils& f) {
-    const auto ombre = [&](double h) { return g3::DansLePlan(pl, (-h / g3::Scal(s, pl.n)) * s); };
-    const auto direction = [](double a) { return g3::P2{std::sin(g3::Rad(a)), std::cos(g3::Rad(a))}; };
-    return g3::Croisement(ombre(f.h1), direction(f.a1), ombre(f.h2), direction(f.a2));
+    return g3::CroisementDeDeuxFils(pl, s, f.h1, f.a1, f.h2, f.a2);
 }
 
 void PreparerBifilaire(BancXy& b, int type) {

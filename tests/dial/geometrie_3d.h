@@ -287,4 +287,38 @@ double OmbreLaPlusProche(Courbe courbe, double a, double b, double h) {
     return sol((g + d) / 2);
 }
 
+// ---- Lines, wires and surfaces of revolution --------------------------------
+
+// The first point where the ray from `depart` away from the Sun s meets the
+// cylinder of radius r about the line through o along the unit axis a;
+// nothing when it misses (or runs along the axis).
+inline bool SurUnCylindre(V3 o, V3 a, double r, V3 depart, V3 s, V3& touche) {
+    const V3 d = depart - o;
+    const V3 dp = d - Scal(d, a) * a, sp = s - Scal(s, a) * a;
+    const double A = Scal(sp, sp), B = -2 * Scal(dp, sp), C = Scal(dp, dp) - r * r;
+    const double delta = B * B - 4 * A * C;
+    if (A < 1e-15 || delta < 0) return false;
+    const double t1 = (-B - std::sqrt(delta)) / (2 * A), t2 = (-B + std::sqrt(delta)) / (2 * A);
+    const double t = t1 > 1e-12 ? t1 : t2;
+    if (t <= 1e-12) return false;
+    touche = depart - t * s;
+    return true;
+}
+
+// Signed angle (degrees) from u to v about the unit axis a, counted from u
+// towards Vect(a, u).
+inline double AngleAutour(V3 a, V3 u, V3 v) { return Deg(std::atan2(Scal(Vect(u, v), a), Scal(u, v))); }
+
+// A wire stretched parallel to the plane at height h, in direction a degrees
+// clockwise from the plane's y axis, over the plane's origin.
+inline V3 DirectionDansLePlan(const Plan& pl, double a) {
+    return std::sin(Rad(a)) * pl.ax + std::cos(Rad(a)) * pl.ay;
+}
+// Where the shadows of two such wires cross (heights h1, h2, directions a1, a2).
+inline P2 CroisementDeDeuxFils(const Plan& pl, V3 s, double h1, double a1, double h2, double a2) {
+    const Droite2 f1 = OmbreDeLaDroite(pl, h1 * pl.n, DirectionDansLePlan(pl, a1), s);
+    const Droite2 f2 = OmbreDeLaDroite(pl, h2 * pl.n, DirectionDansLePlan(pl, a2), s);
+    return Croisement(f1.a, f1.d, f2.a, f2.d);
+}
+
 }  // namespace g3

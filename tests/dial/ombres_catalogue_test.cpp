@@ -1,0 +1,141 @@
+// The coverage of the shadow checks: every type of the catalogue is listed
+// once, with the test file that checks in 3-D where its shadow falls, or the
+// reason why its drawing is not a shadow, or why it is not checked. The list
+// must match the catalogue, and each named file must speak of its types.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/dossier_temporaire.h"
+#include "catalogue/types_cadrans.h"
+#include "core/erreurs.h"
+#include "core/etat.h"
+#include "dial/calculs_xy.h"
+#include "support/plateforme_scriptee.h"
+#include "support/types_catalogues.h"
+
+namespace {
+
+enum class Genre {
+    Ombre,        // the drawing is a shadow, checked in `fichier`
+    PasUneOmbre,  // the drawing is not a shadow: `raison`
+    SansCalcul,   // no shadow point is computed for it: the dial computation abandons
+    NonVerifie,   // a shadow, not checked yet: `raison`
+};
+
+struct Couverture {
+    int type;
+    Genre genre;
+    const char* fichier;  // for Genre::Ombre
+    const char* raison;
+};
+
+constexpr const char* Fami1 = "ombres_fami1_test.cpp";
+constexpr const char* Fami2Fami3 = "ombres_fami2_fami3_test.cpp";
+constexpr const char* Analemmatiques = "ombres_analemmatiques_test.cpp";
+constexpr const char* Portables = "ombres_portables_test.cpp";
+constexpr const char* Fami5A15 = "ombres_fami5_a_15_test.cpp";
+
+constexpr const char* CarteDuCiel =
+    "projection du ciel (astrolabe) : la position du Soleil sur la carte, lue à l'alidade, pas une ombre";
+constexpr const char* ProjectionDuCiel =
+    "projection du ciel sur le plan : le style ne donne qu'une direction, le tracé n'est pas le lieu d'une ombre";
+constexpr const char* Graphique = "graphique ou abaque (famille 15), pas un cadran";
+constexpr const char* NonProgramme = "type réservé : le calcul du point d'ombre n'est pas programmé";
+
+Couverture O(int type, const char* fichier) { return {type, Genre::Ombre, fichier, ""}; }
+
+const std::vector<Couverture> Liste = {
+    // Polar styles.
+    O(200, Fami1), O(250, Fami1), O(260, Fami1), O(270, Fami1), O(300, Fami1), O(310, Fami1), O(320, Fami1),
+    O(330, Fami1), O(380, Fami1), O(500, Fami1), O(510, Fami1), O(1800, Fami1), O(2020, Fami1),
+    // Point styles.
+    O(700, Fami2Fami3), O(710, Fami2Fami3), O(1910, Fami2Fami3), O(1920, Fami2Fami3), O(1970, Fami2Fami3),
+    O(1990, Fami2Fami3), O(2030, Fami2Fami3), O(2150, Fami2Fami3), O(2160, Fami2Fami3),
+    O(2130, Fami2Fami3), O(1940, Fami2Fami3), O(1980, Fami2Fami3),
+    {580, Genre::NonVerifie, "", "NON VÉRIFIÉ : ombre d'un style en feuille à section de cycloïde, dont le point lu selon la date n'a pas encore de modèle 3-D"},
+    {600, Genre::NonVerifie, "", "NON VÉRIFIÉ : style courbe en quart de cercle, pas encore de modèle 3-D du point du style qui fait l'ombre"},
+    {1900, Genre::NonVerifie, "", "NON VÉRIFIÉ : styles cardioïdes, pas encore de modèle 3-D"},
+    {1915, Genre::SansCalcul, "", NonProgramme}, {1950, Genre::SansCalcul, "", NonProgramme},
+    {1960, Genre::SansCalcul, "", NonProgramme}, {2120, Genre::SansCalcul, "", NonProgramme},
+    {2170, Genre::SansCalcul, "", NonProgramme},
+    // Cones and portable altitude dials.
+    O(1400, Portables), O(1410, Portables), O(2050, Portables), O(2100, Portables), O(2110, Portables),
+    // Bifilar dials.
+    O(800, Fami2Fami3), O(810, Fami2Fami3), O(820, Fami2Fami3), O(830, Fami2Fami3),
+    // Analemmatic dials.
+    O(900, Analemmatiques), O(910, Analemmatiques), O(920, Analemmatiques), O(930, Analemmatiques),
+    O(940, Analemmatiques), O(950, Analemmatiques), O(960, Analemmatiques), O(970, Analemmatiques),
+    O(980, Analemmatiques),
+    // Astrolabes and projections of the sky.
+    {1000, Genre::PasUneOmbre, "", CarteDuCiel}, {1010, Genre::PasUneOmbre, "", CarteDuCiel},
+    {1020, Genre::PasUneOmbre, "", ProjectionDuCiel}, {1030, Genre::PasUneOmbre, "", ProjectionDuCiel},
+    {1040, Genre::PasUneOmbre, "", ProjectionDuCiel},
+    // Hats, the latitude-independent dial, the other portable dials, the
+    // navicula, the azimuth dials, the several-style and styleless dials.
+    O(1200, Fami5A15), O(2000, Fami5A15), O(2040, Fami5A15), O(2145, Fami5A15), O(1300, Fami5A15),
+    O(1420, Fami5A15), O(1430, Fami5A15), O(1431, Fami5A15), O(1440, Fami5A15), O(1450, Fami5A15),
+    O(1460, Fami5A15), O(1470, Fami5A15), O(2010, Fami5A15), O(2090, Fami5A15), O(2140, Fami5A15),
+    O(2148, Fami5A15), O(2180, Fami5A15), O(2190, Fami5A15), O(1500, Fami5A15), O(1600, Fami5A15),
+    O(1610, Fami5A15), O(1620, Fami5A15), O(1630, Fami5A15), O(1700, Fami5A15), O(1750, Fami5A15),
+    O(2060, Fami5A15), O(2015, Fami5A15), O(2070, Fami5A15), O(2080, Fami5A15),
+    // Graphs and pseudo dials.
+    {1930, Genre::PasUneOmbre, "", Graphique},
+    {2400, Genre::PasUneOmbre, "", "cadran d'horloge : heures de lever et de coucher sur un cadran de montre"},
+    {2500, Genre::PasUneOmbre, "", "graphique de l'équation du temps et de la déclinaison du Soleil"},
+    {2510, Genre::PasUneOmbre, "", "graphique de la déclinaison et de l'âge de la Lune"},
+};
+
+TEST(OmbresCatalogue, ListeEtCatalogueConcordent) {
+    const std::vector<int> catalogue = TypesCatalogues();
+    const std::set<int> auCatalogue(catalogue.begin(), catalogue.end());
+    std::set<int> listes;
+    for (const Couverture& c : Liste) {
+        EXPECT_TRUE(listes.insert(c.type).second) << c.type << " listé deux fois";
+        EXPECT_TRUE(auCatalogue.count(c.type)) << c.type << " listé mais absent du catalogue";
+        if (c.genre == Genre::Ombre) {
+            EXPECT_STRNE(c.fichier, "") << c.type;
+        } else {
+            EXPECT_STRNE(c.raison, "") << c.type;
+        }
+    }
+    for (int type : catalogue) EXPECT_TRUE(listes.count(type)) << type << " du catalogue absent de la liste";
+    EXPECT_EQ(listes.size(), catalogue.size());
+}
+
+// Each test file named speaks of each of its types by number.
+TEST(OmbresCatalogue, ChaqueFichierNommeTraiteSesTypes) {
+    const std::filesystem::path dossier = std::filesystem::path(UMBRAFEX_SOURCES) / "tests" / "dial";
+    for (const Couverture& c : Liste) {
+        if (c.genre != Genre::Ombre) continue;
+        SCOPED_TRACE(std::to_string(c.type) + " dans " + c.fichier);
+        const std::filesystem::path p = dossier / c.fichier;
+        if (!std::filesystem::exists(p)) {
+            ADD_FAILURE() << p << " absent";
+            continue;
+        }
+        const std::regex nombre("(^|[^0-9.])" + std::to_string(c.type) + "($|[^0-9])");
+        EXPECT_TRUE(std::regex_search(LireTout(p), nombre));
+    }
+}
+
+// The types listed without a computation: the dial computation abandons
+// the drawing with its message, so nothing is drawn where a shadow would be.
+TEST(OmbresCatalogue, TypesSansCalculAbandonnent) {
+    for (const Couverture& c : Liste) {
+        if (c.genre != Genre::SansCalcul) continue;
+        EtatDeTest t;
+        Typo_Cadran_Noms(t.e);
+        EnregistrerGeometrieCadran(t.e);
+        t.e.cadran.Typca = c.type;
+        t.e.astre.De = 10;
+        t.e.astre.aH = 30;
+        EXPECT_THROW(Calculs_xy_Répartition(t.e), ActionAbandonnee) << c.type;
+    }
+}
+
+}  // namespace

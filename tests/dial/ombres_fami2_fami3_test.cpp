@@ -1,0 +1,582 @@
+// Where the shadow falls, for the point-style dials (family 2) and the
+// bifilar dials (family 3): each type's hour lines and date arcs are drawn
+// into the point file at 48.85 N and at 35 S (and on the other face or plane,
+// near the equator and beyond a polar circle where the type allows them), and
+// every point written must lie within the file's rounding of the shadow of
+// the type's style computed in 3-D from the Sun's hour angle and declination.
+// The hour lines run over declinations -28 to 24 degrees in steps of 1 or 0.5
+// (both sides of each solstice and of the equinox), from the first to the
+// last hour of the longest day, through the hours where the Sun grazes the
+// plane; the date arcs run along the solstices, the equinox and the thirds of
+// seasons.
+//
+// Each point is traced back to the Sun it was computed for: the dial
+// computation is wrapped, and each valid point it gives is noted with its Sun
+// and its rounded millimetres; a written point that no computation gave, or
+// whose Sun casts the style's shadow elsewhere (or behind the face), fails.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <numbers>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/nombres.h"
+#include "dial/calculs_xy_familles.h"
+#include "dial/orientation_plan.h"
+#include "dial/geometrie_3d.h"
+#include "graphics/families/banc_fami3_a_12.h"
+
+namespace {
+
+// The shadow of a type's style for the Sun s (ground frame), in units of the
+// plane or of the unrolled surface; nothing when the style casts no shadow on
+// the drawn face.
+using Modele = std::function<std::optional<g3::P2>(const Etat&, const g3::V3&)>;
+
+// One valid point of the dial computation: its Sun and where it is written.
+struct Appel {
+    double aH, De;
+    double x, y;
+};
+using Cle = std::pair<long long, long long>;
+Cle CleMm(double x, double y) { return {std::llround(x * 100), std::llround(y * 100)}; }
+
+struct BancOmbres : banc_fami3a12::Banc {
+    std::multimap<Cle, Appel> appels;
+    BancOmbres() {
+        struct Famille {
+            int numero;
+            void (*calcul)(Etat&);
+        };
+        for (const Famille f : {Famille{2, Calcul_xy_Fami2}, Famille{3, Calcul_xy_Fami3}}) {
+            void (*calcul)(Etat&) = f.calcul;
+            EnregistrerCalculFamille(e, f.numero, [this, calcul](Etat& et) {
+                calcul(et);
+                const EtatPoint& p = et.point;
+                if (!p.EtatPoint.empty() || !p.EtatJour.empty()) return;
+                const double u = et.dimensions.Unite;
+                const double x = Arrondi(p.Xk * u, 2), y = Arrondi(p.Yk * u, 2);
+                appels.insert({CleMm(x, y), {et.astre.aH, et.astre.De, x, y}});
+            });
+        }
+    }
+};
+
+// A run: the type with its dimensions on a place and plane.
+struct Cas {
+    const char* nom;
+    double Phi, Dg, Z;
+};
+
+// What a run found: points compared, and those off the shadow.
+struct Bilan {
+    int compares = 0, ecarts = 0;
+};
+
+// Draws the type's hour lines (3030) and date arcs (3490, where offered)
+// and compares every point written with the model. `tolerance` in mm.
+// On an unrolled surface x is an arc of period `periodeX` units (0: none),
+// and a point on the seam may be written at either edge.
+Bilan Verifier(int type, const Cas& c, const std::function<void(EtatDimensions&)>& dimensions, const Modele& modele,
+               double tolerance = 0.0101, double periodeX = 0) {
+    Bilan bilan;
+    for (int indication : {3030, 3490}) {
+        BancOmbres b;
+        b.Type(type, c.Phi, c.Dg, c.Z);
+        dimensions(b.e.dimensions);
+        if (b.e.cadran.Catalogue_Indications.Graphisme(indication) == 0) continue;
+        // The arcs of the thirds of seasons: more dates than the seasons alone.
+        if (indication == 3490) b.t.dialogues.MessageContenant("tiers de saisons", Reponse::Oui);
+        b.Dessiner(indication);
+        const double u = b.e.dimensions.Unite;
+        for (const PointXY& r : b.Points(indication)) {
+            SCOPED_TRACE(std::to_string(type) + " " + c.nom + " indication " + std::to_string(indication) + " (" +
+                         std::to_string(r.x) + ", " + std::to_string(r.y) + ") " + r.Commentaire);
+            const auto [debut, fin] = b.appels.equal_range(CleMm(r.x, r.y));
+            if (debut == fin) {
+                ADD_FAILURE() << "point écrit sans calcul d'ombre";
+                ++bilan.ecarts;
+                continue;
+            }
+            bool juste = false;
+            std::string vu;
+            for (auto i = debut; i != fin && !juste; ++i) {
+                const Appel& a = i->second;
+                const g3::V3 s = g3::SoleilHoraire(a.aH, a.De, c.Phi);
+                const std::optional<g3::P2> o = modele(b.e, s);
+                if (!o) {
+                    vu = "aH " + std::to_string(a.aH) + " De " + std::to_string(a.De) + ": pas d'ombre sur la face";
+                    continue;
+                }
+                double dx = o->x * u - r.x;
+                if (periodeX > 0) dx -= periodeX * u * std::round(dx / (periodeX * u));
+                juste = std::fabs(dx) <= tolerance && std::fabs(o->y * u - r.y) <= tolerance;
+                vu = "aH " + std::to_string(a.aH) + " De " + std::to_string(a.De) + ": ombre en (" +
+                     std::to_string(o->x * u) + ", " + std::to_string(o->y * u) + ")";
+            }
+            ++bilan.compares;
+            if (!juste) {
+                ++bilan.ecarts;
+                ADD_FAILURE() << vu;
+            }
+        }
+    }
+    return bilan;
+}
+
+void SansDimensions(EtatDimensions&) {}
+
+// ---- The declared styles -------------------------------------------------
+
+// The light on a face of normal n: the Sun itself when it lights the face;
+// a Sun within 0.01 degree behind the face's plane, as the generators still
+// draw it, grazes the face and gives the limit on the lit side; nothing
+// beyond.
+std::optional<g3::V3> Lumiere(const g3::V3& n, const g3::V3& s) {
+    const double sn = g3::Scal(s, n);
+    if (sn > 0) return s;
+    if (sn <= -std::sin(g3::Rad(0.01))) return std::nullopt;
+    return g3::Unitaire(s - (sn - 1e-12) * n);
+}
+
+// A ball at the tip of the right style, one unit out along the normal.
+std::optional<g3::P2> BouleSurStyleDroit(const Etat& e, const g3::V3& soleil) {
+    const g3::Plan pl = g3::PlanDuCadran(e.plan.Dg, e.plan.Z);
+    const std::optional<g3::V3> l = Lumiere(pl.n, soleil);
+    if (!l) return std::nullopt;
+    const g3::V3 s = *l;
+    return g3::OmbreDuStyle(pl, s);
+}
+
+// Two wires parallel to the plane, the lower at 1 unit, the upper at Va1:
+// 810 the lower horizontal and the upper along the line of greatest slope;
+// 830 in the directions Va2 and Va3 (clockwise from that line); 800 the upper
+// along the sub-style (the polar axis' trace) and the lower across it.
+std::optional<g3::P2> DeuxFils(const Etat& e, const g3::V3& soleil) {
+    const g3::Plan pl = g3::PlanDuCadran(e.plan.Dg, e.plan.Z);
+    const std::optional<g3::V3> l = Lumiere(pl.n, soleil);
+    if (!l) return std::nullopt;
+    const g3::V3 s = *l;
+    const EtatDimensions& d = e.dimensions;
+    switch (e.cadran.Typca) {
+        case 810: return g3::CroisementDeDeuxFils(pl, s, 1, 90, d.Va1, 0);
+        case 830: return g3::CroisementDeDeuxFils(pl, s, 1, d.Va2, d.Va1, d.Va3);
+        default: {
+            const g3::P2 sous = g3::DansLePlan(pl, g3::PoleNord(e.lieu.Phi));
+            const double a = g3::Deg(std::atan2(sous.x, sous.y));
+            return g3::CroisementDeDeuxFils(pl, s, 1, a + 90, d.Va1, a);
+        }
+    }
+}
+
+// The polar bifilar: a straight wire parallel to the polar axis 1 unit above
+// the origin, and a curved wire standing in the plane through the origin
+// across the polar axis, its points at ±(tan t − sin t) from the sub-style
+// and at height cos t. Its template is drawn for |t| up to 80 degrees; the
+// hour lines run on to the 20-unit limit (87 degrees), which the same curve
+// made longer reaches, so the curve is taken whole here. The two wires touch
+// at their top, whose shadow is on both; the point is the other crossing of
+// their shadows, found along the curved wire.
+std::optional<g3::P2> FilDroitEtFilCourbe(const Etat& e, const g3::V3& soleil) {
+    const g3::Plan pl = g3::PlanDuCadran(e.plan.Dg, e.plan.Z);
+    const std::optional<g3::V3> l = Lumiere(pl.n, soleil);
+    if (!l) return std::nullopt;
+    const g3::V3 s = *l;
+    const g3::V3 pole = g3::PoleNord(e.lieu.Phi);
+    const g3::V3 v = g3::Unitaire(pole - g3::Scal(pole, pl.n) * pl.n);
+    const g3::V3 travers = g3::Vect(v, pl.n);
+    const g3::Droite2 droit = g3::OmbreDeLaDroite(pl, pl.n, v, s);
+    const auto point = [&](double t) {
+        const double tt = g3::Rad(t);
+        return (std::tan(tt) - std::sin(tt)) * travers + std::cos(tt) * pl.n;
+    };
+    // How far the shadow of the curved wire's point t is from the straight
+    // wire's shadow, divided by 1 - cos t, which the touching point at t = 0
+    // makes a factor of it: the root left is the crossing.
+    const auto ecart = [&](double t) {
+        return g3::Vect2(g3::DansLePlan(pl, g3::Ombre(pl, point(t), s)) - droit.a, droit.d) /
+               (1 - std::cos(g3::Rad(t)));
+    };
+    for (double t = -89.875; t < 90; t += 0.25) {
+        double a = t, b = t + 0.25, fa = ecart(a);
+        if (fa * ecart(b) > 0) continue;
+        for (int i = 0; i < 60; ++i) {
+            const double m = (a + b) / 2, fm = ecart(m);
+            if (fa * fm <= 0) {
+                b = m;
+            } else {
+                a = m;
+                fa = fm;
+            }
+        }
+        return g3::DansLePlan(pl, g3::Ombre(pl, point((a + b) / 2), s));
+    }
+    return std::nullopt;
+}
+
+// A ball on the axis of a cylinder of radius 1 whose axis is the plane's
+// normal: the ray from the ball meets the wall; the wall is unrolled as seen
+// from the axis, x to the right (the arc from the side opposite the plane's
+// y axis), y the height above the plane. The well (1970) has the ball at
+// the centre of its mouth, the wall below; the cylinder scaphe (1920) has it
+// at the centre of an equatorial section, the wall on both sides.
+std::optional<g3::P2> BouleDansLeCylindre(const Etat& e, const g3::V3& soleil, bool puits) {
+    const g3::Plan pl = g3::PlanDuCadran(e.plan.Dg, e.plan.Z);
+    g3::V3 s = soleil;
+    if (puits) {
+        const std::optional<g3::V3> l = Lumiere(pl.n, soleil);
+        if (!l) return std::nullopt;
+        s = *l;
+    }
+    g3::V3 h;
+    if (!g3::SurUnCylindre({}, pl.n, 1, {}, s, h)) return std::nullopt;
+    const double alpha = std::atan2(g3::Scal(h, pl.ax), -g3::Scal(h, pl.ay));
+    return g3::P2{-alpha, g3::Scal(h, pl.n)};
+}
+
+// The half cylinder cut by a polar right section (1940): the ball at the
+// centre of the section, the wall behind it about the plane's normal, and of
+// the wall only the half beyond the observed longitudinal section (vertical,
+// of declination Va4) from the Sun. The wall unrolled as for the well, then
+// laid on the sheet turned by acos(cos φ cos Dg) (Dg itself on an east or
+// west wall), counted clockwise as the program's turns are.
+std::optional<g3::P2> BouleDansLeDemiCylindrePolaire(const Etat& e, const g3::V3& s) {
+    const g3::Plan pl = g3::PlanDuCadran(e.plan.Dg, e.plan.Z);
+    const double va4 = g3::Rad(e.dimensions.Va4);
+    const g3::V3 face{std::cos(va4), std::sin(va4), 0};
+    if (g3::Scal(s, pl.n) <= 0 || g3::Scal(s, face) <= 0) return std::nullopt;
+    const std::optional<g3::P2> w = BouleDansLeCylindre(e, s, true);
+    if (!w) return std::nullopt;
+    const double Dg = e.plan.Dg, Phi = e.lieu.Phi;
+    const double tour = std::fabs(Dg) == 90 ? Dg : g3::Deg(std::acos(std::cos(g3::Rad(Phi)) * std::cos(g3::Rad(Dg))));
+    const double r = g3::Norme2(*w), angle = std::atan2(w->x, w->y) - g3::Rad(tour);
+    return g3::P2{r * std::sin(angle), r * std::cos(angle)};
+}
+
+// The scotia (1980): a half cylinder of radius 1 about the normal of the
+// vertical plane, cut along a vertical longitudinal section, the ball on the
+// zenith edge 1 − Va1 from the axis (up the plane's y axis). The half kept is
+// the one on the side of declination Dg − Va6; the ray from the ball meets
+// its wall. The wall is unrolled as seen from the axis, head up: y the arc
+// down from the zenith edge, x along the axis.
+std::optional<g3::P2> BouleSurLArete(const Etat& e, const g3::V3& soleil) {
+    const g3::Plan pl = g3::PlanDuCadran(e.plan.Dg, e.plan.Z);
+    const EtatDimensions& d = e.dimensions;
+    const double df = g3::Rad(e.plan.Dg - d.Va6);
+    const std::optional<g3::V3> s = Lumiere((-1) * g3::V3{std::cos(df), std::sin(df), 0}, soleil);
+    g3::V3 h;
+    if (!s || !g3::SurUnCylindre({}, pl.n, 1, (1 - d.Va1) * pl.ay, *s, h)) return std::nullopt;
+    const double sens = d.Va6 > 0 ? -1 : 1;
+    return g3::P2{-g3::Scal(h, pl.n) * sens, -g3::Rad(g3::AngleAutour((-1) * pl.n, pl.ay, h)) * sens};
+}
+
+// The Roman tile: a half cylinder of radius 1 below its horizontal
+// longitudinal section, its axis the normal of the (vertical) plane, the ball
+// on the axis in the plane: the ray meets the lower half; the tile is
+// unrolled as seen from above, x the arc from its lowest line towards the
+// plane's x axis, y along the axis away from the plane's lit side.
+std::optional<g3::P2> BouleSurLAxeDeLaTuile(const Etat& e, const g3::V3& soleil) {
+    const g3::Plan pl = g3::PlanDuCadran(e.plan.Dg, e.plan.Z);
+    const std::optional<g3::V3> s = Lumiere(pl.ay, soleil);  // above the longitudinal section
+    g3::V3 h;
+    if (!s || !g3::SurUnCylindre({}, pl.n, 1, {}, *s, h)) return std::nullopt;
+    return g3::P2{std::atan2(g3::Scal(h, pl.ax), -g3::Scal(h, pl.ay)), -g3::Scal(h, pl.n)};
+}
+
+// The spherical cavity of radius 1 (2150, and the cave 2160 computed alike),
+// the style point on its axis Va1 radii above the bottom, in the plane of
+// the rim: the ray from the style point meets the sphere. The sphere is
+// developed in 36 gores of 10 degrees about the bottom, seen from above:
+// the point is at the angle at the centre between the bottom and the hit
+// (radians) from the origin, in the direction of the hit's azimuth about the
+// axis, squeezed into its gore as a parallel of the sphere is (sin of that
+// angle over the angle). The drawing goes on for a Sun up to 1 degree below
+// the rim's plane, on the sphere beyond the rim.
+std::optional<g3::P2> PointDansLaCalotte(const Etat& e, const g3::V3& s) {
+    const g3::Plan pl = g3::PlanDuCadran(e.plan.Dg, e.plan.Z);
+    if (g3::Scal(s, pl.n) <= -std::sin(g3::Rad(1))) return std::nullopt;
+    const g3::V3 w = (e.dimensions.Va1 - 1) * pl.n;  // the style point, from the centre
+    const double sw = g3::Scal(s, w);
+    const g3::V3 h = w - (sw + std::sqrt(sw * sw - g3::Scal(w, w) + 1)) * s;
+    const double ee = g3::Rad(g3::Angle((-1) * pl.n, h));
+    double azimut = g3::Deg(std::atan2(g3::Scal(h, pl.ax), -g3::Scal(h, pl.ay)));
+    if (azimut < 0) azimut += 360;
+    const double fuseau = ArrondiPair(azimut / 10) * 10;
+    const double phi = g3::Rad(fuseau + (azimut - fuseau) * std::sin(ee) / ee);
+    return g3::P2{std::sin(phi) * ee, -std::cos(phi) * ee};
+}
+
+// The flower pot: a cone about the vertical axis through the origin, of
+// radius 1 at the level of the style and half-angle |Va4| at its apex (up
+// when Va4 > 0), the graphisms on its outside; the style point 1 + Va1 from
+// the axis towards the side opposite the plane's y axis. The ray from the
+// style point meets the cone's outside; the cone is unrolled about its apex,
+// seen from outside facing the style: x to the right, y up.
+std::optional<g3::P2> PointSurLePotAFleurs(const Etat& e, const g3::V3& s) {
+    const g3::Plan pl = g3::PlanDuCadran(e.plan.Dg, e.plan.Z);
+    const double k = std::tan(g3::Rad(std::fabs(e.dimensions.Va4))), sg = e.dimensions.Va4 > 0 ? 1 : -1;
+    const g3::V3 style = (-1) * pl.ay, p0 = (1 + e.dimensions.Va1) * style;
+    // Along p0 - t s: horizontal distance² = (1 - sg k z)², z = -t s.n.
+    const double sz = g3::Scal(s, pl.n);
+    const g3::V3 sh = s - sz * pl.n;
+    const double A = g3::Scal(sh, sh) - k * k * sz * sz, B = -2 * g3::Scal(p0, sh) - 2 * sg * k * sz,
+                 C = g3::Scal(p0, p0) - 1;
+    std::vector<double> racines;
+    if (std::fabs(A) < 1e-12) {
+        racines.push_back(-C / B);
+    } else if (B * B - 4 * A * C >= 0) {
+        const double r = std::sqrt(B * B - 4 * A * C);
+        racines = {(-B - r) / (2 * A), (-B + r) / (2 * A)};
+    }
+    double t = -1;
+    for (double r : racines)
+        if (r > 1e-12 && 1 + sg * k * sz * r >= 0 && (t < 0 || r < t)) t = r;
+    if (t < 0) return std::nullopt;
+    const g3::V3 h = p0 - t * s;
+    const double z = g3::Scal(h, pl.n);
+    // The outside of the cone must face the Sun there.
+    const g3::V3 radial = g3::Unitaire(h - z * pl.n);
+    if (g3::Scal(radial + (sg * k) * pl.n, s) <= 0) return std::nullopt;
+    const double sinAlpha = std::sin(g3::Rad(std::fabs(e.dimensions.Va4)));
+    const double theta = g3::Rad(g3::AngleAutour((-1) * pl.n, style, radial)) * sinAlpha;
+    const double rho = (1 - sg * k * z) / sinAlpha, R0 = 1 / sinAlpha;
+    return g3::P2{rho * std::sin(theta), -(rho * std::cos(theta) - R0) * sg};
+}
+
+// The column of radius 1 (a vertical axis), the ball at the tip of a radial
+// style Va2 long in the plane's declination: the ray meets the column; the
+// column is unrolled as seen by an observer facing the style, x to the
+// right of the style's foot, y the drop from the style's level.
+std::optional<g3::P2> ColonneAStyleDroit(const Etat& e, const g3::V3& s) {
+    const double Dg = g3::Rad(e.plan.Dg);
+    const g3::V3 pied{std::cos(Dg), std::sin(Dg), 0}, haut{0, 0, 1};
+    g3::V3 h;
+    if (!g3::SurUnCylindre({}, haut, 1, (1 + e.dimensions.Va2) * pied, s, h)) return std::nullopt;
+    if (g3::Scal(g3::V3{h.x, h.y, 0}, s) <= 0) return std::nullopt;  // the side of the column away from the Sun
+    return g3::P2{-g3::Rad(g3::AngleAutour(haut, pied, h)), h.z};
+}
+
+// Two half cylinders of radius 1 back to back about the polar axis, the ball
+// on the axis: the ray meets the wall; the wall is unrolled as seen from the
+// axis with the north pole up, x the arc (to the right, eastwards) from the
+// line the shadow reaches at midnight, y along the axis.
+std::optional<g3::P2> BouleSurLAxePolaire(const Etat& e, const g3::V3& s) {
+    const g3::V3 pole = g3::PoleNord(e.lieu.Phi);
+    const g3::V3 minuit{std::sin(g3::Rad(e.lieu.Phi)), 0, std::cos(g3::Rad(e.lieu.Phi))};
+    g3::V3 h;
+    if (!g3::SurUnCylindre({}, pole, 1, {}, s, h)) return std::nullopt;
+    return g3::P2{g3::Rad(g3::AngleAutour((-1) * pole, minuit, h)), g3::Scal(h, pole)};
+}
+
+// The places and planes of the runs.
+const Cas Nord{"mur sud 48.85 N", 48.85, 0, 90};
+const Cas Sud{"mur nord 35 S", -35, 180, 90};
+
+TEST(OmbresFami2, BouleDuStyleDroit) {
+    const Cas cas[] = {
+        Nord,
+        {"horizontal 48.85 N", 48.85, 0, 0},
+        {"mur déclinant 48.85 N", 48.85, -28, 90},
+        {"face vers le bas 48.85 N", 48.85, 20, 130},
+        Sud,
+        {"horizontal 35 S", -35, 0, 0},
+        {"mur sud 35 S (autre face)", -35, 0, 90},
+        {"mur 2 N", 2, 10, 90},
+        {"horizontal 70 N", 70, 0, 0},
+        {"mur est 70 S", -70, -90, 90},
+    };
+    for (int type : {700, 710}) {
+        for (const Cas& c : cas) {
+            const Bilan b = Verifier(type, c, SansDimensions, BouleSurStyleDroit);
+            EXPECT_EQ(b.ecarts, 0) << type << " " << c.nom;
+            EXPECT_GT(b.compares, type == 700 ? 100 : 10) << type << " " << c.nom;
+        }
+    }
+}
+
+TEST(OmbresFami3, CroisementDesOmbresDesFils) {
+    const Cas cas[] = {
+        Nord,
+        {"horizontal 48.85 N", 48.85, 0, 0},
+        {"mur déclinant 48.85 N", 48.85, -28, 90},
+        Sud,
+        {"horizontal 35 S", -35, 0, 0},
+        {"incliné 35 S", -35, 150, 60},
+        {"mur 2 N", 2, 10, 90},
+        {"horizontal 70 N", 70, 0, 0},
+        {"mur 70 S", -70, 180, 90},
+    };
+    for (int type : {800, 810, 830}) {
+        for (const Cas& c : cas) {
+            // The ordinary bifilar's upper wire at 1.8 units (its entry dialogue asks it).
+            const auto fils = [type](EtatDimensions& d) {
+                if (type == 810) d.Va1 = 1.8;
+            };
+            const Bilan b = Verifier(type, c, fils, DeuxFils, type == 800 ? 0.016 : 0.0101);
+            EXPECT_EQ(b.ecarts, 0) << type << " " << c.nom;
+            EXPECT_GT(b.compares, 50) << type << " " << c.nom;
+        }
+    }
+}
+
+TEST(OmbresFami3, FilCourbePolaire) {
+    const Cas cas[] = {
+        {"polaire vers l'équateur 48.85 N", 48.85, 0, 48.85},
+        {"mur est 48.85 N", 48.85, -90, 90},
+        {"polaire vers l'équateur 35 S", -35, 180, 35},
+        {"mur ouest 35 S", -35, 90, 90},
+        {"mur est 70 N", 70, -90, 90},
+        {"polaire 5 S", -5, 180, 5},
+        {"polaire à l'équateur", 0, 0, 0.0},
+        {"polaire déclinant 48.85 N", 48.85, 30, InclinaisonPolaire(48.85, 30)},
+        {"polaire déclinant 35 S", -35, 150, InclinaisonPolaire(-35, 150)},
+        {"polaire déclinant 70 S", -70, -160, InclinaisonPolaire(-70, -160)},
+    };
+    for (const Cas& c : cas) {
+        const Bilan b = Verifier(820, c, SansDimensions, FilDroitEtFilCourbe);
+        EXPECT_EQ(b.ecarts, 0) << c.nom;
+        EXPECT_GT(b.compares, 50) << c.nom;
+    }
+}
+
+TEST(OmbresFami2, BouleAuCentreDUnCylindre) {
+    struct CasType {
+        int type;
+        Cas c;
+    } cas[] = {
+        {1970, {"puits 48.85 N", 48.85, 180, 0}},
+        {1970, {"puits 48.85 N tourné", 48.85, 0, 0}},
+        {1970, {"puits 35 S", -35, 0, 0}},
+        {1970, {"puits 2 S", -2, 0, 0}},
+        {1970, {"puits 70 N", 70, 0, 0}},
+        {1920, {"équatorial 48.85 N", 48.85, 180, 41.15}},
+        {1920, {"équatorial face sud 48.85 N", 48.85, 0, 138.85}},
+        {1920, {"équatorial 35 S", -35, 0, 55}},
+        {1920, {"équatorial face nord 35 S", -35, 180, 125}},
+    };
+    for (const CasType& k : cas) {
+        const bool puits = k.type == 1970;
+        const Bilan b = Verifier(
+            k.type, k.c, SansDimensions,
+            [puits](const Etat& e, const g3::V3& s) { return BouleDansLeCylindre(e, s, puits); }, 0.0101,
+            2 * std::numbers::pi);
+        EXPECT_EQ(b.ecarts, 0) << k.type << " " << k.c.nom;
+        EXPECT_GT(b.compares, 50) << k.type << " " << k.c.nom;
+    }
+}
+
+TEST(OmbresFami2, DemiCylindresPolaires) {
+    const Cas cas[] = {{"équatorial 48.85 N", 48.85, 180, 41.15},
+                       {"équatorial 35 S", -35, 0, 55},
+                       {"équatorial 2 N", 2, 180, 88},
+                       {"équatorial 70 S", -70, 0, 20}};
+    for (const Cas& c : cas) {
+        const Bilan b = Verifier(1910, c, SansDimensions, BouleSurLAxePolaire, 0.0101, 2 * std::numbers::pi);
+        EXPECT_EQ(b.ecarts, 0) << c.nom;
+        EXPECT_GT(b.compares, 50) << c.nom;
+    }
+}
+
+TEST(OmbresFami2, DemiCylindreACoupePolaire) {
+    struct CasFace {
+        Cas c;
+        double Va4;
+    } cas[] = {
+        {{"mur est 48.85 N, face est", 48.85, -90, 90}, 180},
+        {{"mur est 48.85 N, face ouest", 48.85, -90, 90}, 0},
+        {{"polaire vers l'équateur 48.85 N", 48.85, 0, 48.85}, -90},
+        {{"polaire vers l'équateur 48.85 N, face ouest", 48.85, 0, 48.85}, 90},
+        {{"mur ouest 35 S", -35, 90, 90}, 0},
+        {{"polaire vers l'équateur 35 S", -35, 180, 35}, 90},
+        {{"polaire vers l'équateur 35 S, face est", -35, 180, 35}, -90},
+        {{"polaire déclinant 48.85 N", 48.85, 30, InclinaisonPolaire(48.85, 30)}, -60},
+        {{"mur est 70 S", -70, -90, 90}, 180},
+    };
+    for (const CasFace& k : cas) {
+        const double Va4 = k.Va4;
+        const Bilan b = Verifier(
+            1940, k.c, [Va4](EtatDimensions& d) { d.Va4 = Va4; }, BouleDansLeDemiCylindrePolaire);
+        EXPECT_EQ(b.ecarts, 0) << k.c.nom;
+        EXPECT_GT(b.compares, 20) << k.c.nom;
+    }
+}
+
+TEST(OmbresFami2, Scotie) {
+    const Cas cas[] = {Nord, {"mur déclinant 48.85 N", 48.85, -28, 90}, Sud, {"mur est 35 S", -35, -90, 90},
+                       {"mur 2 N", 2, 10, 90}, {"mur sud 70 N", 70, 0, 90}};
+    for (double Va6 : {-90.0, 90.0}) {
+        for (const Cas& c : cas) {
+            const auto scotie = [Va6](EtatDimensions& d) {
+                d.Va1 = 0.01;
+                d.Va2 = 180;
+                d.Va6 = Va6;
+            };
+            const Bilan b = Verifier(1980, c, scotie, BouleSurLArete);
+            EXPECT_EQ(b.ecarts, 0) << Va6 << " " << c.nom;
+            EXPECT_GT(b.compares, 30) << Va6 << " " << c.nom;
+        }
+    }
+}
+
+TEST(OmbresFami2, Tuile) {
+    const Cas cas[] = {Nord, {"mur déclinant 48.85 N", 48.85, -28, 90}, Sud, {"mur est 35 S", -35, -90, 90},
+                       {"mur 2 S", -2, 180, 90}, {"mur sud 70 N", 70, 0, 90}};
+    for (const Cas& c : cas) {
+        const Bilan b = Verifier(1990, c, SansDimensions, BouleSurLAxeDeLaTuile, 0.0101, 2 * std::numbers::pi);
+        EXPECT_EQ(b.ecarts, 0) << c.nom;
+        EXPECT_GT(b.compares, 50) << c.nom;
+    }
+}
+
+TEST(OmbresFami2, CavitesSpheriques) {
+    const Cas cas[] = {{"horizontal 48.85 N", 48.85, 0, 0}, Nord,
+                       {"incliné déclinant 48.85 N", 48.85, 60, 45}, {"horizontal 35 S", -35, 0, 0},
+                       Sud, {"horizontal 2 N", 2, 0, 0}, {"horizontal 70 S", -70, 0, 0}};
+    for (int type : {2150, 2160}) {
+        for (double Va1 : {0.32, 0.5, 1.0, 1.05}) {
+            for (const Cas& c : cas) {
+                const Bilan b =
+                    Verifier(type, c, [Va1](EtatDimensions& d) { d.Va1 = Va1; }, PointDansLaCalotte);
+                EXPECT_EQ(b.ecarts, 0) << type << " " << Va1 << " " << c.nom;
+                EXPECT_GT(b.compares, 50) << type << " " << Va1 << " " << c.nom;
+            }
+        }
+    }
+}
+
+TEST(OmbresFami2, PotAFleurs) {
+    const Cas cas[] = {{"horizontal 48.85 N", 48.85, 0, 0}, {"horizontal tourné 48.85 N", 48.85, 30, 0},
+                       {"horizontal vers le nord 35 S", -35, 180, 0}, {"horizontal tourné 35 S", -35, 150, 0},
+                       {"horizontal 2 S", -2, 0, 0}, {"horizontal 70 N", 70, 0, 0}};
+    for (double Va4 : {13.0, -13.0, 30.0}) {
+        for (const Cas& c : cas) {
+            const auto pot = [Va4](EtatDimensions& d) {
+                d.Va1 = 35.0 / 170;
+                d.Va4 = Va4;
+            };
+            const Bilan b = Verifier(2130, c, pot, PointSurLePotAFleurs);
+            EXPECT_EQ(b.ecarts, 0) << Va4 << " " << c.nom;
+            EXPECT_GT(b.compares, 30) << Va4 << " " << c.nom;
+        }
+    }
+}
+
+TEST(OmbresFami2, Colonne) {
+    const Cas cas[] = {Nord, {"style au sud-est 48.85 N", 48.85, -28, 90}, Sud, {"style au nord-ouest 35 S", -35, 150, 90},
+                       {"style à l'est 35 S", -35, -90, 90}, {"style au sud 70 N", 70, 0, 90}};
+    for (double Va2 : {0.1, 0.4}) {
+        for (const Cas& c : cas) {
+            const Bilan b =
+                Verifier(2030, c, [Va2](EtatDimensions& d) { d.Va2 = Va2; }, ColonneAStyleDroit);
+            EXPECT_EQ(b.ecarts, 0) << Va2 << " " << c.nom;
+            EXPECT_GT(b.compares, 30) << Va2 << " " << c.nom;
+        }
+    }
+}
+
+}  // namespace
