@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <set>
 #include <string>
@@ -34,11 +35,11 @@ struct Couverture {
     const char* raison;
 };
 
-constexpr const char* Fami1 = "ombres_fami1_test.cpp";
-constexpr const char* Fami2Fami3 = "ombres_fami2_fami3_test.cpp";
-constexpr const char* Analemmatiques = "ombres_analemmatiques_test.cpp";
-constexpr const char* Portables = "ombres_portables_test.cpp";
-constexpr const char* Fami5A15 = "ombres_fami5_a_15_test.cpp";
+constexpr const char* Fami1 = "dial/ombres_fami1_test.cpp";
+constexpr const char* Fami2Fami3 = "dial/ombres_fami2_fami3_test.cpp";
+constexpr const char* Analemmatiques = "dial/ombres_analemmatiques_test.cpp";
+constexpr const char* Portables = "dial/ombres_portables_test.cpp";
+constexpr const char* Fami5A15 = "dial/ombres_fami5_a_15_test.cpp";
 
 constexpr const char* CarteDuCiel =
     "projection du ciel (astrolabe) : la position du Soleil sur la carte, lue à l'alidade, pas une ombre";
@@ -75,14 +76,22 @@ const std::vector<Couverture> Liste = {
     {1000, Genre::PasUneOmbre, "", CarteDuCiel}, {1010, Genre::PasUneOmbre, "", CarteDuCiel},
     {1020, Genre::PasUneOmbre, "", ProjectionDuCiel}, {1030, Genre::PasUneOmbre, "", ProjectionDuCiel},
     {1040, Genre::PasUneOmbre, "", ProjectionDuCiel},
-    // Hats, the latitude-independent dial, the other portable dials, the
-    // navicula, the azimuth dials, the several-style and styleless dials.
-    O(1200, Fami5A15), O(2000, Fami5A15), O(2040, Fami5A15), O(2145, Fami5A15), O(1300, Fami5A15),
-    O(1420, Fami5A15), O(1430, Fami5A15), O(1431, Fami5A15), O(1440, Fami5A15), O(1450, Fami5A15),
-    O(1460, Fami5A15), O(1470, Fami5A15), O(2010, Fami5A15), O(2090, Fami5A15), O(2140, Fami5A15),
-    O(2148, Fami5A15), O(2180, Fami5A15), O(2190, Fami5A15), O(1500, Fami5A15), O(1600, Fami5A15),
-    O(1610, Fami5A15), O(1620, Fami5A15), O(1630, Fami5A15), O(1700, Fami5A15), O(1750, Fami5A15),
-    O(2060, Fami5A15), O(2015, Fami5A15), O(2070, Fami5A15), O(2080, Fami5A15),
+    // Hats, the other portable dials, the azimuth dials, the several-style
+    // and styleless dials.
+    O(1200, Fami5A15), O(2000, Fami5A15), O(2040, Fami5A15), O(2145, Fami5A15), O(1420, Fami5A15),
+    O(1430, Fami5A15), O(1431, Fami5A15), O(1440, Fami5A15), O(1450, Fami5A15), O(2140, Fami5A15),
+    O(1600, Fami5A15), O(1610, Fami5A15), O(1630, Fami5A15), O(1700, Fami5A15), O(2060, Fami5A15),
+    O(2070, Fami5A15), O(2080, Fami5A15), O(2010, "graphics/families/geometrie_fami9_test.cpp"),
+    O(2015, "graphics/families/geometrie_azimut_test.cpp"),
+    {1300, Genre::PasUneOmbre, "", "échelles qui ne dépendent pas du lieu : le tracé n'est pas le lieu d'une ombre"},
+    {1460, Genre::PasUneOmbre, "", "médaille historique reproduite telle qu'elle est, fautes comprises"},
+    {1470, Genre::NonVerifie, "", "NON VÉRIFIÉ : la médaille pend d'un point qui suit la date, pas encore de modèle 3-D"},
+    {1500, Genre::NonVerifie, "", "NON VÉRIFIÉ : navicula, pas encore de modèle 3-D"},
+    {1750, Genre::NonVerifie, "", "NON VÉRIFIÉ : style hélicoïdal, pas encore de modèle 3-D"},
+    {2148, Genre::NonVerifie, "", "NON VÉRIFIÉ : vase de Qumrân, pas encore de modèle 3-D"},
+    {2090, Genre::NonVerifie, "", "aucun graphisme proposé : rien n'est tracé"},
+    {1620, Genre::SansCalcul, "", NonProgramme}, {2180, Genre::SansCalcul, "", NonProgramme},
+    {2190, Genre::SansCalcul, "", NonProgramme},
     // Graphs and pseudo dials.
     {1930, Genre::PasUneOmbre, "", Graphique},
     {2400, Genre::PasUneOmbre, "", "cadran d'horloge : heures de lever et de coucher sur un cadran de montre"},
@@ -109,7 +118,7 @@ TEST(OmbresCatalogue, ListeEtCatalogueConcordent) {
 
 // Each test file named speaks of each of its types by number.
 TEST(OmbresCatalogue, ChaqueFichierNommeTraiteSesTypes) {
-    const std::filesystem::path dossier = std::filesystem::path(UMBRAFEX_SOURCES) / "tests" / "dial";
+    const std::filesystem::path dossier = std::filesystem::path(UMBRAFEX_SOURCES) / "tests";
     for (const Couverture& c : Liste) {
         if (c.genre != Genre::Ombre) continue;
         SCOPED_TRACE(std::to_string(c.type) + " dans " + c.fichier);
@@ -124,17 +133,29 @@ TEST(OmbresCatalogue, ChaqueFichierNommeTraiteSesTypes) {
 }
 
 // The types listed without a computation: the dial computation abandons
-// the drawing with its message, so nothing is drawn where a shadow would be.
+// the drawing, or says it is not programmed, so nothing is drawn where a
+// shadow would be. Some say so in a box first.
 TEST(OmbresCatalogue, TypesSansCalculAbandonnent) {
+    const std::map<int, std::string> boites = {{1620, "Non programmé, cadran type :  1620"},
+                                               {2180, "ZidIrAdad procédure calculs xy  cadrans fami 9"},
+                                               {2190, "ZidIrAdad procédure calculs xy  cadrans fami 9"}};
     for (const Couverture& c : Liste) {
         if (c.genre != Genre::SansCalcul) continue;
+        SCOPED_TRACE(c.type);
         EtatDeTest t;
         Typo_Cadran_Noms(t.e);
         EnregistrerGeometrieCadran(t.e);
         t.e.cadran.Typca = c.type;
         t.e.astre.De = 10;
         t.e.astre.aH = 30;
-        EXPECT_THROW(Calculs_xy_Répartition(t.e), ActionAbandonnee) << c.type;
+        if (boites.count(c.type)) t.dialogues.MessageContenant(boites.at(c.type));
+        bool abandonne = false;
+        try {
+            Calculs_xy_Répartition(t.e);
+        } catch (const ActionAbandonnee&) {
+            abandonne = true;
+        }
+        EXPECT_TRUE(abandonne || t.e.point.EtatPoint == EtatNonProgramme) << t.e.point.EtatPoint;
     }
 }
 
