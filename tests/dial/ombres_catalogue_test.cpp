@@ -38,7 +38,7 @@ struct Couverture {
 constexpr const char* Fami1 = "dial/ombres_fami1_test.cpp";
 constexpr const char* Fami2Fami3 = "dial/ombres_fami2_fami3_test.cpp";
 constexpr const char* Analemmatiques = "dial/ombres_analemmatiques_test.cpp";
-constexpr const char* Portables = "dial/ombres_portables_test.cpp";
+constexpr const char* Portables = "graphics/families/ombres_portables_test.cpp";
 constexpr const char* Fami5A15 = "dial/ombres_fami5_a_15_test.cpp";
 
 constexpr const char* CarteDuCiel =
