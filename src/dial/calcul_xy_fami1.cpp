@@ -69,7 +69,7 @@ void CercleDesDates(Etat& e) {
     EtatPoint& p = e.point;
     EtatAstre& s = e.astre;
     const int type = e.cadran.Typca;
-    double L = s.Lv + 90;
+    double L = DateDansLAnnee(s.Lv);
     double r;
     if (type == 300 || type == 320) {
         r = (1 - 0.3) * L / 360 + 0.3;

@@ -19,14 +19,6 @@ void Calcul_xy_Fami10(Etat& e) {
 
 namespace {
 
-// The date L = Lv + 90 on the spiders' year, 0 at one winter solstice and
-// 360 at the next: a longitude outside -90..270 (a chosen day's, 0..360)
-// is taken on that year.
-double DateAraignee(double Lv) {
-    const double L = Lv + 90;
-    return L < 0 || L > 360 ? Reduit360(L) : L;
-}
-
 // The point in the direction of the Sun's azimuth on the dial, at radius r.
 void SelonAzimut(Etat& e, double r) {
     e.point.Xk = sinD(e.astre.Ygk) * r;
@@ -39,7 +31,7 @@ void Calcul_xy_Fami11(Etat& e) {
     EtatPoint& p = e.point;
     const EtatAstre& s = e.astre;
     const EtatDimensions& d = e.dimensions;
-    double L = DateAraignee(s.Lv);
+    double L = DateDansLAnnee(s.Lv);
     switch (e.cadran.Typca) {
         case 1600: {
             // Spider of azimuth, the date on a spiral from the body's edge.

@@ -16,15 +16,6 @@ using namespace xy;
 
 namespace {
 
-// L = Lv + 90 on the year 0..360 that starts at the winter solstice: a
-// longitude written outside -90..270 (Lv -91 for the day before the
-// solstice, 270.5 for the day after) is brought onto it; the solstice that
-// closes the year stays at 360.
-double DateDansLAnnee(double Lv) {
-    const double L = Lv + 90;
-    return L >= 0 && L <= 360 ? L : Reduit360(L);
-}
-
 // L folded so that the two halves of the year share their positions.
 double DateRepliee(double Lv) {
     const double L = DateDansLAnnee(Lv);

@@ -20,6 +20,14 @@ inline double Replie180(double a) {
     const double r = Reduit360(a);
     return r > 180 ? r - 360 : r;
 }
+// The date L = Lv + 90 on the dials' year, 0 at one winter solstice and 360
+// at the next: a longitude outside -90..270 (a chosen day's, 0..360, or a day
+// just before the solstice) is taken on that year; the solstice that closes
+// the year stays at 360.
+inline double DateDansLAnnee(double Lv) {
+    const double L = Lv + 90;
+    return L >= 0 && L <= 360 ? L : Reduit360(L);
+}
 inline double EnRadians(double degres) { return degres * Pi / 180; }
 // A side result that a division by zero made infinite or undefined is given
 // back as 0: the point itself then carries its range status, and no reader of

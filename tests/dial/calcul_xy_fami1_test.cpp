@@ -98,6 +98,12 @@ TEST(CalculXyFami1, CerclesDesDates) {
         {320, 90, 30, 0.325, -0.5629165124598851},
         {330, 90, -30, -0.5, -0.8660254037844387},
         {330, 0, 90, 0.65, 0},   // L 90: r = 0.65
+        // A day just before the winter solstice, or a chosen day's longitude
+        // written 0..360, is on the same year: never inside the inner circle
+        // nor beyond the dial.
+        {300, -91, 0, 0, -1.9961111111111111}, // L 359: r = 0.998056
+        {310, -91, 0, 0, -0.60777777777777775}, // L 359 folded to 1: r = 0.303889
+        {300, 300, 0, 0, -0.71666666666666667},  // L 30 (Lv 300 is Lv -60): r = 0.358333
     };
     for (const auto& c : cas) {
         BancXy b;
