@@ -163,22 +163,27 @@ TEST(Page1ColonnesRapport, ChaqueRapportEnColonnesALEcranEtALImpression) {
 }
 
 TEST(Page1ColonnesRapport, ColonnesSelonLaPolice) {
-    // A field wider than the others moves its column for every line with as
-    // many tabs, whatever the font; a line with fewer tabs keeps its own stops.
-    const QStringList lignes = {"Date\tAd\tDe", "Sa.2.1.2027\t19° 20'\t24°  2'", "x\t" + QString(40, 'W') + "\ty",
-                                "un\tdeux"};
+    // A field wider than the others moves its column for every line of its
+    // table, whatever the font; a line with another number of tabs starts
+    // another table, with its own stops, and so does a later line with the
+    // first number (the blank line between them is passed over).
+    const QStringList lignes = {"Date\tAd\tDe", "Sa.2.1.2027\t19° 20'\t24°  2'", " ", "x\t" + QString(40, 'W') + "\ty",
+                                "un\tdeux", "a\tb\tc"};
     for (int pixels : {10, 16, 30}) {
         QFont police(PoliceInstallee("Arial"));
         police.setPixelSize(pixels);
         const QFontMetricsF m(police);
         const auto t = TabulationsDesLignes(lignes, police);
-        ASSERT_EQ(t.size(), 4u);
+        ASSERT_EQ(t.size(), 6u);
         ASSERT_EQ(t[0].size(), 2);
         EXPECT_EQ(t[0], t[1]);
-        EXPECT_EQ(t[0], t[2]);
+        EXPECT_TRUE(t[2].isEmpty());
+        EXPECT_EQ(t[0], t[3]);
         EXPECT_GT(t[0][0].position, m.horizontalAdvance("Sa.2.1.2027"));
         EXPECT_GT(t[0][1].position - t[0][0].position, m.horizontalAdvance(QString(40, 'W')));
-        ASSERT_EQ(t[3].size(), 1);
-        EXPECT_LT(t[3][0].position, t[0][0].position);
+        ASSERT_EQ(t[4].size(), 1);
+        EXPECT_LT(t[4][0].position, t[0][0].position);
+        ASSERT_EQ(t[5].size(), 2);
+        EXPECT_LT(t[5][1].position, t[0][1].position);
     }
 }

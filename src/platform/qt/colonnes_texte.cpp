@@ -3,29 +3,33 @@
 #include <QFontMetricsF>
 #include <QTextLayout>
 #include <algorithm>
-#include <map>
 
 std::vector<QList<QTextOption::Tab>> TabulationsDesLignes(const QStringList& lignes, const QFont& police) {
     const QFontMetricsF m(police);
     const double ecart = m.horizontalAdvance(QStringLiteral("  "));
-    // For each number of tabs, the widest k-th field of the lines that hold it.
-    std::map<qsizetype, std::vector<double>> largeurs;
-    std::vector<QStringList> champs;
-    champs.reserve(static_cast<std::size_t>(lignes.size()));
-    for (const QString& ligne : lignes) {
-        champs.push_back(ligne.split(QChar('\t')));
-        const QStringList& c = champs.back();
+    // The tables of the text, one after the other: each gathers the lines
+    // that hold its number of tabs up to a line that holds another number
+    // (lines without a tab are passed over); for each, the widest k-th field.
+    std::vector<std::vector<double>> largeurs;
+    std::vector<int> table(static_cast<std::size_t>(lignes.size()), -1);
+    qsizetype tabsDeLaTable = 0;
+    for (qsizetype i = 0; i < lignes.size(); ++i) {
+        const QStringList c = lignes[i].split(QChar('\t'));
         const qsizetype n = c.size() - 1;
         if (n == 0) continue;
-        std::vector<double>& l = largeurs[n];
-        l.resize(static_cast<std::size_t>(n), 0.0);
+        if (n != tabsDeLaTable) {
+            largeurs.emplace_back(static_cast<std::size_t>(n), 0.0);
+            tabsDeLaTable = n;
+        }
+        table[static_cast<std::size_t>(i)] = static_cast<int>(largeurs.size()) - 1;
+        std::vector<double>& l = largeurs.back();
         for (qsizetype k = 0; k < n; ++k)
             l[static_cast<std::size_t>(k)] = std::max(l[static_cast<std::size_t>(k)], m.horizontalAdvance(c[k]));
     }
-    // The stops of each number of tabs, one column after the other.
-    std::map<qsizetype, QList<QTextOption::Tab>> arrets;
-    for (const auto& [n, l] : largeurs) {
-        QList<QTextOption::Tab>& a = arrets[n];
+    // The stops of each table, one column after the other.
+    std::vector<QList<QTextOption::Tab>> arrets;
+    for (const std::vector<double>& l : largeurs) {
+        QList<QTextOption::Tab>& a = arrets.emplace_back();
         double x = 0;
         for (double largeur : l) {
             x += largeur + ecart;
@@ -33,8 +37,8 @@ std::vector<QList<QTextOption::Tab>> TabulationsDesLignes(const QStringList& lig
         }
     }
     std::vector<QList<QTextOption::Tab>> r;
-    r.reserve(champs.size());
-    for (const QStringList& c : champs) r.push_back(c.size() > 1 ? arrets[c.size() - 1] : QList<QTextOption::Tab>());
+    r.reserve(table.size());
+    for (int t : table) r.push_back(t < 0 ? QList<QTextOption::Tab>() : arrets[static_cast<std::size_t>(t)]);
     return r;
 }
 
