@@ -43,12 +43,12 @@ public:
 
     // Selects an option button from code; its click runs when it changes.
     void Selectionner(const std::string& option);
+    void EcrireEpoque();  // the six epoch fields from the epoch texts
 
 private:
     template <class F>
     void Traiter(F&& f);
     void EcrireCoordonnees(const std::string& lat, const std::string& lon);
-    void EcrireEpoque();           // the six epoch fields from the epoch texts
     bool DateLongitudeSolaire();   // false when the search could not run
     void Fuseau(bool est);
     Pages& pages_;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QPushButton>
 
+#include "app/horloge_legale.h"
 #include "app/page1.h"
 #include "app/page3.h"
 #include "core/etat.h"
@@ -22,6 +23,7 @@ Pages::~Pages() { e.reglages.affichage.pages.erase("Form1"); }
 Form1& Pages::Page1() {
     if (!page1_) {
         page1_ = std::make_unique<Form1>(*this);
+        if (placePage1_) page1_->Replacer(*placePage1_);
         page1_->Chargement();
     }
     return *page1_;
@@ -36,7 +38,13 @@ Form3& Pages::Page3() {
 }
 
 void Pages::MontrerPage3() {
+    // The page shows the epoch in force: where none was set yet in this run,
+    // the computer's clock gives it, as to the requests that read the clock.
+    const bool sansEpoque = e.reglages.TxtAn.empty();
+    if (sansEpoque) DateEtHeureParLOrdinateur(e);
+    const bool chargee = Page3Chargee();
     Form3& p = Page3();
+    if (sansEpoque && chargee) p.EcrireEpoque();
     p.showNormal();
     p.raise();
     p.activateWindow();
@@ -45,6 +53,7 @@ void Pages::MontrerPage3() {
 void Pages::FermerPage1() {
     if (!page1_) return;
     Form1* p = page1_.release();
+    placePage1_ = p->pos();
     p->hide();
     p->deleteLater();  // a handler of the page may be running
 }

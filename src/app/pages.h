@@ -3,8 +3,10 @@
 // and page 3 (epoch and place), made when first needed, as the original loads
 // a page at its first use. The other pages are reached through the table of
 // actions, where each registers as it lands.
+#include <QPoint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/dispatch.h"
 
@@ -50,6 +52,8 @@ public:
 
 private:
     std::unique_ptr<Form1> page1_;
+    // Where page 1 stood when it was closed: it comes back there.
+    std::optional<QPoint> placePage1_;
     std::unique_ptr<Form3> page3_;
 };
 

@@ -68,10 +68,17 @@ class Fenetre {
   // Circle outline; the centre becomes the last point and the text position.
   virtual void cercle(int x, int y, int rayon) = 0;
 
-  // Writes the prompt at the text position, echoes what is typed after it and
-  // returns the typed line (without its end) once Return is pressed; the text
-  // position is then on the next line.
+  // Writes the prompt at the text position, echoes what is typed after it (set
+  // apart by SeparationReponse) and returns the typed line (without its end)
+  // once Return is pressed; the text position is then on the next line.
   virtual std::string lireLigne(const std::string& invite) = 0;
 };
+
+// What the window writes between a prompt and the echo of its answer, so that
+// the two read apart: one blank after a prompt that does not end with one
+// ("déclinaison du cadran 30"); nothing after an empty prompt.
+inline std::string SeparationReponse(const std::string& invite) {
+  return invite.empty() || invite.back() == ' ' ? std::string() : std::string(" ");
+}
 
 }  // namespace kova

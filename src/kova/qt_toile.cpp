@@ -147,7 +147,7 @@ void ToileQt::cercle(int x, int y, int rayon) {
 std::string ToileQt::lireLigne(const std::string& invite) {
   {
     std::lock_guard<std::mutex> l(verrou_);
-    ecrire(QString::fromStdString(invite));
+    ecrire(QString::fromStdString(invite + SeparationReponse(invite)));
   }
   std::string ligne = saisir();
   {

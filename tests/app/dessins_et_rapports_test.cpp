@@ -17,6 +17,7 @@
 #include "app/dispatch.h"
 #include "app/parametres.h"
 #include "banc_tests_procedures.h"
+#include "dialogues_proposition.h"
 #include "catalogue/tableau_indications.h"
 #include "core/erreurs.h"
 #include "core/plan_cadran.h"
@@ -34,30 +35,6 @@ std::string PremiereDiff(const std::string& a, const std::string& b) {
     d = d == std::string::npos ? 0 : d + 1;
     return "\n  A: " + a.substr(d, 160) + "\n  B: " + b.substr(d, 160);
 }
-
-// Answers every box with its proposal (Yes to a question, OK to a message);
-// past a bound of boxes the action is abandoned.
-class DialoguesProposition final : public Dialogues {
-public:
-    int boites = 0;
-    int MsgBox(const std::string&, int boutons, const std::string&) override {
-        Compter();
-        const int jeu = boutons & 7;
-        return jeu == Boutons::OuiNon || jeu == Boutons::OuiNonAnnuler ? Reponse::Oui
-               : jeu == Boutons::AbandonReessayerIgnorer             ? Reponse::Ignorer
-               : jeu == Boutons::ReessayerAnnuler                    ? Reponse::Annuler
-                                                                     : Reponse::OK;
-    }
-    std::string InputBox(const std::string&, const std::string&, const std::string& defaut) override {
-        Compter();
-        return defaut;
-    }
-
-private:
-    void Compter() {
-        if (++boites > 500) throw ActionAbandonnee("trop de boîtes", 0, "");
-    }
-};
 
 // The actions that page 3's confirmation runs.
 bool DePage3(const std::string& nom) {

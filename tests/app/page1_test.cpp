@@ -3,7 +3,9 @@
 // requests through page 3.
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -204,6 +206,34 @@ TEST(Page1, RechargeeApresFermeture) {
     EXPECT_EQ(b.e.rapport.TexteRapport, "garde");
     // The load step reads the saved set-up again: the small box shows its place.
     EXPECT_EQ(Texte(q, "RichTextBox2"), "Paris \r\n 2026");
+}
+
+TEST(Page1, RevientOuElleEtaitDansLEcran) {
+    // Page 1 closed (the sky map does it) comes back where it stood; a place
+    // that would put part of it off the screen is moved inside (the screen
+    // here is narrower than the page: its left edge then stays on the screen).
+    const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Cas {
+        QPoint avant;
+        int x;
+        int y;  // -1: as low as the screen keeps it whole
+    };
+    for (const Cas& c : {Cas{{0, 100}, 0, 100}, Cas{{0, ecran.bottom()}, 0, -1}, Cas{{-40, -30}, 0, 0}}) {
+        Banc b;
+        Form1& p = b.P1();
+        p.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&p));
+        p.move(c.avant);
+        b.pages.FermerPage1();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        b.pages.MontrerPage1();
+        Form1& q = b.P1();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&q));
+        const QRect cadre = q.frameGeometry();
+        EXPECT_EQ(cadre.left(), c.x) << c.avant.y();
+        EXPECT_EQ(cadre.top(), c.y < 0 ? ecran.bottom() + 1 - cadre.height() : c.y) << c.avant.y();
+        EXPECT_LE(cadre.bottom(), ecran.bottom()) << c.avant.y();
+    }
 }
 
 TEST(Page1, CadransDeDemonstration) {

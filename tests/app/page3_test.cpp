@@ -449,3 +449,43 @@ TEST(Page3, DateZodiacaleQueLAnneeNeContientPas) {
     EXPECT_EQ(b.e.reglages.TxtAn, " 2023");
     EXPECT_EQ(Texte(p, "Text7"), "280.2");
 }
+
+TEST(Page3, ChaqueRouteMontreLEpoqueEnVigueur) {
+    // A fresh folder: no epoch set yet in the run. Whatever road opens page 3
+    // (a request that reads the clock, one that does not, the menu item of
+    // the page, or the page made before by another page), its fields show the
+    // computer's clock (12 December 2026, 10 h 30 UT).
+    struct Cas {
+        const char* menu;
+        bool pageDejaFaite;
+    };
+    for (const Cas c : {Cas{"Mnu_Table_Lune_Annuelle", false}, Cas{"MnuMenir", false},
+                        Cas{"MnuInstantChoisi", false}, Cas{"MnuMenir", true}}) {
+        SCOPED_TRACE(c.menu);
+        Banc b;
+        fs::remove(Fichier_Parametres(b.e));
+        ASSERT_TRUE(b.e.reglages.TxtAn.empty());
+        EnregistrerActionsCalcul(b.actions);
+        // The load step of page 1 in a fresh folder.
+        b.t.dialogues.MessageContenant("Création fichier paramètres").MessageContenant("Absence de paramètre");
+        b.P1();
+        EXPECT_TRUE(b.t.dialogues.Epuise());
+        // Page 3's load step does not find the place in force in the town table.
+        const std::string introuvable = "Lieu précédent  introuvable";
+        if (c.pageDejaFaite) {
+            b.t.dialogues.MessageContenant(introuvable);
+            EXPECT_EQ(Texte(b.P3(), "Text1"), "");
+        }
+        if (std::string(c.menu) != "MnuInstantChoisi") b.t.dialogues.MessageContenant("Absence de paramètre");
+        if (!c.pageDejaFaite) b.t.dialogues.MessageContenant(introuvable);
+        b.P1().Menu(c.menu)->trigger();
+        EXPECT_TRUE(b.t.dialogues.Epuise());
+        Form3& p = b.P3();
+        EXPECT_TRUE(p.isVisible());
+        EXPECT_EQ(Texte(p, "Text1"), " 2026");
+        EXPECT_EQ(Texte(p, "Text2"), " 12");
+        EXPECT_EQ(Texte(p, "Text3"), " 12");
+        EXPECT_EQ(Texte(p, "Text4"), " 10h.UT ");
+        EXPECT_EQ(b.e.instant.An, 2026);
+    }
+}

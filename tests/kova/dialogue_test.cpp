@@ -262,7 +262,7 @@ TEST_F(CadranDeReferenceTest, InvitesEtTextesExacts) {
   EXPECT_EQ(std::vector<std::string>(debut.begin() + 13, debut.end()),
             (std::vector<std::string>{"CARACTERISTIQUES DU LIEU", "longitude = -2.3389", "latitude = 48.83",
                                       "fuseau horaire = 1", "CARACTERISTIQUES DU CADRAN", " type de lignes horaires: ",
-                                      InviteType + "3", "déclinaison du cadran30", "inclinaison du cadran60"}));
+                                      InviteType + " 3", "déclinaison du cadran 30", "inclinaison du cadran 60"}));
   // New dial: the window is cleared, then the wires.
   EXPECT_EQ(fenetre_->pages.at(1).lignes,
             (std::vector<std::string>{"Az1 = 90", "Az2 = 180", "Si un seul fil // à la table (=90°) alors c'est le fil 1",
@@ -281,7 +281,7 @@ TEST_F(CadranDeReferenceTest, InvitesEtTextesExacts) {
                                             "  longitude = -2.33;  latitude =  48.83;   fuseau =  1",
                                             "   (0) déclinaison=  30   inclinaison =  60", "   (1) Az1 = 90",
                                             "   (2) Az2 = 180", "   (3) i1 = 90", "   (3b) d1 = 150", "   (4) i2 = 45",
-                                            "   (5) x20 = 0", "   (6) y20 = 200", "", InviteMenu + "q"}));
+                                            "   (5) x20 = 0", "   (6) y20 = 200", "", InviteMenu + " q"}));
 }
 
 TEST_F(CadranDeReferenceTest, LignesDeDateVraisCroisementsDesOmbres) {
@@ -471,35 +471,33 @@ TEST(Dialogue, ArticleDePresentation) {
   for (const auto& l : LignesDuFichier(racine + "/README.md")) lien = lien || l.find("docs/kova.md") != std::string::npos;
   EXPECT_TRUE(lien);
 
-  // Its worked example, typed as the article gives it, shows the legend the
-  // article quotes.
-  const std::map<std::string, std::string> invites = {
-      {"longitude", "longitude = "},
-      {"latitude", "latitude = "},
-      {"fuseau horaire", "fuseau horaire = "},
-      {"type de lignes horaires", InviteType},
-      {"déclinaison du cadran", "déclinaison du cadran"},
-      {"inclinaison du cadran", "inclinaison du cadran"},
-      {"Az1", "Az1 = "},
-      {"Az2", "Az2 = "},
-      {"i1", "i1 = "},
-      {"distance du fil 1 à la table", "distance du fil 1 à la table =   "},
-      {"i2", "i2 = "},
-      {"x20", "x20 = "},
-      {"y20", "y20 = "},
-  };
+  // Its worked example: the answers typed as the article shows them after
+  // their questions; the window then shows the article's two blocks, line for
+  // line, and the legend the article quotes.
+  const std::vector<std::string> invites = {"longitude = ", "latitude = ", "fuseau horaire = ", InviteType,
+                                            "déclinaison du cadran", "inclinaison du cadran", "Az1 = ", "Az2 = ",
+                                            "i1 = ", "distance du fil 1 à la table =   ", "i2 = ", "x20 = ", "y20 = "};
+  const auto lieu = BlocApres(article, "Ce que montre la fenêtre");
+  const auto fils = BlocApres(article, "demande les fils");
+  ASSERT_FALSE(lieu.empty());
+  ASSERT_FALSE(fils.empty());
   Script s;
-  for (const auto& l : BlocApres(article, "Les réponses tapées")) {
-    const auto egal = l.find(" = ");
-    ASSERT_NE(egal, std::string::npos) << l;
-    const auto invite = invites.find(l.substr(0, egal));
-    ASSERT_NE(invite, invites.end()) << l;
-    s.r.push_back({invite->second, l.substr(egal + 3)});
-  }
+  for (const auto* bloc : {&lieu, &fils})
+    for (const auto& l : *bloc)
+      for (const auto& invite : invites) {
+        const std::string montree = invite + SeparationReponse(invite);
+        if (l.size() > montree.size() && l.rfind(montree, 0) == 0) s.r.push_back({invite, l.substr(montree.size())});
+      }
   ASSERT_EQ(s.r.size(), invites.size());
-  const PremierDessin d = Dessiner(s);
-  ASSERT_EQ(d.resultat.erreur, "");
-  EXPECT_EQ(Legende(d.page), BlocApres(article, "![Cadran bifilaire de l'exemple](kova_exemple.png)"));
+  s.suite().menu("q");
+  FenetreScriptee f(s.r);
+  ASSERT_EQ(Jouer(f).erreur, "");
+  const auto& debut = f.pages.at(0).lignes;
+  ASSERT_GE(debut.size(), lieu.size());
+  EXPECT_EQ(std::vector<std::string>(debut.end() - static_cast<std::ptrdiff_t>(lieu.size()), debut.end()), lieu);
+  EXPECT_EQ(f.pages.at(1).lignes, fils);
+  EXPECT_EQ(Legende(*PagesDeDessin(f).at(0)),
+            BlocApres(article, "![Cadran bifilaire de l'exemple](kova_exemple.png)"));
 }
 
 TEST(Dialogue, DeplacementsDuPilierEtNouveauCadran) {

@@ -112,9 +112,10 @@ std::string FenetreScriptee::lireLigne(const std::string& invite) {
     throw ErreurScript("invite \"" + invite + "\" au lieu de \"" + attendue.invite + "\" (réponse " +
                        std::to_string(prochaine_ + 1) + ")");
   ++prochaine_;
-  if (copie_) copie_->ecrireTexte(invite);
+  const std::string inviteEcrite = invite + SeparationReponse(invite);
+  if (copie_) copie_->ecrireTexte(inviteEcrite);
   if (attendue.action) attendue.action();
-  ligne_ += invite + attendue.texte;
+  ligne_ += inviteEcrite + attendue.texte;
   lignes.push_back(ligne_);
   page().lignes.push_back(ligne_);
   ligne_.clear();

@@ -144,7 +144,7 @@ void Essayer(const Question& q, const std::string& texte, const Attente& attente
         f.ajouter({invite, q.valide, [&] {
                      reposee = true;
                      ASSERT_GE(f.lignes.size(), 2u);
-                     EXPECT_EQ(f.lignes[f.lignes.size() - 2], invite + texte);
+                     EXPECT_EQ(f.lignes[f.lignes.size() - 2], invite + SeparationReponse(invite) + texte);
                      const std::string& message = f.lignes.back();
                      if (attente.exact) {
                        EXPECT_EQ(message, *attente.refus);

@@ -3,7 +3,11 @@
 // bad input, the refraction question, the navigation tables in its report
 // box, its hand-overs, a round trip through the star table's texts, and the
 // roads from page 1 to page 12, the star tables and the refraction tables.
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -18,6 +22,7 @@
 #include "tools/navigation.h"
 #include "tools/point_deux_astres.h"
 #include "tools/tables_refraction.h"
+#include "support/qt/colonnes_essai.h"
 
 using namespace banc_page12;
 
@@ -270,6 +275,31 @@ TEST(Page12, TablesEtPassages) {
     Cliquer(p, "Command4");
     Cliquer(p, "Command12");
     EXPECT_EQ(b.quitte, 2);
+}
+
+TEST(Page12, TablesEnColonnesDansSaZone) {
+    // The two navigation tables in page 12's own report box (its font): each
+    // value of a body's row at the column of its heading.
+    BancPoint b;
+    Form12& p = b.P12();
+    p.Montrer();
+    for (const char* bouton : {"Command6", "Command8"}) {
+        SCOPED_TRACE(bouton);
+        Cliquer(p, bouton);
+        const ZoneTexte* zone = p.Zone("RichTextBox1");
+        QStringList lignes;
+        for (QTextBlock bl = zone->document()->begin(); bl.isValid(); bl = bl.next()) lignes.append(bl.text());
+        const colonnes::Bilan bilan = colonnes::VerifierColonnes(lignes, [zone](int i) -> colonnes::Abscisse {
+            const QTextBlock bl = zone->document()->findBlockByNumber(i);
+            zone->document()->documentLayout()->blockBoundingRect(bl);
+            return [bl](int position) {
+                const QTextLine t = bl.layout()->lineForTextPosition(position);
+                return t.isValid() && t.lineNumber() == 0 ? t.cursorToX(position) : -1e6;
+            };
+        });
+        EXPECT_TRUE(bilan.fautes.empty()) << bilan.fautes.front();
+        EXPECT_GE(bilan.rangees, 1);
+    }
 }
 
 TEST(Page12, AllerRetourParLesTextesDeLaTable) {

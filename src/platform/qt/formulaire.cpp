@@ -16,10 +16,13 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyleOptionButton>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/qt/colonnes_texte.h"
 #include "platform/qt/plateforme_qt.h"
 
 QString QTexte(const std::string& s) { return QString::fromStdString(s); }
@@ -133,9 +136,10 @@ void CadreCliquable::dropEvent(QDropEvent* ev) {
 
 // ---- Text area ---------------------------------------------------------------
 
-ZoneTexte::ZoneTexte(QWidget* parent) : QPlainTextEdit(parent) {
+ZoneTexte::ZoneTexte(QWidget* parent) : QTextEdit(parent) {
+    setAcceptRichText(false);
     setTabStopDistance(TabulationZoneTexte);
-    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+    connect(this, &QTextEdit::textChanged, this, [this] {
         if (!ecriture_) modifie_ = true;
     });
 }
@@ -145,7 +149,35 @@ void ZoneTexte::Ecrire(const std::string& texte) {
     texte_ = texte;
     modifie_ = false;
     setPlainText(Affichable(QTexte(texte)));
+    Tabuler();
     ecriture_ = false;
+}
+
+void ZoneTexte::Tabuler() {
+    const bool ecriture = ecriture_;
+    ecriture_ = true;
+    QStringList lignes;
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) lignes.append(b.text());
+    const std::vector<QList<QTextOption::Tab>> tabulations = TabulationsDesLignes(lignes, font());
+    // The stops are no edit of the text: nothing to undo.
+    document()->setUndoRedoEnabled(false);
+    QTextCursor c(document());
+    c.beginEditBlock();
+    std::size_t i = 0;
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next(), ++i) {
+        if (b.blockFormat().tabPositions() == tabulations[i]) continue;
+        QTextBlockFormat f = b.blockFormat();
+        f.setTabPositions(tabulations[i]);
+        QTextCursor(b).setBlockFormat(f);
+    }
+    c.endEditBlock();
+    document()->setUndoRedoEnabled(true);
+    ecriture_ = ecriture;
+}
+
+void ZoneTexte::changeEvent(QEvent* ev) {
+    QTextEdit::changeEvent(ev);
+    if (ev->type() == QEvent::FontChange) Tabuler();
 }
 
 void ZoneTexte::DefilerJusqua(std::size_t octets) {
@@ -466,7 +498,25 @@ void Formulaire::CentrerSurEcran() {
     move(cadre.topLeft());
 }
 
+void Formulaire::Replacer(QPoint coin) {
+    place_ = coin;
+    QScreen* ecran = QGuiApplication::screenAt(coin);
+    if (!ecran) ecran = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!ecran) return;
+    const QRect zone = ecran->availableGeometry();
+    const QSize taille = frameGeometry().size();
+    const int x = std::max(zone.left(), std::min(coin.x(), zone.left() + zone.width() - taille.width()));
+    const int y = std::max(zone.top(), std::min(coin.y(), zone.top() + zone.height() - taille.height()));
+    move(x, y);
+}
+
 void Formulaire::showEvent(QShowEvent* ev) {
     QMainWindow::showEvent(ev);
     if (centrer_) CentrerSurEcran();
+    // Its frame is known once shown: the place is checked again with it.
+    if (place_) {
+        const QPoint coin = *place_;
+        Replacer(coin);
+        place_.reset();
+    }
 }

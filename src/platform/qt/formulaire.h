@@ -3,15 +3,17 @@
 // twips (1/1440 inch; 15 twips make a pixel at 96 dpi), background colour
 // &HBBGGRR, font and tool tip. One builder serves every page; a page then
 // reaches its controls by their names and connects its handlers.
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMainWindow>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -136,13 +138,15 @@ protected:
     void dropEvent(QDropEvent* ev) override;
 };
 
-// The tab stops of a text area: every 720 twips (half an inch, 48 pixels),
-// the interval for which the reports lay out their columns.
+// The tab stops of a text area beyond those of the text it was given (what
+// the user types): every 720 twips (half an inch, 48 pixels).
 inline constexpr double TabulationZoneTexte = 720 / 15.0;
 
 // A text area that keeps the exact text it was given (line breaks " \r\n "
-// included) until the user edits it; the screen shows plain lines.
-class ZoneTexte : public QPlainTextEdit {
+// included) until the user edits it; the screen shows plain lines, the fields
+// of each line that holds tabs in the columns of its table (the tab stops of
+// the report's layout, taken from the area's font).
+class ZoneTexte : public QTextEdit {
     Q_OBJECT
 public:
     explicit ZoneTexte(QWidget* parent = nullptr);
@@ -151,7 +155,12 @@ public:
     // The line that holds byte `octets` of the text brought to the top of the view.
     void DefilerJusqua(std::size_t octets);
 
+protected:
+    void changeEvent(QEvent* ev) override;
+
 private:
+    // Each line's tab stops for the area's font.
+    void Tabuler();
     std::string texte_;
     bool modifie_ = false;
     bool ecriture_ = false;
@@ -242,6 +251,10 @@ public:
     // The window placed at the centre of its screen, now and again when it is
     // first shown (its size is then final).
     void CentrerSurEcran();
+    // The window put back with its frame's top-left corner at `coin`, moved as
+    // little as needed to lie inside its screen's available area (its top-left
+    // corner on the screen when it is larger), now and when it is next shown.
+    void Replacer(QPoint coin);
     // Shown in its normal window state, in front and active.
     void Montrer();
 
@@ -254,6 +267,7 @@ private:
     template <class T>
     T* Trouver(const std::string& nom) const;
     bool centrer_ = false;  // centred at its first showing
+    std::optional<QPoint> place_;  // where it is put back when next shown
     QWidget* client_;
     std::map<std::string, QWidget*> controles_;
     std::map<std::string, QAction*> menus_;

@@ -20,7 +20,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/qt/formulaire.h"
+#include "platform/qt/colonnes_texte.h"
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -434,10 +434,9 @@ std::unique_ptr<QPrinter> ChoisirImprimante(QWidget* parent, bool paysage, const
     return p;
 }
 
-// The report area's look: "Arial" 12 points (16 pixels at 96 dpi) and the
-// text area's tab stops.
+// The report area's look: "Arial" 12 points (16 pixels at 96 dpi), its
+// columns as the text areas lay them out.
 constexpr int kPixelsPoliceRapport = 16;
-constexpr double kTabulationRapport = TabulationZoneTexte;
 constexpr double kPixelsParPouce = 96;
 
 // Width of the page's printable area in the report area's pixels.
@@ -449,26 +448,18 @@ double LargeurUtile(const QPrinter& p) {
 bool ImprimerRapport(QPrinter& imprimante, const std::string& texte) {
     QFont police(PoliceInstallee("Arial"));
     police.setPixelSize(kPixelsPoliceRapport);
-    QTextOption option;
-    option.setTabStopDistance(kTabulationRapport);
-    option.setWrapMode(QTextOption::NoWrap);
 
-    // Each line of the text laid out once, in the report area's pixels.
+    // Each line of the text laid out once, in the report area's pixels, with
+    // the tab stops of the report area.
+    QStringList textes = Q(texte).split(QChar('\n'));
+    for (QString& ligne : textes) ligne.remove(QChar('\r'));
+    const std::vector<QList<QTextOption::Tab>> tabulations = TabulationsDesLignes(textes, police);
     std::vector<std::unique_ptr<QTextLayout>> lignes;
     double plusLarge = 0;
-    for (QString ligne : Q(texte).split(QChar('\n'))) {
-        ligne.remove(QChar('\r'));
-        auto l = std::make_unique<QTextLayout>(ligne, police);
-        l->setTextOption(option);
-        l->beginLayout();
-        QTextLine t = l->createLine();
-        if (t.isValid()) {
-            t.setLineWidth(1e6);
-            t.setPosition(QPointF(0, 0));
-            plusLarge = std::max(plusLarge, t.naturalTextWidth());
-        }
-        l->endLayout();
-        lignes.push_back(std::move(l));
+    for (qsizetype i = 0; i < textes.size(); ++i) {
+        lignes.push_back(LigneDisposee(textes[i], police, tabulations[static_cast<std::size_t>(i)]));
+        if (lignes.back()->lineCount() > 0)
+            plusLarge = std::max(plusLarge, lignes.back()->lineAt(0).naturalTextWidth());
     }
 
     if (plusLarge > LargeurUtile(imprimante) && imprimante.pageLayout().orientation() == QPageLayout::Portrait)
