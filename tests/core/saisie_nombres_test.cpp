@@ -142,7 +142,9 @@ TEST(ValeurSaisie, LettresDuCompas) {
             continue;
         }
         EXPECT_EQ(refus.rfind(CiteSaisie(c.texte) + c.refus, 0), 0u) << c.texte << " : " << refus;
-        if (!c.v) EXPECT_EQ(ValeurSaisie(c.texte, *c.a), std::nullopt) << c.texte;
+        if (!c.v) {
+            EXPECT_EQ(ValeurSaisie(c.texte, *c.a), std::nullopt) << c.texte;
+        }
     }
     // A field that only warns about a letter against the typed sign (page 3)
     // keeps the typed sign.
