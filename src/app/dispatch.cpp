@@ -137,7 +137,7 @@ bool ChampsValides(Etat& e, const ChampsEpoqueLieu& c) {
         {&c.Minutes, AttenduMinutes(), true},         {&c.Secondes, AttenduSecondes(), true},
     };
     for (const auto& champ : champs) {
-        if (champ.videZero && QueDesBlancs(*champ.texte)) continue;
+        if (champ.videZero && champ.texte->find_first_not_of(" \t") == std::string::npos) continue;
         if (!NombreChampSaisi(e, *champ.texte, champ.attendu)) return false;
     }
     return true;
