@@ -65,7 +65,8 @@ Lecture Lire(std::string_view t, const NombreAttendu& a, double& v, char& tapee)
     if (!LettreAdmise(lettre, a.lettres)) return Lecture::LettreRefusee;
     const bool negative = lettre == 'S' || lettre == 'E';
     if (const char signe = SigneTape(nombre)) {
-        if ((signe == '-') != negative && !a.lettreIndicative) return Lecture::LettreContraire;
+        // "-0° O", as a rounded text may read, contradicts nothing.
+        if ((signe == '-') != negative && v != 0 && !a.lettreIndicative) return Lecture::LettreContraire;
         return Lecture::Nombre;
     }
     if (negative && v != 0) v = -v;

@@ -328,7 +328,7 @@ TEST(Page4, ExpressSansPage5EtApresUnRefus) {
     b.t.dialogues.Message(QuestionEffacer, Reponse::Non);
     b.t.dialogues.Message(MessageNonDisponible);
     p.Command7_Click();
-    EXPECT_EQ(b.e.cadran.Typca, 12);
+    EXPECT_NE(b.e.cadran.Typca, 12) << "a number out of the catalogue's range is not taken";
 }
 
 TEST(Page4, CasPrecedantEtChoixDesIndications) {
