@@ -150,7 +150,8 @@ TEST(Page3, CoordonneesTapeesAvecLettreFausse) {
     Banc b;
     Form3& p = Charger(b);
     Ecrire(p, "Text12", "-12.5°     N");
-    Ecrire(p, "Text13", " 3°     E");
+    // A typed sign against the letter: warned about, the typed sign kept.
+    Ecrire(p, "Text13", "+3°     E");
     Ecrire(p, "Text14", "Ailleurs");
     b.t.dialogues.Message(Question, Reponse::Oui)
         .Message(" Lettre et signe latitude discordants ou lettre absente")
@@ -163,6 +164,14 @@ TEST(Page3, CoordonneesTapeesAvecLettreFausse) {
     const std::string lv = Texte(p, "Text7");
     EXPECT_EQ(lv.substr(lv.size() - 2), "°");
     EXPECT_NEAR(LireNombre(lv), 260, 2) << "the Sun's longitude in mid-December";
+    // Without a typed sign, the letter gives it: nothing to warn about.
+    Ecrire(p, "Text12", "12.5°     s");
+    Ecrire(p, "Text13", " 3°     E");
+    b.t.dialogues.Message(Question, Reponse::Oui);
+    p.Command3_Click();
+    EXPECT_TRUE(b.t.dialogues.Epuise());
+    EXPECT_DOUBLE_EQ(b.e.lieu.Phi, -12.5);
+    EXPECT_DOUBLE_EQ(b.e.lieu.Lg, -3);
 }
 
 TEST(Page3, SaisiesRefusees) {
