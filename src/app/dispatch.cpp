@@ -35,13 +35,11 @@ bool TableActions::Executer(Etat& e, const std::string& nom) const {
 
 namespace {
 
-// The letter of a coordinate field is its last character.
+// The compass letter at the end of a coordinate field (W read as O, either
+// case), or "" when it ends with none.
 std::string DerniereLettre(const std::string& champ) {
-    if (champ.empty()) return "";
-    // The last character, whole (a field may end in a letter with an accent).
-    std::size_t i = champ.size() - 1;
-    while (i > 0 && (static_cast<unsigned char>(champ[i]) & 0xC0) == 0x80) --i;
-    return champ.substr(i);
+    const char l = SeparerLettre(champ).lettre;
+    return l ? std::string(1, l) : std::string();
 }
 
 bool QueDesBlancs(const std::string& t) {
@@ -74,10 +72,10 @@ std::string AvertissementLongitude(double Lg, const std::string& champ) {
 }
 
 void TesterLettres(Etat& e, const ChampsEpoqueLieu& c) {
-    e.lieu.Phi = NombreEcrit(c.Latitude);
+    e.lieu.Phi = NombreEcrit(c.Latitude, AttenduLatitudePage3());
     std::string a = AvertissementLatitude(e.lieu.Phi, c.Latitude);
     if (!a.empty()) e.ui->MsgBox(a, Boutons::OK | Boutons::Exclamation, "");
-    e.lieu.Lg = NombreEcrit(c.Longitude);
+    e.lieu.Lg = NombreEcrit(c.Longitude, AttenduLongitudePage3());
     a = AvertissementLongitude(e.lieu.Lg, c.Longitude);
     if (!a.empty()) e.ui->MsgBox(a, Boutons::OK | Boutons::Exclamation, "");
 }
@@ -102,9 +100,17 @@ void CopierEpoque(Etat& e, const ChampsEpoqueLieu& c) {
     r.TxtHeureDecimale = ArrondiTexte(e.instant.He, 3);
 }
 
+NombreAttendu AttenduLatitudePage3() {
+    // The letter gives the sign of a number typed without one; against a
+    // typed sign it is only warned about, at the confirmation.
+    NombreAttendu a = AttenduLatitude();
+    a.lettreIndicative = true;
+    return a;
+}
 NombreAttendu AttenduLongitudePage3() {
-    // Counted from a zone's central meridian it may pass 180 degrees.
-    return {"la longitude en degrés décimaux, comptée positive vers l'ouest", "-2.35"};
+    NombreAttendu a = AttenduLongitude();
+    a.lettreIndicative = true;
+    return a;
 }
 NombreAttendu AttenduHeureUT() { return {"l'heure UT", "10", 0, 24}; }
 NombreAttendu AttenduMinutes() { return {"les minutes", "30", 0, 60}; }
@@ -119,14 +125,21 @@ bool ChampsValides(Etat& e, const ChampsEpoqueLieu& c) {
     }
     // Each field as the page writes it or as typed; the first one refused is
     // said and nothing is committed.
-    const std::pair<const std::string*, NombreAttendu> champs[] = {
-        {&c.Latitude, AttenduLatitude()},    {&c.Longitude, AttenduLongitudePage3()},
-        {&c.An, AttenduAnnee()},             {&c.Mois, AttenduMois()},
-        {&c.Jour, AttenduJour()},            {&c.Heure, AttenduHeureUT()},
-        {&c.Minutes, AttenduMinutes()},      {&c.Secondes, AttenduSecondes()},
+    // An empty hour, minutes or seconds field reads 0.
+    const struct {
+        const std::string* texte;
+        NombreAttendu attendu;
+        bool videZero;
+    } champs[] = {
+        {&c.Latitude, AttenduLatitudePage3(), false}, {&c.Longitude, AttenduLongitudePage3(), false},
+        {&c.An, AttenduAnnee(), false},               {&c.Mois, AttenduMois(), false},
+        {&c.Jour, AttenduJour(), false},              {&c.Heure, AttenduHeureUT(), true},
+        {&c.Minutes, AttenduMinutes(), true},         {&c.Secondes, AttenduSecondes(), true},
     };
-    for (const auto& [texte, attendu] : champs)
-        if (!NombreChampSaisi(e, *texte, attendu)) return false;
+    for (const auto& champ : champs) {
+        if (champ.videZero && champ.texte->find_first_not_of(" \t") == std::string::npos) continue;
+        if (!NombreChampSaisi(e, *champ.texte, champ.attendu)) return false;
+    }
     return true;
 }
 
@@ -152,8 +165,8 @@ void ValiderEtRetour(Etat& e, PagesCommande& pages) {
     CopierEpoque(e, c);
     JourJulien(e);
     ObliquitéDeLécliptique(e);
-    e.lieu.Phi = NombreEcrit(c.Latitude);
-    e.lieu.Lg = NombreEcrit(c.Longitude);
+    e.lieu.Phi = NombreEcrit(c.Latitude, AttenduLatitudePage3());
+    e.lieu.Lg = NombreEcrit(c.Longitude, AttenduLongitudePage3());
     e.lieu.Lieu = c.Lieu;
     if (AnneeEloignee(e.instant.An))
         e.ui->MsgBox(MessageAnneeEloignee, Boutons::OK, "");

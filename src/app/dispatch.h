@@ -117,7 +117,9 @@ public:
 // initial text, such as "Txt14").
 std::string SansBlancsAutour(const std::string& t);
 
-// Letter and sign of a coordinate field: the warning text, or "" when they agree.
+// Letter and sign of a coordinate field: the warning text, or "" when they
+// agree. The letter is the compass letter the field ends with, either case,
+// W standing for O.
 std::string AvertissementLatitude(double Phi, const std::string& champ);
 std::string AvertissementLongitude(double Lg, const std::string& champ);
 
@@ -142,6 +144,7 @@ inline const std::string MessageAnneeEloignee =
 // Otherwise says what is wrong and returns false.
 bool ChampsValides(Etat& e, const ChampsEpoqueLieu& c);
 // What page 3's number fields expect.
+NombreAttendu AttenduLatitudePage3();
 NombreAttendu AttenduLongitudePage3();
 NombreAttendu AttenduHeureUT();
 NombreAttendu AttenduMinutes();

@@ -414,7 +414,8 @@ void Form3::Fuseau(bool est) {
     // number is refused and no zone is taken.
     double numero = 0;
     if (!SansBlancsAutour(LireTexte("Text15")).empty()) {
-        const auto lu = NombreChampSaisi(e, LireTexte("Text15"), AttenduNombre("le numéro du fuseau", "2"));
+        const auto lu = NombreChampSaisi(e, LireTexte("Text15"),
+                                         {"le numéro du fuseau", "2", -kFuseauMax, kFuseauMax});
         if (!lu) {
             Selectionner("Option5");
             return;
@@ -431,17 +432,19 @@ void Form3::Fuseau(bool est) {
         Selectionner("Option5");
         return;
     }
-    // A zone beyond a whole turn of the Earth is no zone (a typed "1e400"
-    // made the longitude infinite).
-    if (decalage > 360) {
-        e.ui->MsgBox(MessageFuseauImpossible, Boutons::OK | Boutons::Exclamation, "");
+    // A longitude already counted from a zone (a place missing from the
+    // tables keeps it) is not shifted beyond what the fields take.
+    const double decale = LireNombre(LireTexte("Text13")) + (est ? decalage : -decalage);
+    if (std::fabs(decale) > kLongitudeMax) {
+        e.ui->MsgBox(RefusSaisie(TexteNombreSansBlanc(decale), AttenduLongitude()), Boutons::OK | Boutons::Exclamation,
+                     TitreSaisieRefusee);
         Selectionner("Option5");
         return;
     }
     e.ui->MsgBox(est ? "La longitude sera mesurée à partir du  méridien central du fuseau de raccordement"
                      : "La longitude sera mesurée à partir du méridien central du fuseau de raccordement ",
                  Boutons::OK | Boutons::Information, "");
-    Lg = LireNombre(LireTexte("Text13")) + (est ? decalage : -decalage);
+    Lg = decale;
     e.lieu.Lg = Lg;
     EcrireTexte("Text13", Coordonnee(Lg, TexteNombre(Lg), "°", "     O", "       E"));
     e.plateforme.systeme->Bip();
@@ -500,7 +503,7 @@ void Form3::Label14_Click() { Transfert(*this, e, "Text13", "     O", "     E");
 
 void Form3::Command11_Click() {
     Traiter([&] {
-        const auto lat = NombreChampSaisi(e, LireTexte("Text12"), AttenduLatitude());
+        const auto lat = NombreChampSaisi(e, LireTexte("Text12"), AttenduLatitudePage3());
         if (!lat) return;
         const auto lon = NombreChampSaisi(e, LireTexte("Text13"), AttenduLongitudePage3());
         if (!lon) return;

@@ -8,9 +8,6 @@
 class Pages;
 struct Etat;
 
-// A time-zone number whose offset is beyond a whole turn (more than 24 zones).
-inline const std::string MessageFuseauImpossible = " N° fuseau impossible : au plus 24 fuseaux.";
-
 class Form3 : public Formulaire {
 public:
     explicit Form3(Pages& pages);

@@ -14,6 +14,7 @@
 #include "catalogue/types_cadrans.h"
 #include "core/erreurs.h"
 #include "core/etat.h"
+#include "core/saisie_nombres.h"
 #include "core/nombres.h"
 #include "core/textes.h"
 
@@ -275,7 +276,22 @@ void Form4::Command4_Click() {
         int& Typca = e.cadran.Typca;
         PrendreNumero(Numero_De_Ligne(LigneChoisie()));
         if (Typca < 100) {
-            PrendreNumero(Numero_De_Ligne(LireTexte("Text2")));
+            // The number typed in the box, in digits, within the catalogue's
+            // numbers; otherwise its refusal, and the type in force is unchanged.
+            const std::string tape = LireTexte("Text2");
+            const NombreAttendu numero{"le numéro d'un type du catalogue, en chiffres", "700", 100,
+                                       CatalogueCadrans::Dernier, true};
+            const std::string chiffres = SansBlancsAuxBouts(tape);
+            const std::string refus =
+                chiffres.empty() || chiffres.find_first_not_of("0123456789") != std::string::npos
+                    ? CiteSaisie(tape) + " n'est pas un numéro de type : tapez " + numero.quoi + ", par exemple " +
+                          numero.exemple
+                    : RefusSaisie(chiffres, numero);
+            if (!refus.empty()) {
+                e.ui->MsgBox(refus, Boutons::OK | Boutons::Exclamation, TitreSaisieRefusee);
+                return;
+            }
+            PrendreNumero(static_cast<int>(LireNombreTape(chiffres).value_or(0)));
             if (Typca >= 100 && Type_Au_Catalogue(e, Typca)) {
                 EcrireTexte("Text1", "Type t" + Ligne_Type(e, Typca));
                 DecrireCadranEnCours();

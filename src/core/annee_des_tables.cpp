@@ -1,5 +1,6 @@
 #include "core/annee_des_tables.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/erreurs.h"
@@ -9,7 +10,15 @@
 #include "core/sexagesimal.h"
 #include "core/textes.h"
 
-double AnneeSuggeree(double An) { return Int((An + 1) / 4) * 4 + 2; }
+double AnneeSuggeree(double An) {
+    // Kept within the years a box takes, four years apart as it goes.
+    double suggeree = Int((An + 1) / 4) * 4 + 2;
+    while (suggeree > kAnneeSaisieMax) suggeree -= 4;
+    while (suggeree < kAnneeSaisieMin) suggeree += 4;
+    return suggeree;
+}
+
+double AnneeSuivante(double An) { return std::min(An + 1, kAnneeSaisieMax); }
 
 std::string QuestionAnnee(double suggeree) {
     return "   Préférer la prochaine année bissextile + 2  : " + TexteNombre(suggeree);

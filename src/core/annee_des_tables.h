@@ -8,8 +8,11 @@ struct Etat;
 class Dialogues;
 
 // The year two years after the last year divisible by 4 that is not later than
-// An + 1: Int((An + 1) / 4) x 4 + 2 (2026 for 2023 to 2026, 2030 for 2027).
+// An + 1: Int((An + 1) / 4) x 4 + 2 (2026 for 2023 to 2026, 2030 for 2027),
+// brought back by fours within the years a box takes (7998 for 8000).
 double AnneeSuggeree(double An);
+// The year after An, or the last year a box takes.
+double AnneeSuivante(double An);
 
 // The year question's prompt, the suggested year last: "   Préférer la
 // prochaine année bissextile + 2  :  2026".

@@ -13,10 +13,115 @@ namespace {
 bool Blanc(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool Chiffre(char c) { return c >= '0' && c <= '9'; }
 
-// A bound as the refusal writes it: "-90", "2026", "0.5".
-std::string TexteBorne(double v) { return TexteNombreSansBlanc(v); }
+char Majuscule(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+bool Lettre(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool LettreCompas(char c) {
+    const char m = Majuscule(c);
+    return m == 'N' || m == 'S' || m == 'E' || m == 'O' || m == 'W';
+}
+
+std::string_view SansBlancsAFin(std::string_view t) {
+    while (!t.empty() && Blanc(t.back())) t.remove_suffix(1);
+    return t;
+}
+
+bool LettreAdmise(char l, Lettres lettres) {
+    if (lettres == Lettres::NordSud) return l == 'N' || l == 'S';
+    if (lettres == Lettres::OuestEst) return l == 'O' || l == 'E';
+    return false;
+}
+
+// The sign typed before the number: '+', '-' or 0.
+char SigneTape(std::string_view t) {
+    std::size_t i = 0;
+    while (i < t.size() && Blanc(t[i])) ++i;
+    return i < t.size() && (t[i] == '+' || t[i] == '-') ? t[i] : 0;
+}
+
+// The letters a field takes, as its refusal names them.
+std::string LettresDuChamp(Lettres lettres) {
+    return lettres == Lettres::NordSud ? "N ou S" : "O (ou W) ou E";
+}
+
+enum class Lecture { Nombre, PasUnNombre, LettreRefusee, LettreContraire };
+
+// The reading of a typed text; `tapee` gets its compass letter as typed.
+Lecture Lire(std::string_view t, const NombreAttendu& a, double& v, char& tapee) {
+    char lettre = 0;
+    tapee = 0;
+    std::string_view nombre = t;
+    if (a.lettres != Lettres::Aucune) {
+        const LettreSaisie l = SeparerLettre(t);
+        if (l.lettre) {
+            lettre = l.lettre;
+            tapee = l.tapee;
+            nombre = l.nombre;
+        }
+    }
+    const auto lu = LireNombreTape(nombre);
+    if (!lu) return Lecture::PasUnNombre;
+    v = *lu;
+    if (!lettre) return Lecture::Nombre;
+    if (!LettreAdmise(lettre, a.lettres)) return Lecture::LettreRefusee;
+    const bool negative = lettre == 'S' || lettre == 'E';
+    if (const char signe = SigneTape(nombre)) {
+        // "-0° O", as a rounded text may read, contradicts nothing.
+        if ((signe == '-') != negative && v != 0 && !a.lettreIndicative) return Lecture::LettreContraire;
+        return Lecture::Nombre;
+    }
+    if (negative && v != 0) v = -v;
+    return Lecture::Nombre;
+}
 
 }  // namespace
+
+std::string TexteBorne(double v) {
+    std::string t = TexteNombreSansBlanc(v);
+    if (!t.empty() && t[0] == '.') t.insert(0, "0");
+    if (t.size() > 1 && t[0] == '-' && t[1] == '.') t.insert(1, "0");
+    return t;
+}
+
+LettreSaisie SeparerLettre(std::string_view texte) {
+    const std::string_view t = SansBlancsAFin(texte);
+    const std::size_t n = t.size();
+    // "(E)", as the program writes a plane's declination towards the east.
+    if (n >= 3 && t[n - 1] == ')' && t[n - 3] == '(' && LettreCompas(t[n - 2])) {
+        const char l = Majuscule(t[n - 2]);
+        return {SansBlancsAFin(t.substr(0, n - 3)), l == 'W' ? 'O' : l, l};
+    }
+    if (n >= 1 && LettreCompas(t[n - 1]) && (n == 1 || !Lettre(t[n - 2]))) {
+        const char l = Majuscule(t[n - 1]);
+        return {SansBlancsAFin(t.substr(0, n - 1)), l == 'W' ? 'O' : l, l};
+    }
+    return {texte, 0, 0};
+}
+
+std::optional<double> ValeurSaisie(std::string_view texte, const NombreAttendu& a) {
+    double v = 0;
+    char lettre = 0;
+    if (Lire(texte, a, v, lettre) != Lecture::Nombre) return std::nullopt;
+    return v;
+}
+
+std::string CiteSaisie(std::string_view texte) {
+    constexpr std::size_t kCaracteres = 60;
+    std::size_t fin = texte.find_first_of("\r\n");
+    bool coupe = fin != std::string_view::npos && texte.find_first_not_of(" \t\r\n", fin) != std::string_view::npos;
+    std::string_view ligne = texte.substr(0, fin);
+    // Counted in characters, a character being whole in UTF-8.
+    std::size_t caracteres = 0, i = 0;
+    for (; i < ligne.size(); ++i) {
+        if ((static_cast<unsigned char>(ligne[i]) & 0xC0) == 0x80) continue;
+        if (caracteres == kCaracteres) break;
+        ++caracteres;
+    }
+    if (i < ligne.size()) {
+        ligne = ligne.substr(0, i);
+        coupe = true;
+    }
+    return "« " + std::string(ligne) + (coupe ? "… »" : " »");
+}
 
 std::optional<double> LireNombreTape(std::string_view t) {
     std::size_t i = 0, n = t.size();
@@ -55,9 +160,12 @@ std::optional<double> LireNombreTape(std::string_view t) {
     return v;
 }
 
-NombreAttendu AttenduLatitude() { return {"la latitude en degrés décimaux", "48.85", -90, 90, false}; }
+NombreAttendu AttenduLatitude() {
+    return {"la latitude en degrés décimaux", "48.85", -90, 90, false, Lettres::NordSud};
+}
 NombreAttendu AttenduLongitude() {
-    return {"la longitude en degrés décimaux, comptée positive vers l'ouest", "-2.35", -180, 180, false};
+    return {"la longitude en degrés décimaux, comptée positive vers l'ouest", "-2.35", -kLongitudeMax, kLongitudeMax,
+            false, Lettres::OuestEst};
 }
 NombreAttendu AttenduAnnee() { return {"l'année", "2026", kAnneeSaisieMin, kAnneeSaisieMax, true}; }
 NombreAttendu AttenduMois() { return {"le mois", "6", 1, 12, true}; }
@@ -68,29 +176,42 @@ NombreAttendu AttenduAngle(std::string quoi, std::string exemple) {
 }
 
 std::string RefusSaisie(std::string_view texte, const NombreAttendu& a) {
-    const std::string cite = "« " + std::string(texte) + " »";
-    const auto v = LireNombreTape(texte);
-    if (!v) return cite + " n'est pas un nombre : tapez " + a.quoi + ", par exemple " + a.exemple;
-    if (!(*v >= a.min && *v <= a.max) || !NombreSaisiUtilisable(*v)) {
+    const std::string cite = CiteSaisie(texte);
+    const std::string tapez = " : tapez " + a.quoi;
+    const std::string exemple = ", par exemple " + a.exemple;
+    double v = 0;
+    char lettre = 0;
+    switch (Lire(texte, a, v, lettre)) {
+        case Lecture::PasUnNombre: return cite + " n'est pas un nombre" + tapez + exemple;
+        case Lecture::LettreRefusee:
+            return cite + " : la lettre " + std::string(1, lettre) + " ne convient pas, la lettre est " +
+                   LettresDuChamp(a.lettres) + tapez + exemple;
+        case Lecture::LettreContraire:
+            return cite + " : la lettre " + std::string(1, lettre) + " contredit le signe tapé" + tapez + exemple;
+        case Lecture::Nombre: break;
+    }
+    const bool minPropre = a.min > -kNombreSaisiLimite, maxPropre = a.max < kNombreSaisiLimite;
+    if (!(v >= a.min && v <= a.max) || !NombreSaisiUtilisable(v)) {
+        // Only a bound of the quantity is named; beyond any quantity the
+        // number is said too large.
         std::string limites;
-        if (a.min > -kNombreSaisiLimite && a.max < kNombreSaisiLimite)
+        if (minPropre && maxPropre)
             limites = " entre " + TexteBorne(a.min) + " et " + TexteBorne(a.max);
-        else if (a.min > -kNombreSaisiLimite)
+        else if (minPropre && v < a.min)
             limites = " d'au moins " + TexteBorne(a.min);
-        else if (a.max < kNombreSaisiLimite)
+        else if (maxPropre && v > a.max)
             limites = " d'au plus " + TexteBorne(a.max);
         else
-            limites = " entre -1E+15 et 1E+15";
-        return cite + " est hors des limites : tapez " + a.quoi + limites + ", par exemple " + a.exemple;
+            return cite + " est un nombre trop grand" + tapez + exemple;
+        return cite + " est hors des limites" + tapez + limites + exemple;
     }
-    if (a.entier && *v != std::floor(*v))
-        return cite + " n'est pas un nombre entier : tapez " + a.quoi + ", par exemple " + a.exemple;
+    if (a.entier && v != std::floor(v)) return cite + " n'est pas un nombre entier" + tapez + exemple;
     return {};
 }
 
 std::optional<double> NombreSaisi(Dialogues& ui, std::string_view texte, const NombreAttendu& a) {
     const std::string refus = RefusSaisie(texte, a);
-    if (refus.empty()) return LireNombreTape(texte);
+    if (refus.empty()) return ValeurSaisie(texte, a);
     ui.MsgBox(refus, Boutons::OK | Boutons::Exclamation, TitreSaisieRefusee);
     return std::nullopt;
 }
@@ -98,7 +219,7 @@ std::optional<double> NombreSaisi(Dialogues& ui, std::string_view texte, const N
 double NombreSaisiOuAbandon(std::string_view texte, const NombreAttendu& a) {
     const std::string refus = RefusSaisie(texte, a);
     if (!refus.empty()) throw ActionAbandonnee(refus, Boutons::OK | Boutons::Exclamation, TitreSaisieRefusee);
-    return *LireNombreTape(texte);
+    return *ValeurSaisie(texte, a);
 }
 
 std::optional<double> DemanderNombre(Dialogues& ui, const std::string& prompt, const std::string& titre,

@@ -27,6 +27,17 @@ std::optional<double> LireNombreTape(std::string_view texte);
 inline constexpr double kAnneeSaisieMin = -4000;
 inline constexpr double kAnneeSaisieMax = 8000;
 
+// A legal time zone's number (|n| x 15 degrees from Greenwich): the zones in
+// use run from -12 to +14. A longitude counted from a zone's central meridian
+// may then pass 180 degrees by as much as the largest zone's shift.
+inline constexpr double kFuseauMax = 14;
+inline constexpr double kLongitudeMax = 180 + kFuseauMax * 15;
+
+// The letters of the compass a field takes after its number: N (north,
+// positive) and S for a latitude; O or W (west, positive) and E for a
+// longitude or a plane's declination; either case.
+enum class Lettres { Aucune, NordSud, OuestEst };
+
 // What a field or an input box expects: what to type, as the refusal says it
 // ("la latitude en degrés décimaux"), an example ("48.85"), the range (both
 // bounds accepted) and whether the number must be whole.
@@ -36,21 +47,49 @@ struct NombreAttendu {
     double min = -kNombreSaisiLimite;
     double max = kNombreSaisiLimite;
     bool entier = false;
+    Lettres lettres = Lettres::Aucune;
+    // A letter that contradicts a typed sign is refused, unless the field
+    // only warns about it (page 3): the typed sign then gives the value.
+    bool lettreIndicative = false;
 };
 
 // The usual ones.
 NombreAttendu AttenduLatitude();   // -90 to 90
-NombreAttendu AttenduLongitude();  // -180 to 180, counted positive west
+NombreAttendu AttenduLongitude();  // -kLongitudeMax to kLongitudeMax, positive west
 NombreAttendu AttenduAnnee();      // whole, kAnneeSaisieMin to kAnneeSaisieMax
 NombreAttendu AttenduMois();       // whole, 1 to 12
 NombreAttendu AttenduJour();       // whole, 1 to 31
 NombreAttendu AttenduHeure();      // 0 to 24, decimal hours
 NombreAttendu AttenduAngle(std::string quoi, std::string exemple);  // -360 to 360
 
+// The compass letter at the end of a typed text (blanks before it allowed,
+// "(E)" as the program writes it too) and the text before it; no letter when
+// the text ends otherwise or the letter ends a word ("abcN").
+struct LettreSaisie {
+    std::string_view nombre;
+    char lettre = 0;  // 'N', 'S', 'O' (west, W too) or 'E'; 0 for none
+    char tapee = 0;   // the letter as typed, in capitals ('W' for a W)
+};
+LettreSaisie SeparerLettre(std::string_view texte);
+
+// The value of a typed text for a field: the number, its sign given by the
+// letter `a` takes after it. Empty when the text is not a number, holds a
+// letter the field does not take, or a letter against its typed sign (unless
+// the letter is only indicative). The range is not checked here.
+std::optional<double> ValeurSaisie(std::string_view texte, const NombreAttendu& a);
+
+// A typed text as a refusal quotes it: its first line, cut after 60
+// characters, "…" marking what is left out.
+std::string CiteSaisie(std::string_view texte);
+
+// A bound as a message writes it: "-90", "2026", "0.01" (a 0 before the point).
+std::string TexteBorne(double v);
+
 // Empty when the text is a number that `a` accepts; otherwise the refusal:
 //   « abc » n'est pas un nombre : tapez la latitude en degrés décimaux, par exemple 48.85
 //   « 95 » est hors des limites : tapez la latitude en degrés décimaux entre -90 et 90, par exemple 48.85
 //   « 2026.5 » n'est pas un nombre entier : tapez l'année, par exemple 2026
+//   « -33.8 N » : la lettre N contredit le signe : tapez la latitude en degrés décimaux, ...
 std::string RefusSaisie(std::string_view texte, const NombreAttendu& a);
 inline const std::string TitreSaisieRefusee = " Saisie refusée ";
 

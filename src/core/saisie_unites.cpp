@@ -30,23 +30,37 @@ std::string SansUnite(std::string_view texte, std::string_view unite) {
     return std::string(texte.substr(0, i));
 }
 
+std::string SansUniteLettre(std::string_view texte, std::string_view unite, const NombreAttendu& a) {
+    if (a.lettres != Lettres::Aucune) {
+        const LettreSaisie l = SeparerLettre(texte);
+        if (l.lettre) return SansUnite(l.nombre, unite) + " " + l.lettre;
+    }
+    return SansUnite(texte, unite);
+}
+
 std::string RefusSaisieTape(std::string_view tape, std::string_view nombre, const NombreAttendu& a) {
     std::string refus = RefusSaisie(nombre, a);
     if (refus.empty() || nombre == tape) return refus;
-    const std::string cite = "« " + std::string(nombre) + " »";
-    return "« " + std::string(tape) + " »" + refus.substr(cite.size());
+    return CiteSaisie(tape) + refus.substr(CiteSaisie(nombre).size());
 }
 
 std::string RefusSaisieUnite(std::string_view texte, std::string_view unite, const NombreAttendu& a) {
-    return RefusSaisieTape(texte, SansUnite(texte, unite), a);
+    return RefusSaisieTape(texte, SansUniteLettre(texte, unite, a), a);
 }
 
 namespace {
 
-// The first of `unites` the text ends with; none when it ends with none.
-std::string_view UniteDe(std::string_view texte, std::initializer_list<std::string_view> unites) {
+// The first of `unites` the text ends with (before a letter the field takes);
+// none when it ends with none.
+std::string_view UniteDe(std::string_view texte, std::initializer_list<std::string_view> unites,
+                         const NombreAttendu& a) {
+    std::string_view avant = texte;
+    if (a.lettres != Lettres::Aucune) {
+        const LettreSaisie l = SeparerLettre(texte);
+        if (l.lettre) avant = l.nombre;
+    }
     for (std::string_view u : unites)
-        if (SansUnite(texte, u) != texte) return u;
+        if (SansUnite(avant, u) != avant) return u;
     return {};
 }
 
@@ -65,9 +79,9 @@ std::optional<double> DemanderNombreUnite(Dialogues& ui, const std::string& prom
     for (;;) {
         const std::string r = ui.InputBox(prompt, titre, proposee);
         if (r.empty()) return std::nullopt;
-        const std::string_view unite = UniteDe(r, unites);
-        const std::string refus = unite.empty() ? RefusSaisie(r, a) : RefusSaisieUnite(r, unite, a);
-        if (refus.empty()) return LireNombreTape(SansUnite(r, unite));
+        const std::string_view unite = UniteDe(r, unites, a);
+        const std::string refus = RefusSaisieUnite(r, unite, a);
+        if (refus.empty()) return ValeurSaisie(SansUniteLettre(r, unite, a), a);
         ui.MsgBox(refus, Boutons::OK | Boutons::Exclamation, TitreSaisieRefusee);
         proposee = r;
     }
@@ -76,11 +90,10 @@ std::optional<double> DemanderNombreUnite(Dialogues& ui, const std::string& prom
 double NombreSaisiUniteOuAbandon(std::string_view texte, std::string_view unite, const NombreAttendu& a) {
     const std::string refus = RefusSaisieUnite(texte, unite, a);
     if (!refus.empty()) throw ActionAbandonnee(refus, Boutons::OK | Boutons::Exclamation, TitreSaisieRefusee);
-    return *LireNombreTape(SansUnite(texte, unite));
+    return *ValeurSaisie(SansUniteLettre(texte, unite, a), a);
 }
 
 double NombreSaisiUniteOuAbandon(std::string_view texte, std::initializer_list<std::string_view> unites,
                                  const NombreAttendu& a) {
-    const std::string_view u = UniteDe(texte, unites);
-    return u.empty() ? NombreSaisiOuAbandon(texte, a) : NombreSaisiUniteOuAbandon(texte, u, a);
+    return NombreSaisiUniteOuAbandon(texte, UniteDe(texte, unites, a), a);
 }

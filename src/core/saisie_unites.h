@@ -16,6 +16,10 @@ class Dialogues;
 // not end with the unit.
 std::string SansUnite(std::string_view texte, std::string_view unite);
 
+// The same, for a field that takes a compass letter after the unit
+// ("48.85° N"): the letter kept after the number ("48.85 N").
+std::string SansUniteLettre(std::string_view texte, std::string_view unite, const NombreAttendu& a);
+
 // The refusal of `nombre`, the number part of the text typed as `tape` (its
 // unit or marker set aside), quoting the text as it was typed; empty when `a`
 // accepts the number.

@@ -29,36 +29,44 @@ bool Retirer(std::string_view& t, std::string_view fin) {
 
 }  // namespace
 
-std::string PartieNombre(std::string_view texte) {
+std::string PartieNombre(std::string_view texte, const NombreAttendu& a) {
     std::string_view t = SansBlancs(texte);
-    static constexpr std::array<std::string_view, 6> reperes = {"(E)", "N", "S", "O", "E", "W"};
     static constexpr std::array<std::string_view, 10> unites = {"h. UT", "h.UT", "mm.", "mm", "mn",
                                                                  "s.",    "h.",   "°",   "h",  "s"};
-    // A question mark after a proposal ("30 mm ? "), a marker after a unit ("48.85° N"), or a unit alone ("30 mm", "12 s."):
-    // the marker first, then the unit.
+    // A question mark after a proposal ("30 mm ? "), a letter after a unit
+    // ("48.85° N"), or a unit alone ("30 mm", "12 s."): the letter first, then
+    // the unit; the letter stays after the number, where the reader takes it.
     Retirer(t, "?");
-    for (std::string_view r : reperes)
-        if (Retirer(t, r)) break;
+    char lettre = 0;
+    if (a.lettres != Lettres::Aucune) {
+        const LettreSaisie l = SeparerLettre(t);
+        lettre = l.lettre;
+        if (lettre) t = SansBlancs(l.nombre);
+    }
     for (std::string_view u : unites)
         if (Retirer(t, u)) break;
-    return std::string(t);
+    std::string r(t);
+    if (lettre) r += std::string(" ") + lettre;
+    return r;
 }
 
-std::optional<double> NombreDuChamp(std::string_view texte) { return LireNombreTape(PartieNombre(texte)); }
+std::optional<double> NombreDuChamp(std::string_view texte, const NombreAttendu& a) {
+    return ValeurSaisie(PartieNombre(texte, a), a);
+}
 
 std::string RefusChamp(std::string_view texte, const NombreAttendu& a) {
-    return RefusSaisieTape(SansBlancs(texte), PartieNombre(texte), a);
+    return RefusSaisieTape(SansBlancs(texte), PartieNombre(texte, a), a);
 }
 
 std::optional<double> NombreChampSaisi(Etat& e, std::string_view texte, const NombreAttendu& a) {
     const std::string refus = RefusChamp(texte, a);
-    if (refus.empty()) return NombreDuChamp(texte);
+    if (refus.empty()) return NombreDuChamp(texte, a);
     e.ui->MsgBox(refus, Boutons::OK | Boutons::Exclamation, TitreSaisieRefusee);
     return std::nullopt;
 }
 
-double NombreEcrit(std::string_view texte) {
-    if (const auto v = NombreDuChamp(texte)) return *v;
+double NombreEcrit(std::string_view texte, const NombreAttendu& a) {
+    if (const auto v = NombreDuChamp(texte, a)) return *v;
     return LireNombre(std::string(texte));
 }
 

@@ -4,7 +4,7 @@
 // after the number ("48.85° N", "-28°     (E)", "14 h. UT ", " 30 mm"), and
 // the user may keep those texts: the unit and the marker are set aside, the
 // rest must be a typed number (core/saisie_nombres.h). A refusal quotes the
-// whole text the user sees.
+// text the user sees (its first line at most).
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,12 +14,13 @@
 struct Etat;
 
 // The text without the blanks around it and without one trailing unit
-// ("°", "mm", "mm.", "h. UT", "h.UT", "h.", "h", "mn", "s.", "s") and one trailing marker
-// (N, S, O, E, W, "(E)"), as the program writes them after a number.
-std::string PartieNombre(std::string_view texte);
+// ("°", "mm", "mm.", "h. UT", "h.UT", "h.", "h", "mn", "s.", "s"); for a field
+// that takes a compass letter (N, S, O, W, E, "(E)"), the letter is kept after
+// the number, where the reader gives it its meaning.
+std::string PartieNombre(std::string_view texte, const NombreAttendu& a = {});
 
 // The number of a field or an answer; empty when it is not one.
-std::optional<double> NombreDuChamp(std::string_view texte);
+std::optional<double> NombreDuChamp(std::string_view texte, const NombreAttendu& a = {});
 
 // Empty when the text is a number that `a` accepts; otherwise the refusal,
 // quoting the text.
@@ -30,7 +31,7 @@ std::optional<double> NombreChampSaisi(Etat& e, std::string_view texte, const No
 
 // A text the program wrote itself (a proposal, a stored text): read as a
 // field, else from its start as the files are read.
-double NombreEcrit(std::string_view texte);
+double NombreEcrit(std::string_view texte, const NombreAttendu& a = {});
 
 // A length or a ratio: 0 or more (the caller refuses 0 where it must).
 NombreAttendu AttenduPositif(std::string quoi, std::string exemple);

@@ -258,17 +258,20 @@ void Form5::Traiter(const std::function<void()>& f) {
     });
 }
 
-double Form5::Nombre(const std::string& texte) const { return NombreEcrit(LireTexte(texte)); }
-
 namespace {
 
 // What each field of the page expects. The converter's fields read an empty
 // field as 0; the others refuse it.
 NombreAttendu AttenduChamp(const std::string& nom) {
     if (nom == "Text1") return AttenduLatitude();
-    if (nom == "Text2") return AttenduNombre("la longitude en degrés décimaux, comptée positive vers l'ouest", "-2.35");
-    if (nom == "Text3") return AttenduNombre("la déclinaison gnomonique en degrés décimaux", "-28");
-    if (nom == "Text4") return AttenduNombre("l'inclinaison du plan en degrés décimaux", "90");
+    if (nom == "Text2") return AttenduLongitude();
+    if (nom == "Text3") {
+        // Written with O (west) or (E) after it.
+        NombreAttendu a = AttenduAngle("la déclinaison gnomonique en degrés décimaux", "-28");
+        a.lettres = Lettres::OuestEst;
+        return a;
+    }
+    if (nom == "Text4") return AttenduAngle("l'inclinaison du plan en degrés décimaux", "90");
     if (nom == "Text6") return AttenduNombre("les degrés", "48");
     if (nom == "Text7") return AttenduNombre("les minutes", "50");
     return AttenduNombre("les secondes", "11");
@@ -277,6 +280,8 @@ NombreAttendu AttenduChamp(const std::string& nom) {
 bool VideAutorise(const std::string& nom) { return nom == "Text6" || nom == "Text7" || nom == "Text8"; }
 
 }  // namespace
+
+double Form5::Nombre(const std::string& texte) const { return NombreEcrit(LireTexte(texte), AttenduChamp(texte)); }
 
 std::optional<double> Form5::Champ(const std::string& nom) {
     const std::string t = LireTexte(nom);

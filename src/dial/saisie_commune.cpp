@@ -68,7 +68,9 @@ void SaisirUnite(Etat& e) {
 }
 
 NombreAttendu AttenduUnite() {
-    return AttenduPositif("la longueur du segment unité en mm (0 pour l'unité par défaut)", "40");
+    // Up to ten metres: the point file holds coordinates to a hundred metres,
+    // and a dial spans several units.
+    return {"la longueur du segment unité en mm, ou 0 pour l'unité par défaut", "40", 0, kUniteMax};
 }
 
 double ReponseUnite(Etat& e, const std::string& proposee) {

@@ -46,6 +46,8 @@ void SaisirUnite(Etat& e);
 // (asked again after a refusal).
 double ReponseUnite(Etat& e, const std::string& proposee);
 NombreAttendu AttenduUnite();
+// The largest unit segment, in mm.
+inline constexpr double kUniteMax = 10000;
 
 // Refusal of a value that would make the computation impossible: the message
 // gives the accepted range, and the caller asks again.

@@ -146,7 +146,7 @@ bool Impression_Page_Panneau(Etat& e, const std::function<void()>& dessinerPanne
         if (!MargeValide(f.Marge_Feuille, W, H)) return refuser(MessageMargeFeuilleRefusee, TitreMarge);
     }
     const std::optional<int> n = Reponse16(colonnes);
-    if (!n) return refuser(MessageNombreColonnesHorsLimites, TitreColonne);
+    if (!n || *n < 1) return refuser(MessageNombreColonnesHorsLimites, TitreColonne);
     f.N_Panneau = static_cast<std::int16_t>(*n);
     const int N = *n;
 

@@ -61,7 +61,7 @@ inline const std::string MessageMargeFeuilleRefusee =
     " Marge refusée : elle doit être positive et laisser une partie imprimable sur la feuille. La feuille "
     "n'est pas imprimée. ";
 inline const std::string MessageNombreColonnesHorsLimites =
-    " Nombre de colonnes du panneau hors des limites (-32768 à 32767) : la feuille n'est pas imprimée. ";
+    " Nombre de colonnes du panneau hors des limites (1 à 32767) : la feuille n'est pas imprimée. ";
 inline const std::string MessageColonneHorsLimites =
     " N° de colonne hors des limites (-32768 à 32767) : la feuille n'est pas imprimée. ";
 inline const std::string MessageLigneHorsLimites =

@@ -44,8 +44,13 @@ struct LienPage7 {
 // let through to the calendar as typed (some dials draw from them); beyond,
 // and for a year outside the years the models hold for, the field is refused.
 inline NombreAttendu AttenduHeurePage7() { return {"l'heure UT en heures décimales", "12.5", 0, 24, false}; }
-inline NombreAttendu AttenduJourPage7() { return {"le jour du mois", "21", 0, 31, true}; }
-inline NombreAttendu AttenduMoisPage7() { return {"le numéro du mois", "6", 0, 13, true}; }
+inline NombreAttendu AttenduJourPage7() {
+    return {"le jour du mois (0 pour le dernier jour du mois d'avant)", "21", 0, 31, true};
+}
+inline NombreAttendu AttenduMoisPage7() {
+    return {"le numéro du mois (0 pour décembre de l'année d'avant, 13 pour janvier de l'année d'après)", "6", 0, 13,
+            true};
+}
 inline NombreAttendu AttenduAnneePage7() { return AttenduAnnee(); }
 
 // The instant of page 7's fields as numbers.
@@ -60,7 +65,7 @@ inline std::optional<double> ChampPage7(const std::string& texte, const NombreAt
     if (texte.find_first_not_of(" \t") == std::string::npos) return 0.0;
     refus = RefusSaisie(texte, a);
     if (!refus.empty()) return std::nullopt;
-    return LireNombreTape(texte);
+    return ValeurSaisie(texte, a);
 }
 
 // The four fields; a refused one abandons the action with its message, so

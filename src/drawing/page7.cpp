@@ -327,11 +327,14 @@ void Form7::Command3_Click() {
         i.Jo = lu->Jo;
         i.Mo = lu->Mo;
         i.An = lu->An;
-        // Page 3 and the next fills show the instant just used.
+        // Page 3 and the next fills show the instant just used, as the
+        // calendar date it stands for: a day 0 is the last day of the month
+        // before, a month 0 the December before, a month 13 the January after.
         r.TxtHeureDecimale = ArrondiTexte(i.He, 3);
-        r.TxtJour = TexteNombre(i.Jo);
-        r.TxtMois = TexteNombre(i.Mo);
-        r.TxtAn = TexteNombre(i.An);
+        const DateJulienne date = DateDuJourJulien(JourJulienDeLaDate(i.An, i.Mo, i.Jo, 12));
+        r.TxtJour = TexteNombre(date.Jo);
+        r.TxtMois = TexteNombre(date.Mo);
+        r.TxtAn = TexteNombre(date.An);
 
         const long presenter = CouleurBouton("Command5");
         Couleur("Command5", CouleurPage7::PasEncore);  // not while computing

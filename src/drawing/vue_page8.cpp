@@ -27,7 +27,9 @@ std::string TexteDecalagesPrevus(double x, double y) {
     return " x = " + ArrondiTexte(x, 1) + " mm,  y = " + ArrondiTexte(y, 1) + " mm";
 }
 
-NombreAttendu AttenduEchelle() { return {"l'échelle en pour cent, plus grande que 0", "100", 0.01}; }
+// From a ten-thousandth to a thousand times the drawing's own size: beyond,
+// the point file's coordinates no longer fit the picture's scale.
+NombreAttendu AttenduEchelle() { return {"l'échelle en pour cent", "100", 0.01, 100000}; }
 
 namespace {
 
@@ -53,7 +55,7 @@ std::string RefusEchelle(const std::string& texte) {
 
 std::optional<double> EchelleDuTexte(const std::string& texte) {
     if (!RefusEchelle(texte).empty()) return std::nullopt;
-    return LireNombreTape(NombreDeLEchelle(texte));
+    return ValeurSaisie(NombreDeLEchelle(texte), AttenduEchelle());
 }
 
 std::optional<Centrage> CentrageParPointeur(const Etat& e, int boutons, double px, double py, double Wp, double Hp,

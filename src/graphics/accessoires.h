@@ -63,7 +63,7 @@ inline const std::string MessageMargeRefusee =
     " Marge refusée : elle doit être positive et laisser une partie imprimable sur la feuille. Marge gardée : ";
 // Followed by the number of columns kept.
 inline const std::string MessageColonnesRefusees =
-    " Nombre de colonnes hors des limites (-32768 à 32767) : nombre gardé,";
+    " Nombre de colonnes hors des limites (1 à 32767) : nombre gardé,";
 
 // Star and Moon: the erase of the drawing first.
 inline const std::string TitreEffacementDessinSeul = "Effacement du fichier graphismes du cadran ";

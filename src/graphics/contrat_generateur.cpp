@@ -196,7 +196,7 @@ ReponseNombre DemanderNombreGraphisme(Etat& e, const std::string& prompt, const 
         // The refusal quotes the answer as typed.
         const std::string refus = RefusSaisieTape(r.texte, nombre, a);
         if (refus.empty()) {
-            r.valeur = LireNombreTape(nombre);
+            r.valeur = ValeurSaisie(nombre, a);
             return r;
         }
         e.ui->MsgBox(refus, Boutons::OK | Boutons::Exclamation, TitreSaisieRefusee);

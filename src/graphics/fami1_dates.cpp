@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/calendrier.h"
+#include "core/annee_des_tables.h"
 #include "core/dates_solaires.h"
 #include "core/etat.h"
 #include "core/nombres.h"
@@ -102,7 +103,7 @@ void Graphisme5900(Etat& e) {
                   " Ligne de DATE : Mois calendrier julien ou grégorien 1 à 12 ",
                   TexteNombre(LireNombre(e.reglages.TxtMois)), AttenduMoisPage7());
     i.An = Nombre(e,
-                  CrLf + "  Préférer la prochaine année bissextile + 2  : " + TexteNombre(4 * Int((i.An + 1) / 4) + 2),
+                  CrLf + "  Préférer la prochaine année bissextile + 2  : " + TexteNombre(AnneeSuggeree(i.An)),
                   "Ligne de DATE : Année ", TexteNombre(i.An), AttenduAnneePage7());
     chrono.Compter();
     JourJulien(e);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/calendrier.h"
+#include "core/annee_des_tables.h"
 #include "core/dates_solaires.h"
 #include "core/etat.h"
 #include "core/horizon.h"
@@ -64,7 +65,7 @@ void RepereDate(Etat& e) {
                                    AttenduMoisPage7())
                .Ou(0);
     i.An = DemanderNombreGraphisme(
-               e, CrLf + "  Préférer la prochaine année bissextile + 2  : " + TexteNombre(Int((i.An + 1) / 4) * 4 + 2),
+               e, CrLf + "  Préférer la prochaine année bissextile + 2  : " + TexteNombre(AnneeSuggeree(i.An)),
                "Ligne de DATE : Année ", TexteNombre(i.An), AttenduAnneePage7())
                .Ou(0);
     chrono.Compter();

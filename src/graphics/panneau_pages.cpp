@@ -82,7 +82,10 @@ void Panneau_Pages(Etat& e) {
     colonnes = lue.TexteRelu();
     double n = ArrondiPair(lue.Ou(0));
     CompterChronoDialogues(e);
-    if (!Entier16(n)) {
+    // An empty answer draws the proposed number and is kept empty (the next
+    // run proposes it again); a panel has at least one column.
+    if (lue.Vide()) n = nDefaut;
+    if (n < 1 || !Entier16(n)) {
         n = nDefaut;
         colonnes = TexteNombre(nDefaut);
         e.ui->MsgBox(MessageColonnesRefusees + colonnes + ". ", Boutons::OK | Boutons::Exclamation, TitreColonnes);

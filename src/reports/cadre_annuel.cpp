@@ -49,7 +49,7 @@ double AnneeDeLaTable(Etat& e, double suggeree, double defaut) {
 
 double AnneeDeLaTable(Etat& e, VarianteAnnee variante) {
     const double an = e.instant.An;
-    return AnneeDeLaTable(e, AnneeSuggeree(an), variante == VarianteAnnee::Courante ? an : an + 1);
+    return AnneeDeLaTable(e, AnneeSuggeree(an), variante == VarianteAnnee::Courante ? an : AnneeSuivante(an));
 }
 
 // ---- Step 2: the hour --------------------------------------------------------
@@ -67,7 +67,7 @@ double HeureDeLaTable(Etat& e, const std::string& titre, const std::string& defa
                       const std::string& question) {
     // A kept hour moves the day of each date with it, within HeureLimite: the
     // Sun of a farther instant overflows and the dates come back wrong.
-    NombreAttendu attendu{"l'heure U T en heures décimales", "12"};
+    NombreAttendu attendu{"l'heure UT en heures décimales", "12"};
     if (repli == Repli::Garder) {
         attendu.min = -HeureLimite;
         attendu.max = HeureLimite;

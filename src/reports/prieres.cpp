@@ -188,7 +188,7 @@ void Horaires_Prieres(Etat& e) {
     }
 
     r.clear();
-    const double Y = AnneeTapee(*e.ui, "   Préférer vous l'an  prochain  : " + TexteNombre(t.An + 1), TexteNombre(t.An));
+    const double Y = AnneeTapee(*e.ui, "   Préférer vous l'an  prochain  : " + TexteNombre(AnneeSuivante(t.An)), TexteNombre(t.An));
     t.An = Y;
     t.Jo = 1;
     t.Mo = 1;

@@ -115,7 +115,11 @@ void InstantDesChampsCiel(Etat& e, const ChampsCiel& c) {
     const double Jo = NombreSaisiOuAbandon(c.Jour, AttenduJour());
     const double Mo = NombreSaisiOuAbandon(c.Mois, AttenduMois());
     const double An = NombreSaisiOuAbandon(c.An, AttenduAnnee());
-    const double He = NombreSaisiUniteOuAbandon(c.Heure, {"h.UT", "h"}, {"l'heure UT", "21", 0, 24}) + MinutesHeure(c.Minutes) / 60;
+    // The hour as page 3 writes it ("14 h. UT ", "14 h."); empty reads 0.
+    const double heure = SigneSeul(c.Heure, {"h.UT", "h.", "h"})
+                             ? 0
+                             : NombreSaisiUniteOuAbandon(c.Heure, {"h.UT", "h.", "h"}, {"l'heure UT", "21", 0, 24});
+    const double He = heure + MinutesHeure(c.Minutes) / 60;
     EtatInstant& t = e.instant;
     t.Jo = Jo;
     t.Mo = Mo;
@@ -137,7 +141,8 @@ void VueDuCiel(Etat& e, PagesCiel& pages) {
         try {
             latDegres = Degres(c.LatDegres, {"les degrés de latitude", "48"});
             latMinutes = MinutesLieu(c.LatMinutes);
-            lgDegres = Degres(c.LgDegres, {"les degrés de longitude", "2", -180, 180});
+            // Counted from a zone's meridian, page 3's longitude may pass 180.
+            lgDegres = Degres(c.LgDegres, {"les degrés de longitude", "2", -kLongitudeMax, kLongitudeMax});
             lgMinutes = MinutesLieu(c.LgMinutes);
         } catch (const ActionAbandonnee&) {
             e.instant = avant;

@@ -161,8 +161,10 @@ TextesChamps ConvertirHeure(Etat& e, EtatHeures& h, SystemeHeure s, const DateLi
                             const std::string& heure, const std::string& minutes) {
     ArreterHorloge(h);
     auto& a = e.astre;
-    // The minutes may be left empty (a whole hour); the hour may not.
-    const double H = NombreSaisiOuAbandon(heure, {"l'heure", "14", 0, 24});
+    // An empty hour or minutes field reads 0.
+    const double H = heure.find_first_not_of(" \t") == std::string::npos
+                         ? 0
+                         : NombreSaisiOuAbandon(heure, {"l'heure", "14", 0, 24});
     const double M = minutes.find_first_not_of(" \t") == std::string::npos
                          ? 0
                          : NombreSaisiOuAbandon(minutes, {"les minutes", "30", 0, 60});

@@ -249,11 +249,12 @@ bool Form2::LireInstantEtLieu() {
     const double jo = Nombre("Text6", AttenduJour());
     const double mo = Nombre("Text7", AttenduMois());
     const double an = Nombre("Text8", AttenduAnnee());
-    // The letter after a latitude or a longitude only names its side: the
-    // sign gives it.
-    const double phi = Nombre("Text9", AttenduLatitude(), {"N", "S"});
-    const double lg = Nombre("Text10", AttenduLongitude(), {"E", "W", "O"});
-    const double h = Nombre("Text3", {"l'heure UT", "14", 0, 24}, {"h.UT", "h"});
+    // A letter after a latitude or a longitude gives its side (S, E: negative).
+    const double phi = Nombre("Text9", AttenduLatitude(), {"°"});
+    const double lg = Nombre("Text10", AttenduLongitude(), {"°"});
+    // The hour as page 3 writes it ("14 h. UT ", "14 h."); an empty hour,
+    // minutes or seconds field reads 0.
+    const double h = Nombre("Text3", {"l'heure UT", "14", 0, 24}, {"h.UT", "h.", "h"}, true);
     const double m = Nombre("Text4", {"les minutes", "57", 0, 60}, {"mn"}, true);
     const double sec = Nombre("Text5", {"les secondes", "55", 0, 60}, {"s.", "s"}, true);
     e.instant.Jo = jo;

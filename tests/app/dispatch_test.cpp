@@ -93,7 +93,11 @@ TEST(LettresEtSignes, TableDesCas) {
         {-2.33, "-2.33°     O", false, " Lettre et signe longitude discordants ou lettre absente"},
         {-2.33, "-2.33°     E", false, ""},
         {2.33, " 2.33°     O", false, ""},
-        {2.33, " 2.33° o", false, " Lettre et signe longitude  discordants ou lettre absente"},  // case counts
+        {2.33, " 2.33° o", false, ""},  // either case
+        {2.33, " 2.33 W", false, ""},   // W for west, as O
+        {-2.33, "-2.33 e", false, ""},
+        {-12.5, "-12.5 s", true, ""},
+        {2.33, " 2.33 Ouest", false, " Lettre et signe longitude  discordants ou lettre absente"},
     };
     for (const Cas& c : cas) {
         std::string r = c.latitude ? AvertissementLatitude(c.v, c.champ) : AvertissementLongitude(c.v, c.champ);
@@ -163,7 +167,10 @@ TEST(Confirmation, ChampsRefuses) {
         {"-90.5", "-2.33°     E", "Paris",
          "« -90.5 » est hors des limites : tapez la latitude en degrés décimaux entre -90 et 90, par exemple 48.85"},
         {" 48.83°     N", "-1e400", "Paris",
-         "« -1e400 » est hors des limites : tapez la longitude en degrés décimaux, comptée positive vers l'ouest entre -1E+15 et 1E+15, par exemple -2.35"},
+         "« -1e400 » est hors des limites : tapez la longitude en degrés décimaux, comptée positive vers l'ouest entre -390 et 390, par exemple -2.35"},
+        // A letter of the other axis.
+        {" 48.83°     E", "-2.33°     E", "Paris",
+         "« 48.83°     E » : la lettre E ne convient pas, la lettre est N ou S : tapez la latitude en degrés décimaux, par exemple 48.85"},
     };
     for (const Cas& c : cas) {
         Banc b;
@@ -175,6 +182,41 @@ TEST(Confirmation, ChampsRefuses) {
         EXPECT_EQ(Confirmer(b.t.e, b.pages), Confirmation::Refusee) << c.lat << c.lon << c.lieu;
         EXPECT_EQ(b.t.e.reglages.ReponseTexte, "6");
         EXPECT_EQ(b.t.e.lieu.Lieu, "");
+    }
+}
+
+// The letter of a coordinate gives the sign of a number typed without one
+// (either case, W for west); against a typed sign it is warned about and the
+// typed sign kept; a longitude counted from a zone's meridian may pass 180;
+// an empty hour, minutes or seconds field reads 0.
+TEST(Confirmation, LettresEtHeuresVides) {
+    const std::string AvLon = " Lettre et signe longitude discordants ou lettre absente";
+    struct Cas {
+        std::string lat, lon, heure, minutes, secondes;
+        double phi, lg, he;
+        std::vector<std::string> avertissements;
+    };
+    const Cas cas[] = {
+        {"33.87 S", "151.2 e", " 10", " 30", " 0", -33.87, -151.2, 10.5, {}},
+        {"33.87 s", "70.6 W", "", "", "", -33.87, 70.6, 0, {}},
+        {" 48.83°     N", "-2.33°     E", " 14 h. UT ", " 50 mn ", " 40 s.", 48.83, -2.33, 14 + 50 / 60.0 + 40 / 3600.0, {}},
+        {" 48.83°     N", " 207.66283°     O", " 12", "   ", "\t", 48.83, 207.66283, 12, {}},
+        {"-33.87 N", "-2.33 O", " 6", "", " 30", -33.87, -2.33, 6 + 30 / 3600.0, {AvLat, AvLon}},
+    };
+    for (const Cas& c : cas) {
+        Banc b;
+        b.pages.champs.Latitude = c.lat;
+        b.pages.champs.Longitude = c.lon;
+        b.pages.champs.Heure = c.heure;
+        b.pages.champs.Minutes = c.minutes;
+        b.pages.champs.Secondes = c.secondes;
+        b.t.dialogues.Message(Question, Reponse::Oui);
+        for (const std::string& a : c.avertissements) b.t.dialogues.Message(a);
+        EXPECT_EQ(Confirmer(b.t.e, b.pages), Confirmation::Oui) << c.lat << " " << c.lon;
+        EXPECT_DOUBLE_EQ(b.t.e.lieu.Phi, c.phi) << c.lat;
+        EXPECT_DOUBLE_EQ(b.t.e.lieu.Lg, c.lg) << c.lon;
+        EXPECT_NEAR(b.t.e.instant.He, c.he, 1e-12) << c.heure << "|" << c.minutes << "|" << c.secondes;
+        EXPECT_TRUE(b.t.dialogues.Epuise()) << c.lat << " " << c.lon;
     }
 }
 

@@ -137,7 +137,7 @@ TEST(Page1Textes, ReferencesEtTablesSansLireNiChangerLeReglage) {
         {"2.5", ""},
         {"-1", ""},
         {"1e400", TexteTableOperations(2),
-         "« 1e400 » est hors des limites : tapez " + Genre + " entre -1E+15 et 1E+15, par exemple 2",
+         "« 1e400 » est un nombre trop grand : tapez " + Genre + ", par exemple 2",
          "2"}};
     for (const Cas& c : cas) {
         p.EcrireTexte("RichTextBox1", "rapport précédent");

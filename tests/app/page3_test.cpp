@@ -8,12 +8,14 @@
 #include <cmath>
 
 #include "app/actions_enregistrees.h"
+#include "app/dispatch.h"
 #include "app/mes_lieux.h"
 #include "app/parametres.h"
 #include "banc_pages.h"
 #include "core/nombres.h"
 #include "core/sexagesimal.h"
 #include "core/textes.h"
+#include "dial/nombres_champs.h"
 #include "support/latitudes_tapees.h"
 
 using namespace banc;
@@ -148,7 +150,8 @@ TEST(Page3, CoordonneesTapeesAvecLettreFausse) {
     Banc b;
     Form3& p = Charger(b);
     Ecrire(p, "Text12", "-12.5°     N");
-    Ecrire(p, "Text13", " 3°     E");
+    // A typed sign against the letter: warned about, the typed sign kept.
+    Ecrire(p, "Text13", "+3°     E");
     Ecrire(p, "Text14", "Ailleurs");
     b.t.dialogues.Message(Question, Reponse::Oui)
         .Message(" Lettre et signe latitude discordants ou lettre absente")
@@ -161,6 +164,14 @@ TEST(Page3, CoordonneesTapeesAvecLettreFausse) {
     const std::string lv = Texte(p, "Text7");
     EXPECT_EQ(lv.substr(lv.size() - 2), "°");
     EXPECT_NEAR(LireNombre(lv), 260, 2) << "the Sun's longitude in mid-December";
+    // Without a typed sign, the letter gives it: nothing to warn about.
+    Ecrire(p, "Text12", "12.5°     s");
+    Ecrire(p, "Text13", " 3°     E");
+    b.t.dialogues.Message(Question, Reponse::Oui);
+    p.Command3_Click();
+    EXPECT_TRUE(b.t.dialogues.Epuise());
+    EXPECT_DOUBLE_EQ(b.e.lieu.Phi, -12.5);
+    EXPECT_DOUBLE_EQ(b.e.lieu.Lg, -3);
 }
 
 TEST(Page3, SaisiesRefusees) {
@@ -170,7 +181,8 @@ TEST(Page3, SaisiesRefusees) {
     const std::string latitudeHors = " » est hors des limites : tapez la latitude en degrés décimaux entre -90 et 90, "
                                      "par exemple 48.85";
     const std::string longitudeHors =
-        " » est hors des limites : tapez la longitude en degrés décimaux, comptée positive vers l'ouest entre -1E+15 et 1E+15, par exemple -2.35";
+        " » est hors des limites : tapez la longitude en degrés décimaux, comptée positive vers l'ouest entre -390 et 390, "
+        "par exemple -2.35";
     const std::string anneeHors = " » est hors des limites : tapez l'année entre -4000 et 8000, par exemple 2026";
     const std::string heureHors = " » est hors des limites : tapez l'heure UT entre 0 et 24, par exemple 10";
     const std::string tropDeNeuf(4000, '9');
@@ -194,9 +206,15 @@ TEST(Page3, SaisiesRefusees) {
         {" 45°     N", "1e400", " 2026", " 10", "« 1e400" + longitudeHors, false},
         {" 45°     N", "-1e15", " 2026", " 10", "« -1e15" + longitudeHors, false},
         {" 45°     N", "-2°     E", " 2026", "-1e400", "« -1e400" + heureHors, false},
-        {" 45°     N", "-2°     E", tropDeNeuf, " 10", "« " + tropDeNeuf + anneeHors, false},
+        // A long text is quoted on one line, cut after 60 characters.
+        {" 45°     N", "-2°     E", tropDeNeuf, " 10", "« " + tropDeNeuf.substr(0, 60) + "…" + anneeHors, false},
         {" 45°     N", "-2°     E", " 2026", " 999999", "« 999999" + heureHors, false},
         {" 45°     N", "-2°     E", " 2026", " 23.5", " Les  latitude, longitude  géographique, date, heure,  saisies. ",
+         true},
+        // An empty hour reads 0.
+        {" 45°     N", "-2°     E", " 2026", "", " Les  latitude, longitude  géographique, date, heure,  saisies. ",
+         true},
+        {" 45°     N", "-2°     E", " 2026", "   ", " Les  latitude, longitude  géographique, date, heure,  saisies. ",
          true},
     };
     for (const Cas& k : cas) {
@@ -224,6 +242,17 @@ TEST(Page3, SaisiesRefusees) {
             EXPECT_EQ(Texte(p, "Text12"), k.lat) << "the field keeps what was typed";
         }
     }
+    // Empty hour, minutes and seconds: the hour 0, committed and saved.
+    Banc b;
+    Form3& p = Charger(b);
+    Ecrire(p, "Text12", " 45°     N");
+    Ecrire(p, "Text13", "-2°     E");
+    for (const char* champ : {"Text4", "Text5", "Text6"}) Ecrire(p, champ, "");
+    b.t.dialogues.Message(" Les  latitude, longitude  géographique, date, heure,  saisies. ");
+    Cliquer(p, "Command9");
+    EXPECT_TRUE(b.t.dialogues.Epuise());
+    EXPECT_EQ(b.e.instant.He, 0);
+    EXPECT_EQ(b.e.lieu.Phi, 45);
 }
 
 // Texts typed as the latitude, then the green button and Yes: a text that is
@@ -314,23 +343,26 @@ TEST(Page3, FuseauxLegaux) {
     b.t.dialogues.Message("Manque N° fuseau");
     QTest::mouseClick(p.Option("Option6"), Qt::LeftButton);
     EXPECT_TRUE(p.Option("Option5")->isChecked());
-    // A zone beyond 24, or beyond any number (before, "1e400" made the
-    // longitude infinite): refused, back to no zone, the longitude left as it
-    // was; 24 zones is a whole turn.
-    const std::string horsNombre =
-        " » est hors des limites : tapez le numéro du fuseau entre -1E+15 et 1E+15, par exemple 2";
-    for (const std::string fuseau : {"1e400", "25", "-99999999999999999999"}) {
+    // A zone beyond those in use (-12 to +14), or beyond any number (before,
+    // "1e400" made the longitude infinite): refused, back to no zone, the
+    // longitude left as it was.
+    const std::string horsFuseaux =
+        " » est hors des limites : tapez le numéro du fuseau entre -14 et 14, par exemple 2";
+    for (const std::string fuseau : {"1e400", "25", "15", "-99999999999999999999"}) {
         Ecrire(p, "Text15", fuseau);
-        b.t.dialogues.Message(fuseau == "25" ? MessageFuseauImpossible : "« " + fuseau + horsNombre);
+        b.t.dialogues.Message("« " + fuseau + horsFuseaux);
         QTest::mouseClick(p.Option("Option7"), Qt::LeftButton);
         EXPECT_TRUE(p.Option("Option5")->isChecked()) << fuseau;
         EXPECT_EQ(Texte(p, "Text13"), "-2.33717°   E") << fuseau;
         EXPECT_TRUE(std::isfinite(b.e.lieu.Lg)) << fuseau;
     }
-    Ecrire(p, "Text15", "24");
+    // The largest zone takes the longitude beyond 180 degrees: a longitude the
+    // confirmation takes.
+    Ecrire(p, "Text15", "14");
     b.t.dialogues.Message("La longitude sera mesurée à partir du  méridien central du fuseau de raccordement");
     QTest::mouseClick(p.Option("Option6"), Qt::LeftButton);
-    EXPECT_EQ(Texte(p, "Text13"), " 357.66283°     O");
+    EXPECT_EQ(Texte(p, "Text13"), " 207.66283°     O");
+    EXPECT_EQ(RefusChamp(Texte(p, "Text13"), AttenduLongitudePage3()), "");
 }
 
 TEST(Page3, ConvertisseurEtTransfert) {

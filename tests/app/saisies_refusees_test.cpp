@@ -43,12 +43,16 @@ public:
     int boites = 0;
     bool borneAtteinte = false;
     std::vector<std::string> gardes;  // boxes showing the arcsine guard
+    std::vector<std::string> refusVus;  // the refusals shown
     std::string cibleVue;             // the question answered with `texte`
 
     int MsgBox(const std::string& prompt, int boutons, const std::string& titre) override {
         Compter();
         Garde(prompt, titre);
-        if (titre == TitreSaisieRefusee) ++refus;
+        if (titre == TitreSaisieRefusee) {
+            ++refus;
+            refusVus.push_back(prompt);
+        }
         switch (boutons & 7) {
             case 2: return Reponse::Reessayer;
             case 3:
@@ -115,11 +119,12 @@ Issue UnType(int type, int cible, const std::string& texte, std::string* avant =
 }
 
 Issue UneAction(const TableActions& table, const std::string& nom, int cible, const std::string& texte,
-                std::string* avant = nullptr) {
+                std::string* avant = nullptr, const banc_tp::Instant& instant = {1992, 10, 13, 10},
+                double Lg = -2.33) {
     BancSaisie b;
     Etat& e = b.e;
     banc_tp::RepertoireCourant rep(b.dossier.Chemin());
-    banc_tp::PreparerCommePage3(e, {1992, 10, 13, 10});
+    banc_tp::PreparerCommePage3(e, instant, 48.83, Lg);
     e.reglages.DossierFichiers = b.dossier.Donnees().string();
     e.textes.liens.ZoneRapport = [](const std::string&) {};
     Parametres_Ecrire(e);
@@ -151,6 +156,8 @@ void Sonder(const std::string& cas, Lancer lancer, int& boitesSondees) {
     const Issue base = lancer(-1, "", &avant);
     ASSERT_FALSE(base.d.borneAtteinte) << cas;
     for (const auto& g : base.d.gardes) ADD_FAILURE() << cas << " (propositions) : " << g;
+    // What a box proposes, it takes.
+    for (const auto& r : base.d.refusVus) ADD_FAILURE() << cas << " (proposition refusée) : " << r;
     const int n = base.d.numeriques;
     if (n == 0) return;
     boitesSondees += n;
@@ -204,4 +211,28 @@ TEST(SaisiesRefusees, ActionsEnregistrees) {
             },
             boites);
     EXPECT_GT(boites, 20);
+}
+
+// Every box of every registered action takes what it proposes, also at the
+// ends of the years the program holds (the tables propose the year after, or
+// the next leap year plus two) and with a longitude counted from a zone's
+// meridian beyond 180 degrees, as page 3 takes it.
+TEST(SaisiesRefusees, PropositionsAcceptees) {
+    TableActions table;
+    EnregistrerActionsCalcul(table);
+    const struct {
+        banc_tp::Instant instant;
+        double Lg;
+    } epoques[] = {{{8000, 12, 31, 23.5}, 207.66}, {{-4000, 1, 1, 0}, -2.33}, {{2026, 6, 21, 24}, -195}};
+    int boites = 0;
+    for (const auto& ep : epoques)
+        for (const std::string& nom : table.Noms()) {
+            const Issue r = UneAction(table, nom, -1, "", nullptr, ep.instant, ep.Lg);
+            const std::string ici = nom + " en " + std::to_string(static_cast<int>(ep.instant.An));
+            EXPECT_FALSE(r.d.borneAtteinte) << ici;
+            for (const auto& g : r.d.gardes) ADD_FAILURE() << ici << " : " << g;
+            for (const auto& refus : r.d.refusVus) ADD_FAILURE() << ici << " (proposition refusée) : " << refus;
+            boites += r.d.numeriques;
+        }
+    EXPECT_GT(boites, 60);
 }

@@ -108,10 +108,10 @@ TEST(TypeEnVigueur, UnTypePrisSurUneLigneOuTapeEstEnregistre) {
     p.EcrireTexte("Text2", " 1920");
     p.Command4_Click();
     EXPECT_EQ(TypeEnVigueur(b.e), 1920);
-    p.EcrireTexte("Text2", " 42");
+    p.EcrireTexte("Text2", " 701");
     b.t.dialogues.Message(MessageSelectionnerType);
     p.Command4_Click();
-    EXPECT_EQ(b.e.cadran.Typca, 42) << "the refused number stays in Typca";
+    EXPECT_EQ(b.e.cadran.Typca, 701) << "the refused number stays in Typca";
     EXPECT_EQ(TypeEnVigueur(b.e), 1920);
     Parametres_Ecrire(b.e);
     EXPECT_EQ(TypeAuDemarrageSuivant(), 1920);

@@ -127,10 +127,20 @@ TEST(Page4, NumeroRefuse) {
     struct Cas {
         const char* texte;
         int typcaApres;
+        std::string message;
     };
-    // Below 100, not a number, beyond 16 bits, or not in the catalogue.
-    for (Cas c : {Cas{"", 0}, Cas{"  50", 50}, Cas{"abc", 0}, Cas{"-700", -700}, Cas{"99999", 0},
-                  Cas{" 5000", 5000}, Cas{" 701", 701}, Cas{" 2980", 2980}}) {
+    const std::string quoi = "tapez le numéro d'un type du catalogue, en chiffres";
+    const std::string pasUnType = " n'est pas un numéro de type : " + quoi + ", par exemple 700";
+    const std::string hors = " est hors des limites : " + quoi + " entre 100 et 2980, par exemple 700";
+    // Not a number in digits, below 100 or beyond the catalogue: the typed
+    // text refused, the cursor on no type. In the catalogue's range but not
+    // catalogued: the catalogue's message, the number kept as a cursor.
+    for (const Cas& c : {Cas{"", 0, "«  »" + pasUnType}, Cas{"abc", 0, "« abc »" + pasUnType},
+                         Cas{"700x", 0, "« 700x »" + pasUnType}, Cas{"7e2", 0, "« 7e2 »" + pasUnType},
+                         Cas{"700,9", 0, "« 700,9 »" + pasUnType}, Cas{"-700", 0, "« -700 »" + pasUnType},
+                         Cas{"  50", 0, "« 50 »" + hors}, Cas{"99999", 0, "« 99999 »" + hors},
+                         Cas{" 5000", 0, "« 5000 »" + hors}, Cas{" 701", 701, MessageSelectionnerType},
+                         Cas{" 2980", 2980, MessageSelectionnerType}}) {
         Banc b;
         Form4& p = b.p4();
         const std::string zoneAvant = b.zone;
@@ -138,7 +148,7 @@ TEST(Page4, NumeroRefuse) {
         b.e.dimensions.Unite = 30;
         p.Liste("List1")->clearSelection();
         p.EcrireTexte("Text2", c.texte);
-        b.t.dialogues.Message(" Sélectionner type de cadran");
+        b.t.dialogues.Message(c.message);
         p.Command4_Click();
         EXPECT_EQ(b.e.cadran.Typca, c.typcaApres) << c.texte;
         EXPECT_EQ(b.e.dimensions.Unite, 30) << c.texte;
@@ -147,7 +157,7 @@ TEST(Page4, NumeroRefuse) {
         EXPECT_EQ(b.zone, zoneAvant) << c.texte;
         EXPECT_EQ(b.e.cadran.Catalogue_Indications.Graphisme_Indication, tableAvant) << c.texte;
         ASSERT_EQ(b.t.dialogues.Journal().size(), 1u);
-        EXPECT_EQ(b.t.dialogues.Journal()[0].boutons, Boutons::OK | Boutons::Information);
+        EXPECT_TRUE(b.t.dialogues.Epuise()) << c.texte;
     }
 }
 
@@ -307,18 +317,18 @@ TEST(Page4, ExpressSansPage5EtApresUnRefus) {
     // A refused pick while Command5 is grey: the message only.
     p.Liste("List1")->clearSelection();
     p.EcrireTexte("Text2", "");
-    b.t.dialogues.Message(" Sélectionner type de cadran");
+    b.t.dialogues.MessageContenant("«  » n'est pas un numéro de type");
     p.Command7_Click();
 
     // Green from an earlier pick: the refusal, then the hand-over all the same.
     p.EcrireTexte("Text2", " 700");
     p.Command4_Click();
     p.EcrireTexte("Text2", "12");
-    b.t.dialogues.Message(" Sélectionner type de cadran");
+    b.t.dialogues.MessageContenant("« 12 » est hors des limites");
     b.t.dialogues.Message(QuestionEffacer, Reponse::Non);
     b.t.dialogues.Message(MessageNonDisponible);
     p.Command7_Click();
-    EXPECT_EQ(b.e.cadran.Typca, 12);
+    EXPECT_NE(b.e.cadran.Typca, 12) << "a number out of the catalogue's range is not taken";
 }
 
 TEST(Page4, CasPrecedantEtChoixDesIndications) {

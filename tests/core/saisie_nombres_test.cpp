@@ -54,15 +54,111 @@ TEST(RefusSaisie, NommeLeTexteEtDonneUnExemple) {
               "« 99999999 » est hors des limites : tapez l'année entre -4000 et 8000, par exemple 2026");
     EXPECT_EQ(RefusSaisie("20x6", AttenduAnnee()),
               "« 20x6 » n'est pas un nombre : tapez l'année, par exemple 2026");
-    // Without a range of its own, a quantity is refused from 1e15 on.
+    // Without a range of its own, a quantity is refused from 1e15 on, and the
+    // refusal names no bound the user would not understand.
     const NombreAttendu libre{"la longueur en mm", "100"};
     EXPECT_EQ(RefusSaisie("1e14", libre), "");
-    EXPECT_EQ(RefusSaisie("1e15", libre),
-              "« 1e15 » est hors des limites : tapez la longueur en mm entre -1E+15 et 1E+15, "
-              "par exemple 100");
+    EXPECT_EQ(RefusSaisie("1e15", libre), "« 1e15 » est un nombre trop grand : tapez la longueur en mm, par exemple 100");
+    EXPECT_EQ(RefusSaisie("-1e400", libre),
+              "« -1e400 » est un nombre trop grand : tapez la longueur en mm, par exemple 100");
+    // One bound of its own: named only on its side; a bound below 1 with its 0.
     const NombreAttendu positif{"l'unité en mm", "100", 0.001};
     EXPECT_EQ(RefusSaisie("0", positif),
-              "« 0 » est hors des limites : tapez l'unité en mm d'au moins .001, par exemple 100");
+              "« 0 » est hors des limites : tapez l'unité en mm d'au moins 0.001, par exemple 100");
+    EXPECT_EQ(RefusSaisie("1e20", positif), "« 1e20 » est un nombre trop grand : tapez l'unité en mm, par exemple 100");
+    EXPECT_EQ(RefusSaisie("5", {"l'écart", "1", -1e15, -0.5}),
+              "« 5 » est hors des limites : tapez l'écart d'au plus -0.5, par exemple 1");
+    EXPECT_EQ(RefusSaisie("-1", {"l'échelle en pour cent", "100", 0.01, 100000}),
+              "« -1 » est hors des limites : tapez l'échelle en pour cent entre 0.01 et 100000, par exemple 100");
+}
+
+// A refusal quotes one line of the typed text at most, 60 characters of it,
+// "…" marking what is left out.
+TEST(RefusSaisie, CiteUneLigneAuPlus) {
+    const NombreAttendu lat = AttenduLatitude();
+    const std::string suite = " n'est pas un nombre : tapez la latitude en degrés décimaux, par exemple 48.85";
+    const std::string page = "Une page collée\r\nde plusieurs lignes\r\n" + std::string(5000, 'x');
+    EXPECT_EQ(RefusSaisie(page, lat), "« Une page collée… »" + suite);
+    const std::string longue(100, 'a');
+    EXPECT_EQ(RefusSaisie(longue, lat), "« " + std::string(60, 'a') + "… »" + suite);
+    // Sixty characters, accents counted as one: quoted whole.
+    const std::string accents = std::string(58, 'e') + "éé";
+    EXPECT_EQ(RefusSaisie(accents, lat), "« " + accents + " »" + suite);
+    EXPECT_EQ(RefusSaisie(accents + "é", lat), "« " + accents + "… »" + suite);
+    // A line break ending the text hides nothing.
+    EXPECT_EQ(RefusSaisie("abc\r\n", lat), "« abc »" + suite);
+}
+
+// The letters of the compass after a latitude or a longitude: N and O (or W)
+// keep the number's sign, S and E make it negative; with a typed sign, the
+// letter must agree with it; a letter of the other axis, or any letter in a
+// field that takes none, is refused.
+TEST(ValeurSaisie, LettresDuCompas) {
+    const NombreAttendu lat = AttenduLatitude(), lon = AttenduLongitude();
+    const NombreAttendu libre{"la longueur en mm", "100"};
+    struct Cas {
+        const char* texte;
+        const NombreAttendu* a;
+        std::optional<double> v;
+        const char* refus;  // the start of the refusal after the quote, when refused
+    };
+    const Cas cas[] = {
+        {"33.87 S", &lat, -33.87, nullptr},        {"33.87 s", &lat, -33.87, nullptr},
+        {"33.87S", &lat, -33.87, nullptr},         {"48.85 N", &lat, 48.85, nullptr},
+        {"48.85 n", &lat, 48.85, nullptr},         {"-33.87 S", &lat, -33.87, nullptr},
+        {"+48.85   N ", &lat, 48.85, nullptr},     {"0 S", &lat, 0, nullptr},
+        {"-33.87 N", &lat, std::nullopt, " : la lettre N contredit le signe tapé : tapez la latitude"},
+        {"+33.87 s", &lat, std::nullopt, " : la lettre S contredit le signe tapé"},
+        {"2.35 E", &lat, std::nullopt, " : la lettre E ne convient pas, la lettre est N ou S : tapez"},
+        {"2.35 O", &lat, std::nullopt, " : la lettre O ne convient pas"},
+        {"95 S", &lat, -95, " est hors des limites : tapez la latitude en degrés décimaux entre -90 et 90"},
+        {"2.35 E", &lon, -2.35, nullptr},          {"2.35 e", &lon, -2.35, nullptr},
+        {"2.35E", &lon, -2.35, nullptr},           {"2.35 O", &lon, 2.35, nullptr},
+        {"2.35 o", &lon, 2.35, nullptr},           {"2.35 W", &lon, 2.35, nullptr},
+        {"2.35 w", &lon, 2.35, nullptr},           {"-2.35 (E)", &lon, -2.35, nullptr},
+        {"28 (E)", &lon, -28, nullptr},            {"-2.35 E", &lon, -2.35, nullptr},
+        {"2.35e2", &lon, 235, nullptr},            {"-2.35", &lon, -2.35, nullptr},
+        {"-2.35 O", &lon, std::nullopt, " : la lettre O contredit le signe tapé"},
+        {"-2.35 W", &lon, std::nullopt, " : la lettre W contredit le signe tapé"},
+        {"+2.35 E", &lon, std::nullopt, " : la lettre E contredit le signe tapé"},
+        {"2.35 N", &lon, std::nullopt, " : la lettre N ne convient pas, la lettre est O (ou W) ou E"},
+        {"2.35 s", &lon, std::nullopt, " : la lettre S ne convient pas"},
+        {"2.35 EO", &lon, std::nullopt, " n'est pas un nombre"},
+        {"2.35 Est", &lon, std::nullopt, " n'est pas un nombre"},
+        {"S", &lat, std::nullopt, " n'est pas un nombre"},
+        // Beyond 180 a longitude is one counted from a zone's meridian.
+        {"390 O", &lon, 390, nullptr},             {"-390", &lon, -390, nullptr},
+        {"391 O", &lon, 391, " est hors des limites : tapez la longitude en degrés décimaux, comptée positive vers "
+                             "l'ouest entre -390 et 390"},
+        // A field that takes no letter refuses one.
+        {"30 N", &libre, std::nullopt, " n'est pas un nombre"},
+        {"30 E", &libre, std::nullopt, " n'est pas un nombre"},
+    };
+    for (const Cas& c : cas) {
+        const std::string refus = RefusSaisie(c.texte, *c.a);
+        if (!c.refus) {
+            EXPECT_EQ(refus, "") << c.texte;
+            EXPECT_EQ(ValeurSaisie(c.texte, *c.a), c.v) << c.texte;
+            continue;
+        }
+        EXPECT_EQ(refus.rfind(CiteSaisie(c.texte) + c.refus, 0), 0u) << c.texte << " : " << refus;
+        if (!c.v) {
+            EXPECT_EQ(ValeurSaisie(c.texte, *c.a), std::nullopt) << c.texte;
+        }
+    }
+    // A field that only warns about a letter against the typed sign (page 3)
+    // keeps the typed sign.
+    NombreAttendu indicative = lat;
+    indicative.lettreIndicative = true;
+    EXPECT_EQ(RefusSaisie("-33.87 N", indicative), "");
+    EXPECT_EQ(ValeurSaisie("-33.87 N", indicative), -33.87);
+    EXPECT_EQ(ValeurSaisie("33.87 S", indicative), -33.87);
+    // Through the readers that abandon or ask again.
+    EXPECT_EQ(NombreSaisiOuAbandon("2.35 E", lon), -2.35);
+    DialoguesScriptes d;
+    d.Saisie("Latitude ?", "-33.87 N").MessageContenant("contredit le signe").Saisie("Latitude ?", "33.87 S");
+    EXPECT_EQ(DemanderNombre(d, "Latitude ?", "", "48.85", lat), -33.87);
+    EXPECT_TRUE(d.Epuise());
 }
 
 TEST(NombreSaisi, MontreLeRefusEtNeRendRien) {

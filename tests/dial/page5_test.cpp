@@ -6,6 +6,8 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "banc_page5.h"
@@ -150,7 +152,9 @@ TEST(Page5, DeclinaisonRepliee) {
         const char* tape;
         const char* montre;
         double Dg;
-    } cas[] = {{"-200", " 160°     O", 160},           {"540", " 180°     O", 180}, {"-180", " 180°     O", 180},
+    } cas[] = {{"-200", " 160°     O", 160},           {"300", "-60°     (E)", -60}, {"-180", " 180°     O", 180},
+               {"15 W", " 15°     O", 15},              {"-0°     O", "-0°     O", 0},
+               {"28 (E)", "-28°     (E)", -28},          {"28 e", "-28°     (E)", -28},
                {"-28 °     (E)", "-28°     (E)", -28}};
     Banc b;
     for (const Cas& c : cas) {
@@ -176,12 +180,22 @@ TEST(Page5, DeclinaisonRepliee) {
         EXPECT_EQ(b.e.plan.Dg, -28) << tape;
         EXPECT_EQ(b.Parametres(), avant);
     }
-    // Too large to fold: refused before the question.
-    Form5& p = b.Remplie(900, "48.83", "1e12", "90");
-    b.t.dialogues.Message(" Déclinaison gnomonique trop grande : corriger le champ de déclinaison.");
-    p.Command3_Click();
-    EXPECT_EQ(p.LireTexte("Text3"), "1e12");
-    EXPECT_EQ(b.Parametres(), avant);
+    // Beyond a turn either way, or a letter against the sign: refused before
+    // the question.
+    const std::string quoi = "la déclinaison gnomonique en degrés décimaux";
+    for (const auto& [tape, refus] : std::vector<std::pair<std::string, std::string>>{
+             {"1e12", "« 1e12 » est hors des limites : tapez " + quoi + " entre -360 et 360, par exemple -28"},
+             {"361", "« 361 » est hors des limites : tapez " + quoi + " entre -360 et 360, par exemple -28"},
+             {"-28 O", "« -28 O » : la lettre O contredit le signe tapé : tapez " + quoi + ", par exemple -28"},
+             {"28 N", "« 28 N » : la lettre N ne convient pas, la lettre est O (ou W) ou E : tapez " + quoi +
+                          ", par exemple -28"}}) {
+        Form5& p = b.Remplie(900, "48.83", tape, "90");
+        b.t.dialogues.Message(refus);
+        p.Command3_Click();
+        EXPECT_EQ(p.LireTexte("Text3"), tape);
+        EXPECT_EQ(b.Parametres(), avant);
+    }
+    EXPECT_TRUE(b.t.dialogues.Epuise());
 }
 
 TEST(Page5, AngleTropGrandRefuse) {
@@ -195,7 +209,7 @@ TEST(Page5, AngleTropGrandRefuse) {
     const std::string avant = b.Parametres();
     const double Z = b.e.plan.Z, Dg = b.e.plan.Dg;
     const std::string inclinaison =
-        "« 1e400 » est hors des limites : tapez l'inclinaison du plan en degrés décimaux entre -1E+15 et 1E+15, par exemple 90";
+        "« 1e400 » est hors des limites : tapez l'inclinaison du plan en degrés décimaux entre -360 et 360, par exemple 90";
     b.Remplie(900, "48.83", "-28", "1e400");
     b.t.dialogues.Message(QuestionCommit, Reponse::Oui).Message(inclinaison);
     p.Command3_Click();
@@ -205,23 +219,20 @@ TEST(Page5, AngleTropGrandRefuse) {
     p.Command10_Click();
     b.Remplie(900, "48.83", "-1e300", "90");
     b.t.dialogues.Message(
-        "« -1e300 » est hors des limites : tapez la déclinaison gnomonique en degrés décimaux entre -1E+15 et 1E+15, par exemple -28");
+        "« -1e300 » est hors des limites : tapez la déclinaison gnomonique en degrés décimaux entre -360 et 360, par exemple -28");
     p.Command8_Click();
     EXPECT_TRUE(b.t.dialogues.Epuise());
     EXPECT_EQ(b.Parametres(), avant);
     EXPECT_EQ(b.e.plan.Z, Z);
     EXPECT_EQ(b.e.plan.Dg, Dg);
     EXPECT_FALSE(b.catalogue->Page6Chargee());
-    // Large but usable angles are taken as they stand (the plane's own
-    // message on the sub-style comes first).
+    // An angle is one within a turn either way: 1e9 is refused too.
     b.Remplie(900, "48.83", "-28", "1e9");
-    b.t.dialogues.Message(" Rotation sous-stylaire : 2e solution divergente,  ")
-        .Message(Horizontal)
-        .Saisie(BoiteUnite(DemiGrandAxe), "");
+    b.t.dialogues.Message(
+        "« 1e9 » est hors des limites : tapez l'inclinaison du plan en degrés décimaux entre -360 et 360, par exemple 90");
     p.Command8_Click();
     EXPECT_TRUE(b.t.dialogues.Epuise());
-    EXPECT_TRUE(ParametresFinis(ParametresDepuisEtat(b.e)));
-    EXPECT_NE(b.Parametres(), avant);
+    EXPECT_EQ(b.Parametres(), avant);
 }
 
 // Type 900 typed at -28 on a wall of Paris: forced horizontal facing the
@@ -318,7 +329,17 @@ TEST(Page5, ChampsNonRemplisOuLatitudeImpossible) {
 // or a sign is taken and saved.
 TEST(Page5, LatitudesTapees) {
     const std::string vide = "«  » n'est pas un nombre : tapez la latitude en degrés décimaux, par exemple 48.85";
-    for (const LatitudeTapee& c : LatitudesTapees(vide)) {
+    // The letters of the compass give the sign, either case; against a typed
+    // sign, or of the other axis, they are refused.
+    std::vector<LatitudeTapee> cas = LatitudesTapees(vide);
+    const std::string tapez = " : tapez la latitude en degrés décimaux, par exemple 48.85";
+    cas.push_back({"33.87 S", "", -33.87});
+    cas.push_back({"33.87° s", "", -33.87});
+    cas.push_back({"-33.5 °   S", "", -33.5});
+    cas.push_back({"48.83 n", "", 48.83});
+    cas.push_back({"-33.87 N", "« -33.87 N » : la lettre N contredit le signe tapé" + tapez, 0});
+    cas.push_back({"2.35 E", "« 2.35 E » : la lettre E ne convient pas, la lettre est N ou S" + tapez, 0});
+    for (const LatitudeTapee& c : cas) {
         SCOPED_TRACE("« " + c.tape + " »");
         Banc b;
         Form5& p = Commit900(b);

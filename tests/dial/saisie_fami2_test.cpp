@@ -124,7 +124,7 @@ TEST(SaisieFami2, QuartDeCercle) {
          "7"},
         // Above both limits, after "1e400", beyond any number, refused.
         {{haut, simple(Reponse::Non), Saisie(coefficient, titreCoefficient, " 1", "1e400"),
-          Refusee("« 1e400 » est hors des limites : tapez le coefficient entre -1E+15 et 1E+15, "
+          Refusee("« 1e400 » est un nombre trop grand : tapez le coefficient, "
                   "par exemple 1"),
           Saisie(coefficient, titreCoefficient, "1e400", "6"), Msg("Limite haute :  5.7      (10°)"), Info(angle + "  9° 57' "),
           Saisie(position, " Style extrême  placé à  ", " 89", "95"), Msg("Limite haute :  90°")},
@@ -285,7 +285,7 @@ TEST(SaisieFami2, ColonneRefuseUnStyleQueLeCalculDepasse) {
                     " Rayon du cylindre. ",
                     "PRIS   POUR   UNITE ", " 100 mm", "1e-300"),
              Saisie(style, "Style droit du cadran colonne", "+0 mm", "1e400"),
-             Refusee("« 1e400 » est hors des limites : tapez la longueur du style droit en mm entre -1E+15 et 1E+15, par exemple 10"),
+             Refusee("« 1e400 » est un nombre trop grand : tapez la longueur du style droit en mm, par exemple 10"),
              Saisie(style, "Style droit du cadran colonne", "1e400", "1e14"),
              Msg(" Valeur trop grande, refusée : le calcul la dépasserait.", "", Boutons::Exclamation),
              Saisie(style, "Style droit du cadran colonne", "+0 mm", "0")},
@@ -449,7 +449,7 @@ TEST(SaisieFami2, PotDeFleursRefusesEtAbandon) {
             {Orientation, Calculer(Reponse::Oui), Haut("170"), Base("205"), Generatrice("30"), ecart, Haut("100"),
              Base("100"), Generatrice("0"), ecartMinimal, Haut("0.01"), Base("0.01"), Generatrice("1"),
              DemiAngle(" 0", "20"), Style("1e400"),
-             Refusee("« 1e400 » est hors des limites : tapez la longueur du style en mm entre -1E+15 et 1E+15, par exemple 35"),
+             Refusee("« 1e400 » est un nombre trop grand : tapez la longueur du style en mm, par exemple 35"),
              Style("50", "1e400")},
             [&] { Saisie_Fami2(b.e); });
         EXPECT_DOUBLE_EQ(b.e.dimensions.Va2, 0.01 * 1.0001);
@@ -571,11 +571,11 @@ TEST(SaisieFami2, CalotteDeRayonInconnuRefuseUnRayonIncalculable) {
              {Rayon("Inconnu"), Saisie(Fleche1, "FLECHE", "562.59", "0.01"), Saisie(Corde, "CORDE", "56.33 mm.", "0"),
               Msg(" Rayon calculé refusé : il doit être supérieur à 0 mm et calculable.", "", Boutons::Exclamation),
               Saisie(Fleche1, "FLECHE", "562.59", "1e-300"), Saisie(Corde, "CORDE", "56.33 mm.", "1e400"),
-              Refusee("« 1e400 » est hors des limites : tapez la longueur de la corde en mm d'au moins 0, par "
+              Refusee("« 1e400 » est un nombre trop grand : tapez la longueur de la corde en mm, par "
                       "exemple 56.33"),
               Saisie(Corde, "CORDE", "1e400", "1e14"),
               Msg(" Rayon calculé refusé : il doit être supérieur à 0 mm et calculable.", "", Boutons::Exclamation),
-              Saisie(Fleche1, "FLECHE", "562.59", "1e400"), Refusee("« 1e400 » est hors des limites : tapez la longueur de la flèche en mm d'au moins 0, "
+              Saisie(Fleche1, "FLECHE", "562.59", "1e400"), Refusee("« 1e400 » est un nombre trop grand : tapez la longueur de la flèche en mm, "
                       "par exemple 562.59"),
               Saisie(Fleche1, "FLECHE", "1e400", "1e14"), Saisie(Corde, "CORDE", "56.33 mm.", "10"),
               Msg("Rayon calculé  50000000000000 mm"), Garder(" 50000000000000", Reponse::Oui)}),
@@ -615,7 +615,7 @@ TEST(SaisieFami2, CalotteDeRayonConnu) {
          2,
          40},
         {{Rayon("1e400"),
-          Refusee("« 1e400 » est hors des limites : tapez le rayon de la sphère en mm, ou Inconnu entre -1E+15 et 1E+15, par exemple 115.7"),
+          Refusee("« 1e400 » est un nombre trop grand : tapez le rayon de la sphère en mm, ou Inconnu, par exemple 115.7"),
           Rayon("50"), eyelet(""), fleche("-3"), Msg(" ZidIrAdad  F < 0"), diametre(" 0")},
          50,
          0,

@@ -327,7 +327,7 @@ TEST(SaisieFami9a15, BergerConiqueRefuseUnConeImpossible) {
               "génératrice ( 50 mm)."),
         // A diameter beyond any number is refused and asked again.
         Haut("1e400"),
-        Refusee("« 1e400 » est hors des limites : tapez le diamètre du haut en mm d'au moins 0, par exemple 58"),
+        Refusee("« 1e400 » est un nombre trop grand : tapez le diamètre du haut en mm, par exemple 58"),
         Saisie(" Diamètre  à ligne de hauteur zéro (Haut ) ", Cone, "1e400", "0"),
         Bas("0"),
         Generatrice("76"),
@@ -489,7 +489,7 @@ TEST(SaisieFami9a15, StylesEnTigesSurCylindre) {
          0.25},
         {{Saisie(rayon, "RAYON", " 30 mm", ""), longueur(" 30 mm", "")}, 30, 1},
         {{Saisie(rayon, "RAYON", " 30 mm", "1e-300"), longueur(" 1E-300 mm", "1e400"),
-          Refusee("« 1e400 » est hors des limites : tapez la longueur des styles en mm d'au moins 0, par exemple 30"),
+          Refusee("« 1e400 » est un nombre trop grand : tapez la longueur des styles en mm, par exemple 30"),
           longueur("1e400", "1e14"), Refus(" Valeur trop grande, refusée : le calcul la dépasserait."),
           longueur(" 1E-300 mm", "3")},
          1e-300,

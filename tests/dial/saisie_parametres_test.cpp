@@ -72,11 +72,11 @@ TEST(SaisieParametres, BoiteDeLUniteEtEchelle) {
         s.e.dimensions.Nombre_Colonnes_Panneau = "3";
         if (c.reponse != "-") s.d.Saisie(QuestionDroites, c.reponse);
         const std::string refus =
-            c.reponse[0] == '-' ? "« -20 » est hors des limites : tapez la longueur du segment unité en mm (0 pour "
-                                  "l'unité par défaut) d'au moins 0, par exemple 40"
+            c.reponse[0] == '-' ? "« -20 » est hors des limites : tapez la longueur du segment unité en mm, ou 0 "
+                                  "pour l'unité par défaut entre 0 et 10000, par exemple 40"
                                 : "« " + c.reponse +
-                                      " » n'est pas un nombre : tapez la longueur du segment unité en mm (0 pour "
-                                      "l'unité par défaut), par exemple 40";
+                                      " » n'est pas un nombre : tapez la longueur du segment unité en mm, ou 0 pour "
+                                      "l'unité par défaut, par exemple 40";
         if (c.refusee) s.d.Message(refus).Saisie(QuestionDroites, "");
         if (c.message) s.d.Message(impossible);
         Saisie_Parametres_Repartition(s.e);

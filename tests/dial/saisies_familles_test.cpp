@@ -252,7 +252,7 @@ TEST(SaisieFami3, BifilaireGeneral) {
 TEST(SaisieFami3, BifilairesDistancesDebordantes) {
     auto trop = [](const std::string& t) {
         return "« " + t +
-               " » est hors des limites : tapez le rapport des distances des fils entre -1E+15 et 1E+15, par exemple 1.5";
+               " » est un nombre trop grand : tapez le rapport des distances des fils, par exemple 1.5";
     };
     const std::string q810 = " Pour  la  distance  cadran  fil horizontal et inférieur  = 1, " + CrLfT +
                              " donner la distance du fil vertical, supérieur";

@@ -267,7 +267,8 @@ TEST(Graphismes, LongitudeDeLAutreLieu) {
     };
     const std::vector<Cas> cas = {
         {"", false, "", 0},           {"ouest", true, "", 0},        {"  12.5 degrés", true, "12.5", 12.5},
-        {"-180", false, "", -180},    {"200", true, "", 0},          {"-180.5", true, "-3", -3},
+        {"-180", false, "", -180},    {"200", false, "", 200},       {"-180.5", false, "", -180.5},
+        {"391", true, "-3", -3},      {"2.35 E", false, "", -2.35},  {"2.35 N", true, "", 0},
         {" 12,5 ", false, "", 12.5},  {"12.5.3", true, "1", 1},      {"1e400", true, "", 0},
         {"20x6", true, "", 0},        {"-", true, "", 0},            {"+3", false, "", 3},
     };

@@ -338,8 +338,9 @@ TEST(FeuillePanneau, EtatRenduQuelleQueSoitLaFin) {
 
 // The answers of the margin, the columns, the column and the row: the
 // Part's readings kept (empty, Cancel and letters give 0, negative numbers
-// are kept for the column, row and N), and a message with no sheet for what
-// no 16-bit number holds or a margin that leaves no window.
+// are kept for the column and row), and a message with no sheet for what
+// no 16-bit number holds, a panel of no column, or a margin that leaves no
+// window.
 TEST(FeuillePanneau, ReponsesRefusees) {
     enum Champ { Marge, Colonnes, Colonne, Ligne };
     struct Cas {
@@ -354,8 +355,9 @@ TEST(FeuillePanneau, ReponsesRefusees) {
         {Marge, "105", MessageMargeFeuilleRefusee},  // nothing left of 210 mm
         {Marge, "99999", MessageMargeFeuilleRefusee},
         {Marge, "1e9", MessageMargeFeuilleRefusee},
-        {Colonnes, "abc", ""},
-        {Colonnes, "-5", ""},
+        {Colonnes, "abc", MessageNombreColonnesHorsLimites},  // a panel has at least one column
+        {Colonnes, "-5", MessageNombreColonnesHorsLimites},
+        {Colonnes, "0", MessageNombreColonnesHorsLimites},
         {Colonnes, "99999", MessageNombreColonnesHorsLimites},
         {Colonnes, "1e9", MessageNombreColonnesHorsLimites},
         {Colonne, "", ""},

@@ -522,6 +522,44 @@ TEST(Page7, ChampsDeLInstantTapes) {
     }
 }
 
+// A day 0, a month 0 or 13 are drawn as typed, and page 3's texts get the
+// calendar date they stand for, which every date field of the program takes.
+TEST(Page7, JourEtMoisHorsCalendrierRendusEnDate) {
+    struct Cas {
+        const char *jour, *mois, *an;
+        std::string txtJour, txtMois, txtAn;
+    };
+    const Cas cas[] = {
+        {"0", "13", "2026", " 31", " 12", " 2026"}, {"0", "1", "2026", " 31", " 12", " 2025"},
+        {"15", "0", "2026", " 15", " 12", " 2025"}, {"15", "13", "2026", " 15", " 1", " 2027"},
+        {"0", "3", "2024", " 29", " 2", " 2024"},   {"21", "6", "2026", " 21", " 6", " 2026"},
+        {"0", "13", "8000", " 31", " 12", " 8000"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.jour) + "." + c.mois + "." + c.an);
+        Banc b;
+        b.Clic("Command2");
+        Form7& p = b.p7();
+        p.EcrireTexte("Text19", c.jour);
+        p.EcrireTexte("Text20", c.mois);
+        p.EcrireTexte("Text21", c.an);
+        b.Clic("Command3");
+        EXPECT_TRUE(b.t.dialogues.Epuise());
+        // Drawn for the instant as typed.
+        EXPECT_EQ(b.Instants(), (std::vector<std::string>{"instant" + TexteNombre(std::stod(c.an)) +
+                                                           TexteNombre(std::stod(c.mois)) +
+                                                           TexteNombre(std::stod(c.jour)) + " 10.5"}));
+        const EtatReglages& r = b.e.reglages;
+        EXPECT_EQ(r.TxtJour, c.txtJour);
+        EXPECT_EQ(r.TxtMois, c.txtMois);
+        EXPECT_EQ(r.TxtAn, c.txtAn);
+        EXPECT_EQ(RefusSaisie(r.TxtJour, AttenduJour()), "");
+        EXPECT_EQ(RefusSaisie(r.TxtMois, AttenduMois()), "");
+        EXPECT_EQ(RefusSaisie(r.TxtAn, AttenduAnnee()), "");
+        EXPECT_EQ(RefusSaisie(r.TxtHeureDecimale, AttenduHeure()), "");
+    }
+}
+
 // Back to page 6 with a year that is no year: refused, the page stays, the
 // year in force is kept and the field gets it back.
 TEST(Page7, RetourPage6AnneeRefusee) {

@@ -360,6 +360,11 @@ TEST(Page8, EchelleIllisible) {
     }
     EXPECT_NE(RefusEchelle("abc").find("n'est pas un nombre"), std::string::npos);
     EXPECT_NE(RefusEchelle("-60").find("hors des limites"), std::string::npos);
+    // One range, its bounds written as the program writes numbers.
+    EXPECT_EQ(RefusEchelle("0  pour cent (%)"),
+              "« 0  pour cent (%) » est hors des limites : tapez l'échelle en pour cent entre 0.01 et 100000, par "
+              "exemple 100");
+    EXPECT_NE(RefusEchelle("200000").find("hors des limites"), std::string::npos);
     // Accepted: a number in any typed form, alone or with the unit the page
     // writes after it.
     for (const auto& [texte, echelle] : {std::pair{" 12,5 ", 12.5}, {"+3", 3.0}, {"120", 120.0},

@@ -255,28 +255,27 @@ TEST(Panneau, TextesTapes) {
     }
 }
 
+// A panel has at least one column: an empty answer draws the proposed
+// number and stays empty (proposed again next time); 0 or a negative number
+// is refused with the proposed number kept.
 TEST(Panneau, ColonnesVidesNullesOuNegatives) {
     {
-        // Empty: stored empty, an empty panel (one border of no length each
-        // way at the origin), and the default proposed again.
         BancPanneau b;
         b.Repondre("18", "");
         b.Lancer(4810);
         EXPECT_EQ(b.e.dimensions.Nombre_Colonnes_Panneau, "");
         EXPECT_EQ(b.sauvegardes, std::vector<std::string>{""});
-        const std::vector<BancPanneau::Bord> zero = {{10, 12, 0, 0, 0, 0}, {10, 12, 0, 0, 0, 0}};
-        EXPECT_EQ(b.Bords(), zero);
-        b.Repondre("18", "0");
-        b.Lancer(4810);
-        EXPECT_EQ(b.t.dialogues.Journal()[7].defaut, " 1");
-        EXPECT_EQ(b.e.dimensions.Nombre_Colonnes_Panneau, "0");
+        EXPECT_EQ(b.Bords(), Pavage(1, 210 - 36, 297 - 36));
     }
-    {
+    for (const char* tape : {"0", "-2"}) {
+        SCOPED_TRACE(tape);
         BancPanneau b;
-        b.Repondre("18", "-2");
+        b.Repondre("18", tape);
+        b.t.dialogues.Message(MessageColonnesRefusees + " 1. ");
         b.Lancer(4810);
-        EXPECT_TRUE(b.Bords().empty());
-        EXPECT_EQ(b.Points().size(), 1u + 6);  // the label and the cross
+        EXPECT_TRUE(b.t.dialogues.Epuise());
+        EXPECT_EQ(b.e.dimensions.Nombre_Colonnes_Panneau, " 1");
+        EXPECT_EQ(b.Bords(), Pavage(1, 210 - 36, 297 - 36));
     }
 }
 

@@ -65,7 +65,7 @@ TEST(EntreeCiel, ChampDuLieuQuiNEstPasUnNombre) {
         {Champs("48 30", "0", "N", "2", "0", "E"),
          "« 48 30 » n'est pas un nombre : tapez les degrés de latitude, par exemple 48"},
         {Champs("48", "0", "N", "2", "1e400 '", "E"),
-         "« 1e400 ' » est hors des limites : tapez les minutes entre -1E+15 et 1E+15"},
+         "« 1e400 ' » est un nombre trop grand : tapez les minutes"},
     };
     for (const Cas& c : cas) {
         EtatDeTest t;

@@ -273,7 +273,7 @@ TEST(Cmd10Demonstrations, ChoixRefuses) {
     {
         Banc b;
         b.Cmd10("", {},
-                {{"1e400", "« 1e400 » est hors des limites : tapez le numéro du cadran d'étude entre -1E+15 et 1E+15, par exemple 1"}});
+                {{"1e400", "« 1e400 » est un nombre trop grand : tapez le numéro du cadran d'étude, par exemple 1"}});
         EXPECT_EQ(b.FichierXY(), "\r\n");
         EXPECT_EQ(b.Parametres(), b.parametresUtilisateur);
         EXPECT_EQ(b.e.cadran.Typca, 700);

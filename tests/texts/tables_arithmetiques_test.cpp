@@ -197,7 +197,7 @@ TEST(TablesOperations, BoiteDuGenre) {
         {"2.5", 0},
         {"-1", 0},
         {"1e400", 1,
-         "« 1e400 » est hors des limites : tapez " + Genre + " entre -1E+15 et 1E+15, par exemple 2", "1"}};
+         "« 1e400 » est un nombre trop grand : tapez " + Genre + ", par exemple 2", "1"}};
     for (const Cas& c : cas) {
         EtatDeTest t;
         t.e.rapport.TexteRapport = "rapport précédent";

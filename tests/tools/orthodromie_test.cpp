@@ -176,7 +176,7 @@ TEST(Orthodromie, ChampsMalFormesEtLatitudesImpossibles) {
         {"10", "0", "-1e308", "0", "« -1e308 »" + LimitesLat},
         {"45", "1e308", "-45", "0",
          "« 1e308 » est hors des limites : tapez " + Longitude +
-             " entre -1E+15 et 1E+15, par exemple -2.35"},
+             " entre -390 et 390, par exemple -2.35"},
     };
     for (const Cas& c : cas) {
         e.outils.ArcKm = 123;
@@ -395,7 +395,7 @@ TEST(Orthodromie, Convertisseurs) {
     EXPECT_EQ(Sexagesimaliser_Texte("-2.5"), " -2° 30' 00''  ou  -2h 30m 00s ");
     // Letters, and values too large to mean an angle: the refusal naming the
     // text, no conversion.
-    const std::string Grand = " est hors des limites : tapez ";
+    const std::string Grand = " est un nombre trop grand : tapez ";
     struct Refus {
         std::function<std::string()> convertir;
         std::string message;
@@ -406,14 +406,14 @@ TEST(Orthodromie, Convertisseurs) {
         {[] { return Decimaliser_Texte("48", "50", "11''"); },
          "« 11'' » n'est pas un nombre : tapez les secondes, par exemple 24"},
         {[] { return Decimaliser_Texte("1e308", "0", "0"); },
-         "« 1e308 »" + Grand + "les degrés entre -1E+15 et 1E+15, par exemple 48"},
+         "« 1e308 »" + Grand + "les degrés, par exemple 48"},
         {[] { return Decimaliser_Texte("0", "-1e308", "0"); },
-         "« -1e308 »" + Grand + "les minutes entre -1E+15 et 1E+15, par exemple 51"},
+         "« -1e308 »" + Grand + "les minutes, par exemple 51"},
         {[] { return Sexagesimaliser_Texte("x"); },
          "« x » n'est pas un nombre : tapez la valeur en degrés ou en heures décimaux, par exemple 48.8566"},
         {[] { return Sexagesimaliser_Texte("1e308"); },
          "« 1e308 »" + Grand +
-             "la valeur en degrés ou en heures décimaux entre -1E+15 et 1E+15, par exemple 48.8566"},
+             "la valeur en degrés ou en heures décimaux, par exemple 48.8566"},
     };
     for (const Refus& r : refus) {
         try {

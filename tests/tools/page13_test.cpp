@@ -141,11 +141,11 @@ TEST(Page13, ConvertisseursEtChampsMalFormes) {
     // Too large: refused with the range, the results kept.
     p.EcrireTexte("Text10", "1e308");
     b.t.dialogues.Message(
-        "« 1e308 » est hors des limites : tapez les degrés entre -1E+15 et 1E+15, par exemple 48");
+        "« 1e308 » est un nombre trop grand : tapez les degrés, par exemple 48");
     Cliquer(p, "Command6");
     EXPECT_EQ(T(p, "Text13"), " 48.83639 °");
     p.EcrireTexte("Text16", "1e308");
-    b.t.dialogues.Message("« 1e308 » est hors des limites : tapez la valeur en degrés ou en heures décimaux entre -1E+15 et 1E+15, par exemple 48.8566");
+    b.t.dialogues.Message("« 1e308 » est un nombre trop grand : tapez la valeur en degrés ou en heures décimaux, par exemple 48.8566");
     Cliquer(p, "Command7");
     EXPECT_EQ(T(p, "Text17"), " -2° 30' 00''  ou  -2h 30m 00s ");
     EXPECT_TRUE(b.t.dialogues.Epuise());

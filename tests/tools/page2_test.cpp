@@ -561,7 +561,7 @@ TEST(Page2, SaisiesIncorrectes) {
     };
     const Refus refus[] = {
         {"09", "15", "1e400",
-         "« 1e400 » est hors des limites : tapez le rayon de la planchette en millimètres entre -1E+15 et 1E+15, par exemple 500"},
+         "« 1e400 » est un nombre trop grand : tapez le rayon de la planchette en millimètres, par exemple 500"},
         {"13", "15", "500", "« 13 » est hors des limites : tapez le mois entre 1 et 12, par exemple 6"},
         {"09", "30", "500", "« 30 » est hors des limites : tapez l'heure UT entre 0 et 24, par exemple 14"},
     };

@@ -2,6 +2,7 @@
 // cases that both draw, with each family's differences held in a Variante,
 // and the cases of family 11 alone.
 #include "graphics/families/cadrans_azimut.h"
+#include "core/annee_des_tables.h"
 
 #include <cmath>
 
@@ -272,7 +273,7 @@ void ConiqueDUneDate(Etat& e, const Variante& v) {
     EtatGraphismes& g = e.graphismes;
     if (v.famille == 11) {
         ChronometreQuestions chrono(e);
-        const double P = Int((i.An + 1) / 4) * 4 + 2;
+        const double P = AnneeSuggeree(i.An);
         // The boxes take what page 7's fields take: a day 0 or a month 0 or
         // 13 is drawn as the calendar counts it.
         i.He = DemanderNombreGraphisme(e, " Heure UT ? ", "  Ligne de DATE : HEURE UT ", " 0 ", AttenduHeurePage7())

@@ -2,6 +2,7 @@
 // dispatch, the year put back) and the year graphs in cartesian coordinates,
 // days of the year across, the graph's value up.
 #include "graphics/families/graphes_annee.h"
+#include "core/annee_des_tables.h"
 
 #include <cmath>
 #include <functional>
@@ -276,7 +277,7 @@ private:
 void AnneeDesCourbes(Etat& e) {
     EtatGraphismes& g = e.graphismes;
     const double An = e.instant.An;
-    const double P = Int((An + 1) / 4) * 4 + 2;
+    const double P = AnneeSuggeree(An);
     ChronometreQuestions chrono(e);
     if (g.AnneeDejaDemandee == 0) {
         // An empty answer is the year 0.

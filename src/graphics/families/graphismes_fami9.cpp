@@ -1,6 +1,7 @@
 // The portable altitude dials: the front of family 9, its dispatch, and the
 // rules its cases share.
 #include "graphics/families/graphismes_fami9.h"
+#include "core/annee_des_tables.h"
 
 #include <cmath>
 
@@ -115,7 +116,7 @@ MoisChoisis DemanderInstant(Etat& e) {
     const ReponseNombre m = DemanderNombreGraphisme(e, " Mois ? ( pour un seul donner son N° ) ",
                                                     " Ligne de DATE : Mois calendrier julien ou grégorien 1 à 12 ",
                                                     "TOUS", mois, {"TOUS"});
-    const std::string propose = TexteNombre(Int((i.An + 1) / 4) * 4 + 2);
+    const std::string propose = TexteNombre(AnneeSuggeree(i.An));
     i.An = DemanderNombreGraphisme(e, CrLf + "  Préférer la prochaine année bissextile + 2  : " + propose,
                                    "Ligne de DATE : Année ", TexteNombre(i.An), AttenduAnneePage7())
                .Ou(0);
