@@ -59,7 +59,7 @@ TEST(SaisieParametres, BoiteDeLUniteEtEchelle) {
         {"lettres", 0, 0, "abc", " 30 mm", false, 30, 100, true},
         {"600: 5 reste 5", 0, 0, "600", " 30 mm", false, 600, 5},
         {"négative", 0, 0, "-20", " 30 mm", false, 30, 100, true},
-        {"échelle arrondie à 0", 0, 0, "1e9", " 30 mm", true, 30, 100},
+        {"trop grande pour le fichier des points", 0, 0, "1e9", " 30 mm", false, 30, 100, true},
         {"unité négative d'avant remise à 0", -5, 0, "", " 30 mm", false, 30, 100},
         {"déjà saisie: pas de boîte", 60, -1, "-", "", false, 60, 50},
         {"déjà saisie, négative d'avant", -5, -1, "-", "", false, 30, 100},
@@ -72,8 +72,10 @@ TEST(SaisieParametres, BoiteDeLUniteEtEchelle) {
         s.e.dimensions.Nombre_Colonnes_Panneau = "3";
         if (c.reponse != "-") s.d.Saisie(QuestionDroites, c.reponse);
         const std::string refus =
-            c.reponse[0] == '-' ? "« -20 » est hors des limites : tapez la longueur du segment unité en mm, ou 0 "
-                                  "pour l'unité par défaut entre 0 et 10000, par exemple 40"
+            c.reponse == "-20" || c.reponse == "1e9"
+                ? "« " + c.reponse +
+                      " » est hors des limites : tapez la longueur du segment unité en mm, ou 0 "
+                      "pour l'unité par défaut entre 0 et 10000, par exemple 40"
                                 : "« " + c.reponse +
                                       " » n'est pas un nombre : tapez la longueur du segment unité en mm, ou 0 pour "
                                       "l'unité par défaut, par exemple 40";

@@ -208,8 +208,8 @@ TEST(CadreAnnuel, HeureGardeeOuTropEloignee) {
             if (!garde && (std::string(heure) == "1000001")) continue;
             Banc b;
             const std::string refus =
-                RefusSaisie(heure, garde ? NombreAttendu{"l'heure U T en heures décimales", "12", -1e6, 1e6}
-                                         : NombreAttendu{"l'heure U T en heures décimales", "12"});
+                RefusSaisie(heure, garde ? NombreAttendu{"l'heure UT en heures décimales", "12", -1e6, 1e6}
+                                         : NombreAttendu{"l'heure UT en heures décimales", "12"});
             EXPECT_NE(refus, "") << heure;
             b.Lancer(table, "2026", heure, true, 3, refus, "12");
             EXPECT_EQ(b.e.instant.He, 12) << table.nom << " " << heure;

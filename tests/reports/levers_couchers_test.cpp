@@ -210,7 +210,7 @@ TEST(LeversCouchers, AltitudesHorsDesFormules) {
     const Refus refus[] = {
         {"2", "-1", "« -1 » est hors des limites : tapez l'altitude en kilomètres d'au moins 0, par exemple 10"},
         {"2", "-6378", "« -6378 » est hors des limites"},
-        {"2", "1e308", "« 1e308 » est hors des limites"},
+        {"2", "1e308", "« 1e308 » est un nombre trop grand"},
         {"2", "abc", "« abc » n'est pas un nombre : tapez l'altitude en kilomètres, par exemple 10"},
         {"2", "10 Km 3", "« 10 Km 3 » n'est pas un nombre"},
         {"2", "-", "« - » n'est pas un nombre"},

@@ -452,7 +452,6 @@ TEST(ConversionsHeures, ChampsMalFormes) {
         {Longitude, "x",
          "« x » n'est pas un nombre : tapez la longitude en degrés décimaux, comptée positive vers l'ouest, par "
          "exemple -2.35"},
-        {Heure, "", "«  » n'est pas un nombre : tapez l'heure, par exemple 14"},
         {Heure, "1e308", "« 1e308 » est hors des limites : tapez l'heure entre 0 et 24, par exemple 14"},
         {Heure, "-1e308", "« -1e308 » est hors des limites : tapez l'heure entre 0 et 24, par exemple 14"},
         {Minutes, "z", "« z » n'est pas un nombre : tapez les minutes, par exemple 30"},

@@ -175,8 +175,7 @@ TEST(Orthodromie, ChampsMalFormesEtLatitudesImpossibles) {
         {"1e308", "0", "10", "0", "« 1e308 »" + LimitesLat},
         {"10", "0", "-1e308", "0", "« -1e308 »" + LimitesLat},
         {"45", "1e308", "-45", "0",
-         "« 1e308 » est hors des limites : tapez " + Longitude +
-             " entre -390 et 390, par exemple -2.35"},
+         "« 1e308 » est un nombre trop grand : tapez " + Longitude + ", par exemple -2.35"},
     };
     for (const Cas& c : cas) {
         e.outils.ArcKm = 123;

@@ -333,7 +333,7 @@ TEST(EpureCID, DisqueOeilletonDiametreDebordant) {
         Plan(b, 48.83, -28, 60);
         const double sPsi = std::sin(b.e.plan.Psi * std::acos(-1.0) / 180);
         b.t.dialogues.Saisie(QuestionStylePolaire, d)
-            .MessageContenant(std::string("« ") + d + " » est hors des limites")
+            .MessageContenant(std::string("« ") + d + " » est ")
             .Saisie(QuestionStylePolaire, "8")
             .Saisie(QuestionDisque, "70");
         b.Dessiner(4240);

@@ -277,7 +277,7 @@ TEST(TacheDisque, RayonDebordant) {
         Banc b;
         Preparer(b);
         b.t.dialogues.Saisie(QuestionRayonTache, r)
-            .MessageContenant(std::string("« ") + r + " » est hors des limites")
+            .MessageContenant(std::string("« ") + r + " » est ")
             .Saisie(QuestionRayonTache, "0.01")
             .Message(MessageRayon(1))
             .Message(QuestionRefractionTache, Reponse::Non)

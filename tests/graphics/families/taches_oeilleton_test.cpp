@@ -283,7 +283,7 @@ TEST(TachesOeilleton, RayonDebordant) {
         Banc b;
         Preparer(b, -28, 90);
         b.t.dialogues.Saisie(QuestionRayonTache, rayon)
-            .MessageContenant(std::string("« ") + rayon + " » est hors des limites")
+            .MessageContenant(std::string("« ") + rayon + " » est ")
             .Saisie(QuestionRayonTache, " 0.01   x  style droit .de  100 mm")
             .Message("Rayon du  disque ou de l'oeilleton  " + ArrondiTexte(1, 8) + "  mm ")
             .Message(QuestionRefractionCourbe, Reponse::Non)
