@@ -5,7 +5,8 @@
 // conversion keeps to the nearest whole number or refuses. The reader of what
 // the user types takes a number or nothing: what it takes, the file reader
 // reads the same (a decimal comma aside), and blanks around it change nothing;
-// a refusal always says why.
+// a field refuses exactly what it cannot read within its range, compass
+// letters included.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -48,7 +49,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         if (!entoure || !MemesBits(*entoure, *tape)) std::abort();
         if (LireNombreTape(texte + "x")) std::abort();
     }
+    // A latitude field also takes a compass letter after the number (N, S):
+    // it refuses exactly what does not read as a latitude within its range,
+    // and a text without a letter reads there as the plain typed reader reads it.
+    const auto latitude = ValeurSaisie(texte, AttenduLatitude());
     const std::string refus = RefusSaisie(texte, AttenduLatitude());
-    if (refus.empty() != (tape && *tape >= -90 && *tape <= 90)) std::abort();
+    if (refus.empty() != (latitude && *latitude >= -90 && *latitude <= 90)) std::abort();
+    if (SeparerLettre(texte).lettre == 0 && latitude.has_value() != tape.has_value()) std::abort();
     return 0;
 }
