@@ -47,6 +47,9 @@ std::optional<std::int16_t> VersEntier16(double v);
 std::optional<std::int32_t> VersEntier32(double v);
 // -1, 0 or 1, as Sgn.
 inline double Sgn(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+// The hemisphere of a latitude, -1 south or 1 north: the equator counts as
+// the north, where Sgn's 0 would flatten a drawing onto an axis.
+inline double Hemisphere(double Phi) { return Phi < 0 ? -1 : 1; }
 // Floor, as Int.
 inline double Int(double v) { return std::floor(v); }
 // Toward zero, as Fix.

@@ -58,7 +58,7 @@ bool LigneHoraireDepuisLeCentre(Etat& e) {
         // Mirrored in y south of the equator (the generators turn it back);
         // on the equator as in the north, not flattened onto the x axis.
         p.Xk = sinD(s.YCK);
-        p.Yk = -cosD(s.YCK) * (e.lieu.Phi < 0 ? -1 : 1);
+        p.Yk = -cosD(s.YCK) * Hemisphere(e.lieu.Phi);
     }
     return true;
 }
@@ -131,7 +131,7 @@ void ColonnePercee(Etat& e) {
     EtatPoint& p = e.point;
     EtatAstre& s = e.astre;
     const double Phi = e.lieu.Phi;
-    const double hemisphere = Phi < 0 ? -1 : 1;
+    const double hemisphere = Hemisphere(Phi);
     const double Va1 = e.dimensions.Va1;
     const double A = std::fabs(AcosD(cosD(Phi) * sinD(s.aH)));
     const double B = Replie180(-Atan2D(sinD(std::fabs(Phi)) * sinD(s.aH), cosD(s.aH)));

@@ -67,7 +67,7 @@ void PolaireFilCourbe(Etat& e) {
     double S = e.plan.Sigma;
     if (S > 180) S -= 360;
     const double H = Replie180(e.astre.aH - S);
-    const double hemisphere = e.lieu.Phi < 0 ? -1 : 1;
+    const double hemisphere = Hemisphere(e.lieu.Phi);
     p.Xk = -tanD(H) * hemisphere;
     p.Yk = -tanD(e.astre.De) * hemisphere;
     e.noyau.AngleRotation = e.plan.Sprim;

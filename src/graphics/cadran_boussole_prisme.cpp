@@ -53,7 +53,7 @@ void LignesHorairesDeLaFace(Etat& e, int q, const Face& f) {
         e.instant.He = he;
         s.aH = (he - s.TP) * 15;
         Calculs_xy_Répartition(e);
-        if (e.lieu.Phi < 0) e.point.Yk = -e.point.Yk;
+        e.point.Yk *= Hemisphere(e.lieu.Phi);
         s.ha = 6;  // fixed lines: the night rule stays off
         g.LibelleLigne = "H.vr." + SexaHm(e, he);
         const double Xk = e.point.Xk, Yk = e.point.Yk;

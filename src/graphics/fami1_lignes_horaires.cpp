@@ -90,7 +90,7 @@ bool Subdivision(Etat& e, double& M, double& R) {
 // the equator) get the square dial's lines.
 void PointDuCadre(Etat& e) {
     Calculs_xy_Répartition(e);
-    if (e.cadran.Typca == 260 && e.lieu.Phi < 0) e.point.Yk = -e.point.Yk;
+    if (e.cadran.Typca == 260) e.point.Yk *= Hemisphere(e.lieu.Phi);
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ void Graphisme6200(Etat& e) {
     const double r = K != 0 ? ecart / K : 0.0;
     // Up the keel is towards the raised pole; on the equator as in the north
     // (a sign of 0 there would flatten the keel onto its axis).
-    const double sens = e.lieu.Phi < 0 ? -1 : 1;
+    const double sens = Hemisphere(e.lieu.Phi);
     // The point of the date of longitude lv on the edge of the spring side
     // (`printemps`) or of the autumn side.
     auto point = [&](double lv, bool printemps) {

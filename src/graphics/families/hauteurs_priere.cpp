@@ -19,8 +19,7 @@ double HauteurIcha(double Phi) { return -17 + CorrectionLatitudePriere(Phi); }
 double RapportOmbreAshr(double Phi, double De) {
     // The sign of the latitude turns the declination toward the pole; the
     // equator counts as north, so that the noon shadow there still follows De.
-    const double signe = Phi < 0 ? -1 : 1;
-    return std::fabs(tanD(std::fabs(Phi) - De * signe)) + 1;
+    return std::fabs(tanD(std::fabs(Phi) - De * Hemisphere(Phi))) + 1;
 }
 
 double HauteurAshr(double Phi, double De) { return atnD(1 / RapportOmbreAshr(Phi, De)); }
