@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "core/calendrier.h"
 #include "core/annee_des_tables.h"
+#include "core/calendrier.h"
 #include "core/dates_solaires.h"
 #include "core/etat.h"
 #include "core/nombres.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <optional>
 
-#include "core/calendrier.h"
 #include "core/annee_des_tables.h"
+#include "core/calendrier.h"
 #include "core/dates_solaires.h"
 #include "core/etat.h"
 #include "core/horizon.h"

@@ -2,10 +2,10 @@
 // cases that both draw, with each family's differences held in a Variante,
 // and the cases of family 11 alone.
 #include "graphics/families/cadrans_azimut.h"
-#include "core/annee_des_tables.h"
 
 #include <cmath>
 
+#include "core/annee_des_tables.h"
 #include "core/calendrier.h"
 #include "core/dates_solaires.h"
 #include "core/etat.h"

@@ -2,7 +2,6 @@
 // dispatch, the year put back) and the year graphs in cartesian coordinates,
 // days of the year across, the graph's value up.
 #include "graphics/families/graphes_annee.h"
-#include "core/annee_des_tables.h"
 
 #include <cmath>
 #include <functional>
@@ -10,6 +9,7 @@
 
 #include "bodies/lune.h"
 #include "bodies/phases_lune.h"
+#include "core/annee_des_tables.h"
 #include "core/calendrier.h"
 #include "core/dates_solaires.h"
 #include "core/etat.h"

@@ -1,10 +1,10 @@
 // The portable altitude dials: the front of family 9, its dispatch, and the
 // rules its cases share.
 #include "graphics/families/graphismes_fami9.h"
-#include "core/annee_des_tables.h"
 
 #include <cmath>
 
+#include "core/annee_des_tables.h"
 #include "core/calendrier.h"
 #include "core/dates_solaires.h"
 #include "core/etat.h"
