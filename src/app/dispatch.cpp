@@ -10,6 +10,7 @@
 #include "core/calendrier.h"
 #include "core/erreurs.h"
 #include "core/etat.h"
+#include "core/etat_de_travail.h"
 #include "core/modes_travail.h"
 #include "core/nombres.h"
 #include "core/soleil.h"
@@ -98,6 +99,7 @@ void CopierEpoque(Etat& e, const ChampsEpoqueLieu& c) {
     r.TxtSecondes = c.Secondes;
     InstantDesTextes(e);
     r.TxtHeureDecimale = ArrondiTexte(e.instant.He, 3);
+    EpoqueChoisie(e);
 }
 
 NombreAttendu AttenduLatitudePage3() {

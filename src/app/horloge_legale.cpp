@@ -4,6 +4,7 @@
 
 #include "core/calendrier.h"
 #include "core/etat.h"
+#include "core/etat_de_travail.h"
 #include "core/horizon.h"
 #include "core/nombres.h"
 #include "core/soleil.h"
@@ -145,6 +146,7 @@ void DateEtHeureParLOrdinateur(Etat& e) {
     r.TxtMinutes = hms.M + " mn ";
     r.TxtSecondes = hms.S + " s.";
     r.DateDuJourPrise = -1;
+    EpoqueChoisie(e);
 }
 
 void Soleil_Maintenant(Etat& e) {

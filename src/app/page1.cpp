@@ -12,6 +12,7 @@
 #include "app/parametres.h"
 #include "core/annee_des_tables.h"
 #include "core/etat.h"
+#include "core/etat_de_travail.h"
 #include "core/nombres.h"
 #include "core/saisie_nombres.h"
 #include "core/textes.h"
@@ -548,6 +549,7 @@ void Form1::Graphique(int typca, short& usages) {
                                   AttenduAnnee())
                        .value_or(an);
     e.reglages.TxtAn = TexteNombreSansBlanc(e.instant.An);
+    EpoqueChoisie(e);
     Parametres_Ecrire(e);
     pages_.Executer(ActionPage::Page6Graphique);
 }

@@ -14,6 +14,7 @@
 #include "core/calendrier.h"
 #include "core/dates_solaires.h"
 #include "core/etat.h"
+#include "core/etat_de_travail.h"
 #include "core/nombres.h"
 #include "core/sexagesimal.h"
 #include "core/soleil.h"
@@ -376,6 +377,7 @@ bool Form3::DateLongitudeSolaire() {
     r.TxtHeure = h.H + " h. UT ";
     r.TxtMinutes = h.M + " mn ";
     r.TxtSecondes = h.S + " s.";
+    EpoqueChoisie(e);
     EcrireEpoque();
     return true;
 }

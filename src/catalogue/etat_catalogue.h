@@ -37,6 +37,9 @@ struct EtatCadran {
     int Classe_Ordre = 0;         // class and order of the type
     std::string Genre;            // genus text
     int Numéro_Indication = 3030; // current indication
+    // Tables made for a type by Tableau in the run, and the type of the last.
+    long TableauxFaits = 0;
+    int TypeDuTableau = 0;
     // Dial-type catalogue: description, common name, family, class, constraint.
     CatalogueCadrans Catalogue_Cadrans;
     // Indication catalogue and, for the current type, the graphism of each indication.

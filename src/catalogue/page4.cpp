@@ -105,7 +105,12 @@ FormulaireEtapes::FormulaireEtapes(Etat& etat, const std::string& titre, int lar
     CentrerSurEcran();
 }
 
-void FormulaireEtapes::Traiter(const std::function<void()>& f) { ExecuterAction(e, f); }
+void FormulaireEtapes::Traiter(const std::function<void()>& f) {
+    ExecuterAction(e, [&] {
+        EtablirAction();
+        f();
+    });
+}
 
 void FormulaireEtapes::Couleur(const std::string& nom, long c) {
     couleurs_[nom] = c;

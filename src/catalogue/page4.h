@@ -133,6 +133,9 @@ protected:
                      const std::vector<Controle>& controles, const std::vector<EntreeMenu>& menus);
 
     void Traiter(const std::function<void()>& f);
+    // What the page puts in force at the start of each of its actions, from
+    // what the user chose on it or brought to it.
+    virtual void EtablirAction() {}
     void Couleur(const std::string& nom, long c);
     bool Choisie(const std::string& option) const;
 

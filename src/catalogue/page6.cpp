@@ -161,7 +161,11 @@ void Montrer(Formulaire& f) {
 }  // namespace
 
 void PagesCatalogue::MontrerPage4() { Montrer(Page4()); }
-void PagesCatalogue::MontrerPage6() { Montrer(Page6()); }
+void PagesCatalogue::MontrerPage6() {
+    // Page 6 opened anew draws for the epoch's year until page 7 brings one back.
+    e.dessin.AnDeLaPage7.reset();
+    Montrer(Page6());
+}
 
 void PagesCatalogue::Enregistrer(TableActions& table) {
     table.Enregistrer(ActionPage::Page4, [this](Etat&) { MontrerPage4(); });
@@ -466,6 +470,11 @@ void Form6::Command6_Click() {
         pages_.Executer(ActionPage::Page5);
         e.plateforme.systeme->Sablier(false);
     });
+}
+
+// The year that page 7 brought back is the year of page 6's drawings.
+void Form6::EtablirAction() {
+    if (e.dessin.AnDeLaPage7) e.instant.An = *e.dessin.AnDeLaPage7;
 }
 
 // The instant of the express runs: computed once in the run, from page 3's decimal hour.

@@ -38,6 +38,7 @@ public:
     void Command6_Click();   // page 5
     void Command7_Click();   // express drawing of one indication
     void Command8_Click();   // erase the point file
+    void EtablirAction() override;
     void Command9_Click();   // express drawing of every ticked indication
     void Command10_Click();  // page 7
     void MnuRetourPage1_Click();

@@ -378,6 +378,8 @@ void Tableau(Etat& e) {
     Paires(t, {4830}, 6810);
     Paires(t, {4840}, 6820);
     Paires(t, {4850}, 6830);
+    ++e.cadran.TableauxFaits;
+    e.cadran.TypeDuTableau = e.cadran.Typca;
     // Counted in the slot of ArcSemiDiurne: the two counts add up there.
     CompterAppel(e, Compteur::ArcSemiDiurne, "Tableau");
 }

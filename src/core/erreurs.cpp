@@ -1,16 +1,24 @@
 #include "core/erreurs.h"
 
 #include "core/etat.h"
+#include "core/etat_de_travail.h"
+
+void ActionDeLUtilisateur::Liberation::operator()(EtatDeTravail* t) const { Liberer(t); }
 
 ActionDeLUtilisateur::ActionDeLUtilisateur(Etat& e) : e_(e), exceptions_(std::uncaught_exceptions()) {
     AffichageReglage& a = e_.reglages.affichage;
-    if (a.actionsEnCours++ == 0) ++a.actionsCommencees;
+    if (a.actionsEnCours++ == 0) {
+        ++a.actionsCommencees;
+        e_.noyau.EpoqueDeLAction.reset();
+        travail_.reset(TravailEnVigueur(e_));
+    }
 }
 
 ActionDeLUtilisateur::~ActionDeLUtilisateur() {
+    const bool derniere = --e_.reglages.affichage.actionsEnCours == 0;
+    if (travail_) RemettreTravail(e_, *travail_);
     // An action left by an exception that nothing caught shows nothing more.
-    if (--e_.reglages.affichage.actionsEnCours == 0 && std::uncaught_exceptions() == exceptions_)
-        MontrerReglageEnVigueur(e_);
+    if (derniere && std::uncaught_exceptions() == exceptions_) MontrerReglageEnVigueur(e_);
 }
 
 Dialogues& ActionDeLUtilisateur::Ui() const { return *e_.ui; }

@@ -4,6 +4,7 @@
 // throws ActionAbandonnee instead; the page handler or dispatcher that started
 // the action catches it, shows the message and goes on.
 #include <exception>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -44,10 +45,15 @@ bool ExecuterAction(Dialogues& ui, Action&& action) {
     }
 }
 
+struct EtatDeTravail;
+
 // An action of the user on the program (a page's handler, an action of the
-// table) while it runs. Actions run inside each other; when the outermost
-// ends normally, every page that shows the set-up is brought up to date with
-// the set-up in force (EtatReglages::affichage), whatever the action changed.
+// table) while it runs. Actions run inside each other. The outermost is the
+// door of core/etat_de_travail.h: the working state it finds is put back when
+// it ends, however it ends, so that only the set-up, the epoch, the pages'
+// choices and the boxes' proposals pass to the next action. When it ends
+// normally, every page that shows the set-up is brought up to date with the
+// set-up in force (EtatReglages::affichage), whatever the action changed.
 class ActionDeLUtilisateur {
 public:
     explicit ActionDeLUtilisateur(Etat& e);
@@ -57,8 +63,12 @@ public:
     Dialogues& Ui() const;
 
 private:
+    struct Liberation {
+        void operator()(EtatDeTravail* t) const;
+    };
     Etat& e_;
     int exceptions_;
+    std::unique_ptr<EtatDeTravail, Liberation> travail_;
 };
 
 // Every page that shows the set-up brought up to date with the set-up in force.

@@ -28,6 +28,12 @@ struct EtatInstant {
     double NbJoursMois = 0;
 };
 
+// The working instant's date and hour, which every computation of an
+// instant starts from (JourJulien).
+struct InstantDeTravail {
+    double An = 0, Mo = 0, Jo = 0, He = 0;
+};
+
 struct EtatLieu {
     std::string Lieu;  // name of the place
     double Phi = 0;    // latitude, degrees, positive north
@@ -82,6 +88,15 @@ struct EtatNoyau {
     // -1 when hour lines go on through the night, so that no point is marked
     // as night: page 6's option, in force while a drawing runs.
     int HeuresAllongeesNuit = 0;
+    // The epoch as the user set it in the action in progress, its texts
+    // (day, month, year, hour, minutes, seconds, decimal hour) and the
+    // instant read from them: what the action leaves when it ends
+    // (core/etat_de_travail.h).
+    struct EpoqueChoisie {
+        std::array<std::string, 7> textes;
+        InstantDeTravail instant;
+    };
+    std::optional<EpoqueChoisie> EpoqueDeLAction;
     // Rotation of the drawing, degrees, used by RotationXY.
     double AngleRotation = 0;
     // Dates of a declination (DeuxDatesDelaDe) and the last zodiac name.

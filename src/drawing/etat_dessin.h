@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "drawing/lien_page7.h"
@@ -41,6 +42,8 @@ struct EtatDessin {
     // Options of page 7 (-1 set, 0 clear) read by the shadow points.
     int InverserX = 0, InverserY = 0;  // the drawing mirrored left-right, up-down
     int AirEau = 0;                    // family 2: the Sun's ray refracted into water
+    // The year typed on page 7 and brought back to page 6, which draws for it.
+    std::optional<double> AnDeLaPage7;
     int SoleilSousPlan = 0;            // family 2: the Sun below the plane is drawn
     int CarreAllegeDemiHeures = 0;     // the square polar-style dial by half hours, not every 5 minutes
     // Page 7's "Réfraction atmosphérique": the refraction switch of the

@@ -9,6 +9,7 @@
 #include "catalogue/actions_catalogue.h"
 #include "core/calendrier.h"
 #include "core/etat.h"
+#include "core/etat_de_travail.h"
 #include "core/nombres.h"
 #include "core/soleil.h"
 #include "core/textes.h"
@@ -335,6 +336,7 @@ void Form7::Command3_Click() {
         r.TxtJour = TexteNombre(date.Jo);
         r.TxtMois = TexteNombre(date.Mo);
         r.TxtAn = TexteNombre(date.An);
+        EpoqueChoisie(e);
 
         const long presenter = CouleurBouton("Command5");
         Couleur("Command5", CouleurPage7::PasEncore);  // not while computing
@@ -393,6 +395,7 @@ void Form7::Command6_Click() {
         }
         e.instant.An = *an;
         pages_.Executer(ActionPage::Page6);
+        e.dessin.AnDeLaPage7 = *an;
     });
 }
 

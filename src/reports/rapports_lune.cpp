@@ -6,6 +6,7 @@
 #include "bodies/phases_lune.h"
 #include "core/calendrier.h"
 #include "core/etat.h"
+#include "core/etat_de_travail.h"
 #include "core/horizon.h"
 #include "core/nombres.h"
 #include "core/sexagesimal.h"
@@ -192,6 +193,7 @@ void Rapport_PhasesLune(Etat& e) {
     g.TxtHeure = TexteNombre(t.HeIntInv);
     g.TxtMinutes = TexteNombre(Int((t.HeInv - t.HeIntInv) * 60));
     g.TxtSecondes = "0";
+    EpoqueProposee(e);
 }
 
 // ---- The lunar correction table --------------------------------------------------------

@@ -108,7 +108,7 @@ std::optional<double> DessinerEtAttendre(Etat& e, PagesCiel& pages) {
 template <class Etape>
 std::optional<double> Proteger(Etat& e, Etape&& etape) {
     std::optional<double> suite;
-    if (ExecuterAction(*e.ui, [&] { suite = etape(); })) return suite;
+    if (ExecuterAction(e, [&] { suite = etape(); })) return suite;
     if (e.ciel.animation.EnCours) Finir(e);
     return std::nullopt;
 }

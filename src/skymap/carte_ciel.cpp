@@ -6,6 +6,7 @@
 #include "core/calendrier.h"
 #include "core/erreurs.h"
 #include "core/etat.h"
+#include "core/etat_de_travail.h"
 #include "core/modes_travail.h"
 #include "core/nombres.h"
 #include "core/saisie_nombres.h"
@@ -187,6 +188,7 @@ void VueDuCiel(Etat& e, PagesCiel& pages) {
     r.TxtAn = c.An;
     r.TxtHeure = c.Heure;
     r.TxtMinutes = c.Minutes;
+    EpoqueChoisie(e);
     e.ciel.vue.Ciel_Constellation = Majuscules(SansBlancsAuxBouts(c.Constellation));
 
     pages.AfficherLieu(e.lieu.Lieu);
@@ -195,7 +197,7 @@ void VueDuCiel(Etat& e, PagesCiel& pages) {
     // A procedure that gives up (an impossible arcsine) ends this drawing
     // with its message; the program goes on.
     FiltreMessages filtre(e);
-    ExecuterAction(*e.ui, [&] {
+    ExecuterAction(e, [&] {
         JourJulien(e);
         Ephemerides(e);
         VueDuCiel_Dessin(e, pages.Image(), pages.AspectNuitNoire());

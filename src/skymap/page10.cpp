@@ -158,17 +158,8 @@ Form10::Form10(PagesCarteCiel& pages)
     QObject::connect(Liste("List1"), &QListWidget::itemClicked, this, [this] { List1_Click(); });
     QObject::connect(Liste("List2"), &QListWidget::itemClicked, this, [this] { List2_Click(); });
 
-    // The field changes run when the program writes a field too: the load
-    // step and the animation rely on it.
-    EtatReglages& r = e.reglages;
-    const std::array<std::pair<const char*, std::string*>, 5> instant = {{
-        {"Text1", &r.TxtJour}, {"Text2", &r.TxtMois}, {"Text3", &r.TxtAn}, {"Text4", &r.TxtHeure},
-        {"Text5", &r.TxtMinutes},
-    }};
-    for (const auto& [nom, miroir] : instant) {
-        std::string* m = miroir;
-        QObject::connect(Texte(nom), &QLineEdit::textChanged, this, [m](const QString& t) { *m = t.toStdString(); });
-    }
+    // The instant fields reach the epoch only when a drawing has read them
+    // as numbers in their ranges (VueDuCiel).
     for (const char* nom : {"Text6", "Text7", "Text8", "Text9", "Text10", "Text11"})
         QObject::connect(Texte(nom), &QLineEdit::textChanged, this, [this] { e.lieu.Lieu.clear(); });
     QObject::connect(Texte("Text13"), &QLineEdit::textChanged, this, [this] { Option("Option8")->setEnabled(true); });
@@ -228,7 +219,6 @@ void Form10::Chargement() {
 
 void Form10::InstantDesTextes() {
     const EtatReglages& r = e.reglages;
-    // Copied first: each field's change writes its text back.
     const std::string jour = r.TxtJour, mois = r.TxtMois, an = r.TxtAn, heure = r.TxtHeure, minutes = r.TxtMinutes;
     EcrireInstant(jour, mois, an, heure, minutes);
 }

@@ -198,7 +198,8 @@ void Form9::Chargement() {
     QResizeEvent taille(image->size(), QSize());
     QCoreApplication::sendEvent(image, &taille);
     move(0, 0);
-    e.noyau.AvecRefraction = -1;
+    // The refraction of the map's altitudes is the map's own working mode,
+    // put in force by each drawing (ModesDuCiel).
     e.ciel.vue.Ciel_NomsEtoiles = -1;
     Option("Option1")->setChecked(true);
     for (const char* nom : {"Option3", "Option4", "Option5"}) {

@@ -536,6 +536,8 @@ void Form2::Command7_Click() {
         // The self-test's result stored is kept as a reading.
         if (essaiMontre_) Remettre(*essaiMontre_);
         essaiMontre_.reset();
+        // The reading's instant, as the page's fields give it.
+        if (!LireInstantEtLieu()) return;
         Stocker_Resultat(e, v_, t);
     });
 }

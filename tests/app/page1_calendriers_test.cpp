@@ -55,9 +55,9 @@ TEST(Page1Calendriers, ParLaPage3) {
         EXPECT_TRUE(Finit(zone, c.fin)) << c.menu << "\n" << zone.substr(zone.size() - 200);
         EXPECT_NE(zone.find(c.contient), std::string::npos) << c.menu;
         EXPECT_EQ(zone, b.e.rapport.TexteRapport);
-        // The ordinary calendar and the prayer table put the year back; the
-        // zodiacal calendar keeps the year typed.
-        EXPECT_EQ(b.e.instant.An, c.code == 7 ? 2027 : 2026) << c.menu;
+        // Every calendar leaves the working year as it found it, the
+        // zodiacal calendar's typed year included.
+        EXPECT_EQ(b.e.instant.An, 2026) << c.menu;
         EXPECT_NEAR(b.e.lieu.Phi, 48 + 50.0 / 60, 1e-5) << "the latitude back";
         EXPECT_FALSE(b.t.systeme.sablier);
         EXPECT_EQ(b.t.systeme.bips, c.code == 7 ? 1 : 2) << c.menu;

@@ -129,8 +129,9 @@ TEST(Page1TablesSoleil, CodesDePage3) {
         if (c.code == 29) fin = LigneCalcul() + Tab + "          Fin" + CrLf + CrLf + " Umbrafex : " + b.e.instant.Dat + CrLf;
         EXPECT_TRUE(Finit(zone, fin)) << c.code << "\n" << zone.substr(zone.size() - 200);
         EXPECT_EQ(zone, b.e.rapport.TexteRapport);
-        // The table of code 1 puts the year back; the astrolabe keeps the year typed.
-        EXPECT_EQ(b.e.instant.An, c.code == 29 ? 2027 : 2026) << c.code;
+        // Every table leaves the working year as it found it, the
+        // astrolabe's typed year included.
+        EXPECT_EQ(b.e.instant.An, 2026) << c.code;
         if (c.code == 29) {
             EXPECT_TRUE(Commence(b.e.instant.Dat, "Ve.1.1.2027")) << b.e.instant.Dat;
         }

@@ -39,10 +39,15 @@ const std::string MessageSelectionner = " Sélectionner  une indication.  (préc
 // draw, and lets the clock run 1.5 s for each.
 struct Pilote {
     std::vector<int> traces;
+    // The instant's year and hour and the obliquity each drawing found in force.
+    std::vector<double> annees, heures, obliquites;
     int dessins = 0, inscriptions = 0;
     explicit Pilote(Banc& b) {
         b.actions.Enregistrer(ActionCatalogue::Graphismes, [this, &b](Etat& e) {
             traces.push_back(e.cadran.Numéro_Indication);
+            annees.push_back(e.instant.An);
+            heures.push_back(e.instant.He);
+            obliquites.push_back(e.astre.Epsi);
             b.t.horloge.secondes += 1.5;
         });
         b.actions.Enregistrer(ActionPage::DessinPage8, [this](Etat&) { ++dessins; });
@@ -278,11 +283,30 @@ TEST(Page6, ExpressDUneIndication) {
     p.Command7_Click();
     EXPECT_EQ(pilote.traces, (std::vector<int>{3030}));
     EXPECT_EQ(pilote.dessins, 1);
-    EXPECT_EQ(b.e.instant.He, 10.5);  // the instant was made from page 3's hour
-    EXPECT_NE(b.e.astre.Epsi, 0);
+    // The drawing ran at the instant made from page 3's hour, with its ephemeris.
+    EXPECT_EQ(pilote.heures, (std::vector<double>{10.5}));
+    ASSERT_EQ(pilote.obliquites.size(), 1u);
+    EXPECT_NE(pilote.obliquites[0], 0);
     EXPECT_FALSE(p.Bouton("Command7")->isVisibleTo(&p));
     EXPECT_EQ(p.CouleurBouton("Command8"), CouleurEtape::EffacerArme);
     EXPECT_FALSE(std::filesystem::exists(b.FichierParametres()));  // nothing saved on this road
+}
+
+// The year that page 7 brings back is the year of page 6's drawings, for as
+// long as page 6 stays open; opened anew, page 6 draws for the epoch's year.
+// No drawing leaves its year to the next action.
+TEST(Page6, AnneeRameneeDeLaPage7) {
+    Banc b;
+    Pilote pilote(b);
+    b.e.instant.An = 2026;
+    Form6& p = b.Ouvrir(700);
+    b.e.dessin.AnDeLaPage7 = 2030;
+    p.Command7_Click();
+    EXPECT_EQ(b.e.instant.An, 2026);
+    p.Command7_Click();
+    b.Ouvrir(700);
+    p.Command7_Click();
+    EXPECT_EQ(pilote.annees, (std::vector<double>{2030, 2030, 2026}));
 }
 
 TEST(Page6, SuiteDetailleeEtEffacement) {

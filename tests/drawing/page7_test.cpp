@@ -163,7 +163,8 @@ TEST(Page7, TextesDuRemplissage) {
     EXPECT_EQ(b.Champ("Text19"), b.e.reglages.TxtJour);
     EXPECT_EQ(b.Champ("Text21"), b.e.reglages.TxtAn);
     EXPECT_EQ(b.Champ("Text22"), "");
-    EXPECT_NE(b.e.astre.Epsi, 0);
+    // The fill's ephemeris was its own: the next action computes its own.
+    EXPECT_EQ(b.e.astre.Epsi, 0);
     EXPECT_TRUE(b.pages->Page7().isVisible());
 }
 
@@ -275,7 +276,8 @@ TEST(Page7, SansIndicationOuCalculAbandonne) {
     EXPECT_EQ(b.Instants().size(), 1u);
 }
 
-// Back to page 6 carries the year only.
+// Back to page 6 carries the year only: page 6 draws for it (its own test);
+// the working instant is left as it was.
 TEST(Page7, RetourPage6AvecLAnnee) {
     Banc b;
     b.Clic("Command2");
@@ -284,8 +286,10 @@ TEST(Page7, RetourPage6AvecLAnnee) {
     b.e.instant.Mo = 6;
     b.e.instant.Jo = 21;
     b.e.instant.He = 10.5;
+    const double an = b.e.instant.An;
     b.Clic("Command6");
-    EXPECT_EQ(b.e.instant.An, 2030);
+    EXPECT_EQ(b.e.dessin.AnDeLaPage7, 2030);
+    EXPECT_EQ(b.e.instant.An, an);
     EXPECT_EQ(b.e.instant.Mo, 6);
     EXPECT_EQ(b.e.instant.Jo, 21);
     EXPECT_EQ(b.e.instant.He, 10.5);

@@ -249,7 +249,9 @@ TEST(AnimationCiel, MessagesUneFoisParCourse) {
         ASSERT_TRUE(VueDuCiel_Animation(e, pages)) << h;
     }
     EXPECT_EQ(pages.champs.Minutes, " 3");
-    EXPECT_EQ(e.instant.He, 22 + 3.0 / 60) << "the entry read the fields before the letter";
+    // Every step refused by the letter: the epoch and the instant stay as they were.
+    EXPECT_EQ(e.instant.He, 0);
+    EXPECT_EQ(e.reglages.TxtMinutes, "");
     e.ciel.vue.Ciel_Vitesse = 0;
     VueDuCiel_Animation_Arret(e, pages);
     EXPECT_FALSE(e.ciel.MessagesParAnimation);

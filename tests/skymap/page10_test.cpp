@@ -363,18 +363,34 @@ TEST(Page10, TailleDesAstres) {
     EXPECT_FALSE(b.ciel->AspectNuitNoire());
 }
 
-// The fields' changes keep page 3's texts of the instant, typed or written.
-TEST(Page10, MiroirsDeLInstant) {
+// The instant fields reach page 3's texts of the epoch only once a drawing
+// has read them as numbers in their ranges; a refused text stays in its
+// field and goes nowhere else.
+TEST(Page10, InstantDesChampsVersLEpoque) {
     BancCiel b;
     b.Ouvrir();
     Form10& p = b.P10();
+    const EtatReglages& r = b.e.reglages;
+    auto epoque = [&] { return r.TxtJour + "|" + r.TxtMois + "|" + r.TxtAn + "|" + r.TxtHeure + "|" + r.TxtMinutes; };
+    const std::string avant = epoque();
     Taper(p.Texte("Text1"), "7");
     p.EcrireTexte("Text2", " 8");
     Taper(p.Texte("Text3"), "1999");
     p.EcrireTexte("Text4", "5");
     Taper(p.Texte("Text5"), "6");
-    const EtatReglages& r = b.e.reglages;
-    EXPECT_EQ(r.TxtJour + "|" + r.TxtMois + "|" + r.TxtAn + "|" + r.TxtHeure + "|" + r.TxtMinutes, "7| 8|1999|5|6");
+    EXPECT_EQ(epoque(), avant) << "typed, not yet read";
+    Cliquer(b.P9().Bouton("Command3"));
+    EXPECT_EQ(epoque(), "7| 8|1999|5|6");
+    EXPECT_DOUBLE_EQ(b.e.instant.He, 5.1);
+    EXPECT_EQ(b.e.instant.An, 1999);
+    for (const char* refuse : {"20x6", "1e400"}) {
+        Taper(p.Texte("Text3"), refuse);
+        b.t.dialogues.MessageContenant(std::string("« ") + refuse + " »");
+        Cliquer(b.P9().Bouton("Command3"));
+        EXPECT_EQ(p.LireTexte("Text3"), refuse);
+        EXPECT_EQ(epoque(), "7| 8|1999|5|6") << refuse;
+        EXPECT_EQ(b.e.instant.An, 1999) << refuse;
+    }
 }
 
 // "OK" goes back to page 9; "X" stops the map and ends the program; the

@@ -28,7 +28,8 @@ TEST(Page9, ChargementSelonLEcran) {
         const QImage i = b.Image();
         EXPECT_EQ(i.size(), p.Widget("Picture1")->size());
         EXPECT_EQ(QColor(i.pixel(i.width() / 2, i.height() / 2)), QColor(192, 192, 192));
-        EXPECT_EQ(b.e.noyau.AvecRefraction, -1);
+        // The map's refraction is put in force by each drawing, not left by the load.
+        EXPECT_EQ(b.e.noyau.AvecRefraction, 0);
         EXPECT_EQ(b.e.ciel.vue.Ciel_NomsEtoiles, -1);
         EXPECT_TRUE(p.Option("Option1")->isChecked());
         EXPECT_TRUE(p.Option("Option10")->isChecked());

@@ -352,7 +352,7 @@ TEST(Page2, ExemplesPublies) {
         EXPECT_TRUE(p.Option("Option1")->isChecked());
         Cliquer(p, "Command1");
         Dg.push_back(b.e.plan.Dg);
-        EXPECT_EQ(b.e.instant.An, 1985);
+        EXPECT_EQ(LireNombre(T(p, "Text8")), 1985);
         EXPECT_EQ(b.e.lieu.Lg, -4.51);
     }
     EXPECT_EQ(T(p, "Text3") + T(p, "Text4") + T(p, "Text5"), "15 h 04 mn  31  s ");
