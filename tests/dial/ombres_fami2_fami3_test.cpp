@@ -511,7 +511,10 @@ std::vector<g3::V3> CoinsCardioides(double Phi, const g3::V3& s) {
 std::vector<g3::P2> StylesCardioides(const Etat& e, const g3::V3& s) {
     const double Phi = e.lieu.Phi;
     const g3::V3 pole = g3::PoleNord(Phi), centre = (1.0 / 3) * g3::V3{0, 1, 0};
-    const std::vector<g3::V3> midi = CoinsCardioides(Phi, g3::SoleilHoraire(0, 0, Phi));
+    // The noon corner, once per latitude.
+    static std::map<double, std::vector<g3::V3>> midis;
+    if (!midis.count(Phi)) midis[Phi] = CoinsCardioides(Phi, g3::SoleilHoraire(0, 0, Phi));
+    const std::vector<g3::V3>& midi = midis[Phi];
     if (midi.empty()) return {};
     const auto versLeMur = [&](const g3::V3& h) {
         const g3::V3 v = h - centre;
@@ -775,6 +778,7 @@ TEST(OmbresFami2, StylesCardioides) {
     const Cas cas[] = {{"équatorial 48.85 N", 48.85, 180, 41.15},
                        {"équatorial 35 S", -35, 0, 55},
                        {"équatorial 5 N", 5, 180, 85},
+                       {"équatorial à l'équateur", 0, 180, 90},
                        {"équatorial 70 S", -70, 0, 20}};
     for (const Cas& c : cas) {
         const Bilan b = Verifier(1900, c, SansDimensions, StylesCardioides, 0.0101, 2 * std::numbers::pi);
