@@ -41,24 +41,32 @@ void BouleDuStyleDroit(Etat& e) {
 }
 
 // Polar dial whose style is a cycloid: a point of the hour line, marked "QQ"
-// beyond the drawn range and at the first point on the other side.
+// beyond the drawn range and at the first point on the other side. The
+// drawing's y runs up the polar axis, towards the raised pole: south of the
+// equator the Sun's side and its declination turn over with it.
 void Cycloide(Etat& e) {
     EtatPoint& p = e.point;
     double H = Replie180(e.plan.Sigma - e.astre.aH);
     if (H == 0) H = 0.0001;
+    // A Sun behind the plane casts no shadow: its status stays, up to the
+    // degree past the side line that the range lets through.
+    const bool derriere = p.EtatPoint == "N.E.";
     p.EtatPoint = (H <= -89 || H >= 91) ? "QQ" : "";
+    if (derriere && p.EtatPoint.empty()) p.EtatPoint = "N.E.";
     const int cote = H > 0 ? 1 : -1;
     if (cote != p.Memoires.Cote580) p.EtatPoint = "QQ";
     p.Memoires.Cote580 = cote;
-    p.Xk = Sgn(H) * (2 * std::fabs(H) * DegRad - Pi);
-    p.Yk = -tanD(e.astre.De) * 2 * cosD(H);
+    const double hemisphere = Hemisphere(e.lieu.Phi);
+    p.Xk = hemisphere * Sgn(H) * (2 * std::fabs(H) * DegRad - Pi);
+    p.Yk = -hemisphere * tanD(e.astre.De) * 2 * cosD(H);
     e.noyau.AngleRotation = e.plan.Sprim;
     RotationXY_Symetrique(e);
 }
 
 // Polar dial whose style is a quarter circle (flattened by Va1 into a quarter
 // ellipse, its extreme style at Va2 degrees on the curve, turned down when
-// Va6 is set).
+// Va6 is set). The drawing's y runs up the polar axis, towards the raised
+// pole: south of the equator the declination moves the shadow the other way.
 void QuartDeCercle(Etat& e) {
     EtatPoint& p = e.point;
     EtatDimensions& d = e.dimensions;
@@ -73,7 +81,7 @@ void QuartDeCercle(Etat& e) {
         p.EtatPoint = "";
     }
     const double sgnPhi = Sgn(e.lieu.Phi);
-    const double tanDe = tanD(e.astre.De);
+    const double tanDe = Hemisphere(e.lieu.Phi) * tanD(e.astre.De);
     p.Xk = sinD(H) * sgnPhi;
     p.Yk = versLeBas ? -tanDe - d.Va1 * sinD(std::fabs(H)) : d.Va1 * sinD(std::fabs(H)) - tanDe;
     if (d.Va2 != 90) {

@@ -426,7 +426,9 @@ void Saisie_Fami2(Etat& e) {
         case 1900:
         case 1910:
         case 1920:
-            p.Dg = 90 * Sgn(phi) + 90;
+            // The equatorial section, turned to the raised pole; on the
+            // equator, to the north (a wall facing north, not west).
+            p.Dg = 90 * Hemisphere(phi) + 90;
             p.Z = 90 - std::fabs(phi);
             if (e.cadran.Typca == 1900) UniteDuType(e, "Rayon du cylindre.", 30, 0.1);
             if (e.cadran.Typca == 1910) UniteDuType(e, "Rayon du cylindre.", 30, 0);
@@ -437,7 +439,9 @@ void Saisie_Fami2(Etat& e) {
             DemiCylindre(e);
             break;
         case 1970:
-            p.Dg = 90 * Sgn(phi) + 90;
+            // The equatorial section, turned to the raised pole; on the
+            // equator, to the north (a wall facing north, not west).
+            p.Dg = 90 * Hemisphere(phi) + 90;
             p.Z = 0;
             e.ui->MsgBox(" Ce cadran peut être envisagé pour le puits plein d'eau", Boutons::OK,
                          "Case à cocher page 6 ");

@@ -1,4 +1,5 @@
-// Where the shadow falls, for the point-style dials (family 2) and the
+// Where the shadow falls, for the point-style dials (family 2, with the
+// curved styles of the cycloid, quarter-circle and cardioid dials) and the
 // bifilar dials (family 3): each type's hour lines and date arcs are drawn
 // into the point file at 48.85 N and at 35 S (and on the other face or plane,
 // near the equator and beyond a polar circle where the type allows them), and
@@ -25,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/horizon.h"
 #include "core/nombres.h"
 #include "dial/calculs_xy_familles.h"
 #include "dial/orientation_plan.h"
@@ -37,6 +39,9 @@ namespace {
 // plane or of the unrolled surface; nothing when the style casts no shadow on
 // the drawn face.
 using Modele = std::function<std::optional<g3::P2>(const Etat&, const g3::V3&)>;
+// For a style whose shadow has several corners of the same kind: all of
+// them, a written point must be one.
+using Modeles = std::function<std::vector<g3::P2>(const Etat&, const g3::V3&)>;
 
 // One valid point of the dial computation: its Sun and where it is written.
 struct Appel {
@@ -82,7 +87,7 @@ struct Bilan {
 // and compares every point written with the model. `tolerance` in mm.
 // On an unrolled surface x is an arc of period `periodeX` units (0: none),
 // and a point on the seam may be written at either edge.
-Bilan Verifier(int type, const Cas& c, const std::function<void(EtatDimensions&)>& dimensions, const Modele& modele,
+Bilan Verifier(int type, const Cas& c, const std::function<void(EtatDimensions&)>& dimensions, const Modeles& modele,
                double tolerance = 0.0101, double periodeX = 0) {
     Bilan bilan;
     for (int indication : {3030, 3490}) {
@@ -108,16 +113,18 @@ Bilan Verifier(int type, const Cas& c, const std::function<void(EtatDimensions&)
             for (auto i = debut; i != fin && !juste; ++i) {
                 const Appel& a = i->second;
                 const g3::V3 s = g3::SoleilHoraire(a.aH, a.De, c.Phi);
-                const std::optional<g3::P2> o = modele(b.e, s);
-                if (!o) {
+                const std::vector<g3::P2> ombres = modele(b.e, s);
+                if (ombres.empty()) {
                     vu = "aH " + std::to_string(a.aH) + " De " + std::to_string(a.De) + ": pas d'ombre sur la face";
                     continue;
                 }
-                double dx = o->x * u - r.x;
-                if (periodeX > 0) dx -= periodeX * u * std::round(dx / (periodeX * u));
-                juste = std::fabs(dx) <= tolerance && std::fabs(o->y * u - r.y) <= tolerance;
+                for (const g3::P2& o : ombres) {
+                    double dx = o.x * u - r.x;
+                    if (periodeX > 0) dx -= periodeX * u * std::round(dx / (periodeX * u));
+                    juste = juste || (std::fabs(dx) <= tolerance && std::fabs(o.y * u - r.y) <= tolerance);
+                }
                 vu = "aH " + std::to_string(a.aH) + " De " + std::to_string(a.De) + ": ombre en (" +
-                     std::to_string(o->x * u) + ", " + std::to_string(o->y * u) + ")";
+                     std::to_string(ombres[0].x * u) + ", " + std::to_string(ombres[0].y * u) + ")";
             }
             ++bilan.compares;
             if (!juste) {
@@ -127,6 +134,16 @@ Bilan Verifier(int type, const Cas& c, const std::function<void(EtatDimensions&)
         }
     }
     return bilan;
+}
+Bilan Verifier(int type, const Cas& c, const std::function<void(EtatDimensions&)>& dimensions, const Modele& modele,
+               double tolerance = 0.0101, double periodeX = 0) {
+    return Verifier(
+        type, c, dimensions,
+        [&modele](const Etat& e, const g3::V3& s) {
+            const std::optional<g3::P2> o = modele(e, s);
+            return o ? std::vector<g3::P2>{*o} : std::vector<g3::P2>{};
+        },
+        tolerance, periodeX);
 }
 
 void SansDimensions(EtatDimensions&) {}
@@ -373,6 +390,142 @@ std::optional<g3::P2> BouleSurLAxePolaire(const Etat& e, const g3::V3& s) {
     return g3::P2{g3::Rad(g3::AngleAutour((-1) * pole, minuit, h)), g3::Scal(h, pole)};
 }
 
+// ---- Curved styles --------------------------------------------------------
+
+// The parameters t in (a, b) where g changes sign, each narrowed down.
+std::vector<double> Racines(const std::function<double(double)>& g, double a, double b, int pas = 1440) {
+    std::vector<double> r;
+    double x0 = a + (b - a) / (2 * pas), g0 = g(x0);
+    for (int i = 1; i < pas; ++i) {
+        const double x1 = a + (b - a) * (i + 0.5) / pas, g1 = g(x1);
+        if ((g0 > 0) != (g1 > 0)) {
+            double u = x0, v = x1;
+            for (int k = 0; k < 80; ++k) {
+                const double m = (u + v) / 2;
+                ((g(m) > 0) == (g0 > 0) ? u : v) = m;
+            }
+            r.push_back((u + v) / 2);
+        }
+        x0 = x1;
+        g0 = g1;
+    }
+    return r;
+}
+
+// The sheet of the cycloid style (580): made of straight styles parallel to
+// the polar axis, its end across the axis at the drawing's origin is one
+// arch of a cycloid (rolling circle of radius 1) whose vertex touches the
+// plane at the origin, its cusps two units above the plane, pi to either
+// side: (t + sin t, 1 − cos t) across the axis and along the normal. The
+// shadow's edge on the plane is cast where the rays graze the sheet; the
+// point is the shadow of that grazing point of the end. With the Sun in the
+// plane of the normal and the axis, the grazing point has gone up to the
+// cusps: either casts the edge.
+std::vector<g3::P2> FeuilleCycloidale(const Etat& e, const g3::V3& soleil) {
+    const g3::Plan pl = g3::PlanDuCadran(e.plan.Dg, e.plan.Z);
+    const std::optional<g3::V3> l = Lumiere(pl.n, soleil);
+    if (!l) return {};
+    const g3::V3 s = *l, pole = g3::PoleNord(e.lieu.Phi), travers = g3::Unitaire(g3::Vect(pole, pl.n));
+    const auto point = [&](double t) { return (t + std::sin(t)) * travers + (1 - std::cos(t)) * pl.n; };
+    const auto tangente = [&](double t) { return (1 + std::cos(t)) * travers + std::sin(t) * pl.n; };
+    // The ray grazes where the tangent, the ray and the axis are coplanar.
+    const std::vector<double> t =
+        Racines([&](double t) { return g3::Scal(g3::Vect(tangente(t), s), pole); }, -std::numbers::pi,
+                std::numbers::pi);
+    if (t.size() > 1) return {};
+    std::vector<g3::P2> r;
+    for (double u : t.empty() ? std::vector<double>{-std::numbers::pi, std::numbers::pi} : t)
+        r.push_back(g3::DansLePlan(pl, g3::Ombre(pl, point(u), s)));
+    return r;
+}
+
+// The quarter-circle style (600): in the plane through the polar axis and
+// the normal, from the tip of a unit right style at the origin down to the
+// plane Va1 units along the axis (a quarter ellipse when Va1 is not 1),
+// upwards along the axis (towards the raised pole) or downwards (Va6). It
+// carries a nodus for each hour: the hour whose Sun stands at the angle θ
+// about the axis from the normal has its nodus at the angle |θ| Va2 / 90 of
+// the curve from the right style's tip. The point is that nodus' shadow.
+// For a Sun in the plane (|θ| = 90 degrees: the nodus on the plane) the
+// shadow is its limit from the lit side, taken 1e-7 radian above the plane.
+std::optional<g3::P2> NoeudsDuQuartDeCercle(const Etat& e, const g3::V3& soleil) {
+    const g3::Plan pl = g3::PlanDuCadran(e.plan.Dg, e.plan.Z);
+    const std::optional<g3::V3> l = Lumiere(pl.n, soleil);
+    if (!l) return std::nullopt;
+    const double sn = g3::Scal(*l, pl.n);
+    const g3::V3 s = sn < 1e-7 ? g3::Unitaire(*l + (1e-7 - sn) * pl.n) : *l, pole = g3::PoleNord(e.lieu.Phi), travers = g3::Unitaire(g3::Vect(pole, pl.n));
+    const EtatDimensions& d = e.dimensions;
+    const g3::V3 haut = (e.lieu.Phi >= 0 ? 1 : -1) * pole, axe = (d.Va6 != 0 ? -1 : 1) * haut;
+    const double theta = std::atan2(g3::Scal(s, travers), g3::Scal(s, pl.n));
+    const double a = std::fabs(theta) * d.Va2 / 90;
+    const g3::V3 noeud = d.Va1 * std::sin(a) * axe + std::cos(a) * pl.n;
+    return g3::DansLePlan(pl, g3::Ombre(pl, noeud, s));
+}
+
+// The cardioid styles (1900): a cylinder of radius 1 whose axis is parallel
+// to the polar axis, and inside it a sheet parallel to the axis whose end,
+// in the equatorial section at the drawing's y = 0, is the cardioid
+// ρ = 2/3 (1 + cos t) about its cusp, its axis pointing west, its cusp 1/3
+// east of the cylinder's axis (the cardioid touches the wall at its west
+// point). Where the rays graze the end, the grazing point casts a corner of
+// the shadow on the wall, when its ray goes on to the wall outside the
+// sheet. The wall is unrolled as seen from its axis, the north pole up, x
+// to the right from the wall's point of the noon corner (the ground frame
+// being left-handed, the angle about the north pole counts clockwise seen
+// from it).
+std::vector<g3::V3> CoinsCardioides(double Phi, const g3::V3& s) {
+    const g3::V3 pole = g3::PoleNord(Phi), ouest{0, 1, 0}, minuit = g3::SoleilHoraire(180, 0, Phi);
+    const auto rho = [](double t) { return 2.0 / 3 * (1 + std::cos(t)); };
+    const auto point = [&](double t) { return rho(t) * (std::cos(t) * ouest + std::sin(t) * minuit); };
+    const auto tangente = [&](double t) {
+        return (-2.0 / 3 * std::sin(t)) * (std::cos(t) * ouest + std::sin(t) * minuit) +
+               rho(t) * (-std::sin(t) * ouest + std::cos(t) * minuit);
+    };
+    const g3::V3 centre = (1.0 / 3) * ouest;
+    const auto dedans = [&](const g3::V3& p) {
+        const double x = g3::Scal(p, ouest), y = g3::Scal(p, minuit), r = std::hypot(x, y);
+        return r > 1e-9 && r < rho(std::atan2(y, x)) - 1e-9;
+    };
+    // The cusp (t = pi) inside the range searched. At ±90 degrees from noon
+    // the rays run along the cardioid's axis: the grazing point that comes
+    // down the lobe reaches the cusp, a double root, taken as it is.
+    std::vector<double> rasants = Racines([&](double t) { return g3::Scal(g3::Vect(tangente(t), s), pole); },
+                                          -std::numbers::pi / 2, 3 * std::numbers::pi / 2);
+    if (std::fabs(g3::Scal(g3::Vect(ouest, s), pole)) < 1e-9) rasants.push_back(std::numbers::pi);
+    std::vector<g3::V3> coins;
+    for (double t : rasants) {
+        const g3::V3 T = point(t), depuisLAxe = T - centre;
+        // The nose touches the wall: no corner there.
+        if (g3::Norme(depuisLAxe - g3::Scal(depuisLAxe, pole) * pole) > 1 - 1e-6) continue;
+        g3::V3 h;
+        if (!g3::SurUnCylindre(centre, pole, 1, T, s, h)) continue;
+        bool libre = true;
+        for (int i = 1; i < 120 && libre; ++i) {
+            const g3::V3 q = T + (i / 120.0) * (h - T);
+            libre = !dedans(q - g3::Scal(q, pole) * pole);
+        }
+        if (libre) coins.push_back(h);
+    }
+    return coins;
+}
+std::vector<g3::P2> StylesCardioides(const Etat& e, const g3::V3& s) {
+    const double Phi = e.lieu.Phi;
+    const g3::V3 pole = g3::PoleNord(Phi), centre = (1.0 / 3) * g3::V3{0, 1, 0};
+    // The noon corner, once per latitude.
+    static std::map<double, std::vector<g3::V3>> midis;
+    if (!midis.count(Phi)) midis[Phi] = CoinsCardioides(Phi, g3::SoleilHoraire(0, 0, Phi));
+    const std::vector<g3::V3>& midi = midis[Phi];
+    if (midi.empty()) return {};
+    const auto versLeMur = [&](const g3::V3& h) {
+        const g3::V3 v = h - centre;
+        return v - g3::Scal(v, pole) * pole;
+    };
+    std::vector<g3::P2> r;
+    for (const g3::V3& h : CoinsCardioides(Phi, s))
+        r.push_back({g3::Rad(g3::AngleAutour(pole, versLeMur(midi[0]), versLeMur(h))), g3::Scal(h, pole)});
+    return r;
+}
+
 // The places and planes of the runs.
 const Cas Nord{"mur sud 48.85 N", 48.85, 0, 90};
 const Cas Sud{"mur nord 35 S", -35, 180, 90};
@@ -577,6 +730,109 @@ TEST(OmbresFami2, Colonne) {
             EXPECT_GT(b.compares, 30) << Va2 << " " << c.nom;
         }
     }
+}
+
+// The polar planes of the curved styles: facing the equator, declining, an
+// east or west wall, in both hemispheres, near the equator and beyond the
+// polar circles.
+const Cas PolairesCourbes[] = {
+    {"polaire vers l'équateur 48.85 N", 48.85, 0, 48.85},
+    {"polaire déclinant 48.85 N", 48.85, 30, InclinaisonPolaire(48.85, 30)},
+    {"mur est 48.85 N", 48.85, -90, 90},
+    {"polaire vers l'équateur 35 S", -35, 180, 35},
+    {"polaire déclinant 35 S", -35, 150, InclinaisonPolaire(-35, 150)},
+    {"mur ouest 35 S", -35, 90, 90},
+    {"polaire 5 S", -5, 180, 5},
+    {"polaire 70 N", 70, 0, 70},
+    {"polaire déclinant 70 S", -70, -160, InclinaisonPolaire(-70, -160)},
+};
+
+TEST(OmbresFami2, StyleCycloidal) {
+    for (const Cas& c : PolairesCourbes) {
+        const Bilan b = Verifier(580, c, SansDimensions, FeuilleCycloidale);
+        EXPECT_EQ(b.ecarts, 0) << c.nom;
+        EXPECT_GT(b.compares, 50) << c.nom;
+    }
+}
+
+TEST(OmbresFami2, StyleEnQuartDeCercle) {
+    struct Variante {
+        double Va1, Va2, Va6;
+    };
+    for (const Variante v : {Variante{1, 90, 0}, Variante{1, 90, -1}, Variante{0.7, 90, 0}, Variante{1.428, 60, -1},
+                             Variante{1, 40, 0}}) {
+        for (const Cas& c : PolairesCourbes) {
+            const auto style = [v](EtatDimensions& d) {
+                d.Va1 = v.Va1;
+                d.Va2 = v.Va2;
+                d.Va6 = v.Va6;
+            };
+            const Bilan b = Verifier(600, c, style, NoeudsDuQuartDeCercle);
+            EXPECT_EQ(b.ecarts, 0) << c.nom << " Va1 " << v.Va1 << " Va2 " << v.Va2 << " Va6 " << v.Va6;
+            EXPECT_GT(b.compares, 50) << c.nom << " Va1 " << v.Va1 << " Va2 " << v.Va2 << " Va6 " << v.Va6;
+        }
+    }
+}
+
+TEST(OmbresFami2, StylesCardioides) {
+    const Cas cas[] = {{"équatorial 48.85 N", 48.85, 180, 41.15},
+                       {"équatorial 35 S", -35, 0, 55},
+                       {"équatorial 5 N", 5, 180, 85},
+                       {"équatorial à l'équateur", 0, 180, 90},
+                       {"équatorial 70 S", -70, 0, 20}};
+    for (const Cas& c : cas) {
+        const Bilan b = Verifier(1900, c, SansDimensions, StylesCardioides, 0.0101, 2 * std::numbers::pi);
+        EXPECT_EQ(b.ecarts, 0) << c.nom;
+        EXPECT_GT(b.compares, 50) << c.nom;
+    }
+}
+
+// The worked points of the curved styles' faults, on the polar plane
+// facing the equator (units of the style).
+TEST(OmbresFami2, StylesCourbesPointsTravailles) {
+    struct Point {
+        int type;
+        double Phi, Dg, Z, De, aH;
+    };
+    const auto calculer = [](const Point& c, BancOmbres& b) {
+        b.Type(c.type, c.Phi, c.Dg, c.Z);
+        EtatDimensions& d = b.e.dimensions;
+        d.Va1 = 1;
+        d.Va2 = 90;
+        d.Va6 = 0;
+        b.e.astre.De = c.De;
+        b.e.astre.aH = c.aH;
+        Azimut_et_hauteur(b.e);
+        Angles_YGK_Et_GKS(b.e);
+        Calcul_xy_Fami2(b.e);
+    };
+    // 35 S, 8 h, declination +10 (the southern winter). The quarter circle
+    // rises to the south pole; its nodus of 60 degrees casts its shadow at
+    // (0.866, 1.042), where the program put (0.866, 0.690), the date
+    // turned over. The cycloid sheet's grazing point casts it at
+    // (-2.094, 0.305), where the program put (2.094, -0.305).
+    for (const Point c : {Point{600, -35, 180, 35, 10, -60}, Point{580, -35, 180, 35, 10, -30}}) {
+        BancOmbres b;
+        calculer(c, b);
+        const g3::V3 s = g3::SoleilHoraire(c.aH, c.De, c.Phi);
+        const std::vector<g3::P2> m =
+            c.type == 600 ? std::vector<g3::P2>{*NoeudsDuQuartDeCercle(b.e, s)} : FeuilleCycloidale(b.e, s);
+        ASSERT_EQ(m.size(), 1u) << c.type;
+        EXPECT_NEAR(b.e.point.Xk, m[0].x, 1e-9) << c.type;
+        EXPECT_NEAR(b.e.point.Yk, m[0].y, 1e-9) << c.type;
+        // The Sun north of the equator: the shadow goes up this plane, to the south pole.
+        EXPECT_GT(m[0].y, 0) << c.type;
+    }
+    // 48.85 N, 5 h 57 on the day of the summer solstice: the Sun is 0.75
+    // degree behind the plane, no shadow; the cycloid dial kept a point
+    // there, (-0.026, 0.011), the range letting 91 degrees from the
+    // sub-style through.
+    BancOmbres b;
+    const Point c{580, 48.85, 0, 48.85, 23.44, -90.75};
+    calculer({580, 48.85, 0, 48.85, 23.44, -80}, b);  // the point before, on the same side
+    calculer(c, b);
+    EXPECT_LT(g3::Scal(g3::SoleilHoraire(c.aH, c.De, c.Phi), g3::PlanDuCadran(c.Dg, c.Z).n), 0);
+    EXPECT_EQ(b.e.point.EtatPoint, "N.E.");
 }
 
 }  // namespace

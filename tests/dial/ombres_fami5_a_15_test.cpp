@@ -401,7 +401,7 @@ TEST(OmbresFami5a15, TypesNonCompares) {
         {2190, 9, "point non programmé"},
         {1500, 10, "navicula : non modélisée"},
         {1620, 11, "non programmé, rien n'est tracé"},
-        {1750, 12, "style hélicoïdal : non modélisé"},
+        {1750, 12, "réglette : vérifiée par l'essai OmbresTracees.RegletteAStyleHelicoidal"},
         {2015, 13, "cavité : vérifiée par l'essai GeometrieAzimut.CaviteCordeHorizontaleLeLongDeLAzimut"},
         {1930, 15, "graphiques"},
         {2400, 15, "cadran d'horloge"},

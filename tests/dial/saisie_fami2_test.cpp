@@ -37,7 +37,9 @@ TEST(SaisieFami2, CasSimples) {
         {710, 48.83, 0, 80, 0, " Longueur du style droit.", 20, 20, 30, 0, 90, 0},
         {1900, -33.9, 35, 90, 0, "Rayon du cylindre.", 30, 30, 0.1f, 0, 56.1, 0},
         {1900, 48.83, 35, 90, 0, "Rayon du cylindre.", 30, 30, 0.1f, 180, 90 - 48.83, 0},
-        {1910, 0, 35, 90, 0, "Rayon du cylindre.", 30, 30, 0, 90, 90, 0},
+        // On the equator the equatorial section is the wall facing north.
+        {1910, 0, 35, 90, 0, "Rayon du cylindre.", 30, 30, 0, 180, 90, 0},
+        {1900, 0, 35, 90, 0, "Rayon du cylindre.", 30, 30, 0.1f, 180, 90, 0},
         {1920, 48.83, 35, 90, 12, " Rayon du cylindre. ", 40, 12, 0, 180, 90 - 48.83, 0},
     };
     for (const auto& c : cas) {

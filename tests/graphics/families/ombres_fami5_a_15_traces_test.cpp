@@ -2,7 +2,9 @@
 // point by point against the independent model of dial/geometrie_3d.h: each
 // written point lies on the model's line of its hour (the shadow of the
 // declared style for that hour angle at some declination of the year),
-// within the point file's rounding, at 48.85 N, 35 S and on the equator.
+// within the point file's rounding, at 48.85 N, 35 S and on the equator;
+// and the same for the rod cylinder, the spiders and the hour scale of the
+// ruler read against a helical wire.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -228,5 +230,67 @@ TEST(OmbresTracees, AraigneeJourChoisiSurSesLignesHoraires) {
                     EXPECT_NEAR(std::hypot(jour[i].x, jour[i].y), r * U, 0.02) << jour[i].Commentaire;
             }
         }
+    }
+}
+
+// The ruler with a helical style (1750), its hour scale 5060. The declared
+// style: a polar plane facing the equator; a wire wound on a cylinder of
+// radius 1 whose axis is the ruler's centre line, a quarter turn from the
+// plane (at the side) up to the top, climbing 3 units along the axis for
+// the quarter turn, turned to the Sun's side (the scale serves the morning
+// and the afternoon alike). The hour is read where the wire's shadow
+// crosses the centre line; the ruler slides along the axis to be set for
+// the day, so that over a day, the tick of each lit hour minus the place
+// of that hour's crossing (along the axis, the way the wire climbs) must be
+// one constant, within the ticks' rounding. The ruler's line and its
+// setting marks (5060, 6510) are frames, not shadows.
+TEST(OmbresTracees, RegletteAStyleHelicoidal) {
+    for (double Phi : {48.85, -35.0, 5.0, 70.0, -70.0}) {
+        Banc b;
+        b.Type(1750, Phi);
+        const double U = b.e.dimensions.Unite;
+        const g3::Plan pl = g3::PlanDuCadran(b.e.plan.Dg, b.e.plan.Z);
+        const V3 pole = g3::PoleNord(Phi);
+        ASSERT_LT(std::fabs(g3::Scal(pole, pl.n)), 1e-6) << "plan non polaire, Phi " << Phi;
+        const V3 travers = g3::Unitaire(g3::Vect(pole, pl.n));
+        std::vector<std::pair<double, double>> graduations;  // (hour angle, y in mm)
+        for (const PointXY& p : b.Tracer(3030)) {
+            const std::size_t h = p.Commentaire.find(" H. :  ");
+            if (h == std::string::npos || p.x != 0 || p.Pointilles != 5) continue;
+            const std::string heure = p.Commentaire.substr(h + 7);
+            const double He = LireNombre(heure) + LireNombre(heure.substr(heure.find('h') + 1)) / 60;
+            graduations.push_back({(He - 12) * 15, p.y});
+        }
+        ASSERT_GT(graduations.size(), 40u) << "Phi " << Phi;
+        int jours = 0;
+        for (double Lv : {-91.0, -90.0, -89.0, -1.0, 0.0, 1.0, 89.0, 90.0, 91.0, 179.0, 180.0, 181.0}) {
+            const double De = g3::Deg(std::asin(std::sin(g3::Rad(Lv)) * std::sin(g3::Rad(23.44))));
+            double bas = 1e9, haut = -1e9;
+            int lues = 0;
+            for (const auto& [aH, y] : graduations) {
+                const V3 s = g3::SoleilHoraire(aH, De, Phi);
+                if (s.z < 0 || g3::Scal(s, pl.n) <= 1e-9) continue;
+                const V3 cote = (g3::Scal(s, travers) >= 0 ? 1 : -1) * travers;
+                // The wire's point at the angle a (degrees) above the plane.
+                const auto fil = [&](double a) {
+                    return (a / 30) * pole + std::cos(g3::Rad(a)) * cote + std::sin(g3::Rad(a)) * pl.n;
+                };
+                const auto surLAxe = [&](double a) { return g3::Scal(g3::Ombre(pl, fil(a), s), cote); };
+                double g = 0, d = 90;
+                for (int i = 0; i < 80; ++i) {
+                    const double m = (g + d) / 2;
+                    (surLAxe(m) > 0 ? g : d) = m;
+                }
+                const double le_long = g3::Scal(g3::Ombre(pl, fil((g + d) / 2), s), pole);
+                const double reste = y - le_long * U;
+                bas = std::min(bas, reste);
+                haut = std::max(haut, reste);
+                ++lues;
+            }
+            if (lues < 2) continue;
+            ++jours;
+            EXPECT_LE(haut - bas, 0.0101) << "Phi " << Phi << " Lv " << Lv << " sur " << lues << " heures";
+        }
+        EXPECT_GE(jours, 8) << "Phi " << Phi;
     }
 }
