@@ -53,7 +53,9 @@ double DeclinaisonDe(double Lv, double eps) {
 // the face whatever the date (the straight noon line the medal is named
 // for), the medal upright on the place's summer solstice. The noon height is
 // counted from the horizon on the equator's side (beyond 90 degrees when the
-// noon Sun is past the zenith).
+// noon Sun is past the zenith). The contour's circle is drawn 2 mm below the
+// scale's centre, and the circles of the summer dates reach beyond it: the
+// model follows the scale and the pin, not the contour.
 const g3::P2 PiedFlamme{-0.4, 0.3};
 
 double HauteurDeMidi(double phi, double De) {
