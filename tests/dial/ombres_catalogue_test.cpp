@@ -40,6 +40,7 @@ constexpr const char* Fami2Fami3 = "dial/ombres_fami2_fami3_test.cpp";
 constexpr const char* Analemmatiques = "dial/ombres_analemmatiques_test.cpp";
 constexpr const char* Portables = "graphics/families/ombres_portables_test.cpp";
 constexpr const char* Fami5A15 = "dial/ombres_fami5_a_15_test.cpp";
+constexpr const char* FlammeNaviculaQumran = "graphics/families/ombres_flamme_navicula_qumran_test.cpp";
 
 constexpr const char* CarteDuCiel =
     "projection du ciel (astrolabe) : la position du Soleil sur la carte, lue à l'alidade, pas une ombre";
@@ -83,11 +84,13 @@ const std::vector<Couverture> Liste = {
     O(2015, "graphics/families/geometrie_azimut_test.cpp"),
     {1300, Genre::PasUneOmbre, "", "échelles qui ne dépendent pas du lieu : le tracé n'est pas le lieu d'une ombre"},
     {1460, Genre::PasUneOmbre, "", "médaille historique reproduite telle qu'elle est, fautes comprises"},
-    {1470, Genre::NonVerifie, "", "NON VÉRIFIÉ : la médaille pend d'un point qui suit la date, pas encore de modèle 3-D"},
-    {1500, Genre::NonVerifie, "", "NON VÉRIFIÉ : navicula, pas encore de modèle 3-D"},
+    O(1470, FlammeNaviculaQumran),
+    O(1500, FlammeNaviculaQumran),
     O(1750, "graphics/families/ombres_fami5_a_15_traces_test.cpp"),
-    {2148, Genre::NonVerifie, "", "NON VÉRIFIÉ : vase de Qumrân, pas encore de modèle 3-D"},
-    {2090, Genre::NonVerifie, "", "aucun graphisme proposé : rien n'est tracé"},
+    O(2148, FlammeNaviculaQumran),
+    {2090, Genre::SansCalcul, "",
+     "type réservé sans ligne d'indications : seuls les accessoires communs sont proposés, le calcul du point "
+     "d'ombre n'est pas programmé"},
     {1620, Genre::SansCalcul, "", NonProgramme}, {2180, Genre::SansCalcul, "", NonProgramme},
     {2190, Genre::SansCalcul, "", NonProgramme},
     // Graphs and pseudo dials.
@@ -136,7 +139,8 @@ TEST(OmbresCatalogue, ChaqueFichierNommeTraiteSesTypes) {
 TEST(OmbresCatalogue, TypesSansCalculAbandonnent) {
     const std::map<int, std::string> boites = {{1620, "Non programmé, cadran type :  1620"},
                                                {2180, "ZidIrAdad procédure calculs xy  cadrans fami 9"},
-                                               {2190, "ZidIrAdad procédure calculs xy  cadrans fami 9"}};
+                                               {2190, "ZidIrAdad procédure calculs xy  cadrans fami 9"},
+                                               {2090, "ZidIrAdad procédure calculs xy  cadrans fami 9"}};
     for (const Couverture& c : Liste) {
         if (c.genre != Genre::SansCalcul) continue;
         SCOPED_TRACE(c.type);

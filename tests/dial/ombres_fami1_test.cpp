@@ -22,6 +22,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -327,6 +328,41 @@ TEST(OmbresFami1, CarreEtRayonsDessines) {
             Preparer(b, c).Dessiner(3030);
             EXPECT_GT(VerifierFichier(b.Points(), PlanUnique(c), "5100"), 30) << Nom(c);
         }
+    }
+}
+
+// The converse, for the square and radial dial 250: every whole hour at
+// which, on some day of the year, the Sun stands at least a degree above
+// the horizon and lights the face from at least a degree above its plane
+// has its line drawn: no lit hour is left without its line.
+TEST(OmbresFami1, HeuresEclaireesToutesTracees) {
+    for (const Cas& c : std::vector<Cas>{{250, 48.85, 0, 0, "horizontal"},
+                                         {250, 48.85, 0, 90, "vertical sud"},
+                                         {250, -35, 180, 90, "vertical face à l'équateur"},
+                                         {250, -35, 180, 0, "horizontal"},
+                                         {250, 5, 0, 0, "horizontal"},
+                                         {250, 70, 0, 90, "vertical sud"}}) {
+        Banc b;
+        Preparer(b, c).Dessiner(3030);
+        std::set<int> tracees;
+        for (const PointXY& r : b.Points()) {
+            const std::optional<double> h = HeureDuCommentaire(r.Commentaire);
+            if (h && *h == std::floor(*h)) tracees.insert(static_cast<int>(*h) % 24);
+        }
+        const g3::Plan pl = g3::PlanDuCadran(c.Dg, c.Z);
+        const double seuil = std::sin(g3::Rad(1));
+        int eclairees = 0;
+        for (int H = 0; H < 24; ++H) {
+            bool eclairee = false;
+            for (double d = -23.4; d <= 23.4 && !eclairee; d += 0.2) {
+                const g3::V3 s = g3::SoleilHoraire(15.0 * (H - 12), d, c.Phi);
+                eclairee = s.z > seuil && g3::Scal(s, pl.n) > seuil;
+            }
+            if (!eclairee) continue;
+            ++eclairees;
+            EXPECT_TRUE(tracees.count(H)) << Nom(c) << " : pas de ligne de " << H << " h";
+        }
+        EXPECT_GT(eclairees, 8) << Nom(c);
     }
 }
 

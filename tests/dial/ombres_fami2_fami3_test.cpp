@@ -17,6 +17,7 @@
 // whose Sun casts the style's shadow elsewhere (or behind the face), fails.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -549,6 +550,52 @@ TEST(OmbresFami2, BouleDuStyleDroit) {
             EXPECT_EQ(b.ecarts, 0) << type << " " << c.nom;
             EXPECT_GT(b.compares, type == 700 ? 100 : 10) << type << " " << c.nom;
         }
+    }
+}
+
+// The converse, for the ball of the right style (700): at every whole hour,
+// on days across the year, where the Sun stands at least a degree above the
+// horizon and lights the face from at least a degree above its plane, the
+// model's shadow (within 5 units of the foot) lies on a drawn hour line:
+// within 0.05 mm of one of its segments (the lines are drawn every degree
+// of declination or finer). No lit hour line, nor a piece of one, is left
+// out.
+double DistanceAuSegment(g3::P2 q, g3::P2 a, g3::P2 b) {
+    const g3::P2 ab = b - a;
+    const double l2 = g3::Scal2(ab, ab);
+    const double t = l2 > 0 ? std::clamp(g3::Scal2(q - a, ab) / l2, 0.0, 1.0) : 0;
+    return g3::Norme2(q - g3::P2{a.x + t * ab.x, a.y + t * ab.y});
+}
+
+TEST(OmbresFami2, OmbresEclaireesToutesTracees) {
+    const Cas cas[] = {Nord, {"horizontal 48.85 N", 48.85, 0, 0}, Sud, {"horizontal 35 S", -35, 0, 0},
+                       {"mur 2 N", 2, 10, 90}, {"horizontal 70 N", 70, 0, 0}};
+    for (const Cas& c : cas) {
+        BancOmbres b;
+        b.Type(700, c.Phi, c.Dg, c.Z);
+        b.Dessiner(3030);
+        const double u = b.e.dimensions.Unite, seuil = std::sin(g3::Rad(1));
+        const std::vector<banc_style::Ligne> lignes = banc_style::Lignes(b.Points(3030));
+        const g3::Plan pl = g3::PlanDuCadran(c.Dg, c.Z);
+        int cherches = 0, manquants = 0;
+        for (int H = 0; H < 24; ++H) {
+            for (double d = -23; d <= 23; d += 2) {
+                const g3::V3 s = g3::SoleilHoraire(15.0 * (H - 12), d, c.Phi);
+                if (s.z < seuil || g3::Scal(s, pl.n) < seuil) continue;
+                const g3::P2 o = g3::OmbreDuStyle(pl, s), q{o.x * u, o.y * u};
+                if (g3::Norme2(o) > 5) continue;
+                double ecart = 1e9;
+                for (const banc_style::Ligne& l : lignes)
+                    for (std::size_t i = 1; i < l.size(); ++i)
+                        ecart = std::min(ecart, DistanceAuSegment(q, {l[i - 1].x, l[i - 1].y}, {l[i].x, l[i].y}));
+                ++cherches;
+                if (ecart > 0.05 && ++manquants <= 3)
+                    ADD_FAILURE() << c.nom << " : " << H << " h, De " << d << " : ombre en (" << q.x << ", " << q.y
+                                  << "), la ligne tracée la plus proche à " << ecart << " mm";
+            }
+        }
+        EXPECT_EQ(manquants, 0) << c.nom;
+        EXPECT_GT(cherches, 40) << c.nom;
     }
 }
 
