@@ -233,6 +233,16 @@ void CarteRelue(Programme& p) {
     p.e.ciel.Ciel_SoleilHaut = 1e9;
     p.ciel->Page9().Command3_Click();
     EXPECT_NE(p.e.ciel.Ciel_SoleilHaut, 1e9) << "carte du ciel : pas dessinée";
+    // The place of a town of page 10's list, as the page writes it.
+    p.Etape("carte du ciel, ville");
+    Form10& p10 = p.ciel->Page10();
+    QListWidget* villes = p10.Liste("List1");
+    for (int i : {0, villes->count() - 1}) {
+        if (i < 0) continue;
+        villes->setCurrentRow(i);
+        p10.List1_Click();
+        p.ciel->Page9().Command3_Click();
+    }
 }
 
 // Page 11 by its request (code 18): a conversion of the UT line the page
@@ -328,6 +338,10 @@ TEST(TextesDuProgramme, DemarrageEtPage3) {
                                                   " 23", " 59 mn ", " 59.9 s."));
     Verifier("page 3, heures vides", Page3Tapee("-12.5", "-195", "8000", "12", "31", "", "", ""));
     Verifier("page 3, an -4000", Page3Tapee(" 0", " 0", "-4000", "1", "1", " 0 h. UT ", " 0 mn ", " 0 s."));
+    // A unit of another field is refused where it is typed, the epoch kept.
+    Verifier("page 3, unité d'un autre champ",
+             Page3Tapee(" 48.83°N", "2.35°e", " 2026", " 6", " 21 s", " 14 h", " 3 mn", " 5 s"),
+             "« 21 s » n'est pas un nombre : tapez le jour du mois, par exemple 21");
 }
 
 TEST(TextesDuProgramme, InstantDeLaPage7) {
