@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "app/horloge_legale.h"
 #include "app/parametres.h"
@@ -13,6 +15,7 @@
 #include "core/etat_de_travail.h"
 #include "core/modes_travail.h"
 #include "core/nombres.h"
+#include "core/saisie_unites.h"
 #include "core/soleil.h"
 #include "core/textes.h"
 #include "dial/nombres_champs.h"
@@ -120,6 +123,36 @@ NombreAttendu AttenduSecondes() { return {"les secondes", "0", 0, 60}; }
 
 bool AnneeEloignee(double An) { return std::fabs(2000 - An) > 2000; }
 
+namespace {
+
+// A field of page 3, read with the units the page itself writes in it and no
+// other (" 48.83333 °   N", "14 h. UT ", "10h.UT ", " 30 mn ", " 0 s."):
+// the text it takes is then taken by every page it is proposed to. Shows the
+// refusal and returns false when the text is refused.
+bool ChampPage3(Etat& e, std::string_view texte, const NombreAttendu& a,
+                const std::vector<std::string_view>& unites) {
+    // Quoted without the blanks around it, as the user sees it.
+    while (!texte.empty() && (texte.front() == ' ' || texte.front() == '\t')) texte.remove_prefix(1);
+    while (!texte.empty() && (texte.back() == ' ' || texte.back() == '\t')) texte.remove_suffix(1);
+    std::string_view avant = texte;
+    if (a.lettres != Lettres::Aucune) {
+        const LettreSaisie l = SeparerLettre(texte);
+        if (l.lettre) avant = l.nombre;
+    }
+    std::string_view unite;
+    for (std::string_view u : unites)
+        if (SansUnite(avant, u) != avant) {
+            unite = u;
+            break;
+        }
+    const std::string refus = RefusSaisieUnite(texte, unite, a);
+    if (refus.empty()) return true;
+    e.ui->MsgBox(refus, Boutons::OK | Boutons::Exclamation, TitreSaisieRefusee);
+    return false;
+}
+
+}  // namespace
+
 bool ChampsValides(Etat& e, const ChampsEpoqueLieu& c) {
     if (QueDesBlancs(c.Latitude) || QueDesBlancs(c.Longitude) || SansBlancsAutour(c.Lieu) == "Txt14") {
         e.ui->MsgBox(" Remplir les champs de coordonnées géographiques.", Boutons::OK, "");
@@ -132,15 +165,20 @@ bool ChampsValides(Etat& e, const ChampsEpoqueLieu& c) {
         const std::string* texte;
         NombreAttendu attendu;
         bool videZero;
+        std::vector<std::string_view> unites;
     } champs[] = {
-        {&c.Latitude, AttenduLatitudePage3(), false}, {&c.Longitude, AttenduLongitudePage3(), false},
-        {&c.An, AttenduAnnee(), false},               {&c.Mois, AttenduMois(), false},
-        {&c.Jour, AttenduJour(), false},              {&c.Heure, AttenduHeureUT(), true},
-        {&c.Minutes, AttenduMinutes(), true},         {&c.Secondes, AttenduSecondes(), true},
+        {&c.Latitude, AttenduLatitudePage3(), false, {"°"}},
+        {&c.Longitude, AttenduLongitudePage3(), false, {"°"}},
+        {&c.An, AttenduAnnee(), false, {}},
+        {&c.Mois, AttenduMois(), false, {}},
+        {&c.Jour, AttenduJour(), false, {}},
+        {&c.Heure, AttenduHeureUT(), true, {"h.UT", "h.", "h"}},
+        {&c.Minutes, AttenduMinutes(), true, {"mn"}},
+        {&c.Secondes, AttenduSecondes(), true, {"s.", "s"}},
     };
     for (const auto& champ : champs) {
         if (champ.videZero && champ.texte->find_first_not_of(" \t") == std::string::npos) continue;
-        if (!NombreChampSaisi(e, *champ.texte, champ.attendu)) return false;
+        if (!ChampPage3(e, *champ.texte, champ.attendu, champ.unites)) return false;
     }
     return true;
 }

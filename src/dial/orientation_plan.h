@@ -8,8 +8,6 @@
 // Dg folded into (-180, 180]; empty when it is too large to fold (not a
 // number the folding keeps exact).
 std::optional<double> DeclinaisonRepliee(double Dg);
-inline const std::string MessageDeclinaisonTropGrande =
-    " Déclinaison gnomonique trop grande : corriger le champ de déclinaison.";
 
 // "     O" (west, Dg >= 0) or "     (E)"; the express commit writes "     E".
 std::string MarqueurDeclinaison(double Dg);

@@ -431,12 +431,9 @@ void Form5::Command3_Click() {
         const ReglageSauve avant(e);
         const auto tape = Champ("Text3");
         if (!tape) return;
-        const auto dg = DeclinaisonRepliee(*tape);
-        if (!dg) {
-            e.ui->MsgBox(MessageDeclinaisonTropGrande, Boutons::OK | Boutons::Exclamation, "");
-            return;
-        }
-        e.plan.Dg = *dg;
+        // The field takes a declination within a turn either way, which
+        // always folds into (-180, 180].
+        e.plan.Dg = DeclinaisonRepliee(*tape).value_or(*tape);
         EcrireTexte("Text3", TexteDeclinaison(e.plan.Dg));
         const int r = e.ui->MsgBox(" La déclinaison gnomonique" + CrLf + " et l'inclnaison sont-elles correctes ? ",
                                    Boutons::OuiNon, " Saisies");

@@ -9,6 +9,7 @@
 #include <utility>
 #include <string>
 
+#include "core/calendrier.h"
 #include "core/erreurs.h"
 #include "core/saisie_nombres.h"
 #include "platform/dialogues.h"
@@ -68,6 +69,29 @@ inline std::optional<double> ChampPage7(const std::string& texte, const NombreAt
     return ValeurSaisie(texte, a);
 }
 
+// A day 0 or a month 0 or 13 passes into the month or the year next to it,
+// and may carry the calendar date out of the years a typed year takes (the
+// month 13 of 8000 is January 8001). Then the field that carries it (the
+// month, else the day) is refused, its range for that year named: `champ` 2
+// for the month, 1 for the day, 0 when the date is within those years.
+inline std::string RefusDateHorsAnnees(const InstantPage7& i, const std::string& jour, const std::string& mois,
+                                       int& champ) {
+    champ = 0;
+    const double an = DateDuJourJulien(JourJulienDeLaDate(i.An, i.Mo, i.Jo, 12)).An;
+    if (an >= kAnneeSaisieMin && an <= kAnneeSaisieMax) return {};
+    const std::string annee = TexteBorne(i.An);
+    if (i.Mo == 0 || i.Mo == 13) {
+        champ = 2;
+        const bool apres = i.Mo == 13;
+        return CiteSaisie(mois) + " est hors des limites : en " + annee + ", tapez le numéro du mois entre " +
+               (apres ? "0 et 12 (13 serait janvier " : "1 et 13 (0 serait décembre ") + TexteBorne(an) +
+               "), par exemple 6";
+    }
+    champ = 1;
+    return CiteSaisie(jour) + " est hors des limites : en janvier " + annee +
+           ", tapez le jour du mois entre 1 et 31 (0 serait le 31 décembre " + TexteBorne(an) + "), par exemple 21";
+}
+
 // The four fields; a refused one abandons the action with its message, so
 // that nothing is drawn from it.
 inline InstantPage7 LireInstantPage7(const ChampsInstantPage7& c) {
@@ -82,5 +106,8 @@ inline InstantPage7 LireInstantPage7(const ChampsInstantPage7& c) {
         if (!v) throw ActionAbandonnee(refus, Boutons::OK | Boutons::Exclamation, TitreSaisieRefusee);
         *valeurs[k] = *v;
     }
+    int champ = 0;
+    const std::string refus = RefusDateHorsAnnees(i, c.Jour, c.Mois, champ);
+    if (champ) throw ActionAbandonnee(refus, Boutons::OK | Boutons::Exclamation, TitreSaisieRefusee);
     return i;
 }

@@ -299,6 +299,11 @@ std::optional<InstantPage7> Form7::InstantDesChamps() {
         }
         *valeurs[k] = *v;
     }
+    int champ = 0;
+    const std::string refus = RefusDateHorsAnnees(i, LireTexte("Text19"), LireTexte("Text20"), champ);
+    if (champ == 2) RefuserChamp("Text20", r.TxtMois, refus);
+    if (champ == 1) RefuserChamp("Text19", r.TxtJour, refus);
+    if (champ) return std::nullopt;
     return i;
 }
 

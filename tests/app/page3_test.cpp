@@ -209,6 +209,19 @@ TEST(Page3, SaisiesRefusees) {
         // A long text is quoted on one line, cut after 60 characters.
         {" 45°     N", "-2°     E", tropDeNeuf, " 10", "« " + tropDeNeuf.substr(0, 60) + "…" + anneeHors, false},
         {" 45°     N", "-2°     E", " 2026", " 999999", "« 999999" + heureHors, false},
+        // A unit that is not the field's own: the other pages, which read
+        // each field with its own units, would refuse it (before, "2026 h",
+        // " 14 mm" and "45 mn N" were taken here, and page 2 and the sky map
+        // refused the epoch and the place proposed to them).
+        {" 45°     N", "-2°     E", "2026 h", " 10", "« 2026 h » n'est pas un nombre : tapez l'année, par exemple 2026",
+         false},
+        {" 45°     N", "-2°     E", " 2026", " 14 mm", "« 14 mm » n'est pas un nombre : tapez l'heure UT, par exemple 10",
+         false},
+        {"45 mn N", "-2°     E", " 2026", " 10",
+         "« 45 mn N » n'est pas un nombre : tapez la latitude en degrés décimaux, par exemple 48.85", false},
+        // The units the page writes, each in its own field.
+        {" 45 °   N", " 2°     O", " 2026", "10h.UT ", " Les  latitude, longitude  géographique, date, heure,  saisies. ",
+         true},
         {" 45°     N", "-2°     E", " 2026", " 23.5", " Les  latitude, longitude  géographique, date, heure,  saisies. ",
          true},
         // An empty hour reads 0.

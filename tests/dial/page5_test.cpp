@@ -155,6 +155,10 @@ TEST(Page5, DeclinaisonRepliee) {
     } cas[] = {{"-200", " 160°     O", 160},           {"300", "-60°     (E)", -60}, {"-180", " 180°     O", 180},
                {"15 W", " 15°     O", 15},              {"-0°     O", "-0°     O", 0},
                {"28 (E)", "-28°     (E)", -28},          {"28 e", "-28°     (E)", -28},
+               // The ends of the field's range fold like any other value
+               // (a value within a degree written as the rounded texts are).
+               {"360", "-0°     O", 0},                {"-360", "-0°     O", 0},
+               {"359.5 E", "+0.5°     O", 0.5},         {"+0.5°     O", "+0.5°     O", 0.5},
                {"-28 °     (E)", "-28°     (E)", -28}};
     Banc b;
     for (const Cas& c : cas) {

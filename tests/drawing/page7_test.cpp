@@ -564,6 +564,66 @@ TEST(Page7, JourEtMoisHorsCalendrierRendusEnDate) {
     }
 }
 
+// A day 0 or a month 0 or 13 that carries the date out of the years a typed
+// year takes (the month 13 of 8000 is January 8001) is refused at the field
+// that carries it, its range for that year named: the field gets back the
+// instant last used, nothing is drawn, page 3's texts are kept. The same
+// field the other way stays within the years.
+TEST(Page7, DateHorsDesAnneesRefusee) {
+    struct Cas {
+        const char *jour, *mois, *an, *champ;
+        std::string refus;
+    };
+    const Cas cas[] = {
+        {"15", "13", "8000", "Text20",
+         "« 13 » est hors des limites : en 8000, tapez le numéro du mois entre 0 et 12 (13 serait janvier 8001), "
+         "par exemple 6"},
+        {"1", "0", "-4000", "Text20",
+         "« 0 » est hors des limites : en -4000, tapez le numéro du mois entre 1 et 13 (0 serait décembre -4001), "
+         "par exemple 6"},
+        {"0", "1", "-4000", "Text19",
+         "« 0 » est hors des limites : en janvier -4000, tapez le jour du mois entre 1 et 31 (0 serait le 31 "
+         "décembre -4001), par exemple 21"},
+        {"0", " 0", "-4000", "Text20",
+         "«  0 » est hors des limites : en -4000, tapez le numéro du mois entre 1 et 13 (0 serait décembre -4001), "
+         "par exemple 6"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.jour) + "." + c.mois + "." + c.an);
+        Banc b;
+        b.Clic("Command2");
+        const EtatReglages avant = b.e.reglages;
+        Form7& p = b.p7();
+        p.EcrireTexte("Text19", c.jour);
+        p.EcrireTexte("Text20", c.mois);
+        p.EcrireTexte("Text21", c.an);
+        b.t.dialogues.Message(c.refus);
+        b.Clic("Command3");
+        EXPECT_TRUE(b.t.dialogues.Epuise());
+        ASSERT_FALSE(b.t.dialogues.Journal().empty());
+        EXPECT_EQ(b.t.dialogues.Journal().back().titre, TitreSaisieRefusee);
+        EXPECT_TRUE(b.Instants().empty());
+        EXPECT_EQ(b.Champ(c.champ), std::string(c.champ) == "Text20" ? avant.TxtMois : avant.TxtJour);
+        EXPECT_EQ(b.e.reglages.TxtJour, avant.TxtJour);
+        EXPECT_EQ(b.e.reglages.TxtMois, avant.TxtMois);
+        EXPECT_EQ(b.e.reglages.TxtAn, avant.TxtAn);
+    }
+    // Within the years: the month 13 of 7999, the day 0 of a month 13 of 8000,
+    // the month 13 of -4000.
+    for (const auto& [jour, mois, an] : {std::array<const char*, 3>{"15", "13", "7999"}, {"0", "13", "8000"},
+                                         {"15", "13", "-4000"}}) {
+        Banc b;
+        b.Clic("Command2");
+        Form7& p = b.p7();
+        p.EcrireTexte("Text19", jour);
+        p.EcrireTexte("Text20", mois);
+        p.EcrireTexte("Text21", an);
+        b.Clic("Command3");
+        EXPECT_TRUE(b.t.dialogues.Epuise()) << an;
+        EXPECT_EQ(b.Instants().size(), 1u) << an;
+    }
+}
+
 // Back to page 6 with a year that is no year: refused, the page stays, the
 // year in force is kept and the field gets it back.
 TEST(Page7, RetourPage6AnneeRefusee) {
