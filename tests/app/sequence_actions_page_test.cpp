@@ -272,6 +272,21 @@ std::string Dessin(Programme& p, int type, const std::string& dg, const std::str
     return LireTout(Fichier_XY(p.e));
 }
 
+// Page 6, as the last drawing left it open: its true-time line ticked again
+// and drawn by its express button (into the point file as it is).
+void ExpressPage6(Programme& p) {
+    if (!p.catalogue->Page6Chargee()) return;
+    Form6& p6 = p.catalogue->Page6();
+    const std::vector<std::string> lignes = p6.Lignes();
+    for (std::size_t i = 0; i < lignes.size(); ++i)
+        if (Numero_De_Ligne(lignes[i]) == 3030) {
+            p6.Cocher(static_cast<int>(i), true);
+            break;
+        }
+    p6.Bouton("Command9")->click();
+    p.Evenements();
+}
+
 // Page 11 opened by its request, its true time typed (8 h) and converted:
 // every field of the page.
 std::string Conversion(Programme& p) {
@@ -297,22 +312,22 @@ struct Controle {
 
 const std::vector<Controle>& Controles() {
     static const std::vector<Controle> c = {
+        {"conversion de la page 11 (8 h vraie)", false, Conversion},
         {"table annuelle de la déclinaison du Soleil", false,
          [](Programme& p) {
              p.Menu("MnuDéclinaisonDuSoleil");
              return p.Rapport();
          }},
+        {"cadran 1400, indication 3030", true, [](Programme& p) { return Dessin(p, 1400, "0", "0", 3030); }},
+        {"calendrier circulaire 4840 sur le cadran 700", true,
+         [](Programme& p) { return Dessin(p, 700, "-28", "90", 4840); }},
+        {"cadran 700, indication 3030", true, [](Programme& p) { return Dessin(p, 700, "-28", "90", 3030); }},
+        {"cadran 250, indication 3030", true, [](Programme& p) { return Dessin(p, 250, "0", "0", 3030); }},
         {"levers et couchers du Soleil", false,
          [](Programme& p) {
              p.Requete("MNuSoleil_LeversCouchers");
              return p.Rapport();
          }},
-        {"conversion de la page 11 (8 h vraie)", false, Conversion},
-        {"cadran 700, indication 3030", true, [](Programme& p) { return Dessin(p, 700, "-28", "90", 3030); }},
-        {"cadran 250, indication 3030", true, [](Programme& p) { return Dessin(p, 250, "0", "0", 3030); }},
-        {"cadran 1400, indication 3030", true, [](Programme& p) { return Dessin(p, 1400, "0", "0", 3030); }},
-        {"calendrier circulaire 4840 sur le cadran 700", true,
-         [](Programme& p) { return Dessin(p, 700, "-28", "90", 4840); }},
     };
     return c;
 }
@@ -321,8 +336,9 @@ const std::vector<Controle>& Controles() {
 using Resultats = std::vector<std::string>;
 
 // The extra result of a fresh program after its checks: page 6, left open
-// on the last drawing, its express button used after page 1's list of the
-// dials (the step of the same name compares with it).
+// on the last drawing, its true-time line ticked again and drawn by its
+// express button (the step that does so after page 1's list of the dials
+// compares with it).
 const std::string ExpressApresListe = "express de la page 6 après la liste des cadrans";
 
 struct Reference {
@@ -444,10 +460,10 @@ std::vector<Pas> TousLesPas() {
     r.push_back({ExpressApresListe,
                  [](Programme& p) {
                      p.Menu("Mnu_Liste_Cadrans");
-                     if (p.catalogue->Page6Chargee()) p.catalogue->Page6().Bouton("Command9")->click();
-                     p.Evenements();
+                     ExpressPage6(p);
                  },
                  Effet::ExpressApresListe});
+    r.push_back({"cadran 1420 tracé (pages 4, 5 et 6)", [](Programme& p) { Dessin(p, 1420, "0", "0", 3030); }});
     r.push_back({"page 11 : conversion d'une heure vraie à un autre lieu", [](Programme& p) {
                      p.Requete("Mnu_Conversions");
                      if (Form11* f = p.navigation->Page11Chargee()) {
@@ -558,6 +574,7 @@ std::vector<Pas> TousLesPas() {
 struct Ecart_ {
     int pas;
     std::string etape, controle, ligne;
+    int jusqua;  // the last step after which the same difference was seen
 };
 
 class Sequence {
@@ -573,36 +590,69 @@ public:
         Programme p(&r, &ep);
         Reference ref;
         for (const Controle& c : Controles()) ref.resultats.push_back(Faire(p, c));
-        p.Menu("Mnu_Liste_Cadrans");
-        if (p.catalogue->Page6Chargee()) p.catalogue->Page6().Bouton("Command9")->click();
-        p.Evenements();
+        ExpressPage6(p);
         ref.express = LireTout(Fichier_XY(p.e));
         ++frais_;
         return cache_.emplace(cle, std::move(ref)).first->second;
     }
 
-    static std::string Faire(Programme& p, const Controle& c) {
-        p.d.boites = 0;
-        try {
-            return c.faire(p);
-        } catch (const ActionAbandonnee&) {
-            return "(abandonné : trop de boîtes)";
-        }
+    // The check `i` alone, first thing in a fresh program given the set-up
+    // and the epoch.
+    const std::string& FraisSeul(const Reglage& r, const Epoque& ep, std::size_t i) {
+        const std::string cle = r.Cle() + "#" + ep.Cle() + "#" + std::to_string(i);
+        auto it = seuls_.find(cle);
+        if (it != seuls_.end()) return it->second;
+        Programme p(&r, &ep);
+        ++frais_;
+        return seuls_.emplace(cle, Faire(p, Controles()[i])).first->second;
     }
 
+    static std::string Faire(Programme& p, const Controle& c) {
+        p.d.boites = 0;
+        const auto t0 = std::chrono::steady_clock::now();
+        std::string r;
+        try {
+            r = c.faire(p);
+        } catch (const ActionAbandonnee&) {
+            r = "(abandonné : trop de boîtes)";
+        }
+        if (std::getenv("UMBRAFEX_SEQUENCE_TEMPS"))
+            std::printf("    %-50s %5ld ms\n", c.nom.c_str(),
+                        static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                              std::chrono::steady_clock::now() - t0)
+                                              .count()));
+        return r;
+    }
+
+    // A difference is reported at the step where it appears; the same
+    // difference after the next steps is counted with it.
     void Comparer(int k, const std::string& etape, const std::string& controle, const std::string& obtenu,
                   const std::string& attendu, bool dessin) {
         const std::string e = Ecart(obtenu, attendu, dessin);
+        std::string& avant = derniers_[controle];
+        const bool meme = !e.empty() && e == avant;
+        avant = e;
         if (e.empty()) return;
-        ecarts_.push_back({k, etape, controle, e});
+        if (meme) {
+            for (Ecart_& x : ecarts_)
+                if (x.controle == controle && x.ligne == e) x.jusqua = k;
+            return;
+        }
+        ecarts_.push_back({k, etape, controle, e, k});
         ADD_FAILURE() << "graine " << graine_ << ", pas " << k << " « " << etape << " », contrôle « " << controle
                       << " » : diffère d'un programme frais de même réglage et même époque, " << e;
     }
 
     // One check round in the program, after step k.
-    void Verifier(Programme& p, int k, const std::string& etape) {
+    // The checks after step k: first the check `premier` alone, right after
+    // the step (what the step left is read before any other check
+    // establishes it again), then every check in their order.
+    void Verifier(Programme& p, int k, const std::string& etape, std::size_t premier) {
         const Reglage r = p.ReglageEnVigueur();
         // The epoch the fresh program gets: the one the user set.
+        const Controle& c0 = Controles()[premier];
+        const std::string seul = FraisSeul(r, epoque_, premier);
+        Comparer(k, etape, c0.nom + ", juste après le pas", Faire(p, c0), seul, c0.dessin);
         const Reference ref = Frais(r, epoque_);
         for (std::size_t i = 0; i < Controles().size(); ++i) {
             const Controle& c = Controles()[i];
@@ -613,8 +663,8 @@ public:
             Comparer(k, etape, c.nom, obtenu, ref.resultats[i], c.dessin);
         }
         // The reference of the next step's express: what page 6 left open
-        // draws after the list of dials in a fresh program whose checks ran
-        // from the same set-up and epoch.
+        // draws in a fresh program whose checks ran from the same set-up and
+        // epoch.
         express_ = ref.express;
     }
 
@@ -627,7 +677,8 @@ public:
         epoque_ = Epoque::De(p.e);
         // The fresh program checked against a fresh program: the checks
         // themselves give the same results.
-        Verifier(p, 0, "programme frais");
+        std::uniform_int_distribution<std::size_t> premier(0, Controles().size() - 1);
+        Verifier(p, 0, "programme frais", premier(g));
         std::vector<std::size_t> ordre;
         int k = 0;
         for (int t = 0; t < tours; ++t) {
@@ -657,7 +708,7 @@ public:
                 }
                 if (s.effet == Effet::ExpressApresListe)
                     Comparer(k, s.nom, ExpressApresListe, LireTout(Fichier_XY(p.e)), express_, true);
-                Verifier(p, k, s.nom);
+                Verifier(p, k, s.nom, premier(g));
                 if (bavard) {
                     const long ms = static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                                           std::chrono::steady_clock::now() - t0)
@@ -669,7 +720,9 @@ public:
         }
         std::printf("  graine %u : %d pas, %d programmes frais, %zu écarts\n", graine_, k, frais_, ecarts_.size());
         for (const Ecart_& e : ecarts_)
-            std::printf("  pas %d « %s » → %s : %s\n", e.pas, e.etape.c_str(), e.controle.c_str(), e.ligne.c_str());
+            std::printf("  pas %d%s « %s » → %s : %s\n", e.pas,
+                        e.jusqua > e.pas ? (" (de même jusqu'au pas " + std::to_string(e.jusqua) + ")").c_str() : "",
+                        e.etape.c_str(), e.controle.c_str(), e.ligne.c_str());
     }
 
 private:
@@ -677,8 +730,10 @@ private:
     Epoque epoque_;
     std::string express_;
     std::map<std::string, Reference> cache_;
+    std::map<std::string, std::string> seuls_;
     int frais_ = 0;
     std::vector<Ecart_> ecarts_;
+    std::map<std::string, std::string> derniers_;
 };
 
 struct ReglageSequence {
