@@ -489,22 +489,24 @@ std::vector<Pas> TousLesPas() {
                      }
                      p.Evenements();
                  }});
-    r.push_back({"carte du ciel : réglages, année « 20x6 » refusée puis « 1e400 »", [](Programme& p) {
+    r.push_back({"carte du ciel : réglages, année « 20x6 » puis heure « 1e400 » tapées et la carte redessinée",
+                 [](Programme& p) {
                      p.Requete("MnuCarteDuCiel");
-                     if (Form9* f = p.ciel->Page9Chargee()) {
+                     for (const auto& [champ, texte] : {std::pair<const char*, const char*>{"Text3", "20x6"},
+                                                        std::pair<const char*, const char*>{"Text4", "1e400"}}) {
+                         Form9* f = p.ciel->Page9Chargee();
+                         if (!f) break;
                          f->Bouton("Command2")->click();
-                         if (Form10* g = p.ciel->Page10Chargee()) {
-                             g->EcrireTexte("Text3", "20x6");
-                             g->Bouton("Command1")->click();
-                             p.Evenements();
-                             if (Form10* h = p.ciel->Page10Chargee()) {
-                                 h->EcrireTexte("Text4", "1e400");
-                                 h->Bouton("Command1")->click();
-                             }
-                         }
                          p.Evenements();
-                         if (Form9* f2 = p.ciel->Page9Chargee()) f2->Bouton("Command16")->click();
+                         Form10* g = p.ciel->Page10Chargee();
+                         if (!g) break;
+                         g->EcrireTexte(champ, texte);
+                         g->Bouton("Command1")->click();
+                         p.Evenements();
+                         if (Form9* h = p.ciel->Page9Chargee()) h->Bouton("Command3")->click();
+                         p.Evenements();
                      }
+                     if (Form9* f = p.ciel->Page9Chargee()) f->Bouton("Command16")->click();
                      p.Evenements();
                  }});
     r.push_back({"page 2 : auto-test de la lecture", [](Programme& p) {
