@@ -1,22 +1,27 @@
 // A user's session as a sequence: one program, then, in a seeded order, its
 // actions one after the other, each run by its own road (page 1's menu item or
-// button, page 3's confirm button for a request, the pages' buttons), every
-// box answered with what it proposes, and nothing put back between two steps.
-// After each step the same checks, run by the user's roads too: three reports
-// (the Sun's yearly declination table, its rises and sets, a page 11
-// conversion) and four drawings (dial 700 and dial 250 with their true-time
-// lines 3030, the family-9 dial 1400 with its 3030, a circular calendar 4840
-// on dial 700), each taken through page 4, page 5 and page 6's express button.
+// button, page 3's confirm button for a request, page 1's demonstration
+// button, the pages' buttons), every box answered with what it proposes, and
+// nothing put back between two steps. After each step the checks, run by the
+// user's roads too: three reports (the Sun's yearly declination table, its
+// rises and sets, a page 11 conversion) and four drawings (dial 700 and dial
+// 250 with their true-time lines 3030, the family-9 dial 1400 with its 3030, a
+// circular calendar 4840 on dial 700), each taken through page 4, page 5 and
+// page 6's express button. One of them, drawn by the seed, runs first, right
+// after the step, before any other check has established again what the step
+// may have left; then all of them in their order.
+//
 // Each result must be the one of a fresh program given the same set-up (the
 // parameters file and the place in force) and the same epoch: only these pass
 // from one action to the next. A step that sets the epoch as the user asks
-// (page 3's confirmation of a typed instant, page 7's instant) gives the
-// fresh program its new epoch; a step that saves a set-up or writes the place
-// gives it the new set-up.
+// (page 3's confirmation of a typed instant, page 7's instant) gives the fresh
+// programs its new epoch; a step that saves a set-up or writes the place gives
+// them the new set-up. The fresh results are kept by set-up and epoch.
 //
 // Two seeds, 25 steps each. UMBRAFEX_SEQUENCE_GRAINE=<seed> and
 // UMBRAFEX_SEQUENCE_TOURS=<rounds> (25 steps a round) for longer runs;
-// UMBRAFEX_SEQUENCE_BAVARD=1 lists every step.
+// UMBRAFEX_SEQUENCE_BAVARD=1 lists every step, UMBRAFEX_SEQUENCE_BOITES=1
+// every box, UMBRAFEX_SEQUENCE_TEMPS=1 the time of every check.
 #include <gtest/gtest.h>
 
 #include <QAction>
