@@ -418,8 +418,8 @@ const std::map<std::string, std::string>& MenusImmediats() {
 }
 
 // Every registered computing action by the road the user takes to it: page
-// 1's menu item of an immediate report, or page 1's request of its code (or
-// of the great circle) confirmed on page 3. An action that no page 1 control
+// 1's menu item of an immediate report (or its help button), or page 1's
+// request of its code (or of the great circle) confirmed on page 3. An action that no page 1 control
 // reaches is run through the door of the user's actions.
 std::vector<Pas> PasDesActions() {
     TableActions calcul;
@@ -429,6 +429,13 @@ std::vector<Pas> PasDesActions() {
         if (auto it = MenusImmediats().find(nom); it != MenusImmediats().end()) {
             const std::string menu = it->second;
             r.push_back({"menu " + menu + " (" + nom + ")", [menu](Programme& p) { p.Menu(menu); }});
+            continue;
+        }
+        if (nom == "Texte_Generalites") {
+            r.push_back({"page 1, Cmd 1 (" + nom + ")", [](Programme& p) {
+                             p.P1().Bouton("Command1")->click();
+                             p.Evenements();
+                         }});
             continue;
         }
         std::string requete;
