@@ -317,6 +317,11 @@ struct Controle {
 
 const std::vector<Controle>& Controles() {
     static const std::vector<Controle> c = {
+        {"levers et couchers du Soleil", false,
+         [](Programme& p) {
+             p.Requete("MNuSoleil_LeversCouchers");
+             return p.Rapport();
+         }},
         {"conversion de la page 11 (8 h vraie)", false, Conversion},
         {"table annuelle de la déclinaison du Soleil", false,
          [](Programme& p) {
@@ -328,11 +333,6 @@ const std::vector<Controle>& Controles() {
          [](Programme& p) { return Dessin(p, 700, "-28", "90", 4840); }},
         {"cadran 700, indication 3030", true, [](Programme& p) { return Dessin(p, 700, "-28", "90", 3030); }},
         {"cadran 250, indication 3030", true, [](Programme& p) { return Dessin(p, 250, "0", "0", 3030); }},
-        {"levers et couchers du Soleil", false,
-         [](Programme& p) {
-             p.Requete("MNuSoleil_LeversCouchers");
-             return p.Rapport();
-         }},
     };
     return c;
 }
