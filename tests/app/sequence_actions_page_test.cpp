@@ -1,0 +1,779 @@
+// A user's session as a sequence: one program, then, in a seeded order, its
+// actions one after the other, each run by its own road (page 1's menu item or
+// button, page 3's confirm button for a request, page 1's demonstration
+// button, the pages' buttons), every box answered with what it proposes, and
+// nothing put back between two steps. After each step the checks, run by the
+// user's roads too: three reports (the Sun's yearly declination table, its
+// rises and sets, a page 11 conversion) and four drawings (dial 700 and dial
+// 250 with their true-time lines 3030, the family-9 dial 1400 with its 3030, a
+// circular calendar 4840 on dial 700), each taken through page 4, page 5 and
+// page 6's express button. One of them, drawn by the seed, runs first, right
+// after the step, before any other check has established again what the step
+// may have left; then all of them in their order.
+//
+// Each result must be the one of a fresh program given the same set-up (the
+// parameters file and the place in force) and the same epoch: only these pass
+// from one action to the next. A step that sets the epoch as the user asks
+// (page 3's confirmation of a typed instant, page 7's instant) gives the fresh
+// programs its new epoch; a step that saves a set-up or writes the place gives
+// them the new set-up. The fresh results are kept by set-up and epoch.
+//
+// Two seeds, 25 steps each. UMBRAFEX_SEQUENCE_GRAINE=<seed> and
+// UMBRAFEX_SEQUENCE_TOURS=<rounds> (25 steps a round) for longer runs;
+// UMBRAFEX_SEQUENCE_BAVARD=1 lists every step, UMBRAFEX_SEQUENCE_BOITES=1
+// every box, UMBRAFEX_SEQUENCE_TEMPS=1 the time of every check.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/actions_enregistrees.h"
+#include "app/banc_pages.h"
+#include "app/dispatch.h"
+#include "app/dossier_temporaire.h"
+#include "app/parametres.h"
+#include "catalogue/listes_indications.h"
+#include "catalogue/page4.h"
+#include "catalogue/page6.h"
+#include "catalogue/types_cadrans.h"
+#include "core/erreurs.h"
+#include "core/fichiers_texte.h"
+#include "core/nombres.h"
+#include "dial/calculs_xy.h"
+#include "dial/orientation_plan.h"
+#include "dial/page5.h"
+#include "drawing/fichier_xy.h"
+#include "drawing/page7.h"
+#include "drawing/page8.h"
+#include "skymap/carte_ciel_page.h"
+#include "skymap/page10.h"
+#include "skymap/page9.h"
+#include "support/records_xy.h"
+#include "tools/page11.h"
+#include "tools/page12.h"
+#include "tools/page13.h"
+#include "tools/page2.h"
+#include "tools/pages_navigation_page.h"
+
+namespace {
+
+// Boxes answered as a user who takes every proposal: Yes to a question, OK
+// to a message, the proposed text to an input box, unless an answer was
+// given for an input box whose prompt holds some text (used once). Past a
+// bound of boxes the action is abandoned.
+class DialoguesUtilisateur final : public Dialogues {
+public:
+    int boites = 0;
+    void Repondre(const std::string& extrait, const std::string& reponse) { reponses_.push_back({extrait, reponse}); }
+    void Oublier() { reponses_.clear(); }
+    int MsgBox(const std::string& prompt, int boutons, const std::string&) override {
+        Compter();
+        if (std::getenv("UMBRAFEX_SEQUENCE_BOITES")) std::printf("    [boîte] %s\n", prompt.substr(0, 120).c_str());
+        const int jeu = boutons & 7;
+        return jeu == Boutons::OuiNon || jeu == Boutons::OuiNonAnnuler ? Reponse::Oui
+               : jeu == Boutons::AbandonReessayerIgnorer             ? Reponse::Ignorer
+               : jeu == Boutons::ReessayerAnnuler                    ? Reponse::Annuler
+                                                                     : Reponse::OK;
+    }
+    std::string InputBox(const std::string& prompt, const std::string& titre, const std::string& defaut) override {
+        Compter();
+        if (std::getenv("UMBRAFEX_SEQUENCE_BOITES"))
+            std::printf("    [saisie] %s [%s]\n", prompt.substr(0, 120).c_str(), defaut.c_str());
+        for (auto it = reponses_.begin(); it != reponses_.end(); ++it)
+            if (prompt.find(it->first) != std::string::npos || titre.find(it->first) != std::string::npos) {
+                const std::string r = it->second;
+                reponses_.erase(it);
+                return r;
+            }
+        return defaut;
+    }
+
+private:
+    void Compter() {
+        if (++boites > 400) throw ActionAbandonnee("trop de boîtes", 0, "");
+    }
+    std::deque<std::pair<std::string, std::string>> reponses_;
+};
+
+// The epoch as the user last set it: page 3's texts and the instant.
+struct Epoque {
+    std::string jour, mois, an, heure, minutes, secondes, decimale;
+    double An = 0, Mo = 0, Jo = 0, He = 0;
+    std::string Cle() const {
+        return jour + "|" + mois + "|" + an + "|" + heure + "|" + minutes + "|" + secondes + "|" + decimale + "|" +
+               TexteNombre(An) + "|" + TexteNombre(Mo) + "|" + TexteNombre(Jo) + "|" + TexteNombre(He);
+    }
+    static Epoque De(const Etat& e) {
+        const EtatReglages& r = e.reglages;
+        return {r.TxtJour, r.TxtMois, r.TxtAn, r.TxtHeure, r.TxtMinutes, r.TxtSecondes, r.TxtHeureDecimale,
+                e.instant.An, e.instant.Mo, e.instant.Jo, e.instant.He};
+    }
+    void Vers(Etat& e) const {
+        EtatReglages& r = e.reglages;
+        r.TxtJour = jour;
+        r.TxtMois = mois;
+        r.TxtAn = an;
+        r.TxtHeure = heure;
+        r.TxtMinutes = minutes;
+        r.TxtSecondes = secondes;
+        r.TxtHeureDecimale = decimale;
+        r.DateDuJourPrise = -1;
+        e.instant.An = An;
+        e.instant.Mo = Mo;
+        e.instant.Jo = Jo;
+        e.instant.He = He;
+    }
+};
+
+// The set-up: what the parameters file holds, and the place in force (which
+// some pages write as the user's choice).
+struct Reglage {
+    std::string fichier;
+    std::string lieu;
+    double Phi = 0, Lg = 0;
+    std::string Cle() const { return fichier + "|" + lieu + "|" + TexteNombre(Phi) + "|" + TexteNombre(Lg); }
+};
+
+// The program as main makes it, in a fresh working directory: page 1's bench
+// (Paris saved, type 700, a fixed clock) with every registration of main,
+// and page 1 loaded and shown; given a set-up and an epoch, it starts from
+// them.
+struct Programme : banc::Banc {
+    DialoguesUtilisateur d;
+    std::unique_ptr<PagesCatalogue> catalogue;
+    std::unique_ptr<PagesCadran> cadran;
+    std::unique_ptr<PagesDessin> dessin;
+    std::unique_ptr<PageComposition> composition;
+    std::unique_ptr<PagesCarteCiel> ciel;
+    std::unique_ptr<PagesPlanchette> planchette;
+    std::unique_ptr<PagesNavigation> navigation;
+
+    Programme(const Reglage* reglage = nullptr, const Epoque* epoque = nullptr) {
+        t.horloge.secondes = 41400;
+        e.ui = &d;
+        // The saved set-up, which page 1's load reads.
+        if (reglage) EcrireTout(Fichier_Parametres(e), reglage->fichier);
+        EnregistrerGeometrieCadran(e);
+        EnregistrerGraphismes(e);
+        EnregistrerActionsCalcul(actions);
+        EnregistrerRapportsPage1(actions, pages);
+        EnregistrerActionsDessin(actions, [this](const std::string& texte) { pages.ZoneRapport(texte); });
+        EnregistrerDemonstrations(actions, e);
+        catalogue = EnregistrerPagesCatalogue(pages, actions);
+        cadran = EnregistrerPageParametres(pages, actions);
+        dessin = EnregistrerPageDessin(pages, actions);
+        composition = EnregistrerPageComposition(pages, actions);
+        ciel = EnregistrerPagesCiel(pages, actions);
+        planchette = EnregistrerPagePlanchette(pages, actions);
+        navigation = EnregistrerPagesNavigation(pages, actions);
+        // The program starts on page 1, after its load step.
+        pages.Page1().show();
+        // The place a page wrote as the user's choice, and the epoch.
+        if (reglage) {
+            e.lieu.Lieu = reglage->lieu;
+            e.lieu.Phi = reglage->Phi;
+            e.lieu.Lg = reglage->Lg;
+        }
+        if (epoque) epoque->Vers(e);
+    }
+    ~Programme() {
+        if (ciel) ciel->ArreterAnimation();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        navigation.reset();
+        planchette.reset();
+        ciel.reset();
+        composition.reset();
+        dessin.reset();
+        cadran.reset();
+        catalogue.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        e.ui = &t.dialogues;
+    }
+
+    Reglage ReglageEnVigueur() const {
+        return {LireTout(Fichier_Parametres(e)), e.lieu.Lieu, e.lieu.Phi, e.lieu.Lg};
+    }
+    std::string Rapport() { return P1().LireTexte("RichTextBox1"); }
+    void Evenements() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // Page 1's menu item.
+    void Menu(const std::string& nom) {
+        P1().Menu(nom)->trigger();
+        Evenements();
+    }
+    // Page 1's request (menu item or button), then page 3's confirm button.
+    void Requete(const std::string& nom) {
+        if (nom.rfind("Command", 0) == 0) P1().Bouton(nom)->click();
+        else P1().Menu(nom)->trigger();
+        Evenements();
+        Confirmer();
+    }
+    // Page 3's confirm button, when a request waits on it.
+    void Confirmer() {
+        if (!pages.Page3Chargee()) return;
+        QPushButton* b = pages.Page3().Bouton("Command13");
+        if (b->text().startsWith(QStringLiteral("Cmd 13"))) b->click();
+        Evenements();
+    }
+};
+
+// ---- The checks ------------------------------------------------------------
+
+// A dial drawn as the user draws it: page 1's type button, the point file
+// erased and the type typed on page 4 and handed over, the plane typed on
+// page 5 and its parameters committed (every box as proposed), the
+// indication ticked on page 6 and drawn by its express button.
+std::string Dessin(Programme& p, int type, const std::string& dg, const std::string& z, int indication) {
+    p.P1().Bouton("Command9")->click();
+    Form4& p4 = p.catalogue->Page4();
+    QListWidget* l = p4.Liste("List1");
+    l->clearSelection();
+    l->setCurrentRow(-1);
+    p4.Bouton("Command6")->click();
+    p4.EcrireTexte("Text2", TexteNombreSansBlanc(type));
+    p4.Bouton("Command7")->click();
+    if (!p.cadran->Page5Chargee()) return "(page 5 non ouverte)";
+    Form5& p5 = p.cadran->Page5();
+    p5.EcrireTexte("Text3", dg);
+    p5.EcrireTexte("Text4", z);
+    p5.Bouton("Command3")->click();
+    p5.Bouton("Command5")->click();
+    if (!p.catalogue->Page6Chargee()) return "(page 6 non ouverte)";
+    Form6& p6 = p.catalogue->Page6();
+    auto chercher = [&p6, indication] {
+        const std::vector<std::string> lignes = p6.Lignes();
+        for (std::size_t i = 0; i < lignes.size(); ++i)
+            if (Numero_De_Ligne(lignes[i]) == indication) return static_cast<int>(i);
+        return -1;
+    };
+    int ligne = chercher();
+    if (ligne < 0) {
+        // A rarer indication: the list of every indication.
+        p6.Option("Option4")->click();
+        p6.Bouton("Command2")->click();
+        ligne = chercher();
+    }
+    if (ligne < 0) return "(indication " + TexteNombreSansBlanc(indication) + " absente de la page 6)";
+    p6.Cocher(ligne, true);
+    p6.Bouton("Command9")->click();
+    p.Evenements();
+    return LireTout(Fichier_XY(p.e));
+}
+
+// Page 6, as the last drawing left it open: its true-time line ticked again
+// and drawn by its express button (into the point file as it is).
+void ExpressPage6(Programme& p) {
+    if (!p.catalogue->Page6Chargee()) return;
+    Form6& p6 = p.catalogue->Page6();
+    const std::vector<std::string> lignes = p6.Lignes();
+    for (std::size_t i = 0; i < lignes.size(); ++i)
+        if (Numero_De_Ligne(lignes[i]) == 3030) {
+            p6.Cocher(static_cast<int>(i), true);
+            break;
+        }
+    p6.Bouton("Command9")->click();
+    p.Evenements();
+}
+
+// Page 11 opened by its request, its true time typed (8 h) and converted:
+// every field of the page.
+std::string Conversion(Programme& p) {
+    p.Requete("Mnu_Conversions");
+    Form11* f = p.navigation->Page11Chargee();
+    if (!f) return "(page 11 non ouverte)";
+    f->EcrireTexte("Text6", "8");
+    f->EcrireTexte("Text7", "0");
+    f->Bouton("Command3")->click();
+    std::string r;
+    for (int i = 1; i <= 35; ++i) {
+        const std::string nom = "Text" + TexteNombreSansBlanc(i);
+        r += nom + " = " + f->LireTexte(nom) + "\n";
+    }
+    return r;
+}
+
+struct Controle {
+    std::string nom;
+    bool dessin;
+    std::function<std::string(Programme&)> faire;
+};
+
+const std::vector<Controle>& Controles() {
+    static const std::vector<Controle> c = {
+        {"levers et couchers du Soleil", false,
+         [](Programme& p) {
+             p.Requete("MNuSoleil_LeversCouchers");
+             return p.Rapport();
+         }},
+        {"conversion de la page 11 (8 h vraie)", false, Conversion},
+        {"table annuelle de la déclinaison du Soleil", false,
+         [](Programme& p) {
+             p.Menu("MnuDéclinaisonDuSoleil");
+             return p.Rapport();
+         }},
+        {"cadran 1400, indication 3030", true, [](Programme& p) { return Dessin(p, 1400, "0", "0", 3030); }},
+        {"calendrier circulaire 4840 sur le cadran 700", true,
+         [](Programme& p) { return Dessin(p, 700, "-28", "90", 4840); }},
+        {"cadran 700, indication 3030", true, [](Programme& p) { return Dessin(p, 700, "-28", "90", 3030); }},
+        {"cadran 250, indication 3030", true, [](Programme& p) { return Dessin(p, 250, "0", "0", 3030); }},
+    };
+    return c;
+}
+
+// What the checks give, by check.
+using Resultats = std::vector<std::string>;
+
+// The extra result of a fresh program after its checks: page 6, left open
+// on the last drawing, its true-time line ticked again and drawn by its
+// express button (the step that does so after page 1's list of the dials
+// compares with it).
+const std::string ExpressApresListe = "express de la page 6 après la liste des cadrans";
+
+struct Reference {
+    Resultats resultats;
+    std::string express;
+};
+
+// Where two texts part: the first line that differs, or the first point
+// record farther than 0.01 mm for a point file.
+std::string Ecart(const std::string& obtenu, const std::string& attendu, bool dessin) {
+    if (obtenu == attendu) return "";
+    if (dessin) {
+        const std::vector<PointXY> a = RecordsDuTexte(obtenu), b = RecordsDuTexte(attendu);
+        bool proches = a.size() == b.size() && !a.empty();
+        for (std::size_t i = 0; proches && i < a.size(); ++i)
+            proches = std::fabs(a[i].x - b[i].x) <= 0.01 && std::fabs(a[i].y - b[i].y) <= 0.01 &&
+                      a[i].Couleur == b[i].Couleur && a[i].Pointilles == b[i].Pointilles &&
+                      a[i].Gras == b[i].Gras && a[i].Commentaire == b[i].Commentaire;
+        if (proches) return "";
+    }
+    std::istringstream fa(obtenu), fb(attendu);
+    std::string la, lb;
+    int n = 0;
+    for (;;) {
+        ++n;
+        const bool ya = static_cast<bool>(std::getline(fa, la)), yb = static_cast<bool>(std::getline(fb, lb));
+        if (!ya && !yb) break;
+        if (!ya) la = "(fin)";
+        if (!yb) lb = "(fin)";
+        if (la != lb || !ya || !yb) {
+            std::string r = "ligne " + std::to_string(n) + "\n      obtenu : [" + la.substr(0, 200) +
+                            "]\n      frais  : [" + lb.substr(0, 200) + "]";
+            if (dessin) {
+                r += "\n      " + std::to_string(RecordsDuTexte(obtenu).size()) + " points obtenus, " +
+                     std::to_string(RecordsDuTexte(attendu).size()) + " frais";
+            }
+            return r;
+        }
+    }
+    return "(mêmes lignes, fins de ligne différentes)";
+}
+
+// ---- The steps -------------------------------------------------------------
+
+enum class Effet { Aucun, Epoque, ExpressApresListe };
+
+struct Pas {
+    std::string nom;
+    std::function<void(Programme&)> jouer;
+    Effet effet = Effet::Aucun;
+    // The instant the user set (year, month, day, hour), for Effet::Epoque.
+    double An = 0, Mo = 0, Jo = 0, He = 0;
+};
+
+// Page 1's menu items that run a report at once, by the action they run.
+const std::map<std::string, std::string>& MenusImmediats() {
+    static const std::map<std::string, std::string> t = {
+        {"Table_Declinaison_Soleil", "MnuDéclinaisonDuSoleil"},
+        {"Table_De_Eq_DureeJour", "Mnu_De_et_EQ"},
+        {"Table_EquationDuTemps", "Mnu_Equation_du_temps"},
+        {"Table_Conversion_HeureVraie_Legale", "MnuConversion_Vraie_légale"},
+        {"Table_De_Eq_PetitCalendrier", "MnuPourPetitCalend_DeEq"},
+        {"Liste_PaquesPrecoces_AscensionsTardives", "MnuPaqPréco"},
+        {"Vendredis_13", "MnuVend13"},
+        {"Table_Refraction", "Mnu_Réfraction_Atmosphérique"},
+        {"Table_Refraction_Air_Eau", "Mnu_Réfraction_air_eau"},
+        {"Systeme_Classification", "Mnu_Liste_Cadrans"},
+        {"Texte_Bibliographie", "MnuBibliographie"},
+        {"Texte_Devises", "MnuDevises"},
+    };
+    return t;
+}
+
+// Every registered computing action by the road the user takes to it: page
+// 1's menu item of an immediate report (or its help button), or page 1's
+// request of its code (or of the great circle) confirmed on page 3. An action that no page 1 control
+// reaches is run through the door of the user's actions.
+std::vector<Pas> PasDesActions() {
+    TableActions calcul;
+    EnregistrerActionsCalcul(calcul);
+    std::vector<Pas> r;
+    for (const std::string& nom : calcul.Noms()) {
+        if (auto it = MenusImmediats().find(nom); it != MenusImmediats().end()) {
+            const std::string menu = it->second;
+            r.push_back({"menu " + menu + " (" + nom + ")", [menu](Programme& p) { p.Menu(menu); }});
+            continue;
+        }
+        if (nom == "Texte_Generalites") {
+            r.push_back({"page 1, Cmd 1 (" + nom + ")", [](Programme& p) {
+                             p.P1().Bouton("Command1")->click();
+                             p.Evenements();
+                         }});
+            continue;
+        }
+        std::string requete;
+        if (nom == "Orthodromie_Deux_Lieux") requete = "MnuAzOrto";
+        else if (nom == "Table_Orientation") requete = "MnuTabOr";
+        for (const auto& [controle, q] : TableRequetes()) {
+            if (!requete.empty()) break;
+            const LigneAction* ligne = LigneDuCode(q.code);
+            if (ligne && ligne->procedure == nom) requete = controle;
+        }
+        if (!requete.empty()) {
+            r.push_back({"requête " + requete + " (" + nom + ")", [requete](Programme& p) { p.Requete(requete); }});
+            continue;
+        }
+        r.push_back({"action " + nom + " par la porte des actions", [nom](Programme& p) {
+                         ExecuterAction(p.e, [&] { p.actions.Executer(p.e, nom); });
+                         p.Evenements();
+                     }});
+    }
+    return r;
+}
+
+std::vector<Pas> TousLesPas() {
+    std::vector<Pas> r = PasDesActions();
+    // The four demonstration dials: page 1's Cmd 10, the number typed.
+    for (int n = 1; n <= 4; ++n) {
+        r.push_back({"démonstration " + std::to_string(n) + " (page 1, Cmd 10)", [n](Programme& p) {
+                         p.d.Repondre("Choix cadran", TexteNombreSansBlanc(n));
+                         p.P1().Bouton("Command10")->click();
+                         p.d.Oublier();
+                         p.Evenements();
+                     }});
+    }
+    r.push_back({ExpressApresListe,
+                 [](Programme& p) {
+                     p.Menu("Mnu_Liste_Cadrans");
+                     ExpressPage6(p);
+                 },
+                 Effet::ExpressApresListe});
+    r.push_back({"cadran 1420 tracé (pages 4, 5 et 6)", [](Programme& p) { Dessin(p, 1420, "0", "0", 3030); }});
+    r.push_back({"page 11 : conversion d'une heure vraie à un autre lieu", [](Programme& p) {
+                     p.Requete("Mnu_Conversions");
+                     if (Form11* f = p.navigation->Page11Chargee()) {
+                         f->EcrireTexte("Text4", "43.6");
+                         f->EcrireTexte("Text5", "-1.44");
+                         f->EcrireTexte("Text6", "15");
+                         f->EcrireTexte("Text7", "30");
+                         f->Bouton("Command3")->click();
+                         f->Bouton("Command4")->click();
+                     }
+                     p.Evenements();
+                 }});
+    r.push_back({"carte du ciel : ouverte, dessinée, animée", [](Programme& p) {
+                     p.Requete("MnuCarteDuCiel");
+                     if (Form9* f = p.ciel->Page9Chargee()) {
+                         f->Bouton("Command3")->click();
+                         f->Option("Option3")->click();
+                         f->Bouton("Command15")->click();
+                         for (int k = 0; k < 3 && p.ciel->Minuterie().isActive(); ++k) p.ciel->PasAnimation();
+                         f->Bouton("Command7")->click();
+                         p.ciel->ArreterAnimation();
+                         f->Bouton("Command16")->click();
+                     }
+                     p.Evenements();
+                 }});
+    r.push_back({"carte du ciel : réglages, année « 20x6 » puis heure « 1e400 » tapées et la carte redessinée",
+                 [](Programme& p) {
+                     p.Requete("MnuCarteDuCiel");
+                     for (const auto& [champ, texte] : {std::pair<const char*, const char*>{"Text3", "20x6"},
+                                                        std::pair<const char*, const char*>{"Text4", "1e400"}}) {
+                         Form9* f = p.ciel->Page9Chargee();
+                         if (!f) break;
+                         f->Bouton("Command2")->click();
+                         p.Evenements();
+                         Form10* g = p.ciel->Page10Chargee();
+                         if (!g) break;
+                         g->EcrireTexte(champ, texte);
+                         g->Bouton("Command1")->click();
+                         p.Evenements();
+                         if (Form9* h = p.ciel->Page9Chargee()) h->Bouton("Command3")->click();
+                         p.Evenements();
+                     }
+                     if (Form9* f = p.ciel->Page9Chargee()) f->Bouton("Command16")->click();
+                     p.Evenements();
+                 }});
+    r.push_back({"page 2 : auto-test de la lecture", [](Programme& p) {
+                     p.Menu("MnuDg");
+                     if (p.planchette->Page2Chargee()) {
+                         Form2& f = p.planchette->Page2();
+                         f.Bouton("Command9")->click();
+                         f.Bouton("Command1")->click();
+                     }
+                     p.Evenements();
+                 }});
+    r.push_back({"page 2 : lecture d'un mur", [](Programme& p) {
+                     p.Menu("MnuDg");
+                     if (p.planchette->Page2Chargee()) {
+                         Form2& f = p.planchette->Page2();
+                         f.EcrireTexte("Text13", "Mon mur");
+                         f.Bouton("Command1")->click();
+                     }
+                     p.Evenements();
+                 }});
+    r.push_back({"page 12 : exemple 1 et le point", [](Programme& p) {
+                     p.Requete("MnuFaireLePoint");
+                     if (Form12* f = p.navigation->Page12Chargee()) {
+                         f->Bouton("Command1")->click();
+                         f->Bouton("Command5")->click();
+                         f->Bouton("Command6")->click();
+                     }
+                     p.Evenements();
+                 }});
+    r.push_back({"page 13 : calculs", [](Programme& p) {
+                     p.Menu("MnuP13");
+                     if (Form13* f = p.navigation->Page13Chargee()) f->Bouton("Command5")->click();
+                     p.Evenements();
+                 }});
+    r.push_back({"page 7 : instant du graphisme (21/6/2027, 14,5 h)",
+                 [](Programme& p) {
+                     p.Menu("Mnu_Ecrire_le_Fichier_d_un_graphisme_p_7");
+                     if (p.composition->Page7Chargee()) {
+                         Form7& f = p.composition->Page7();
+                         f.EcrireTexte("Text18", "14.5");
+                         f.EcrireTexte("Text19", "21");
+                         f.EcrireTexte("Text20", "6");
+                         f.EcrireTexte("Text21", "2027");
+                         f.Bouton("Command3")->click();
+                     }
+                     p.Evenements();
+                 },
+                 Effet::Epoque, 2027, 6, 21, 14.5});
+    r.push_back({"page 3 : instant tapé (3/3/2025, 9 h) pour le calendrier ordinaire",
+                 [](Programme& p) {
+                     p.Menu("Mnu_Calendrier_Ordinaire");
+                     Form3& f = p.pages.Page3();
+                     f.EcrireTexte("Text1", "2025");
+                     f.EcrireTexte("Text2", "3");
+                     f.EcrireTexte("Text3", "3");
+                     f.EcrireTexte("Text4", "9");
+                     f.EcrireTexte("Text5", "0");
+                     f.EcrireTexte("Text6", "0");
+                     p.Confirmer();
+                 },
+                 Effet::Epoque, 2025, 3, 3, 9});
+    return r;
+}
+
+// ---- The run -----------------------------------------------------------------
+
+struct Ecart_ {
+    int pas;
+    std::string etape, controle, ligne;
+    int jusqua;  // the last step after which the same difference was seen
+};
+
+class Sequence {
+public:
+    Sequence(unsigned graine) : graine_(graine) {}
+
+    // The checks of a fresh program given the set-up and the epoch, kept by
+    // set-up and epoch.
+    const Reference& Frais(const Reglage& r, const Epoque& ep) {
+        const std::string cle = r.Cle() + "#" + ep.Cle();
+        auto it = cache_.find(cle);
+        if (it != cache_.end()) return it->second;
+        Programme p(&r, &ep);
+        Reference ref;
+        for (const Controle& c : Controles()) ref.resultats.push_back(Faire(p, c));
+        ExpressPage6(p);
+        ref.express = LireTout(Fichier_XY(p.e));
+        ++frais_;
+        return cache_.emplace(cle, std::move(ref)).first->second;
+    }
+
+    // The check `i` alone, first thing in a fresh program given the set-up
+    // and the epoch.
+    const std::string& FraisSeul(const Reglage& r, const Epoque& ep, std::size_t i) {
+        const std::string cle = r.Cle() + "#" + ep.Cle() + "#" + std::to_string(i);
+        auto it = seuls_.find(cle);
+        if (it != seuls_.end()) return it->second;
+        Programme p(&r, &ep);
+        ++frais_;
+        return seuls_.emplace(cle, Faire(p, Controles()[i])).first->second;
+    }
+
+    static std::string Faire(Programme& p, const Controle& c) {
+        p.d.boites = 0;
+        const auto t0 = std::chrono::steady_clock::now();
+        std::string r;
+        try {
+            r = c.faire(p);
+        } catch (const ActionAbandonnee&) {
+            r = "(abandonné : trop de boîtes)";
+        }
+        if (std::getenv("UMBRAFEX_SEQUENCE_TEMPS"))
+            std::printf("    %-50s %5ld ms\n", c.nom.c_str(),
+                        static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                              std::chrono::steady_clock::now() - t0)
+                                              .count()));
+        return r;
+    }
+
+    // A difference is reported at the step where it appears; the same
+    // difference after the next steps is counted with it.
+    void Comparer(int k, const std::string& etape, const std::string& controle, const std::string& obtenu,
+                  const std::string& attendu, bool dessin) {
+        const std::string e = Ecart(obtenu, attendu, dessin);
+        std::string& avant = derniers_[controle];
+        const bool meme = !e.empty() && e == avant;
+        avant = e;
+        if (e.empty()) return;
+        if (meme) {
+            for (Ecart_& x : ecarts_)
+                if (x.controle == controle && x.ligne == e) x.jusqua = k;
+            return;
+        }
+        ecarts_.push_back({k, etape, controle, e, k});
+        ADD_FAILURE() << "graine " << graine_ << ", pas " << k << " « " << etape << " », contrôle « " << controle
+                      << " » : diffère d'un programme frais de même réglage et même époque, " << e;
+    }
+
+    // One check round in the program, after step k.
+    // The checks after step k: first the check `premier` alone, right after
+    // the step (what the step left is read before any other check
+    // establishes it again), then every check in their order.
+    void Verifier(Programme& p, int k, const std::string& etape, std::size_t premier) {
+        const Reglage r = p.ReglageEnVigueur();
+        // The epoch the fresh program gets: the one the user set.
+        const Controle& c0 = Controles()[premier];
+        const std::string seul = FraisSeul(r, epoque_, premier);
+        Comparer(k, etape, c0.nom + ", juste après le pas", Faire(p, c0), seul, c0.dessin);
+        const Reference ref = Frais(r, epoque_);
+        for (std::size_t i = 0; i < Controles().size(); ++i) {
+            const Controle& c = Controles()[i];
+            const std::string obtenu = Faire(p, c);
+            if (k == 0 && c.dessin) {
+                EXPECT_GT(RecordsDuTexte(obtenu).size(), 150u) << c.nom << " : " << obtenu.substr(0, 200);
+            }
+            Comparer(k, etape, c.nom, obtenu, ref.resultats[i], c.dessin);
+        }
+        // The reference of the next step's express: what page 6 left open
+        // draws in a fresh program whose checks ran from the same set-up and
+        // epoch.
+        express_ = ref.express;
+    }
+
+    void Lancer(int tours, int parTour) {
+        const bool bavard = std::getenv("UMBRAFEX_SEQUENCE_BAVARD") != nullptr;
+        std::vector<Pas> pas = TousLesPas();
+        ASSERT_GT(pas.size(), 50u);
+        std::mt19937 g(graine_);
+        Programme p;
+        epoque_ = Epoque::De(p.e);
+        // The fresh program checked against a fresh program: the checks
+        // themselves give the same results.
+        std::uniform_int_distribution<std::size_t> premier(0, Controles().size() - 1);
+        Verifier(p, 0, "programme frais", premier(g));
+        std::vector<std::size_t> ordre;
+        int k = 0;
+        for (int t = 0; t < tours; ++t) {
+            for (int n = 0; n < parTour; ++n) {
+                if (ordre.empty()) {
+                    for (std::size_t i = 0; i < pas.size(); ++i) ordre.push_back(i);
+                    std::shuffle(ordre.begin(), ordre.end(), g);
+                }
+                const Pas& s = pas[ordre.back()];
+                ordre.pop_back();
+                ++k;
+                const auto t0 = std::chrono::steady_clock::now();
+                p.d.boites = 0;
+                try {
+                    s.jouer(p);
+                } catch (const ActionAbandonnee&) {
+                }
+                p.Evenements();
+                // The epoch the step set as the user asked: its texts as the
+                // step committed them, its instant as typed.
+                if (s.effet == Effet::Epoque) {
+                    epoque_ = Epoque::De(p.e);
+                    epoque_.An = s.An;
+                    epoque_.Mo = s.Mo;
+                    epoque_.Jo = s.Jo;
+                    epoque_.He = s.He;
+                }
+                if (s.effet == Effet::ExpressApresListe)
+                    Comparer(k, s.nom, ExpressApresListe, LireTout(Fichier_XY(p.e)), express_, true);
+                Verifier(p, k, s.nom, premier(g));
+                if (bavard) {
+                    const long ms = static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                          std::chrono::steady_clock::now() - t0)
+                                                          .count());
+                    std::printf("  pas %2d  %-70s %6ld ms\n", k, s.nom.c_str(), ms);
+                    std::fflush(stdout);
+                }
+            }
+        }
+        std::printf("  graine %u : %d pas, %d programmes frais, %zu écarts\n", graine_, k, frais_, ecarts_.size());
+        for (const Ecart_& e : ecarts_)
+            std::printf("  pas %d%s « %s » → %s : %s\n", e.pas,
+                        e.jusqua > e.pas ? (" (de même jusqu'au pas " + std::to_string(e.jusqua) + ")").c_str() : "",
+                        e.etape.c_str(), e.controle.c_str(), e.ligne.c_str());
+    }
+
+private:
+    unsigned graine_;
+    Epoque epoque_;
+    std::string express_;
+    std::map<std::string, Reference> cache_;
+    std::map<std::string, std::string> seuls_;
+    int frais_ = 0;
+    std::vector<Ecart_> ecarts_;
+    std::map<std::string, std::string> derniers_;
+};
+
+struct ReglageSequence {
+    unsigned graine;
+    int tours = 1;
+};
+
+// The seed and rounds of the environment, or the fixed seed given.
+ReglageSequence LireReglage(unsigned graineFixe, unsigned decalage) {
+    ReglageSequence r{graineFixe};
+    if (const char* g = std::getenv("UMBRAFEX_SEQUENCE_GRAINE"))
+        r.graine = static_cast<unsigned>(std::strtoul(g, nullptr, 10)) + decalage;
+    if (const char* t = std::getenv("UMBRAFEX_SEQUENCE_TOURS")) r.tours = std::max(1, std::atoi(t));
+    return r;
+}
+
+constexpr int kPasParTour = 25;
+
+}  // namespace
+
+TEST(SequenceActions, RienQueLeReglageEtLEpoqueNePasseDUneActionALAutre_Graine61) {
+    const ReglageSequence r = LireReglage(61, 0);
+    Sequence(r.graine).Lancer(r.tours, kPasParTour);
+}
+
+TEST(SequenceActions, RienQueLeReglageEtLEpoqueNePasseDUneActionALAutre_Graine2026) {
+    const ReglageSequence r = LireReglage(2026, 1);
+    Sequence(r.graine).Lancer(r.tours, kPasParTour);
+}
