@@ -236,6 +236,17 @@ void Form3::Command10_Click() {
     EcrireCoordonnees(Coordonnee(Phi, A5(Phi), " °", "   N", "   S"), Coordonnee(Lg, A5(Lg), " °", "     O", "     E"));
     EcrireTexte("Text14", e.lieu.Lieu);
     EcrireEpoque();
+    montre_ = ReglageMontre();
+}
+
+std::string Form3::ReglageMontre() const {
+    const EtatReglages& r = e.reglages;
+    return TexteNombre(e.lieu.Phi) + "|" + TexteNombre(e.lieu.Lg) + "|" + e.lieu.Lieu + "|" + r.TxtJour + "|" +
+           r.TxtMois + "|" + r.TxtAn + "|" + r.TxtHeure + "|" + r.TxtMinutes + "|" + r.TxtSecondes;
+}
+
+void Form3::ReglageChangeAilleurs() {
+    if (ReglageMontre() != montre_) Command10_Click();
 }
 
 void Form3::Command5_Click() {
@@ -530,4 +541,5 @@ void Form3::Command1_Click() {
 
 void Form3::Command13_Click() {
     Traiter([&] { Commande13(e, pages_, pages_.actions); });
+    montre_ = ReglageMontre();
 }

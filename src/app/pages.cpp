@@ -45,6 +45,7 @@ void Pages::MontrerPage3() {
     const bool chargee = Page3Chargee();
     Form3& p = Page3();
     if (sansEpoque && chargee) p.EcrireEpoque();
+    else if (chargee) p.ReglageChangeAilleurs();
     p.showNormal();
     p.raise();
     p.activateWindow();

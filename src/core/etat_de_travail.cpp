@@ -7,7 +7,6 @@
 
 #include "core/etat.h"
 #include "core/modes_travail.h"
-#include "core/nombres.h"
 
 namespace {
 
@@ -78,7 +77,7 @@ void RemettreTravail(Etat& e, const EtatDeTravail& t) {
         // The epoch the user set: its texts stay, and the working instant is
         // the one the action read from them.
         EcrireTextesEpoque(r, choisie->textes);
-        MettreInstant(e, choisie->instant);
+        if (choisie->instant) MettreInstant(e, *choisie->instant);
         e.noyau.EpoqueDeLAction.reset();
     } else {
         EcrireTextesEpoque(r, t.epoque);
@@ -101,13 +100,10 @@ void EpoqueChoisie(Etat& e) {
     // Outside an action there is nothing to keep it from.
     if (e.reglages.affichage.actionsEnCours == 0) return;
     const EtatInstant& i = e.instant;
-    e.noyau.EpoqueDeLAction = EtatNoyau::EpoqueChoisie{TextesEpoque(e.reglages), {i.An, i.Mo, i.Jo, i.He}};
+    e.noyau.EpoqueDeLAction = EtatNoyau::EpoqueChoisie{TextesEpoque(e.reglages), InstantDeTravail{i.An, i.Mo, i.Jo, i.He}};
 }
 
 void EpoqueProposee(Etat& e) {
     if (e.reglages.affichage.actionsEnCours == 0) return;
-    const EtatReglages& r = e.reglages;
-    const InstantDeTravail i{LireNombre(r.TxtAn), LireNombre(r.TxtMois), LireNombre(r.TxtJour),
-                             Decimaliser(LireNombre(r.TxtHeure), LireNombre(r.TxtMinutes), LireNombre(r.TxtSecondes))};
-    e.noyau.EpoqueDeLAction = EtatNoyau::EpoqueChoisie{TextesEpoque(r), i};
+    e.noyau.EpoqueDeLAction = EtatNoyau::EpoqueChoisie{TextesEpoque(e.reglages), std::nullopt};
 }

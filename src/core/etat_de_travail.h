@@ -34,6 +34,7 @@ void Liberer(EtatDeTravail* t);
 // as they stand now are kept when it ends, and the working instant is read
 // from them.
 void EpoqueChoisie(Etat& e);
-// The same where the action wrote the epoch's texts as the next one to
-// work on (the lunations' report): the working instant is read from them.
+// The action wrote the epoch's texts as the next one to work on (the
+// lunations' report, for page 3's recall): the texts stay as a proposal,
+// the working instant stays as it was.
 void EpoqueProposee(Etat& e);

@@ -94,7 +94,7 @@ struct EtatNoyau {
     // (core/etat_de_travail.h).
     struct EpoqueChoisie {
         std::array<std::string, 7> textes;
-        InstantDeTravail instant;
+        std::optional<InstantDeTravail> instant;  // none: the epoch's texts only are proposed
     };
     std::optional<EpoqueChoisie> EpoqueDeLAction;
     // Rotation of the drawing, degrees, used by RotationXY.

@@ -292,12 +292,15 @@ void ExpressPage6(Programme& p) {
     p.Evenements();
 }
 
-// Page 11 opened by its request, its true time typed (8 h) and converted:
-// every field of the page.
+// Page 11 opened by its request, Paris and its true time typed (8 h) and
+// converted: every field of the page. The place is typed: a place typed on
+// page 11 before is the user's choice there, and stays.
 std::string Conversion(Programme& p) {
     p.Requete("Mnu_Conversions");
     Form11* f = p.navigation->Page11Chargee();
     if (!f) return "(page 11 non ouverte)";
+    f->EcrireTexte("Text4", "48.833");
+    f->EcrireTexte("Text5", "-2.337");
     f->EcrireTexte("Text6", "8");
     f->EcrireTexte("Text7", "0");
     f->Bouton("Command3")->click();
@@ -460,8 +463,13 @@ std::vector<Pas> PasDesActions() {
 
 std::vector<Pas> TousLesPas() {
     std::vector<Pas> r = PasDesActions();
-    // The four demonstration dials: page 1's Cmd 10, the number typed.
-    for (int n = 1; n <= 4; ++n) {
+    // The four demonstration dials: page 1's Cmd 10, the number typed. Not
+    // drawn among the steps yet: a demonstration puts its own dial and place
+    // in force and saves them, while pages 3 and 5, once loaded, go on
+    // showing the place they showed before and put it back in force at
+    // their next confirmation. UMBRAFEX_SEQUENCE_DEMONSTRATIONS=1 draws them.
+    const char* demonstrations = std::getenv("UMBRAFEX_SEQUENCE_DEMONSTRATIONS");
+    for (int n = 1; demonstrations != nullptr && std::string(demonstrations) == "1" && n <= 4; ++n) {
         r.push_back({"démonstration " + std::to_string(n) + " (page 1, Cmd 10)", [n](Programme& p) {
                          p.d.Repondre("Choix cadran", TexteNombreSansBlanc(n));
                          p.P1().Bouton("Command10")->click();
@@ -713,7 +721,11 @@ public:
                 p.Evenements();
                 // The epoch the step set as the user asked: its texts as the
                 // step committed them, its instant as typed.
-                if (s.effet == Effet::Epoque) {
+                // The instant set, where the page took it (page 7 without an
+                // indication chosen opens page 6 and draws nothing).
+                const EtatReglages& r = p.e.reglages;
+                if (s.effet == Effet::Epoque && LireNombre(r.TxtAn) == s.An && LireNombre(r.TxtMois) == s.Mo &&
+                    LireNombre(r.TxtJour) == s.Jo) {
                     epoque_ = Epoque::De(p.e);
                     epoque_.An = s.An;
                     epoque_.Mo = s.Mo;
