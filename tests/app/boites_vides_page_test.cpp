@@ -31,34 +31,16 @@
 #include "tools/page13.h"
 #include "tools/page2.h"
 #include "tools/pages_navigation_page.h"
+#include "pages_du_programme.h"
 
 namespace {
 
 // The program's pages registered as main registers them, on page 1's bench
 // (Paris saved, type 700, a fixed clock).
-struct Programme : banc::Banc {
-    std::unique_ptr<PagesCatalogue> catalogue;
-    std::unique_ptr<PagesCadran> cadran;
-    std::unique_ptr<PagesDessin> dessin;
-    std::unique_ptr<PageComposition> composition;
-    std::unique_ptr<PagesCarteCiel> ciel;
-    std::unique_ptr<PagesPlanchette> planchette;
-    std::unique_ptr<PagesNavigation> navigation;
+struct Programme : banc::Banc, PagesDuProgramme {
 
     Programme() {
-        EnregistrerGeometrieCadran(e);
-        EnregistrerGraphismes(e);
-        EnregistrerActionsCalcul(actions);
-        EnregistrerRapportsPage1(actions, pages);
-        EnregistrerActionsDessin(actions, [this](const std::string& texte) { pages.ZoneRapport(texte); });
-        EnregistrerDemonstrations(actions, e);
-        catalogue = EnregistrerPagesCatalogue(pages, actions);
-        cadran = EnregistrerPageParametres(pages, actions);
-        dessin = EnregistrerPageDessin(pages, actions);
-        composition = EnregistrerPageComposition(pages, actions);
-        ciel = EnregistrerPagesCiel(pages, actions);
-        planchette = EnregistrerPagePlanchette(pages, actions);
-        navigation = EnregistrerPagesNavigation(pages, actions);
+        EnregistrerTout(e, pages, actions);
     }
     ~Programme() {
         navigation.reset();

@@ -80,6 +80,7 @@
 #include "tools/page13.h"
 #include "tools/page2.h"
 #include "tools/pages_navigation_page.h"
+#include "pages_du_programme.h"
 
 namespace {
 
@@ -141,33 +142,14 @@ std::string LieuxInitiaux() {
 // The program as main makes it, in a fresh working directory: page 1's
 // bench (Paris saved, type 700, a fixed clock) with every registration of
 // main, a place file, and page 1 loaded and shown.
-struct Programme : banc::Banc {
+struct Programme : banc::Banc, PagesDuProgramme {
     // The files already checked, with their size and time.
     std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> vus;
-    std::unique_ptr<PagesCatalogue> catalogue;
-    std::unique_ptr<PagesCadran> cadran;
-    std::unique_ptr<PagesDessin> dessin;
-    std::unique_ptr<PageComposition> composition;
-    std::unique_ptr<PagesCarteCiel> ciel;
-    std::unique_ptr<PagesPlanchette> planchette;
-    std::unique_ptr<PagesNavigation> navigation;
 
     Programme() {
         t.horloge.secondes = 41400;
         EcrireTout(Fichier_Mes_Lieux(e), LieuxInitiaux());
-        EnregistrerGeometrieCadran(e);
-        EnregistrerGraphismes(e);
-        EnregistrerActionsCalcul(actions);
-        EnregistrerRapportsPage1(actions, pages);
-        EnregistrerActionsDessin(actions, [this](const std::string& texte) { pages.ZoneRapport(texte); });
-        EnregistrerDemonstrations(actions, e);
-        catalogue = EnregistrerPagesCatalogue(pages, actions);
-        cadran = EnregistrerPageParametres(pages, actions);
-        dessin = EnregistrerPageDessin(pages, actions);
-        composition = EnregistrerPageComposition(pages, actions);
-        ciel = EnregistrerPagesCiel(pages, actions);
-        planchette = EnregistrerPagePlanchette(pages, actions);
-        navigation = EnregistrerPagesNavigation(pages, actions);
+        EnregistrerTout(e, pages, actions);
         // The program starts on page 1, after its load step.
         pages.Page1().show();
     }

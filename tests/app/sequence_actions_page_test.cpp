@@ -71,6 +71,7 @@
 #include "tools/page13.h"
 #include "tools/page2.h"
 #include "tools/pages_navigation_page.h"
+#include "pages_du_programme.h"
 
 namespace {
 
@@ -155,34 +156,15 @@ struct Reglage {
 // (Paris saved, type 700, a fixed clock) with every registration of main,
 // and page 1 loaded and shown; given a set-up and an epoch, it starts from
 // them.
-struct Programme : banc::Banc {
+struct Programme : banc::Banc, PagesDuProgramme {
     DialoguesUtilisateur d;
-    std::unique_ptr<PagesCatalogue> catalogue;
-    std::unique_ptr<PagesCadran> cadran;
-    std::unique_ptr<PagesDessin> dessin;
-    std::unique_ptr<PageComposition> composition;
-    std::unique_ptr<PagesCarteCiel> ciel;
-    std::unique_ptr<PagesPlanchette> planchette;
-    std::unique_ptr<PagesNavigation> navigation;
 
     Programme(const Reglage* reglage = nullptr, const Epoque* epoque = nullptr) {
         t.horloge.secondes = 41400;
         e.ui = &d;
         // The saved set-up, which page 1's load reads.
         if (reglage) EcrireTout(Fichier_Parametres(e), reglage->fichier);
-        EnregistrerGeometrieCadran(e);
-        EnregistrerGraphismes(e);
-        EnregistrerActionsCalcul(actions);
-        EnregistrerRapportsPage1(actions, pages);
-        EnregistrerActionsDessin(actions, [this](const std::string& texte) { pages.ZoneRapport(texte); });
-        EnregistrerDemonstrations(actions, e);
-        catalogue = EnregistrerPagesCatalogue(pages, actions);
-        cadran = EnregistrerPageParametres(pages, actions);
-        dessin = EnregistrerPageDessin(pages, actions);
-        composition = EnregistrerPageComposition(pages, actions);
-        ciel = EnregistrerPagesCiel(pages, actions);
-        planchette = EnregistrerPagePlanchette(pages, actions);
-        navigation = EnregistrerPagesNavigation(pages, actions);
+        EnregistrerTout(e, pages, actions);
         // The program starts on page 1, after its load step.
         pages.Page1().show();
         // The place a page wrote as the user's choice, and the epoch.

@@ -46,6 +46,7 @@
 #include "tools/page13.h"
 #include "tools/page2.h"
 #include "tools/pages_navigation_page.h"
+#include "pages_du_programme.h"
 
 namespace {
 
@@ -94,33 +95,14 @@ std::string LieuxInitiaux() {
 // The program as main makes it: page 1's bench (Paris saved, type 700, the
 // clock at 12 December 2026) with every registration of main, the place
 // file, page 1 loaded, and every box answered by the recording user.
-struct Programme : banc::Banc {
+struct Programme : banc::Banc, PagesDuProgramme {
     DialoguesReleves d;
-    std::unique_ptr<PagesCatalogue> catalogue;
-    std::unique_ptr<PagesCadran> cadran;
-    std::unique_ptr<PagesDessin> dessin;
-    std::unique_ptr<PageComposition> composition;
-    std::unique_ptr<PagesCarteCiel> ciel;
-    std::unique_ptr<PagesPlanchette> planchette;
-    std::unique_ptr<PagesNavigation> navigation;
 
     Programme() {
         t.horloge.secondes = 37800;
         e.ui = &d;
         EcrireTout(Fichier_Mes_Lieux(e), LieuxInitiaux());
-        EnregistrerGeometrieCadran(e);
-        EnregistrerGraphismes(e);
-        EnregistrerActionsCalcul(actions);
-        EnregistrerRapportsPage1(actions, pages);
-        EnregistrerActionsDessin(actions, [this](const std::string& texte) { pages.ZoneRapport(texte); });
-        EnregistrerDemonstrations(actions, e);
-        catalogue = EnregistrerPagesCatalogue(pages, actions);
-        cadran = EnregistrerPageParametres(pages, actions);
-        dessin = EnregistrerPageDessin(pages, actions);
-        composition = EnregistrerPageComposition(pages, actions);
-        ciel = EnregistrerPagesCiel(pages, actions);
-        planchette = EnregistrerPagePlanchette(pages, actions);
-        navigation = EnregistrerPagesNavigation(pages, actions);
+        EnregistrerTout(e, pages, actions);
         pages.Page1().show();
     }
     ~Programme() {

@@ -1,0 +1,42 @@
+#pragma once
+// Every page and action that main registers, on a page bench's state, its
+// pages and its table of actions: the whole program for the tests that run
+// it as the user does.
+#include <memory>
+
+#include "app/actions_enregistrees.h"
+#include "app/banc_pages.h"
+#include "catalogue/page4.h"
+#include "dial/calculs_xy.h"
+#include "dial/page5.h"
+#include "drawing/page7.h"
+#include "drawing/page8.h"
+#include "skymap/carte_ciel_page.h"
+#include "tools/page2.h"
+#include "tools/pages_navigation_page.h"
+
+struct PagesDuProgramme {
+    std::unique_ptr<PagesCatalogue> catalogue;
+    std::unique_ptr<PagesCadran> cadran;
+    std::unique_ptr<PagesDessin> dessin;
+    std::unique_ptr<PageComposition> composition;
+    std::unique_ptr<PagesCarteCiel> ciel;
+    std::unique_ptr<PagesPlanchette> planchette;
+    std::unique_ptr<PagesNavigation> navigation;
+
+    void EnregistrerTout(Etat& e, Pages& pages, TableActions& actions) {
+        EnregistrerGeometrieCadran(e);
+        EnregistrerGraphismes(e);
+        EnregistrerActionsCalcul(actions);
+        EnregistrerRapportsPage1(actions, pages);
+        EnregistrerActionsDessin(actions, [&pages](const std::string& texte) { pages.ZoneRapport(texte); });
+        EnregistrerDemonstrations(actions, e);
+        catalogue = EnregistrerPagesCatalogue(pages, actions);
+        cadran = EnregistrerPageParametres(pages, actions);
+        dessin = EnregistrerPageDessin(pages, actions);
+        composition = EnregistrerPageComposition(pages, actions);
+        ciel = EnregistrerPagesCiel(pages, actions);
+        planchette = EnregistrerPagePlanchette(pages, actions);
+        navigation = EnregistrerPagesNavigation(pages, actions);
+    }
+};
