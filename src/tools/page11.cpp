@@ -149,7 +149,19 @@ Form11::Form11(PagesNavigation& pages)
 
 template <class F>
 bool Form11::Traiter(F&& f) {
-    return ExecuterAction(e, std::forward<F>(f));
+    const bool fait = ExecuterAction(e, std::forward<F>(f));
+    lieuMontre_ = LieuEnVigueur();
+    return fait;
+}
+
+std::string Form11::LieuEnVigueur() const {
+    return TexteNombre(e.lieu.Phi) + "|" + TexteNombre(e.lieu.Lg) + "|" + e.lieu.Lieu;
+}
+
+void Form11::LieuChangeAilleurs() {
+    if (LieuEnVigueur() == lieuMontre_) return;
+    Afficher({{"Text4", ArrondiTexte(e.lieu.Phi, 3)}, {"Text5", ArrondiTexte(e.lieu.Lg, 3)}, {"Text35", e.lieu.Lieu}});
+    lieuMontre_ = LieuEnVigueur();
 }
 
 DateLieuHeures Form11::LireDateLieu() const {

@@ -22,6 +22,9 @@ public:
     explicit Form11(PagesNavigation& pages);
 
     void Form_Load();
+    // Shown again: the place in force, where another page or action changed
+    // it since this page last showed it or worked.
+    void LieuChangeAilleurs();
     // The conversions, one button per system.
     void Command3_Click();  // true time
     void Command4_Click();  // Sun time
@@ -51,6 +54,9 @@ protected:
 private:
     template <class F>
     bool Traiter(F&& f);
+    // The place in force as one text, to see it change.
+    std::string LieuEnVigueur() const;
+    std::string lieuMontre_;
     DateLieuHeures LireDateLieu() const;
     void Afficher(const TextesChamps& t);
     void Convertir(SystemeHeure s, const std::string& heure, const std::string& minutes);

@@ -7,7 +7,11 @@ PagesNavigation::PagesNavigation(Etat& e_, LiensPages liens_) : e(e_), liens(std
 PagesNavigation::~PagesNavigation() = default;
 
 void PagesNavigation::Enregistrer(TableActions& actions) {
-    actions.Enregistrer(ActionPage::Page11, [this](Etat&) { Page11().Montrer(); });
+    actions.Enregistrer(ActionPage::Page11, [this](Etat&) {
+        Form11& p = Page11();
+        p.LieuChangeAilleurs();
+        p.Montrer();
+    });
     actions.Enregistrer(ActionPage::Page12, [this](Etat&) { Page12().Montrer(); });
     actions.Enregistrer(ActionPage::Page13, [this](Etat&) { Page13().Montrer(); });
 }

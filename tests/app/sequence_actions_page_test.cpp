@@ -445,13 +445,9 @@ std::vector<Pas> PasDesActions() {
 
 std::vector<Pas> TousLesPas() {
     std::vector<Pas> r = PasDesActions();
-    // The four demonstration dials: page 1's Cmd 10, the number typed. Not
-    // drawn among the steps yet: a demonstration puts its own dial and place
-    // in force and saves them, while pages 3 and 5, once loaded, go on
-    // showing the place they showed before and put it back in force at
-    // their next confirmation. UMBRAFEX_SEQUENCE_DEMONSTRATIONS=1 draws them.
-    const char* demonstrations = std::getenv("UMBRAFEX_SEQUENCE_DEMONSTRATIONS");
-    for (int n = 1; demonstrations != nullptr && std::string(demonstrations) == "1" && n <= 4; ++n) {
+    // The four demonstration dials: page 1's Cmd 10, the number typed. Each
+    // puts its own dial and place in force and saves them, as the user asked.
+    for (int n = 1; n <= 4; ++n) {
         r.push_back({"démonstration " + std::to_string(n) + " (page 1, Cmd 10)", [n](Programme& p) {
                          p.d.Repondre("Choix cadran", TexteNombreSansBlanc(n));
                          p.P1().Bouton("Command10")->click();
