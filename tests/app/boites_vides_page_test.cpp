@@ -43,14 +43,7 @@ struct Programme : banc::Banc, PagesDuProgramme {
         EnregistrerTout(e, pages, actions);
     }
     ~Programme() {
-        navigation.reset();
-        planchette.reset();
-        ciel.reset();
-        composition.reset();
-        dessin.reset();
-        cadran.reset();
-        catalogue.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        LibererTout();
     }
 };
 

@@ -2,6 +2,7 @@
 // Every page and action that main registers, on a page bench's state, its
 // pages and its table of actions: the whole program for the tests that run
 // it as the user does.
+#include <QCoreApplication>
 #include <memory>
 
 #include "app/actions_enregistrees.h"
@@ -38,5 +39,17 @@ struct PagesDuProgramme {
         ciel = EnregistrerPagesCiel(pages, actions);
         planchette = EnregistrerPagePlanchette(pages, actions);
         navigation = EnregistrerPagesNavigation(pages, actions);
+    }
+
+    // The pages let go, the last registered first, and their deferred deletions done.
+    void LibererTout() {
+        navigation.reset();
+        planchette.reset();
+        ciel.reset();
+        composition.reset();
+        dessin.reset();
+        cadran.reset();
+        catalogue.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };

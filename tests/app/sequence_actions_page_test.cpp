@@ -178,14 +178,7 @@ struct Programme : banc::Banc, PagesDuProgramme {
     ~Programme() {
         if (ciel) ciel->ArreterAnimation();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        navigation.reset();
-        planchette.reset();
-        ciel.reset();
-        composition.reset();
-        dessin.reset();
-        cadran.reset();
-        catalogue.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        LibererTout();
         e.ui = &t.dialogues;
     }
 

@@ -109,14 +109,7 @@ struct Programme : banc::Banc, PagesDuProgramme {
         if (ciel) ciel->ArreterAnimation();
         e.ui = &t.dialogues;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        navigation.reset();
-        planchette.reset();
-        ciel.reset();
-        composition.reset();
-        dessin.reset();
-        cadran.reset();
-        catalogue.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        LibererTout();
     }
 
     void Etape(const std::string& nom) { d.etape = nom; }
