@@ -1,6 +1,7 @@
 #pragma once
 // State owned by the catalogues: the current dial type and indication.
 #include <string>
+#include <vector>
 
 #include "catalogue/indications_tables.h"
 #include "catalogue/types_cadrans_tables.h"
@@ -40,6 +41,13 @@ struct EtatCadran {
     // Tables made for a type by Tableau in the run, and the type of the last.
     long TableauxFaits = 0;
     int TypeDuTableau = 0;
+    // The table's graphisms and names as the last action of the user found
+    // them, which that action's end puts back (core/etat_de_travail.h):
+    // copied only when they changed since.
+    struct {
+        std::vector<int> graphismes;
+        std::vector<std::string> noms;
+    } TableRetenue;
     // Dial-type catalogue: description, common name, family, class, constraint.
     CatalogueCadrans Catalogue_Cadrans;
     // Indication catalogue and, for the current type, the graphism of each indication.

@@ -3,14 +3,12 @@
 #include "core/etat.h"
 #include "core/etat_de_travail.h"
 
-void ActionDeLUtilisateur::Liberation::operator()(EtatDeTravail* t) const { Liberer(t); }
-
 ActionDeLUtilisateur::ActionDeLUtilisateur(Etat& e) : e_(e), exceptions_(std::uncaught_exceptions()) {
     AffichageReglage& a = e_.reglages.affichage;
     if (a.actionsEnCours++ == 0) {
         ++a.actionsCommencees;
         e_.noyau.EpoqueDeLAction.reset();
-        travail_.reset(TravailEnVigueur(e_));
+        travail_ = std::make_unique<EtatDeTravail>(TravailEnVigueur(e_));
     }
 }
 

@@ -63,12 +63,9 @@ public:
     Dialogues& Ui() const;
 
 private:
-    struct Liberation {
-        void operator()(EtatDeTravail* t) const;
-    };
     Etat& e_;
     int exceptions_;
-    std::unique_ptr<EtatDeTravail, Liberation> travail_;
+    std::unique_ptr<EtatDeTravail> travail_;  // the outermost action's only
 };
 
 // Every page that shows the set-up brought up to date with the set-up in force.

@@ -1,12 +1,6 @@
 #include "core/etat_de_travail.h"
 
-#include <array>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "core/etat.h"
-#include "core/modes_travail.h"
 
 namespace {
 
@@ -24,6 +18,8 @@ void EcrireTextesEpoque(EtatReglages& r, const std::array<std::string, 7>& t) {
     r.TxtHeureDecimale = t[6];
 }
 
+InstantDeTravail InstantEnVigueur(const EtatInstant& i) { return {i.An, i.Mo, i.Jo, i.He}; }
+
 void MettreInstant(Etat& e, const InstantDeTravail& i) {
     e.instant.An = i.An;
     e.instant.Mo = i.Mo;
@@ -31,39 +27,23 @@ void MettreInstant(Etat& e, const InstantDeTravail& i) {
     e.instant.He = i.He;
 }
 
+// The epoch's texts as they stand kept for the end of the action in
+// progress, with the working instant or without it.
+void RetenirEpoque(Etat& e, std::optional<InstantDeTravail> instant) {
+    // Outside an action there is nothing to keep it from.
+    if (e.reglages.affichage.actionsEnCours == 0) return;
+    e.noyau.EpoqueDeLAction = EtatNoyau::EpoqueRetenue{TextesEpoque(e.reglages), instant};
+}
+
 }  // namespace
 
-struct EtatDeTravail {
-    ModesTravail modes;
-    std::optional<double> anObliquite;
-    double epsi = 0;
-    InstantDeTravail instant;
-    double numJour = 0;
-    std::array<std::string, 7> epoque;
-    EtatPoint point;
-    double cotePortable = 0;
-    // The current type's indication table: its graphisms and names.
-    long tableauxFaits = 0;
-    std::vector<int> graphismes;
-    std::vector<std::string> noms;
-};
-
-void Liberer(EtatDeTravail* t) { delete t; }
-
-EtatDeTravail* TravailEnVigueur(const Etat& e) {
-    auto t = std::make_unique<EtatDeTravail>();
-    t->modes = ModesEnVigueur(e);
-    t->anObliquite = e.noyau.AnObliquite;
-    t->epsi = e.astre.Epsi;
-    t->instant = {e.instant.An, e.instant.Mo, e.instant.Jo, e.instant.He};
-    t->numJour = e.reglages.NumJour;
-    t->epoque = TextesEpoque(e.reglages);
-    t->point = e.point;
-    t->cotePortable = e.graphismes.CotePortable;
-    t->tableauxFaits = e.cadran.TableauxFaits;
-    t->graphismes = e.cadran.Catalogue_Indications.Graphisme_Indication;
-    t->noms = e.cadran.Catalogue_Indications.Nom_Indication;
-    return t.release();
+EtatDeTravail TravailEnVigueur(Etat& e) {
+    EtatCadran& c = e.cadran;
+    const TablesIndications& ind = c.Catalogue_Indications;
+    if (c.TableRetenue.graphismes != ind.Graphisme_Indication || c.TableRetenue.noms != ind.Nom_Indication)
+        c.TableRetenue = {ind.Graphisme_Indication, ind.Nom_Indication};
+    return {ModesEnVigueur(e), e.noyau.AnObliquite, e.astre.Epsi, InstantEnVigueur(e.instant), e.reglages.NumJour,
+            TextesEpoque(e.reglages), e.point, e.graphismes.CotePortable, c.TableauxFaits};
 }
 
 void RemettreTravail(Etat& e, const EtatDeTravail& t) {
@@ -72,15 +52,14 @@ void RemettreTravail(Etat& e, const EtatDeTravail& t) {
     e.astre.Epsi = t.epsi;
     MettreInstant(e, t.instant);
     e.reglages.NumJour = t.numJour;
-    EtatReglages& r = e.reglages;
-    if (const auto& choisie = e.noyau.EpoqueDeLAction) {
+    if (const auto& retenue = e.noyau.EpoqueDeLAction) {
         // The epoch the user set: its texts stay, and the working instant is
         // the one the action read from them.
-        EcrireTextesEpoque(r, choisie->textes);
-        if (choisie->instant) MettreInstant(e, *choisie->instant);
+        EcrireTextesEpoque(e.reglages, retenue->textes);
+        if (retenue->instant) MettreInstant(e, *retenue->instant);
         e.noyau.EpoqueDeLAction.reset();
     } else {
-        EcrireTextesEpoque(r, t.epoque);
+        EcrireTextesEpoque(e.reglages, t.epoque);
     }
     e.point = t.point;
     e.graphismes.CotePortable = t.cotePortable;
@@ -88,22 +67,14 @@ void RemettreTravail(Etat& e, const EtatDeTravail& t) {
     // chosen, a page that lists its indications); changed otherwise (a list
     // of every type's indications, another dial drawn for a while), it is
     // the current type's again.
-    const EtatCadran& c = e.cadran;
+    EtatCadran& c = e.cadran;
     if (c.TableauxFaits == t.tableauxFaits || c.TypeDuTableau != c.Typca) {
-        TablesIndications& ind = e.cadran.Catalogue_Indications;
-        ind.Graphisme_Indication = t.graphismes;
-        ind.Nom_Indication = t.noms;
+        TablesIndications& ind = c.Catalogue_Indications;
+        if (ind.Graphisme_Indication != c.TableRetenue.graphismes) ind.Graphisme_Indication = c.TableRetenue.graphismes;
+        if (ind.Nom_Indication != c.TableRetenue.noms) ind.Nom_Indication = c.TableRetenue.noms;
     }
 }
 
-void EpoqueChoisie(Etat& e) {
-    // Outside an action there is nothing to keep it from.
-    if (e.reglages.affichage.actionsEnCours == 0) return;
-    const EtatInstant& i = e.instant;
-    e.noyau.EpoqueDeLAction = EtatNoyau::EpoqueChoisie{TextesEpoque(e.reglages), InstantDeTravail{i.An, i.Mo, i.Jo, i.He}};
-}
+void EpoqueChoisie(Etat& e) { RetenirEpoque(e, InstantEnVigueur(e.instant)); }
 
-void EpoqueProposee(Etat& e) {
-    if (e.reglages.affichage.actionsEnCours == 0) return;
-    e.noyau.EpoqueDeLAction = EtatNoyau::EpoqueChoisie{TextesEpoque(e.reglages), std::nullopt};
-}
+void EpoqueProposee(Etat& e) { RetenirEpoque(e, std::nullopt); }

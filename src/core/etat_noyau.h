@@ -92,11 +92,11 @@ struct EtatNoyau {
     // (day, month, year, hour, minutes, seconds, decimal hour) and the
     // instant read from them: what the action leaves when it ends
     // (core/etat_de_travail.h).
-    struct EpoqueChoisie {
+    struct EpoqueRetenue {
         std::array<std::string, 7> textes;
         std::optional<InstantDeTravail> instant;  // none: the epoch's texts only are proposed
     };
-    std::optional<EpoqueChoisie> EpoqueDeLAction;
+    std::optional<EpoqueRetenue> EpoqueDeLAction;
     // Rotation of the drawing, degrees, used by RotationXY.
     double AngleRotation = 0;
     // Dates of a declination (DeuxDatesDelaDe) and the last zodiac name.
