@@ -205,7 +205,12 @@ Form3::Form3(Pages& pages)
 
 template <class F>
 void Form3::Traiter(F&& f) {
+    // What the page's own action changed, the page shows as it stands.
+    const bool avant = enAction_;
+    enAction_ = true;
     ExecuterAction(e, std::forward<F>(f));
+    enAction_ = avant;
+    montre_ = ReglageMontre();
 }
 
 void Form3::Selectionner(const std::string& nom) {
@@ -245,8 +250,8 @@ std::string Form3::ReglageMontre() const {
            r.TxtMois + "|" + r.TxtAn + "|" + r.TxtHeure + "|" + r.TxtMinutes + "|" + r.TxtSecondes;
 }
 
-void Form3::ReglageChangeAilleurs() {
-    if (ReglageMontre() != montre_) Command10_Click();
+void Form3::AfficherReglage() {
+    if (!enAction_ && ReglageMontre() != montre_) Command10_Click();
 }
 
 void Form3::Command5_Click() {
@@ -541,5 +546,4 @@ void Form3::Command1_Click() {
 
 void Form3::Command13_Click() {
     Traiter([&] { Commande13(e, pages_, pages_.actions); });
-    montre_ = ReglageMontre();
 }

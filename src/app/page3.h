@@ -41,14 +41,15 @@ public:
     // Selects an option button from code; its click runs when it changes.
     void Selectionner(const std::string& option);
     void EcrireEpoque();  // the six epoch fields from the epoch texts
-    // Shown again: the place and epoch in force, where another page or
+    // The place and epoch in force shown again, where another page or
     // action changed them since this page last showed or confirmed them.
-    void ReglageChangeAilleurs();
+    void AfficherReglage();
 
 private:
     // The place and epoch in force as one text, to see them change.
     std::string ReglageMontre() const;
     std::string montre_;
+    bool enAction_ = false;  // one of this page's own actions runs
     template <class F>
     void Traiter(F&& f);
     void EcrireCoordonnees(const std::string& lat, const std::string& lon);

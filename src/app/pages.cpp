@@ -16,9 +16,15 @@ Pages::Pages(Etat& etat, TableActions& table)
     e.reglages.affichage.pages["Form1"] = [this] {
         if (page1_) page1_->AfficherReglage();
     };
+    e.reglages.affichage.pages["Form3"] = [this] {
+        if (page3_) page3_->AfficherReglage();
+    };
 }
 
-Pages::~Pages() { e.reglages.affichage.pages.erase("Form1"); }
+Pages::~Pages() {
+    e.reglages.affichage.pages.erase("Form1");
+    e.reglages.affichage.pages.erase("Form3");
+}
 
 Form1& Pages::Page1() {
     if (!page1_) {
@@ -45,7 +51,6 @@ void Pages::MontrerPage3() {
     const bool chargee = Page3Chargee();
     Form3& p = Page3();
     if (sansEpoque && chargee) p.EcrireEpoque();
-    else if (chargee) p.ReglageChangeAilleurs();
     p.showNormal();
     p.raise();
     p.activateWindow();

@@ -149,7 +149,11 @@ Form11::Form11(PagesNavigation& pages)
 
 template <class F>
 bool Form11::Traiter(F&& f) {
+    // What the page's own action changed, the page shows as it stands.
+    const bool avant = enAction_;
+    enAction_ = true;
     const bool fait = ExecuterAction(e, std::forward<F>(f));
+    enAction_ = avant;
     lieuMontre_ = LieuEnVigueur();
     return fait;
 }
@@ -158,8 +162,8 @@ std::string Form11::LieuEnVigueur() const {
     return TexteNombre(e.lieu.Phi) + "|" + TexteNombre(e.lieu.Lg) + "|" + e.lieu.Lieu;
 }
 
-void Form11::LieuChangeAilleurs() {
-    if (LieuEnVigueur() == lieuMontre_) return;
+void Form11::AfficherReglage() {
+    if (enAction_ || LieuEnVigueur() == lieuMontre_) return;
     Afficher({{"Text4", ArrondiTexte(e.lieu.Phi, 3)}, {"Text5", ArrondiTexte(e.lieu.Lg, 3)}, {"Text35", e.lieu.Lieu}});
     lieuMontre_ = LieuEnVigueur();
 }

@@ -22,9 +22,9 @@ public:
     explicit Form11(PagesNavigation& pages);
 
     void Form_Load();
-    // Shown again: the place in force, where another page or action changed
+    // The place in force shown again, where another page or action changed
     // it since this page last showed it or worked.
-    void LieuChangeAilleurs();
+    void AfficherReglage();
     // The conversions, one button per system.
     void Command3_Click();  // true time
     void Command4_Click();  // Sun time
@@ -57,6 +57,7 @@ private:
     // The place in force as one text, to see it change.
     std::string LieuEnVigueur() const;
     std::string lieuMontre_;
+    bool enAction_ = false;  // one of this page's own actions runs
     DateLieuHeures LireDateLieu() const;
     void Afficher(const TextesChamps& t);
     void Convertir(SystemeHeure s, const std::string& heure, const std::string& minutes);

@@ -2,16 +2,16 @@
 
 #include "app/dispatch.h"
 #include "app/pages.h"
+#include "core/etat.h"
 
 PagesNavigation::PagesNavigation(Etat& e_, LiensPages liens_) : e(e_), liens(std::move(liens_)) {}
-PagesNavigation::~PagesNavigation() = default;
+PagesNavigation::~PagesNavigation() { e.reglages.affichage.pages.erase("Form11"); }
 
 void PagesNavigation::Enregistrer(TableActions& actions) {
-    actions.Enregistrer(ActionPage::Page11, [this](Etat&) {
-        Form11& p = Page11();
-        p.LieuChangeAilleurs();
-        p.Montrer();
-    });
+    e.reglages.affichage.pages["Form11"] = [this] {
+        if (Form11* p = Page11Chargee()) p->AfficherReglage();
+    };
+    actions.Enregistrer(ActionPage::Page11, [this](Etat&) { Page11().Montrer(); });
     actions.Enregistrer(ActionPage::Page12, [this](Etat&) { Page12().Montrer(); });
     actions.Enregistrer(ActionPage::Page13, [this](Etat&) { Page13().Montrer(); });
 }
