@@ -80,6 +80,7 @@
 #include "tools/page13.h"
 #include "tools/page2.h"
 #include "tools/pages_navigation_page.h"
+#include "dialogues_proposition.h"
 #include "pages_du_programme.h"
 
 namespace {
@@ -160,15 +161,11 @@ struct Programme : banc::Banc, PagesDuProgramme {
     }
 };
 
-// Answers every box as a user who takes what is proposed.
-class DialoguesProposition final : public Dialogues {
+// Answers every box as a user who takes what is proposed, with no bound on their number.
+class DialoguesSansBorne final : public Dialogues {
 public:
     int MsgBox(const std::string&, int boutons, const std::string&) override {
-        const int jeu = boutons & 7;
-        return jeu == Boutons::OuiNon || jeu == Boutons::OuiNonAnnuler ? Reponse::Oui
-               : jeu == Boutons::AbandonReessayerIgnorer             ? Reponse::Ignorer
-               : jeu == Boutons::ReessayerAnnuler                    ? Reponse::Annuler
-                                                                     : Reponse::OK;
+        return ReponseProposee(boutons);
     }
     std::string InputBox(const std::string&, const std::string&, const std::string& defaut) override { return defaut; }
 };
@@ -179,7 +176,7 @@ public:
 const std::string& PointsInitiaux() {
     static const std::string contenu = [] {
         Programme p;
-        DialoguesProposition d;
+        DialoguesSansBorne d;
         p.e.ui = &d;
         p.actions.Executer(p.e, CadransDemonstration()[0]);
         p.e.ui = &p.t.dialogues;
@@ -612,7 +609,7 @@ TEST(ChaosPages, ReglageMontreParChaquePage) {
 TEST(ChaosPages, ReglageMontreApresPage3Page2EtDemonstration) {
     Programme p;
     EcrireTout(Fichier_XY(p.e), PointsInitiaux());
-    DialoguesProposition oui;
+    DialoguesSansBorne oui;
     p.e.ui = &oui;
     p.catalogue->Page4();
     p.cadran->Page5();

@@ -7,16 +7,22 @@
 #include "core/erreurs.h"
 #include "platform/dialogues.h"
 
+// The button of a message box that such a user presses: Yes to a question,
+// Ignore or Cancel where the box offers no Yes nor OK, else OK.
+inline int ReponseProposee(int boutons) {
+    const int jeu = boutons & 7;
+    return jeu == Boutons::OuiNon || jeu == Boutons::OuiNonAnnuler ? Reponse::Oui
+           : jeu == Boutons::AbandonReessayerIgnorer             ? Reponse::Ignorer
+           : jeu == Boutons::ReessayerAnnuler                    ? Reponse::Annuler
+                                                                 : Reponse::OK;
+}
+
 class DialoguesProposition final : public Dialogues {
 public:
     int boites = 0;
     int MsgBox(const std::string&, int boutons, const std::string&) override {
         Compter();
-        const int jeu = boutons & 7;
-        return jeu == Boutons::OuiNon || jeu == Boutons::OuiNonAnnuler ? Reponse::Oui
-               : jeu == Boutons::AbandonReessayerIgnorer             ? Reponse::Ignorer
-               : jeu == Boutons::ReessayerAnnuler                    ? Reponse::Annuler
-                                                                     : Reponse::OK;
+        return ReponseProposee(boutons);
     }
     std::string InputBox(const std::string&, const std::string&, const std::string& defaut) override {
         Compter();

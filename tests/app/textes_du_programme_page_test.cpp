@@ -46,6 +46,7 @@
 #include "tools/page13.h"
 #include "tools/page2.h"
 #include "tools/pages_navigation_page.h"
+#include "dialogues_proposition.h"
 #include "pages_du_programme.h"
 
 namespace {
@@ -61,11 +62,7 @@ public:
 
     int MsgBox(const std::string& prompt, int boutons, const std::string& titre) override {
         Relever(prompt, titre);
-        const int jeu = boutons & 7;
-        return jeu == Boutons::OuiNon || jeu == Boutons::OuiNonAnnuler ? Reponse::Oui
-               : jeu == Boutons::AbandonReessayerIgnorer             ? Reponse::Ignorer
-               : jeu == Boutons::ReessayerAnnuler                    ? Reponse::Annuler
-                                                                     : Reponse::OK;
+        return ReponseProposee(boutons);
     }
     std::string InputBox(const std::string& prompt, const std::string& titre, const std::string& defaut) override {
         Relever(prompt, titre);

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "banc_fami9.h"
+#include "banc_appels_fami9.h"
 #include "core/calendrier.h"
 #include "core/nombres.h"
 #include "core/soleil.h"
@@ -126,24 +126,10 @@ std::optional<double> OmbreQumran(double demiAngle, g3::V3 s, bool eau) {
     return q.rho;
 }
 
-// One computation of family 9's shadow point as a generator asked for it.
-struct Appel {
-    double De, aH, Lv, ha, Xk, Yk;
-    std::string etat;
-};
-
-struct Banc : BancFami9 {
-    std::vector<Appel> appels;
+struct Banc : BancAppels {
     Banc() {
         EnregistrerGenerateurFamille(e, 10, Graphismes_Fami10);
-        EnregistrerCalculFamille(e, 9, [this](Etat& x) {
-            Appel a{x.astre.De, x.astre.aH, x.astre.Lv, x.astre.ha, 0, 0, {}};
-            Calcul_xy_Fami9(x);
-            a.Xk = x.point.Xk;
-            a.Yk = x.point.Yk;
-            a.etat = x.point.EtatPoint + x.point.EtatJour;
-            appels.push_back(a);
-        });
+        Surveiller(9, Calcul_xy_Fami9);
     }
     void Preparer(int type, double phi) {
         Type(type, phi);
@@ -157,11 +143,6 @@ double Hauteur(const g3::V3& s) { return g3::Deg(std::asin(s.z)); }
 // The records of indication n matched, in order, to the computations that
 // gave them; the model's point for each (the Sun from the call's hour
 // angle, or, on the lines drawn by height, from its height) compared.
-struct Bilan {
-    std::vector<const Appel*> ecrits;
-    std::vector<std::string> fautes;
-    std::vector<const Appel*> omis;  // lit computations not written
-};
 Bilan ComparerFlamme(Banc& b, int indication, double phi, bool parHauteur) {
     Bilan r;
     const double U = b.e.dimensions.Unite, eps = b.e.astre.Epsi;
@@ -178,21 +159,11 @@ Bilan ComparerFlamme(Banc& b, int indication, double phi, bool parHauteur) {
         const bool repete = precedent && precedent->x == p.x && precedent->y == p.y;
         precedent = &p;
         if (repete) continue;
-        std::size_t k = j;
         // The date lines clear the point's status and write it whatever
         // the computation said.
-        while (k < b.appels.size() && !((parHauteur || b.appels[k].etat.empty()) &&
-                                         Arrondi(b.appels[k].Xk * U, 2) == p.x && Arrondi(b.appels[k].Yk * U, 2) == p.y))
-            ++k;
-        if (k == b.appels.size()) {
-            r.fautes.push_back("no computation gave (" + TexteNombre(p.x) + "," + TexteNombre(p.y) + ") " +
-                               p.Commentaire);
-            continue;
-        }
-        j = k + 1;
-        ecrit[k] = true;
-        const Appel& a = b.appels[k];
-        r.ecrits.push_back(&a);
+        const Appel* trouve = b.Apparier(r, ecrit, j, p, U, parHauteur);
+        if (!trouve) continue;
+        const Appel& a = *trouve;
         const g3::V3 s = soleil(a);
         const g3::P2 m = OmbreFlamme(phi, eps, a.Lv, a.De, s);
         if (std::fabs(p.x - m.x * U) > 0.005 + 1e-6 || std::fabs(p.y - m.y * U) > 0.005 + 1e-6) {
@@ -200,24 +171,11 @@ Bilan ComparerFlamme(Banc& b, int indication, double phi, bool parHauteur) {
                           a.De, a.aH, a.Lv, Hauteur(s), p.x, p.y, m.x * U, m.y * U);
             r.fautes.push_back(t);
         }
-        if (Hauteur(s) < -0.02 && (p.Couleur != 0 || (p.Pointilles != 2 && p.Pointilles != 5))) {
-            std::snprintf(t, sizeof t, "De %.4f aH %.2f h %.2f: colour %d style %d at night", a.De, a.aH, Hauteur(s),
-                          p.Couleur, p.Pointilles);
-            r.fautes.push_back(t);
-        }
+        if (std::string nuit = NuitMalTracee(p, a, Hauteur(s)); !nuit.empty()) r.fautes.push_back(nuit);
     }
     for (std::size_t k = 0; k < b.appels.size(); ++k)
         if (!ecrit[k] && Hauteur(soleil(b.appels[k])) > 0.02) r.omis.push_back(&b.appels[k]);
     return r;
-}
-
-std::string Liste(const Bilan& r) {
-    std::string s;
-    for (std::size_t i = 0; i < r.fautes.size() && i < 8; ++i) s += "\n  " + r.fautes[i];
-    for (std::size_t i = 0; i < r.omis.size() && i < 8; ++i)
-        s += "\n  not written: De " + TexteNombre(r.omis[i]->De) + " aH " + TexteNombre(r.omis[i]->aH) + " Lv " +
-             TexteNombre(r.omis[i]->Lv) + " [" + r.omis[i]->etat + "]";
-    return s;
 }
 
 // The latitudes of the runs: Paris, 35 S, near the equator on both sides,

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "banc_fami9.h"
+#include "banc_appels_fami9.h"
 #include "core/calendrier.h"
 #include "core/nombres.h"
 #include "core/soleil.h"
@@ -26,30 +26,13 @@ using namespace banc_fami9;
 
 namespace {
 
-// One computation of the shadow point as a generator asked for it.
-struct Appel {
-    double De, aH, Lv, Xk, Yk;
-    std::string etat;
-};
-
-// The bench with the computations of families 2 and 9 watched (each call's
-// Sun, date and point kept), the contours left out.
-struct Banc : BancFami9 {
-    std::vector<Appel> appels;
+// The bench with the computations of families 2 and 9 watched, the
+// contours left out.
+struct Banc : BancAppels {
     Banc() {
         EnregistrerRoute(e, Route::Contours, [](Etat&) {});
         Surveiller(2, Calcul_xy_Fami2);
         Surveiller(9, Calcul_xy_Fami9);
-    }
-    void Surveiller(int fami, void (*calcul)(Etat&)) {
-        EnregistrerCalculFamille(e, fami, [this, calcul](Etat& x) {
-            Appel a{x.astre.De, x.astre.aH, x.astre.Lv, 0, 0, {}};
-            calcul(x);
-            a.Xk = x.point.Xk;
-            a.Yk = x.point.Yk;
-            a.etat = x.point.EtatPoint + x.point.EtatJour;
-            appels.push_back(a);
-        });
     }
     // Type `type` at `phi` as its entry dialogue leaves it (the vase's
     // proposed half-angle, the eyelet's 30 degrees), the epoch's obliquity
@@ -141,13 +124,7 @@ std::optional<g3::P2> Ombre(int type, double phi, const EtatDimensions& d, const
 // file's rounding for type 2110 only.
 double Tolerance(int type) { return 0.005 + (type == 2110 ? 0.003 : 0) + 1e-6; }
 
-// A run of 3030 against the model: each written record matched, in order,
-// to the computation that gave it.
-struct Bilan {
-    std::vector<const Appel*> ecrits;  // the calls behind the written records
-    std::vector<std::string> fautes;   // records off the model, or with no call
-    std::vector<const Appel*> omis;    // lit points of the model not written
-};
+// A run of 3030 against the model.
 Bilan Comparer(Banc& b, int type, double phi, bool matin) {
     Bilan r;
     const EtatDimensions d = b.e.dimensions;
@@ -156,19 +133,9 @@ Bilan Comparer(Banc& b, int type, double phi, bool matin) {
     std::size_t j = 0;
     char t[240];
     for (const PointXY& p : b.Points(3030)) {
-        std::size_t k = j;
-        while (k < b.appels.size() && !(b.appels[k].etat.empty() && Arrondi(b.appels[k].Xk * U, 2) == p.x &&
-                                         Arrondi(b.appels[k].Yk * U, 2) == p.y))
-            ++k;
-        if (k == b.appels.size()) {
-            r.fautes.push_back("no computation gave (" + TexteNombre(p.x) + "," + TexteNombre(p.y) + ") " +
-                               p.Commentaire);
-            continue;
-        }
-        j = k + 1;
-        ecrit[k] = true;
-        const Appel& a = b.appels[k];
-        r.ecrits.push_back(&a);
+        const Appel* trouve = b.Apparier(r, ecrit, j, p, U);
+        if (!trouve) continue;
+        const Appel& a = *trouve;
         const std::optional<g3::P2> m = Ombre(type, phi, d, a);
         const double h = Hauteur(phi, a);
         if (!m) {
@@ -180,12 +147,7 @@ Bilan Comparer(Banc& b, int type, double phi, bool matin) {
                           a.De, a.aH, a.Lv, h, p.x, p.y, m->x, m->y);
             r.fautes.push_back(t);
         }
-        // Below the horizon the point writer's night rule: black and dotted.
-        if (h < -0.02 && (p.Couleur != 0 || (p.Pointilles != 2 && p.Pointilles != 5))) {
-            std::snprintf(t, sizeof t, "De %.4f aH %.2f h %.2f: colour %d style %d at night", a.De, a.aH, h,
-                          p.Couleur, p.Pointilles);
-            r.fautes.push_back(t);
-        }
+        if (std::string nuit = NuitMalTracee(p, a, h); !nuit.empty()) r.fautes.push_back(nuit);
     }
     for (std::size_t k = 0; k < b.appels.size(); ++k) {
         const Appel& a = b.appels[k];
@@ -194,15 +156,6 @@ Bilan Comparer(Banc& b, int type, double phi, bool matin) {
         if (!ecrit[k] && cote && Hauteur(phi, a) > 0.02 && Ombre(type, phi, d, a)) r.omis.push_back(&a);
     }
     return r;
-}
-
-std::string Liste(const Bilan& r) {
-    std::string s;
-    for (std::size_t i = 0; i < r.fautes.size() && i < 8; ++i) s += "\n  " + r.fautes[i];
-    for (std::size_t i = 0; i < r.omis.size() && i < 8; ++i)
-        s += "\n  not written: De " + TexteNombre(r.omis[i]->De) + " aH " + TexteNombre(r.omis[i]->aH) + " Lv " +
-             TexteNombre(r.omis[i]->Lv) + " [" + r.omis[i]->etat + "]";
-    return s;
 }
 
 // Points were compared on each side of every date in `autour`, by the
