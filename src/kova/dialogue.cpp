@@ -19,10 +19,11 @@ void Ligne(Fenetre& f, const std::string& texte) {
 }
 
 // What each question expects. The ranges keep out what would break the
-// computation: a latitude beyond a pole, a time zone that puts the day's legal
-// hours outside the ones drawn, a wire lying on or under the table. The type
-// of hour lines and the wires' angles keep every value: any other type draws
-// neither family, and angles the plotter does not handle draw only the pillars.
+// computation: a latitude beyond a pole, a wire lying on or under the table
+// (a distance of 0, an angle of -90 from the normal or the same angle a turn
+// away). The type of hour lines and the other angles keep every value: any
+// other type draws neither family, and angles the plotter does not handle
+// draw only the pillars.
 const Attendu AttenduLongitude{"la longitude en degrés décimaux, comptée positive vers l'ouest", "-2.35", -180, 180};
 const Attendu AttenduLatitude{"la latitude en degrés décimaux", "48.85", -90, 90};
 const Attendu AttenduFuseau{"le fuseau horaire en heures (heure légale moins temps universel)", "1", -12, 14};
@@ -36,7 +37,12 @@ Attendu AzimutDuFil(int fil) {
 Attendu AngleDuFil(int fil) {
   return {"l'angle i" + std::to_string(fil) + " du fil " + std::to_string(fil) +
               " avec la normale à la table en degrés (90 : parallèle)",
-          "45", -360, 360};
+          "45",
+          -360,
+          360,
+          false,
+          " entre -360 et 360, sauf -270, -90 et 270 qui couchent le fil sur la table",
+          {-270, -90, 270}};
 }
 Attendu DistanceDuFil(int fil) {
   return {"la distance du fil " + std::to_string(fil) + " à la table en pixels", "150", 0, LimiteSaisie, true,
@@ -171,6 +177,8 @@ void Kova::legende() {
 }
 
 void Kova::passeDeDessin() {
+  sansLeverDit = false;
+  sansCoucherDit = false;
   placementDesPiliers();
   fenetre.effacer();
   dessindateszodiaque();

@@ -33,6 +33,10 @@ class Kova {
   void constantesSoleil();
   void calculhoraire();
   void calculastro();
+  // Whether a legal time lies in the day's hours of the last calculastro:
+  // from half an hour after the rise to half an hour before the set, also
+  // when that span runs past midnight; every hour when the Sun does not set.
+  bool dansLesHeuresDuJour(float heure) const;
   void hauteursoleilfn();
   void ROTrautourz();
   void Rotrautoury();
@@ -49,8 +53,10 @@ class Kova {
   void correctionalphbeta();
   void filtrepointsfantomes();
   void filtrepointsfantomesbis();
+  // Whether the ray from (X1, Y1) in direction alph meets the ray from
+  // (X3, Y3) in direction beta: sets reponse to "OUI" when it does.
+  void filtreDesRayons(float X1, float Y1, float X3, float Y3);
   void faceEclairee();  // the lit-face test: sets pendage
-  void pendageapparent();
 
   // --- Plotting ---
   void dessin();
@@ -93,6 +99,9 @@ class Kova {
   float h = 0, tempsUniversel = 0, NbrJdepuisMars = 0, anomalie = 0, LongitMoy = 0, LongitVrai = 0;
   float x = 0, y = 0, z = 0, EQ = 0, Declinaison = 0;
   float pm = 0, pmmemoire = 0, HS = 0, cs = 0, ah = 0, DEB = 0, DEBmem = 0, FIN = 0, FINmem = 0;
+  // Whether a day without rise, or without set, was already said during the
+  // current drawing pass: each is said once.
+  bool sansLeverDit = false, sansCoucherDit = false;
   float anglehoraire = 0, a1 = 0, hauteursoleil = 0, azimut = 0;
   float r = 0, rx = 0, ry = 0, rz = 0;
 
@@ -100,8 +109,11 @@ class Kova {
   float declinaisonCadran = 0, inclnaisonCadran = 0, anglPole = 0;
   float typeCadran = 0;
 
-  // Pillars 1 to 4 (index 0 unused).
+  // Pillars 1 to 4 (index 0 unused): the feet that end the wires' ground
+  // lines, and the tops the wires pass through, as the point of the table
+  // under each top and its height.
   float XBasePilier[5] = {}, YBasePilier[5] = {}, styleDroittt[5] = {};
+  float XSousSommet[5] = {}, YSousSommet[5] = {};
 
   // Wires.
   float Az1 = 0, Az2 = 0, angli1 = 0, angli2 = 0, distancefil1 = 0, distancefil2 = 0;
@@ -113,7 +125,6 @@ class Kova {
   float alph = 0, beta = 0;
   int Xcadran = 0, Ycadran = 0, XPombre = 0, YPombre = 0;
   std::string reponse = "NON", pendage = "NON";
-  float pendapp = 0;
   float styleDroit = 0, Xcent = 0, Ycent = 0, Xcadran2 = 0, Ycadran2 = 0, prov1 = 0, prov2 = 0;
   int nu = 0;
   float gama = 0, absint = 0, ordint = 0;

@@ -160,7 +160,8 @@ std::string Refus(std::string_view texte, const Attendu& a) {
   const auto v = NombreTape(texte);
   if (!v) return cite + " n'est pas un nombre : tapez " + a.quoi + ", par exemple " + a.exemple;
   const bool dansMin = a.minExclu ? *v > a.min : *v >= a.min;
-  if (!(dansMin && *v <= a.max) || !(std::fabs(*v) < LimiteSaisie)) {
+  const bool exclu = std::find(a.exclus.begin(), a.exclus.end(), *v) != a.exclus.end();
+  if (!(dansMin && *v <= a.max) || !(std::fabs(*v) < LimiteSaisie) || exclu) {
     std::string limites = a.bornes;
     if (limites.empty()) {
       if (a.min > -LimiteSaisie && a.max < LimiteSaisie)

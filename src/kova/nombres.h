@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kova {
 
@@ -36,8 +37,8 @@ inline constexpr double LimiteSaisie = 1e15;
 
 // What a question expects: what to type, as the refusal says it ("la latitude
 // en degrés décimaux"), an example ("48.85") and the range. Both bounds are
-// accepted unless minExclu; `bornes`, when given, says the range in words
-// instead of "entre min et max".
+// accepted unless minExclu; the values of `exclus` are refused within it;
+// `bornes`, when given, says the range in words instead of "entre min et max".
 struct Attendu {
   std::string quoi;
   std::string exemple;
@@ -45,6 +46,7 @@ struct Attendu {
   double max = LimiteSaisie;
   bool minExclu = false;
   std::string bornes = {};
+  std::vector<double> exclus = {};
 };
 
 // Empty when the text is a number that `a` accepts; otherwise the refusal:

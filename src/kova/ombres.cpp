@@ -1,7 +1,9 @@
 // Each wire is the line through the tops of two pillars standing on the table.
 // The shadows of the four tops give two shadow lines; their crossing is the
 // dial's point, unless the phantom filter finds that no real shadow makes it.
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "kova/kova.h"
 #include "kova/nombres.h"
@@ -11,17 +13,31 @@ namespace kova {
 namespace {
 using D = double;
 
-// Heights of the two pillars of a wire: a wire parallel to the table (exactly
-// 90) floats at its distance; an inclined one rises from its anchor (pillar
-// one); any other value leaves the heights as they were.
-void HauteursDuFil(float angli, float angliRad, float distance, float longueur, float NbPI, float& ancre,
-                   float& second) {
+// The second pillar of a wire, from its first foot (X1, Y1) and the end of
+// its ground line (X2, Y2): the point of the table under its top and the
+// top's height. A wire parallel to the table (exactly 90) floats at its
+// distance over the end of its ground line; its first pillar as high.
+// An anchored wire (any angle below 90 in size) leaves its anchor (the first
+// pillar, of height 0) at its angle from the table's normal, leaning along
+// its ground line (the other way for a negative angle); its second pillar
+// stands where it leaves the square of the ground line's length around the
+// anchor: at the ground line's end when the wire is 45 degrees or more from
+// the normal, the ground line's length high when it is steeper, upright at 0.
+// Any other angle leaves the heights as they were, over the feet.
+void SecondPilier(float angli, float distance, float longueur, float X1, float Y1, float X2, float Y2,
+                  float& ancre, float& hauteur, float& X, float& Y) {
+  X = X2;
+  Y = Y2;
   if (angli == 90) {
     ancre = distance;
-    second = distance;
+    hauteur = distance;
   } else if (std::fabs(angli) < 90) {
+    const D angle = D(angli) * std::numbers::pi / 180.0;
+    const D s = std::sin(angle), c = std::cos(angle), m = std::max(std::fabs(s), c);
     ancre = 0;
-    second = static_cast<float>(D(longueur) * std::tan(D(NbPI) / 2.0 - D(angliRad)));
+    hauteur = static_cast<float>(D(longueur) * (c / m));
+    X = static_cast<float>(D(X1) + (D(X2) - D(X1)) * (s / m));
+    Y = static_cast<float>(D(Y1) + (D(Y2) - D(Y1)) * (s / m));
   }
 }
 }  // namespace
@@ -31,18 +47,24 @@ void Kova::placementDesPiliers() {
   if (Az2 == 0) Az2 = 0.01f;
   Az1Rad = static_cast<float>(D(NbPI) * (D(Az1) / 180.0));
   Az2Rad = static_cast<float>(D(NbPI) * (D(Az2) / 180.0));
-  angli1Rad = static_cast<float>(D(NbPI) * (D(angli1) / 180.0));
-  angli2Rad = static_cast<float>(D(NbPI) * (D(angli2) / 180.0));
+  angli1Rad = static_cast<float>(std::numbers::pi * (D(angli1) / 180.0));
+  angli2Rad = static_cast<float>(std::numbers::pi * (D(angli2) / 180.0));
 
   XBasePilier[2] = static_cast<float>(D(XBasePilier[1]) + D(longueurprojfil) * std::cos(D(NbPI) / 2.0 - D(Az1Rad)));
   YBasePilier[2] = static_cast<float>(D(YBasePilier[1]) - D(longueurprojfil) * std::sin(D(NbPI) / 2.0 - D(Az1Rad)));
-  HauteursDuFil(angli1, angli1Rad, distancefil1, longueurprojfil, NbPI, styleDroittt[1], styleDroittt[2]);
+  SecondPilier(angli1, distancefil1, longueurprojfil, XBasePilier[1], YBasePilier[1], XBasePilier[2], YBasePilier[2],
+               styleDroittt[1], styleDroittt[2], XSousSommet[2], YSousSommet[2]);
 
   XBasePilier[3] = static_cast<float>(D(XBasePilier[1]) + D(x20));
   YBasePilier[3] = static_cast<float>(D(YBasePilier[1]) - D(y20));
   XBasePilier[4] = static_cast<float>(D(XBasePilier[3]) + D(longueurprojfil) * std::cos(D(NbPI) / 2.0 - D(Az2Rad)));
   YBasePilier[4] = static_cast<float>(D(YBasePilier[3]) - D(longueurprojfil) * std::sin(D(NbPI) / 2.0 - D(Az2Rad)));
-  HauteursDuFil(angli2, angli2Rad, distancefil2, longueurprojfil, NbPI, styleDroittt[3], styleDroittt[4]);
+  SecondPilier(angli2, distancefil2, longueurprojfil, XBasePilier[3], YBasePilier[3], XBasePilier[4], YBasePilier[4],
+               styleDroittt[3], styleDroittt[4], XSousSommet[4], YSousSommet[4]);
+  for (int k : {1, 3}) {
+    XSousSommet[k] = XBasePilier[k];
+    YSousSommet[k] = YBasePilier[k];
+  }
 }
 
 void Kova::calculOmbrePilier() {
@@ -86,8 +108,8 @@ int Kova::intersectionY(float X1, float Y1, float a, float X3, float Y3, float b
 void Kova::calclcadran() {
   for (nu = 1; nu <= 4; ++nu) {
     styleDroit = styleDroittt[nu];
-    Xcent = XBasePilier[nu];
-    Ycent = YBasePilier[nu];
+    Xcent = XSousSommet[nu];
+    Ycent = YSousSommet[nu];
     calculhoraire();
     calculastro();
     hauteursoleilfn();
@@ -133,11 +155,15 @@ void Kova::correctionalphbeta() {
 }
 
 void Kova::filtrepointsfantomes() {
-  // Direction from the foot of pillar 1 to the foot of pillar 3.
-  gama = static_cast<float>(
-      std::atan(-(D(YBasePilier[1]) - D(YBasePilier[3])) / (D(XBasePilier[1]) - D(XBasePilier[3]))));
-  if (XBasePilier[3] > XBasePilier[1] && YBasePilier[1] > YBasePilier[3]) {
-  } else if (XBasePilier[3] > XBasePilier[1]) {
+  // Both wires anchored: each shadow starts at its anchor.
+  filtreDesRayons(XBasePilier[1], YBasePilier[1], XBasePilier[3], YBasePilier[3]);
+}
+
+void Kova::filtreDesRayons(float X1, float Y1, float X3, float Y3) {
+  // Direction from the first start to the second.
+  gama = static_cast<float>(std::atan(-(D(Y1) - D(Y3)) / (D(X1) - D(X3))));
+  if (X3 > X1 && Y1 > Y3) {
+  } else if (X3 > X1) {
     gama = static_cast<float>(D(gama) + 2.0 * D(NbPI));
   } else {
     gama = static_cast<float>(D(gama) + D(NbPI));
@@ -149,40 +175,35 @@ void Kova::filtrepointsfantomes() {
   const D tour = 2.0 * D(NbPI);
   if (da < 0) da += tour;
   if (db < 0) db += tour;
-  // The ray from foot 1 (direction alph) and the ray from foot 3 (direction
-  // beta) meet when both leave on the same side of the line from foot 1 to
-  // foot 3, the second turned further towards foot 1. Coincident feet give an
-  // undefined direction and never a meeting.
+  // The ray from the first start (direction alph) and the ray from the
+  // second (direction beta) meet when both leave on the same side of the line
+  // from the first start to the second, the second turned further towards
+  // the first start. Coincident starts give an undefined direction and never
+  // a meeting.
   const D pi = NbPI;
   if ((0 < da && da < pi && da < db && db < pi) || (pi < da && da < tour && pi < db && db < da)) reponse = "OUI";
 }
 
 void Kova::filtrepointsfantomesbis() {
-  // Wire 1 parallel to the table: its shadow counts in both directions.
-  filtrepointsfantomes();
-  alph = static_cast<float>(D(alph) + D(NbPI));
-  filtrepointsfantomes();
+  // Wire 1 parallel to the table: its whole shadow line counts, and wire 2's
+  // shadow is the ray that leaves its anchor. The line is stood for by the ray
+  // along it that comes to the crossing from far back, so that the verdict
+  // is whether wire 2's ray reaches the line, wherever on it the crossing lies.
+  constexpr D recul = 1e4;
+  const float X1 = static_cast<float>(D(absint) - recul * std::cos(D(alph)));
+  const float Y1 = static_cast<float>(D(ordint) + recul * std::sin(D(alph)));
+  filtreDesRayons(X1, Y1, XBasePilier[3], YBasePilier[3]);
 }
 
 void Kova::faceEclairee() {
-  pendage = "NON";
-  // The angular difference is reduced to one turn first, so that a table
-  // facing beyond 90 degrees either way keeps all the directions in front of it.
-  const D tour = 2.0 * D(NbPI);
-  D ecart = std::fmod(D(azimut) - D(declinaisonCadran), tour);
-  if (ecart > D(NbPI)) ecart -= tour;
-  if (ecart <= -D(NbPI)) ecart += tour;
-  if (-D(NbPI) / 2.0 < ecart && ecart < D(NbPI) / 2.0) {
-    pendage = "OUI";
-  } else {
-    pendageapparent();
-  }
-}
-
-void Kova::pendageapparent() {
-  pendapp = static_cast<float>(
-      std::atan(std::cos(std::fabs(D(declinaisonCadran) - D(azimut))) * std::tan(D(inclnaisonCadran))));
-  if (hauteursoleil > std::fabs(pendapp)) pendage = "OUI";
+  // The Sun lights the face when it stands in front of the table's plane: its
+  // direction makes an acute angle with the normal on the lit side, whatever
+  // the table's inclination. With the Sun's altitude h and azimuth A, the
+  // table's declination d and inclination i, the cosine of that angle is
+  // sin i cos h cos(A - d) + cos i sin h.
+  const D h = hauteursoleil, A = azimut, d = declinaisonCadran, i = inclnaisonCadran;
+  const D face = std::sin(i) * std::cos(h) * std::cos(A - d) + std::cos(i) * std::sin(h);
+  pendage = face > 0 ? "OUI" : "NON";
 }
 
 }  // namespace kova

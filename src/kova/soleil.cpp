@@ -1,6 +1,7 @@
 // The compact Sun model: one mean year that repeats, a day count from 1 March,
 // the equation of centre to the second order, and the times of the day.
 #include <cmath>
+#include <limits>
 
 #include "kova/kova.h"
 
@@ -68,30 +69,51 @@ void Kova::calculastro() {
   pmmemoire = pm;
   HS = static_cast<float>(D(tempsUniversel) + (D(longitude) / D(NbPI) * 180.0) / (-15.0) +
                           std::atan(D(y) / D(x)) / (D(NbPI) / (-12.0)));
+  // The cosine of the latitude is taken in size: at a pole the latitude in
+  // radians, made with the program's pi, lies just beyond a right angle and
+  // its cosine would turn the sign of cs.
   cs = static_cast<float>((std::sin(D(ht)) - std::sin(D(lattitude)) * std::sin(D(Declinaison))) /
-                          std::cos(D(lattitude)) / std::cos(D(Declinaison)));
-  if (cs > 1) {
-    fenetre.ecrireTexte("Le soleil ne se lève pas");
-    fenetre.finLigne();
-  }
-  if (cs < -1) {
-    fenetre.ecrireTexte("Le soleil ne se couche pas");
-    fenetre.finLigne();
-  }
-  // Beyond the polar circles the square root is of a negative number: the arc,
-  // the rise and the set are then not numbers and every time test fails.
-  if (cs == 0) {
-    ah = static_cast<float>(D(NbPI) / 2.0);
+                          std::fabs(std::cos(D(lattitude))) / std::cos(D(Declinaison)));
+  if (cs > 1 || cs < -1) {
+    // No rise or no set on this day: said once per drawing pass. The day's
+    // hours are then none (the Sun stays under the horizon) or all of them.
+    const bool nuit = cs > 1;
+    bool& dit = nuit ? sansLeverDit : sansCoucherDit;
+    if (!dit) {
+      fenetre.ecrireTexte(nuit ? "Le soleil ne se lève pas" : "Le soleil ne se couche pas");
+      fenetre.finLigne();
+      dit = true;
+    }
+    const float infini = std::numeric_limits<float>::infinity();
+    ah = nuit ? 0 : NbPI;
+    DEB = nuit ? infini : -infini;
+    FIN = -DEB;
   } else {
-    ah = static_cast<float>(std::atan(std::sqrt(1.0 - D(cs) * D(cs)) / D(cs)));
-    if (cs < 0) ah = static_cast<float>(D(ah) + D(NbPI));
+    if (cs == 0) {
+      ah = static_cast<float>(D(NbPI) / 2.0);
+    } else {
+      ah = static_cast<float>(std::atan(std::sqrt(1.0 - D(cs) * D(cs)) / D(cs)));
+      if (cs < 0) ah = static_cast<float>(D(ah) + D(NbPI));
+    }
+    DEB = static_cast<float>((D(EQ) - D(ah)) / (D(NbPI) / 12.0) + (D(fuseau) + D(h)));
+    if (DEB < 0) DEB = static_cast<float>(D(DEB) + 24.0);
+    FIN = static_cast<float>((D(EQ) + D(ah)) / (D(NbPI) / 12.0) + (D(fuseau) + D(h)));
+    if (FIN > 24) FIN = static_cast<float>(D(FIN) - 24.0);
   }
-  DEB = static_cast<float>((D(EQ) - D(ah)) / (D(NbPI) / 12.0) + (D(fuseau) + D(h)));
-  if (DEB < 0) DEB = static_cast<float>(D(DEB) + 24.0);
   DEBmem = DEB;
-  FIN = static_cast<float>((D(EQ) + D(ah)) / (D(NbPI) / 12.0) + (D(fuseau) + D(h)));
-  if (FIN > 24) FIN = static_cast<float>(D(FIN) - 24.0);
   FINmem = FIN;
+}
+
+bool Kova::dansLesHeuresDuJour(float heure) const {
+  if (!std::isfinite(DEB) || !std::isfinite(FIN)) return DEB < FIN;
+  // The span from the rise to the set, past midnight when the set comes
+  // before the rise (a time zone far from the place's meridian); the time is
+  // brought into the 24 hours that start at the rise.
+  D debut = DEB, fin = FIN, t = heure;
+  if (fin < debut) fin += 24.0;
+  while (t < debut) t += 24.0;
+  while (t >= debut + 24.0) t -= 24.0;
+  return t > debut + 0.49 && t < fin - 0.49;
 }
 
 void Kova::soleilA(float heure) {

@@ -26,7 +26,7 @@ void Kova::dessin() {
     compte = 1;
     return;
   }
-  if (!(D(heureLegale) > D(DEB) + 0.49) || !(D(heureLegale) < D(FIN) - 0.49)) {
+  if (!dansLesHeuresDuJour(heureLegale)) {
     compte = 1;
     return;
   }
@@ -35,9 +35,11 @@ void Kova::dessin() {
     compte = 1;
     return;
   }
+  // A wire is parallel to the table at exactly 90, anchored below 90 in size.
+  const bool ancre2 = std::fabs(angli2) < 90;
   if (angli1 == 90 && angli2 == 90) {
     // Two parallel wires: every crossing is real.
-  } else if (angli1 <= 90 && angli2 < 90) {
+  } else if ((angli1 == 90 || std::fabs(angli1) < 90) && ancre2) {
     // Wire 2 rises from its anchor; wire 1 is parallel (its shadow counts both
     // ways from its foot) or rises from its own anchor.
     correctionalphbeta();
@@ -51,7 +53,7 @@ void Kova::dessin() {
       return;
     }
   } else {
-    // Wire 1 inclined with wire 2 parallel, or an inclination above 90: not handled.
+    // Wire 1 anchored with wire 2 parallel, or an angle beyond 90 in size: not handled.
     return;
   }
   if (compte == 1) {
@@ -134,6 +136,11 @@ void Kova::courbeDuJour(int couleur, bool apresLever) {
   for (nm = -1; nm <= 6; nm = Pas(nm, 0.1)) {
     numeroMois = MoisDuModele(nm);
     soleilA(12);  // the day's sunrise and sunset
+    if (!std::isfinite(DEBmem) || !std::isfinite(FINmem)) {
+      // No sunrise or no sunset that day: no point on the curve.
+      compte = 1;
+      continue;
+    }
     soleilA(apresLever ? static_cast<float>(D(DEBmem) + 0.5) : static_cast<float>(D(FINmem) - 0.5));
     dessin();
   }

@@ -13,11 +13,14 @@
 #include "kova/fenetre_scriptee.h"
 #include "kova/kova.h"
 #include "kova/lieu_essai.h"
+#include "kova/maquette.h"
 
 namespace kova {
 namespace {
 
 using essai::ErreurScript;
+using essai::Fil;
+using essai::Maquette;
 using essai::FenetreScriptee;
 using essai::InviteMenu;
 using essai::InviteType;
@@ -135,66 +138,7 @@ std::vector<Polyligne> DeCouleur(const Page& p, const Couleur& c, int crayon) {
 }
 
 // ---------------------------------------------------------------------------
-// An independent model of the dial: the table, the wires and the Sun as
-// vectors in east-north-up coordinates, the shadows cast along the Sun's rays.
-
-struct V3 {
-  double e, n, u;
-  V3 operator+(const V3& o) const { return {e + o.e, n + o.n, u + o.u}; }
-  V3 operator-(const V3& o) const { return {e - o.e, n - o.n, u - o.u}; }
-  V3 operator*(double k) const { return {e * k, n * k, u * k}; }
-  double operator|(const V3& o) const { return e * o.e + n * o.n + u * o.u; }
-};
-
-struct Fil {
-  double x0, y0, h0, x1, y1, h1;  // feet (screen pixels) and heights of its two pillars
-  bool infini;                    // parallel to the table: exists on both sides
-};
-
-class Maquette {
- public:
-  Maquette(double declinaison, double inclinaison) {
-    const double d = declinaison * M_PI / 180, i = inclinaison * M_PI / 180;
-    const V3 face{-std::sin(d), -std::cos(d), 0};
-    const V3 haut{0, 0, 1};
-    N_ = face * std::sin(i) + haut * std::cos(i);
-    R_ = {std::cos(d), -std::sin(d), 0};
-    // Down the screen: R x N.
-    B_ = {R_.n * N_.u - R_.u * N_.n, R_.u * N_.e - R_.e * N_.u, R_.e * N_.n - R_.n * N_.e};
-  }
-
-  // Sun of altitude h and azimuth a (from the south, positive west), radians.
-  bool eclaire(double h, double a) {
-    S_ = {-std::sin(a) * std::cos(h), -std::cos(a) * std::cos(h), std::sin(h)};
-    return h > 0 && (S_ | N_) > 0;
-  }
-
-  // The crossing of the two wires' shadows, when real shadows make it.
-  std::optional<std::pair<double, double>> croisement(const Fil& f1, const Fil& f2) const {
-    const auto [a1, a2] = ombre(f1.x0, f1.y0, f1.h0);
-    const auto [b1, b2] = ombre(f1.x1, f1.y1, f1.h1);
-    const auto [c1, c2] = ombre(f2.x0, f2.y0, f2.h0);
-    const auto [d1, d2] = ombre(f2.x1, f2.y1, f2.h1);
-    // a + l (b - a) = c + m (d - c)
-    const double ux = b1 - a1, uy = b2 - a2, vx = d1 - c1, vy = d2 - c2;
-    const double det = ux * (-vy) + vx * uy;
-    if (std::fabs(det) < 1e-9) return std::nullopt;
-    const double l = ((c1 - a1) * (-vy) + vx * (c2 - a2)) / det;
-    const double m = (ux * (c2 - a2) - uy * (c1 - a1)) / det;
-    if (!f1.infini && l < 0) return std::nullopt;
-    if (!f2.infini && m < 0) return std::nullopt;
-    return std::make_pair(a1 + l * ux, a2 + l * uy);
-  }
-
- private:
-  std::pair<double, double> ombre(double x, double y, double hauteur) const {
-    const V3 sommet = R_ * x + B_ * y + N_ * hauteur;
-    const V3 o = sommet - S_ * (hauteur / (S_ | N_));
-    return {o | R_, o | B_};
-  }
-
-  V3 N_{}, R_{}, B_{}, S_{};
-};
+// The reference dial against the independent model of its wires.
 
 // The reference dial's wires, placed by hand from its answers.
 const Fil Fil1{650, 350, 150, 1450, 350, 150, true};

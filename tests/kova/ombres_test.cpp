@@ -100,27 +100,43 @@ TEST_F(Ombres, PlacementDesPiliers) {
   EXPECT_NEAR(k.XBasePilier[2] - 650, 800 * std::sin(0.01 * Degre), 0.01);  // about 0.14 pixel
   EXPECT_NEAR(k.YBasePilier[2], 350 - 800, 0.01);
   EXPECT_EQ(k.styleDroittt[1], 0);
-  EXPECT_NEAR(k.styleDroittt[2], 800, 0.01);  // 45 degrees: as high as long
-  EXPECT_EQ(k.XBasePilier[3], 750);           // x20 to the right, y20 upwards
+  // 45 degrees: the top stands over the ground line's end, as high as long.
+  EXPECT_NEAR(k.styleDroittt[2], 800, 0.01);
+  EXPECT_EQ(k.XSousSommet[2], k.XBasePilier[2]);
+  EXPECT_EQ(k.YSousSommet[2], k.YBasePilier[2]);
+  EXPECT_EQ(k.XBasePilier[3], 750);  // x20 to the right, y20 upwards
   EXPECT_EQ(k.YBasePilier[3], 150);
   EXPECT_NEAR(k.XBasePilier[4], 1550, 0.01);
   EXPECT_NEAR(k.YBasePilier[4], 150, 0.01);
+  // -30: the wire leans back from its ground line, 800 high, above the table.
   EXPECT_EQ(k.styleDroittt[3], 0);
-  EXPECT_NEAR(k.styleDroittt[4], -800 * std::tan(60 * Degre), 0.05);  // behind the table
+  EXPECT_NEAR(k.styleDroittt[4], 800, 0.01);
+  EXPECT_NEAR(k.XSousSommet[4], 750 - 800 * std::tan(30 * Degre), 0.01);
+  EXPECT_NEAR(k.YSousSommet[4], 150, 0.01);
 
-  k.angli1 = 1;  // nearly upright: very high
-  k.angli2 = 90;
-  k.distancefil2 = 120;
+  // Upright (0) and nearly upright: 800 high, over the anchor or next to it.
+  for (float angle : {0.0f, 1.0f, -1.0f}) {
+    k.angli1 = angle;
+    k.angli2 = 90;
+    k.distancefil2 = 120;
+    k.placementDesPiliers();
+    EXPECT_NEAR(k.styleDroittt[2], 800, 0.01) << angle;
+    EXPECT_NEAR(k.YSousSommet[2], 350 - 800 * std::tan(angle * Degre), 0.01) << angle;
+    EXPECT_EQ(k.styleDroittt[3], 120);
+    EXPECT_EQ(k.styleDroittt[4], 120);
+    EXPECT_EQ(k.XSousSommet[4], k.XBasePilier[4]);  // a parallel wire over its ground line's end
+  }
+  // 60: over the ground line's end, 800 / tan 60 high.
+  k.angli1 = 60;
   k.placementDesPiliers();
-  EXPECT_NEAR(k.styleDroittt[2], 800 / std::tan(1 * Degre), 1);
-  EXPECT_EQ(k.styleDroittt[3], 120);
-  EXPECT_EQ(k.styleDroittt[4], 120);
+  EXPECT_NEAR(k.styleDroittt[2], 800 / std::tan(60 * Degre), 0.01);
+  EXPECT_EQ(k.YSousSommet[2], k.YBasePilier[2]);
 
-  // An inclination of 90 or more in size leaves the heights as they were.
+  // An angle beyond 90 in size leaves the heights as they were.
   k.angli1 = 120;
-  k.angli2 = -90;
+  k.angli2 = -150;
   k.placementDesPiliers();
-  EXPECT_NEAR(k.styleDroittt[2], 800 / std::tan(1 * Degre), 1);
+  EXPECT_NEAR(k.styleDroittt[2], 800 / std::tan(60 * Degre), 0.01);
   EXPECT_EQ(k.styleDroittt[4], 120);
 }
 
@@ -256,21 +272,40 @@ TEST_F(Ombres, LeFiltreNeDitJamaisOuiSansDirectionOuAvecDesRayonsParalleles) {
 }
 
 TEST_F(Ombres, AvecUnFilParalleleSonOmbreCompteDesDeuxCotes) {
-  // Foot 3 above foot 1; the ray from foot 3 goes down and to the right, the
-  // line through foot 1 is horizontal: it is met on the right of foot 1 only.
+  // Foot 3 above foot 1; the ray from foot 3 goes down and to the right, wire
+  // 1's shadow line is horizontal: it is met on the right of foot 1 only.
   k.XBasePilier[1] = 600;
   k.YBasePilier[1] = 400;
   k.XBasePilier[3] = 600;
   k.YBasePilier[3] = 200;
+  k.Xombrgonon[1] = 600;
+  k.Yombrgonon[1] = 400;
   k.beta = static_cast<float>(-Pi / 4);  // down and to the right
   k.alph = static_cast<float>(Pi);       // pointing left: the plain filter says no
   k.reponse = "NON";
   k.filtrepointsfantomes();
   EXPECT_EQ(k.reponse, "NON");
-  k.alph = static_cast<float>(Pi);
-  k.filtrepointsfantomesbis();
-  EXPECT_EQ(k.reponse, "OUI");
-  EXPECT_NEAR(k.alph, 2 * Pi, 1e-5);  // left turned by pi
+  // The whole line counts, wherever on it the crossing lies: right of the
+  // first top's shadow, or on that very shadow. Above foot 3 the line is
+  // crossed only behind wire 2's anchor.
+  struct Cas {
+    float ombreX, ombreY, croisementX, croisementY;
+    bool reel;
+  };
+  const Cas cas[] = {{600, 400, 800, 400, true},
+                     {820, 420, 820, 420, true},
+                     {600, 100, 500, 100, false},
+                     {550, 150, 550, 150, false}};
+  for (const auto& c : cas) {
+    k.Xombrgonon[1] = c.ombreX;
+    k.Yombrgonon[1] = c.ombreY;
+    k.absint = c.croisementX;
+    k.ordint = c.croisementY;
+    k.alph = static_cast<float>(Pi);
+    k.reponse = "NON";
+    k.filtrepointsfantomesbis();
+    EXPECT_EQ(k.reponse, c.reel ? "OUI" : "NON") << c.ombreY;
+  }
 }
 
 TEST_F(Ombres, FaceEclairee) {

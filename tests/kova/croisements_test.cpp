@@ -1,0 +1,289 @@
+// Which crossings KOVA draws, instant by instant over the year's date lines,
+// against the independent model of the two wires: a point for every real
+// crossing on the lit face of the table, in the day's hours, and nothing else.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <iostream>
+#include <numbers>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "kova/fenetre_scriptee.h"
+#include "kova/kova.h"
+#include "kova/lieu_essai.h"
+#include "kova/maquette.h"
+
+namespace kova {
+namespace {
+
+using essai::Croisement;
+using essai::FenetreScriptee;
+using essai::Fil;
+using essai::Maquette;
+using essai::Point;
+
+constexpr double Degre = std::numbers::pi / 180;
+
+struct Lieu {
+  double longitudeOuest, latitude;
+  float fuseau;
+};
+const Lieu Paris{-2.35, 48.85, 1};
+const Lieu Sud{-151.2, -35, 10};  // 35 S, its time zone's legal hours
+
+// The wires as typed: an angle of 90 is a parallel wire at its distance.
+struct Fils {
+  float az1, i1, d1, az2, i2, d2, x20, y20;
+};
+// The article's wires: wire 1 parallel across the window 150 pixels above
+// the table, wire 2 rising at 45 degrees downwards from an anchor 200 pixels up.
+const Fils Article{90, 90, 150, 180, 45, 0, 0, 200};
+
+// Wire 1 parallel 100 pixels above the table across the window; wire 2
+// anchored 200 pixels below pillar 1 and rising at 50 degrees up the window.
+// On a wall, wire 1's shadow falls below wire 2's anchor for most of the day.
+const Fils SousLAncre{90, 90, 100, 0, 50, 0, 0, -200};
+
+Fils AvecI2(Fils f, float i2) {
+  f.i2 = i2;
+  return f;
+}
+
+struct Cas {
+  std::string nom;
+  Lieu lieu;
+  double declinaison, inclinaison;
+  Fils fils;
+};
+
+// KOVA set up for a dial, its pillars placed, in a window that records what it draws.
+class Banc {
+ public:
+  explicit Banc(const Cas& c) : k(fenetre) {
+    k.constantesSoleil();
+    essai::PlacerLieu(k, c.lieu.longitudeOuest, c.lieu.latitude, c.lieu.fuseau);
+    k.declinaisonCadran = static_cast<float>(c.declinaison * double(k.NbPI) / 180.0);
+    k.inclnaisonCadran = static_cast<float>(c.inclinaison * double(k.NbPI) / 180.0);
+    const Fils& f = c.fils;
+    k.Az1 = f.az1;
+    k.angli1 = f.i1;
+    k.distancefil1 = f.d1;
+    k.Az2 = f.az2;
+    k.angli2 = f.i2;
+    k.distancefil2 = f.d2;
+    k.x20 = f.x20;
+    k.y20 = f.y20;
+    k.XBasePilier[1] = 650;
+    k.YBasePilier[1] = 350;
+    k.placementDesPiliers();
+  }
+
+  // The point drawn for an instant (day, month 3 to 14, legal time), if any.
+  std::optional<Point> point(float jour, float mois, float heure) {
+    essai::PlacerInstant(k, jour, mois, heure);
+    k.compte = 1;  // each drawn point is a mark of its own
+    k.balise = " ";
+    const auto& traces = fenetre.pages.back().polylignes;
+    const std::size_t avant = traces.size();
+    k.dessin();
+    if (traces.size() == avant) return std::nullopt;
+    return traces.back().points.front();
+  }
+
+  FenetreScriptee fenetre;
+  Kova k;
+};
+
+// The model's wires for the dial's answers, pillar 1 at (650, 350); an
+// azimuth of exactly 0 is drawn as 0.01.
+std::pair<Fil, Fil> FilsDuModele(const Fils& f) {
+  auto fil = [](double x, double y, double az, double angle, double distance) {
+    if (az == 0) az = 0.01;
+    return angle == 90 ? essai::FilParallele(x, y, az, distance) : essai::FilAncre(x, y, az, angle);
+  };
+  return {fil(650, 350, f.az1, f.i1, f.d1), fil(650 + f.x20, 350 - f.y20, f.az2, f.i2, f.d2)};
+}
+
+// What the model says of an instant: a point, nothing, or too close to a
+// limit to tell (the Sun grazing the table or the day's edge, the crossing at
+// an anchor or on the accepted area's edge).
+struct Verdict {
+  enum { Point, Rien, Douteux } quoi;
+  essai::Point p{};
+};
+
+class Oracle {
+ public:
+  explicit Oracle(const Cas& c) : soleil_(muet_), maquette_(c.declinaison, c.inclinaison) {
+    soleil_.constantesSoleil();
+    essai::PlacerLieu(soleil_, c.lieu.longitudeOuest, c.lieu.latitude, c.lieu.fuseau);
+    std::tie(f1_, f2_) = FilsDuModele(c.fils);
+  }
+
+  // The Sun's altitude in degrees at a legal time.
+  double hauteur(float jour, float mois, double heure) {
+    essai::PlacerInstant(soleil_, jour, mois, static_cast<float>(heure));
+    return soleil_.hauteursoleil / Degre;
+  }
+
+  Verdict verdict(float jour, float mois, float heure) {
+    // The day's hours: half an hour from the rise and the set (0.49 h), the
+    // rise and the set being the Sun's centre at -0.8333 degrees.
+    constexpr double lever = -0.8333;
+    const double avant = hauteur(jour, mois, heure - 0.55), apres = hauteur(jour, mois, heure + 0.55);
+    const double presAvant = hauteur(jour, mois, heure - 0.43), presApres = hauteur(jour, mois, heure + 0.43);
+    const double h = hauteur(jour, mois, heure);
+    if (h < -0.01 || presAvant < lever - 0.1 || presApres < lever - 0.1) return {Verdict::Rien};
+    if (!(h > 0.05 && avant > lever + 0.2 && apres > lever + 0.2)) return {Verdict::Douteux};
+
+    // A Sun that grazes the table casts shadows too long for the program's
+    // 32-bit shadows to place within a pixel.
+    maquette_.eclaire(soleil_.hauteursoleil, soleil_.azimut);
+    if (maquette_.face() < -1e-3) return {Verdict::Rien};
+    if (maquette_.face() < 0.02) return {Verdict::Douteux};
+
+    const auto c = maquette_.droites(f1_, f2_);
+    if (!c) return {Verdict::Douteux};
+    constexpr double e = 1e-3;
+    if ((!f1_.infini && c->t1 < -e) || (!f2_.infini && c->t2 < -e)) return {Verdict::Rien};
+    if ((!f1_.infini && c->t1 < e) || (!f2_.infini && c->t2 < e)) return {Verdict::Douteux};
+    auto dedans = [](double v, double min, double max, double marge) { return v > min + marge && v < max - marge; };
+    if (!dedans(c->x, 50, 1250, -1) || !dedans(c->y, 50, 700, -1)) return {Verdict::Rien};
+    if (!dedans(c->x, 51, 1250, 0.01) || !dedans(c->y, 51, 700, 0.01)) return {Verdict::Douteux};
+    return {Verdict::Point, {static_cast<int>(c->x), static_cast<int>(c->y)}};
+  }
+
+  Maquette& maquette() { return maquette_; }
+  const Fil& fil1() const { return f1_; }
+  const Fil& fil2() const { return f2_; }
+
+ private:
+  FenetreScriptee muet_;
+  Kova soleil_;
+  Maquette maquette_;
+  Fil f1_{}, f2_{};
+};
+
+// The 21st of every month, legal time 4 h to 22 h by 0.02 h: every instant
+// the model can tell is drawn where the model puts it, or not drawn.
+void ComparerAuModele(const Cas& c) {
+  SCOPED_TRACE(c.nom);
+  Banc banc(c);
+  Oracle oracle(c);
+  int points = 0, riens = 0, douteux = 0, fautes = 0;
+  std::ostringstream premieres;
+  for (int mois = 1; mois <= 12; ++mois) {
+    const float m = static_cast<float>(mois < 3 ? mois + 12 : mois);
+    for (int i = 0; i <= 900; ++i) {
+      const float heure = static_cast<float>(4 + 0.02 * i);
+      const Verdict v = oracle.verdict(21, m, heure);
+      const auto trace = banc.point(21, m, heure);
+      bool faute = false;
+      switch (v.quoi) {
+        case Verdict::Douteux:
+          ++douteux;
+          continue;
+        case Verdict::Rien:
+          ++riens;
+          faute = trace.has_value();
+          break;
+        case Verdict::Point:
+          ++points;
+          faute = !trace || std::abs(trace->x - v.p.x) > 1 || std::abs(trace->y - v.p.y) > 1;
+          break;
+      }
+      if (faute && ++fautes <= 5) {
+        premieres << "\n  21/" << mois << " " << heure << " h: modèle ";
+        if (v.quoi == Verdict::Point)
+          premieres << "(" << v.p.x << ", " << v.p.y << ")";
+        else
+          premieres << "rien";
+        premieres << ", tracé ";
+        if (trace)
+          premieres << "(" << trace->x << ", " << trace->y << ")";
+        else
+          premieres << "rien";
+      }
+    }
+  }
+  EXPECT_EQ(fautes, 0) << "points " << points << ", riens " << riens << premieres.str();
+  // The model tells most instants (a Sun grazing the table, as at a pole
+  // near the equinoxes, leaves some untold): the comparison covers the year.
+  EXPECT_LT(douteux, (points + riens) / 4) << "points " << points << ", riens " << riens;
+}
+
+// ---------------------------------------------------------------------------
+
+TEST(CroisementsReels, FiltreDesFantomesMesureDepuisLOmbreDuFilParallele) {
+  const Cas cas[] = {
+      {"48.85 N, mur déclinant 30", Paris, 30, 90, SousLAncre},
+      {"35 S, mur nord", Sud, 180, 90, SousLAncre},
+      {"35 S, déclinant 150 incliné 60", Sud, 150, 60, SousLAncre},
+      {"35 S, mur déclinant 30", Sud, 30, 90, SousLAncre},
+      {"35 S, mur nord, fil 2 à 80", Sud, 180, 90, AvecI2(SousLAncre, 80)},
+      {"48.85 N, l'exemple de l'article", Paris, 30, 60, Article},
+  };
+  for (const auto& c : cas) ComparerAuModele(c);
+}
+
+TEST(CroisementsReels, PointDuMurNordA35Sud) {
+  // 21 October, 12.42 h: the crossing lies on wire 2's real shadow, beyond
+  // wire 2's anchor as seen from wire 1's foot.
+  const Cas c{"35 S, mur nord", Sud, 180, 90, SousLAncre};
+  Oracle oracle(c);
+  ASSERT_NEAR(oracle.hauteur(21, 10, 12.42), 63.86, 0.01);
+  const auto v = oracle.verdict(21, 10, 12.42f);
+  ASSERT_EQ(v.quoi, Verdict::Point);
+  const auto croisement = oracle.maquette().croisement(oracle.fil1(), oracle.fil2());
+  ASSERT_TRUE(croisement);
+  EXPECT_NEAR(croisement->first, 637.83, 0.01);
+  EXPECT_NEAR(croisement->second, 576.81, 0.01);
+  Banc banc(c);
+  EXPECT_EQ(banc.point(21, 10, 12.42f), (Point{637, 576}));
+}
+
+TEST(CroisementsReels, FilQuiPartDeLaNormaleOuAuDela) {
+  // Angle 0: the wire stands along the table's normal; an empty answer reads
+  // 0. A negative angle leans the wire the other way from its ground line.
+  const Cas cas[] = {
+      {"48.85 N, fil 2 à 0", Paris, 30, 60, AvecI2(Article, 0)},
+      {"48.85 N, fil 2 à -30", Paris, 30, 60, AvecI2(Article, -30)},
+      {"35 S, fil 2 à 0", Sud, 180, 60, AvecI2(Article, 0)},
+      {"35 S, fil 2 à -30", Sud, 180, 60, AvecI2(Article, -30)},
+      {"48.85 N, fils ancrés à 0 et -60", Paris, 0, 0, Fils{45, 0, 0, 180, -60, 0, -150, 100}},
+      {"35 S, fils ancrés à -20 et 30", Sud, 0, 0, Fils{90, -20, 0, 200, 30, 0, 100, 150}},
+  };
+  for (const auto& c : cas) ComparerAuModele(c);
+}
+
+TEST(CroisementsReels, FaceEclaireeQuelleQueSoitLInclinaison) {
+  const Cas cas[] = {
+      {"48.85 N, incliné 120", Paris, 0, 120, Article},
+      {"48.85 N, face en bas", Paris, 0, 180, Article},
+      {"48.85 N, incliné -30", Paris, 0, -30, Article},
+      {"48.85 N, déclinant 40 incliné 250", Paris, 40, 250, Article},
+      {"35 S, incliné 120", Sud, 180, 120, Article},
+      {"35 S, incliné -30", Sud, 180, -30, Article},
+      {"35 S, déclinant -60 incliné -300", Sud, -60, -300, Article},
+  };
+  for (const auto& c : cas) ComparerAuModele(c);
+}
+
+TEST(CroisementsReels, PolesEtFuseauxQuiFontPasserMinuit) {
+  const Cas cas[] = {
+      {"90 N", Lieu{-2.35, 90, 1}, 0, 0, Article},
+      {"89.99 N", Lieu{-2.35, 89.99, 1}, 0, 0, Article},
+      {"90 S", Lieu{-151.2, -90, 10}, 0, 0, Article},
+      {"89.99 S, mur", Lieu{-151.2, -89.99, 10}, 180, 90, Article},
+      {"48.85 N au fuseau -12", Lieu{-2.35, 48.85, -12}, 30, 60, Article},
+      {"35 S au fuseau 14", Lieu{-151.2, -35, 14}, 180, 60, Article},
+      {"35 S au fuseau -12", Lieu{-151.2, -35, -12}, 180, 60, Article},
+  };
+  for (const auto& c : cas) ComparerAuModele(c);
+}
+
+}  // namespace
+}  // namespace kova
