@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <iostream>
 #include <numbers>
 #include <optional>
 #include <sstream>
@@ -156,6 +155,8 @@ class Oracle {
     return {Verdict::Point, {static_cast<int>(c->x), static_cast<int>(c->y)}};
   }
 
+  // The Sun's azimuth in degrees at the last time asked.
+  double azimut() const { return soleil_.azimut / Degre; }
   Maquette& maquette() { return maquette_; }
   const Fil& fil1() const { return f1_; }
   const Fil& fil2() const { return f2_; }
@@ -224,25 +225,8 @@ TEST(CroisementsReels, FiltreDesFantomesMesureDepuisLOmbreDuFilParallele) {
       {"35 S, déclinant 150 incliné 60", Sud, 150, 60, SousLAncre},
       {"35 S, mur déclinant 30", Sud, 30, 90, SousLAncre},
       {"35 S, mur nord, fil 2 à 80", Sud, 180, 90, AvecI2(SousLAncre, 80)},
-      {"48.85 N, l'exemple de l'article", Paris, 30, 60, Article},
   };
   for (const auto& c : cas) ComparerAuModele(c);
-}
-
-TEST(CroisementsReels, PointDuMurNordA35Sud) {
-  // 21 October, 12.42 h: the crossing lies on wire 2's real shadow, beyond
-  // wire 2's anchor as seen from wire 1's foot.
-  const Cas c{"35 S, mur nord", Sud, 180, 90, SousLAncre};
-  Oracle oracle(c);
-  ASSERT_NEAR(oracle.hauteur(21, 10, 12.42), 63.86, 0.01);
-  const auto v = oracle.verdict(21, 10, 12.42f);
-  ASSERT_EQ(v.quoi, Verdict::Point);
-  const auto croisement = oracle.maquette().croisement(oracle.fil1(), oracle.fil2());
-  ASSERT_TRUE(croisement);
-  EXPECT_NEAR(croisement->first, 637.83, 0.01);
-  EXPECT_NEAR(croisement->second, 576.81, 0.01);
-  Banc banc(c);
-  EXPECT_EQ(banc.point(21, 10, 12.42f), (Point{637, 576}));
 }
 
 TEST(CroisementsReels, FilQuiPartDeLaNormaleOuAuDela) {
@@ -261,13 +245,13 @@ TEST(CroisementsReels, FilQuiPartDeLaNormaleOuAuDela) {
 
 TEST(CroisementsReels, FaceEclaireeQuelleQueSoitLInclinaison) {
   const Cas cas[] = {
-      {"48.85 N, incliné 120", Paris, 0, 120, Article},
+      {"48.85 N, face au nord, inclinée 120", Paris, 180, 120, Article},
       {"48.85 N, face en bas", Paris, 0, 180, Article},
-      {"48.85 N, incliné -30", Paris, 0, -30, Article},
-      {"48.85 N, déclinant 40 incliné 250", Paris, 40, 250, Article},
-      {"35 S, incliné 120", Sud, 180, 120, Article},
-      {"35 S, incliné -30", Sud, 180, -30, Article},
-      {"35 S, déclinant -60 incliné -300", Sud, -60, -300, Article},
+      {"48.85 N, inclinée -30", Paris, 0, -30, Article},
+      {"48.85 N, déclinant 40 inclinée 250", Paris, 40, 250, Article},
+      {"35 S, face au sud, inclinée 120", Sud, 0, 120, Article},
+      {"35 S, inclinée -30", Sud, 180, -30, Article},
+      {"35 S, déclinant -60 inclinée -120", Sud, -60, -120, Article},
   };
   for (const auto& c : cas) ComparerAuModele(c);
 }
@@ -279,10 +263,51 @@ TEST(CroisementsReels, PolesEtFuseauxQuiFontPasserMinuit) {
       {"90 S", Lieu{-151.2, -90, 10}, 0, 0, Article},
       {"89.99 S, mur", Lieu{-151.2, -89.99, 10}, 180, 90, Article},
       {"48.85 N au fuseau -12", Lieu{-2.35, 48.85, -12}, 30, 60, Article},
-      {"35 S au fuseau 14", Lieu{-151.2, -35, 14}, 180, 60, Article},
+      {"48.85 N au fuseau 14", Lieu{-2.35, 48.85, 14}, 30, 60, Article},
       {"35 S au fuseau -12", Lieu{-151.2, -35, -12}, 180, 60, Article},
   };
   for (const auto& c : cas) ComparerAuModele(c);
+}
+
+TEST(CroisementsReels, PointsTravailles) {
+  struct Travail {
+    Cas cas;
+    float jour, mois, heure;
+    double hauteur, azimut;         // the Sun, degrees
+    double x, y;                    // where the two shadow lines cross
+    std::optional<Point> trace;     // the point drawn, if any
+  };
+  const Travail travaux[] = {
+      // The crossing lies on wire 2's real shadow, wire 1's shadow below
+      // wire 2's anchor.
+      {{"35 S, mur nord", Sud, 180, 90, SousLAncre}, 21, 10, 12.42f, 63.86, 153.96, 637.835, 576.807,
+       Point{637, 576}},
+      // An upright post: the shadow lines cross on the Sun's side of its
+      // foot, where no shadow of the post falls.
+      {{"48.85 N, table horizontale, fil 2 à 0", Paris, 0, 0, AvecI2(Article, 0)}, 21, 6, 9.65f, 0, 0, 1197.25,
+       307.73, std::nullopt},
+      // The Sun behind a table inclined 120 degrees: its shadows cross, but
+      // on the face the Sun does not light.
+      {{"48.85 N, inclinée 120", Paris, 0, 120, SousLAncre}, 21, 6, 7.20f, 20.57, -102.49, 1029.35, 292.16,
+       std::nullopt},
+  };
+  for (const auto& t : travaux) {
+    SCOPED_TRACE(t.cas.nom);
+    Oracle oracle(t.cas);
+    const double hauteur = oracle.hauteur(t.jour, t.mois, t.heure);
+    if (t.hauteur != 0) {
+      EXPECT_NEAR(hauteur, t.hauteur, 0.01);
+      EXPECT_NEAR(oracle.azimut(), t.azimut, 0.01);
+    }
+    const auto v = oracle.verdict(t.jour, t.mois, t.heure);
+    const auto croisement = oracle.maquette().droites(oracle.fil1(), oracle.fil2());
+    ASSERT_TRUE(croisement);
+    EXPECT_NEAR(croisement->x, t.x, 0.01);
+    EXPECT_NEAR(croisement->y, t.y, 0.01);
+    EXPECT_EQ(v.quoi == Verdict::Point, t.trace.has_value());
+    Banc banc(t.cas);
+    EXPECT_EQ(banc.point(t.jour, t.mois, t.heure), t.trace);
+  }
 }
 
 }  // namespace

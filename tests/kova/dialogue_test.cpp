@@ -647,18 +647,23 @@ TEST(Dialogue, TableFaceAuNordEnEteDeuxMorceauxParJour) {
 }
 
 TEST(Dialogue, LatitudePolaireMessagesDuModeleSolaire) {
-  Script s;
-  s.lieu("0", "80", "0").cadran("4", "0", "0").fils("90", "180", "150", "45", "0", "200");
-  const auto d = Dessiner(s);
-  ASSERT_EQ(d.resultat.erreur, "");
-  const Page& p = d.page;
-  const auto couche = std::count(p.lignes.begin(), p.lignes.end(), "Le soleil ne se couche pas");
-  const auto leve = std::count(p.lignes.begin(), p.lignes.end(), "Le soleil ne se lève pas");
-  // 21 June at 80 N: the Sun never sets, every instant of that date line says so.
-  EXPECT_GE(couche, 1800);
-  EXPECT_GE(leve, 1800);  // 21 November and December: polar night
-  // Undefined rises and sets reject those instants: nothing drawn on them.
-  EXPECT_EQ(DeCouleur(p, Couleur::Palette(Rouge), 1).size(), 2u);  // the ground lines only
+  // 21 June at 80 N or at the pole: the Sun never sets; 21 November and
+  // December: polar night. Each is said once in each drawing pass, and the
+  // Sun up all day draws the June date line, beside the two ground lines.
+  for (const char* latitude : {"80", "90"}) {
+    Script s;
+    s.lieu("0", latitude, "0").cadran("4", "0", "0").fils("90", "180", "150", "45", "0", "200");
+    s.suite().menu("4").demande("nouvelle valeur de i2", "30").suite().menu("q");
+    FenetreScriptee f(s.r);
+    ASSERT_EQ(Jouer(f).erreur, "");
+    const auto pages = PagesDeDessin(f);
+    ASSERT_EQ(pages.size(), 2u);
+    for (const Page* p : pages) {
+      EXPECT_EQ(std::count(p->lignes.begin(), p->lignes.end(), "Le soleil ne se couche pas"), 1) << latitude;
+      EXPECT_EQ(std::count(p->lignes.begin(), p->lignes.end(), "Le soleil ne se lève pas"), 1) << latitude;
+      EXPECT_GT(DeCouleur(*p, Couleur::Palette(Rouge), 1).size(), 2u) << latitude;
+    }
+  }
 }
 
 }  // namespace

@@ -329,6 +329,15 @@ TEST_F(Ombres, FaceEclairee) {
       {180, 90, -150, 10, true},  // north wall, morning
       {180, 90, 0, 60, false},
       {-120, 90, 170, 10, true},  // facing north-east beyond 90 degrees
+      {0, 120, 0, 40, true},      // overhanging southwards: lit from below the normal's side
+      {0, 120, 0, 70, false},     // the Sun more than 30 degrees up is behind it
+      {0, 120, -102.49, 20.57, false},
+      {0, 180, 0, 60, false},     // face down: never
+      {0, 180, 150, 5, false},
+      {0, -30, 180, 35, true},    // leaning back towards the north
+      {0, -30, 0, 25, false},     // the low southern Sun is behind it
+      {0, 330, 0, 25, false},     // the same table a turn away
+      {30, 250, -150, 10, true},  // beyond a half turn: facing north-east, overhanging
   };
   for (const auto& c : cas) {
     Table(c.declinaison, c.inclinaison);

@@ -258,6 +258,25 @@ TEST(SaisieKova, LimitesDesQuestions) {
        refus("« abc » n'est pas un nombre : tapez l'azimut Az2 du fil 2 en degrés, par exemple 90")},
       // Angles the plotter does not handle are kept: it draws the pillars only.
       {"i2", "120", accepte(120)},
+      // A wire lying on the table is refused, as a distance of 0 is.
+      {"i2", "-90",
+       refus("« -90 » est hors des limites : tapez l'angle i2 du fil 2 avec la normale à la table en degrés (90 : "
+             "parallèle) entre -360 et 360, sauf -270, -90 et 270 qui couchent le fil sur la table, par exemple 45")},
+      {"i1", "-9e1",
+       refus("« -9e1 » est hors des limites : tapez l'angle i1 du fil 1 avec la normale à la table en degrés (90 : "
+             "parallèle) entre -360 et 360, sauf -270, -90 et 270 qui couchent le fil sur la table, par exemple 45")},
+      {"menu 3", "270",
+       refus("« 270 » est hors des limites : tapez l'angle i1 du fil 1 avec la normale à la table en degrés (90 : "
+             "parallèle) entre -360 et 360, sauf -270, -90 et 270 qui couchent le fil sur la table, par exemple 45")},
+      {"menu 4", "-270",
+       refus("« -270 » est hors des limites : tapez l'angle i2 du fil 2 avec la normale à la table en degrés (90 : "
+             "parallèle) entre -360 et 360, sauf -270, -90 et 270 qui couchent le fil sur la table, par exemple 45")},
+      {"i2", "400",
+       refus("« 400 » est hors des limites : tapez l'angle i2 du fil 2 avec la normale à la table en degrés (90 : "
+             "parallèle) entre -360 et 360, sauf -270, -90 et 270 qui couchent le fil sur la table, par exemple 45")},
+      {"i2", "-89.99", accepte(-89.99f)},
+      {"i1", "0", accepte(0)},
+      {"menu 3", "90", accepte(90)},
       {"menu 3", "20x6",
        refus("« 20x6 » n'est pas un nombre : tapez l'angle i1 du fil 1 avec la normale à la table en degrés (90 : "
              "parallèle), par exemple 45")},

@@ -160,16 +160,54 @@ TEST_F(ModeleSoleil, HauteurEtAzimut) {
   EXPECT_NEAR(k.azimut / Degre, 90, 0.3);
 }
 
-TEST_F(ModeleSoleil, NuitOuJourPolairesEcriventLeurMessage) {
-  Lieu(0, 80, 0);
+TEST_F(ModeleSoleil, NuitOuJourPolairesEcriventLeurMessageUneFois) {
+  // Up to the poles themselves: at 90 degrees the latitude in radians lies
+  // just beyond a right angle, which must not turn midsummer into night.
+  for (double latitude : {80.0, 89.99, 90.0, -90.0}) {
+    SCOPED_TRACE(latitude);
+    fenetre.lignes.clear();
+    k.sansLeverDit = k.sansCoucherDit = false;
+    Lieu(0, latitude, 0);
+    const float ete = latitude > 0 ? 6 : 12, hiver = latitude > 0 ? 12 : 6;
+    Instant(21, ete, 12);
+    ASSERT_EQ(fenetre.lignes.size(), 1u);
+    EXPECT_EQ(fenetre.lignes[0], "Le soleil ne se couche pas");
+    // Every hour of the day is one of its hours; no rise nor set to draw from.
+    for (float heure : {0.0f, 0.3f, 4.0f, 12.0f, 23.9f, -3.0f, 30.0f}) EXPECT_TRUE(k.dansLesHeuresDuJour(heure));
+    EXPECT_FALSE(std::isfinite(k.DEBmem) || std::isfinite(k.FINmem));
+    Instant(22, ete, 3);  // said once only
+    EXPECT_EQ(fenetre.lignes.size(), 1u);
+    Instant(21, hiver, 12);
+    ASSERT_EQ(fenetre.lignes.size(), 2u);
+    EXPECT_EQ(fenetre.lignes[1], "Le soleil ne se lève pas");
+    for (float heure : {0.0f, 4.0f, 12.0f, 23.9f}) EXPECT_FALSE(k.dansLesHeuresDuJour(heure));
+    Instant(21, hiver, 15);
+    EXPECT_EQ(fenetre.lignes.size(), 2u);
+  }
+}
+
+TEST_F(ModeleSoleil, HeuresDuJourPassantMinuit) {
+  // Paris with the legal time 12 hours behind Universal Time: the day runs
+  // from the afternoon past midnight to the morning.
+  Lieu(-2.35, 48.85, -12);
   Instant(21, 6, 12);
-  ASSERT_EQ(fenetre.lignes.size(), 1u);
-  EXPECT_EQ(fenetre.lignes[0], "Le soleil ne se couche pas");
-  EXPECT_TRUE(std::isnan(k.DEB) && std::isnan(k.FIN) && std::isnan(k.DEBmem) && std::isnan(k.FINmem));
-  Instant(21, 12, 12);
-  ASSERT_EQ(fenetre.lignes.size(), 2u);
-  EXPECT_EQ(fenetre.lignes[1], "Le soleil ne se lève pas");
-  EXPECT_TRUE(std::isnan(k.ah));
+  ASSERT_GT(k.DEB, k.FIN);
+  EXPECT_NEAR(k.DEB, 15.9, 0.2);
+  EXPECT_NEAR(k.FIN, 7.9, 0.2);
+  for (float heure : {17.0f, 23.5f, 0.0f, 3.0f, 7.0f, -2.0f, 27.0f}) EXPECT_TRUE(k.dansLesHeuresDuJour(heure)) << heure;
+  for (float heure : {8.0f, 12.0f, 15.5f, 32.0f}) EXPECT_FALSE(k.dansLesHeuresDuJour(heure)) << heure;
+  // Half an hour from the rise and the set, 0.49 h being the limit.
+  EXPECT_FALSE(k.dansLesHeuresDuJour(static_cast<float>(k.DEB + 0.48)));
+  EXPECT_TRUE(k.dansLesHeuresDuJour(static_cast<float>(k.DEB + 0.5)));
+  EXPECT_TRUE(k.dansLesHeuresDuJour(static_cast<float>(k.FIN - 0.5)));
+  EXPECT_FALSE(k.dansLesHeuresDuJour(static_cast<float>(k.FIN - 0.48)));
+  // The same day in the time zone of the place: nothing past midnight.
+  Lieu(-2.35, 48.85, 0);
+  Instant(21, 6, 12);
+  ASSERT_LT(k.DEB, k.FIN);
+  EXPECT_TRUE(k.dansLesHeuresDuJour(12));
+  EXPECT_FALSE(k.dansLesHeuresDuJour(0));
+  EXPECT_FALSE(k.dansLesHeuresDuJour(23.5f));
 }
 
 TEST_F(ModeleSoleil, LesDeuxTournesGardentLeVecteurUnitaire) {
