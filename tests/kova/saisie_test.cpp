@@ -214,6 +214,12 @@ TEST(SaisieKova, LimitesDesQuestions) {
   };
   auto refus = [](std::string message) { return Attente{std::move(message), true}; };
   auto accepte = [](float v) { return Attente{std::nullopt, false, v}; };
+  auto refusAngle = [&](const std::string& texte, int fil) {
+    const std::string i = std::to_string(fil);
+    return refus("« " + texte + " » est hors des limites : tapez l'angle i" + i + " du fil " + i +
+                 " avec la normale à la table en degrés (90 : parallèle) entre -360 et 360, sauf -270, -90 et 270 "
+                 "qui couchent le fil sur la table, par exemple 45");
+  };
   struct Cas {
     const char* question;
     const char* texte;
@@ -259,21 +265,11 @@ TEST(SaisieKova, LimitesDesQuestions) {
       // Angles the plotter does not handle are kept: it draws the pillars only.
       {"i2", "120", accepte(120)},
       // A wire lying on the table is refused, as a distance of 0 is.
-      {"i2", "-90",
-       refus("« -90 » est hors des limites : tapez l'angle i2 du fil 2 avec la normale à la table en degrés (90 : "
-             "parallèle) entre -360 et 360, sauf -270, -90 et 270 qui couchent le fil sur la table, par exemple 45")},
-      {"i1", "-9e1",
-       refus("« -9e1 » est hors des limites : tapez l'angle i1 du fil 1 avec la normale à la table en degrés (90 : "
-             "parallèle) entre -360 et 360, sauf -270, -90 et 270 qui couchent le fil sur la table, par exemple 45")},
-      {"menu 3", "270",
-       refus("« 270 » est hors des limites : tapez l'angle i1 du fil 1 avec la normale à la table en degrés (90 : "
-             "parallèle) entre -360 et 360, sauf -270, -90 et 270 qui couchent le fil sur la table, par exemple 45")},
-      {"menu 4", "-270",
-       refus("« -270 » est hors des limites : tapez l'angle i2 du fil 2 avec la normale à la table en degrés (90 : "
-             "parallèle) entre -360 et 360, sauf -270, -90 et 270 qui couchent le fil sur la table, par exemple 45")},
-      {"i2", "400",
-       refus("« 400 » est hors des limites : tapez l'angle i2 du fil 2 avec la normale à la table en degrés (90 : "
-             "parallèle) entre -360 et 360, sauf -270, -90 et 270 qui couchent le fil sur la table, par exemple 45")},
+      {"i2", "-90", refusAngle("-90", 2)},
+      {"i1", "-9e1", refusAngle("-9e1", 1)},
+      {"menu 3", "270", refusAngle("270", 1)},
+      {"menu 4", "-270", refusAngle("-270", 2)},
+      {"i2", "400", refusAngle("400", 2)},
       {"i2", "-89.99", accepte(-89.99f)},
       {"i1", "0", accepte(0)},
       {"menu 3", "90", accepte(90)},
