@@ -60,9 +60,9 @@ void Constantes(Etat& e) {
 
     RemplirCatalogues(e);
 
-    e.lieu.Lieu = "Paris (Observatoire) ";
-    e.lieu.Phi = 48.83;
-    e.lieu.Lg = -2.33;
+    e.lieu.Lieu = kLieuParDefaut;
+    e.lieu.Phi = kPhiParDefaut;
+    e.lieu.Lg = kLgParDefaut;
     e.plan.Dg = -28;
     e.plan.Z = 90;
 

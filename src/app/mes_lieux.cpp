@@ -101,7 +101,9 @@ ListeMesLieux Mon_Fichier_Lieux(Etat& e) {
                 trouve = true;
             }
             resultat.trouve = trouve;
-            if (!trouve) {
+            // The program's own place is not the user's: its coordinates are
+            // the ones in force, and there is nothing for him to check.
+            if (!trouve && e.lieu.Lieu != kLieuParDefaut) {
                 e.ui->MsgBox("Lieu précédent  introuvable, bien vérifier la longitude et la latitude ",
                              Boutons::OK | Boutons::Information, "");
             }

@@ -217,6 +217,13 @@ std::unique_ptr<PagesCatalogue> EnregistrerPagesCatalogue(Pages& pages, TableAct
 
 // ---- Page 6 ------------------------------------------------------------------
 
+std::string MessageListeAutreType(int enVigueur, const std::string& nom, int liste) {
+    const std::string n = TexteNombreSansBlanc(enVigueur);
+    return " Le type de cadran en vigueur est maintenant le " + n + " : " + nom + CrLf +
+           " Les indications de cette page sont celles du type " + TexteNombreSansBlanc(liste) +
+           " : passer par la page 5 (« Suite cadran ») pour celles du type " + n + ".";
+}
+
 Form6::Form6(PagesCatalogue& pages)
     : FormulaireCatalogue(pages, "Saisies des indications à tracer                           page  6", 16875, 9600,
                           ControlesForm6(), MenusForm6()) {
@@ -289,6 +296,7 @@ bool Form6::eventFilter(QObject* objet, QEvent* ev) {
 }
 
 void Form6::RemplirListe(const std::vector<std::string>& lignes) {
+    typeDeLaListe_ = TypeEnVigueur(e);
     QListWidget* l = Liste("List1");
     surlignageInterne_ = true;
     l->clear();
@@ -331,6 +339,7 @@ void Form6::Surligner(int i) {
 }
 
 void Form6::Chargement() {
+    typeDeLaListe_ = TypeEnVigueur(e);
     Traiter([&] {
         EcrireTexte("Text5", TexteOrientation(e));
         EcrireTexte("Text6", TexteUnite(e));
@@ -418,8 +427,17 @@ void Form6::Command3_Click() {
     });
 }
 
+bool Form6::ListeDuTypeEnVigueur() {
+    const int t = TypeEnVigueur(e);
+    if (t == typeDeLaListe_) return true;
+    e.ui->MsgBox(MessageListeAutreType(t, e.cadran.Catalogue_Cadrans.NomVulgaire(t), typeDeLaListe_),
+                 Boutons::OK | Boutons::Information, "");
+    return false;
+}
+
 void Form6::Command4_Click() {
     Traiter([&] {
+        if (!ListeDuTypeEnVigueur()) return;
         int& n = e.cadran.Numéro_Indication;
         QListWidget* l = Liste("List1");
         const int courante = l->currentRow();
@@ -492,6 +510,7 @@ void Form6::DessinerPage8() {
 
 void Form6::Command7_Click() {
     Traiter([&] {
+        if (!ListeDuTypeEnVigueur()) return;
         if (!pages_.Disponible(ActionCatalogue::Graphismes)) return;
         InstantPret();
         pages_.Executer(ActionCatalogue::Graphismes);
@@ -504,6 +523,7 @@ void Form6::Command7_Click() {
 
 void Form6::Command9_Click() {
     Traiter([&] {
+        if (!ListeDuTypeEnVigueur()) return;
         if (!pages_.Disponible(ActionCatalogue::Graphismes)) return;
         e.graphismes.TempsDialogues = 0;
         if (e.cadran.Liste_Composition.empty()) e.cadran.Liste_Composition = EnteteListeComposition();

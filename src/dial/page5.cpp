@@ -339,11 +339,30 @@ void Form5::AfficherReglage() {
         EcrireTexte("Text21", e.cadran.Catalogue_Cadrans.Position(r.type));
         ecrit = true;
     }
+    if (r.Phi != avant.Phi || r.Dg != avant.Dg || r.Z != avant.Z) MontrerAnglesDuReglage();
     if (!ecrit) return;
     // The set-up was changed elsewhere: the entry refused or committed here is
     // no longer the one shown, and the next step waits for a new commit.
     if (LireTexte("Text10") == TexteCasImpossible) EcrireTexte("Text10", "");
     Couleur("Command5", CouleurEtape::PasEncore);
+}
+
+void Form5::MontrerAnglesDuReglage() {
+    // The plane's angles are established by the action that reads them: they
+    // are computed here for the page only, and put back as they were.
+    struct Remise {
+        Etat& e;
+        const EtatPlan plan = e.plan;
+        const EtatNoyau noyau = e.noyau;
+        const std::string rapport = e.rapport.TexteRapport;
+        ~Remise() {
+            e.plan = plan;
+            e.noyau = noyau;
+            e.rapport.TexteRapport = rapport;
+        }
+    } remise{e};
+    Coordonnées_CHE(e);
+    MontrerAnglesCHE();
 }
 
 void Form5::Command1_Click() {

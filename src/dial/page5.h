@@ -108,6 +108,8 @@ private:
     bool Engager(bool express, const ReglageSauve& avant);
     bool CalculerCHE();
     void MontrerAnglesCHE();
+    // Psi, Ro, S' and Sigma of the place and plane in force, shown.
+    void MontrerAnglesDuReglage();
     void MontrerValeurs();
     void PassageALaPage6();
     void Declinaison(double Dg);

@@ -140,14 +140,9 @@ std::size_t Caracteres(const std::string& t) {
 // ---- The page's holder ---------------------------------------------------------
 
 PagesDessin::PagesDessin(Etat& etat, TableActions& table, LiensPage8 l)
-    : e(etat), actions(table), liens(std::move(l)) {
-    e.reglages.affichage.pages["Form8"] = [this] {
-        if (page8_) page8_->AfficherReglage();
-    };
-}
+    : e(etat), actions(table), liens(std::move(l)) {}
 
 PagesDessin::~PagesDessin() {
-    e.reglages.affichage.pages.erase("Form8");
     // The state outlives the page: nothing may reach its picture any more.
     e.dessin.ImagePage8 = nullptr;
     e.dessin.EffacerImagePage8 = nullptr;
@@ -305,6 +300,9 @@ bool Form8::Redessiner() {
 }
 
 void Form8::DessinComplet() {
+    // A new drawing: the orientation box shows the values it was made with,
+    // until the next one (a place or plane changed meanwhile is not drawn).
+    EcrireTexte("Text3", TexteOrientation(e));
     Surface& s = Dessin();
     s.CouleurFond(FondBlanc);
     e.dessin.FondClair = -1;
@@ -319,11 +317,6 @@ void Form8::InscriptionsExpress() {
     if (e.dimensions.Echelle < 140) s.Texte(e.cadran.TempsTrace + Tab + e.cadran.Composition_Dessin, 0);
     EcrireTexte("Text1", TexteEchellePage8(e));
     EcrireTexte("Text3", TexteOrientation(e));
-}
-
-void Form8::AfficherReglage() {
-    const std::string orientation = TexteOrientation(e);
-    if (LireTexte("Text3") != orientation) EcrireTexte("Text3", orientation);
 }
 
 void Form8::Check1_Click() {

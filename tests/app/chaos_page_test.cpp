@@ -528,8 +528,8 @@ int Suite(const std::vector<Cas>& suite, int pas, const std::string& nom, std::m
 // Every loaded page that shows the set-up shows the one in force: page 1's
 // small box (place and year), page 4's case line, page 5's place, plane and
 // type boxes (no "Cas impossible" beside them), page 6's orientation, unit,
-// place and type boxes (the last two while they show one), page 8's
-// orientation box.
+// place and type boxes (the last two while they show one). Page 8's
+// orientation box shows the values its drawing was made with (its own test).
 void VerifierReglageMontre(Programme& p, const std::string& cas) {
     Etat& e = p.e;
     const int t = TypeEnVigueur(e);
@@ -564,9 +564,6 @@ void VerifierReglageMontre(Programme& p, const std::string& cas) {
         EXPECT_TRUE(type.empty() || (Numero_De_Ligne(type) == t &&
                                      type.find(e.cadran.Catalogue_Cadrans.NomVulgaire(t)) != std::string::npos))
             << cas << " : [" << type << "]";
-    }
-    if (p.dessin->Page8Chargee()) {
-        EXPECT_EQ(p.dessin->Page8().LireTexte("Text3"), orientation) << cas;
     }
 }
 

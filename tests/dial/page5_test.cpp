@@ -153,11 +153,11 @@ TEST(Page5, DeclinaisonRepliee) {
         const char* montre;
         double Dg;
     } cas[] = {{"-200", " 160°     O", 160},           {"300", "-60°     (E)", -60}, {"-180", " 180°     O", 180},
-               {"15 W", " 15°     O", 15},              {"-0°     O", "-0°     O", 0},
+               {"15 W", " 15°     O", 15},              {"-0°     O", " 0°     O", 0},
                {"28 (E)", "-28°     (E)", -28},          {"28 e", "-28°     (E)", -28},
                // The ends of the field's range fold like any other value
                // (a value within a degree written as the rounded texts are).
-               {"360", "-0°     O", 0},                {"-360", "-0°     O", 0},
+               {"360", " 0°     O", 0},                {"-360", " 0°     O", 0},
                {"359.5 E", "+0.5°     O", 0.5},         {"+0.5°     O", "+0.5°     O", 0.5},
                {"-28 °     (E)", "-28°     (E)", -28}};
     Banc b;
@@ -249,13 +249,13 @@ TEST(Page5, CommitAnalemmatique) {
     QTest::mouseClick(p.Bouton("Command3"), Qt::LeftButton);
     EXPECT_TRUE(b.t.dialogues.Epuise());
     EXPECT_EQ(b.t.dialogues.Journal().back().defaut, " 30 mm");
-    Textes(p, {{"Text3", "-0°     O"},
-               {"Text4", "-0"},
+    Textes(p, {{"Text3", " 0°     O"},
+               {"Text4", " 0"},
                {"Text11", " 48.83"},
-               {"Text12", "-0"},
-               {"Text23", "-0"},
-               {"Text22", "-0"},
-               {"Text13", "-0"},
+               {"Text12", " 0"},
+               {"Text23", " 0"},
+               {"Text22", " 0"},
+               {"Text13", " 0"},
                {"Text14", " 100"},
                {"Text15", " 50"},
                {"Text10", ""}});
@@ -430,7 +430,7 @@ TEST(Page5, SuiteEtExpress) {
     // Express right after the commit: no question, no unit box.
     QTest::mouseClick(p.Bouton("Command8"), Qt::LeftButton);
     EXPECT_TRUE(b.t.dialogues.Epuise());
-    EXPECT_EQ(p.LireTexte("Text3"), "-0°     O");
+    EXPECT_EQ(p.LireTexte("Text3"), " 0°     O");
     EXPECT_EQ(p.CouleurBouton("Command5"), CouleurEtape::PasEncore);
     EXPECT_EQ(b.e.dimensions.Unite_Deja_Saisie, 0);
     ASSERT_TRUE(b.catalogue->Page6Chargee());
@@ -451,7 +451,7 @@ TEST(Page5, SuiteEtExpress) {
     b.Remplie(2020, "48.83", "-28", "90");
     b.t.dialogues.Message("Plein midi, vertical").Saisie(BoiteUnite("Rayon  du cylindre."), "");
     p.Command8_Click();
-    EXPECT_EQ(p.LireTexte("Text3"), "-0°     O");
+    EXPECT_EQ(p.LireTexte("Text3"), " 0°     O");
     b.Remplie(1030, "48.83", "-28", "90");
     b.t.dialogues.Saisie(BoiteUnite(" Rayon du cadran."), "");
     p.Command8_Click();
@@ -472,7 +472,7 @@ TEST(Page5, PassageALaPage6) {
     EXPECT_GT(attendu.size(), 3u);
     Textes(p6, {{"Text1", "Paris"},
                 {"Text2", " 900 Analemmatique ordinaire          Fami.: 4"},
-                {"Text5", " Dg = -0°,  Z = -0°,  Phi  =  48.83°"}});
+                {"Text5", " Dg =  0°,  Z =  0°,  Phi  =  48.83°"}});
     // Page 6's back button shows page 5 again.
     p.hide();
     p6.Command6_Click();
@@ -557,7 +557,7 @@ TEST(Page5, MenusDeclinaisonsInclinaisonsEtNoms1900) {
         double Dg, Z;
     } cas[] = {
         {"MnuNordEst", "-135°", "30", -135, 30},      {"MnuEst", "-90°", "30", -90, 30},
-        {"MnuSudEst", "-45°", "30", -45, 30},         {"MnuSud", "-0°", "30", 0, 30},
+        {"MnuSudEst", "-45°", "30", -45, 30},         {"MnuSud", " 0°", "30", 0, 30},
         {"MnuSudOuest", " 45°", "30", 45, 30},        {"MnuOuest", " 90°", "30", 90, 30},
         {"MnuNordOuest", " 135°", "30", 135, 30},     {"MnuNord", " 180", "30", 180, 30},
         {"MnuHorizontal", " 0", " 0", 0, 0},          {"MnuInclineCiel", "10", " 45 ° ", 10, 45},
@@ -610,7 +610,7 @@ TEST(Page5, ConvertisseurCHEEtRemiseAZeroDeLUnite) {
     const std::string avant = b.Parametres();
     b.Remplie(900, "48.83", "0", "90");
     QTest::mouseClick(p.Bouton("Command10"), Qt::LeftButton);
-    Textes(p, {{"Text11", "-41.17"}, {"Text13", "-0"}, {"Text12", " 180"}, {"Text23", " 180"}});
+    Textes(p, {{"Text11", "-41.17"}, {"Text13", " 0"}, {"Text12", " 180"}, {"Text23", " 180"}});
     EXPECT_EQ(b.Parametres(), avant);
     EXPECT_EQ(p.CouleurBouton("Command5"), CouleurEtape::Suivante);
     b.Remplie(900, "91", "0", "90");
@@ -626,7 +626,7 @@ TEST(Page5, ConvertisseurCHEEtRemiseAZeroDeLUnite) {
     EXPECT_EQ(b.e.dimensions.Unite, 0);
     EXPECT_EQ(b.e.dimensions.Va1, 0);
     EXPECT_EQ(b.e.dimensions.Unite_Deja_Saisie, 0);
-    for (const char* t : {"Text15", "Text16", "Text17", "Text18", "Text19"}) EXPECT_EQ(p.LireTexte(t), "-0") << t;
+    for (const char* t : {"Text15", "Text16", "Text17", "Text18", "Text19"}) EXPECT_EQ(p.LireTexte(t), " 0") << t;
     EXPECT_EQ(p.CouleurBouton("Command5"), CouleurEtape::PasEncore);
 }
 

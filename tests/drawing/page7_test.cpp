@@ -149,7 +149,7 @@ TEST(Page7, TextesDuRemplissage) {
     EXPECT_EQ(b.Champ("Text10"), "Paris (Observatoire) ");
     EXPECT_EQ(b.Champ("Text11"), "+0.25");
     EXPECT_EQ(b.Champ("Text12"), "-12.346");
-    EXPECT_EQ(b.Champ("Text13"), "-0");  // the legacy text of 0
+    EXPECT_EQ(b.Champ("Text13"), " 0");  // zero, without a sign
     EXPECT_EQ(b.Champ("Text23"), " 1");
     // A vertical wall declining 28°: the polar axis (north, tilted by the
     // latitude) makes with the wall the angle whose sine is its component

@@ -257,6 +257,10 @@ public:
     void Replacer(QPoint coin);
     // Shown in its normal window state, in front and active.
     void Montrer();
+    // The window, frame and title included, made to fit the available area of
+    // its screen: no larger than it (the page then scrolls) and moved inside it.
+    // Done at each showing.
+    void TenirDansLEcran();
 
     QWidget* Client() const { return client_; }
 

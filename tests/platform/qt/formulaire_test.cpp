@@ -1,12 +1,15 @@
 // The page builder: every kind of control made from a table, placed in twips,
 // grouped in its frame, reached by its name.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -122,4 +125,45 @@ TEST(Formulaire, MenusDeLaBarre) {
     EXPECT_EQ(f.Menu("MnuC1")->text(), QStringLiteral("1 - Deux"));
     EXPECT_EQ(f.NomsMenus().size(), 6u);
     EXPECT_THROW(f.ConstruireMenus({{"MnuZ", "orphelin", 1}}), std::logic_error);
+}
+
+namespace {
+
+// The frame of a shown window lies inside its screen's available area.
+bool DansLEcran(const QWidget& f) {
+    const QRect zone = f.screen()->availableGeometry();
+    return zone.contains(f.frameGeometry());
+}
+
+}  // namespace
+
+TEST(Formulaire, LaFenetreTientDansLEcran) {
+    const QRect zone = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Cas {
+        const char* quoi;
+        int largeur, hauteur;  // the page, in pixels
+        QPoint coin;           // where it is put before it shows
+    };
+    const Cas cas[] = {
+        {"a small page keeps its size", 300, 200, {10, 20}},
+        {"a page taller than the screen", 400, zone.height() - 4, {0, 20}},
+        {"a page larger than the screen both ways", zone.width() + 200, zone.height() + 300, {0, 0}},
+    };
+    for (const Cas& c : cas) {
+        Formulaire f("Page", c.largeur * 15, c.hauteur * 15);
+        f.move(c.coin);
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f)) << c.quoi;
+        EXPECT_TRUE(DansLEcran(f)) << c.quoi << ": " << f.frameGeometry().height() << " px tall";
+        // The page keeps its size: a window smaller than it scrolls.
+        EXPECT_EQ(f.Client()->size(), QSize(c.largeur, c.hauteur)) << c.quoi;
+        const bool entiere = 2 * c.largeur < zone.width() && 2 * c.hauteur < zone.height();
+        if (entiere) {
+            EXPECT_EQ(f.centralWidget()->size(), f.Client()->size()) << c.quoi;
+        }
+        // A page made larger once shown still fits.
+        f.Client()->setFixedSize(c.largeur, zone.height() + 50);
+        QApplication::processEvents();
+        EXPECT_TRUE(DansLEcran(f)) << c.quoi << ", made taller";
+    }
 }
