@@ -187,7 +187,7 @@ void Parametres_Lire(Etat& e) {
         // A file that does not read to its end is not taken in part: the
         // set-up of a first start replaces it, and the user is told.
         ParametresVersEtat(ParametresParDefaut(), e);
-        e.ui->MsgBox(" Fichier des paramètres illisible ou incomplet : " + chemin.string() +
+        e.ui->MsgBox(MessageFichierIllisible("des paramètres", chemin) +
                          "\r\n Les valeurs par défaut (lieu, cadran, dimensions) sont reprises.",
                      Boutons::OK | Boutons::Exclamation, " Paramètres");
     }

@@ -135,6 +135,12 @@ bool FormulaireEtapes::Choisie(const std::string& option) const { return Option(
 
 Form4::Form4(PagesCatalogue& pages)
     : FormulaireCatalogue(pages, "Saisie  du  type  de  cadran,  page 4", 16875, 8775, ControlesForm4(), MenusForm4()) {
+    // The type line shown, and the type's number typed when no line is chosen.
+    DeclarerChamps({ChampResultat("Text1"),
+                    ChampNombre("Text2",
+                                {"le numéro d'un type du catalogue, en chiffres", "700", 100,
+                                 static_cast<double>(CatalogueCadrans::Dernier), true},
+                                "Command4")});
     Option("Option5")->setChecked(true);
     SurClic("Command1", &Form4::Command1_Click);
     SurClic("Command8", &Form4::Command1_Click);
@@ -284,8 +290,7 @@ void Form4::Command4_Click() {
             // The number typed in the box, in digits, within the catalogue's
             // numbers; otherwise its refusal, and the type in force is unchanged.
             const std::string tape = LireTexte("Text2");
-            const NombreAttendu numero{"le numéro d'un type du catalogue, en chiffres", "700", 100,
-                                       CatalogueCadrans::Dernier, true};
+            const NombreAttendu& numero = Attendu("Text2");
             const std::string chiffres = SansBlancsAuxBouts(tape);
             const std::string refus =
                 chiffres.empty() || chiffres.find_first_not_of("0123456789") != std::string::npos

@@ -227,6 +227,10 @@ std::string MessageListeAutreType(int enVigueur, const std::string& nom, int lis
 Form6::Form6(PagesCatalogue& pages)
     : FormulaireCatalogue(pages, "Saisies des indications à tracer                           page  6", 16875, 9600,
                           ControlesForm6(), MenusForm6()) {
+    // What the page shows of the dial in force and the indication chosen;
+    // nothing typed there is read back.
+    DeclarerChamps({ChampResultat("Text1"), ChampResultat("Text2"), ChampResultat("Text3"), ChampResultat("Text4"),
+                    ChampResultat("Text5"), ChampResultat("Text6"), ChampResultat("Text7")});
     Option("Option1")->setChecked(true);
     Option("Option5")->setChecked(true);
     Option("Option8")->setChecked(true);
@@ -606,12 +610,12 @@ void Form6::MNuCouleursNormales_Click() {
 void Form6::MnuGrosseurLigne_Click() {
     Traiter([&] {
         e.plateforme.systeme->Bip();
-        // No answer reads as 0 (the thinnest, 1); a text that is not a number
-        // is refused and the box asked again.
+        // No answer reads as 0 (the thinnest, 1); a text that is not a whole
+        // number from 1 to 5 is refused and the box asked again.
         const double v = DemanderNombre(*e.ui,
                                         " En choisssant 1  les parties en gras sont supprimées." + CrLf +
                                             " 2 à 5, coefficient de grossissement de la ligne :",
-                                        " Ligne grossie", "2", {"le coefficient de grossissement, de 1 à 5", "2"})
+                                        " Ligne grossie", "2", AttenduGrosseurLigne())
                              .value_or(0);
         e.cadran.lignes.GrosseurForcee = -1;
         e.cadran.lignes.CoefGrosseur = CoefficientGrosseur(v);

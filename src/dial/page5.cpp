@@ -226,10 +226,15 @@ std::unique_ptr<PagesCadran> EnregistrerPageParametres(Pages& pages, TableAction
 
 // ---- Page 5 ------------------------------------------------------------------
 
+namespace {
+const std::vector<ChampSaisi>& ChampsForm5();
+}  // namespace
+
 Form5::Form5(PagesCadran& pages)
     : FormulaireEtapes(pages.e, "Saisie des paramètres (positions et dimensions)  du cadran,      page 5", 16875,
                        6735, ControlesForm5(), MenusForm5()),
       pages_(pages) {
+    DeclarerChamps(ChampsForm5());
     Option("Option2")->setChecked(true);
     SurClic("Command1", &Form5::Command1_Click);
     SurClic("Command2", &Form5::Command2_Click);
@@ -260,33 +265,40 @@ void Form5::Traiter(const std::function<void()>& f) {
 
 namespace {
 
-// What each field of the page expects. The converter's fields read an empty
-// field as 0; the others refuse it.
-NombreAttendu AttenduChamp(const std::string& nom) {
-    if (nom == "Text1") return AttenduLatitude();
-    if (nom == "Text2") return AttenduLongitude();
-    if (nom == "Text3") {
+// What each text box of the page takes. The place and the plane are read by
+// the commit (and the CHE button); the converter's fields read an empty
+// field as 0.
+const std::vector<ChampSaisi>& ChampsForm5() {
+    static const std::vector<ChampSaisi> t = [] {
         // Written with O (west) or (E) after it.
-        NombreAttendu a = AttenduAngle("la déclinaison gnomonique en degrés décimaux", "-28");
-        a.lettres = Lettres::OuestEst;
-        return a;
-    }
-    if (nom == "Text4") return AttenduAngle("l'inclinaison du plan en degrés décimaux", "90");
-    if (nom == "Text6") return AttenduNombre("les degrés", "48");
-    if (nom == "Text7") return AttenduNombre("les minutes", "50");
-    return AttenduNombre("les secondes", "11");
+        NombreAttendu declinaison = AttenduAngle("la déclinaison gnomonique en degrés décimaux", "-28");
+        declinaison.lettres = Lettres::OuestEst;
+        std::vector<ChampSaisi> c = {
+            ChampNombre("Text1", AttenduLatitude(), "Command3"),
+            ChampNombre("Text2", AttenduLongitude(), "Command3"),
+            ChampNombre("Text3", declinaison, "Command3"),
+            ChampNombre("Text4", AttenduAngle("l'inclinaison du plan en degrés décimaux", "90"), "Command3"),
+            ChampNom("Text5"),
+            ChampNombre("Text6", AttenduNombre("les degrés", "48"), "Command4", true),
+            ChampNombre("Text7", AttenduNombre("les minutes", "50"), "Command4", true),
+            ChampNombre("Text8", AttenduNombre("les secondes", "11"), "Command4", true),
+        };
+        for (const char* nom : {"Text9", "Text10", "Text11", "Text12", "Text13", "Text14", "Text15", "Text16",
+                                "Text17", "Text18", "Text19", "Text20", "Text21", "Text22", "Text23"})
+            c.push_back(ChampResultat(nom));
+        return c;
+    }();
+    return t;
 }
-
-bool VideAutorise(const std::string& nom) { return nom == "Text6" || nom == "Text7" || nom == "Text8"; }
 
 }  // namespace
 
-double Form5::Nombre(const std::string& texte) const { return NombreEcrit(LireTexte(texte), AttenduChamp(texte)); }
+double Form5::Nombre(const std::string& texte) const { return NombreEcrit(LireTexte(texte), Attendu(texte)); }
 
 std::optional<double> Form5::Champ(const std::string& nom) {
     const std::string t = LireTexte(nom);
-    if (VideAutorise(nom) && SansBlancsAuxBouts(t).empty()) return 0.0;
-    return NombreChampSaisi(e, t, AttenduChamp(nom));
+    if (Formulaire::Champ(nom)->videZero && SansBlancsAuxBouts(t).empty()) return 0.0;
+    return NombreChampSaisi(e, t, Attendu(nom));
 }
 
 std::optional<double> Form5::Latitude() { return Champ("Text1"); }

@@ -26,6 +26,7 @@ std::optional<double> ReponseOuVide(Etat& e, const std::string& prompt, const st
                               const std::string& proposition, const NombreAttendu& a) {
     std::string proposee = proposition;
     for (;;) {
+        e.ui->Attente(&a);
         const std::string r = e.ui->InputBox(prompt, titre, proposee);
         // A field emptied down to blanks is an empty answer too.
         if (r.find_first_not_of(" \t\r\n") == std::string::npos) return std::nullopt;

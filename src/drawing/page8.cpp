@@ -212,6 +212,10 @@ Form8::Form8(PagesDessin& pages)
       pages_(pages),
       e(pages.e) {
     Construire(ControlesForm8());
+    // The scale is read at each drawing; the offsets box shows the pointer's
+    // place, the third the heading.
+    DeclarerChamps({ChampNombre("Text1", AttenduEchelle(), "MnuDessinEcran"), ChampResultat("Text2"),
+                    ChampResultat("Text3")});
     ConstruireMenus(MenusForm8());
     QPalette p = Client()->palette();
     p.setColor(QPalette::Window, CouleurQt(FondPage));

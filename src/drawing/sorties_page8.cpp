@@ -55,6 +55,7 @@ void Nom_Fichier_XYZ(Etat& e) {
     nom = e.cadran.Catalogue_Cadrans.NomVulgaire(e.cadran.Typca);
     if (e.ui->MsgBox("Voullons nous ce nom pour le fichier ? " + CrLf + nom, Boutons::OuiNon, TitreNomXYZ) ==
         Reponse::Non) {
+        e.ui->Attente(nullptr);  // a file name
         nom = e.ui->InputBox(QuestionNomXYZ, TitreNomXYZ + " ",
                              TexteNombre(e.cadran.Typca) + " " + e.lieu.Lieu + " " + SansBlancsAuxBouts(e.instant.Dat));
     }
@@ -63,6 +64,7 @@ void Nom_Fichier_XYZ(Etat& e) {
 void Auteur_Du_Dessin(Etat& e) {
     std::string& auteur = e.dimensions.AuteurDessin;
     auteur.clear();
+    e.ui->Attente(nullptr);  // a name
     std::string nom = e.ui->InputBox(QuestionAuteur, TitreAuteur, "");
     for (char& c : nom)
         if (c == '\r' || c == '\n') c = ' ';

@@ -46,6 +46,7 @@ public:
     std::string InputBox(const std::string& prompt, const std::string& titre, const std::string& defaut) override {
         return dessous_->InputBox(prompt, titre, defaut);
     }
+    void Attente(const NombreAttendu* a) override { dessous_->Attente(a); }
 
 private:
     Etat& e_;
@@ -93,7 +94,7 @@ bool SigneSeul(const std::string& t, std::initializer_list<std::string_view> uni
 // The minutes of the hour UT.
 double MinutesHeure(const std::string& t) {
     if (SigneSeul(t, {"mn", "'"})) return 0;
-    return NombreSaisiUniteOuAbandon(t, {"mn", "'"}, {"les minutes", "30", 0, 60});
+    return NombreSaisiOuAbandon(t, AttenduMinutesCiel());
 }
 
 // The minutes of the latitude or the longitude: their absolute value is
@@ -101,25 +102,42 @@ double MinutesHeure(const std::string& t) {
 // number is accepted.
 double MinutesLieu(const std::string& t) {
     if (SigneSeul(t, {"'"})) return 0;
-    return NombreSaisiUniteOuAbandon(t, {"'"}, {"les minutes", "30"});
+    return NombreSaisiOuAbandon(t, AttenduMinutesLieuCiel());
 }
 
 // A degrees field.
 double Degres(const std::string& t, const NombreAttendu& a) {
     if (SigneSeul(t, {"°"})) return 0;
-    return NombreSaisiUniteOuAbandon(t, {"°"}, a);
+    return NombreSaisiOuAbandon(t, a);
 }
 
 }  // namespace
+
+NombreAttendu AttenduHeuresCiel() {
+    return {"l'heure UT", "21", 0, 24, false, Lettres::Aucune, false, {"h.UT", "h.", "h"}};
+}
+NombreAttendu AttenduMinutesCiel() { return {"les minutes", "30", 0, 60, false, Lettres::Aucune, false, {"mn", "'"}}; }
+NombreAttendu AttenduMinutesLieuCiel() {
+    NombreAttendu a{"les minutes", "30"};
+    a.unites = {"'"};
+    return a;
+}
+NombreAttendu AttenduDegresLatitudeCiel() {
+    NombreAttendu a{"les degrés de latitude", "48"};
+    a.unites = {"°"};
+    return a;
+}
+NombreAttendu AttenduDegresLongitudeCiel() {
+    // Counted from a zone's meridian, page 3's longitude may pass 180.
+    return {"les degrés de longitude", "2", -kLongitudeMax, kLongitudeMax, false, Lettres::Aucune, false, {"°"}};
+}
 
 void InstantDesChampsCiel(Etat& e, const ChampsCiel& c) {
     const double Jo = NombreSaisiOuAbandon(c.Jour, AttenduJour());
     const double Mo = NombreSaisiOuAbandon(c.Mois, AttenduMois());
     const double An = NombreSaisiOuAbandon(c.An, AttenduAnnee());
     // The hour as page 3 writes it ("14 h. UT ", "14 h."); empty reads 0.
-    const double heure = SigneSeul(c.Heure, {"h.UT", "h.", "h"})
-                             ? 0
-                             : NombreSaisiUniteOuAbandon(c.Heure, {"h.UT", "h.", "h"}, {"l'heure UT", "21", 0, 24});
+    const double heure = SigneSeul(c.Heure, {"h.UT", "h.", "h"}) ? 0 : NombreSaisiOuAbandon(c.Heure, AttenduHeuresCiel());
     const double He = heure + MinutesHeure(c.Minutes) / 60;
     EtatInstant& t = e.instant;
     t.Jo = Jo;
@@ -140,10 +158,10 @@ void VueDuCiel(Etat& e, PagesCiel& pages) {
         const EtatInstant avant = e.instant;
         InstantDesChampsCiel(e, c);
         try {
-            latDegres = Degres(c.LatDegres, {"les degrés de latitude", "48"});
+            latDegres = Degres(c.LatDegres, AttenduDegresLatitudeCiel());
             latMinutes = MinutesLieu(c.LatMinutes);
             // Counted from a zone's meridian, page 3's longitude may pass 180.
-            lgDegres = Degres(c.LgDegres, {"les degrés de longitude", "2", -kLongitudeMax, kLongitudeMax});
+            lgDegres = Degres(c.LgDegres, AttenduDegresLongitudeCiel());
             lgMinutes = MinutesLieu(c.LgMinutes);
         } catch (const ActionAbandonnee&) {
             e.instant = avant;

@@ -15,6 +15,7 @@
 #include "core/nombres.h"
 #include "core/sexagesimal.h"
 #include "platform/qt/plateforme_qt.h"
+#include "skymap/carte_ciel.h"
 #include "skymap/carte_ciel_page.h"
 #include "skymap/page9.h"
 
@@ -127,6 +128,23 @@ Form10::Form10(PagesCarteCiel& pages)
       e(pages.e) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     Construire(ControlesForm10());
+    // The instant and the place that page 9's drawing reads (an empty hour or
+    // minutes field, or one holding only its sign, reads 0), the letters of
+    // the place's sides, and the constellation's name.
+    DeclarerChamps({
+        ChampNombre("Text1", AttenduJour(), ""),
+        ChampNombre("Text2", AttenduMois(), ""),
+        ChampNombre("Text3", AttenduAnnee(), ""),
+        ChampNombre("Text4", AttenduHeuresCiel(), "", true),
+        ChampNombre("Text5", AttenduMinutesCiel(), "", true),
+        ChampNombre("Text6", AttenduDegresLatitudeCiel(), "", true),
+        ChampNombre("Text7", AttenduMinutesLieuCiel(), "", true),
+        ChampNom("Text8"),
+        ChampNombre("Text9", AttenduDegresLongitudeCiel(), "", true),
+        ChampNombre("Text10", AttenduMinutesLieuCiel(), "", true),
+        ChampNom("Text11"),
+        ChampNom("Text13"),
+    });
     QPalette p = Client()->palette();
     p.setColor(QPalette::Window, CouleurQt(Blanc));
     Client()->setPalette(p);

@@ -164,10 +164,10 @@ TextesChamps ConvertirHeure(Etat& e, EtatHeures& h, SystemeHeure s, const DateLi
     // An empty hour or minutes field reads 0.
     const double H = heure.find_first_not_of(" \t") == std::string::npos
                          ? 0
-                         : NombreSaisiOuAbandon(heure, {"l'heure", "14", 0, 24});
+                         : NombreSaisiOuAbandon(heure, AttenduHeureDonnee());
     const double M = minutes.find_first_not_of(" \t") == std::string::npos
                          ? 0
-                         : NombreSaisiOuAbandon(minutes, {"les minutes", "30", 0, 60});
+                         : NombreSaisiOuAbandon(minutes, AttenduMinutesDonnees());
     const bool heureDonnee = s == SystemeHeure::Vraie || s == SystemeHeure::Soleil || s == SystemeHeure::Universel;
     e.instant.He = heureDonnee ? H : 12;
     for (int passe = 0; passe < 2; ++passe) {
@@ -264,3 +264,6 @@ PasHorloge Pas_Horloge(Etat& e, EtatHeures& h, const DateLieuHeures& d) {
 }
 
 void ArreterHorloge(EtatHeures& h) { h.HorlogeEnMarche = false; }
+
+NombreAttendu AttenduHeureDonnee() { return {"l'heure", "14", 0, 24}; }
+NombreAttendu AttenduMinutesDonnees() { return {"les minutes", "30", 0, 60}; }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/saisie_nombres.h"
+
 struct Etat;
 
 // The seven systems, in the page's row order.
@@ -60,6 +62,9 @@ TextesChamps Distributeur(Etat& e, EtatHeures& h);
 // so that the Sun is taken at the instant found, then shown in every system.
 // Stops the clock first. An hour (0 to 24) or minutes (0 to 60, empty for 0)
 // that are not a number in range abandon the action with their refusal.
+// What the hour and the minutes given on a row of page 11 take.
+NombreAttendu AttenduHeureDonnee();
+NombreAttendu AttenduMinutesDonnees();
 TextesChamps ConvertirHeure(Etat& e, EtatHeures& h, SystemeHeure s, const DateLieuHeures& d,
                             const std::string& heure, const std::string& minutes);
 

@@ -7,6 +7,8 @@
 #include <map>
 #include <string>
 
+#include "core/saisie_nombres.h"
+
 struct Etat;
 
 // Texts of fields, by control name.
@@ -47,6 +49,11 @@ ChampsOrthodromie Calculs_Orthodromie(Etat& e, const std::string& latOrigine, co
 // followed by " °"), and a decimal value to degrees and to hours, minutes,
 // seconds. A value too large to convert abandons with a message.
 std::string Decimaliser_Texte(const std::string& d, const std::string& m, const std::string& s);
+// What the converters' fields take: the degrees (k 0), minutes (1) and
+// seconds (2) to make decimal, and the decimal value to write in degrees
+// and minutes.
+NombreAttendu AttenduPartieDecimaliser(int k);
+NombreAttendu AttenduSexagesimaliser();
 std::string Sexagesimaliser_Texte(const std::string& x);
 
 // The azimuth-and-distance block from the origin (PhiOrigine, LgOrigine,

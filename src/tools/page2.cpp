@@ -179,6 +179,51 @@ std::unique_ptr<PagesPlanchette> EnregistrerPagePlanchette(Pages& pages, TableAc
     return r;
 }
 
+namespace {
+
+// What each text box takes, read by the reading buttons: the place, the
+// instant (an empty hour, minutes or seconds field reads 0) and the board's
+// lengths, each with the units the page writes after it.
+NombreAttendu AvecUnites(NombreAttendu a, std::vector<std::string> unites) {
+    a.unites = std::move(unites);
+    return a;
+}
+
+const std::vector<ChampSaisi>& ChampsForm2() {
+    static const std::vector<ChampSaisi> t = {
+        ChampNom("Text13"),
+        ChampNombre("Text6", AttenduJour(), "Command1"),
+        ChampNombre("Text7", AttenduMois(), "Command1"),
+        ChampNombre("Text8", AttenduAnnee(), "Command1"),
+        ChampNombre("Text9", AttenduLatitude(), "Command1"),
+        ChampNombre("Text10", AttenduLongitude(), "Command1"),
+        ChampNombre("Text3", AvecUnites({"l'heure UT", "14", 0, 24}, {"h.UT", "h.", "h"}), "Command1", true),
+        ChampNombre("Text4", AvecUnites({"les minutes", "57", 0, 60}, {"mn"}), "Command1", true),
+        ChampNombre("Text5", AvecUnites({"les secondes", "55", 0, 60}, {"s.", "s"}), "Command1", true),
+        // The board's radius and chord; on the sheet (Option4) the same boxes
+        // take x and y.
+        ChampNombre("Text1", AvecUnites({"le rayon de la planchette en millimètres", "500"}, {"mm.", "mm"}),
+                    "Command1"),
+        ChampNombre("Text2", AvecUnites({"la corde en millimètres", "82"}, {"mm.", "mm"}), "Command1"),
+        ChampNombre("Text17", AvecUnites({"x de l'ombre en millimètres", "120"}, {"mm (x)", "mm"}), "Command10"),
+        ChampNombre("Text18", AvecUnites({"y de l'ombre en millimètres", "-80"}, {"mm (y)", "mm"}), "Command10"),
+        ChampNombre("Text19",
+                    AvecUnites({"la longueur du style droit en millimètres", "100"}, {"mm (Style droit)", "mm"}),
+                    "Command10"),
+        // The reading's line number, kept as typed with the reading.
+        ChampNom("Text21"),
+        ChampResultat("Text11"),
+        ChampResultat("Text12"),
+        ChampResultat("Text14"),
+        ChampResultat("Text15"),
+        ChampResultat("Text16"),
+        ChampResultat("Text20"),
+    };
+    return t;
+}
+
+}  // namespace
+
 // ---- Page 2 ------------------------------------------------------------------
 
 Form2::Form2(PagesPlanchette& pages)
@@ -188,6 +233,7 @@ Form2::Form2(PagesPlanchette& pages)
       e(pages.e) {
     Construire(ControlesForm2());
     ConstruireMenus(MenusForm2());
+    DeclarerChamps(ChampsForm2());
     Option("Option3")->setChecked(true);
     Option("Option5")->setChecked(true);
     // The Bedos board's boxes have no label of their own: what each holds is
@@ -222,11 +268,14 @@ Form2::Form2(PagesPlanchette& pages)
 }
 
 void Form2::Traiter(const std::function<void()>& f) { ExecuterAction(e, f); }
-double Form2::Nombre(const std::string& champ, const NombreAttendu& a,
-                     std::initializer_list<std::string_view> unites, bool videZero) const {
+double Form2::Nombre(const std::string& champ) const {
     const std::string t = LireTexte(champ);
-    if (videZero && t.find_first_not_of(" \t") == std::string::npos) return 0;
-    return NombreSaisiUniteOuAbandon(t, unites, a);
+    if (Champ(champ)->videZero && t.find_first_not_of(" \t") == std::string::npos) return 0;
+    return NombreSaisiOuAbandon(t, Attendu(champ));
+}
+double Form2::Nombre(const std::string& champ, const NombreAttendu& a,
+                     std::initializer_list<std::string_view> unites) const {
+    return NombreSaisiUniteOuAbandon(LireTexte(champ), unites, a);
 }
 bool Form2::Choisie(const std::string& option) const { return Option(option)->isChecked(); }
 void Form2::Choisir(const std::string& option) { Option(option)->setChecked(true); }
@@ -236,27 +285,18 @@ void Form2::EffacerAvertissements() {
     EcrireTexte("Text11", " ");
 }
 
-bool Form2::SansVirgule(const std::string& champ, const std::string& titre) {
-    const std::string t = LireTexte(champ);
-    if (t.find(',') == std::string::npos) return true;
-    e.ui->MsgBox(" Nombres décimaux : utiliser le point et non la virgule." + t, Boutons::OK | Boutons::Critique,
-                 titre);
-    EffacerAvertissements();
-    return false;
-}
-
 bool Form2::LireInstantEtLieu() {
-    const double jo = Nombre("Text6", AttenduJour());
-    const double mo = Nombre("Text7", AttenduMois());
-    const double an = Nombre("Text8", AttenduAnnee());
+    const double jo = Nombre("Text6");
+    const double mo = Nombre("Text7");
+    const double an = Nombre("Text8");
     // A letter after a latitude or a longitude gives its side (S, E: negative).
-    const double phi = Nombre("Text9", AttenduLatitude(), {"°"});
-    const double lg = Nombre("Text10", AttenduLongitude(), {"°"});
+    const double phi = Nombre("Text9");
+    const double lg = Nombre("Text10");
     // The hour as page 3 writes it ("14 h. UT ", "14 h."); an empty hour,
     // minutes or seconds field reads 0.
-    const double h = Nombre("Text3", {"l'heure UT", "14", 0, 24}, {"h.UT", "h.", "h"}, true);
-    const double m = Nombre("Text4", {"les minutes", "57", 0, 60}, {"mn"}, true);
-    const double sec = Nombre("Text5", {"les secondes", "55", 0, 60}, {"s.", "s"}, true);
+    const double h = Nombre("Text3");
+    const double m = Nombre("Text4");
+    const double sec = Nombre("Text5");
     e.instant.Jo = jo;
     e.instant.Mo = mo;
     e.instant.An = an;
@@ -280,11 +320,10 @@ void Form2::Command1_Click() {
         if (Choisie("Option1")) v_.CoteCorde = " Gauche ";
         // On the sheet a single 0 is a coordinate; both 0 is no reading.
         const bool feuille = Choisie("Option4");
-        if (!SansVirgule("Text1", "  RAYON") || !SansVirgule("Text2", "  CORDE")) return;
         const double a = feuille ? Nombre("Text1", {"x en millimètres", "120"}, {"mm. ( x )", "mm.", "mm"})
-                                 : Nombre("Text1", {"le rayon de la planchette en millimètres", "500"}, {"mm.", "mm"});
+                                 : Nombre("Text1");
         const double b = feuille ? Nombre("Text2", {"y en millimètres", "80"}, {"mm. ( y )", "mm.", "mm"})
-                                 : Nombre("Text2", {"la corde en millimètres", "82"}, {"mm.", "mm"});
+                                 : Nombre("Text2");
         if (feuille ? a == 0 && b == 0 : a == 0 || b == 0) {
             e.ui->MsgBox(MessageDonneesManquantes, Boutons::OK, "");
             EffacerAvertissements();
@@ -325,11 +364,9 @@ void Form2::Command1_Click() {
 
 void Form2::Command10_Click() {
     Traiter([&] {
-        if (!SansVirgule("Text17", "  X ") || !SansVirgule("Text18", "  Y ") || !SansVirgule("Text19", "  Style "))
-            return;
-        const double x = Nombre("Text17", {"x de l'ombre en millimètres", "120"}, {"mm (x)", "mm"});
-        const double y = Nombre("Text18", {"y de l'ombre en millimètres", "-80"}, {"mm (y)", "mm"});
-        const double style = Nombre("Text19", {"la longueur du style droit en millimètres", "100"}, {"mm (Style droit)", "mm"});
+        const double x = Nombre("Text17");
+        const double y = Nombre("Text18");
+        const double style = Nombre("Text19");
         if (x == 0 || y == 0 || style == 0) {
             e.ui->MsgBox(MessageDonneesManquantes, Boutons::OK, "");
             return;
@@ -445,6 +482,7 @@ void Form2::Command12_Click() {
     // Asked again while the answer is not a number; an empty answer or Cancel,
     // like a number outside 1 to 5, fills nothing.
     const NombreAttendu numero{"le numéro de l'exemple, de 1 à 5", "1"};
+    e.ui->Attente(&numero);
     std::string reponse = "1";
     for (;;) {
         reponse = e.ui->InputBox(" Exemple l'Astronomie n° 102 février 1988 " + CrLf + " choisir un n° 1 à 5",

@@ -86,18 +86,18 @@ public:
 
 private:
     void Traiter(const std::function<void()>& f);
-    // The number of a field, the units its texts write after it taken off
-    // ("500.00 mm.", "14 h", " 48.36 N"); a text that is not a number in the
-    // field's range abandons the action with its refusal. `videZero`: an
-    // empty field counts as 0.
+    // The number of a field as the page's table declares it, the units its
+    // texts write after it taken off ("500.00 mm.", "14 h", " 48.36 N"); a
+    // text that is not a number in the field's range abandons the action with
+    // its refusal; an empty field reads 0 where the table says so.
+    double Nombre(const std::string& champ) const;
+    // The sheet's x and y in the board's boxes, read as `a` with `unites`.
     double Nombre(const std::string& champ, const NombreAttendu& a,
-                  std::initializer_list<std::string_view> unites = {}, bool videZero = false) const;
+                  std::initializer_list<std::string_view> unites) const;
     bool Choisie(const std::string& option) const;
     void Choisir(const std::string& option);
     // Text15 and Text11 emptied of their warnings.
     void EffacerAvertissements();
-    // Refuses, with its message, a field holding a comma.
-    bool SansVirgule(const std::string& champ, const std::string& titre);
     // The date, place and hour of the reading from the fields, all read before
     // any is set: a field that is not a number in its range abandons the
     // action with its refusal (nothing is changed).

@@ -131,7 +131,7 @@ TEST(Page4, NumeroRefuse) {
     };
     const std::string quoi = "tapez le numéro d'un type du catalogue, en chiffres";
     const std::string pasUnType = " n'est pas un numéro de type : " + quoi + ", par exemple 700";
-    const std::string hors = " est hors des limites : " + quoi + " entre 100 et 2980, par exemple 700";
+    const std::string hors = " est hors des limites : " + quoi + ", entre 100 et 2980, par exemple 700";
     // Not a number in digits, below 100 or beyond the catalogue: the typed
     // text refused, the cursor on no type. In the catalogue's range but not
     // catalogued: the catalogue's message, the number kept as a cursor.

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,6 +35,39 @@ Form5& Commit900(Banc& b, const std::string& unite = "", const std::string& lieu
     b.t.dialogues.Message(QuestionCommit, Reponse::Oui).Message(Horizontal).Saisie(BoiteUnite(DemiGrandAxe), unite);
     p.Command3_Click();
     return p;
+}
+
+// After a commit from Paris, the plane typed in place "Ailleurs" and the
+// commit answered Yes: refused with `refus` (shown with its title, nothing
+// saved nor put in force, the field keeping the text), or, `refus` empty,
+// taken with the default unit; the parameters then read back.
+std::optional<Parametres22> CommitTape(const std::string& lat, const std::string& dg, const std::string& z,
+                                       const std::string& refus) {
+    Banc b;
+    Form5& p = Commit900(b);
+    const std::string avant = b.Parametres();
+    b.Remplie(900, lat, dg, z, "Ailleurs");
+    b.t.dialogues.Message(QuestionCommit, Reponse::Oui);
+    if (!refus.empty()) {
+        b.t.dialogues.Message(refus);
+        p.Command3_Click();
+        EXPECT_TRUE(b.t.dialogues.Epuise());
+        EXPECT_EQ(b.t.dialogues.Journal().back().titre, TitreSaisieRefusee);
+        EXPECT_EQ(b.Parametres(), avant);
+        EXPECT_EQ(p.LireTexte("Text1"), lat);
+        EXPECT_EQ(b.e.lieu.Phi, 48.83);
+        EXPECT_EQ(b.e.lieu.Lieu, "Paris");
+        return std::nullopt;
+    }
+    b.t.dialogues.Message(Horizontal).Saisie(BoiteUnite(DemiGrandAxe), "");
+    p.Command3_Click();
+    EXPECT_TRUE(b.t.dialogues.Epuise());
+    const auto lu = b.Lu();
+    EXPECT_TRUE(lu);
+    if (lu) {
+        EXPECT_EQ(b.e.lieu.Phi, lu->Phi);
+    }
+    return lu;
 }
 
 // The texts of several boxes of a page.
@@ -345,31 +379,56 @@ TEST(Page5, LatitudesTapees) {
     cas.push_back({"2.35 E", "« 2.35 E » : la lettre E ne convient pas, la lettre est N ou S" + tapez, 0});
     for (const LatitudeTapee& c : cas) {
         SCOPED_TRACE("« " + c.tape + " »");
-        Banc b;
-        Form5& p = Commit900(b);
-        const std::string avant = b.Parametres();
-        b.Remplie(900, c.tape, "-28", "90", "Ailleurs");
-        b.t.dialogues.Message(QuestionCommit, Reponse::Oui);
-        if (!c.refus.empty()) {
-            b.t.dialogues.Message(c.refus);
-            p.Command3_Click();
-            EXPECT_TRUE(b.t.dialogues.Epuise());
-            EXPECT_EQ(b.t.dialogues.Journal().back().titre, TitreSaisieRefusee);
-            EXPECT_EQ(b.Parametres(), avant);
-            EXPECT_EQ(p.LireTexte("Text1"), c.tape);
-            EXPECT_EQ(b.e.lieu.Phi, 48.83);
-            EXPECT_EQ(b.e.lieu.Lieu, "Paris");
-            continue;
+        const auto lu = CommitTape(c.tape, "-28", "90", c.refus);
+        if (c.refus.empty() && lu) {
+            EXPECT_EQ(lu->Phi, c.phi);
+            EXPECT_EQ(lu->Lieu, "Ailleurs");
         }
-        b.t.dialogues.Message(Horizontal).Saisie(BoiteUnite(DemiGrandAxe), "");
-        p.Command3_Click();
-        EXPECT_TRUE(b.t.dialogues.Epuise());
-        const auto lu = b.Lu();
-        ASSERT_TRUE(lu);
-        EXPECT_EQ(lu->Phi, c.phi);
-        EXPECT_EQ(lu->Lieu, "Ailleurs");
-        EXPECT_EQ(b.e.lieu.Phi, c.phi);
     }
+}
+
+// Each field takes its own unit (the degree sign) and no other field's: a
+// latitude in hours, an inclination in millimetres or seconds, a declination
+// in minutes are refused at the commit and nothing is saved. Before, each was
+// taken as its number and saved. The entry boxes read with the same reader.
+TEST(Page5, UnitesDesAutresChampsRefusees) {
+    struct Cas {
+        const char *lat, *dg, *z;
+        std::string refus;  // "" when taken
+    };
+    const std::string apres = " » ne convient pas après le nombre : tapez ";
+    const Cas cas[] = {
+        {"14 h", "-28", "90", "« 14 h » : « h" + apres + "la latitude en degrés décimaux, par exemple 48.85"},
+        {"48.83", "-28", "30 mm",
+         "« 30 mm » : « mm" + apres + "l'inclinaison du plan en degrés décimaux, par exemple 90"},
+        {"48.83", "-28", "12 s", "« 12 s » : « s" + apres + "l'inclinaison du plan en degrés décimaux, par exemple 90"},
+        {"48.83", "-28 mn", "90",
+         "« -28 mn » : « mn" + apres + "la déclinaison gnomonique en degrés décimaux, par exemple -28"},
+        {"48.83", "-28", "90 E",
+         "« 90 E » : « E" + apres + "l'inclinaison du plan en degrés décimaux, par exemple 90"},
+        {"48.83°", "-28°", "90°", ""},
+        {"48.83° N", "28°     (E)", "90 °", ""},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.lat) + " | " + c.dg + " | " + c.z);
+        const auto lu = CommitTape(c.lat, c.dg, c.z, c.refus);
+        if (c.refus.empty() && lu) {
+            EXPECT_EQ(lu->Phi, 48.83);
+            EXPECT_EQ(lu->Dg, -28);
+        }
+    }
+    // An entry box: the unit segment in millimetres refuses an hour.
+    Banc b;
+    Form5& p = b.Remplie(900, "48.83", "-28", "90");
+    const std::string avant = b.Parametres();
+    b.t.dialogues.Message(QuestionCommit, Reponse::Oui)
+        .Message(Horizontal)
+        .Saisie(BoiteUnite(DemiGrandAxe), "40 h")
+        .Message("« 40 h » : « h" + apres + "la longueur du segment unité en mm, ou 0 pour l'unité par défaut, par exemple 40")
+        .Saisie(BoiteUnite(DemiGrandAxe), "40 mm");
+    p.Command3_Click();
+    EXPECT_TRUE(b.t.dialogues.Epuise());
+    EXPECT_EQ(b.e.dimensions.Unite, 40);
 }
 
 // An entry abandoned on the way (no radius for type 2040) saves nothing and

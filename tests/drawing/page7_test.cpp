@@ -185,15 +185,52 @@ TEST(Page7, ChampsDeLInstant) {
     EXPECT_EQ(b.Champ("Text19"), " 21");
     EXPECT_EQ(b.Champ("Text20"), " 6");
 
-    p.EcrireTexte("Text21", "");
+    p.EcrireTexte("Text21", "0");
     const int bips = b.t.systeme.bips;
     b.Clic("Command3");
     EXPECT_EQ(b.t.systeme.bips - bips, 4);
-    EXPECT_EQ(b.Champ("Text21"), "");
+    EXPECT_EQ(b.Champ("Text21"), "0");
     EXPECT_EQ(b.Instants(), (std::vector<std::string>{"instant 0 6 21 10.5"}));
     // Page 3's texts now hold the instant just used.
     EXPECT_EQ(b.e.reglages.TxtAn, " 0");
     EXPECT_EQ(b.e.reglages.TxtHeureDecimale, " 10.5");
+}
+
+// The fill asked by a year that reads 0 is for the number 0 only: a year
+// that is not a number (empty included) is refused like every other field,
+// with a day 0 too, and nothing is filled, computed or written. Before, the
+// typed instant was replaced by the previous one and the point file written.
+TEST(Page7, AnneeQuiNEstPasUnNombre) {
+    const std::string Annee = " : tapez l'année, par exemple 2026";
+    const struct {
+        const char* an;
+        std::string refus;
+    } cas[] = {
+        {"abc", "« abc » n'est pas un nombre" + Annee},
+        {"", "«  » n'est pas un nombre" + Annee},
+        {"   ", "«     » n'est pas un nombre" + Annee},
+        {"0x7E2", "« 0x7E2 » n'est pas un nombre" + Annee},
+        {"2026 h", "« 2026 h » : « h » ne convient pas après le nombre" + Annee},
+    };
+    for (const auto& c : cas) {
+        Banc b;
+        b.Clic("Command2");
+        Form7& p = b.p7();
+        p.EcrireTexte("Text18", "8");
+        p.EcrireTexte("Text19", "0");
+        p.EcrireTexte("Text20", "3");
+        p.EcrireTexte("Text21", c.an);
+        b.t.dialogues.Message(c.refus);
+        const int bips = b.t.systeme.bips;
+        b.Clic("Command3");
+        EXPECT_TRUE(b.t.dialogues.Epuise()) << c.an;
+        EXPECT_EQ(b.t.systeme.bips, bips) << c.an;
+        EXPECT_EQ(b.LignesDuFichier(), 0u) << c.an;
+        // The typed instant stays; the year gets back the one last used.
+        EXPECT_EQ(b.Champ("Text18"), "8") << c.an;
+        EXPECT_EQ(b.Champ("Text19"), "0") << c.an;
+        EXPECT_EQ(b.Champ("Text21"), b.e.reglages.TxtAn) << c.an;
+    }
 }
 
 // Two composes append the graphism twice; the presentation draws the file

@@ -394,6 +394,39 @@ TEST(Page8, EchelleIllisible) {
     EXPECT_EQ(b.e.dessin.Rotation_Active, 0);
 }
 
+// What the page writes in its scale box, after a load and after an express
+// drawing, reads back as the scale in force at the next drawing (one decimal
+// kept where it is exact); the unit is taken in any case. Before, 0.04 was
+// written "+0" and refused, 0.125 came back as 0.1, 12.55 as 12.6, 33.333333
+// as 33.3 and 99999.99 as 100000, and "12.5 POUR CENT" was refused.
+TEST(Page8, EchelleRelue) {
+    struct Cas {
+        double echelle;
+        std::string chargement;  // the load step's text
+    };
+    const Cas cas[] = {
+        {0.01, " .01    pour cent (%) "},        {0.04, " .04    pour cent (%) "},
+        {0.05, " .05    pour cent (%) "},        {0.125, " .125    pour cent (%) "},
+        {12.55, " 12.55    pour cent (%) "},     {33.333333, " 33.333333    pour cent (%) "},
+        {99999.99, " 99999.99    pour cent (%) "}, {60, ArrondiTexte(60, 1) + "    pour cent (%) "},
+        {12.5, ArrondiTexte(12.5, 1) + "    pour cent (%) "},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(TexteEchelleChargement(c.echelle), c.chargement);
+        Banc b;
+        Form8& p = b.p8();
+        b.e.dimensions.Echelle = c.echelle;
+        for (const std::string& texte : {TexteEchelleChargement(c.echelle), TexteEchellePage8(b.e)}) {
+            p.EcrireTexte("Text1", texte);
+            QTest::mouseClick(p.Bouton("Command5"), Qt::LeftButton);
+            EXPECT_TRUE(b.t.dialogues.Journal().empty()) << texte;
+            EXPECT_EQ(b.e.dimensions.Echelle, c.echelle) << texte;
+        }
+    }
+    for (const char* texte : {"12.5 POUR CENT", "12.5 Pour Cent (%)", "12.5 pour CENT (%)", "12.5   Pour cent"})
+        EXPECT_EQ(EchelleDuTexte(texte), 12.5) << texte;
+}
+
 // Enter in the scale box redraws at the typed scale as the background
 // buttons do, on the background in force, with the pending offsets and the
 // labels, and saves the scale with the set-up; a text that gives no scale is

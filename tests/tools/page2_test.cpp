@@ -16,7 +16,6 @@ using namespace banc_page2;
 namespace {
 
 const std::string Manque = " Il manque une ou plusieurs données";
-const std::string Virgule = " Nombres décimaux : utiliser le point et non la virgule.";
 const std::string Cote = " Préciser de quel cöté la corde est mesurée, \r\n  puis vérifier aussi  toutes les données.";
 const std::string ControleOk = " Si l'ordinateur n'est pas bugué on obtient  Dg =  44.6 °  O ";
 
@@ -246,6 +245,38 @@ TEST(Page2, BedosPresDeMidiEtDeNuit) {
     EXPECT_LT(b.e.astre.ha, 0.01);
 }
 
+// A decimal comma is taken as the point, as on every page: each field read
+// with one gives what the same number with a point gives, and no message.
+// Before, each was refused with "Nombres décimaux : utiliser le point et non
+// la virgule.500,5", the typed text glued on.
+TEST(Page2, VirguleDecimale) {
+    struct Cas {
+        const char *champ, *virgule, *point, *bouton;
+    };
+    const Cas cas[] = {
+        {"Text1", "500,5", "500.5", "Command1"},    {"Text2", "300,5 mm", "300.5 mm", "Command1"},
+        {"Text9", "48,85", "48.85", "Command1"},    {"Text17", "50,5", "50.5", "Command10"},
+        {"Text18", "-30,5", "-30.5", "Command10"},  {"Text19", "100,5", "100.5", "Command10"},
+    };
+    for (const Cas& c : cas) {
+        std::string resultats[2];
+        for (int k = 0; k < 2; ++k) {
+            BancPlanchette b;
+            Form2& p = b.P2();
+            b.Instant("08", "09", "2010", "15", "0", "0");
+            b.Corde("500", "300", "Option2");
+            b.Bedos("50", "-30", "100");
+            p.EcrireTexte(c.champ, k == 0 ? c.virgule : c.point);
+            Cliquer(p, c.bouton);
+            EXPECT_TRUE(b.t.dialogues.Journal().empty()) << c.virgule;
+            for (const char* r : {"Text11", "Text12", "Text14", "Text15", "Text16", "Text20"})
+                resultats[k] += T(p, r) + "|";
+        }
+        EXPECT_EQ(resultats[0], resultats[1]) << c.virgule;
+        EXPECT_NE(resultats[0].substr(0, 2), " |") << c.virgule;
+    }
+}
+
 // Every message of the page with its title and icon, a field that is not a
 // number or beyond its range refused; each leaves the result fields without
 // a result.
@@ -274,21 +305,11 @@ TEST(Page2, Messages) {
         {"corde en lettres", [&](BancPlanchette& b) { Releve(b), b.P2().EcrireTexte("Text2", "abc"); }, "Command1",
          "« abc » n'est pas un nombre : tapez la corde en millimètres, par exemple 82", TitreSaisieRefusee,
          Boutons::OK | Boutons::Exclamation},
-        {"virgule du rayon", [&](BancPlanchette& b) { Releve(b), b.P2().EcrireTexte("Text1", "500,5"); }, "Command1",
-         Virgule + "500,5", "  RAYON", Boutons::OK | Boutons::Critique},
-        {"virgule de la corde", [&](BancPlanchette& b) { Releve(b), b.P2().EcrireTexte("Text2", "300,5"); },
-         "Command1", Virgule + "300,5", "  CORDE", Boutons::OK | Boutons::Critique},
         {"latitude", [&](BancPlanchette& b) { Releve(b), b.P2().EcrireTexte("Text9", "95 N"); }, "Command1",
          "« 95 N » est hors des limites : tapez la latitude en degrés décimaux entre -90 et 90, par exemple 48.85",
          TitreSaisieRefusee, Boutons::OK | Boutons::Exclamation},
         {"x nul", [&](BancPlanchette& b) { Releve(b), b.P2().EcrireTexte("Text17", "0"); }, "Command10", Manque, "",
          Boutons::OK},
-        {"virgule de x", [&](BancPlanchette& b) { Releve(b), b.P2().EcrireTexte("Text17", "5,1"); }, "Command10",
-         Virgule + "5,1", "  X ", Boutons::OK | Boutons::Critique},
-        {"virgule de y", [&](BancPlanchette& b) { Releve(b), b.P2().EcrireTexte("Text18", "-3,1"); }, "Command10",
-         Virgule + "-3,1", "  Y ", Boutons::OK | Boutons::Critique},
-        {"virgule du style", [&](BancPlanchette& b) { Releve(b), b.P2().EcrireTexte("Text19", "1,5"); }, "Command10",
-         Virgule + "1,5", "  Style ", Boutons::OK | Boutons::Critique},
         {"latitude Bedos", [&](BancPlanchette& b) { Releve(b), b.P2().EcrireTexte("Text9", "-90.5 S"); }, "Command10",
          "« -90.5 S » est hors des limites : tapez la latitude en degrés décimaux entre -90 et 90, par exemple 48.85",
          TitreSaisieRefusee, Boutons::OK | Boutons::Exclamation},

@@ -319,6 +319,25 @@ Formulaire::Formulaire(const std::string& titre, int largeur, int hauteur, QWidg
     setCentralWidget(defilement);
 }
 
+void Formulaire::DeclarerChamps(const std::vector<ChampSaisi>& champs) {
+    for (const ChampSaisi& c : champs) {
+        if (Champ(c.nom)) throw std::logic_error("champ déclaré deux fois : " + c.nom);
+        champs_.push_back(c);
+    }
+}
+
+const ChampSaisi* Formulaire::Champ(const std::string& nom) const {
+    for (const ChampSaisi& c : champs_)
+        if (c.nom == nom) return &c;
+    return nullptr;
+}
+
+const NombreAttendu& Formulaire::Attendu(const std::string& nom) const {
+    const ChampSaisi* c = Champ(nom);
+    if (!c || c->genre != GenreChamp::Nombre) throw std::logic_error("champ sans nombre déclaré : " + nom);
+    return c->attendu;
+}
+
 void Formulaire::Construire(const std::vector<Controle>& controles) {
     for (const Controle& c : controles) {
         QWidget* parent = client_;

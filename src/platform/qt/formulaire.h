@@ -15,7 +15,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "core/saisie_nombres.h"
 
 class QAction;
 class QCheckBox;
@@ -70,6 +73,26 @@ struct Controle {
     long encre = FondDefaut;               // text colour &HBBGGRR
     bool bordure = false;                  // bordered label
 };
+
+// What a one-line text box of a page takes, declared in one table per page
+// beside its table of controls: a number (what the field expects: range,
+// units, compass letters), a name (a text not read as a number), or a result
+// that the page writes and no action reads back as typed. `lecteur` names the
+// button whose click reads the field (the page's own reading; "" when only
+// another page's action reads it); `videZero` when an empty field reads 0.
+enum class GenreChamp { Nombre, Nom, Resultat };
+struct ChampSaisi {
+    std::string nom;
+    GenreChamp genre = GenreChamp::Resultat;
+    NombreAttendu attendu = {};
+    std::string lecteur = {};
+    bool videZero = false;
+};
+inline ChampSaisi ChampNombre(std::string nom, NombreAttendu attendu, std::string lecteur, bool videZero = false) {
+    return {std::move(nom), GenreChamp::Nombre, std::move(attendu), std::move(lecteur), videZero};
+}
+inline ChampSaisi ChampNom(std::string nom) { return {std::move(nom), GenreChamp::Nom}; }
+inline ChampSaisi ChampResultat(std::string nom) { return {std::move(nom), GenreChamp::Resultat}; }
 
 // A menu of the bar or an item: level 0 on the bar, 1 inside the last menu of
 // level 0. An entry of level 0 followed by entries of level 1 is a menu, else
@@ -226,6 +249,14 @@ public:
 
     void Construire(const std::vector<Controle>& controles);
     void ConstruireMenus(const std::vector<EntreeMenu>& menus);
+    // The page's table of what its text boxes take (each named once).
+    void DeclarerChamps(const std::vector<ChampSaisi>& champs);
+    const std::vector<ChampSaisi>& Champs() const { return champs_; }
+    // The declaration of a text box; nullptr when it declares nothing.
+    const ChampSaisi* Champ(const std::string& nom) const;
+    // What a text box declared as a number expects (a logic error for any
+    // other box: the page reads its numbers through its table).
+    const NombreAttendu& Attendu(const std::string& nom) const;
 
     QWidget* Widget(const std::string& nom) const;
     QPushButton* Bouton(const std::string& nom) const;
@@ -276,6 +307,7 @@ private:
     std::map<std::string, QWidget*> controles_;
     std::map<std::string, QAction*> menus_;
     std::vector<std::string> ordreMenus_;
+    std::vector<ChampSaisi> champs_;
 };
 
 // "#RRGGBB" of a colour &HBBGGRR.
