@@ -52,7 +52,7 @@ void Calcul_xy_Fami11(Etat& e) {
             // One wire along y at height 1: its shadow gives x; y is the date.
             e.dimensions.Option_Fami11 = d.Va6 != 0 ? -1 : 0;
             p.Xk = sinD(s.Ygk) / tanD(s.GKS);
-            p.Yk = d.Option_Fami11 != 0 ? -(s.De + 24) / 14 * d.Va1 : -s.Lv / 100 * d.Va1;
+            p.Yk = d.Option_Fami11 != 0 ? -(s.De + 24) / 14 * d.Va1 : -LongitudeDansLAnnee(s.Lv) / 100 * d.Va1;
             break;
         case 1700:
             p.RayonAraignee = (1 - 0.3) * L / 360 + 0.3;
@@ -101,10 +101,12 @@ void Calcul_xy_Fami13(Etat& e) {
             // Graphisms in the cavity: drawn by the generator alone.
             break;
         case 2070: {
-            // Vertical cylinder read by azimuth.
-            p.Xk = -Pi / 180 * Replie180(s.Az);
+            // Vertical cylinder read by azimuth, from outside, from the point
+            // of the noon light: south of the equator the template's ends
+            // meet on the south point, away from noon.
             const double sgn = Sgn(e.lieu.Phi);
-            p.Yk = d.Va6 == 1 ? -s.De / 25 * sgn : -s.Lv / 180 * sgn;
+            p.Xk = -Pi / 180 * Replie180(e.lieu.Phi < 0 ? s.Az + 180 : s.Az);
+            p.Yk = d.Va6 == 1 ? -s.De / 25 * sgn : -LongitudeDansLAnnee(s.Lv) / 180 * sgn;
             p.Yk = p.Yk * d.Va1;
             p.EtatPoint = "";
             break;
@@ -112,7 +114,7 @@ void Calcul_xy_Fami13(Etat& e) {
         case 2080:
             // Horizontal cylinder read by height, the afternoon drawn apart.
             p.Yk = -(Pi / 180) * Replie180(s.ha);
-            p.Xk = (s.Lv - 90) / 180 * d.Va1;
+            p.Xk = (LongitudeDansLAnnee(s.Lv) - 90) / 180 * d.Va1;
             p.EtatPoint = s.aH > 0 ? "Aprés midi" : "";
             break;
         default:

@@ -61,12 +61,11 @@ void Calcul_xy_Fami7(Etat& e) {
             p.Xk = d.Va1 / d.Unite * 2 * Pi / 360 * (-A);
             p.Yk = -tanD(s.ha);
             break;
-        case 2145: {
-            double P2 = s.Az;
-            if (P2 > 180) P2 -= 360;
-            ChapeauChinois(e, P2);
+        case 2145:
+            // The developed cone's cut faces away from the noon shadow: the
+            // azimuth is counted from the noon point, in either hemisphere.
+            ChapeauChinois(e, A);
             break;
-        }
         default:
             PointNonCalcule(e, " XY non programmé " + TexteNombre(e.cadran.Typca));
     }

@@ -63,8 +63,8 @@ void Calculs_xy_Répartition(Etat& e) {
     GarderFini(p.Yk, p.EtatPoint, "y trop grand");
     if (e.dessin.InverserX == -1) p.Xk = -p.Xk;
     if (e.dessin.InverserY == -1) p.Yk = -p.Yk;
-    if (std::fabs(p.Xk) > 20) p.EtatPoint = "x trop grand";
-    if (std::fabs(p.Yk) > 20) p.EtatPoint = "y trop grand";
+    if (std::fabs(p.Xk) > LimitePointXY) p.EtatPoint = "x trop grand";
+    if (std::fabs(p.Yk) > LimitePointXY) p.EtatPoint = "y trop grand";
 }
 
 void EnregistrerGeometrieCadran(Etat& e) {

@@ -12,6 +12,10 @@
 
 struct Etat;
 
+// The range of a drawn point, in units of the dial on each axis: beyond it
+// the dispatcher marks the point "x trop grand" or "y trop grand".
+inline constexpr double LimitePointXY = 20;
+
 // The shadow point Xk, Yk of e.cadran.Typca with EtatPoint and EtatJour.
 // Writes e.cadran.Fami on every call.
 void Calculs_xy_Répartition(Etat& e);

@@ -28,6 +28,9 @@ inline double DateDansLAnnee(double Lv) {
     const double L = Lv + 90;
     return L >= 0 && L <= 360 ? L : Reduit360(L);
 }
+// The longitude on the same year, -90 at the solstice that opens it and 270
+// at the one that closes it: the date scale of the dials that read Lv itself.
+inline double LongitudeDansLAnnee(double Lv) { return Lv >= -90 && Lv <= 270 ? Lv : DateDansLAnnee(Lv) - 90; }
 inline double EnRadians(double degres) { return degres * Pi / 180; }
 // A side result that a division by zero made infinite or undefined is given
 // back as 0: the point itself then carries its range status, and no reader of

@@ -97,7 +97,13 @@ void EchelleDates(Etat& e) {
     BouclePour(0.0, 360.0, 10.0, [&](double& p) {
         SoleilDuTrait(e, p);
         e.point.EtatPoint.clear();
+        // The style's place on the dial's year, from the winter solstice
+        // that opens it (p 0) to the one that closes it (p 360): a scale that
+        // grows over the year (950) has one tick at each end.
+        const double Lv = s.Lv;
+        s.Lv = p - 90;
         Calculs_xy_Répartition(e);
+        s.Lv = Lv;
         int couleur = 9;
         const bool signe = Int(s.Lv / 30) == s.Lv / 30;
         const int largeur = signe ? 2 : 1;

@@ -42,14 +42,16 @@ void SoleilSurLePlan(Etat& e) {
 }
 
 // The shadow of the nodus, hN mm above the foot: false when it is not to be
-// drawn (plane not lit, deep night, or a Sun grazing the plane).
+// drawn (plane not lit, deep night, or a Sun grazing the plane, whose shadow
+// falls beyond the range every shadow point of the dial keeps).
 bool OmbreDuNodus(Etat& e, const PiedDuStyle& pied, double hN, PointMm& p) {
     SoleilSurLePlan(e);
     const double f = 1 / tanD(e.astre.GKS);
     e.point.Xk = sinD(e.astre.Ygk) * f;
     e.point.Yk = -cosD(e.astre.Ygk) * f;
     p = {Arrondi(e.point.Xk * hN, 2) + pied.fx, Arrondi(e.point.Yk * hN, 2) + pied.fy};
-    return PointValide(e) && std::isfinite(p.x) && std::isfinite(p.y);
+    const double limite = LimitePointXY * e.dimensions.Unite;
+    return PointValide(e) && std::fabs(p.x) <= limite && std::fabs(p.y) <= limite;
 }
 
 // The point of the polar diagram: the Sun's distance from the plane's normal

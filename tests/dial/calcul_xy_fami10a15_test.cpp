@@ -132,7 +132,9 @@ TEST(CalculXyFami10a15, CylindresSansStyle) {
     b.e.astre.De = 10;
     b.e.astre.Lv = 90;
     b.Calculer();
-    EXPECT_TRUE(Proche(b.Xk(), g3::Rad(160), 1e-12));
+    // South of the equator the azimuth is read from the north point: 200 is
+    // 20 degrees east of it, to the left from outside.
+    EXPECT_TRUE(Proche(b.Xk(), -g3::Rad(20), 1e-12));
     EXPECT_TRUE(Proche(b.Yk(), 10.0 / 25 * 2, 1e-12));
     b.e.dimensions.Va6 = 0;
     b.Calculer();
@@ -232,8 +234,9 @@ TEST(CalculXyFami10a15, Controle3DTigesHoraires) {
     EXPECT_GT(compares, 20);
 }
 
-// 3-D: the styleless cylinders read the Sun's azimuth (2070, -x) and height
-// (2080, -y), in radians, read back from s.
+// 3-D: the styleless cylinders read the Sun's azimuth (2070, -x, from the
+// noon light: the north south of the equator) and height (2080, -y), in
+// radians, read back from s.
 TEST(CalculXyFami10a15, Controle3DCylindresSansStyle) {
     const std::vector<PlanEssai> horizontal = {{0, 0, "horizontal"}};
     for (int type : {2070, 2080}) {
@@ -245,7 +248,8 @@ TEST(CalculXyFami10a15, Controle3DCylindresSansStyle) {
             },
             [type](BancXy& b, const g3::V3& s) {
                 if (type == 2070) {
-                    EXPECT_TRUE(Proche(-b.Xk(), std::atan2(s.y, s.x)));
+                    const double sens = b.e.lieu.Phi < 0 ? -1 : 1;
+                    EXPECT_TRUE(Proche(-b.Xk(), std::atan2(sens * s.y, sens * s.x)));
                 } else {
                     EXPECT_TRUE(Proche(-b.Yk(), std::asin(s.z)));
                 }

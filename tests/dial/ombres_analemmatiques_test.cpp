@@ -276,9 +276,9 @@ TEST(OmbresAnalemmatiques, EllipsesDUneDate930a960) {
 
 // The date lines of the sign entries (930, 940, 950): every written point of
 // each line, the style on the tick of its date on the type's date scale.
-// Type 950's scale jumps at the winter solstice: its line drawn for Lv -90
-// (after the jump) has no tick, both solstice ticks being taken at 270
-// (before it); that line is left out.
+// Type 950's scale grows over the year and jumps back at the winter
+// solstice: the line of Lv -90 that opens the year stands on the tick of
+// -90, the line of 270 that closes it on the tick of 270.
 TEST(OmbresAnalemmatiques, LignesDesSignes930a950) {
     for (int type : {930, 940, 950}) {
         for (double Phi : {48.85, -35.0}) {
@@ -296,7 +296,6 @@ TEST(OmbresAnalemmatiques, LignesDesSignes930a950) {
                 const double Lv = LireNombre(p.Commentaire.substr(i + 5));
                 if (Lv != derniere) ++lignes;
                 derniere = Lv;
-                if (type == 950 && Lv == -90) continue;
                 const PointDate& d = dates[static_cast<std::size_t>(ArrondiPair((Lv + 90) / 10))];
                 const double He = HeureDuCommentaire(p.Commentaire, " Heure vr. : ");
                 Verifier(bilan, plan, plan.n, d.p, {p.x, p.y}, g3::SoleilHoraire((He - 12) * 15, d.De, Phi),

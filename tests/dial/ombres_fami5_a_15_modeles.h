@@ -12,8 +12,9 @@
 //    from the point of the noon light (the equator's side).
 //  - 2145, Chinese hat: a unit style on the axis of a cone sloping down by
 //    `pente` degrees; the point is its tip's shadow on the cone, unrolled
-//    (the angles times cos pente) with the shadow's north at +y, seen from
-//    above.
+//    (the angles times cos pente) with the side of the noon shadow (the
+//    raised pole's) at +y, seen from above; the cut of the unrolled cone
+//    on the other side.
 //  - 1200, feather hat: a quarter astroid of unit radius turned to the Sun,
 //    its cusps on the head's edge (radius `tete`) and one unit above the
 //    brim's edge, convex side to the brim; the point is where its shadow
@@ -42,10 +43,10 @@ inline bool Filtrant(g3::V3 s, double Phi, g3::P2& m) {
     return !SurLaCouture(m.x);
 }
 
-inline bool Chinois(g3::V3 s, double pente, g3::P2& m) {
+inline bool Chinois(g3::V3 s, double Phi, double pente, g3::P2& m) {
     g3::V3 q;
     if (g3::HauteurDe(s) <= pente + 0.01 || !g3::SurLeCone({0, 0, 1}, s, pente, q)) return false;
-    const double a = g3::Replie(g3::AzimutDe(q) - 180);
+    const double a = g3::Replie(g3::AzimutDe(q) - (Phi >= 0 ? 180 : 0));
     if (std::fabs(a) > 179.999) return false;  // on the cut of the unrolled cone
     const double r = g3::Norme(q), t = g3::Rad(a) * std::cos(g3::Rad(pente));
     m = {r * std::sin(t), r * std::cos(t)};

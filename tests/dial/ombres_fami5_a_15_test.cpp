@@ -141,7 +141,7 @@ TEST(OmbresFami7, ChapeauxEtCavites) {
             comparer(filtrant, 30, [&](V3 s, P2& m) { return ombres_chapeaux::Filtrant(s, Phi, m); }));
         Parcourir(
             2145, Phi, 0, 0, [&](BancXy& b) { b.e.dimensions.Va1 = pente; },
-            comparer(chinois, 15, [&](V3 s, P2& m) { return ombres_chapeaux::Chinois(s, pente, m); }));
+            comparer(chinois, 15, [&](V3 s, P2& m) { return ombres_chapeaux::Chinois(s, Phi, pente, m); }));
         Parcourir(
             1200, Phi, 0, 0, [](BancXy& b) { b.e.dimensions.Va2 = 0.5; },
             comparer(plume, 50, [&](V3 s, P2& m) { return ombres_chapeaux::Plume(s, 0.5, m); }));
@@ -243,7 +243,8 @@ TEST(OmbresFami12, CylindreAStylesDePlansHoraires) {
 // The styleless cylinders of family 13 (unit radius), read where the light
 // stands on their own wall:
 //  - 2070, vertical, read by azimuth: x is the wall's point facing the Sun,
-//    read from outside, from the south point (y is the date scale);
+//    read from outside, from the point of the noon light (the south point,
+//    the north one south of the equator; y is the date scale);
 //  - 2080, horizontal, its axis across the Sun, read by height: y is the arc
 //    from the wall's level point up to the point facing the Sun, downwards
 //    (x is the date scale).
@@ -252,7 +253,7 @@ TEST(OmbresFami13, CylindresSansStyle) {
         Bilan vertical, horizontal;
         Parcourir(2070, Phi, 0, 90, [](BancXy& b) { b.e.dimensions.Va1 = 1; }, [&](const BancXy& b, const Instant& i) {
             if (i.s.z <= 0) return;
-            const P2 m = g3::Deroule(g3::Horizontal(g3::AzimutDe(i.s)), 0, -1);
+            const P2 m = g3::Deroule(g3::Horizontal(g3::AzimutDe(i.s)), Phi >= 0 ? 0 : 180, -1);
             if (std::fabs(std::fabs(m.x) - g3::Rad(180)) < 1e-6) return;
             vertical.Comparer({b.Xk(), 0}, {m.x, 0}, Tolerance(40), i.Texte());
         });

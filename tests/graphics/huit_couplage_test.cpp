@@ -7,6 +7,7 @@
 // the ephemeris; only the geometry is modelled here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <string>
@@ -161,6 +162,64 @@ TEST(HuitTempsMoyen, PointsSelonLeModele) {
         EXPECT_EQ(b.e.instant.Mo, 13);
         EXPECT_EQ(b.e.instant.Jo, 32);
     }
+}
+
+// Planes that the Sun grazes at mean noon or near it for part of the year
+// (at 48.85 N and 35 S a wall turned 85 degrees from the equator and a roof
+// sloping 30 degrees towards the pole, on the equator a wall declining 80
+// degrees): the nodus's shadow then runs out of the dial. Every
+// day whose shadow the model puts within the 20 units of the dial (on each
+// axis from its centre) that every shadow point keeps is written there, in
+// order; no day beyond them, and no record of the run, is written.
+TEST(HuitTempsMoyen, SoleilRasantLePlan) {
+    struct Plan {
+        double Phi, Dg, Z;
+    };
+    std::size_t audela = 0;
+    for (const Plan c : {Plan{48.85, -85, 90}, Plan{-35, 95, 90}, Plan{48.85, 180, 30}, Plan{-35, 0, 30},
+                         Plan{0, -80, 90}}) {
+        SCOPED_TRACE(std::to_string(c.Phi) + " " + std::to_string(c.Dg) + " " + std::to_string(c.Z));
+        BancHuit b(c.Phi, c.Dg, c.Z);
+        const double U = b.e.dimensions.Unite, limite = 20 * U;
+        const Pied p = PiedDuStyle(b.e);
+        const Modele m{g3::PlanDuCadran(c.Dg, c.Z), c.Phi};
+        const g3::V3 nodus = m.Espace(p.fx, p.fy, p.hN);
+        b.Dessiner(3280);
+        const auto v = b.Points();
+        double loin = 0;
+        std::size_t dehors = 0;
+        for (const PointXY& q : v) {
+            const double d = std::max(std::fabs(q.x), std::fabs(q.y));
+            dehors += d > limite;
+            loin = std::max(loin, std::hypot(q.x, q.y));
+        }
+        EXPECT_EQ(dehors, 0u) << "le plus loin à " << loin / 1000 << " m du centre";
+        const auto huit = Commencant(v, "Huit TM local  : ");
+        std::size_t k = 0, ecrits = 0, manquants = 0;
+        for (const Jour& j : JoursDeLAnnee(2024)) {
+            const g3::V3 s = g3::SoleilHoraire(-15 * j.Eq, j.De, c.Phi);
+            if (g3::Scal(s, m.pl.n) <= 0) continue;  // the plane in its own shadow
+            const g3::P2 o = g3::DansLePlan(m.pl, g3::Ombre(m.pl, nodus, s));
+            const double d = std::max(std::fabs(o.x), std::fabs(o.y));
+            const bool ecrit = k < huit.size() && std::hypot(huit[k].x - o.x, huit[k].y - o.y) <= 0.02;
+            // Within a rounding of the limit, either way.
+            if (std::fabs(d - limite) < 0.02) {
+                k += ecrit;
+                continue;
+            }
+            if (d > limite) {
+                ++audela;
+                continue;
+            }
+            ++ecrits;
+            manquants += !ecrit;
+            k += ecrit;
+        }
+        EXPECT_GT(ecrits, 50u);
+        EXPECT_EQ(manquants, 0u) << "sur " << ecrits;
+        EXPECT_EQ(k, huit.size()) << huit.size() - k << " points écrits hors du modèle";
+    }
+    EXPECT_GT(audela, 100u);  // the days whose shadow runs out of the dial
 }
 
 // A common year has 365 points; a plane holding the polar axis puts the

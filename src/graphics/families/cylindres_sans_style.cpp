@@ -174,7 +174,8 @@ void Almucantars(Etat& e) {
 }
 
 // 6100 (family 13): on the vertical cylinder, each azimuth's line joins its
-// points at the two equinoxes and the two solstices.
+// points at the two equinoxes and the two solstices, over the dial's year
+// from one winter solstice to the next.
 void LignesAzimutCylindre(Etat& e) {
     EtatAstre& s = e.astre;
     const ReponseNombre r = DemanderNombreChronometre(e, QuestionLignesAzimut, TitreLignesAzimut, ReponseToutes,
@@ -185,7 +186,7 @@ void LignesAzimutCylindre(Etat& e) {
         s.Az = Az;
         const int largeur = std::fmod(ArrondiPair(Az), 90) == 0 ? 3 : 1;
         int style = 5;
-        s.Lv = BouclePour(0.0, 360.0, 90.0, [&](double& Lv) {
+        s.Lv = BouclePour(-90.0, 270.0, 90.0, [&](double& Lv) {
             s.Lv = Lv;
             s.ha = 6;
             s.De = AsinD(sinD(Lv) * sinD(s.Epsi));
@@ -195,7 +196,7 @@ void LignesAzimutCylindre(Etat& e) {
             const double x = Mm(e, e.point.Xk), y = Mm(e, e.point.Yk);
             const std::string com = SexaDm(Az);
             AjoutPointCom(e, x, y, 2, style, largeur, com);
-            if (Lv == 0) AjoutPointCom(e, x, y, 2, 0, largeur, com);
+            if (Lv == -90) AjoutPointCom(e, x, y, 2, 0, largeur, com);
             style = 0;
             return true;
         });

@@ -111,8 +111,9 @@ TEST(GeometrieAzimut, MonofilaireOmbreDUnFilALaHauteurUn) {
 }
 
 TEST(GeometrieAzimut, CylindresAzimutEtHauteurEnRadians) {
-    // Read back from the Sun's vector: 2070's x is -Az and 2080's y is -h,
-    // in radians of the unit cylinder.
+    // Read back from the Sun's vector: 2070's x is -Az (from the noon light:
+    // the north south of the equator) and 2080's y is -h, in radians of the
+    // unit cylinder.
     const double U = 40;
     for (double phi : {48.83, -33.9, 10.0, 66.6}) {
         for (int type : {2070, 2080}) {
@@ -136,7 +137,8 @@ TEST(GeometrieAzimut, CylindresAzimutEtHauteurEnRadians) {
                         const double Lv = -p.y / U * 180 * (phi < 0 ? -1 : 1);
                         const double de = Deg(std::asin(std::sin(Rad(Lv)) * std::sin(Rad(23.436))));
                         const V3 s = Soleil(de, (heure - 12) * 15, phi);
-                        EXPECT_NEAR(p.x, -Rad(AzimutSud(s)) * U, 0.06) << phi << " " << p.Commentaire;
+                        const double az = phi < 0 ? std::remainder(AzimutSud(s) - 180, 360) : AzimutSud(s);
+                        EXPECT_NEAR(p.x, -Rad(az) * U, 0.06) << phi << " " << p.Commentaire;
                     } else {
                         // x gives the date: (Lv - 90)/180.
                         const double Lv = p.x / U * 180 + 90;

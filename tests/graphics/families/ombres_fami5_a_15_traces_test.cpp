@@ -71,7 +71,7 @@ TEST(OmbresTracees, ChapeauxLignesHoraires) {
                 switch (c.type) {
                     case 2000: ombre = ombres_chapeaux::Cavite(s, Phi, m); break;
                     case 2040: ombre = ombres_chapeaux::Filtrant(s, Phi, m); break;
-                    case 2145: ombre = ombres_chapeaux::Chinois(s, 10, m); break;
+                    case 2145: ombre = ombres_chapeaux::Chinois(s, Phi, 10, m); break;
                     default: ombre = ombres_chapeaux::Plume(s, 0.5, m); break;
                 }
                 if (!ombre) continue;
