@@ -27,7 +27,12 @@ void Coordonnées_CHE(Etat& e) {
 
     n.Si = sinD(Phi) * cosD(Z) - cosD(Phi) * sinD(Z) * cosD(Dg);
     p.Psi = AsinD(n.Si);
-    if (p.Psi == 0) p.Psi = 1e-7;
+    // A style in the plane (a polar plane) is taken 1e-7 degree above it, on
+    // one side whatever the rounding left: computed from a latitude and an
+    // inclination, Psi comes out as +-1e-15 or so, and its sign, which turns
+    // the sub-style by half a turn below and the drawings that follow it,
+    // would be noise.
+    if (std::fabs(p.Psi) < PsiDansLePlan) p.Psi = 1e-7;
 
     n.Si = sinD(Z) * sinD(Dg);
     n.Co = cosD(Z) * cosD(Phi) + sinD(Z) * sinD(Phi) * cosD(Dg);

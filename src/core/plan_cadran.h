@@ -9,7 +9,11 @@
 // observer facing the sunlit side. Angles in the plane count from -y towards +x.
 struct Etat;
 
-// Psi, Sigma, Ro, Sprim and the centre Xc, Yc from Phi, Dg and Z.
+// Psi, Sigma, Ro, Sprim and the centre Xc, Yc from Phi, Dg and Z. A Psi
+// within PsiDansLePlan degree of 0 (a polar plane, up to the rounding) is
+// taken as 1e-7: the style just above the plane, whatever side the rounding
+// put it on.
+inline constexpr double PsiDansLePlan = 1e-9;
 void Coordonnées_CHE(Etat& e);
 
 // Ygk and GKS of the Sun (Az, ha) on the plane (Dg, Z); EtatPoint "N.E." when

@@ -1,11 +1,14 @@
 #pragma once
 #include <bit>
 #include <cmath>
+#include <numbers>
 // Trigonometry in degrees, as sin(x * Pi / 180) with Pi = 4 atan(1) and no
 // reduction to exact degrees (cosD(270) is -1.8e-16, and results depend on it).
+// Pi is the double nearest to pi, which 4 atan(1) gives to the bit; both are
+// constants, ready before any value computed at start-up reads them.
 
-inline const double Pi = 4.0 * std::atan(1.0);
-inline const double DegRad = Pi / 180.0;
+inline constexpr double Pi = std::numbers::pi;
+inline constexpr double DegRad = Pi / 180.0;
 
 double sinD(double x);
 double cosD(double x);

@@ -111,7 +111,12 @@ void DansLeContour(Etat& e) {
     }
 }
 
-// Two cylinders with cardioid styles.
+// Two cylinders with cardioid styles. The point is the corner of the
+// shadow's edge that the cardioid's lobes cast: of the three tangents to the
+// cardioid parallel to the light, the outer one on the lobes' side. Up to
+// noon it touches the lobe nearer the wall it reaches; in the afternoon the
+// other lobe, and the ray reaches the wall twice as far round, its corner
+// farther from the end of the style.
 void Cardioides(Etat& e) {
     EtatPoint& p = e.point;
     double S = e.plan.Sigma;
@@ -122,8 +127,13 @@ void Cardioides(Etat& e) {
         return;
     }
     p.EtatPoint = "";
-    p.Xk = EnRadians(2.0 / 3 * H);
-    p.Yk = -tanD(e.astre.De) * 2 / 3 * cosD((90 - H) / 3);
+    if (H <= 0) {
+        p.Xk = EnRadians(2.0 / 3 * H);
+        p.Yk = -tanD(e.astre.De) * 2 / 3 * cosD((90 - H) / 3);
+    } else {
+        p.Xk = EnRadians(4.0 / 3 * H);
+        p.Yk = -tanD(e.astre.De) * 4 / 3 * cosD(30 + H / 3);
+    }
 }
 
 // Two half cylinders back to back, the ball on their axis; the shadow passes

@@ -58,6 +58,9 @@ void Calcul_xy_Fami7(Etat& e) {
             // Filtering hat: a template wrapped round a cylinder of Va1 mm;
             // a zero unit gives an infinite x (the dispatcher's range status).
             // Read from outside from the noon point, in either hemisphere.
+            // The slits go all round the brim: the vertical plane that the
+            // type's entry sets hides no Sun, whose side status is dropped.
+            p.EtatPoint = "";
             p.Xk = d.Va1 / d.Unite * 2 * Pi / 360 * (-A);
             p.Yk = -tanD(s.ha);
             break;

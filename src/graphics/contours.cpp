@@ -183,12 +183,14 @@ void Astrolabe(Etat& e) {
     });
 }
 
-// Type 1470: the medal's circle, centred 2 mm below the origin, and the foot
-// of its style.
+// Type 1470: the medal's circle and the foot of its style. The medal hangs
+// from its scale's mark of the day with its centre of mass, the circle's
+// centre, below the mark; the scale and the lines are drawn for the origin
+// below it: the circle is centred on the origin.
 void MedailleFlamme(Etat& e) {
     int style = 5;
     BouclePour<double>(0, 360, 5, [&](double t) {
-        Ecrire(e, {Mm(e, cosD(t)), Mm(e, sinD(t)) - 2}, 0, style, 1, " cadran de hauteur médaille di Flamme  CONTOUR");
+        Ecrire(e, {Mm(e, cosD(t)), Mm(e, sinD(t))}, 0, style, 1, " cadran de hauteur médaille di Flamme  CONTOUR");
         style = 0;
         return true;
     });

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "core/etat.h"
 #include "core/horizon.h"
+#include "core/trigo.h"
 #include "support/plateforme_scriptee.h"
 
 namespace {
@@ -82,6 +84,35 @@ TEST(CoordonneesCHE, CasLimites) {
     Plan(t.e, 0, 0, 0);
     EXPECT_EQ(t.e.plan.Psi, 1e-7);
     EXPECT_LT(t.e.plan.Yc, -1e8);
+}
+
+// Polar planes (the style in the plane) computed from a latitude and a
+// declination, whose Psi the rounding leaves at 0, +6e-15 or -3e-15: each
+// is taken just above the plane, Psi 1e-7, and its sub-style turned as on
+// the same plane tilted by 1e-4 degree to a small positive Psi, not half a
+// turn away by the sign of the noise.
+TEST(CoordonneesCHE, PlansPolairesDuMemeCoteQuelQueSoitLArrondi) {
+    struct Cas { double Phi, Dg; };
+    for (const Cas c : {Cas{-40, 170}, Cas{-35, 150}, Cas{48.85, 30}, Cas{-20, -120}, Cas{-70, -160}}) {
+        SCOPED_TRACE(std::to_string(c.Phi) + " " + std::to_string(c.Dg));
+        const double s = c.Phi < 0 ? -1 : 1;
+        double Z = Atan2D(s * tanD(c.Phi), s * cosD(c.Dg));
+        if (Z > 180) Z = 360 - Z;
+        EtatDeTest t;
+        Plan(t.e, c.Phi, c.Dg, Z);
+        EXPECT_EQ(t.e.plan.Psi, 1e-7);
+        const double Ro = t.e.plan.Ro;
+        // The same plane tilted either way: the tilt that gives Psi > 0.
+        bool vu = false;
+        for (double dZ : {1e-4, -1e-4}) {
+            EtatDeTest u;
+            Plan(u.e, c.Phi, c.Dg, Z + dZ);
+            if (u.e.plan.Psi <= 0) continue;
+            vu = true;
+            EXPECT_NEAR(std::remainder(Ro - u.e.plan.Ro, 360), 0, 0.01) << Ro << " " << u.e.plan.Ro;
+        }
+        EXPECT_TRUE(vu);
+    }
 }
 
 TEST(AnglesYGK, SoleilSurUnMurPleinSud) {

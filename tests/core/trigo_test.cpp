@@ -8,12 +8,25 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <numbers>
 #include <random>
 #include <vector>
 
 namespace {
 
 bool MemesBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// Pi and DegRad are compile-time constants (a value computed at start-up in
+// another file may read them), with the value to the bit that 4 atan(1)
+// computed at run time gives; DegRad is Pi / 180 as before.
+static_assert(Pi == std::numbers::pi);
+static_assert(DegRad == std::numbers::pi / 180.0);
+TEST(Trigo, PiEtDegRadConstantsAuBitPres) {
+    volatile double un = 1.0;  // keeps the arctangent a run-time computation
+    const double quatreAtan = 4.0 * std::atan(un);
+    EXPECT_TRUE(MemesBits(Pi, quatreAtan)) << std::hexfloat << Pi << " " << quatreAtan;
+    EXPECT_TRUE(MemesBits(DegRad, quatreAtan / 180.0));
+}
 
 TEST(SinCosD, MemesValeursQueSinDEtCosD) {
     // Exact degrees where the unreduced form leaves its small residues, angles

@@ -111,6 +111,13 @@ inline Droite2 OmbreDeLaDemiDroite(const Plan& p, V3 pied, V3 d, V3 s) {
     if (Scal(d, p.n) < 0) d = -1 * d;
     return {DansLePlan(p, pied), DansLePlan(p, Scal(s, p.n) * d - Scal(d, p.n) * s)};
 }
+// Distance from q to the segment ab.
+inline double DistanceAuSegment(P2 q, P2 a, P2 b) {
+    const P2 ab = b - a;
+    const double l2 = Scal2(ab, ab);
+    const double t = l2 > 0 ? std::clamp(Scal2(q - a, ab) / l2, 0.0, 1.0) : 0;
+    return Norme2(q - P2{a.x + t * ab.x, a.y + t * ab.y});
+}
 // Distance from q to the half-line from a along d.
 inline double DistanceALaDemiDroite(P2 q, Droite2 l) {
     if (Scal2(q - l.a, l.d) < 0) return Norme2(q - l.a);

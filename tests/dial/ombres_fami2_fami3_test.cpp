@@ -468,9 +468,11 @@ std::optional<g3::P2> NoeudsDuQuartDeCercle(const Etat& e, const g3::V3& soleil)
 // in the equatorial section at the drawing's y = 0, is the cardioid
 // ρ = 2/3 (1 + cos t) about its cusp, its axis pointing west, its cusp 1/3
 // east of the cylinder's axis (the cardioid touches the wall at its west
-// point). Where the rays graze the end, the grazing point casts a corner of
-// the shadow on the wall, when its ray goes on to the wall outside the
-// sheet. The wall is unrolled as seen from its axis, the north pole up, x
+// point). The edges of the shadow on the wall are cast by the rays that
+// graze the end and nowhere cross the sheet, before or after the grazing
+// point (of the three tangents to the cardioid parallel to the light, the
+// two that leave it all on one side): the grazing point casts the corner
+// of the shadow there. The wall is unrolled as seen from its axis, the north pole up, x
 // to the right from the wall's point of the noon corner (the ground frame
 // being left-handed, the angle about the north pole counts clockwise seen
 // from it).
@@ -489,22 +491,34 @@ std::vector<g3::V3> CoinsCardioides(double Phi, const g3::V3& s) {
     };
     // The cusp (t = pi) inside the range searched. At ±90 degrees from noon
     // the rays run along the cardioid's axis: the grazing point that comes
-    // down the lobe reaches the cusp, a double root, taken as it is.
-    std::vector<double> rasants = Racines([&](double t) { return g3::Scal(g3::Vect(tangente(t), s), pole); },
-                                          -std::numbers::pi / 2, 3 * std::numbers::pi / 2);
+    // down the lobe reaches the cusp, a double root, taken as it is. The
+    // range overlaps itself a little, so that a root at its ends (a lobe's
+    // tangent at t = -pi/2 at 15 h) is found; a root found twice is kept once.
+    std::vector<double> rasants;
+    for (double t : Racines([&](double t) { return g3::Scal(g3::Vect(tangente(t), s), pole); },
+                            -std::numbers::pi / 2 - 0.05, 3 * std::numbers::pi / 2 + 0.05, 1500)) {
+        if (t >= 3 * std::numbers::pi / 2) t -= 2 * std::numbers::pi;
+        if (t < -std::numbers::pi / 2) t += 2 * std::numbers::pi;
+        if (std::none_of(rasants.begin(), rasants.end(), [t](double r) { return std::fabs(r - t) < 1e-7; }))
+            rasants.push_back(t);
+    }
     if (std::fabs(g3::Scal(g3::Vect(ouest, s), pole)) < 1e-9) rasants.push_back(std::numbers::pi);
     std::vector<g3::V3> coins;
     for (double t : rasants) {
         const g3::V3 T = point(t), depuisLAxe = T - centre;
         // The nose touches the wall: no corner there.
         if (g3::Norme(depuisLAxe - g3::Scal(depuisLAxe, pole) * pole) > 1 - 1e-6) continue;
-        g3::V3 h;
-        if (!g3::SurUnCylindre(centre, pole, 1, T, s, h)) continue;
+        g3::V3 h, entree;
+        if (!g3::SurUnCylindre(centre, pole, 1, T, s, h) ||
+            !g3::SurUnCylindre(centre, pole, 1, T, (-1) * s, entree))
+            continue;
+        // The whole chord of the cylinder along the ray, on both sides of T.
         bool libre = true;
-        for (int i = 1; i < 120 && libre; ++i) {
-            const g3::V3 q = T + (i / 120.0) * (h - T);
-            libre = !dedans(q - g3::Scal(q, pole) * pole);
-        }
+        for (const g3::V3& bout : {h, entree})
+            for (int i = 1; i < 240 && libre; ++i) {
+                const g3::V3 q = T + (i / 240.0) * (bout - T);
+                libre = !dedans(q - g3::Scal(q, pole) * pole);
+            }
         if (libre) coins.push_back(h);
     }
     return coins;
@@ -560,13 +574,6 @@ TEST(OmbresFami2, BouleDuStyleDroit) {
 // within 0.05 mm of one of its segments (the lines are drawn every degree
 // of declination or finer). No lit hour line, nor a piece of one, is left
 // out.
-double DistanceAuSegment(g3::P2 q, g3::P2 a, g3::P2 b) {
-    const g3::P2 ab = b - a;
-    const double l2 = g3::Scal2(ab, ab);
-    const double t = l2 > 0 ? std::clamp(g3::Scal2(q - a, ab) / l2, 0.0, 1.0) : 0;
-    return g3::Norme2(q - g3::P2{a.x + t * ab.x, a.y + t * ab.y});
-}
-
 TEST(OmbresFami2, OmbresEclaireesToutesTracees) {
     const Cas cas[] = {Nord, {"horizontal 48.85 N", 48.85, 0, 0}, Sud, {"horizontal 35 S", -35, 0, 0},
                        {"mur 2 N", 2, 10, 90}, {"horizontal 70 N", 70, 0, 0}};
@@ -587,7 +594,7 @@ TEST(OmbresFami2, OmbresEclaireesToutesTracees) {
                 double ecart = 1e9;
                 for (const banc_style::Ligne& l : lignes)
                     for (std::size_t i = 1; i < l.size(); ++i)
-                        ecart = std::min(ecart, DistanceAuSegment(q, {l[i - 1].x, l[i - 1].y}, {l[i].x, l[i].y}));
+                        ecart = std::min(ecart, g3::DistanceAuSegment(q, {l[i - 1].x, l[i - 1].y}, {l[i].x, l[i].y}));
                 ++cherches;
                 if (ecart > 0.05 && ++manquants <= 3)
                     ADD_FAILURE() << c.nom << " : " << H << " h, De " << d << " : ombre en (" << q.x << ", " << q.y
@@ -792,30 +799,11 @@ const Cas PolairesCourbes[] = {
     {"polaire 5 S", -5, 180, 5},
     {"polaire 70 N", 70, 0, 70},
     {"polaire déclinant 70 S", -70, -160, InclinaisonPolaire(-70, -160)},
+    // Its Psi rounded to -3e-15, below the plane.
+    {"polaire déclinant 40 S", -40, 170, InclinaisonPolaire(-40, 170)},
 };
 
-// The sanitizer build (clang, unoptimised) puts the points of types 580
-// and 600 on the declining polar planes elsewhere than the optimised build
-// does, which matches the model: not yet explained, so these two checks run
-// in the optimised build only until it is.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define SANS_OPTIMISATION_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define SANS_OPTIMISATION_ASAN 1
-#endif
-bool ConstructionNonOptimisee() {
-#ifdef SANS_OPTIMISATION_ASAN
-    return true;
-#else
-    return false;
-#endif
-}
-
 TEST(OmbresFami2, StyleCycloidal) {
-    if (ConstructionNonOptimisee()) GTEST_SKIP() << "voir ConstructionNonOptimisee";
     for (const Cas& c : PolairesCourbes) {
         const Bilan b = Verifier(580, c, SansDimensions, FeuilleCycloidale);
         EXPECT_EQ(b.ecarts, 0) << c.nom;
@@ -824,7 +812,6 @@ TEST(OmbresFami2, StyleCycloidal) {
 }
 
 TEST(OmbresFami2, StyleEnQuartDeCercle) {
-    if (ConstructionNonOptimisee()) GTEST_SKIP() << "voir ConstructionNonOptimisee";
     struct Variante {
         double Va1, Va2, Va6;
     };

@@ -7,6 +7,7 @@
 // ruler read against a helical wire.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -85,6 +86,45 @@ TEST(OmbresTracees, ChapeauxLignesHoraires) {
             EXPECT_EQ(ecarts, 0) << c.type << " Phi " << Phi << " sur " << compares;
             EXPECT_GT(compares, 100) << c.type << " Phi " << Phi;
         }
+    }
+}
+
+// The converse for the filtering hat (2040), whose brim has slits all
+// round: at every whole hour, on days across the year, where the Sun stands
+// at least a degree above the horizon, the model's spot lies on the drawn
+// line of that hour, within 0.05 mm of one of its segments (the lines are
+// drawn every half degree of declination). The vertical plane its entry
+// forces is no wall of the hat: a Sun behind it, early and late in the
+// day, lights the template all the same.
+TEST(OmbresTracees, ChapeauFiltrantToutesLesHeuresEclairees) {
+    for (double Phi : {48.85, -35.0}) {
+        Banc b;
+        b.Type(2040, Phi, Phi >= 0 ? 0 : 180, 90);
+        EtatDimensions& d = b.e.dimensions;
+        d.Unite = d.Unite_Defaut = d.Va1 = 30;
+        b.Dessiner(3030);
+        const std::vector<Ligne> lignes = banc_style::Lignes(b.Points(3030));
+        const g3::Plan mur = g3::PlanDuCadran(b.e.plan.Dg, b.e.plan.Z);
+        int cherches = 0, derriere = 0, manquants = 0;
+        for (int H = 0; H < 24; ++H) {
+            for (double De = -23; De <= 23; De += 2) {
+                const V3 s = g3::SoleilHoraire(15.0 * (H - 12), De, Phi);
+                P2 m;
+                if (s.z < std::sin(g3::Rad(1)) || !ombres_chapeaux::Filtrant(s, Phi, m)) continue;
+                const P2 q{m.x * d.Unite, m.y * d.Unite};
+                double ecart = 1e9;
+                for (const Ligne& l : lignes)
+                    for (std::size_t i = 1; i < l.size(); ++i)
+                        ecart = std::min(ecart, g3::DistanceAuSegment(q, {l[i - 1].x, l[i - 1].y}, {l[i].x, l[i].y}));
+                ++cherches;
+                derriere += g3::Scal(s, mur.n) < 0;
+                if (ecart > 0.05 && ++manquants <= 3)
+                    ADD_FAILURE() << "Phi " << Phi << " : " << H << " h, De " << De << " : tache en (" << q.x << ", "
+                                  << q.y << "), la ligne tracée la plus proche à " << ecart << " mm";
+            }
+        }
+        EXPECT_EQ(manquants, 0) << "Phi " << Phi << " sur " << cherches;
+        EXPECT_GT(derriere, 20) << "Phi " << Phi;  // Suns behind the forced plane were looked for
     }
 }
 

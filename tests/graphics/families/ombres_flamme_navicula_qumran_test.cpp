@@ -40,8 +40,9 @@ double DeclinaisonDe(double Lv, double eps) {
 
 // ---- The flame medal (1470) -------------------------------------------------
 //
-// A disc hung from a point of its hanging scale: it turns in its plane until
-// its centre (the scale's centre, the origin) is below that point. It is held
+// A disc cut along the drawn contour, hung from a point of its hanging
+// scale: it turns in its plane until its centre of mass (the contour's
+// centre, read from the drawing) is below that point. It is held
 // edge on to the Sun, the Sun on the left of the drawn face, so the rays run
 // across the face from left to right; a pin square to the face at its foot F
 // (-0.4, 0.3) casts its shadow along the rays. The hour is read where that
@@ -51,12 +52,13 @@ double DeclinaisonDe(double Lv, double eps) {
 //
 // Where the scale hangs a date: so that the noon rays have one direction on
 // the face whatever the date (the straight noon line the medal is named
-// for), the medal upright on the place's summer solstice. The noon height is
-// counted from the horizon on the equator's side (beyond 90 degrees when the
-// noon Sun is past the zenith). The contour's circle is drawn 2 mm below the
-// scale's centre, and the circles of the summer dates reach beyond it: the
-// model follows the scale and the pin, not the contour.
+// for), the medal upright on the place's summer solstice, its mark 0.93 unit
+// from the scale's centre. The noon height is counted from the horizon on
+// the equator's side (beyond 90 degrees when the noon Sun is past the
+// zenith). The circles of the summer dates reach beyond the contour.
 const g3::P2 PiedFlamme{-0.4, 0.3};
+constexpr double RayonAccrochage = 0.93;
+constexpr const char* ContourFlamme = " cadran de hauteur médaille di Flamme  CONTOUR";
 
 double HauteurDeMidi(double phi, double De) {
     const g3::V3 s = g3::SoleilHoraire(0, De, phi);
@@ -73,10 +75,11 @@ g3::P2 Accrochage(double tour, double k) {
     return {-k * std::sin(g3::Rad(tour)), k * std::cos(g3::Rad(tour))};
 }
 // Where the pin's shadow meets the date's circle, unit segments, for the Sun
-// s (ground frame) on the day (Lv, De).
-g3::P2 OmbreFlamme(double phi, double eps, double Lv, double De, g3::V3 s) {
-    const g3::P2 a = Accrochage(TourDeLaMedaille(phi, eps, De), 1);
-    const g3::P2 bas{-a.x, -a.y};          // the plumb direction on the face
+// s (ground frame) on the day (Lv, De), the medal's centre of mass at G.
+g3::P2 OmbreFlamme(double phi, double eps, double Lv, double De, g3::V3 s, g3::P2 G) {
+    const g3::P2 a = Accrochage(TourDeLaMedaille(phi, eps, De), RayonAccrochage);
+    const g3::P2 vers = G - a;
+    const g3::P2 bas{vers.x / g3::Norme2(vers), vers.y / g3::Norme2(vers)};  // the plumb direction on the face
     const g3::P2 loinDuSoleil{-bas.y, bas.x};  // the horizontal, away from the Sun
     // The rays in the Sun's vertical plane: cos h away from the Sun, sin h down.
     const double cosh = std::hypot(s.x, s.y), sinh = s.z;
@@ -143,9 +146,25 @@ double Hauteur(const g3::V3& s) { return g3::Deg(std::asin(s.z)); }
 // The records of indication n matched, in order, to the computations that
 // gave them; the model's point for each (the Sun from the call's hour
 // angle, or, on the lines drawn by height, from its height) compared.
+// The centre of the contour drawn in the file (its polygon's vertices, the
+// closing one left out, to the file's 0.01 mm), unit segments: the centre of
+// mass of the medal.
+g3::P2 CentreDuContour(const Banc& b) {
+    std::vector<g3::P2> sommets;
+    for (const PointXY& p : b.RecordsDuFichier())
+        if (p.Commentaire == ContourFlamme) sommets.push_back({p.x, p.y});
+    EXPECT_EQ(sommets.size(), 73u);
+    if (sommets.size() < 3) return {};
+    sommets.pop_back();
+    g3::P2 c;
+    for (const g3::P2& q : sommets) c = {c.x + q.x / sommets.size(), c.y + q.y / sommets.size()};
+    return {Arrondi(c.x, 2) / b.e.dimensions.Unite, Arrondi(c.y, 2) / b.e.dimensions.Unite};
+}
+
 Bilan ComparerFlamme(Banc& b, int indication, double phi, bool parHauteur) {
     Bilan r;
     const double U = b.e.dimensions.Unite, eps = b.e.astre.Epsi;
+    const g3::P2 G = CentreDuContour(b);
     const auto soleil = [&](const Appel& a) {
         return parHauteur ? g3::V3{std::cos(g3::Rad(a.ha)), 0, std::sin(g3::Rad(a.ha))}
                           : g3::SoleilHoraire(a.aH, a.De, phi);
@@ -154,6 +173,7 @@ Bilan ComparerFlamme(Banc& b, int indication, double phi, bool parHauteur) {
     std::size_t j = 0;
     char t[240];
     const PointXY* precedent = nullptr;
+    double pire = 0;
     for (const PointXY& p : b.Points(indication)) {
         // A record written twice (the first of a date line) is one computation.
         const bool repete = precedent && precedent->x == p.x && precedent->y == p.y;
@@ -165,11 +185,14 @@ Bilan ComparerFlamme(Banc& b, int indication, double phi, bool parHauteur) {
         if (!trouve) continue;
         const Appel& a = *trouve;
         const g3::V3 s = soleil(a);
-        const g3::P2 m = OmbreFlamme(phi, eps, a.Lv, a.De, s);
+        const g3::P2 m = OmbreFlamme(phi, eps, a.Lv, a.De, s, G);
         if (std::fabs(p.x - m.x * U) > 0.005 + 1e-6 || std::fabs(p.y - m.y * U) > 0.005 + 1e-6) {
-            std::snprintf(t, sizeof t, "De %.4f aH %.2f Lv %.2f h %.2f: (%.2f, %.2f) written, shadow at (%.4f, %.4f)",
-                          a.De, a.aH, a.Lv, Hauteur(s), p.x, p.y, m.x * U, m.y * U);
-            r.fautes.push_back(t);
+            const double ecart = std::hypot(p.x - m.x * U, p.y - m.y * U);
+            std::snprintf(t, sizeof t, "De %.4f aH %.2f Lv %.2f h %.2f: (%.2f, %.2f) written, shadow at (%.4f, %.4f), %.3f mm",
+                          a.De, a.aH, a.Lv, Hauteur(s), p.x, p.y, m.x * U, m.y * U, ecart);
+            // The farthest point first.
+            r.fautes.insert(ecart > pire ? r.fautes.begin() : r.fautes.end(), t);
+            pire = std::max(pire, ecart);
         }
         if (std::string nuit = NuitMalTracee(p, a, Hauteur(s)); !nuit.empty()) r.fautes.push_back(nuit);
     }
@@ -248,7 +271,7 @@ TEST(OmbresFlammeNaviculaQumran, EchelleDAccrochageDeLaFlamme) {
         for (std::size_t i = 0; i < marques.size(); ++i) {
             ASSERT_EQ(marques[i].size(), 3u);
             const double Lv = 90 + 10.0 * i, De = DeclinaisonDe(Lv, eps);
-            const g3::P2 m = Accrochage(TourDeLaMedaille(phi, eps, De), 0.93 * U);
+            const g3::P2 m = Accrochage(TourDeLaMedaille(phi, eps, De), RayonAccrochage * U);
             EXPECT_NEAR(marques[i][1].x, m.x, 0.005 + 1e-6) << cas << " Lv " << Lv;
             EXPECT_NEAR(marques[i][1].y, m.y, 0.005 + 1e-6) << cas << " Lv " << Lv;
             // The tick runs inwards, towards the centre.
