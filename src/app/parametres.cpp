@@ -55,6 +55,8 @@ void ParametresVersEtat(const Parametres22& p, Etat& e) {
     d.Unite_Defaut = p.Unite_Defaut;
     d.Unite = p.Unite;
     d.Echelle = p.Echelle;
+    // The saved dimensions are the saved type's.
+    d.TypeDesVa = p.Typca;
     d.Va1 = p.Va1;
     d.Va2 = p.Va2;
     d.Va3 = p.Va3;

@@ -337,11 +337,13 @@ void Form4::Command5_Click() {
             return;
         }
         if (CouleurBouton("Command6") != CouleurEtape::EffacementFait) Command6_Click();
-        Parametres_Ecrire(e);
+        // Another type starts without the last one's dimensions, in force
+        // and in the saved set-up that page 5 reads back.
         if (TypeCasEnCours_ != e.cadran.Typca) {
             e.dimensions.Unite = 0;
             e.dimensions.Va1 = e.dimensions.Va2 = e.dimensions.Va3 = 0;
         }
+        Parametres_Ecrire(e);
         Couleur("Command5", CouleurEtape::PasEncore);
         e.plateforme.systeme->Sablier(false);
         pages_.Executer(ActionCatalogue::Page5Champs);

@@ -38,6 +38,7 @@ struct EtatLieu {
     std::string Lieu;  // name of the place
     double Phi = 0;    // latitude, degrees, positive north
     double Lg = 0;     // longitude, degrees, positive west
+    bool operator==(const EtatLieu&) const = default;
 };
 
 struct EtatPlan {

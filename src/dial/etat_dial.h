@@ -31,6 +31,10 @@ struct EtatDimensions {
     // kept in the parameters file.
     double Va1 = 0, Va2 = 0, Va3 = 0, Va4 = 0, Va5 = 0, Va6 = 0;
     double VaLibre1 = 0, VaLibre2 = 0;
+    // The type whose entry, saved set-up or demonstration gave Va1 to Va6 (0:
+    // none). An entry's boxes propose them to that type only: another type's
+    // dimensions mean nothing to it.
+    int TypeDesVa = 0;
     float Decalage_Y = 0;     // vertical offset of the dial on the drawing, mm
     int Option_Fami2 = 0;     // -1: the quarter-circle style of type 600 points down
     float Decalage_X = 0;     // horizontal offset of the drawing on page 8, mm

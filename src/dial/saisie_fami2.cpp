@@ -60,7 +60,7 @@ void QuartDeCercle(Etat& e) {
                              " aura pour valeur : " + SexaDm(e, atnD(1 / d.Va1)),
                          Info, "");
         }
-        if (d.Va2 == 0) d.Va2 = 89;
+        d.Va2 = VaDuType(e, d.Va2, 89);
         const double p =
             DemanderNombre(e,
                            " A partir du rayon droit origine, choisir  sur la courbe la position du style  "
@@ -186,7 +186,8 @@ void VaseConique(Etat& e) {
         const double p = std::clamp(90 - std::floor(std::fabs(phi)), 3.0, 88.0);
         d.Va1 = DemiAngleVase(e,
                               " Nous proposons  pour 1/2 angle au sommet  " + TexteNombre(p) + "°," + CrLf +
-                                  "  une valeur un peu différente peut être choisi  (" + TexteNombre(d.Va1) + " ) ",
+                                  "  une valeur un peu différente peut être choisi  (" + TexteNombre(VaDuType(e, d.Va1)) +
+                                      " ) ",
                               TexteNombre(p) + "°");
     } else {
         e.plan.Dg = DgVersEquateur(phi);

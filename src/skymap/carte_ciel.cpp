@@ -7,6 +7,7 @@
 #include "core/erreurs.h"
 #include "core/etat.h"
 #include "core/etat_de_travail.h"
+#include "core/lieu_de_l_outil.h"
 #include "core/modes_travail.h"
 #include "core/nombres.h"
 #include "core/saisie_nombres.h"
@@ -149,7 +150,8 @@ void InstantDesChampsCiel(Etat& e, const ChampsCiel& c) {
 void VueDuCiel(Etat& e, PagesCiel& pages) {
     if (!e.ciel.MessagesParAnimation) CommencerPassageCiel(e);
     pages.ActiverVitessesMinutes();
-    pages.AfficherLieu(e.lieu.Lieu);
+    EtatLieu& lieu = e.ciel.Ciel_Lieu;
+    pages.AfficherLieu(lieu.Lieu);
     const ChampsCiel c = pages.LireChamps();
     // Every number field is read before anything changes: a text that is not
     // a number in its field's range gets its refusal, and the map is kept.
@@ -197,8 +199,8 @@ void VueDuCiel(Etat& e, PagesCiel& pages) {
     if (hemisphere == "S") Phi = -Phi;
     double Lg = std::fabs(lgDegres) + std::fabs(lgMinutes / 60);
     if (cote == "E") Lg = -Lg;
-    e.lieu.Phi = Phi;
-    e.lieu.Lg = Lg;
+    lieu.Phi = Phi;
+    lieu.Lg = Lg;
 
     EtatReglages& r = e.reglages;
     r.TxtJour = c.Jour;
@@ -209,12 +211,13 @@ void VueDuCiel(Etat& e, PagesCiel& pages) {
     EpoqueChoisie(e);
     e.ciel.vue.Ciel_Constellation = Majuscules(SansBlancsAuxBouts(c.Constellation));
 
-    pages.AfficherLieu(e.lieu.Lieu);
-    if (e.lieu.Lieu.empty()) e.lieu.Lieu = "Phi = " + SexaDm(e, Phi) + " Lg = " + SexaDm(e, Lg);
+    pages.AfficherLieu(lieu.Lieu);
+    if (lieu.Lieu.empty()) lieu.Lieu = "Phi = " + SexaDm(e, Phi) + " Lg = " + SexaDm(e, Lg);
 
     // A procedure that gives up (an impossible arcsine) ends this drawing
     // with its message; the program goes on.
     FiltreMessages filtre(e);
+    const LieuDeLOutil outil(e, lieu);
     ExecuterAction(e, [&] {
         JourJulien(e);
         Ephemerides(e);

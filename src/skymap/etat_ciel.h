@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/etat_noyau.h"
 #include "platform/surface.h"
 
 // The view: written by the page's handlers and the settings step, read by
@@ -55,6 +56,11 @@ struct PointGrilleCiel {
 struct EtatCiel {
     VueCiel vue;
     AnimationCiel animation;
+    // The map's own place: the place in force when the settings page was
+    // loaded, then the one its fields give (named by the town picked, or by
+    // its coordinates once a place field is edited). The map is drawn there;
+    // the place in force stays as it was.
+    EtatLieu Ciel_Lieu;
     // Hidden-point counter: every projection of a hidden point adds 1; the
     // layers note or reset it around their projections.
     int CompteurPoints = 0;

@@ -10,6 +10,7 @@
 #include "core/erreurs.h"
 #include "core/etat.h"
 #include "core/horizon.h"
+#include "core/lieu_de_l_outil.h"
 #include "core/nombres.h"
 #include "core/saisie_nombres.h"
 #include "core/saisie_unites.h"
@@ -52,15 +53,14 @@ ChampsOrthodromie ChampsDuLieu(bool origine, double Phi, double Lg, const std::s
 ChampsOrthodromie Lieu_Depuis_Villes(Etat& e, const std::string& nom, bool origine) {
     const auto c = Coordonnees_Ville(e, nom);
     if (!c) Abandonner(MessageVilleAbsente);
-    e.lieu.Lieu = nom;
-    e.lieu.Phi = c->Phi;
-    e.lieu.Lg = c->Lg;
-    return ChampsDuLieu(origine, e.lieu.Phi, e.lieu.Lg, e.lieu.Lieu);
+    return ChampsDuLieu(origine, c->Phi, c->Lg, nom);
 }
 
 ChampsOrthodromie Lieu_Depuis_Mon_Fichier(Etat& e, const std::string& nom, bool origine) {
     if (nom.empty()) Abandonner(MessageAucunLieuChoisi);
-    e.lieu.Lieu = nom;
+    // The file's search fills the place it is given: the page's, not the
+    // place in force.
+    const LieuDeLOutil lieu(e, {nom, e.lieu.Phi, e.lieu.Lg});
     e.reglages.Mode_Mon_Fichier = 4;
     // A name missing from the file has had the file's own message.
     if (!Mon_Fichier_Lieux(e).trouve) return {};

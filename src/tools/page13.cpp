@@ -160,7 +160,6 @@ std::string Form13::LieuChoisi() const {
 void Form13::List2_Click() {
     const std::string nom = LieuChoisi();
     if (nom.empty()) return;
-    e.lieu.Lieu = nom;
     e.reglages.Mode_Mon_Fichier = 3;
 }
 

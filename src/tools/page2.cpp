@@ -10,6 +10,7 @@
 #include "core/calendrier.h"
 #include "core/erreurs.h"
 #include "core/etat.h"
+#include "core/lieu_de_l_outil.h"
 #include "core/nombres.h"
 #include "core/saisie_nombres.h"
 #include "core/saisie_unites.h"
@@ -285,7 +286,7 @@ void Form2::EffacerAvertissements() {
     EcrireTexte("Text11", " ");
 }
 
-bool Form2::LireInstantEtLieu() {
+EtatLieu Form2::LireInstantEtLieu() {
     const double jo = Nombre("Text6");
     const double mo = Nombre("Text7");
     const double an = Nombre("Text8");
@@ -300,10 +301,8 @@ bool Form2::LireInstantEtLieu() {
     e.instant.Jo = jo;
     e.instant.Mo = mo;
     e.instant.An = an;
-    e.lieu.Phi = phi;
-    e.lieu.Lg = lg;
     e.instant.He = h + m / 60 + sec / 3600;
-    return true;
+    return {NomDuLieu(), phi, lg};
 }
 
 void Form2::Figure() { Figure_Planchette(Image("Picture1")->Dessin()); }
@@ -333,7 +332,6 @@ void Form2::Command1_Click() {
         if (LireTexte("Text4") == e.reglages.TxtMinutes && LireTexte("Text5") == e.reglages.TxtSecondes)
             e.ui->MsgBox("  Bien vérifier dates et heures UT ", Boutons::OK | Boutons::Exclamation, "DATES,  HEURE UT");
         Calculer([&] {
-            if (!LireInstantEtLieu()) return false;
             v_.RayonPlanchette = a;
             v_.Corde = b;
             JourJulien(e);
@@ -372,7 +370,6 @@ void Form2::Command10_Click() {
             return;
         }
         Calculer([&] {
-            if (!LireInstantEtLieu()) return false;
             v_.OmbreX = x;
             v_.OmbreY = y;
             v_.StyleDroit = style;
@@ -426,33 +423,38 @@ std::string Form2::NomDuLieu() const {
     return nom.empty() || nom == "Text13" ? NomLieuSansNom : nom;
 }
 
+EtatLieu Form2::LieuDuReleve(const EtatLieu& lu) const {
+    const bool memeLieu = std::fabs(lu.Phi - e.lieu.Phi) < 1e-9 && std::fabs(lu.Lg - e.lieu.Lg) < 1e-9;
+    return memeLieu ? e.lieu : lu;
+}
+
 void Form2::Calculer(const std::function<bool()>& calcul) {
     const bool essai = ChampsDeLEssai();
     const Releve avant = EnVigueur();
-    essaiMontre_.reset();
+    releveMontre_.reset();
+    essaiMontre_ = false;
     bool donne = false;
+    Releve releve;
     try {
+        // Computed at the place typed on the page: the place in force stays.
+        const LieuDeLOutil lieu(e, LireInstantEtLieu());
         donne = calcul();
+        releve = EnVigueur();
     } catch (...) {
         Remettre(avant);
         throw;
     }
     if (!donne) {
         // No declination: nothing of the dial changes.
-        e.lieu = avant.lieu;
         e.plan = avant.plan;
         return;
     }
+    releve.lieu = LieuDuReleve(releve.lieu);
+    releveMontre_ = releve;
     if (essai) {
-        essaiMontre_ = EnVigueur();
-        essaiMontre_->lieu.Lieu = NomDuLieu();
+        essaiMontre_ = true;
         Remettre(avant);
-        return;
     }
-    const bool memeLieu =
-        std::fabs(e.lieu.Phi - avant.lieu.Phi) < 1e-9 && std::fabs(e.lieu.Lg - avant.lieu.Lg) < 1e-9;
-    if (memeLieu) e.lieu = avant.lieu;
-    else e.lieu.Lieu = NomDuLieu();
 }
 
 void Form2::Command3_Click() {
@@ -572,10 +574,11 @@ void Form2::Command7_Click() {
     t.NumeroLigne = LireTexte("Text21");
     Traiter([&] {
         // The self-test's result stored is kept as a reading.
-        if (essaiMontre_) Remettre(*essaiMontre_);
-        essaiMontre_.reset();
-        // The reading's instant, as the page's fields give it.
-        if (!LireInstantEtLieu()) return;
+        if (essaiMontre_ && releveMontre_) Remettre(*releveMontre_);
+        essaiMontre_ = false;
+        // The reading's instant, as the page's fields give it, and its place,
+        // which the store puts in force as the user asks.
+        e.lieu = LieuDuReleve(LireInstantEtLieu());
         Stocker_Resultat(e, v_, t);
     });
 }
@@ -593,7 +596,7 @@ void Form2::MnuRetourPage1_Click() {
         Parametres_Ecrire(e);
         pages_.liens.MontrerPage1();
         // The summary names the reading shown, the self-test's too.
-        const Releve r = essaiMontre_ ? *essaiMontre_ : EnVigueur();
+        const Releve r = releveMontre_ ? *releveMontre_ : EnVigueur();
         Resume_Planchette(e, v_, r.lieu.Lieu, r.instant.He, r.instant.Dat);
         pages_.liens.ZoneRapport(e.rapport.TexteRapport);
     });

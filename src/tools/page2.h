@@ -100,8 +100,12 @@ private:
     void EffacerAvertissements();
     // The date, place and hour of the reading from the fields, all read before
     // any is set: a field that is not a number in its range abandons the
-    // action with its refusal (nothing is changed).
-    bool LireInstantEtLieu();
+    // action with its refusal (nothing is changed). The instant is set; the
+    // place read (with the page's name) is returned.
+    EtatLieu LireInstantEtLieu();
+    // The place of a reading: the place in force where the coordinates are
+    // its own (its name kept), else the one read.
+    EtatLieu LieuDuReleve(const EtatLieu& lu) const;
 
     // A reading: the place (with its name), the plane and the instant.
     struct Releve {
@@ -116,16 +120,17 @@ private:
     // The place's name typed on the page, without the blanks around it.
     std::string NomDuLieu() const;
     // Runs the computation of a reading from the fields (`calcul`, true when
-    // it shows a declination). A reading of the user's wall stays in force:
-    // its declination, and where its place differs from the dial's, its place
-    // with the page's name. The self-test is a check of the computer: shown,
-    // not in force, unless its result is stored. A reading that gives no
-    // declination changes neither the place nor the plane.
+    // it shows a declination) at the date and place typed on the page; the
+    // place in force stays until the result is stored. A reading of the
+    // user's wall leaves its declination in force. The self-test is a check
+    // of the computer: shown, not in force, unless its result is stored. A
+    // reading that gives no declination leaves the plane as it was.
     void Calculer(const std::function<bool()>& calcul);
 
     PagesPlanchette& pages_;
     Etat& e;
     ValeursPlanchette v_;
     std::map<std::string, std::string> essai_;  // the texts the self-test wrote, by field
-    std::optional<Releve> essaiMontre_;         // the self-test's reading, its result shown
+    std::optional<Releve> releveMontre_;        // the reading whose result is shown
+    bool essaiMontre_ = false;                  // that reading is the self-test's
 };

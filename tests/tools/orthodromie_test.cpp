@@ -395,8 +395,10 @@ TEST(Orthodromie, LieuxDeLaPage13) {
     EXPECT_EQ(c, (ChampsOrthodromie{{"Text1", "-22.2667"}, {"Text2", "-166.45"}, {"Text7", "Nouméa"}}));
     c = Lieu_Depuis_Villes(e, "Paris", false);
     EXPECT_EQ(c, (ChampsOrthodromie{{"Text3", " 48.8333"}, {"Text4", "-2.3372"}, {"Text8", "Paris"}}));
-    EXPECT_EQ(e.lieu.Lieu, "Paris");
-    // A name not in the table: the message, the place left as it was.
+    // The page's places: the place in force stays.
+    const EtatLieu ici{"Ici", 1, 2};
+    EXPECT_EQ(e.lieu, ici);
+    // A name not in the table: the message.
     for (const char* nom : {"Parisx", "", "paris"}) {
         try {
             Lieu_Depuis_Villes(e, nom, true);
@@ -404,8 +406,7 @@ TEST(Orthodromie, LieuxDeLaPage13) {
         } catch (const ActionAbandonnee& a) {
             EXPECT_EQ(a.Prompt(), MessageVilleAbsente);
         }
-        EXPECT_EQ(e.lieu.Lieu, "Paris");
-        EXPECT_NEAR(e.lieu.Phi, 48 + 50.0 / 60, 1e-12);
+        EXPECT_EQ(e.lieu, ici);
     }
 
     // The place file (made with its sample places).
@@ -422,7 +423,7 @@ TEST(Orthodromie, LieuxDeLaPage13) {
     }
     b.t.dialogues.Message("Lieu précédent  introuvable, bien vérifier la longitude et la latitude ");
     EXPECT_TRUE(Lieu_Depuis_Mon_Fichier(e, "Disparu", true).empty());
-    EXPECT_NEAR(e.lieu.Phi, 48.433, 1e-12);
+    EXPECT_EQ(e.lieu, ici);
 }
 
 TEST(Orthodromie, Convertisseurs) {

@@ -111,8 +111,8 @@ TEST(Page13, LieuxDeMonFichier) {
     b.t.dialogues.Message(MessageAucunLieuChoisi);
     Cliquer(p, "Command9");
     EXPECT_EQ(T(p, "Text1"), "");
+    const EtatLieu enVigueur = b.e.lieu;
     ASSERT_TRUE(CliquerLigne(p.Liste("List2"), "Etampes (91)"));
-    EXPECT_EQ(b.e.lieu.Lieu, "Etampes (91)");
     EXPECT_EQ(b.e.reglages.Mode_Mon_Fichier, 3);
     Cliquer(p, "Command9");
     ASSERT_TRUE(CliquerLigne(p.Liste("List2"), "Maurecourt (78)"));
@@ -125,6 +125,8 @@ TEST(Page13, LieuxDeMonFichier) {
     EXPECT_EQ(T(p, "Text8"), "Maurecourt (78)");
     Cliquer(p, "Command5");
     EXPECT_NEAR(LireNombre(T(p, "Text6")), Distance(48.433, -2.162, 48.983, -2.067), 0.001);
+    // The page's places: the place in force stays.
+    EXPECT_EQ(b.e.lieu, enVigueur);
 }
 
 TEST(Page13, ConvertisseursEtChampsMalFormes) {

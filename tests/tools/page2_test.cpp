@@ -102,9 +102,10 @@ TEST(Page2, ControleParLesTroisPlanchettes) {
 }
 
 // A reading of the user's wall is in force: its declination becomes the
-// dial's and, where its place differs from the dial's, the place takes the
-// page's name with its coordinates; the set-up saved at the hand-over is that
-// one. A reading that gives no declination changes nothing.
+// dial's at once. Its place, typed on the page, goes in force only when the
+// result is stored: where it differs from the dial's, with the page's name
+// and its coordinates; the set-up saved at the hand-over is that one. A
+// reading that gives no declination changes nothing.
 TEST(Page2, UnReleveEstEnVigueur) {
     struct Cas {
         const char* quoi;
@@ -129,18 +130,25 @@ TEST(Page2, UnReleveEstEnVigueur) {
         EXPECT_TRUE(b.t.dialogues.Epuise()) << c.quoi;
         const auto lu = LireParametres(b.Parametres());
         ASSERT_TRUE(lu) << c.quoi;
-        EXPECT_EQ(b.e.lieu.Lieu, c.lieu) << c.quoi;
-        EXPECT_EQ(lu->Lieu, c.lieu) << c.quoi;
+        EXPECT_EQ(b.e.lieu, avant) << c.quoi;
+        EXPECT_EQ(lu->Lieu, "Paris") << c.quoi;
+        EXPECT_EQ(lu->Phi, avant.Phi) << c.quoi;
         if (!c.resultat) {
             EXPECT_EQ(T(p, "Text11"), "  (Nuit) ") << c.quoi;
-            EXPECT_EQ(b.e.lieu.Phi, avant.Phi) << c.quoi;
             EXPECT_EQ(lu->Dg, -28) << c.quoi;
             continue;
         }
         EXPECT_EQ(Arrondi(b.e.plan.Dg, 5), p.Valeurs().DgResultat) << c.quoi;
         EXPECT_EQ(lu->Dg, b.e.plan.Dg) << c.quoi;
-        EXPECT_EQ(lu->Phi, c.lieu == "Paris" ? avant.Phi : 46.2) << c.quoi;
-        EXPECT_EQ(lu->Lg, c.lieu == "Paris" ? avant.Lg : -6.09) << c.quoi;
+        // The result stored: the reading's place in force, and saved.
+        Cliquer(p, "Command7");
+        Cliquer(p, "Command4");
+        const auto stocke = LireParametres(b.Parametres());
+        ASSERT_TRUE(stocke) << c.quoi;
+        EXPECT_EQ(b.e.lieu.Lieu, c.lieu) << c.quoi;
+        EXPECT_EQ(stocke->Lieu, c.lieu) << c.quoi;
+        EXPECT_EQ(stocke->Phi, c.lieu == "Paris" ? avant.Phi : 46.2) << c.quoi;
+        EXPECT_EQ(stocke->Lg, c.lieu == "Paris" ? avant.Lg : -6.09) << c.quoi;
     }
 }
 
@@ -357,6 +365,7 @@ TEST(Page2, ExemplesPublies) {
     Form2& p = b.P2();
     const std::string prompt = " Exemple l'Astronomie n° 102 février 1988  \r\n  choisir un n° 1 à 5";
     std::vector<double> Dg;
+    const EtatLieu enVigueur = b.e.lieu;
     const char* cordes[] = {" 82 mm", " 76 mm", " 73 mm", " 73 mm", " 70 mm"};
     for (int n = 1; n <= 5; ++n) {
         b.t.dialogues.Saisie(prompt, TexteNombreSansBlanc(n));
@@ -374,7 +383,8 @@ TEST(Page2, ExemplesPublies) {
         Cliquer(p, "Command1");
         Dg.push_back(b.e.plan.Dg);
         EXPECT_EQ(LireNombre(T(p, "Text8")), 1985);
-        EXPECT_EQ(b.e.lieu.Lg, -4.51);
+        // Computed at Radonvillier: the place in force stays.
+        EXPECT_EQ(b.e.lieu, enVigueur);
     }
     EXPECT_EQ(T(p, "Text3") + T(p, "Text4") + T(p, "Text5"), "15 h 04 mn  31  s ");
     // A wall declining about 13.8 degrees east, read five times.
