@@ -102,6 +102,7 @@ void CopierEpoque(Etat& e, const ChampsEpoqueLieu& c) {
     r.TxtSecondes = c.Secondes;
     InstantDesTextes(e);
     r.TxtHeureDecimale = ArrondiTexte(e.instant.He, 3);
+    r.EpoqueProposee.reset();  // the user set the epoch: a proposal waits no more
     EpoqueChoisie(e);
 }
 

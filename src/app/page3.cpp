@@ -253,7 +253,7 @@ void Form3::Selectionner(const std::string& nom) {
 
 void Form3::Chargement() {
     Traiter([&] {
-        Command10_Click();
+        MontrerEnVigueur();
         Selectionner("Option5");
     });
 }
@@ -264,6 +264,19 @@ void Form3::EcrireCoordonnees(const std::string& lat, const std::string& lon) {
 }
 
 void Form3::Command10_Click() {
+    MontrerEnVigueur();
+    // The next epoch a report proposed, to be taken by the confirmation.
+    if (const auto& p = e.reglages.EpoqueProposee) {
+        EcrireTexte("Text1", p->An);
+        EcrireTexte("Text2", p->Mois);
+        EcrireTexte("Text3", p->Jour);
+        EcrireTexte("Text4", p->Heure);
+        EcrireTexte("Text5", p->Minutes);
+        EcrireTexte("Text6", p->Secondes);
+    }
+}
+
+void Form3::MontrerEnVigueur() {
     const double Phi = e.lieu.Phi, Lg = e.lieu.Lg;
     EcrireCoordonnees(Coordonnee(Phi, A5(Phi), " °", "   N", "   S"), Coordonnee(Lg, A5(Lg), " °", "     O", "     E"));
     EcrireTexte("Text14", e.lieu.Lieu);
@@ -278,7 +291,7 @@ std::string Form3::ReglageMontre() const {
 }
 
 void Form3::AfficherReglage() {
-    if (!enAction_ && ReglageMontre() != montre_) Command10_Click();
+    if (!enAction_ && ReglageMontre() != montre_) MontrerEnVigueur();
 }
 
 void Form3::Command5_Click() {
@@ -302,6 +315,7 @@ void Form3::Combo1_Click() {
         e.lieu.Lg = LireNombre(LireTexte("Text13"));
         e.lieu.Lieu = LireTexte("Text14");
         e.reglages.LieuDejaSaisi = -1;
+        ReglageEnregistre(e);  // the town chosen is the place in force
         Selectionner("Option5");
     });
 }
@@ -325,6 +339,7 @@ void Form3::List1_Click() {
         e.lieu.Lieu = item->text().toStdString();
         e.reglages.Mode_Mon_Fichier = 4;
         Mon_Fichier_Lieux(e);
+        ReglageEnregistre(e);  // the place chosen in the user's file is the place in force
         const double Phi = e.lieu.Phi, Lg = e.lieu.Lg;
         EcrireCoordonnees(Coordonnee(Phi, A5(Phi), "°", "     N", "     S"),
                           Coordonnee(Lg, A5(Lg), "°", "     O", "     E"));

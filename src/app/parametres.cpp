@@ -11,6 +11,7 @@
 #include "app/horloge_legale.h"
 #include "catalogue/types_cadrans.h"
 #include "core/etat.h"
+#include "core/etat_de_travail.h"
 #include "core/nombres.h"
 
 namespace fs = std::filesystem;
@@ -104,6 +105,9 @@ bool MettreDeCoteIllisible(Etat& e, const fs::path& chemin) {
 }  // namespace
 
 void Parametres_Ecrire(Etat& e) {
+    // The set-up handed over here is the user's: it passes to the next
+    // actions (core/etat_de_travail.h), whether or not the file takes it.
+    ReglageEnregistre(e);
     if (e.reglages.DossierFichiers.empty()) {
         e.ui->MsgBox(" Absense adresse  disque dur,  pour écriture paramètres", Boutons::OK, "");
         return;

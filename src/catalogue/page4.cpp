@@ -14,6 +14,7 @@
 #include "catalogue/types_cadrans.h"
 #include "core/erreurs.h"
 #include "core/etat.h"
+#include "core/etat_de_travail.h"
 #include "core/saisie_nombres.h"
 #include "core/nombres.h"
 #include "core/textes.h"
@@ -317,6 +318,9 @@ void Form4::Command4_Click() {
         e.dimensions.Unite_Deja_Saisie = 0;
         Tableau(e);
         e.dimensions.Unite = 0;
+        // The type taken is the user's set-up from now on (the hand-over
+        // saves it in the file).
+        ReglageEnregistre(e);
         EcrireTexte("Text1", Ligne_Type(e, Typca));
         e.plateforme.systeme->Bip();
         Couleur("Command5", CouleurEtape::Suivante);

@@ -14,6 +14,7 @@
 #include "core/calendrier.h"
 #include "core/erreurs.h"
 #include "core/etat.h"
+#include "core/etat_de_travail.h"
 #include "core/nombres.h"
 #include "core/saisie_nombres.h"
 #include "core/soleil.h"
@@ -379,6 +380,7 @@ void Form6::List1_Click() {
     Traiter([&] {
         int& n = e.cadran.Numéro_Indication;
         n = Numero_De_Ligne(LigneSurlignee());
+        IndicationChoisie(e);  // for page 7's composition
         int g = e.cadran.Catalogue_Indications.Graphisme(n);
         EcrireTexte("Text3", TexteNumeroIndication(n));
         EcrireTexte("Text4", TexteNumeroGraphisme(g));
@@ -458,6 +460,7 @@ void Form6::Command4_Click() {
                 return;
             }
         }
+        IndicationChoisie(e);
         EcrireTexte("Text3", TexteNumeroIndication(n));
         EcrireTexte("Text4", TexteNumeroGraphisme(e.cadran.Catalogue_Indications.Graphisme(n)));
         e.cadran.Composition_Dessin += TexteNombre(n) + ",  ";
@@ -560,6 +563,7 @@ void Form6::Command9_Click() {
             return;
         }
         n = dernier;
+        IndicationChoisie(e);
         DessinerPage8();
         Parametres_Ecrire(e);
         Bouton("Command7")->setVisible(false);

@@ -221,7 +221,6 @@ void Saisie_Fami9(Etat& e) {
         case 1431:
             e.dimensions.Nom_Unite = " Rayon du quart d'astroïde  ";
             UniteParDefaut(e, 50);
-            e.cadran.StyleAstroide = -1;
             break;
         case 1440:
             RegleEgyptienne(e);

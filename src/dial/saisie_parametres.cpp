@@ -110,6 +110,9 @@ void Entree(Etat& e, const ReglageSauve& avant) {
     if (std::fabs(e.lieu.Phi) > 60 && fami == 9) e.ui->MsgBox(MessageLatitudeFami9, Boutons::OK, "");
     if (d.Unite < 0) d.Unite = 0;
     d.Nombre_Colonnes_Panneau.clear();
+    // Whether the dial may hold water (page 7's refraction into water) is
+    // the dial's own: found again at each entry.
+    d.Eau_Possible = 0;
 
     if (fami == 14) {
         e.ui->MsgBox(MessageFamille14, Boutons::OK, "");

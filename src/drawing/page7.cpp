@@ -11,6 +11,7 @@
 #include "core/etat.h"
 #include "core/etat_de_travail.h"
 #include "core/nombres.h"
+#include "core/plan_cadran.h"
 #include "core/soleil.h"
 #include "core/textes.h"
 
@@ -270,6 +271,8 @@ void Form7::Remplir() {
     const int g = e.cadran.Catalogue_Indications.Graphisme(e.cadran.Numéro_Indication);
     int nom = g;  // the name of 0 is that of 5000, the number shown stays 0
     EcrireTexte("Text3", TexteNombre(g) + "  " + Nom_Graphisme(e, nom));
+    // The plane's derived angles, of the set-up in force.
+    Coordonnées_CHE(e);
     const std::pair<const char*, double> valeurs[] = {
         {"Text4", e.lieu.Phi},        {"Text5", e.lieu.Lg},         {"Text6", e.plan.Dg},
         {"Text7", e.plan.Z},          {"Text8", e.dimensions.Unite_Defaut}, {"Text9", e.dimensions.Unite},

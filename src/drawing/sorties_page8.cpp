@@ -35,7 +35,9 @@ bool RefusRotationFeuille(Etat& e) {
 }
 
 bool RefusRotationPanneau(Etat& e) {
-    if (e.noyau.AngleRotation == 0) return false;
+    // Page 8's rotation in force (what a shadow point leaves of its own
+    // rotation is no drawing's).
+    if (e.dessin.Rotation_Active == 0 || e.dessin.AngleRotationSaisi == 0) return false;
     RefuserRotation(e);
     return true;
 }

@@ -30,6 +30,7 @@ struct VueCiel {
     int Ciel_NomsEtoiles = 0;        // -1: many star names
     int Ciel_NomsConstellations = 0; // -1: constellation names instead of star names
     std::string Ciel_Constellation;  // abbreviation (capitals) of the constellation to light
+    bool operator==(const VueCiel&) const = default;
 };
 
 // One run of the animation: its running instant and its pace.
@@ -42,6 +43,7 @@ struct AnimationCiel {
     double s = 0;   // clock at the start of the step, s since midnight
     double d = 0;   // time the step's drawing took, s
     double D = 0;   // longest such time of the run, s
+    bool operator==(const AnimationCiel&) const = default;
 };
 
 // A point of the map's fixed grid (the circles of declination and the hour
@@ -51,6 +53,7 @@ struct PointGrilleCiel {
     int AvecRefraction = 0, HeuresAllongeesNuit = 0;
     double Az = 0, ha = 0, Si = 0;
     std::string EtatJour;
+    bool operator==(const PointGrilleCiel&) const = default;
 };
 
 struct EtatCiel {
@@ -85,4 +88,5 @@ struct EtatCiel {
     // declination and hour angle do not move with time, so the next drawing
     // at the same place takes them back instead of computing them again.
     std::vector<PointGrilleCiel> Grille;
+    bool operator==(const EtatCiel&) const = default;
 };

@@ -68,7 +68,7 @@ TEST(SaisieFami9a15, CasSimples) {
         EXPECT_EQ(d.Decalage_Y, c.decalage) << c.type;
         EXPECT_EQ(b.e.plan.Dg, c.dg) << c.type;
         EXPECT_EQ(b.e.plan.Z, c.z) << c.type;
-        EXPECT_EQ(b.e.cadran.StyleAstroide, c.type == 1431 ? -1 : 0) << c.type;
+        EXPECT_EQ(StyleQuartDAstroide(b.e.cadran), c.type == 1431) << c.type;
         if (c.type == 2080) {
             EXPECT_EQ(d.Va1, 1);
         }

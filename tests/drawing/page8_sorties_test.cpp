@@ -168,10 +168,8 @@ TEST(Page8Sorties, PanneauSurFondFonce) {
     b.DessinRouge();
     QTest::mouseClick(b.p8().Bouton("Command8"), Qt::LeftButton);
     ASSERT_EQ(b.e.dessin.FondClair, 0);
+    // An angle a generator left is no rotation of page 8: the panel is drawn.
     b.e.noyau.AngleRotation = 12;
-    b.t.dialogues.Message(MessageSansRotation);
-    b.Menu("MnuDessinPano");
-    EXPECT_EQ(b.e.noyau.AngleRotation, 0);
     b.t.dialogues.Message(QuestionPanneau, Reponse::Oui).Saisie(QuestionMarge, "18");
     b.t.dialogues.MessageContenant(" Dimension du papier : ").Saisie(QuestionColonnes(), "3");
     b.Menu("MnuDessinPano");

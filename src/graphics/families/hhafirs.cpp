@@ -20,7 +20,7 @@
 
 namespace {
 
-bool Astroide(const Etat& e) { return e.cadran.StyleAstroide != 0; }
+bool Astroide(const Etat& e) { return StyleQuartDAstroide(e.cadran); }
 
 // Distance from the centre of the altitude ha, unit segments.
 double Rayon(const Etat& e, double ha) {
