@@ -173,11 +173,13 @@ struct BancDemarrage : banc_page5::Banc {
         banc_catalogue::CliquerOption(p4, "Option1");
         banc_catalogue::CliquerLigne(p4.Liste("List1"), banc_catalogue::LigneDuNumero(p4.Lignes(), c.type));
         QTest::mouseClick(p4.Bouton("Command4"), Qt::LeftButton);
-        t.dialogues.Message(" Voulons-nous effacer le fichier xy ? ", Reponse::Oui);
+        t.dialogues.Message(" Voulons-nous effacer le fichier xy ? ", Reponse::Oui)
+            .MessageContenant(" Adresse du fichier xy ");
+        QTest::mouseClick(p4.Bouton("Command6"), Qt::LeftButton);
         QTest::mouseClick(p4.Bouton("Command5"), Qt::LeftButton);
         Form5& p5 = P5();
         for (const auto& [boite, valeur] : c.valeurs) p5.EcrireTexte(boite, valeur);
-        t.dialogues.Message(banc_page5::QuestionCommit, Reponse::Oui).Saisie(banc_page5::BoiteUnite(c.nomUnite), c.unite);
+        t.dialogues.Message(banc_page5::QuestionCommit, Reponse::Oui).SaisieContenant(c.nomUnite, c.unite);
         QTest::mouseClick(p5.Bouton("Command3"), Qt::LeftButton);
         QTest::mouseClick(p5.Bouton("Command5"), Qt::LeftButton);
         Form6& p6 = catalogue->Page6();
@@ -199,7 +201,8 @@ TEST(DemarrageRapide, LesDeuxCadransDansLUnEtLAutreOrdre) {
         for (const auto& [boite, valeur] : c.valeurs)
             EXPECT_NE(texte.find(valeur + " " + quoi.at(boite)), std::string::npos) << valeur << " " << quoi.at(boite);
         EXPECT_NE(texte.find("type " + c.unite + " for the"), std::string::npos) << texte;
-        EXPECT_NE(texte.find("answer Oui to the erase"), std::string::npos) << texte;
+        EXPECT_NE(texte.find("Cmd6"), std::string::npos) << texte;
+        EXPECT_NE(texte.find("answer Oui"), std::string::npos) << texte;
     }
     // After step 1's town, steps 3 then 4, and 4 then 3: the same point files.
     std::map<int, std::vector<std::string>> fichiers;

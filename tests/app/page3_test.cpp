@@ -515,14 +515,10 @@ TEST(Page3, ChaqueRouteMontreLEpoqueEnVigueur) {
         b.t.dialogues.MessageContenant("Création fichier paramètres").MessageContenant("Absence de paramètre");
         b.P1();
         EXPECT_TRUE(b.t.dialogues.Epuise());
-        // Page 3's load step does not find the place in force in the town table.
-        const std::string introuvable = "Lieu précédent  introuvable";
-        if (c.pageDejaFaite) {
-            b.t.dialogues.MessageContenant(introuvable);
-            EXPECT_EQ(Texte(b.P3(), "Text1"), "");
-        }
+        // The place in force is the program's own, which page 3's load step
+        // does not look for in the town table nor warn about.
+        if (c.pageDejaFaite) EXPECT_EQ(Texte(b.P3(), "Text1"), "");
         if (std::string(c.menu) != "MnuInstantChoisi") b.t.dialogues.MessageContenant("Absence de paramètre");
-        if (!c.pageDejaFaite) b.t.dialogues.MessageContenant(introuvable);
         b.P1().Menu(c.menu)->trigger();
         EXPECT_TRUE(b.t.dialogues.Epuise());
         Form3& p = b.P3();

@@ -685,7 +685,7 @@ TEST(TestsProcedures, TempsMoyenDeCalcul) {
     const Cas cas[] = {
         {0, 1.234, "0+0.123 secondes"},
         {0, 15, "0 1.5 secondes"},
-        {1000, 1000, "0-0 secondes"},  // the core writes a zero as -0
+        {1000, 1000, "0 0 secondes"},  // a zero shown without a sign
         // Across midnight: the span gains a day (2 s, not -86 398 s).
         {86399, 1, "0+0.2 secondes"},
     };

@@ -293,15 +293,15 @@ TEST(SaisieFami2, ColonneRefuseUnStyleQueLeCalculDepasse) {
     b.e.dimensions.Va2 = 0.1;
     const std::string style =
         " L'unité est le rayon, donner la longueur du style droit en mm ( 0.05 à 0.4 rayon) ? "
-        " \r\n  Exemple : +0 mm";
+        " \r\n  Exemple :  0 mm";
     b.Jouer({Saisie(" Donner la valeur du segment pris\r\n  pour unité en millimètres : \r\n Pour ce type de cadrans : "
                     " Rayon du cylindre. ",
                     "PRIS   POUR   UNITE ", " 100 mm", "1e-300"),
-             Saisie(style, "Style droit du cadran colonne", "+0 mm", "1e400"),
+             Saisie(style, "Style droit du cadran colonne", " 0 mm", "1e400"),
              Refusee("« 1e400 » est un nombre trop grand : tapez la longueur du style droit en mm, par exemple 10"),
              Saisie(style, "Style droit du cadran colonne", "1e400", "1e14"),
              Msg(" Valeur trop grande, refusée : le calcul la dépasserait.", "", Boutons::Exclamation),
-             Saisie(style, "Style droit du cadran colonne", "+0 mm", "0")},
+             Saisie(style, "Style droit du cadran colonne", " 0 mm", "0")},
             [&] { Saisie_Fami2(b.e); });
     EXPECT_EQ(b.e.dimensions.Va2, 0);
     b.VerifierFini();
