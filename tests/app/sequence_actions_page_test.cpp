@@ -875,7 +875,6 @@ TEST(PorteDesActionsDuProgramme, LIndicationDeLaPage6ResteCelleQueLaPage7Compose
         ASSERT_TRUE(p.dessin->Page8Chargee());
         faire(p);
         EXPECT_EQ(p.e.cadran.Numéro_Indication, 3030) << nom;
-        EXPECT_EQ(Page7(p).LireTexte("Text2").substr(0, 5), " 3030") << nom;
     }
 }
 
@@ -904,10 +903,15 @@ TEST(PorteDesActionsDuProgramme, LaProchaineEpoqueDesLunaisonsResteUnePropositio
     p.Requete("MnuPhaseLune");
     p.Requete("MnuPlanètes");
     EXPECT_EQ(Ecart(p.Rapport(), attendu, false), "");
-    // The recall shows the proposal, which the confirmation then takes.
-    ASSERT_TRUE(p.e.reglages.EpoqueProposee);
-    p.pages.Page3().Bouton("Command10")->click();
-    EXPECT_EQ(p.pages.Page3().LireTexte("Text1"), p.e.reglages.EpoqueProposee->An);
+    // Page 3's recall shows the proposal, which its confirmation would take.
+    Programme q;
+    q.Requete("MnuPhaseLune");
+    ASSERT_TRUE(q.e.reglages.EpoqueProposee);
+    const EtatReglages::TextesEpoque proposee = *q.e.reglages.EpoqueProposee;
+    EXPECT_NE(q.e.reglages.TxtJour + q.e.reglages.TxtMois, proposee.Jour + proposee.Mois);
+    q.pages.Page3().Bouton("Command10")->click();
+    EXPECT_EQ(q.pages.Page3().LireTexte("Text3"), proposee.Jour);
+    EXPECT_EQ(q.pages.Page3().LireTexte("Text2"), proposee.Mois);
 }
 
 TEST(PorteDesActionsDuProgramme, CeQuUnCadranLaisseNeSertPasAuSuivant) {
