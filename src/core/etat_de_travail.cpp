@@ -2,6 +2,7 @@
 
 #include "core/etat.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -45,6 +46,14 @@ void PourLesCaches(EtatGroupes& g, Caches& c, F&& f) {
     f(g.reglages.Table_Villes, c.villes);
     f(g.astres.Catalogue, c.etoiles);
     f(g.ciel.Grille, c.grille);
+}
+
+// A catalogue not read in yet: no type has a family, no indication a name.
+bool SansType(const CatalogueCadrans& c) {
+    return std::all_of(c.Famille_Type.begin(), c.Famille_Type.end(), [](int f) { return f == 0; });
+}
+bool SansNom(const TablesIndications& t) {
+    return std::all_of(t.Nom_Indication.begin(), t.Nom_Indication.end(), [](const std::string& n) { return n.empty(); });
 }
 
 template <class T>
@@ -104,8 +113,12 @@ void RemettreTravail(Etat& e, EtatDeTravail& t) {
     PourLesTables(e, tables, Rentree);
     PourLesCaches(e, caches, Rentree);
     // The tables the action changed go back as it found them, except the
-    // indication table made for the type in force, which is kept from now on.
-    if (choix.tableDuType) e.tablesRetenues.indications = e.cadran.Catalogue_Indications;
+    // program's catalogues read in where they were empty (the start-up's
+    // load) and the indication table made for the type in force, which are
+    // kept from now on.
+    TablesDeTravail& r = e.tablesRetenues;
+    if (SansType(r.cadrans)) r.cadrans = e.cadran.Catalogue_Cadrans;
+    if (choix.tableDuType || SansNom(r.indications)) r.indications = e.cadran.Catalogue_Indications;
     PourLesTables(e, e.tablesRetenues, [](auto& table, const auto& retenue) {
         if (!(table == retenue)) table = retenue;
     });

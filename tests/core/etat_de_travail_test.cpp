@@ -117,6 +117,8 @@ TEST(PorteDesActions, LesGrandesTablesRemisesSaufLaTableDuTypeEnVigueur) {
     EtatDeTest t;
     Etat& e = t.e;
     e.cadran.Typca = 700;
+    // The catalogues as read in at start.
+    e.cadran.Catalogue_Cadrans.FixerFamille(700, 2);
     e.cadran.Catalogue_Indications.FixerNom(3030, "Heures vraies");
     ExecuterAction(e, [&] {
         e.astres.TabEtoiles[3][1] = 12.5;
@@ -126,7 +128,7 @@ TEST(PorteDesActions, LesGrandesTablesRemisesSaufLaTableDuTypeEnVigueur) {
     });
     EXPECT_EQ(e.astres.TabEtoiles[3][1], 0);
     EXPECT_EQ(e.calendriers.TabCalendrier[1][1][0], "");
-    EXPECT_EQ(e.cadran.Catalogue_Cadrans.Famille(700), 0);
+    EXPECT_EQ(e.cadran.Catalogue_Cadrans.Famille(700), 2);
     EXPECT_EQ(e.cadran.Catalogue_Indications.Nom(3030), "Heures vraies");
     // The table made anew for the type in force (as Tableau does) stays,
     // and the next action finds it as it was left.
