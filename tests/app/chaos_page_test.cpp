@@ -635,10 +635,15 @@ TEST(ChaosPages, ReglageMontreApresPage3Page2EtDemonstration) {
 
     p2.EcrireTexte("Text13", "Mon mur");
     p2.Bouton("Command1")->click();
-    EXPECT_EQ(p.e.lieu.Lieu, "Mon mur");
-    EXPECT_EQ(p.e.lieu.Phi, 46.2);
+    // Computed at the page's place: its declination in force, the place not yet.
+    EXPECT_EQ(p.e.lieu, lieu);
     EXPECT_NEAR(p.e.plan.Dg, 44.6, 0.05);
     VerifierReglageMontre(p, "page 2, reading");
+    // The result stored: the reading's place in force.
+    p2.Bouton("Command7")->click();
+    EXPECT_EQ(p.e.lieu.Lieu, "Mon mur");
+    EXPECT_EQ(p.e.lieu.Phi, 46.2);
+    VerifierReglageMontre(p, "page 2, stored");
 
     p.actions.Executer(p.e, CadransDemonstration()[3]);
     EXPECT_EQ(p.e.cadran.Typca, 2050);
