@@ -32,7 +32,8 @@ void Coordonnées_CHE(Etat& e) {
     // inclination, Psi comes out as +-1e-15 or so, and its sign, which turns
     // the sub-style by half a turn below and the drawings that follow it,
     // would be noise.
-    if (std::fabs(p.Psi) < PsiDansLePlan) p.Psi = 1e-7;
+    const bool polaire = std::fabs(p.Psi) < PsiDansLePlan;
+    if (polaire) p.Psi = 1e-7;
 
     n.Si = sinD(Z) * sinD(Dg);
     n.Co = cosD(Z) * cosD(Phi) + sinD(Z) * sinD(Phi) * cosD(Dg);
@@ -57,7 +58,9 @@ void Coordonnées_CHE(Etat& e) {
         R2 = R2 - std::floor(R2 / 360) * 360;
         R2 = Arrondi(R2, 3);
         if (Z == 0) R2 = p.Ro;
-        if (Arrondi(R2, 2) != Arrondi(p.Ro, 2)) {
+        // On a polar plane the second computation is noise over noise at
+        // the equator (both its terms vanish): it checks nothing there.
+        if (!polaire && Arrondi(R2, 2) != Arrondi(p.Ro, 2)) {
             e.ui->MsgBox(" Rotation sous-stylaire : 2e solution divergente,  ", Boutons::OK, "Calculs coodonnées du  CHE");
         }
     }

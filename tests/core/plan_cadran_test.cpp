@@ -93,7 +93,7 @@ TEST(CoordonneesCHE, CasLimites) {
 // turn away by the sign of the noise.
 TEST(CoordonneesCHE, PlansPolairesDuMemeCoteQuelQueSoitLArrondi) {
     struct Cas { double Phi, Dg; };
-    for (const Cas c : {Cas{-40, 170}, Cas{-35, 150}, Cas{48.85, 30}, Cas{-20, -120}, Cas{-70, -160}}) {
+    for (const Cas c : {Cas{-40, 170}, Cas{-35, 150}, Cas{48.85, 30}, Cas{-20, -120}, Cas{-70, -160}, Cas{0, 90}}) {
         SCOPED_TRACE(std::to_string(c.Phi) + " " + std::to_string(c.Dg));
         const double s = c.Phi < 0 ? -1 : 1;
         double Z = Atan2D(s * tanD(c.Phi), s * cosD(c.Dg));
