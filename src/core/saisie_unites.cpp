@@ -48,9 +48,12 @@ std::optional<double> DemanderNombreUnite(Dialogues& ui, const std::string& prom
 std::optional<double> DemanderNombreUnite(Dialogues& ui, const std::string& prompt, const std::string& titre,
                                           const std::string& defaut, const NombreAttendu& a,
                                           std::initializer_list<std::string_view> unites) {
+    // What the box takes: its number with the units its answers may end with.
+    NombreAttendu declare = a;
+    for (std::string_view u : unites) declare.unites.emplace_back(u);
     std::string proposee = defaut;
     for (;;) {
-        ui.Attente(&a);
+        ui.Attente(&declare);
         const std::string r = ui.InputBox(prompt, titre, proposee);
         if (r.empty()) return std::nullopt;
         const std::string_view unite = UniteDe(r, unites, a);

@@ -71,7 +71,8 @@ void SaisirUnite(Etat& e) {
 NombreAttendu AttenduUnite() {
     // Up to ten metres: the point file holds coordinates to a hundred metres,
     // and a dial spans several units.
-    return {"la longueur du segment unité en mm, ou 0 pour l'unité par défaut", "40", 0, kUniteMax};
+    return {"la longueur du segment unité en mm, ou 0 pour l'unité par défaut", "40", 0, kUniteMax, false,
+            Lettres::Aucune, false, {"mm.", "mm"}};
 }
 
 double ReponseUnite(Etat& e, const std::string& proposee) {

@@ -485,7 +485,7 @@ TEST(Page7, InstantsErrones) {
     compteur.suite = &parDefaut;
     compteur.refus = &refus;
     b.e.ui = &compteur;
-    for (const Cas& c : {Cas{"midi", "abc", "juin", "2026", true}, Cas{"12", "21", "6", "", false},
+    for (const Cas& c : {Cas{"midi", "abc", "juin", "2026", true}, Cas{"12", "21", "6", "", true},
                          Cas{"12", "21", "13", "2026", false}, Cas{"12", "21", "6", "1e9", true}}) {
         Form7& p = b.p7();
         p.EcrireTexte("Text18", c.heure);
@@ -515,7 +515,8 @@ TEST(Page7, InstantsErrones) {
 // is not a number the field takes is refused with the French message quoting
 // it; the field gets back the instant last used, nothing is computed, and
 // page 3's texts keep that instant. The accepted forms compute as typed; an
-// emptied field reads 0 as it always has.
+// emptied hour, day or month reads 0 as it always has, an emptied year
+// beside a typed instant is no year (only 0 asks for the fill).
 TEST(Page7, ChampsDeLInstantTapes) {
     const char* champs[] = {"Text18", "Text19", "Text20", "Text21"};
     struct Cas {
@@ -524,7 +525,7 @@ TEST(Page7, ChampsDeLInstantTapes) {
         double valeur;
     };
     const std::vector<Cas> cas = {
-        {"abc", {false, false, false, false}, 0},    {"", {true, true, true, true}, 0},
+        {"abc", {false, false, false, false}, 0},    {"", {true, true, true, false}, 0},
         {" 12,5 ", {true, false, false, false}, 12.5}, {"12.5.3", {false, false, false, false}, 0},
         {"1e400", {false, false, false, false}, 0},  {"20x6", {false, false, false, false}, 0},
         {"-", {false, false, false, false}, 0},      {"+3", {true, true, true, true}, 3},

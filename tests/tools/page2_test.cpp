@@ -275,13 +275,17 @@ TEST(Page2, VirguleDecimale) {
             b.Corde("500", "300", "Option2");
             b.Bedos("50", "-30", "100");
             p.EcrireTexte(c.champ, k == 0 ? c.virgule : c.point);
+            // The Bedos board says its hour; no refusal.
+            if (std::string(c.bouton) == "Command10") b.t.dialogues.MessageContenant(" H Ut : ");
             Cliquer(p, c.bouton);
-            EXPECT_TRUE(b.t.dialogues.Journal().empty()) << c.virgule;
+            EXPECT_TRUE(b.t.dialogues.Epuise()) << c.virgule;
+            for (const auto& boite : b.t.dialogues.Journal()) resultats[k] += boite.prompt + "|";
             for (const char* r : {"Text11", "Text12", "Text14", "Text15", "Text16", "Text20"})
                 resultats[k] += T(p, r) + "|";
         }
         EXPECT_EQ(resultats[0], resultats[1]) << c.virgule;
-        EXPECT_NE(resultats[0].substr(0, 2), " |") << c.virgule;
+        // A result, not the emptied warnings.
+        EXPECT_NE(resultats[0].find("°|"), std::string::npos) << resultats[0];
     }
 }
 
