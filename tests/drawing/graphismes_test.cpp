@@ -207,7 +207,7 @@ TEST(Graphismes, EtudeDesAnglesHorairesSansEntete) {
     EXPECT_EQ(b.Contenu(), Lignes({"", " ", " ", " 1,\t 2,\t 0,\t 5,\t 1,\tétude", "", ""}));
     EXPECT_EQ(b.e.graphismes.EnteteEcrit, 0);
     EXPECT_EQ(b.e.instant.Jj, 0);  // no Julian day on this road
-    EXPECT_EQ(b.e.graphismes.TexteTempsCalcul, " Temps de calcul : -0 secondes");
+    EXPECT_EQ(b.e.graphismes.TexteTempsCalcul, " Temps de calcul :  0 secondes");
 }
 
 TEST(Graphismes, GraphismeAccessoire) {
