@@ -240,8 +240,8 @@ TEST(Graphismes, TempsDeCalcul) {
         double debut, duree;
         std::string texte;
     };
-    for (Cas c : {Cas{41400, 0.25, " Temps de calcul : +0.25secondes"}, Cas{41400, 12.5, " Temps de calcul :  12.5secondes"},
-                  Cas{86399.5, 1.25, " Temps de calcul :  1.25secondes"}}) {
+    for (Cas c : {Cas{41400, 0.25, " Temps de calcul : +0.25 secondes"}, Cas{41400, 12.5, " Temps de calcul :  12.5 secondes"},
+                  Cas{86399.5, 1.25, " Temps de calcul :  1.25 secondes"}}) {
         Banc b;
         b.t.horloge.secondes = c.debut;
         EnregistrerGenerateurFamille(b.e, 2, [&](Etat&) {
