@@ -189,7 +189,7 @@ TEST(DessinEcran, FichiersMalformes) {
             BancEcran b;
             b.e.dimensions.Echelle = 250;
             b.e.dessin.Rotation_Active = rotation ? -1 : 0;
-            b.e.noyau.AngleRotation = 1e308;
+            b.e.dessin.AngleRotationSaisi = 1e308;
             EcrireTout(b.Banc::Fichier(), contenus[i]);
             // Lines read as a width of 0 (no number there) say so, once.
             if (i >= 3) b.t.dialogues.Message(MessageGrasErrone);
@@ -238,7 +238,7 @@ TEST(DessinEcran, PlacementTourneContreUnCalculIndependant) {
     v.arrondir = false;
     const double points[][2] = {{30, 0}, {0, -25}, {-17.5, 42}, {3, 4}};
     for (double angle : {0.0, 30.0, 90.0, 135.0, 180.0, 200.0, -45.0, 725.0}) {
-        b.e.noyau.AngleRotation = angle;
+        b.e.dessin.AngleRotationSaisi = angle;
         const double a = angle * std::acos(-1.0) / 180;
         for (const auto& p : points) {
             const PointPlace q = PlacerPoint(b.e, p[0], p[1], v);
