@@ -517,7 +517,9 @@ TEST(Page3, ChaqueRouteMontreLEpoqueEnVigueur) {
         EXPECT_TRUE(b.t.dialogues.Epuise());
         // The place in force is the program's own, which page 3's load step
         // does not look for in the town table nor warn about.
-        if (c.pageDejaFaite) EXPECT_EQ(Texte(b.P3(), "Text1"), "");
+        if (c.pageDejaFaite) {
+            EXPECT_EQ(Texte(b.P3(), "Text1"), "");
+        }
         if (std::string(c.menu) != "MnuInstantChoisi") b.t.dialogues.MessageContenant("Absence de paramètre");
         b.P1().Menu(c.menu)->trigger();
         EXPECT_TRUE(b.t.dialogues.Epuise());
