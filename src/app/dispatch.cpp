@@ -206,6 +206,7 @@ void ValiderEtRetour(Etat& e, PagesCommande& pages) {
     e.lieu.Phi = NombreEcrit(c.Latitude, AttenduLatitudePage3());
     e.lieu.Lg = NombreEcrit(c.Longitude, AttenduLongitudePage3());
     e.lieu.Lieu = c.Lieu;
+    e.reglages.LieuDejaSaisi = -1;  // the place saved here is in force
     if (AnneeEloignee(e.instant.An))
         e.ui->MsgBox(MessageAnneeEloignee, Boutons::OK, "");
     else
@@ -296,6 +297,9 @@ void Commande13(Etat& e, PagesCommande& pages, const TableActions& actions) {
     if (!ChampsValides(e, c)) return;
     TesterLettres(e, c);
     e.lieu.Lieu = c.Lieu;
+    // The place typed and saved here is in force: the default place of the
+    // constants no longer replaces it.
+    e.reglages.LieuDejaSaisi = -1;
     e.rapport.TexteRapport.clear();
     pages.ZoneRapport("*");
     CopierEpoque(e, c);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <map>
 
@@ -151,11 +152,12 @@ struct EtapeCadran {
     int numero, type;
     std::vector<std::pair<std::string, std::string>> valeurs;  // page 5's box, the value typed
     std::string nomUnite, unite;
+    std::string heures;  // the comment of the drawing's hour lines
 };
 const EtapeCadran Etape3{3, 700, {{"Text1", "48.83"}, {"Text2", "-2.33"}, {"Text3", "-28"}, {"Text4", "90"}},
-                         "Longueur du style droit.", "20"};
+                         "Longueur du style droit.", "20", "H. Vraies  entre solstices"};
 const EtapeCadran Etape4{4, 250, {{"Text1", "48.83"}, {"Text2", "-2.33"}, {"Text3", "0"}, {"Text4", "0"}},
-                         "Côté  du cadran.", "100"};
+                         "Côté  du cadran.", "100", "H.vr."};
 
 struct BancDemarrage : banc_page5::Banc {
     std::unique_ptr<PagesDessin> dessin;
@@ -173,8 +175,10 @@ struct BancDemarrage : banc_page5::Banc {
         banc_catalogue::CliquerOption(p4, "Option1");
         banc_catalogue::CliquerLigne(p4.Liste("List1"), banc_catalogue::LigneDuNumero(p4.Lignes(), c.type));
         QTest::mouseClick(p4.Bouton("Command4"), Qt::LeftButton);
-        t.dialogues.Message(" Voulons-nous effacer le fichier xy ? ", Reponse::Oui)
-            .MessageContenant(" Adresse du fichier xy ");
+        // The erase names the file's address when it makes the file (the
+        // first step); a later one empties the file without a word.
+        t.dialogues.Message(" Voulons-nous effacer le fichier xy ? ", Reponse::Oui);
+        if (!std::filesystem::exists(Fichier_XY(e))) t.dialogues.MessageContenant(" Adresse du fichier xy ");
         QTest::mouseClick(p4.Bouton("Command6"), Qt::LeftButton);
         QTest::mouseClick(p4.Bouton("Command5"), Qt::LeftButton);
         Form5& p5 = P5();
@@ -214,10 +218,12 @@ TEST(DemarrageRapide, LesDeuxCadransDansLUnEtLAutreOrdre) {
             fichiers[c.type].push_back(b.Dessiner(c));
         b.dessin.reset();
     }
-    for (const auto& [type, f] : fichiers) {
+    for (const EtapeCadran& c : {Etape3, Etape4}) {
+        const std::vector<std::string>& f = fichiers[c.type];
+        const int type = c.type;
         ASSERT_EQ(f.size(), 2u);
         EXPECT_GT(f[0].size(), 10000u) << type;
-        EXPECT_NE(f[0].find("H.vr."), std::string::npos) << type;
+        EXPECT_NE(f[0].find(c.heures), std::string::npos) << type;
         EXPECT_TRUE(f[0] == f[1]) << "type " << type << ": " << f[0].size() << " and " << f[1].size() << " bytes";
     }
 }

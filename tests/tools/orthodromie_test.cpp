@@ -134,11 +134,11 @@ TEST(Orthodromie, CapEtDistanceContreLaSphereDuTest) {
         EXPECT_EQ(champs.at("Text5"), ArrondiTexte(e.outils.AzOrtho, 3) + "  (degrés décimaux)");
         EXPECT_EQ(champs.at("Text14"), SexaDms(e.astre.Az) + "  (degrés sexagésimaux)");
     }
-    // The same place: 0 km, and both roads 0.
+    // The same place: 0 km, and both roads 0, written without a sign.
     auto c = Calculs_Orthodromie(e, " 48.8333", "-2.3372", " 48.8333", "-2.3372");
     EXPECT_EQ(c.at("Text6"), " 0 km");
-    EXPECT_EQ(c.at("Text9"), "-0 km.");
-    EXPECT_EQ(c.at("Text15"), "-0 km.");
+    EXPECT_EQ(c.at("Text9"), " 0 km.");
+    EXPECT_EQ(c.at("Text15"), " 0 km.");
     // Antipodes: half the circumference.
     c = Calculs_Orthodromie(e, "10", "20", "-10", "-160");
     EXPECT_EQ(c.at("Text6"), " 20000 km");

@@ -168,9 +168,15 @@ void ZoneTexte::Tabuler() {
     c.beginEditBlock();
     std::size_t i = 0;
     for (QTextBlock b = document()->begin(); b.isValid(); b = b.next(), ++i) {
-        if (b.blockFormat().tabPositions() == tabulations[i]) continue;
+        // A row of a table stays whole on its line, wider than the area if
+        // need be (the area then scrolls sideways): wrapped, its last fields
+        // would stand under the first columns. Prose still wraps.
+        const bool rangee = !tabulations[i].isEmpty();
+        if (b.blockFormat().tabPositions() == tabulations[i] && b.blockFormat().nonBreakableLines() == rangee)
+            continue;
         QTextBlockFormat f = b.blockFormat();
         f.setTabPositions(tabulations[i]);
+        f.setNonBreakableLines(rangee);
         QTextCursor(b).setBlockFormat(f);
     }
     c.endEditBlock();

@@ -168,7 +168,8 @@ inline constexpr double TabulationZoneTexte = 720 / 15.0;
 // A text area that keeps the exact text it was given (line breaks " \r\n "
 // included) until the user edits it; the screen shows plain lines, the fields
 // of each line that holds tabs in the columns of its table (the tab stops of
-// the report's layout, taken from the area's font).
+// the report's layout, taken from the area's font), such a line never wrapped
+// (the area scrolls sideways to a table wider than itself).
 class ZoneTexte : public QTextEdit {
     Q_OBJECT
 public:

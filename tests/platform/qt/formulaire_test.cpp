@@ -9,6 +9,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QGuiApplication>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -93,6 +98,34 @@ TEST(Formulaire, ZoneDeTexteGardeLeTexteExact) {
     z->moveCursor(QTextCursor::End);
     QTest::keyClicks(z, "Z");
     EXPECT_EQ(z->Lire(), "a \r\n b\tcZ");
+}
+
+// A table wider than the area keeps each of its rows on one line, the area
+// scrolled sideways to reach its last columns; a line of prose, without a tab,
+// still wraps at the area's width.
+TEST(Formulaire, ZoneDeTexteGardeLesRangeesEntieres) {
+    Formulaire f("Essai", 6000, 4500);
+    f.Construire(kTable);
+    ZoneTexte* z = f.Zone("RichTextBox1");
+    z->show();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QString rangee, prose;
+    for (int k = 0; k < 12; ++k) rangee += QStringLiteral("   Valeur\t");
+    for (int k = 0; k < 4; ++k) prose += QStringLiteral("Une phrase assez longue ");
+    z->Ecrire((rangee + "\r\n" + rangee + "\r\n" + prose).toStdString());
+    const QTextDocument* d = z->document();
+    ASSERT_EQ(d->blockCount(), 3);
+    for (int i = 0; i < d->blockCount(); ++i) {
+        const QTextBlock b = d->findBlockByNumber(i);
+        d->documentLayout()->blockBoundingRect(b);
+        if (i < 2)
+            EXPECT_EQ(b.layout()->lineCount(), 1) << i;
+        else
+            EXPECT_GT(b.layout()->lineCount(), 1);
+    }
+    // The rows' last column can be reached.
+    EXPECT_GT(z->horizontalScrollBar()->maximum(), 0);
 }
 
 TEST(Formulaire, ComboOuvertChoisitUneLigne) {
