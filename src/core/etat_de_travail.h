@@ -212,6 +212,9 @@ void CeQuiPasse(Groupes& remis, Groupes& fin, const ChoixDeLAction& choix) {
     passe(remis.dimensions.Decalage_X, fin.dimensions.Decalage_X);  // page 8
     // The sky map's view, and its animation, whose steps are actions.
     passe(remis.ciel.vue, fin.ciel.vue);
+    // The sky map's own place, taken from its page's fields (the place in
+    // force stays as it was).
+    passe(remis.ciel.Ciel_Lieu, fin.ciel.Ciel_Lieu);
     passe(remis.ciel.animation, fin.ciel.animation);
     passe(remis.ciel.MessagesMontres, fin.ciel.MessagesMontres);
     passe(remis.ciel.MessagesParAnimation, fin.ciel.MessagesParAnimation);

@@ -454,7 +454,11 @@ void Form2::Calculer(const std::function<bool()>& calcul) {
     if (essai) {
         essaiMontre_ = true;
         Remettre(avant);
+        return;
     }
+    // The wall's declination read is the dial's from now on (the hand-over
+    // saves it); the place in force stays until the result is stored.
+    ReglageEnregistre(e);
 }
 
 void Form2::Command3_Click() {
@@ -579,7 +583,10 @@ void Form2::Command7_Click() {
         // The reading's instant, as the page's fields give it, and its place,
         // which the store puts in force as the user asks.
         e.lieu = LieuDuReleve(LireInstantEtLieu());
+        // The date written is the instant's of the fields.
+        JourJulien(e);
         Stocker_Resultat(e, v_, t);
+        ReglageEnregistre(e);
     });
 }
 

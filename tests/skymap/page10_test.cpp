@@ -331,6 +331,9 @@ TEST(Page10, ChampsMalRemplis) {
         const EtatLieu enVigueur = b.e.lieu;
         Taper(p.Texte(c.champ), c.texte);
         if (!c.message.empty()) b.t.dialogues.Message(c.message);
+        // The instant's julian day is the drawing's working value: read
+        // before the click's action ends.
+        ActionDeLUtilisateur tenue(b.e);
         Cliquer(p9.Bouton("Command8"));
         EXPECT_TRUE(b.t.dialogues.Epuise()) << c.champ << c.texte;
         const EtatInstant& i = b.e.instant;

@@ -65,11 +65,16 @@ TEST(Page11, ConversionParSonBouton) {
     p.EcrireTexte("Text5", "-2.33");
     p.EcrireTexte("Text6", "12");
     p.EcrireTexte("Text7", "0");
-    Cliquer(p, "Command3");
+    {
+        // The equation of time is the conversion's working value: compared
+        // before the click's action ends.
+        ActionDeLUtilisateur tenue(b.e);
+        Cliquer(p, "Command3");
+        EXPECT_EQ(T(p, "Text26"), SexaHms(12 + b.e.astre.Eq - 2.33 / 15));
+    }
     EXPECT_EQ(T(p, "Text8"), "  12h 0m 00s ");
     EXPECT_EQ(T(p, "Text11"), "  11h 50m 41s ");
     EXPECT_EQ(T(p, "Text20"), " 6ème heure.");
-    EXPECT_EQ(T(p, "Text26"), SexaHms(12 + b.e.astre.Eq - 2.33 / 15));
     EXPECT_EQ(T(p, "Text29"), "Sagittaire");
     EXPECT_TRUE(Visible(p, "Check1"));
     EXPECT_TRUE(Visible(p, "Command11"));

@@ -55,17 +55,25 @@ TEST(Page2, ControleParLesTroisPlanchettes) {
         EXPECT_EQ(b.e.instant.He, He) << quoi;
         EXPECT_EQ(b.e.instant.An, An) << quoi;
     };
-    Cliquer(p, "Command1");
-    EXPECT_NEAR(LireNombre(T(p, "Text11")), 44.6, 0.05);
-    EXPECT_EQ(T(p, "Text11"), ArrondiTexte(p.Valeurs().DgResultat, 3) + "°");
-    EXPECT_EQ(T(p, "Text12"), " 79.14 ° ");
-    EXPECT_EQ(T(p, "Text15"), SexaDms(p.Valeurs().DgResultat));
-    EXPECT_EQ(T(p, "Text16"), ArrondiTexte(p.Valeurs().AutreCorde, 2) + "mm.");
-    EXPECT_EQ(T(p, "Text14"), SexaDms(b.e.astre.Az) + " (" + ArrondiTexte(b.e.astre.Az, 5) + "°)");
-    EXPECT_EQ(T(p, "Text20"), SexaMnS(b.e.astre.TP));
-    EXPECT_EQ(b.t.systeme.bips, 1);
-    reglageInchange("circle board");
+    {
+        // The Sun's azimuth and transit are the computation's working values:
+        // compared before the click's action ends; the page puts the user's
+        // set-up back itself.
+        ActionDeLUtilisateur tenue(b.e);
+        Cliquer(p, "Command1");
+        EXPECT_NEAR(LireNombre(T(p, "Text11")), 44.6, 0.05);
+        EXPECT_EQ(T(p, "Text11"), ArrondiTexte(p.Valeurs().DgResultat, 3) + "°");
+        EXPECT_EQ(T(p, "Text12"), " 79.14 ° ");
+        EXPECT_EQ(T(p, "Text15"), SexaDms(p.Valeurs().DgResultat));
+        EXPECT_EQ(T(p, "Text16"), ArrondiTexte(p.Valeurs().AutreCorde, 2) + "mm.");
+        EXPECT_EQ(T(p, "Text14"), SexaDms(b.e.astre.Az) + " (" + ArrondiTexte(b.e.astre.Az, 5) + "°)");
+        EXPECT_EQ(T(p, "Text20"), SexaMnS(b.e.astre.TP));
+        EXPECT_EQ(b.t.systeme.bips, 1);
+        reglageInchange("circle board");
+    }
+    reglageInchange("circle board, the action ended");
 
+    ActionDeLUtilisateur tenue(b.e);
     b.t.dialogues.MessageContenant(" H Ut :  ");
     Cliquer(p, "Command10");
     reglageInchange("Bedos board");
@@ -159,10 +167,14 @@ TEST(Page2, CordeDuDiametre) {
     Form2& p = b.P2();
     b.Instant("08", "09", "2010", "15", "0", "0");
     b.Corde("500", "1000", "Option2");
-    Cliquer(p, "Command1");
-    EXPECT_EQ(T(p, "Text12"), " 180 ° ");
-    EXPECT_EQ(T(p, "Text11"), ArrondiTexte(Arrondi(b.e.astre.Az - 90, 5), 3) + "°");
-    EXPECT_EQ(T(p, "Text16"), "-0mm.");
+    {
+        // The Sun's azimuth is the computation's working value.
+        ActionDeLUtilisateur tenue(b.e);
+        Cliquer(p, "Command1");
+        EXPECT_EQ(T(p, "Text12"), " 180 ° ");
+        EXPECT_EQ(T(p, "Text11"), ArrondiTexte(Arrondi(b.e.astre.Az - 90, 5), 3) + "°");
+    }
+    EXPECT_EQ(T(p, "Text16"), " 0mm.");
 
     const double Dg = b.e.plan.Dg;
     b.Corde("500", "1001", "Option1");
@@ -185,13 +197,21 @@ TEST(Page2, FeuilleCoordonneesNulles) {
     b.Instant("08", "09", "2010", "15", "0", "0");
     p.EcrireTexte("Text1", "0");
     p.EcrireTexte("Text2", "250");
-    Cliquer(p, "Command1");
-    EXPECT_NEAR(b.e.plan.Dg, b.e.astre.Az, 1e-8);
-    EXPECT_EQ(T(p, "Text12"), " 90");
+    // The Sun's azimuth is the computation's working value: compared before
+    // each click's action ends.
+    {
+        ActionDeLUtilisateur tenue(b.e);
+        Cliquer(p, "Command1");
+        EXPECT_NEAR(b.e.plan.Dg, b.e.astre.Az, 1e-8);
+        EXPECT_EQ(T(p, "Text12"), " 90");
+    }
     p.EcrireTexte("Text1", "120");
     p.EcrireTexte("Text2", "0");
-    Cliquer(p, "Command1");
-    EXPECT_NEAR(b.e.plan.Dg, DemiTour(b.e.astre.Az - 90), 1e-9);
+    {
+        ActionDeLUtilisateur tenue(b.e);
+        Cliquer(p, "Command1");
+        EXPECT_NEAR(b.e.plan.Dg, DemiTour(b.e.astre.Az - 90), 1e-9);
+    }
     EXPECT_TRUE(b.t.dialogues.Journal().empty());
 
     const double Dg = b.e.plan.Dg;
@@ -229,6 +249,8 @@ TEST(Page2, BedosPresDeMidiEtDeNuit) {
         p.EcrireTexte("Text11", "avant");
         b.t.dialogues.Message(c.message);
         if (c.resultat) b.t.dialogues.MessageContenant(" H Ut : ");
+        // The Sun's hour angle is the computation's working value.
+        ActionDeLUtilisateur tenue(b.e);
         Cliquer(p, "Command10");
         EXPECT_TRUE(b.t.dialogues.Epuise()) << c.Happrox << " " << c.Hombre;
         EXPECT_EQ(b.t.dialogues.Journal().front().boutons, Boutons::OK | Boutons::Critique);
@@ -247,6 +269,7 @@ TEST(Page2, BedosPresDeMidiEtDeNuit) {
     b.Instant("08", "09", "2010", "16", "0", "0");
     b.Bedos("20", "30", "100");
     b.t.dialogues.MessageContenant(" H Ut : ");
+    ActionDeLUtilisateur tenue(b.e);
     Cliquer(p, "Command10");
     EXPECT_EQ(T(p, "Text15"), " (Vérifier  signe Y )");
     EXPECT_EQ(T(p, "Text11"), "  (Nuit) ");
