@@ -14,8 +14,9 @@
 // Some values pass only where the action says the user set them:
 // - ReglageEnregistre: the set-up the action saved in the parameters file
 //   (page 3's confirmation, page 5's commit, a town or a place of the user's
-//   file, a demonstration, page 4's type, page 8's scale...): what the file
-//   then holds passes, the place in force with it;
+//   file, a demonstration, page 4's type, page 8's scale...), or read from it,
+//   or the first start's default one: what the file then holds passes, the
+//   place in force with it;
 // - EpoqueChoisie: the epoch as the user set it (page 3, page 7's instant, the
 //   sky map's instant once read, the clock reading, page 1's graph year);
 // - IndicationChoisie: the indication page 6 drew, for page 7's composition;
@@ -311,8 +312,8 @@ void CeQuiPasse(Groupes& remis, Groupes& fin, const ChoixDeLAction& choix) {
     passe(remis.calendriers.ListeAscensionsTardives, fin.calendriers.ListeAscensionsTardives);
 
     // The choices one page leaves for another: page 6's indication for page
-    // 7's composition, page 7's year for page 6 (page 8's scale is the
-    // set-up's).
+    // 7's composition, page 7's year for page 6 (page 8's scale passes with
+    // the set-up, above).
     if (choix.indicationChoisie) passe(remis.cadran.Numéro_Indication, fin.cadran.Numéro_Indication);
     passe(remis.dessin.AnDeLaPage7, fin.dessin.AnDeLaPage7);
 

@@ -189,7 +189,9 @@ TEST(Page8Sorties, PanneauSurFondFonce) {
     EXPECT_TRUE(b.t.dialogues.Epuise());
     // The panel is drawn into the file; the indication chosen on page 6
     // stays the one page 7 composes.
-    EXPECT_NE(LireTout(Fichier_XY(b.e)).find(b.e.cadran.Catalogue_Indications.Libelle(4810)), std::string::npos);
+    const std::string panneau = b.e.cadran.Catalogue_Indications.Libelle(4810);
+    ASSERT_FALSE(panneau.empty());
+    EXPECT_NE(LireTout(Fichier_XY(b.e)).find(panneau), std::string::npos);
     EXPECT_EQ(b.e.cadran.Numéro_Indication, indication);
     EXPECT_EQ(b.e.dimensions.Nombre_Colonnes_Panneau, "3");
     EXPECT_EQ(b.e.dessin.FondClair, -1);
