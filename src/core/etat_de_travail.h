@@ -14,11 +14,14 @@
 // Some values pass only where the action says the user set them:
 // - ReglageEnregistre: the set-up the action saved in the parameters file
 //   (page 3's confirmation, page 5's commit, a town or a place of the user's
-//   file, a demonstration, page 4's type, page 8's scale...): what the file
-//   then holds passes, the place in force with it;
+//   file, a demonstration, page 4's type, page 8's scale...), or read from it,
+//   or the first start's default one: what the file then holds passes, the
+//   place in force with it;
 // - EpoqueChoisie: the epoch as the user set it (page 3, page 7's instant, the
 //   sky map's instant once read, the clock reading, page 1's graph year);
-// - IndicationChoisie: the indication page 6 drew, for page 7's composition.
+// - IndicationChoisie: the indication page 6 drew, for page 7's composition;
+// - EchelleChoisie: page 8's scale and origin as the user set them there (or
+//   by page 1's "Cmd 7"), saved with the set-up at its next saving.
 //
 // The large tables of the groups (the catalogues of types and indications,
 // the star tables, the saints) are not copied at each action: the state keeps
@@ -97,9 +100,17 @@ struct EpoqueRetenue {
     InstantDeTravail instant;
 };
 
+// Page 8's scale and vertical origin as the user set them.
+struct EchelleDeLaPage8 {
+    double Echelle = 0, Echelle_Brute = 0;
+    float Decalage_Y = 0;
+};
+
 // What the actions of the user said the user set.
 struct ChoixDeLAction {
     std::optional<ReglageDeLAction> reglage;
+    // Set after the last saving of the set-up: it passes over the set-up saved.
+    std::optional<EchelleDeLaPage8> echelle;
     std::optional<EpoqueRetenue> epoque;
     bool indicationChoisie = false;
     // The current type's indication table was made anew for the type in
@@ -154,6 +165,13 @@ void CeQuiPasse(Groupes& remis, Groupes& fin, const ChoixDeLAction& choix) {
     // in force with it (page 3, page 5, a town, a place of the user's file,
     // a demonstration).
     if (choix.reglage) ChampsDuReglage(remis, *choix.reglage, [](auto& vers, const auto& de) { vers = de; });
+    // Page 8's scale and origin as the user set them (its box, its reset, page
+    // 1's "Cmd 7"): the next drawing is made at them, saved or not yet.
+    if (const auto& ech = choix.echelle) {
+        remis.dimensions.Echelle = ech->Echelle;
+        remis.dimensions.Echelle_Brute = ech->Echelle_Brute;
+        remis.dimensions.Decalage_Y = ech->Decalage_Y;
+    }
 
     // The epoch as the user set it: its texts, and the working instant read
     // from them.
@@ -297,8 +315,8 @@ void CeQuiPasse(Groupes& remis, Groupes& fin, const ChoixDeLAction& choix) {
     passe(remis.calendriers.ListeAscensionsTardives, fin.calendriers.ListeAscensionsTardives);
 
     // The choices one page leaves for another: page 6's indication for page
-    // 7's composition, page 7's year for page 6 (page 8's scale is the
-    // set-up's).
+    // 7's composition, page 7's year for page 6 (page 8's scale passes with
+    // the set-up, above).
     if (choix.indicationChoisie) passe(remis.cadran.Numéro_Indication, fin.cadran.Numéro_Indication);
     passe(remis.dessin.AnDeLaPage7, fin.dessin.AnDeLaPage7);
 
@@ -337,6 +355,8 @@ void ReglageEnregistre(Etat& e);
 void EpoqueChoisie(Etat& e);
 // Page 6 drew the indication in force as the user chose it.
 void IndicationChoisie(Etat& e);
+// Page 8's scale and origin in force are the ones the user set.
+void EchelleChoisie(Etat& e);
 
 // What the actions of the user said the user set since the last call, the
 // last of each (the whole-state check of a sequence of actions reads it).

@@ -16,6 +16,7 @@
 #include "catalogue/page4.h"  // InscriptionsPage8
 #include "catalogue/listes_indications.h"
 #include "core/erreurs.h"
+#include "core/etat_de_travail.h"
 #include "core/etat.h"
 #include "core/nombres.h"
 #include "core/textes.h"
@@ -283,6 +284,7 @@ bool Form8::PrendreEchelle() {
     const std::string texte = LireTexte("Text1");
     if (const auto s = EchelleDuTexte(texte)) {
         e.dimensions.Echelle = *s;
+        EchelleChoisie(e);  // with the origin applied: the next drawings keep them
         return true;
     }
     // Refused: the previous scale goes back in the box and stays in force.
@@ -290,6 +292,7 @@ bool Form8::PrendreEchelle() {
     const double avant = e.dimensions.Echelle;
     if (avant == 0 || !std::isfinite(avant)) return false;
     EcrireTexte("Text1", TexteEchelleRemiseAZero(avant));
+    EchelleChoisie(e);
     return true;
 }
 

@@ -268,9 +268,9 @@ TEST(Page7, Effacer) {
     p.EcrireTexte("Text1", "vérifié");
     b.t.dialogues.Message(QuestionEffacerFichier, Reponse::Non);
     b.Clic("Command4");
+    EXPECT_TRUE(b.t.dialogues.Epuise());  // asked, answered No: the file stays
     EXPECT_EQ(b.Instants().size(), 1u);
     EXPECT_EQ(p.CouleurBouton("Command4"), CouleurPage7::EffacerArme);
-    EXPECT_EQ(b.e.reglages.ReponseTexte, "7");
     b.t.dialogues.Message(QuestionEffacerFichier, Reponse::Oui);
     int bips = b.t.systeme.bips;
     b.Clic("Command4");

@@ -292,8 +292,7 @@ TEST(Page8, Rotation) {
         EXPECT_TRUE(b.t.dialogues.Epuise()) << c.reponse;
         EXPECT_EQ(b.t.dialogues.Journal().back().titre, " ");
         EXPECT_EQ(b.t.dialogues.Journal().back().defaut, c.refusee ? c.reponse : "0");
-        EXPECT_EQ(b.e.noyau.AngleRotation, c.angle) << c.reponse;
-        EXPECT_EQ(b.e.dessin.AngleRotationSaisi, c.angle);
+        EXPECT_EQ(b.e.dessin.AngleRotationSaisi, c.angle) << c.reponse;
         EXPECT_EQ(b.e.dessin.Rotation_Active, -1);
         EXPECT_EQ(b.journal, (std::vector<std::string>{"heures", "signes", "lettres", "noms", "disques", "nombres"}));
         const QPoint origine = b.Pixel(0, 0);
@@ -302,6 +301,10 @@ TEST(Page8, Rotation) {
         const QPoint tourne = origine + QPoint(static_cast<int>(std::lround(30 * parMm * std::cos(M_PI / 6))),
                                                static_cast<int>(std::lround(-30 * parMm * std::sin(M_PI / 6))));
         if (c.angle == 30) {
+            EXPECT_TRUE(b.CouleurPres(tourne, Rouge));
+            EXPECT_FALSE(b.CouleurPres(droit, Rouge));
+            // The page's own angle: a later redraw is turned alike.
+            p.Menu("MnuDessinEcran")->trigger();
             EXPECT_TRUE(b.CouleurPres(tourne, Rouge));
             EXPECT_FALSE(b.CouleurPres(droit, Rouge));
         } else if (c.angle == 0) {
@@ -506,7 +509,7 @@ TEST(Page8, IsolerLeDernierGraphisme) {
     for (int i = 0; i < 2; ++i) {
         b.t.dialogues.Message(question, Reponse::Oui);
         QTest::mouseClick(p.Bouton("Command4"), Qt::LeftButton);
-        EXPECT_EQ(b.e.reglages.ReponseTexte, "6");
+        EXPECT_EQ(fois(), i + 2);  // Yes: the last graphism added to what was drawn
     }
     EXPECT_EQ(fois(), 3);
     EXPECT_EQ(b.t.dialogues.Journal().back().titre, "Oui / Non ? ");
@@ -516,8 +519,9 @@ TEST(Page8, IsolerLeDernierGraphisme) {
 
     b.t.dialogues.Message(question, Reponse::Annuler);
     QTest::mouseClick(p.Bouton("Command4"), Qt::LeftButton);
-    EXPECT_EQ(b.e.reglages.ReponseTexte, "2");
-    EXPECT_EQ(fois(), 3);
+    EXPECT_TRUE(b.t.dialogues.Epuise());
+    EXPECT_EQ(fois(), 3);  // Cancel: nothing computed, nothing redrawn
+    EXPECT_EQ(b.journal.size(), 12u);
 
     const std::string avant = LireTout(Fichier_XY(b.e));
     b.t.dialogues.Message(question, Reponse::Non);
