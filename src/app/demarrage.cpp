@@ -5,6 +5,7 @@
 #include "app/appels_voisins.h"
 #include "app/parametres.h"
 #include "core/etat.h"
+#include "core/etat_de_travail.h"
 #include "core/nombres.h"
 #include "core/textes.h"
 
@@ -66,19 +67,23 @@ void Constantes(Etat& e) {
     e.plan.Dg = -28;
     e.plan.Z = 90;
 
-    if (e.cadran.Typca != 0) return;
-
-    e.cadran.Typca = 700;
-    ConstruireTableauIndications(e);
-    auto& d = e.dimensions;
-    d.Nom_Unite = "Longueur du style droit.";
-    d.Unite_Defaut = 30;
-    if (d.Unite == 0) d.Unite = d.Unite_Defaut;
-    d.Decalage_Y = 30;
-    d.Echelle = 60;
+    if (e.cadran.Typca == 0) {
+        e.cadran.Typca = 700;
+        ConstruireTableauIndications(e);
+        auto& d = e.dimensions;
+        d.Nom_Unite = "Longueur du style droit.";
+        d.Unite_Defaut = 30;
+        if (d.Unite == 0) d.Unite = d.Unite_Defaut;
+        d.Decalage_Y = 30;
+        d.Echelle = 60;
+        RemplirCatalogueIndications(e);
+        e.cadran.Numéro_Indication = 3030;
+    }
+    // The program's own place (and type, where none was set), with the
+    // plane's angles derived for it, in force until the user sets or reads
+    // another.
     CalculerPlanCadran(e);
-    RemplirCatalogueIndications(e);
-    e.cadran.Numéro_Indication = 3030;
+    ReglageEnregistre(e);
 }
 
 std::string TextePetiteBoite(const Etat& e) {

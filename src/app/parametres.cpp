@@ -202,4 +202,6 @@ void Parametres_Lire(Etat& e) {
     DateEtHeureParLOrdinateur(e);
     CalculerPlanCadran(e);
     ConstruireTableauIndications(e);
+    // The set-up read back is the one in force: it passes to the next actions.
+    ReglageEnregistre(e);
 }

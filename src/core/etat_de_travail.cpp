@@ -100,8 +100,11 @@ TravailGarde TravailEnVigueur(Etat& e, bool tablesAJour) {
 void RemettreTravail(Etat& e, EtatDeTravail& t) {
     ChoixDeLAction choix = std::move(e.choix);
     e.choix = {};
-    // The type in force once the action ends: the one saved, or the one found.
-    const int typca = choix.reglage ? choix.reglage->cadran.Typca : t.groupes.cadran.Typca;
+    // The type in force once the action ends: the one page 4 shows, the one
+    // saved, or the one found.
+    const int typca = choix.typeChoisi ? e.cadran.Typca
+                      : choix.reglage  ? choix.reglage->cadran.Typca
+                                       : t.groupes.cadran.Typca;
     choix.tableDuType = e.cadran.TableauxFaits != t.groupes.cadran.TableauxFaits && e.cadran.TypeDuTableau == typca;
     if (choix.tableDuType) e.choixVus.tableDuType = true;
     TablesSorties tables;
@@ -139,6 +142,10 @@ void EpoqueChoisie(Etat& e) {
 
 void IndicationChoisie(Etat& e) {
     Dire(e, [](ChoixDeLAction& c) { c.indicationChoisie = true; });
+}
+
+void TypeChoisi(Etat& e) {
+    Dire(e, [](ChoixDeLAction& c) { c.typeChoisi = true; });
 }
 
 ChoixDeLAction ChoixDepuis(Etat& e) { return std::exchange(e.choixVus, {}); }

@@ -18,7 +18,8 @@
 //   then holds passes, the place in force with it;
 // - EpoqueChoisie: the epoch as the user set it (page 3, page 7's instant, the
 //   sky map's instant once read, the clock reading, page 1's graph year);
-// - IndicationChoisie: the indication page 6 drew, for page 7's composition.
+// - IndicationChoisie: the indication page 6 drew, for page 7's composition;
+// - TypeChoisi: the type page 4 shows as picked, or as its listings' cursor.
 //
 // The large tables of the groups (the catalogues of types and indications,
 // the star tables, the saints) are not copied at each action: the state keeps
@@ -102,6 +103,7 @@ struct ChoixDeLAction {
     std::optional<ReglageDeLAction> reglage;
     std::optional<EpoqueRetenue> epoque;
     bool indicationChoisie = false;
+    bool typeChoisi = false;
     // The current type's indication table was made anew for the type in
     // force (a type chosen, a page listing its indications).
     bool tableDuType = false;
@@ -183,7 +185,18 @@ void CeQuiPasse(Groupes& remis, Groupes& fin, const ChoixDeLAction& choix) {
         passe(r.Liste_Page13, f.Liste_Page13);
         passe(r.NomCopieSignale, f.NomCopieSignale);  // its message is shown once
     }
-    passe(remis.cadran.CurseurType, fin.cadran.CurseurType);  // page 4's listings
+    // Page 4's listings, and the type they show with its family, class and
+    // genus: a type line picked (the type in force from then on) or the
+    // cursor the listings leave on another line (CurseurType keeps the type
+    // in force apart).
+    passe(remis.cadran.CurseurType, fin.cadran.CurseurType);
+    if (choix.typeChoisi) {
+        auto &r = remis.cadran, &f = fin.cadran;
+        passe(r.Typca, f.Typca);
+        passe(r.Fami, f.Fami);
+        passe(r.Classe_Ordre, f.Classe_Ordre);
+        passe(r.Genre, f.Genre);
+    }
     passe(remis.cadran.Groupe_Choisi, fin.cadran.Groupe_Choisi);  // page 6
     passe(remis.cadran.lignes, fin.cadran.lignes);
     {
@@ -334,6 +347,8 @@ void ReglageEnregistre(Etat& e);
 void EpoqueChoisie(Etat& e);
 // Page 6 drew the indication in force as the user chose it.
 void IndicationChoisie(Etat& e);
+// Page 4 set Typca: a type picked, or its listings' cursor.
+void TypeChoisi(Etat& e);
 
 // What the actions of the user said the user set since the last call, the
 // last of each (the whole-state check of a sequence of actions reads it).
