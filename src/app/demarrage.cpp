@@ -76,13 +76,12 @@ void Constantes(Etat& e) {
         if (d.Unite == 0) d.Unite = d.Unite_Defaut;
         d.Decalage_Y = 30;
         d.Echelle = 60;
+        CalculerPlanCadran(e);
         RemplirCatalogueIndications(e);
         e.cadran.Numéro_Indication = 3030;
     }
-    // The program's own place (and type, where none was set), with the
-    // plane's angles derived for it, in force until the user sets or reads
-    // another.
-    CalculerPlanCadran(e);
+    // No set-up read yet (a first start): the default one is the set-up in
+    // force, as if saved (core/etat_de_travail.h).
     ReglageEnregistre(e);
 }
 

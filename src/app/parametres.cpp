@@ -202,6 +202,7 @@ void Parametres_Lire(Etat& e) {
     DateEtHeureParLOrdinateur(e);
     CalculerPlanCadran(e);
     ConstruireTableauIndications(e);
-    // The set-up read back is the one in force: it passes to the next actions.
+    // The set-up read back is the one in force from now on, the place with it
+    // (core/etat_de_travail.h): what the file holds passes.
     ReglageEnregistre(e);
 }

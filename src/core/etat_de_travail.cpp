@@ -140,12 +140,12 @@ void EpoqueChoisie(Etat& e) {
     Dire(e, [&](ChoixDeLAction& c) { c.epoque = ep; });
 }
 
-void IndicationChoisie(Etat& e) {
-    Dire(e, [](ChoixDeLAction& c) { c.indicationChoisie = true; });
-}
-
 void TypeChoisi(Etat& e) {
     Dire(e, [](ChoixDeLAction& c) { c.typeChoisi = true; });
+}
+
+void IndicationChoisie(Etat& e) {
+    Dire(e, [](ChoixDeLAction& c) { c.indicationChoisie = true; });
 }
 
 ChoixDeLAction ChoixDepuis(Etat& e) { return std::exchange(e.choixVus, {}); }

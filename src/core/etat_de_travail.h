@@ -18,8 +18,7 @@
 //   then holds passes, the place in force with it;
 // - EpoqueChoisie: the epoch as the user set it (page 3, page 7's instant, the
 //   sky map's instant once read, the clock reading, page 1's graph year);
-// - IndicationChoisie: the indication page 6 drew, for page 7's composition;
-// - TypeChoisi: the type page 4 shows as picked, or as its listings' cursor.
+// - IndicationChoisie: the indication page 6 drew, for page 7's composition.
 //
 // The large tables of the groups (the catalogues of types and indications,
 // the star tables, the saints) are not copied at each action: the state keeps
@@ -345,13 +344,14 @@ void RemettreTravail(Etat& e, EtatDeTravail& t);
 // The action in progress saved the set-up (Parametres_Ecrire): the set-up as
 // saved passes.
 void ReglageEnregistre(Etat& e);
+// Page 4 set Typca as the user picked a type, or moved its listings' cursor:
+// the type (with its family, class and genus) as the action leaves it passes.
+void TypeChoisi(Etat& e);
 // The action in progress sets the epoch as the user asked: the epoch's texts
 // as they stand now are kept when it ends, and so is the working instant.
 void EpoqueChoisie(Etat& e);
 // Page 6 drew the indication in force as the user chose it.
 void IndicationChoisie(Etat& e);
-// Page 4 set Typca: a type picked, or its listings' cursor.
-void TypeChoisi(Etat& e);
 
 // What the actions of the user said the user set since the last call, the
 // last of each (the whole-state check of a sequence of actions reads it).
