@@ -318,9 +318,6 @@ void Form4::Command4_Click() {
         e.dimensions.Unite_Deja_Saisie = 0;
         Tableau(e);
         e.dimensions.Unite = 0;
-        // The type taken is the user's set-up from now on (the hand-over
-        // saves it in the file).
-        ReglageEnregistre(e);
         EcrireTexte("Text1", Ligne_Type(e, Typca));
         e.plateforme.systeme->Bip();
         Couleur("Command5", CouleurEtape::Suivante);
@@ -329,6 +326,10 @@ void Form4::Command4_Click() {
         o5->setEnabled(true);
         o5->setChecked(true);
         Option5_Click();
+        // The type taken, with the family, class and genus its description
+        // just set, is the user's set-up from now on (the hand-over saves it
+        // in the file).
+        ReglageEnregistre(e);
         e.rapport.TexteRapport = TexteTypePris(e, Typca);
         if (pages_.liens.ZoneRapport) pages_.liens.ZoneRapport(e.rapport.TexteRapport);
     });

@@ -100,8 +100,11 @@ TravailGarde TravailEnVigueur(Etat& e, bool tablesAJour) {
 void RemettreTravail(Etat& e, EtatDeTravail& t) {
     ChoixDeLAction choix = std::move(e.choix);
     e.choix = {};
-    // The type in force once the action ends: the one saved, or the one found.
-    const int typca = choix.reglage ? choix.reglage->cadran.Typca : t.groupes.cadran.Typca;
+    // The type in force once the action ends: the one page 4 shows, the one
+    // saved, or the one found.
+    const int typca = choix.typeChoisi ? e.cadran.Typca
+                      : choix.reglage  ? choix.reglage->cadran.Typca
+                                       : t.groupes.cadran.Typca;
     choix.tableDuType = e.cadran.TableauxFaits != t.groupes.cadran.TableauxFaits && e.cadran.TypeDuTableau == typca;
     if (choix.tableDuType) e.choixVus.tableDuType = true;
     TablesSorties tables;
@@ -138,6 +141,10 @@ void EpoqueChoisie(Etat& e) {
     const EpoqueRetenue ep{{r.TxtJour, r.TxtMois, r.TxtAn, r.TxtHeure, r.TxtMinutes, r.TxtSecondes, r.TxtHeureDecimale},
                            {e.instant.An, e.instant.Mo, e.instant.Jo, e.instant.He}};
     Dire(e, [&](ChoixDeLAction& c) { c.epoque = ep; });
+}
+
+void TypeChoisi(Etat& e) {
+    Dire(e, [](ChoixDeLAction& c) { c.typeChoisi = true; });
 }
 
 void IndicationChoisie(Etat& e) {

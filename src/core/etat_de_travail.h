@@ -113,6 +113,7 @@ struct ChoixDeLAction {
     std::optional<EchelleDeLaPage8> echelle;
     std::optional<EpoqueRetenue> epoque;
     bool indicationChoisie = false;
+    bool typeChoisi = false;
     // The current type's indication table was made anew for the type in
     // force (a type chosen, a page listing its indications).
     bool tableDuType = false;
@@ -201,7 +202,18 @@ void CeQuiPasse(Groupes& remis, Groupes& fin, const ChoixDeLAction& choix) {
         passe(r.Liste_Page13, f.Liste_Page13);
         passe(r.NomCopieSignale, f.NomCopieSignale);  // its message is shown once
     }
-    passe(remis.cadran.CurseurType, fin.cadran.CurseurType);  // page 4's listings
+    // Page 4's listings, and the type they show with its family, class and
+    // genus: a type line picked (the type in force from then on) or the
+    // cursor the listings leave on another line (CurseurType keeps the type
+    // in force apart).
+    passe(remis.cadran.CurseurType, fin.cadran.CurseurType);
+    if (choix.typeChoisi) {
+        auto &r = remis.cadran, &f = fin.cadran;
+        passe(r.Typca, f.Typca);
+        passe(r.Fami, f.Fami);
+        passe(r.Classe_Ordre, f.Classe_Ordre);
+        passe(r.Genre, f.Genre);
+    }
     passe(remis.cadran.Groupe_Choisi, fin.cadran.Groupe_Choisi);  // page 6
     passe(remis.cadran.lignes, fin.cadran.lignes);
     {
@@ -309,6 +321,9 @@ void CeQuiPasse(Groupes& remis, Groupes& fin, const ChoixDeLAction& choix) {
     }
     passe(remis.dessin.Tables_Etiquettes, fin.dessin.Tables_Etiquettes);
     passe(remis.cadran.Liste_Composition, fin.cadran.Liste_Composition);
+    // The drawing's composition, as page 6 takes its indications and the
+    // point file's erase empties it (page 8's heading and printing show it).
+    passe(remis.cadran.Composition_Dessin, fin.cadran.Composition_Dessin);
     passe(remis.cadran.DureePrecedente, fin.cadran.DureePrecedente);
     passe(remis.cadran.TempsTrace, fin.cadran.TempsTrace);
     passe(remis.calendriers.ListePaquesPrecoces, fin.calendriers.ListePaquesPrecoces);
@@ -350,6 +365,9 @@ void RemettreTravail(Etat& e, EtatDeTravail& t);
 // The action in progress saved the set-up (Parametres_Ecrire): the set-up as
 // saved passes.
 void ReglageEnregistre(Etat& e);
+// Page 4 set Typca as the user picked a type, or moved its listings' cursor:
+// the type (with its family, class and genus) as the action leaves it passes.
+void TypeChoisi(Etat& e);
 // The action in progress sets the epoch as the user asked: the epoch's texts
 // as they stand now are kept when it ends, and so is the working instant.
 void EpoqueChoisie(Etat& e);

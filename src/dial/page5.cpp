@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "app/dispatch.h"
 #include "app/pages.h"
@@ -14,6 +15,7 @@
 #include "catalogue/types_cadrans.h"
 #include "core/erreurs.h"
 #include "core/etat.h"
+#include "core/etat_de_travail.h"
 #include "core/horizon.h"
 #include "core/nombres.h"
 #include "core/plan_cadran.h"
@@ -257,7 +259,7 @@ void Form5::Traiter(const std::function<void()>& f) {
     FormulaireEtapes::Traiter([&] {
         struct Vu {
             Form5& p;
-            ~Vu() { p.montre_ = p.ReglageEnVigueur(); }
+            ~Vu() { p.apresSonAction_ = true; }
         } vu{*this};
         f();
     });
@@ -324,6 +326,7 @@ Form5::ReglageMontre Form5::ReglageEnVigueur() const {
 
 void Form5::AfficherReglage() {
     const ReglageMontre r = ReglageEnVigueur();
+    if (std::exchange(apresSonAction_, false)) montre_ = r;
     if (r == montre_) return;
     const ReglageMontre avant = montre_;
     montre_ = r;
@@ -539,6 +542,9 @@ void Form5::Command6_Click() {
         d.Unite = 0;
         d.Unite_Deja_Saisie = 0;
         d.Va1 = d.Va2 = d.Va3 = d.Va4 = 0;
+        // The unit and dimensions reset by the user: the next entry asks
+        // them anew, with the type's own defaults.
+        ReglageEnregistre(e);
         for (const char* nom : {"Text15", "Text16", "Text17", "Text18", "Text19"}) EcrireTexte(nom, ArrondiTexte(0, 3));
         Couleur("Command5", CouleurEtape::PasEncore);
     });

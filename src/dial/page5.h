@@ -131,4 +131,8 @@ private:
     };
     ReglageMontre ReglageEnVigueur() const;
     ReglageMontre montre_;
+    // An action of this page ended: its boxes show what it left there (the
+    // set-up it committed, or what the user typed and did not commit), and
+    // the next refresh takes the set-up in force as shown.
+    bool apresSonAction_ = false;
 };

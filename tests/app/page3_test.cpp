@@ -160,7 +160,7 @@ TEST(Page3, CoordonneesTapeesAvecLettreFausse) {
     EXPECT_DOUBLE_EQ(b.e.lieu.Phi, -12.5);
     EXPECT_DOUBLE_EQ(b.e.lieu.Lg, 3);
     EXPECT_EQ(b.e.lieu.Lieu, "Ailleurs");
-    EXPECT_EQ(b.e.reglages.ReponseTexte, "6");
+    EXPECT_TRUE(b.t.dialogues.Epuise());
     const std::string lv = Texte(p, "Text7");
     EXPECT_EQ(lv.substr(lv.size() - 2), "°");
     EXPECT_NEAR(LireNombre(lv), 260, 2) << "the Sun's longitude in mid-December";

@@ -631,6 +631,8 @@ std::vector<int> IndicationsListees(const std::string& r) {
 
 TEST(TestsProcedures, EnTetesUneFoisEtLignesDeNombres) {
     Banc b({2026, 12, 12, 10.5});
+    // Held over the run: the Sun's distance it computed is read below.
+    ActionDeLUtilisateur tenue(b.e);
     ASSERT_TRUE(b.Lancer());
     const std::string& r = b.Rapport();
     EXPECT_EQ(r.substr(0, CrLf.size()), CrLf);
@@ -723,12 +725,12 @@ TEST(TestsProcedures, LieuParDefautEtInstantDeLHorloge) {
 }
 
 TEST(TestsProcedures, TypeDuCadranChoisi) {
-    // Type 0 becomes 700 and stays.
+    // Type 0: the report describes type 700, and leaves the set-up as it was.
     {
         Banc b;
         b.e.cadran.Typca = 0;
         ASSERT_TRUE(b.Lancer());
-        EXPECT_EQ(b.e.cadran.Typca, 700);
+        EXPECT_EQ(b.e.cadran.Typca, 0);
         EXPECT_EQ(Apres(b.Rapport(), Tab + " 700 : ").empty(), false);
     }
     // An empty description: the heading without its block, the indications

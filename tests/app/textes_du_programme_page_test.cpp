@@ -65,6 +65,7 @@ class DialoguesReleves final : public Dialogues {
 public:
     std::string etape;
     std::vector<std::string> refus;
+    std::vector<std::string> vues;  // every box's text, in order
     int boites = 0;
 
     int MsgBox(const std::string& prompt, int boutons, const std::string& titre) override {
@@ -79,6 +80,7 @@ public:
 private:
     void Relever(const std::string& prompt, const std::string& titre) {
         if (++boites > 2000) throw ActionAbandonnee("trop de boîtes", 0, "");
+        vues.push_back(prompt);
         static const std::regex borneExposant("[0-9]E[+-][0-9]");
         const bool refuse = titre == TitreSaisieRefusee || prompt.find("hors des limites") != std::string::npos ||
                             prompt.find("n'est pas un nombre") != std::string::npos ||
@@ -169,9 +171,12 @@ Situation Demonstration(std::size_t n) {
 
 void Page3Relue(Programme& p) {
     p.Etape("page 3");
-    p.e.reglages.ReponseTexte.clear();
-    p.Page3(13).Bouton("Command3")->click();
-    EXPECT_FALSE(p.e.reglages.ReponseTexte.empty()) << "page 3 : pas de question";
+    Form3& p3 = p.Page3(13);
+    const std::size_t avant = p.d.vues.size();
+    p3.Bouton("Command3")->click();
+    const bool question = std::any_of(p.d.vues.begin() + static_cast<std::ptrdiff_t>(avant), p.d.vues.end(),
+                                      [](const std::string& v) { return v.find("sont-elles correctes") != std::string::npos; });
+    EXPECT_TRUE(question) << "page 3 : pas de question";
 }
 
 void Page5Relue(Programme& p) {
@@ -209,9 +214,13 @@ void CarteRelue(Programme& p) {
     p.Etape("carte du ciel");
     p.Requete(17);
     EXPECT_EQ(p.ciel->Page10().LireTexte("Text3"), p.e.reglages.TxtAn);
-    p.e.ciel.Ciel_SoleilHaut = 1e9;
-    p.ciel->Page9().Command3_Click();
-    EXPECT_NE(p.e.ciel.Ciel_SoleilHaut, 1e9) << "carte du ciel : pas dessinée";
+    {
+        // Held over the drawing: the Sun's height it found is read below.
+        const ActionDeLUtilisateur tenue(p.e);
+        p.e.ciel.Ciel_SoleilHaut = 1e9;
+        p.ciel->Page9().Command3_Click();
+        EXPECT_NE(p.e.ciel.Ciel_SoleilHaut, 1e9) << "carte du ciel : pas dessinée";
+    }
     // The place of a town of page 10's list, as the page writes it.
     p.Etape("carte du ciel, ville");
     Form10& p10 = p.ciel->Page10();

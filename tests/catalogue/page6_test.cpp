@@ -331,8 +331,8 @@ TEST(Page6, SuiteDetailleeEtEffacement) {
 
     b.t.dialogues.Message(" Voulons-nous vraiment effacer le fichier ? ", Reponse::Non);
     p.Command8_Click();
+    EXPECT_TRUE(b.t.dialogues.Epuise());
     EXPECT_EQ(effacements, 0);
-    EXPECT_EQ(b.e.reglages.ReponseTexte, "7");
     EXPECT_EQ(p.CouleurBouton("Command8"), CouleurEtape::EffacerArme);
     b.t.dialogues.Message(" Voulons-nous vraiment effacer le fichier ? ", Reponse::Oui);
     p.Command8_Click();
@@ -370,7 +370,7 @@ TEST(Page6, GroupesPuisIndicationsDUnGroupe) {
     // Without a type, the groups of type 700.
     b.e.cadran.Typca = 0;
     p.Command3_Click();
-    EXPECT_EQ(b.e.cadran.Typca, 700);
+    EXPECT_EQ(p.Lignes(), groupes);
 }
 
 TEST(Page6, MenusDeCouleur) {
@@ -384,7 +384,7 @@ TEST(Page6, MenusDeCouleur) {
     p.Menu("MnuJaune")->trigger();
     EXPECT_EQ(o.ToutRouge, -1);
     EXPECT_EQ(o.ToutJaune, -1);
-    EXPECT_EQ(b.e.reglages.ReponseTexte, "6");
+    EXPECT_TRUE(b.t.dialogues.Epuise());
     b.t.dialogues.Message(question("rouge"), Reponse::Non);
     p.Menu("MnuRouge")->trigger();
     EXPECT_EQ(o.ToutRouge, 0);

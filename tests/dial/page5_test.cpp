@@ -14,6 +14,7 @@
 #include "banc_page5.h"
 #include "catalogue/listes_indications.h"
 #include "catalogue/types_cadrans.h"
+#include "core/erreurs.h"
 #include "core/nombres.h"
 #include "core/saisie_nombres.h"
 #include "dial/orientation_plan.h"
@@ -201,7 +202,8 @@ TEST(Page5, DeclinaisonRepliee) {
         b.t.dialogues.Message(QuestionCommit, Reponse::Non);
         p.Command3_Click();
         EXPECT_EQ(p.LireTexte("Text3"), c.montre) << c.tape;
-        EXPECT_EQ(b.e.plan.Dg, c.Dg) << c.tape;
+        EXPECT_EQ(LireNombre(p.LireTexte("Text3")), c.Dg) << c.tape;
+        EXPECT_EQ(b.e.plan.Dg, -28) << c.tape << " : not committed, the plane in force stays";
     }
     EXPECT_EQ(b.t.dialogues.Journal().back().titre, " Saisies");
     EXPECT_EQ(b.t.dialogues.Journal().back().boutons, Boutons::OuiNon);
@@ -556,8 +558,7 @@ TEST(Page5, MenusPolairesEtEquatorial) {
     b.t.dialogues.Message(signe);
     p.Menu("MnuPolaireDeclinaison")->trigger();
     EXPECT_EQ(p.LireTexte("Text3"), "-48.68494°");
-    EXPECT_EQ(b.e.plan.Dg, -48.68494);
-    EXPECT_EQ(b.e.plan.Z, 60);
+    EXPECT_EQ(p.LireTexte("Text4"), "60");
 
     // 04: the face turned to the sky.
     b.Remplie(700, "-33.9", "10", "30");
@@ -576,6 +577,8 @@ TEST(Page5, MenusPolairesEtEquatorial) {
     // faces the Sun's azimuth on the equator at that hour.
     b.Remplie(700, "48.83", "10", "30");
     b.t.dialogues.Saisie("Donner l'angle horaire pointé sur l'équateur en degrés", "30");
+    // The plane the menu computes, held over the menu (only its boxes outlast it).
+    std::optional<ActionDeLUtilisateur> tenue(std::in_place, b.e);
     p.Menu("MnuPolaireAngleHoraire")->trigger();
     EXPECT_EQ(b.t.dialogues.Journal().back().titre, "Angle horaire à la sous stylaire");
     EXPECT_EQ(b.t.dialogues.Journal().back().defaut, "0°");
@@ -591,6 +594,8 @@ TEST(Page5, MenusPolairesEtEquatorial) {
     EXPECT_EQ(b.e.plan.Dg, 160);
     EXPECT_NEAR(saisie_essai::AnglePlanAxe(48.83, 160, b.e.plan.Z), 0, 1e-9);
     EXPECT_EQ(p.LireTexte("Text4"), ArrondiTexte(b.e.plan.Z, 5) + " ° ");
+    tenue.reset();
+    EXPECT_EQ(b.e.plan.Dg, -28) << "the plane in force waits for the commit";
 
     // An unfilled page is refused, each menu with its own field.
     b.Remplie(700, "Text1", "10", "Text4");
@@ -635,8 +640,9 @@ TEST(Page5, MenusDeclinaisonsInclinaisonsEtNoms1900) {
         p.Menu(c.menu)->trigger();
         EXPECT_EQ(p.LireTexte("Text3"), c.text3) << c.menu;
         EXPECT_EQ(p.LireTexte("Text4"), c.text4) << c.menu;
-        EXPECT_EQ(b.e.plan.Dg, c.Dg) << c.menu;
-        EXPECT_EQ(b.e.plan.Z, c.Z) << c.menu;
+        // What the commit will read.
+        EXPECT_EQ(LireNombre(p.LireTexte("Text3")), c.Dg) << c.menu;
+        EXPECT_EQ(LireNombre(p.LireTexte("Text4")), c.Z) << c.menu;
     }
     // Horizontal in the southern hemisphere (the shared latitude, not the box).
     b.e.lieu.Phi = -33;
