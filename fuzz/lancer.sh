@@ -28,16 +28,24 @@ echec=0
 for p in $p1 $p2 $p3 $p4; do wait "$p" || echec=1; done
 [ "$echec" -eq 0 ] || { echo "Compilation des cibles de fuzzing : échec"; exit 1; }
 
-for cible in parametres mes_lieux point_xy nombres; do
-  temps=$duree
+# One target runs on one core: two lanes of two targets run side by side
+# (a large and a small reader in each), which halves the stage's time on two
+# cores without shortening any target's run.
+fuzzer() {
+  local cible=$1 temps=$duree
   if [ "$cible" = point_xy ] || [ "$cible" = nombres ]; then temps=$duree_petits; fi
-  travail="$sortie/corpus_$cible"
+  local travail="$sortie/corpus_$cible"
   mkdir -p "$travail"
   echo "Fuzzing $cible pendant $temps s"
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     "$sortie/${cible}_fuzz" -max_total_time="$temps" -timeout=5 -rss_limit_mb=1024 \
       -max_len=4096 -print_final_stats=0 -artifact_prefix="$sortie/${cible}_" \
       "$travail" "fuzz/graines_$cible" 2>"$sortie/$cible.log" \
-    || { tail -n 60 "$sortie/$cible.log"; echo "Fuzzing $cible : échec"; exit 1; }
-  tail -n 1 "$sortie/$cible.log"
-done
+    || { tail -n 60 "$sortie/$cible.log"; echo "Fuzzing $cible : échec"; return 1; }
+  echo "$cible : $(tail -n 1 "$sortie/$cible.log")"
+}
+( fuzzer parametres && fuzzer point_xy ) & l1=$!
+( fuzzer mes_lieux && fuzzer nombres ) & l2=$!
+echec=0
+for l in $l1 $l2; do wait "$l" || echec=1; done
+[ "$echec" -eq 0 ] || exit 1

@@ -5,6 +5,7 @@
 #include "app/appels_voisins.h"
 #include "app/parametres.h"
 #include "core/etat.h"
+#include "core/etat_de_travail.h"
 #include "core/nombres.h"
 #include "core/textes.h"
 
@@ -60,25 +61,28 @@ void Constantes(Etat& e) {
 
     RemplirCatalogues(e);
 
-    e.lieu.Lieu = "Paris (Observatoire) ";
-    e.lieu.Phi = 48.83;
-    e.lieu.Lg = -2.33;
+    e.lieu.Lieu = kLieuParDefaut;
+    e.lieu.Phi = kPhiParDefaut;
+    e.lieu.Lg = kLgParDefaut;
     e.plan.Dg = -28;
     e.plan.Z = 90;
 
-    if (e.cadran.Typca != 0) return;
-
-    e.cadran.Typca = 700;
-    ConstruireTableauIndications(e);
-    auto& d = e.dimensions;
-    d.Nom_Unite = "Longueur du style droit.";
-    d.Unite_Defaut = 30;
-    if (d.Unite == 0) d.Unite = d.Unite_Defaut;
-    d.Decalage_Y = 30;
-    d.Echelle = 60;
-    CalculerPlanCadran(e);
-    RemplirCatalogueIndications(e);
-    e.cadran.Numéro_Indication = 3030;
+    if (e.cadran.Typca == 0) {
+        e.cadran.Typca = 700;
+        ConstruireTableauIndications(e);
+        auto& d = e.dimensions;
+        d.Nom_Unite = "Longueur du style droit.";
+        d.Unite_Defaut = 30;
+        if (d.Unite == 0) d.Unite = d.Unite_Defaut;
+        d.Decalage_Y = 30;
+        d.Echelle = 60;
+        CalculerPlanCadran(e);
+        RemplirCatalogueIndications(e);
+        e.cadran.Numéro_Indication = 3030;
+    }
+    // No set-up read yet (a first start): the default one is the set-up in
+    // force, as if saved (core/etat_de_travail.h).
+    ReglageEnregistre(e);
 }
 
 std::string TextePetiteBoite(const Etat& e) {

@@ -18,6 +18,12 @@ void AdresseSurDisqueDur(Etat& e, const std::filesystem::path& repertoire);
 // A file of the data folder: DossierFichiers / nom.
 std::filesystem::path CheminDansDossier(const Etat& e, const std::string& nom);
 
+// The place of a first start: the program's own, which neither the town table
+// nor the place file names (its coordinates are those the program sets).
+inline constexpr const char* kLieuParDefaut = "Paris (Observatoire) ";
+inline constexpr double kPhiParDefaut = 48.83;
+inline constexpr double kLgParDefaut = -2.33;
+
 // Sets the constants and, while no place is in force, the catalogues and the
 // defaults of a first start (place, plane, and the dial while no type is set).
 void Constantes(Etat& e);

@@ -102,6 +102,7 @@ void CopierEpoque(Etat& e, const ChampsEpoqueLieu& c) {
     r.TxtSecondes = c.Secondes;
     InstantDesTextes(e);
     r.TxtHeureDecimale = ArrondiTexte(e.instant.He, 3);
+    r.EpoqueProposee.reset();  // the user set the epoch: a proposal waits no more
     EpoqueChoisie(e);
 }
 
@@ -117,35 +118,24 @@ NombreAttendu AttenduLongitudePage3() {
     a.lettreIndicative = true;
     return a;
 }
-NombreAttendu AttenduHeureUT() { return {"l'heure UT", "10", 0, 24}; }
-NombreAttendu AttenduMinutes() { return {"les minutes", "30", 0, 60}; }
-NombreAttendu AttenduSecondes() { return {"les secondes", "0", 0, 60}; }
+// With the units the page writes in each field (" 48.83333 °   N",
+// "14 h. UT ", "10h.UT ", " 30 mn ", " 0 s."), and no other: the text a field
+// takes is then taken by every page it is proposed to.
+NombreAttendu AttenduHeureUT() { return {"l'heure UT", "10", 0, 24, false, Lettres::Aucune, false, {"h.UT", "h.", "h"}}; }
+NombreAttendu AttenduMinutes() { return {"les minutes", "30", 0, 60, false, Lettres::Aucune, false, {"mn"}}; }
+NombreAttendu AttenduSecondes() { return {"les secondes", "0", 0, 60, false, Lettres::Aucune, false, {"s.", "s"}}; }
 
 bool AnneeEloignee(double An) { return std::fabs(2000 - An) > 2000; }
 
 namespace {
 
-// A field of page 3, read with the units the page itself writes in it and no
-// other (" 48.83333 °   N", "14 h. UT ", "10h.UT ", " 30 mn ", " 0 s."):
-// the text it takes is then taken by every page it is proposed to. Shows the
-// refusal and returns false when the text is refused.
-bool ChampPage3(Etat& e, std::string_view texte, const NombreAttendu& a,
-                const std::vector<std::string_view>& unites) {
+// A field of page 3, read with the units `a` declares. Shows the refusal and
+// returns false when the text is refused.
+bool ChampPage3(Etat& e, std::string_view texte, const NombreAttendu& a) {
     // Quoted without the blanks around it, as the user sees it.
     while (!texte.empty() && (texte.front() == ' ' || texte.front() == '\t')) texte.remove_prefix(1);
     while (!texte.empty() && (texte.back() == ' ' || texte.back() == '\t')) texte.remove_suffix(1);
-    std::string_view avant = texte;
-    if (a.lettres != Lettres::Aucune) {
-        const LettreSaisie l = SeparerLettre(texte);
-        if (l.lettre) avant = l.nombre;
-    }
-    std::string_view unite;
-    for (std::string_view u : unites)
-        if (SansUnite(avant, u) != avant) {
-            unite = u;
-            break;
-        }
-    const std::string refus = RefusSaisieUnite(texte, unite, a);
+    const std::string refus = RefusSaisie(texte, a);
     if (refus.empty()) return true;
     e.ui->MsgBox(refus, Boutons::OK | Boutons::Exclamation, TitreSaisieRefusee);
     return false;
@@ -165,22 +155,30 @@ bool ChampsValides(Etat& e, const ChampsEpoqueLieu& c) {
         const std::string* texte;
         NombreAttendu attendu;
         bool videZero;
-        std::vector<std::string_view> unites;
     } champs[] = {
-        {&c.Latitude, AttenduLatitudePage3(), false, {"°"}},
-        {&c.Longitude, AttenduLongitudePage3(), false, {"°"}},
-        {&c.An, AttenduAnnee(), false, {}},
-        {&c.Mois, AttenduMois(), false, {}},
-        {&c.Jour, AttenduJour(), false, {}},
-        {&c.Heure, AttenduHeureUT(), true, {"h.UT", "h.", "h"}},
-        {&c.Minutes, AttenduMinutes(), true, {"mn"}},
-        {&c.Secondes, AttenduSecondes(), true, {"s.", "s"}},
+        {&c.Latitude, AttenduLatitudePage3(), false}, {&c.Longitude, AttenduLongitudePage3(), false},
+        {&c.An, AttenduAnnee(), false},               {&c.Mois, AttenduMois(), false},
+        {&c.Jour, AttenduJour(), false},              {&c.Heure, AttenduHeureUT(), true},
+        {&c.Minutes, AttenduMinutes(), true},         {&c.Secondes, AttenduSecondes(), true},
     };
     for (const auto& champ : champs) {
         if (champ.videZero && champ.texte->find_first_not_of(" \t") == std::string::npos) continue;
-        if (!ChampPage3(e, *champ.texte, champ.attendu, champ.unites)) return false;
+        if (!ChampPage3(e, *champ.texte, champ.attendu)) return false;
+    }
+    // A day that the month does not have is refused as the range is.
+    const std::string refus = RefusJourDuMois(NombreEcrit(c.An), NombreEcrit(c.Mois), NombreEcrit(c.Jour), c.Jour);
+    if (!refus.empty()) {
+        e.ui->MsgBox(refus, Boutons::OK | Boutons::Exclamation, TitreSaisieRefusee);
+        return false;
     }
     return true;
+}
+
+std::string RefusJourDuMois(double An, double Mo, double Jo, std::string_view jour) {
+    const int dernier = DernierJourDuMois(An, Mo);
+    if (Jo <= dernier) return {};
+    return CiteSaisie(SansBlancsAutour(std::string(jour))) + " est hors des limites : en " + NomDuMoisMinuscule(Mo) +
+           " " + TexteBorne(An) + ", tapez le jour du mois entre 1 et " + TexteBorne(dernier) + ", par exemple 21";
 }
 
 Confirmation Confirmer(Etat& e, PagesCommande& pages) {
@@ -196,6 +194,7 @@ Confirmation Confirmer(Etat& e, PagesCommande& pages) {
     pages.EcrireLongitudeSolaire(ArrondiTexte(e.astre.Lv, 3) + "°");
     TesterLettres(e, c);
     e.lieu.Lieu = c.Lieu;
+    ReglageEnregistre(e);  // the place confirmed is the place in force
     return Confirmation::Oui;
 }
 
@@ -208,6 +207,7 @@ void ValiderEtRetour(Etat& e, PagesCommande& pages) {
     e.lieu.Phi = NombreEcrit(c.Latitude, AttenduLatitudePage3());
     e.lieu.Lg = NombreEcrit(c.Longitude, AttenduLongitudePage3());
     e.lieu.Lieu = c.Lieu;
+    e.reglages.LieuDejaSaisi = -1;  // the place saved here is in force
     if (AnneeEloignee(e.instant.An))
         e.ui->MsgBox(MessageAnneeEloignee, Boutons::OK, "");
     else
@@ -290,6 +290,10 @@ void Terminer(Etat& e, PagesCommande& pages, Fin fin) {
 }  // namespace
 
 void Commande13(Etat& e, PagesCommande& pages, const TableActions& actions) {
+    // One action of the user, whoever calls it: what its procedure leaves
+    // for the ending (the report's date for the footer, the great circle's
+    // origin back in force) is still there when the ending reads it.
+    const ActionDeLUtilisateur action(e);
     const std::string copie = e.rapport.TexteRapport;
     ChampsEpoqueLieu c = pages.LireChamps();
     // Blank coordinates or an impossible latitude stop the click before
@@ -298,6 +302,9 @@ void Commande13(Etat& e, PagesCommande& pages, const TableActions& actions) {
     if (!ChampsValides(e, c)) return;
     TesterLettres(e, c);
     e.lieu.Lieu = c.Lieu;
+    // The place typed and saved here is in force: the default place of the
+    // constants no longer replaces it.
+    e.reglages.LieuDejaSaisi = -1;
     e.rapport.TexteRapport.clear();
     pages.ZoneRapport("*");
     CopierEpoque(e, c);

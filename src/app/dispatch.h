@@ -143,6 +143,10 @@ inline const std::string MessageAnneeEloignee =
 // years, the month, day, hour, minutes and seconds within a calendar's.
 // Otherwise says what is wrong and returns false.
 bool ChampsValides(Etat& e, const ChampsEpoqueLieu& c);
+// The refusal of day `Jo` of month `Mo` of year `An` (typed as `jour`) when
+// the month has no such day (31 June, 29 February 1900), naming its last day;
+// empty when the day exists.
+std::string RefusJourDuMois(double An, double Mo, double Jo, std::string_view jour);
 // What page 3's number fields expect.
 NombreAttendu AttenduLatitudePage3();
 NombreAttendu AttenduLongitudePage3();

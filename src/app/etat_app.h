@@ -4,8 +4,11 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "core/lien.h"
 
 // The pages that show the set-up in force (place, plane, type, unit), each by
 // the function that brings its boxes up to date; a page's holder adds it while
@@ -13,9 +16,10 @@
 // outermost action of the user ends (ExecuterAction, core/erreurs.h), whatever
 // the action changed, so that every page shows the set-up in force.
 struct AffichageReglage {
-    std::map<std::string, std::function<void()>> pages;  // by page name
+    std::map<std::string, Lien<void()>> pages;  // by page name
     int actionsEnCours = 0;                               // actions of the user running inside each other
     long actionsCommencees = 0;                           // outermost actions begun in the run
+    bool operator==(const AffichageReglage&) const = default;
 };
 
 struct EtatReglages {
@@ -36,6 +40,14 @@ struct EtatReglages {
     // Texts of the epoch, as page 3 and the sky-map settings show them.
     std::string TxtJour, TxtMois, TxtAn;
     std::string TxtHeure, TxtMinutes, TxtSecondes, TxtHeureDecimale;
+    // The next epoch to work on that a report proposes (the lunations'),
+    // kept apart from the epoch until the user takes it: page 3's recall
+    // shows it, page 3's confirmation takes it.
+    struct TextesEpoque {
+        std::string Jour, Mois, An, Heure, Minutes, Secondes;
+        bool operator==(const TextesEpoque&) const = default;
+    };
+    std::optional<TextesEpoque> EpoqueProposee;
 
     // The town table: rows 0 to 800, columns 0 to 7 (name, longitude degrees,
     // minutes, "E"/"O", latitude degrees, minutes, "N"/"S"); rows 1 to
@@ -52,6 +64,7 @@ struct EtatReglages {
     std::string NomCopieSignale;
 
     AffichageReglage affichage;
+    bool operator==(const EtatReglages&) const = default;
 };
 
 struct EtatRapport {
@@ -67,4 +80,5 @@ struct EtatRapport {
     double PhiEloigne = 0, LgEloigne = 0;
     // Uses of page 1's two graph items in the run.
     short UsagesEquationDuTemps = 0, UsagesLunistices = 0;
+    bool operator==(const EtatRapport&) const = default;
 };

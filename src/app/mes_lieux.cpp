@@ -93,15 +93,33 @@ ListeMesLieux Mon_Fichier_Lieux(Etat& e) {
             break;
         }
         case 4: {
-            bool trouve = false;
-            for (const auto& l : LireLieux(octets)) {
-                if (l.nom != e.lieu.Lieu) continue;
-                e.lieu.Phi = LireNombre(l.latitude);
-                e.lieu.Lg = LireNombre(l.longitude);
+            // A record whose latitude or longitude does not read whole is not
+            // taken, not even in part: its line is named, as a damaged
+            // parameters file is reported.
+            bool trouve = false, nonLu = false;
+            int numero = 0;
+            for (const std::string& ligne : LignesDepuisOctets(octets)) {
+                ++numero;
+                const auto l = LireLigneLieu(ligne);
+                if (!l || l->nom != e.lieu.Lieu) continue;
+                const auto Phi = CoordonneeDuLieu(l->latitude, AttenduLatitude());
+                const auto Lg = CoordonneeDuLieu(l->longitude, AttenduLongitude());
+                if (!Phi || !Lg) {
+                    nonLu = true;
+                    e.ui->MsgBox(MessageFichierIllisible("des lieux", fichier) + "\r\n Ligne " +
+                                     TexteNombreSansBlanc(numero) + " non lue : " + CiteSaisie(ligne) +
+                                     "\r\n Le lieu n'en est pas repris.",
+                                 Boutons::OK | Boutons::Exclamation, " Mon fichier");
+                    continue;
+                }
+                e.lieu.Phi = *Phi;
+                e.lieu.Lg = *Lg;
                 trouve = true;
             }
             resultat.trouve = trouve;
-            if (!trouve) {
+            // The program's own place is not the user's: its coordinates are
+            // the ones in force, and there is nothing for him to check.
+            if (!trouve && !nonLu && e.lieu.Lieu != kLieuParDefaut) {
                 e.ui->MsgBox("Lieu précédent  introuvable, bien vérifier la longitude et la latitude ",
                              Boutons::OK | Boutons::Information, "");
             }

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/saisie_nombres.h"
+
 struct Etat;
 
 // A place file of about forty bytes a place: one larger than this is not read.
@@ -27,6 +29,15 @@ std::filesystem::path Fichier_Mes_Lieux_Temporaire(const Etat& e);
 std::string LigneLieu(const LieuEnregistre& l);
 // A line read back; empty for a line that is not a record of three texts.
 std::optional<LieuEnregistre> LireLigneLieu(std::string_view ligne);
+// A latitude or longitude of the file: the number as the program writes it
+// there (" 48.83", "-2.33"), or a value edited by hand that reads whole with
+// no doubt: a compass letter giving its side ("33.87 S", "151.2 E"), a
+// decimal comma, degrees and minutes, with seconds or not ("48°51'",
+// "-2°21'", "48°51'24\" N"). Empty for anything else (a letter against the
+// sign, minutes of 60 or more, a value out of the range of `a`): the value is
+// then not taken in part.
+std::optional<double> CoordonneeDuLieu(std::string_view texte, const NombreAttendu& a);
+
 // Every record of a file's content, malformed lines skipped.
 std::vector<LieuEnregistre> LireLieux(std::string_view contenu);
 

@@ -358,6 +358,7 @@ void Form1::Command7_Click() {
         }
         e.dimensions.Decalage_Y = 0;
         e.dimensions.Decalage_X = 0;
+        EchelleChoisie(e);  // the scale page 8 then draws at
         pages_.Executer(ActionPage::Page6Liste);
     });
 }
@@ -435,6 +436,9 @@ void Form1::Command15_Click() {
         e.dimensions.Va1 = e.dimensions.Va2 = e.dimensions.Va3 = e.dimensions.Va4 = 0;
         e.plan.Dg = 0;
         e.plan.Z = 0;
+        // The graph's pseudo type is taken as page 4 takes a type: the set-up
+        // in force, from which the dial road goes on.
+        ReglageEnregistre(e);
         pages_.Executer(ActionPage::Page4);
     });
 }

@@ -153,12 +153,39 @@ std::string Coordonnee(double v, const std::string& nombre, const std::string& d
 
 std::string A5(double v) { return ArrondiTexte(v, 5); }
 
+
+// What each text box takes. The epoch and the place are read by the
+// confirmation (Command3, and the commit and return Command9); the solar
+// longitude by its option; the converter's fields (an empty one reads 0) by
+// its "=" button; the zone's number by its options.
+const std::vector<ChampSaisi>& ChampsForm3() {
+    static const std::vector<ChampSaisi> t = {
+        ChampNombre("Text1", AttenduAnnee(), "Command3"),
+        ChampNombre("Text2", AttenduMois(), "Command3"),
+        ChampNombre("Text3", AttenduJour(), "Command3"),
+        ChampNombre("Text4", AttenduHeureUT(), "Command3", true),
+        ChampNombre("Text5", AttenduMinutes(), "Command3", true),
+        ChampNombre("Text6", AttenduSecondes(), "Command3", true),
+        ChampNombre("Text12", AttenduLatitudePage3(), "Command3"),
+        ChampNombre("Text13", AttenduLongitudePage3(), "Command3"),
+        ChampNom("Text14"),
+        ChampNom("Combo1"),
+        ChampNombre("Text7", AttenduAngle("la longitude écliptique du Soleil en degrés", "90"), "Option2", true),
+        ChampNombre("Text8", AttenduNombre("les unités (degrés ou heures)", "12"), "Command4", true),
+        ChampNombre("Text9", AttenduNombre("les minutes", "12"), "Command4", true),
+        ChampNombre("Text10", AttenduNombre("les secondes", "12"), "Command4", true),
+        ChampResultat("Text11"),
+        ChampNombre("Text15", {"le numéro du fuseau", "2", -kFuseauMax, kFuseauMax}, "Option6", true),
+    };
+    return t;
+}
 }  // namespace
 
 Form3::Form3(Pages& pages)
     : Formulaire(" Saisie époque et lieu géographique,     page 3", 17265, 8640), pages_(pages), e(pages.e) {
     Construire(ControlesForm3());
     ConstruireMenus(MenusForm3());
+    DeclarerChamps(ChampsForm3());
     CentrerSurEcran();
     Option("Option1")->setChecked(true);
     Option("Option4")->setChecked(true);
@@ -226,7 +253,7 @@ void Form3::Selectionner(const std::string& nom) {
 
 void Form3::Chargement() {
     Traiter([&] {
-        Command10_Click();
+        MontrerEnVigueur();
         Selectionner("Option5");
     });
 }
@@ -237,6 +264,19 @@ void Form3::EcrireCoordonnees(const std::string& lat, const std::string& lon) {
 }
 
 void Form3::Command10_Click() {
+    MontrerEnVigueur();
+    // The next epoch a report proposed, to be taken by the confirmation.
+    if (const auto& p = e.reglages.EpoqueProposee) {
+        EcrireTexte("Text1", p->An);
+        EcrireTexte("Text2", p->Mois);
+        EcrireTexte("Text3", p->Jour);
+        EcrireTexte("Text4", p->Heure);
+        EcrireTexte("Text5", p->Minutes);
+        EcrireTexte("Text6", p->Secondes);
+    }
+}
+
+void Form3::MontrerEnVigueur() {
     const double Phi = e.lieu.Phi, Lg = e.lieu.Lg;
     EcrireCoordonnees(Coordonnee(Phi, A5(Phi), " °", "   N", "   S"), Coordonnee(Lg, A5(Lg), " °", "     O", "     E"));
     EcrireTexte("Text14", e.lieu.Lieu);
@@ -251,7 +291,7 @@ std::string Form3::ReglageMontre() const {
 }
 
 void Form3::AfficherReglage() {
-    if (!enAction_ && ReglageMontre() != montre_) Command10_Click();
+    if (!enAction_ && ReglageMontre() != montre_) MontrerEnVigueur();
 }
 
 void Form3::Command5_Click() {
@@ -275,6 +315,7 @@ void Form3::Combo1_Click() {
         e.lieu.Lg = LireNombre(LireTexte("Text13"));
         e.lieu.Lieu = LireTexte("Text14");
         e.reglages.LieuDejaSaisi = -1;
+        ReglageEnregistre(e);  // the town chosen is the place in force
         Selectionner("Option5");
     });
 }
@@ -298,6 +339,7 @@ void Form3::List1_Click() {
         e.lieu.Lieu = item->text().toStdString();
         e.reglages.Mode_Mon_Fichier = 4;
         Mon_Fichier_Lieux(e);
+        ReglageEnregistre(e);  // the place chosen in the user's file is the place in force
         const double Phi = e.lieu.Phi, Lg = e.lieu.Lg;
         EcrireCoordonnees(Coordonnee(Phi, A5(Phi), "°", "     N", "     S"),
                           Coordonnee(Lg, A5(Lg), "°", "     O", "     E"));
@@ -366,8 +408,7 @@ bool Form3::DateLongitudeSolaire() {
     // An empty field reads as 0; a text that is not a longitude is refused.
     double Lv = 0;
     if (!SansBlancsAutour(LireTexte("Text7")).empty()) {
-        const auto lu = NombreChampSaisi(e, LireTexte("Text7"),
-                                         AttenduAngle("la longitude écliptique du Soleil en degrés", "90"));
+        const auto lu = NombreChampSaisi(e, LireTexte("Text7"), Attendu("Text7"));
         if (!lu) return false;
         Lv = *lu;
     }
@@ -432,8 +473,7 @@ void Form3::Fuseau(bool est) {
     // number is refused and no zone is taken.
     double numero = 0;
     if (!SansBlancsAutour(LireTexte("Text15")).empty()) {
-        const auto lu = NombreChampSaisi(e, LireTexte("Text15"),
-                                         {"le numéro du fuseau", "2", -kFuseauMax, kFuseauMax});
+        const auto lu = NombreChampSaisi(e, LireTexte("Text15"), Attendu("Text15"));
         if (!lu) {
             Selectionner("Option5");
             return;
@@ -479,22 +519,22 @@ void Form3::Option7_Click() {
 void Form3::Command4_Click() {
     Traiter([&] {
         // An empty field reads as 0; a text that is not a number is refused.
-        auto champ = [&](const std::string& nom, const std::string& quoi) -> std::optional<double> {
+        auto champ = [&](const std::string& nom) -> std::optional<double> {
             const std::string t = LireTexte(nom);
             if (SansBlancsAutour(t).empty()) return 0.0;
-            return NombreChampSaisi(e, t, AttenduNombre(quoi, "12"));
+            return NombreChampSaisi(e, t, Attendu(nom));
         };
-        const auto d = champ("Text8", "les unités (degrés ou heures)");
+        const auto d = champ("Text8");
         if (!d) return;
-        const auto m = champ("Text9", "les minutes");
+        const auto m = champ("Text9");
         if (!m) return;
-        const auto s = champ("Text10", "les secondes");
+        const auto s = champ("Text10");
         if (!s) return;
         double v = Decimaliser(std::fabs(*d), std::fabs(*m), std::fabs(*s));
         if (!Option("Option4")->isChecked()) v = -v;
-        e.ui->MsgBox("Attention, utiliser le point décimal et non la virgule" + CrLf +
-                         "Pour la latitude ou la longitude, cliquer sur l'étiquette correspondante pour transférer. .",
-                     Boutons::OK | Boutons::Exclamation, "Point décimal");
+        // A decimal comma is taken as the point: only the transfer is said.
+        e.ui->MsgBox("Pour la latitude ou la longitude, cliquer sur l'étiquette correspondante pour transférer. .",
+                     Boutons::OK | Boutons::Information, " Décimaliser");
         EcrireTexte("Text11", A5(v));
     });
 }

@@ -15,7 +15,7 @@ public:
     // Load step: the recall, then no time zone.
     void Chargement();
 
-    void Command10_Click();  // recall of the place and epoch in force
+    void Command10_Click();  // recall of the place and epoch in force, or of the epoch proposed
     void Command5_Click();   // town list
     void Combo1_Click();     // town pick
     void Command6_Click();   // listing of the user's places
@@ -41,6 +41,7 @@ public:
     // Selects an option button from code; its click runs when it changes.
     void Selectionner(const std::string& option);
     void EcrireEpoque();  // the six epoch fields from the epoch texts
+    void MontrerEnVigueur();  // the place and epoch in force in the fields
     // The place and epoch in force shown again, where another page or
     // action changed them since this page last showed or confirmed them.
     void AfficherReglage();

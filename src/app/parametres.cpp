@@ -11,6 +11,7 @@
 #include "app/horloge_legale.h"
 #include "catalogue/types_cadrans.h"
 #include "core/etat.h"
+#include "core/etat_de_travail.h"
 #include "core/nombres.h"
 
 namespace fs = std::filesystem;
@@ -55,6 +56,8 @@ void ParametresVersEtat(const Parametres22& p, Etat& e) {
     d.Unite_Defaut = p.Unite_Defaut;
     d.Unite = p.Unite;
     d.Echelle = p.Echelle;
+    // The saved dimensions are the saved type's.
+    d.TypeDesVa = p.Typca;
     d.Va1 = p.Va1;
     d.Va2 = p.Va2;
     d.Va3 = p.Va3;
@@ -102,6 +105,9 @@ bool MettreDeCoteIllisible(Etat& e, const fs::path& chemin) {
 }  // namespace
 
 void Parametres_Ecrire(Etat& e) {
+    // The set-up handed over here is the user's: it passes to the next
+    // actions (core/etat_de_travail.h), whether or not the file takes it.
+    ReglageEnregistre(e);
     if (e.reglages.DossierFichiers.empty()) {
         e.ui->MsgBox(" Absense adresse  disque dur,  pour écriture paramètres", Boutons::OK, "");
         return;
@@ -187,7 +193,7 @@ void Parametres_Lire(Etat& e) {
         // A file that does not read to its end is not taken in part: the
         // set-up of a first start replaces it, and the user is told.
         ParametresVersEtat(ParametresParDefaut(), e);
-        e.ui->MsgBox(" Fichier des paramètres illisible ou incomplet : " + chemin.string() +
+        e.ui->MsgBox(MessageFichierIllisible("des paramètres", chemin) +
                          "\r\n Les valeurs par défaut (lieu, cadran, dimensions) sont reprises.",
                      Boutons::OK | Boutons::Exclamation, " Paramètres");
     }
@@ -196,4 +202,7 @@ void Parametres_Lire(Etat& e) {
     DateEtHeureParLOrdinateur(e);
     CalculerPlanCadran(e);
     ConstruireTableauIndications(e);
+    // The set-up read back is the one in force from now on, the place with it
+    // (core/etat_de_travail.h): what the file holds passes.
+    ReglageEnregistre(e);
 }

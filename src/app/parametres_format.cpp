@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "app/demarrage.h"
 #include "core/fichiers_texte.h"
 #include "core/nombres.h"
 
@@ -27,10 +28,10 @@ bool TexteAcceptable(const std::string& t) {
 
 Parametres22 ParametresParDefaut() {
     Parametres22 p;
-    p.Lieu = "Paris (Observatoire) ";
+    p.Lieu = kLieuParDefaut;
     p.Typca = 700;
-    p.Phi = 48.83;
-    p.Lg = -2.33;
+    p.Phi = kPhiParDefaut;
+    p.Lg = kLgParDefaut;
     p.Dg = -28;
     p.Z = 90;
     p.Nom_Unite = "Longueur du style droit.";

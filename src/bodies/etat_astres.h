@@ -21,6 +21,7 @@ struct PositionLune {
     double Lune_AdCorr = 0;     // right ascension corrected for parallax at the place
     double Lune_DeCorr = 0;     // declination corrected for parallax at the place
     double RayonTerre = 0;      // Earth radius used, km
+    bool operator==(const PositionLune&) const = default;
 };
 
 // The current planet: name, number and mean orbital elements, each a
@@ -34,6 +35,7 @@ struct ElementsPlanete {
     double Pl_i0 = 0, Pl_i1 = 0, Pl_i2 = 0, Pl_i3 = 0;  // inclination
     double Pl_N0 = 0, Pl_N1 = 0, Pl_N2 = 0, Pl_N3 = 0;  // longitude of the ascending node
     double Pl_P0 = 0, Pl_P1 = 0, Pl_P2 = 0, Pl_P3 = 0;  // longitude of the perihelion
+    bool operator==(const ElementsPlanete&) const = default;
 };
 
 // Sizes of the shared star arrays (rows 0 to 400, columns 0 to 4) and of the
@@ -68,4 +70,5 @@ struct EtatAstres {
     // The star catalogue: one record per slot, slots 1 to NbCatalogue.
     std::vector<std::string> Catalogue = std::vector<std::string>(CatalogueEmplacements);
     double NbCatalogue = 0;  // 0 until the first fill
+    bool operator==(const EtatAstres&) const = default;
 };

@@ -20,6 +20,7 @@ struct OptionsLignes {
     int HeuresAllongeesNuit = 0;
     int Effaces = 0;          // date marks of the figure-eights left as gaps
     int Allege = 0;           // light figure-eights
+    bool operator==(const OptionsLignes&) const = default;
 };
 
 // Page 4's listings run over the catalogue with Typca as their cursor. While
@@ -29,6 +30,7 @@ struct CurseurDeListes {
     bool actif = false;
     int avant = 0;   // the type in force before the listings
     int laisse = 0;  // the value the last one left in Typca
+    bool operator==(const CurseurDeListes&) const = default;
 };
 
 struct EtatCadran {
@@ -41,18 +43,10 @@ struct EtatCadran {
     // Tables made for a type by Tableau in the run, and the type of the last.
     long TableauxFaits = 0;
     int TypeDuTableau = 0;
-    // The table's graphisms and names as the last action of the user found
-    // them, which that action's end puts back (core/etat_de_travail.h):
-    // copied only when they changed since.
-    struct {
-        std::vector<int> graphismes;
-        std::vector<std::string> noms;
-    } TableRetenue;
     // Dial-type catalogue: description, common name, family, class, constraint.
     CatalogueCadrans Catalogue_Cadrans;
     // Indication catalogue and, for the current type, the graphism of each indication.
     TablesIndications Catalogue_Indications;
-    int StyleAstroide = 0;        // -1 once type 1431 (astroid-quarter style) has been taken
     std::string Composition_Dessin; // numbers of the indications that make up the drawing
     // Page 6: the group picked for listing, the options, and what its express
     // runs drew since the last erase of the point file.
@@ -61,4 +55,9 @@ struct EtatCadran {
     std::string Liste_Composition;
     double DureePrecedente = 0;     // cumulated drawing time, seconds
     std::string TempsTrace;
+    bool operator==(const EtatCadran&) const = default;
 };
+
+// The horseshoe dial's style: a quarter of an astroid for type 1431, a half
+// cycloid otherwise, whichever type was taken before.
+inline bool StyleQuartDAstroide(const EtatCadran& c) { return c.Typca == 1431; }

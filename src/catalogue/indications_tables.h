@@ -36,6 +36,8 @@ struct TablesIndications {
     void FixerGroupe(int n, int g) { if (Valide(n)) Groupe_Indication[Indice(n)] = g; }
     void FixerGraphisme(int n, int g) { if (Valide(n)) Graphisme_Indication[Indice(n)] = g; }
 
+    bool operator==(const TablesIndications&) const = default;
+
 private:
     static std::size_t Indice(int n) { return static_cast<std::size_t>(n); }
 };

@@ -148,6 +148,8 @@ std::string TexteNumeroGraphisme(int g) { return " Graphisme n° " + TexteNombre
 
 int CoefficientGrosseur(const std::string& reponse) { return CoefficientGrosseur(LireNombre(reponse)); }
 
+NombreAttendu AttenduGrosseurLigne() { return {"le coefficient de grossissement", "2", 1, 5, true}; }
+
 int CoefficientGrosseur(double v) {
     if (!(v <= 5)) v = 5;  // also a number too large to read
     if (v < 1) v = 1;
@@ -173,6 +175,12 @@ void CumulerTempsTrace(Etat& e, double t0, double t1) {
     e.cadran.TempsTrace = " Temps pour tracer ces graphismes : " + t + " s.";
 }
 
-std::string TexteEchellePage8(const Etat& e) {
-    return ArrondiTexte(e.dimensions.Echelle, 1) + "  " + " pour cent (%)";
+std::string TexteEchelle(double Echelle) {
+    // One decimal where it says the scale exactly; else the whole number, so
+    // that the box reads back the scale in force (0.04 is not "+0").
+    const std::string court = ArrondiTexte(Echelle, 1);
+    if (LireNombreTape(court) == Echelle) return court;
+    return TexteNombre(Echelle);
 }
+
+std::string TexteEchellePage8(const Etat& e) { return TexteEchelle(e.dimensions.Echelle) + "  " + " pour cent (%)"; }

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "core/saisie_nombres.h"
+
 struct Etat;
 
 using ListeLignes = std::vector<std::string>;
@@ -62,6 +64,8 @@ std::string TexteNumeroGraphisme(int g);
 // then the nearest whole number, halves to the even neighbour.
 int CoefficientGrosseur(const std::string& reponse);
 int CoefficientGrosseur(double v);
+// What the width box takes: a whole number from 1 to 5, as its question says.
+NombreAttendu AttenduGrosseurLigne();
 
 // The title of the list of the composition, written once before the first
 // indication of the express runs.
@@ -75,3 +79,6 @@ void CumulerTempsTrace(Etat& e, double t0, double t1);
 // Page 8's scale box after an express run of every ticked indication (its
 // orientation box takes TexteOrientation).
 std::string TexteEchellePage8(const Etat& e);
+// A scale as page 8's box writes it: with one decimal where that is exact,
+// else with every digit the plain number text has.
+std::string TexteEchelle(double Echelle);

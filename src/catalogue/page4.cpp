@@ -14,6 +14,7 @@
 #include "catalogue/types_cadrans.h"
 #include "core/erreurs.h"
 #include "core/etat.h"
+#include "core/etat_de_travail.h"
 #include "core/saisie_nombres.h"
 #include "core/nombres.h"
 #include "core/textes.h"
@@ -135,6 +136,12 @@ bool FormulaireEtapes::Choisie(const std::string& option) const { return Option(
 
 Form4::Form4(PagesCatalogue& pages)
     : FormulaireCatalogue(pages, "Saisie  du  type  de  cadran,  page 4", 16875, 8775, ControlesForm4(), MenusForm4()) {
+    // The type line shown, and the type's number typed when no line is chosen.
+    DeclarerChamps({ChampResultat("Text1"),
+                    ChampNombre("Text2",
+                                {"le numéro d'un type du catalogue, en chiffres", "700", 100,
+                                 static_cast<double>(CatalogueCadrans::Dernier), true},
+                                "Command4")});
     Option("Option5")->setChecked(true);
     SurClic("Command1", &Form4::Command1_Click);
     SurClic("Command8", &Form4::Command1_Click);
@@ -284,8 +291,7 @@ void Form4::Command4_Click() {
             // The number typed in the box, in digits, within the catalogue's
             // numbers; otherwise its refusal, and the type in force is unchanged.
             const std::string tape = LireTexte("Text2");
-            const NombreAttendu numero{"le numéro d'un type du catalogue, en chiffres", "700", 100,
-                                       CatalogueCadrans::Dernier, true};
+            const NombreAttendu& numero = Attendu("Text2");
             const std::string chiffres = SansBlancsAuxBouts(tape);
             const std::string refus =
                 chiffres.empty() || chiffres.find_first_not_of("0123456789") != std::string::npos
@@ -320,6 +326,10 @@ void Form4::Command4_Click() {
         o5->setEnabled(true);
         o5->setChecked(true);
         Option5_Click();
+        // The type taken, with the family, class and genus its description
+        // just set, is the user's set-up from now on (the hand-over saves it
+        // in the file).
+        ReglageEnregistre(e);
         e.rapport.TexteRapport = TexteTypePris(e, Typca);
         if (pages_.liens.ZoneRapport) pages_.liens.ZoneRapport(e.rapport.TexteRapport);
     });
@@ -332,11 +342,13 @@ void Form4::Command5_Click() {
             return;
         }
         if (CouleurBouton("Command6") != CouleurEtape::EffacementFait) Command6_Click();
-        Parametres_Ecrire(e);
+        // Another type starts without the last one's dimensions, in force
+        // and in the saved set-up that page 5 reads back.
         if (TypeCasEnCours_ != e.cadran.Typca) {
             e.dimensions.Unite = 0;
             e.dimensions.Va1 = e.dimensions.Va2 = e.dimensions.Va3 = 0;
         }
+        Parametres_Ecrire(e);
         Couleur("Command5", CouleurEtape::PasEncore);
         e.plateforme.systeme->Sablier(false);
         pages_.Executer(ActionCatalogue::Page5Champs);

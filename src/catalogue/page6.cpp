@@ -14,6 +14,7 @@
 #include "core/calendrier.h"
 #include "core/erreurs.h"
 #include "core/etat.h"
+#include "core/etat_de_travail.h"
 #include "core/nombres.h"
 #include "core/saisie_nombres.h"
 #include "core/soleil.h"
@@ -217,9 +218,20 @@ std::unique_ptr<PagesCatalogue> EnregistrerPagesCatalogue(Pages& pages, TableAct
 
 // ---- Page 6 ------------------------------------------------------------------
 
+std::string MessageListeAutreType(int enVigueur, const std::string& nom, int liste) {
+    const std::string n = TexteNombreSansBlanc(enVigueur);
+    return " Le type de cadran en vigueur est maintenant le " + n + " : " + nom + CrLf +
+           " Les indications de cette page sont celles du type " + TexteNombreSansBlanc(liste) +
+           " : passer par la page 5 (« Suite cadran ») pour celles du type " + n + ".";
+}
+
 Form6::Form6(PagesCatalogue& pages)
     : FormulaireCatalogue(pages, "Saisies des indications à tracer                           page  6", 16875, 9600,
                           ControlesForm6(), MenusForm6()) {
+    // What the page shows of the dial in force and the indication chosen;
+    // nothing typed there is read back.
+    DeclarerChamps({ChampResultat("Text1"), ChampResultat("Text2"), ChampResultat("Text3"), ChampResultat("Text4"),
+                    ChampResultat("Text5"), ChampResultat("Text6"), ChampResultat("Text7")});
     Option("Option1")->setChecked(true);
     Option("Option5")->setChecked(true);
     Option("Option8")->setChecked(true);
@@ -289,6 +301,7 @@ bool Form6::eventFilter(QObject* objet, QEvent* ev) {
 }
 
 void Form6::RemplirListe(const std::vector<std::string>& lignes) {
+    typeDeLaListe_ = TypeEnVigueur(e);
     QListWidget* l = Liste("List1");
     surlignageInterne_ = true;
     l->clear();
@@ -331,6 +344,7 @@ void Form6::Surligner(int i) {
 }
 
 void Form6::Chargement() {
+    typeDeLaListe_ = TypeEnVigueur(e);
     Traiter([&] {
         EcrireTexte("Text5", TexteOrientation(e));
         EcrireTexte("Text6", TexteUnite(e));
@@ -366,6 +380,7 @@ void Form6::List1_Click() {
     Traiter([&] {
         int& n = e.cadran.Numéro_Indication;
         n = Numero_De_Ligne(LigneSurlignee());
+        IndicationChoisie(e);  // for page 7's composition
         int g = e.cadran.Catalogue_Indications.Graphisme(n);
         EcrireTexte("Text3", TexteNumeroIndication(n));
         EcrireTexte("Text4", TexteNumeroGraphisme(g));
@@ -418,8 +433,17 @@ void Form6::Command3_Click() {
     });
 }
 
+bool Form6::ListeDuTypeEnVigueur() {
+    const int t = TypeEnVigueur(e);
+    if (t == typeDeLaListe_) return true;
+    e.ui->MsgBox(MessageListeAutreType(t, e.cadran.Catalogue_Cadrans.NomVulgaire(t), typeDeLaListe_),
+                 Boutons::OK | Boutons::Information, "");
+    return false;
+}
+
 void Form6::Command4_Click() {
     Traiter([&] {
+        if (!ListeDuTypeEnVigueur()) return;
         int& n = e.cadran.Numéro_Indication;
         QListWidget* l = Liste("List1");
         const int courante = l->currentRow();
@@ -436,6 +460,7 @@ void Form6::Command4_Click() {
                 return;
             }
         }
+        IndicationChoisie(e);
         EcrireTexte("Text3", TexteNumeroIndication(n));
         EcrireTexte("Text4", TexteNumeroGraphisme(e.cadran.Catalogue_Indications.Graphisme(n)));
         e.cadran.Composition_Dessin += TexteNombre(n) + ",  ";
@@ -492,6 +517,7 @@ void Form6::DessinerPage8() {
 
 void Form6::Command7_Click() {
     Traiter([&] {
+        if (!ListeDuTypeEnVigueur()) return;
         if (!pages_.Disponible(ActionCatalogue::Graphismes)) return;
         InstantPret();
         pages_.Executer(ActionCatalogue::Graphismes);
@@ -504,6 +530,7 @@ void Form6::Command7_Click() {
 
 void Form6::Command9_Click() {
     Traiter([&] {
+        if (!ListeDuTypeEnVigueur()) return;
         if (!pages_.Disponible(ActionCatalogue::Graphismes)) return;
         e.graphismes.TempsDialogues = 0;
         if (e.cadran.Liste_Composition.empty()) e.cadran.Liste_Composition = EnteteListeComposition();
@@ -536,6 +563,7 @@ void Form6::Command9_Click() {
             return;
         }
         n = dernier;
+        IndicationChoisie(e);
         DessinerPage8();
         Parametres_Ecrire(e);
         Bouton("Command7")->setVisible(false);
@@ -586,12 +614,12 @@ void Form6::MNuCouleursNormales_Click() {
 void Form6::MnuGrosseurLigne_Click() {
     Traiter([&] {
         e.plateforme.systeme->Bip();
-        // No answer reads as 0 (the thinnest, 1); a text that is not a number
-        // is refused and the box asked again.
+        // No answer reads as 0 (the thinnest, 1); a text that is not a whole
+        // number from 1 to 5 is refused and the box asked again.
         const double v = DemanderNombre(*e.ui,
                                         " En choisssant 1  les parties en gras sont supprimées." + CrLf +
                                             " 2 à 5, coefficient de grossissement de la ligne :",
-                                        " Ligne grossie", "2", {"le coefficient de grossissement, de 1 à 5", "2"})
+                                        " Ligne grossie", "2", AttenduGrosseurLigne())
                              .value_or(0);
         e.cadran.lignes.GrosseurForcee = -1;
         e.cadran.lignes.CoefGrosseur = CoefficientGrosseur(v);

@@ -10,6 +10,11 @@
 #include "catalogue/etat_catalogue.h"
 #include "catalogue/page4.h"
 
+// The express refused while the list holds the indications of another type
+// (`liste`) than the one in force (`enVigueur`, called `nom`), taken on page 4
+// since the list was made.
+std::string MessageListeAutreType(int enVigueur, const std::string& nom, int liste);
+
 class Form6 : public FormulaireCatalogue {
 public:
     explicit Form6(PagesCatalogue& pages);
@@ -75,6 +80,11 @@ private:
     void InstantPret();
     void DessinerPage8();
     void QuestionCouleur(const std::string& couleur, const std::string& titre, int OptionsLignes::*drapeau);
+    // True when the list holds the indications of the type in force; otherwise
+    // says which type is in force now and how to list its indications.
+    bool ListeDuTypeEnVigueur();
+
+    int typeDeLaListe_ = 0;           // the type in force when the list was filled
 
     bool surlignageInterne_ = false;  // the highlight moved by a handler, which runs the click itself
     bool pressionSouris_ = false;     // a mouse button held down on the list

@@ -177,8 +177,6 @@ bool LigneDuType(Etat& e, int type) {
                          "dessus de l'horizon.");
         t.FixerRarete(3210, "Ordinaire");
         t.FixerRarete(4840, "Ordinaire");
-        // The astroid-quarter style; nothing here clears the flag again.
-        if (type == 1431) e.cadran.StyleAstroide = -1;
         P({3110, 3160, 3180, 3210}, 5280);
         P({3030, 3250}, 5340);
         P({3340}, 5680);

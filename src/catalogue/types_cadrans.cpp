@@ -2,6 +2,7 @@
 
 #include "catalogue/types_cadrans_donnees.h"
 #include "core/etat.h"
+#include "core/etat_de_travail.h"
 #include "core/nombres.h"
 #include "platform/dialogues.h"
 
@@ -93,6 +94,7 @@ void RetablirTypeEnVigueur(Etat& e) {
 void ChoisirType(Etat& e, int t) {
     e.cadran.Typca = t;
     e.cadran.CurseurType.actif = false;
+    TypeChoisi(e);
 }
 
 CurseurDeType::CurseurDeType(Etat& e) : e_(e), avant_(TypeEnVigueur(e)) {}
@@ -102,4 +104,5 @@ CurseurDeType::~CurseurDeType() {
     c.actif = true;
     c.avant = avant_;
     c.laisse = e_.cadran.Typca;
+    TypeChoisi(e_);
 }

@@ -40,6 +40,8 @@ struct CatalogueCadrans {
     void FixerClasse(int n, int c) { if (Valide(n)) Classe_Type[Indice(n)] = c; }
     void FixerPosition(int n, const std::string& t) { if (Valide(n)) Position_Type[Indice(n)] = t; }
 
+    bool operator==(const CatalogueCadrans&) const = default;
+
 private:
     static std::size_t Indice(int n) { return static_cast<std::size_t>(n); }
 };

@@ -222,6 +222,21 @@ std::string JourJulien_Inverse(Etat& e, double J) {
     return d.Texte;
 }
 
+int DernierJourDuMois(double An, double Mo) {
+    // The last day that the Julian day gives back as a day of this month.
+    for (int jour = 31; jour > 28; --jour) {
+        const DateJulienne d = DateDuJourJulien(JourJulienDeLaDate(An, Mo, jour, 12));
+        if (d.Mo == Mo && d.Jo == jour) return jour;
+    }
+    return 28;
+}
+
+std::string NomDuMoisMinuscule(double Mo) {
+    static const char* const noms[12] = {"janvier", "février", "mars",      "avril",   "mai",      "juin",
+                                         "juillet", "août",    "septembre", "octobre", "novembre", "décembre"};
+    return Mo >= 1 && Mo <= 12 ? noms[static_cast<int>(Mo) - 1] : TexteNombreSansBlanc(Mo);
+}
+
 std::string NomDuMois(double m, double An, double& nbJours) {
     struct Mois { const char* nom; int jours; };
     static const Mois mois[12] = {

@@ -30,6 +30,12 @@ DateJulienne DateDuJourJulien(double J);
 // the state; counts its call. Returns the date text.
 std::string JourJulien_Inverse(Etat& e, double J);
 
+// The last day of month `Mo` (1 to 12) of year `An`, in the calendar of that
+// date (Julian before 1582 October 5, Gregorian from then on): 28 to 31.
+int DernierJourDuMois(double An, double Mo);
+// The month's name as a sentence writes it: "janvier", "février", ...
+std::string NomDuMoisMinuscule(double Mo);
+
 // French name of month m ("Janvier     ", " Février         ", ...) and its
 // number of days in year `An`; any other m gives " 13(ZidIrAdad n°)   " and
 // leaves `nbJours` as it was.

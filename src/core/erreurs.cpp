@@ -7,16 +7,24 @@ ActionDeLUtilisateur::ActionDeLUtilisateur(Etat& e) : e_(e), exceptions_(std::un
     AffichageReglage& a = e_.reglages.affichage;
     if (a.actionsEnCours++ == 0) {
         ++a.actionsCommencees;
-        e_.noyau.EpoqueDeLAction.reset();
-        travail_ = std::make_unique<EtatDeTravail>(TravailEnVigueur(e_));
+        travail_ = TravailEnVigueur(e_);
     }
 }
 
 ActionDeLUtilisateur::~ActionDeLUtilisateur() {
-    const bool derniere = --e_.reglages.affichage.actionsEnCours == 0;
-    if (travail_) RemettreTravail(e_, *travail_);
-    // An action left by an exception that nothing caught shows nothing more.
-    if (derniere && std::uncaught_exceptions() == exceptions_) MontrerReglageEnVigueur(e_);
+    if (travail_) {
+        RemettreTravail(e_, *travail_);
+        travail_.reset();
+        // An action left by an exception that nothing caught shows nothing
+        // more. The pages show the state put back; what they start doing so
+        // is put back in turn.
+        if (std::uncaught_exceptions() == exceptions_ && !e_.reglages.affichage.pages.empty()) {
+            const TravailGarde t = TravailEnVigueur(e_, true);
+            MontrerReglageEnVigueur(e_);
+            RemettreTravail(e_, *t);
+        }
+    }
+    --e_.reglages.affichage.actionsEnCours;
 }
 
 Dialogues& ActionDeLUtilisateur::Ui() const { return *e_.ui; }

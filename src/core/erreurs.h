@@ -46,14 +46,18 @@ bool ExecuterAction(Dialogues& ui, Action&& action) {
 }
 
 struct EtatDeTravail;
+struct SupprimerTravail {
+    void operator()(EtatDeTravail* t) const;
+};
 
 // An action of the user on the program (a page's handler, an action of the
 // table) while it runs. Actions run inside each other. The outermost is the
-// door of core/etat_de_travail.h: the working state it finds is put back when
-// it ends, however it ends, so that only the set-up, the epoch, the pages'
-// choices and the boxes' proposals pass to the next action. When it ends
-// normally, every page that shows the set-up is brought up to date with the
-// set-up in force (EtatReglages::affichage), whatever the action changed.
+// door of core/etat_de_travail.h: the state it finds is put back when it
+// ends, however it ends, except what passes (the set-up saved, the epoch the
+// user set, the pages' choices, the boxes' proposals, the results). When it
+// ends normally, every page that shows the set-up is first brought up to
+// date with the set-up in force (EtatReglages::affichage), within the
+// action, so that what the pages start then is put back too.
 class ActionDeLUtilisateur {
 public:
     explicit ActionDeLUtilisateur(Etat& e);
@@ -65,7 +69,7 @@ public:
 private:
     Etat& e_;
     int exceptions_;
-    std::unique_ptr<EtatDeTravail> travail_;  // the outermost action's only
+    std::unique_ptr<EtatDeTravail, SupprimerTravail> travail_;  // the outermost action's only
 };
 
 // Every page that shows the set-up brought up to date with the set-up in force.

@@ -2,79 +2,158 @@
 
 #include "core/etat.h"
 
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+struct EtatDeTravail {
+    EtatGroupes groupes;
+};
+
+void SupprimerTravail::operator()(EtatDeTravail* t) const { delete t; }
+
 namespace {
 
-std::array<std::string, 7> TextesEpoque(const EtatReglages& r) {
-    return {r.TxtJour, r.TxtMois, r.TxtAn, r.TxtHeure, r.TxtMinutes, r.TxtSecondes, r.TxtHeureDecimale};
+// The tables taken out of the state for a while, without making empty ones.
+struct TablesSorties {
+    std::optional<CatalogueCadrans> cadrans;
+    std::optional<TablesIndications> indications;
+    std::optional<std::vector<std::array<double, EtoilesColonnes>>> etoiles;
+    std::optional<std::vector<std::array<std::string, EtoilesColonnes>>> nomsEtoiles;
+    std::optional<decltype(EtatCalendriers::TabCalendrier)> calendrier;
+};
+
+// Each large table of the state, with its place in `t`.
+template <class Tables, class F>
+void PourLesTables(EtatGroupes& g, Tables& t, F&& f) {
+    f(g.cadran.Catalogue_Cadrans, t.cadrans);
+    f(g.cadran.Catalogue_Indications, t.indications);
+    f(g.astres.TabEtoiles, t.etoiles);
+    f(g.astres.TabEtoilesNoms, t.nomsEtoiles);
+    f(g.calendriers.TabCalendrier, t.calendrier);
 }
 
-void EcrireTextesEpoque(EtatReglages& r, const std::array<std::string, 7>& t) {
-    r.TxtJour = t[0];
-    r.TxtMois = t[1];
-    r.TxtAn = t[2];
-    r.TxtHeure = t[3];
-    r.TxtMinutes = t[4];
-    r.TxtSecondes = t[5];
-    r.TxtHeureDecimale = t[6];
+// The catalogues of towns and stars and the sky map's grid: they pass (see
+// CeQuiPasse), so they are left out of the copy too.
+struct Caches {
+    std::vector<std::array<std::string, 8>> villes;
+    std::vector<std::string> etoiles;
+    std::vector<PointGrilleCiel> grille;
+};
+
+template <class F>
+void PourLesCaches(EtatGroupes& g, Caches& c, F&& f) {
+    f(g.reglages.Table_Villes, c.villes);
+    f(g.astres.Catalogue, c.etoiles);
+    f(g.ciel.Grille, c.grille);
 }
 
-InstantDeTravail InstantEnVigueur(const EtatInstant& i) { return {i.An, i.Mo, i.Jo, i.He}; }
-
-void MettreInstant(Etat& e, const InstantDeTravail& i) {
-    e.instant.An = i.An;
-    e.instant.Mo = i.Mo;
-    e.instant.Jo = i.Jo;
-    e.instant.He = i.He;
+// A catalogue not read in yet: no type has a family, no indication a name.
+bool SansType(const CatalogueCadrans& c) {
+    return std::all_of(c.Famille_Type.begin(), c.Famille_Type.end(), [](int f) { return f == 0; });
+}
+bool SansNom(const TablesIndications& t) {
+    return std::all_of(t.Nom_Indication.begin(), t.Nom_Indication.end(), [](const std::string& n) { return n.empty(); });
 }
 
-// The epoch's texts as they stand kept for the end of the action in
-// progress, with the working instant or without it.
-void RetenirEpoque(Etat& e, std::optional<InstantDeTravail> instant) {
+template <class T>
+void Sortir(T& dans, T& dehors) { dehors = std::move(dans); }
+template <class T>
+void Sortir(T& dans, std::optional<T>& dehors) { dehors.emplace(std::move(dans)); }
+template <class T>
+void Rentrer(T& dans, T& dehors) { dans = std::move(dehors); }
+template <class T>
+void Rentrer(T& dans, std::optional<T>& dehors) { dans = std::move(*dehors); }
+const auto Sortie = [](auto& dans, auto& dehors) { Sortir(dans, dehors); };
+const auto Rentree = [](auto& dans, auto& dehors) { Rentrer(dans, dehors); };
+
+// The actions in progress say what the user set: kept for the end of the
+// outermost one, and for ChoixDepuis.
+template <class F>
+void Dire(Etat& e, F&& f) {
     // Outside an action there is nothing to keep it from.
     if (e.reglages.affichage.actionsEnCours == 0) return;
-    e.noyau.EpoqueDeLAction = EtatNoyau::EpoqueRetenue{TextesEpoque(e.reglages), instant};
+    f(e.choix);
+    f(e.choixVus);
 }
 
 }  // namespace
 
-EtatDeTravail TravailEnVigueur(Etat& e) {
-    EtatCadran& c = e.cadran;
-    const TablesIndications& ind = c.Catalogue_Indications;
-    if (c.TableRetenue.graphismes != ind.Graphisme_Indication || c.TableRetenue.noms != ind.Nom_Indication)
-        c.TableRetenue = {ind.Graphisme_Indication, ind.Nom_Indication};
-    return {ModesEnVigueur(e), e.noyau.AnObliquite, e.astre.Epsi, InstantEnVigueur(e.instant), e.reglages.NumJour,
-            TextesEpoque(e.reglages), e.point, e.graphismes.CotePortable, c.TableauxFaits};
+TravailGarde TravailEnVigueur(Etat& e, bool tablesAJour) {
+    e.choix = {};
+    // The tables as found, copied only where they changed since the last action.
+    if (!tablesAJour) {
+        PourLesTables(e, e.tablesRetenues, [](auto& table, auto& retenue) {
+            if (!(retenue == table)) retenue = table;
+        });
+    }
+    TablesSorties tables;
+    Caches caches;
+    PourLesTables(e, tables, Sortie);
+    PourLesCaches(e, caches, Sortie);
+    TravailGarde t(new EtatDeTravail{e});
+    PourLesTables(e, tables, Rentree);
+    PourLesCaches(e, caches, Rentree);
+    return t;
 }
 
-void RemettreTravail(Etat& e, const EtatDeTravail& t) {
-    AppliquerModes(e, t.modes);
-    e.noyau.AnObliquite = t.anObliquite;
-    e.astre.Epsi = t.epsi;
-    MettreInstant(e, t.instant);
-    e.reglages.NumJour = t.numJour;
-    if (const auto& retenue = e.noyau.EpoqueDeLAction) {
-        // The epoch the user set: its texts stay, and the working instant is
-        // the one the action read from them.
-        EcrireTextesEpoque(e.reglages, retenue->textes);
-        if (retenue->instant) MettreInstant(e, *retenue->instant);
-        e.noyau.EpoqueDeLAction.reset();
-    } else {
-        EcrireTextesEpoque(e.reglages, t.epoque);
-    }
-    e.point = t.point;
-    e.graphismes.CotePortable = t.cotePortable;
-    // The table stays as the action made it for the type in force (a type
-    // chosen, a page that lists its indications); changed otherwise (a list
-    // of every type's indications, another dial drawn for a while), it is
-    // the current type's again.
-    EtatCadran& c = e.cadran;
-    if (c.TableauxFaits == t.tableauxFaits || c.TypeDuTableau != c.Typca) {
-        TablesIndications& ind = c.Catalogue_Indications;
-        if (ind.Graphisme_Indication != c.TableRetenue.graphismes) ind.Graphisme_Indication = c.TableRetenue.graphismes;
-        if (ind.Nom_Indication != c.TableRetenue.noms) ind.Nom_Indication = c.TableRetenue.noms;
-    }
+void RemettreTravail(Etat& e, EtatDeTravail& t) {
+    ChoixDeLAction choix = std::move(e.choix);
+    e.choix = {};
+    // The type in force once the action ends: the one page 4 shows, the one
+    // saved, or the one found.
+    const int typca = choix.typeChoisi ? e.cadran.Typca
+                      : choix.reglage  ? choix.reglage->cadran.Typca
+                                       : t.groupes.cadran.Typca;
+    choix.tableDuType = e.cadran.TableauxFaits != t.groupes.cadran.TableauxFaits && e.cadran.TypeDuTableau == typca;
+    if (choix.tableDuType) e.choixVus.tableDuType = true;
+    TablesSorties tables;
+    Caches caches;
+    PourLesTables(e, tables, Sortie);
+    PourLesCaches(e, caches, Sortie);
+    CeQuiPasse(t.groupes, static_cast<EtatGroupes&>(e), choix);
+    static_cast<EtatGroupes&>(e) = std::move(t.groupes);
+    PourLesTables(e, tables, Rentree);
+    PourLesCaches(e, caches, Rentree);
+    // The tables the action changed go back as it found them, except the
+    // program's catalogues read in where they were empty (the start-up's
+    // load) and the indication table made for the type in force, which are
+    // kept from now on.
+    TablesDeTravail& r = e.tablesRetenues;
+    if (SansType(r.cadrans)) r.cadrans = e.cadran.Catalogue_Cadrans;
+    if (choix.tableDuType || SansNom(r.indications)) r.indications = e.cadran.Catalogue_Indications;
+    PourLesTables(e, e.tablesRetenues, [](auto& table, const auto& retenue) {
+        if (!(table == retenue)) table = retenue;
+    });
 }
 
-void EpoqueChoisie(Etat& e) { RetenirEpoque(e, InstantEnVigueur(e.instant)); }
+void ReglageEnregistre(Etat& e) {
+    ReglageDeLAction r;
+    ChampsDuReglage(r, static_cast<EtatGroupes&>(e), [](auto& vers, const auto& de) { vers = de; });
+    Dire(e, [&](ChoixDeLAction& c) {
+        c.reglage = r;
+        c.echelle.reset();  // the set-up saved holds them as they now stand
+    });
+}
 
-void EpoqueProposee(Etat& e) { RetenirEpoque(e, std::nullopt); }
+void EpoqueChoisie(Etat& e) {
+    const EtatReglages& r = e.reglages;
+    const EpoqueRetenue ep{{r.TxtJour, r.TxtMois, r.TxtAn, r.TxtHeure, r.TxtMinutes, r.TxtSecondes, r.TxtHeureDecimale},
+                           {e.instant.An, e.instant.Mo, e.instant.Jo, e.instant.He}};
+    Dire(e, [&](ChoixDeLAction& c) { c.epoque = ep; });
+}
+
+void TypeChoisi(Etat& e) {
+    Dire(e, [](ChoixDeLAction& c) { c.typeChoisi = true; });
+}
+
+void IndicationChoisie(Etat& e) {
+    Dire(e, [](ChoixDeLAction& c) { c.indicationChoisie = true; });
+}
+
+void EchelleChoisie(Etat& e) {
+    const EchelleDeLaPage8 ech{e.dimensions.Echelle, e.dimensions.Echelle_Brute, e.dimensions.Decalage_Y};
+    Dire(e, [&](ChoixDeLAction& c) { c.echelle = ech; });
+}
+
+ChoixDeLAction ChoixDepuis(Etat& e) { return std::exchange(e.choixVus, {}); }

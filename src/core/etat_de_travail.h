@@ -1,55 +1,381 @@
 #pragma once
 // What passes from one action of the user to the next, and what does not.
 //
-// Between two actions only these pass: the set-up (what the parameters file
-// holds), the epoch as the user last set it (page 3, page 7's instant, the
-// sky map's instant, the clock when a page reads it), what the user typed or
-// chose on a page, and the proposals a box remembers. Every other value a
-// computation reads is working state: the working modes, the obliquity kept
-// for a year, the working instant and year of a table or a list, the current
-// point and what the shadow point computations remember, the current type's
-// indication table, another dial's size (CotePortable). The action that
-// reads them establishes them from the set-up and the epoch.
+// The door every action of the user goes through (ActionDeLUtilisateur,
+// core/erreurs.h) keeps the whole state (every group of EtatGroupes) as the
+// outermost action finds it, and when that action ends, however it ends, puts
+// it all back except what passes: the list of CeQuiPasse below, each entry
+// with its reason. A value that nobody lists is put back, so that a value
+// added later cannot leak from one action into the next. Every other value a
+// computation reads (working modes, caches, a table's working year, the
+// current type's indication table, a style's flag, another dial's size, the
+// plane's derived angles) is established by the action that reads it.
 //
-// One owner keeps that rule: the door every action of the user goes through
-// (ActionDeLUtilisateur, core/erreurs.h) takes the working state as it finds
-// it when the outermost action begins, and puts it back when that action
-// ends, however it ends. Where the action set the epoch as the user asked
-// (EpoqueChoisie), the epoch's texts stay and the working instant is the one
-// the action read from them.
+// Some values pass only where the action says the user set them:
+// - ReglageEnregistre: the set-up the action saved in the parameters file
+//   (page 3's confirmation, page 5's commit, a town or a place of the user's
+//   file, a demonstration, page 4's type, page 8's scale...), or read from it,
+//   or the first start's default one: what the file then holds passes, the
+//   place in force with it;
+// - EpoqueChoisie: the epoch as the user set it (page 3, page 7's instant, the
+//   sky map's instant once read, the clock reading, page 1's graph year);
+// - IndicationChoisie: the indication page 6 drew, for page 7's composition;
+// - EchelleChoisie: page 8's scale and origin as the user set them there (or
+//   by page 1's "Cmd 7"), saved with the set-up at its next saving.
+//
+// The large tables of the groups (the catalogues of types and indications,
+// the star tables, the saints) are not copied at each action: the state keeps
+// them as the last action found them (Etat::tablesRetenues), copied only where
+// they changed, and puts them back only where the action changed them.
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "app/etat_app.h"
+#include "bodies/etat_astres.h"
+#include "catalogue/etat_catalogue.h"
+#include "core/erreurs.h"
 #include "core/etat_noyau.h"
-#include "core/modes_travail.h"
 #include "dial/etat_dial.h"
+#include "reports/etat_calendriers.h"
 
 struct Etat;
+struct EtatGroupes;
 
-// The working state as an action found it. The current type's indication
-// table is kept in the state itself (EtatCadran::TableRetenue), copied only
-// when it changed since the last action.
-struct EtatDeTravail {
-    ModesTravail modes;
-    std::optional<double> anObliquite;
-    double epsi = 0;
-    InstantDeTravail instant;
-    double numJour = 0;
-    std::array<std::string, 7> epoque;
-    EtatPoint point;
-    double cotePortable = 0;
-    long tableauxFaits = 0;
+// The set-up as the action saved it: what the parameters file holds, with
+// what the type in force brings with it (its family, class and genus).
+struct ReglageDeLAction {
+    EtatLieu lieu;
+    EtatPlan plan;
+    EtatDimensions dimensions;
+    struct {
+        int Typca = 0, Fami = 0, Classe_Ordre = 0;
+        std::string Genre, Composition_Dessin;
+    } cadran;
+    struct {
+        int LieuDejaSaisi = 0;
+    } reglages;
 };
 
-EtatDeTravail TravailEnVigueur(Etat& e);
-// Puts back `t`, keeping the epoch the action set as the user asked.
-void RemettreTravail(Etat& e, const EtatDeTravail& t);
+// Each value of the set-up, in `a` and in `b`, given to `f(a's, b's)`.
+template <class A, class B, class F>
+void ChampsDuReglage(A& a, B& b, F&& f) {
+    f(a.lieu, b.lieu);
+    // The plane, with the angles the commit derived from it (page 5's
+    // commit and the read of the file derive them before the drawings).
+    f(a.plan, b.plan);
+    f(a.cadran.Typca, b.cadran.Typca);
+    f(a.cadran.Fami, b.cadran.Fami);
+    f(a.cadran.Classe_Ordre, b.cadran.Classe_Ordre);
+    f(a.cadran.Genre, b.cadran.Genre);
+    f(a.cadran.Composition_Dessin, b.cadran.Composition_Dessin);
+    f(a.reglages.LieuDejaSaisi, b.reglages.LieuDejaSaisi);
+    auto& da = a.dimensions;
+    auto& db = b.dimensions;
+    f(da.Nom_Unite, db.Nom_Unite);
+    f(da.Unite_Defaut, db.Unite_Defaut);
+    f(da.Unite, db.Unite);
+    f(da.Echelle, db.Echelle);
+    f(da.Echelle_Brute, db.Echelle_Brute);
+    f(da.Va1, db.Va1);
+    f(da.Va2, db.Va2);
+    f(da.Va3, db.Va3);
+    f(da.Va4, db.Va4);
+    f(da.Va5, db.Va5);
+    f(da.Va6, db.Va6);
+    f(da.VaLibre1, db.VaLibre1);
+    f(da.VaLibre2, db.VaLibre2);
+    f(da.Decalage_Y, db.Decalage_Y);
+    f(da.Nombre_Colonnes_Panneau, db.Nombre_Colonnes_Panneau);
+    f(da.AuteurDessin, db.AuteurDessin);
+}
 
+// The epoch as the user set it in an action: its texts (day, month, year,
+// hour, minutes, seconds, decimal hour) and the instant read from them.
+struct EpoqueRetenue {
+    std::array<std::string, 7> textes;
+    InstantDeTravail instant;
+};
+
+// Page 8's scale and vertical origin as the user set them.
+struct EchelleDeLaPage8 {
+    double Echelle = 0, Echelle_Brute = 0;
+    float Decalage_Y = 0;
+};
+
+// What the actions of the user said the user set.
+struct ChoixDeLAction {
+    std::optional<ReglageDeLAction> reglage;
+    // Set after the last saving of the set-up: it passes over the set-up saved.
+    std::optional<EchelleDeLaPage8> echelle;
+    std::optional<EpoqueRetenue> epoque;
+    bool indicationChoisie = false;
+    bool typeChoisi = false;
+    // The current type's indication table was made anew for the type in
+    // force (a type chosen, a page listing its indications).
+    bool tableDuType = false;
+};
+
+// What passes: carried from `fin` (the state as the outermost action leaves
+// it) into `remis` (the state as that action found it), which then becomes
+// the state. Everything else is put back.
+template <class Groupes>
+void CeQuiPasse(Groupes& remis, Groupes& fin, const ChoixDeLAction& choix) {
+    const auto passe = [](auto& vers, auto& de) { vers = std::move(de); };
+
+    // The program's roads, registered by its parts and pages as they are
+    // made, and the door's own count of the actions: no value of a
+    // computation.
+    passe(remis.reglages.affichage, fin.reglages.affichage);
+    passe(remis.noyau.Calculs_xy_Répartition, fin.noyau.Calculs_xy_Répartition);
+    passe(remis.point.CalculsFamilles, fin.point.CalculsFamilles);
+    passe(remis.dimensions.liens, fin.dimensions.liens);
+    passe(remis.textes.liens, fin.textes.liens);
+    {
+        auto &r = remis.graphismes, &f = fin.graphismes;
+        passe(r.GenerateursFamilles, f.GenerateursFamilles);
+        passe(r.Contours, f.Contours);
+        passe(r.Accessoires, f.Accessoires);
+        passe(r.EtudeAnglesHoraires, f.EtudeAnglesHoraires);
+        passe(r.SaisieFami5, f.SaisieFami5);
+        passe(r.Fichier_XY_Ecrire, f.Fichier_XY_Ecrire);
+        passe(r.Fichier_XY_Effacer, f.Fichier_XY_Effacer);
+    }
+    {
+        auto &r = remis.dessin, &f = fin.dessin;
+        passe(r.ImagePage8, f.ImagePage8);
+        passe(r.CouchesEtiquettes, f.CouchesEtiquettes);
+        passe(r.EffacerImagePage8, f.EffacerImagePage8);
+        passe(r.EchellePage8, f.EchellePage8);
+        passe(r.Page7, f.Page7);
+    }
+    // The data folder, found once, and the program's own catalogues of towns
+    // and stars, the same whichever action reads them in; the sky map's grid,
+    // which its next drawing takes back only at the same place and modes.
+    passe(remis.reglages.DossierFichiers, fin.reglages.DossierFichiers);
+    passe(remis.reglages.Table_Villes, fin.reglages.Table_Villes);
+    passe(remis.reglages.Nombre_Villes, fin.reglages.Nombre_Villes);
+    passe(remis.astres.Catalogue, fin.astres.Catalogue);
+    passe(remis.astres.NbCatalogue, fin.astres.NbCatalogue);
+    passe(remis.ciel.Grille, fin.ciel.Grille);
+
+    // The set-up, as the action saved it in the parameters file: the place
+    // in force with it (page 3, page 5, a town, a place of the user's file,
+    // a demonstration).
+    if (choix.reglage) ChampsDuReglage(remis, *choix.reglage, [](auto& vers, const auto& de) { vers = de; });
+    // Page 8's scale and origin as the user set them (its box, its reset, page
+    // 1's "Cmd 7"): the next drawing is made at them, saved or not yet.
+    if (const auto& ech = choix.echelle) {
+        remis.dimensions.Echelle = ech->Echelle;
+        remis.dimensions.Echelle_Brute = ech->Echelle_Brute;
+        remis.dimensions.Decalage_Y = ech->Decalage_Y;
+    }
+
+    // The epoch as the user set it: its texts, and the working instant read
+    // from them.
+    if (const auto& ep = choix.epoque) {
+        auto& r = remis.reglages;
+        r.TxtJour = ep->textes[0];
+        r.TxtMois = ep->textes[1];
+        r.TxtAn = ep->textes[2];
+        r.TxtHeure = ep->textes[3];
+        r.TxtMinutes = ep->textes[4];
+        r.TxtSecondes = ep->textes[5];
+        r.TxtHeureDecimale = ep->textes[6];
+        remis.instant.An = ep->instant.An;
+        remis.instant.Mo = ep->instant.Mo;
+        remis.instant.Jo = ep->instant.Jo;
+        remis.instant.He = ep->instant.He;
+        passe(r.DateDuJourPrise, fin.reglages.DateDuJourPrise);
+    }
+
+    // The pages' own fields and choices.
+    {
+        auto &r = remis.reglages, &f = fin.reglages;
+        passe(r.Selecteur, f.Selecteur);  // page 3's request
+        passe(r.Page2DejaAtteinte, f.Page2DejaAtteinte);
+        passe(r.ChampsPage2Remplis, f.ChampsPage2Remplis);
+        passe(r.Mode_Mon_Fichier, f.Mode_Mon_Fichier);
+        passe(r.Liste_Page13, f.Liste_Page13);
+        passe(r.NomCopieSignale, f.NomCopieSignale);  // its message is shown once
+    }
+    // Page 4's listings, and the type they show with its family, class and
+    // genus: a type line picked (the type in force from then on) or the
+    // cursor the listings leave on another line (CurseurType keeps the type
+    // in force apart).
+    passe(remis.cadran.CurseurType, fin.cadran.CurseurType);
+    if (choix.typeChoisi) {
+        auto &r = remis.cadran, &f = fin.cadran;
+        passe(r.Typca, f.Typca);
+        passe(r.Fami, f.Fami);
+        passe(r.Classe_Ordre, f.Classe_Ordre);
+        passe(r.Genre, f.Genre);
+    }
+    passe(remis.cadran.Groupe_Choisi, fin.cadran.Groupe_Choisi);  // page 6
+    passe(remis.cadran.lignes, fin.cadran.lignes);
+    {
+        auto &r = remis.dessin, &f = fin.dessin;
+        // Page 7's options.
+        passe(r.InverserX, f.InverserX);
+        passe(r.InverserY, f.InverserY);
+        passe(r.AirEau, f.AirEau);
+        passe(r.SoleilSousPlan, f.SoleilSousPlan);
+        passe(r.CarreAllegeDemiHeures, f.CarreAllegeDemiHeures);
+        passe(r.AvecRefractionGraphismes, f.AvecRefractionGraphismes);
+        // Page 8's.
+        passe(r.FondClair, f.FondClair);
+        passe(r.Rotation_Active, f.Rotation_Active);
+        passe(r.AngleRotationSaisi, f.AngleRotationSaisi);
+        passe(r.Gras, f.Gras);
+        passe(r.Check1, f.Check1);
+        passe(r.Marge_Demandee, f.Marge_Demandee);
+        passe(r.NomFichierXYZ, f.NomFichierXYZ);
+        passe(r.feuille.OrientationImprimante, f.feuille.OrientationImprimante);
+        passe(r.feuille.Marge_Feuille, f.feuille.Marge_Feuille);
+        passe(r.feuille.N_Panneau, f.feuille.N_Panneau);
+        passe(r.feuille.Colonne_Feuille, f.feuille.Colonne_Feuille);
+        passe(r.feuille.Ligne_Feuille, f.feuille.Ligne_Feuille);
+    }
+    passe(remis.dimensions.Decalage_X, fin.dimensions.Decalage_X);  // page 8
+    // The sky map's view, and its animation, whose steps are actions.
+    passe(remis.ciel.vue, fin.ciel.vue);
+    // The sky map's own place, taken from its page's fields (the place in
+    // force stays as it was).
+    passe(remis.ciel.Ciel_Lieu, fin.ciel.Ciel_Lieu);
+    passe(remis.ciel.animation, fin.ciel.animation);
+    passe(remis.ciel.MessagesMontres, fin.ciel.MessagesMontres);
+    passe(remis.ciel.MessagesParAnimation, fin.ciel.MessagesParAnimation);
+    passe(remis.ciel.TaillePolice, fin.ciel.TaillePolice);
+    // Page 12's bodies and the place its fix found.
+    {
+        auto &r = remis.outils, &f = fin.outils;
+        passe(r.HauteurAstre1, f.HauteurAstre1);
+        passe(r.DeAstre1, f.DeAstre1);
+        passe(r.AhAstre1, f.AhAstre1);
+        passe(r.HauteurAstre2, f.HauteurAstre2);
+        passe(r.DeAstre2, f.DeAstre2);
+        passe(r.AhAstre2, f.AhAstre2);
+        passe(r.CoteAstre2, f.CoteAstre2);
+        passe(r.PhiTrouve, f.PhiTrouve);
+        passe(r.LgTrouve, f.LgTrouve);
+    }
+    // Page 1's graph items, counted in the run, and the programmer's help's
+    // call counting, which lasts until page 1 shows the counters.
+    passe(remis.rapport.UsagesEquationDuTemps, fin.rapport.UsagesEquationDuTemps);
+    passe(remis.rapport.UsagesLunistices, fin.rapport.UsagesLunistices);
+    passe(remis.noyau.CompterAppels, fin.noyau.CompterAppels);
+    passe(remis.noyau.CompteursAppels, fin.noyau.CompteursAppels);
+
+    // The proposals a box remembers, kept apart from what they propose.
+    passe(remis.reglages.EpoqueProposee, fin.reglages.EpoqueProposee);
+    {
+        auto &r = remis.rapport, &f = fin.rapport;  // the great circle's places
+        passe(r.ModeOrthodromie, f.ModeOrthodromie);
+        passe(r.PhiOrigine, f.PhiOrigine);
+        passe(r.LgOrigine, f.LgOrigine);
+        passe(r.LieuOrigine, f.LieuOrigine);
+        passe(r.PhiEloigne, f.PhiEloigne);
+        passe(r.LgEloigne, f.LgEloigne);
+    }
+    {
+        auto &r = remis.graphismes, &f = fin.graphismes;
+        passe(r.UniverselDejaDemande, f.UniverselDejaDemande);
+        passe(r.PrismeUniversel, f.PrismeUniversel);
+        passe(r.AnneeDejaDemandee, f.AnneeDejaDemandee);
+        passe(r.AnneeDemandee, f.AnneeDemandee);
+        passe(r.SemestreSideral, f.SemestreSideral);
+        passe(r.HeureToroide, f.HeureToroide);
+        passe(r.RayonRapporteur, f.RayonRapporteur);
+    }
+    passe(remis.dessin.Apercu_X_Precedent, fin.dessin.Apercu_X_Precedent);
+    passe(remis.dessin.Apercu_Y_Precedent, fin.dessin.Apercu_Y_Precedent);
+    {
+        // The entry's answers that the next entry or drawing of the dial
+        // takes: the unit not asked again, the styles' options, the plate's
+        // limit, the water the dial may hold (page 7).
+        auto &r = remis.dimensions, &f = fin.dimensions;
+        passe(r.Unite_Deja_Saisie, f.Unite_Deja_Saisie);
+        passe(r.Option_Fami2, f.Option_Fami2);
+        passe(r.Option_Fami11, f.Option_Fami11);
+        passe(r.De_Limite, f.De_Limite);
+        passe(r.Eau_Possible, f.Eau_Possible);
+    }
+
+    // The results the user sees: the report, the point file with its labels
+    // and page 6's account of it, the counters' text, the calendars' lists.
+    passe(remis.rapport.TexteRapport, fin.rapport.TexteRapport);
+    passe(remis.rapport.TexteCompteurs, fin.rapport.TexteCompteurs);
+    {
+        auto &r = remis.graphismes, &f = fin.graphismes;
+        passe(r.BufXY1, f.BufXY1);
+        passe(r.BufXY2, f.BufXY2);
+        passe(r.BufXY3, f.BufXY3);
+        passe(r.PlumeLeveeAttendue, f.PlumeLeveeAttendue);
+        passe(r.EnteteEcrit, f.EnteteEcrit);
+        passe(r.ContourTrace, f.ContourTrace);
+        passe(r.TexteTempsCalcul, f.TexteTempsCalcul);
+        passe(r.TexteEpure, f.TexteEpure);
+    }
+    passe(remis.dessin.Tables_Etiquettes, fin.dessin.Tables_Etiquettes);
+    passe(remis.cadran.Liste_Composition, fin.cadran.Liste_Composition);
+    // The drawing's composition, as page 6 takes its indications and the
+    // point file's erase empties it (page 8's heading and printing show it).
+    passe(remis.cadran.Composition_Dessin, fin.cadran.Composition_Dessin);
+    passe(remis.cadran.DureePrecedente, fin.cadran.DureePrecedente);
+    passe(remis.cadran.TempsTrace, fin.cadran.TempsTrace);
+    passe(remis.calendriers.ListePaquesPrecoces, fin.calendriers.ListePaquesPrecoces);
+    passe(remis.calendriers.ListeAscensionsTardives, fin.calendriers.ListeAscensionsTardives);
+
+    // The choices one page leaves for another: page 6's indication for page
+    // 7's composition, page 7's year for page 6 (page 8's scale passes with
+    // the set-up, above).
+    if (choix.indicationChoisie) passe(remis.cadran.Numéro_Indication, fin.cadran.Numéro_Indication);
+    passe(remis.dessin.AnDeLaPage7, fin.dessin.AnDeLaPage7);
+
+    // The current type's indication table, where the action made it for the
+    // type in force, with its count (the door keeps the table itself apart).
+    if (choix.tableDuType) {
+        passe(remis.cadran.TableauxFaits, fin.cadran.TableauxFaits);
+        passe(remis.cadran.TypeDuTableau, fin.cadran.TypeDuTableau);
+        passe(remis.cadran.Catalogue_Indications, fin.cadran.Catalogue_Indications);
+    }
+}
+
+// The large tables, kept apart from the copy of their groups.
+struct TablesDeTravail {
+    CatalogueCadrans cadrans;
+    TablesIndications indications;
+    std::vector<std::array<double, EtoilesColonnes>> etoiles;
+    std::vector<std::array<std::string, EtoilesColonnes>> nomsEtoiles;
+    decltype(EtatCalendriers::TabCalendrier) calendrier;
+};
+
+// The door's record: the state as the outermost action found it, its large
+// tables apart.
+using TravailGarde = std::unique_ptr<EtatDeTravail, SupprimerTravail>;
+// `tablesAJour`: the large tables are known to be as the last action left
+// them (the door has just put them back).
+TravailGarde TravailEnVigueur(Etat& e, bool tablesAJour = false);
+// Puts back `t`, except what passes.
+void RemettreTravail(Etat& e, EtatDeTravail& t);
+
+// The action in progress saved the set-up (Parametres_Ecrire): the set-up as
+// saved passes.
+void ReglageEnregistre(Etat& e);
+// Page 4 set Typca as the user picked a type, or moved its listings' cursor:
+// the type (with its family, class and genus) as the action leaves it passes.
+void TypeChoisi(Etat& e);
 // The action in progress sets the epoch as the user asked: the epoch's texts
 // as they stand now are kept when it ends, and so is the working instant.
 void EpoqueChoisie(Etat& e);
-// The action wrote the epoch's texts as the next one to work on (the
-// lunations' report, for page 3's recall): the texts stay as a proposal,
-// the working instant stays as it was.
-void EpoqueProposee(Etat& e);
+// Page 6 drew the indication in force as the user chose it.
+void IndicationChoisie(Etat& e);
+// Page 8's scale and origin in force are the ones the user set.
+void EchelleChoisie(Etat& e);
+
+// What the actions of the user said the user set since the last call, the
+// last of each (the whole-state check of a sequence of actions reads it).
+ChoixDeLAction ChoixDepuis(Etat& e);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/lien.h"
 #include "core/texte_differe.h"
 #include "core/trigo.h"
 
@@ -26,18 +27,21 @@ struct EtatInstant {
     double AnInv = 0, MoInv = 0, JoInv = 0, HeIntInv = 0, HeInv = 0;
     // Days of the month named last by NomDuMois.
     double NbJoursMois = 0;
+    bool operator==(const EtatInstant&) const = default;
 };
 
 // The working instant's date and hour, which every computation of an
 // instant starts from (JourJulien).
 struct InstantDeTravail {
     double An = 0, Mo = 0, Jo = 0, He = 0;
+    bool operator==(const InstantDeTravail&) const = default;
 };
 
 struct EtatLieu {
     std::string Lieu;  // name of the place
     double Phi = 0;    // latitude, degrees, positive north
     double Lg = 0;     // longitude, degrees, positive west
+    bool operator==(const EtatLieu&) const = default;
 };
 
 struct EtatPlan {
@@ -46,6 +50,7 @@ struct EtatPlan {
     double Psi = 0, Sigma = 0, Ro = 0;
     double Xc = 0, Yc = 0;  // dial centre
     double Sprim = 0;       // sub-style as an undirected line
+    bool operator==(const EtatPlan&) const = default;
 };
 
 struct EtatAstre {
@@ -64,6 +69,7 @@ struct EtatAstre {
     double DistOrtho = 0;       // great-circle arc of the last course, degrees
     double DistCK = 0;          // distance from the dial centre to the shadow point
     double Xpole = 0, Ypole = 0, AnglePole = 0;  // shadow point of the pole (bifilar dials)
+    bool operator==(const EtatAstre&) const = default;
 };
 
 struct EtatNoyau {
@@ -88,20 +94,12 @@ struct EtatNoyau {
     // -1 when hour lines go on through the night, so that no point is marked
     // as night: page 6's option, in force while a drawing runs.
     int HeuresAllongeesNuit = 0;
-    // The epoch as the user set it in the action in progress, its texts
-    // (day, month, year, hour, minutes, seconds, decimal hour) and the
-    // instant read from them: what the action leaves when it ends
-    // (core/etat_de_travail.h).
-    struct EpoqueRetenue {
-        std::array<std::string, 7> textes;
-        std::optional<InstantDeTravail> instant;  // none: the epoch's texts only are proposed
-    };
-    std::optional<EpoqueRetenue> EpoqueDeLAction;
     // Rotation of the drawing, degrees, used by RotationXY.
     double AngleRotation = 0;
     // Dates of a declination (DeuxDatesDelaDe) and the last zodiac name.
     std::string DeuxDates, DeuxDatesCourtes, TexteProvisoire;
     // The per-family shadow point of the dial geometry, registered by it;
     // unset until the dial geometry is linked in.
-    std::function<void(Etat&)> Calculs_xy_Répartition;
+    Lien<void(Etat&)> Calculs_xy_Répartition;
+    bool operator==(const EtatNoyau&) const = default;
 };

@@ -358,3 +358,7 @@ std::string NomCopieSur(const std::string& nom) {
     }
     return s;
 }
+
+std::string MessageFichierIllisible(const std::string& quel, const std::filesystem::path& chemin) {
+    return " Fichier " + quel + " illisible ou incomplet : " + chemin.string();
+}

@@ -45,6 +45,11 @@ FichierLu LireFichierBorne(const std::filesystem::path& chemin, std::uintmax_t l
 // The user's message for a read that failed: the tag, the reason and the path.
 std::string MessageLecture(Lecture etat, const std::filesystem::path& chemin, std::uintmax_t limite);
 
+// The first line of the message for a file that does not read to its end:
+// " Fichier des paramètres illisible ou incomplet : " and the path, `quel`
+// naming the file ("des paramètres", "des lieux").
+std::string MessageFichierIllisible(const std::string& quel, const std::filesystem::path& chemin);
+
 // The temporary name beside `chemin` under which its replacement is prepared.
 std::filesystem::path FichierEnPreparation(const std::filesystem::path& chemin);
 // Writes `contenu` to a temporary file in the same folder, then renames it over

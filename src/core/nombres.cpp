@@ -195,6 +195,12 @@ double Arrondi(double x, double n) {
 }
 
 std::string ArrondiTexte(double x, double n) {
+    const double p = PuissanceDeDix(n);
+    if (std::fabs(p * x) <= 1e9 && ArrondiPair(p * x) == 0) return " 0";
+    return ArrondiTexteFichierXY(x, n);
+}
+
+std::string ArrondiTexteFichierXY(double x, double n) {
     std::string signe = x > 0 ? "+" : "-";
     double p = PuissanceDeDix(n);
     if (std::fabs(p * x) > 1e9) return TexteNombre(x);

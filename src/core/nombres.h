@@ -63,8 +63,13 @@ inline float Simple(double v) { return static_cast<float>(v); }
 
 // x rounded to n decimals, halves to even; unchanged when |10^n x| > 1e9.
 double Arrondi(double x, double n);
-// Text of x rounded to n decimals: " 12.35", "-12.35", "+0.25", "-0", "+0".
+// Text of x rounded to n decimals, as pages, headings, boxes and reports show
+// it: " 12.35", "-12.35", "+0.25", "-0.25"; a value that rounds to zero is
+// " 0", without a sign.
 std::string ArrondiTexte(double x, double n);
+// The same as the point file's records write it, where zero keeps the sign of
+// the value rounded: "-0", "+0" (a tiny positive value).
+std::string ArrondiTexteFichierXY(double x, double n);
 // Degrees (or hours), minutes, seconds to a decimal value; the sign is the
 // first non-zero one of d, m, s.
 double Decimaliser(double d, double m, double s);

@@ -13,6 +13,7 @@ namespace {
 bool Blanc(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool Chiffre(char c) { return c >= '0' && c <= '9'; }
 
+char Minuscule(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 char Majuscule(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 bool Lettre(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool LettreCompas(char c) {
@@ -45,6 +46,27 @@ std::string LettresDuChamp(Lettres lettres) {
 
 enum class Lecture { Nombre, PasUnNombre, LettreRefusee, LettreContraire };
 
+// After a number at the start of the text (blanks, sign, digits with a
+// decimal point or comma), what follows when it holds no digit: a unit or a
+// letter typed after the number ("14 h", "2026 E"). Empty otherwise.
+std::string_view SuiteDuNombre(std::string_view t) {
+    std::size_t i = 0;
+    while (i < t.size() && Blanc(t[i])) ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    std::size_t chiffres = 0;
+    while (i < t.size() && Chiffre(t[i])) ++i, ++chiffres;
+    if (i < t.size() && (t[i] == '.' || t[i] == ',')) {
+        ++i;
+        while (i < t.size() && Chiffre(t[i])) ++i, ++chiffres;
+    }
+    if (chiffres == 0) return {};
+    std::string_view suite = SansBlancsAFin(t.substr(i));
+    while (!suite.empty() && Blanc(suite.front())) suite.remove_prefix(1);
+    for (char c : suite)
+        if (Chiffre(c)) return {};
+    return suite;
+}
+
 // The reading of a typed text; `tapee` gets its compass letter as typed.
 Lecture Lire(std::string_view t, const NombreAttendu& a, double& v, char& tapee) {
     char lettre = 0;
@@ -56,6 +78,14 @@ Lecture Lire(std::string_view t, const NombreAttendu& a, double& v, char& tapee)
             lettre = l.lettre;
             tapee = l.tapee;
             nombre = l.nombre;
+        }
+    }
+    std::string sansUnite;
+    for (const std::string& u : a.unites) {
+        sansUnite = SansUnite(nombre, u);
+        if (sansUnite != nombre) {
+            nombre = sansUnite;
+            break;
         }
     }
     const auto lu = LireNombreTape(nombre);
@@ -74,6 +104,26 @@ Lecture Lire(std::string_view t, const NombreAttendu& a, double& v, char& tapee)
 }
 
 }  // namespace
+
+std::string SansUnite(std::string_view texte, std::string_view unite) {
+    // Matched from the end, blanks ignored on both sides: " 10  Km" and
+    // "mm  (x)" end with " Km" and "mm (x)".
+    std::size_t i = texte.size(), j = unite.size();
+    bool lettre = false;
+    while (j > 0) {
+        if (Blanc(unite[j - 1])) {
+            --j;
+            continue;
+        }
+        while (i > 0 && Blanc(texte[i - 1])) --i;
+        if (i == 0 || Minuscule(texte[i - 1]) != Minuscule(unite[j - 1])) return std::string(texte);
+        --i;
+        --j;
+        lettre = true;
+    }
+    if (!lettre) return std::string(texte);
+    return std::string(texte.substr(0, i));
+}
 
 std::string TexteBorne(double v) {
     std::string t = TexteNombreSansBlanc(v);
@@ -161,18 +211,18 @@ std::optional<double> LireNombreTape(std::string_view t) {
 }
 
 NombreAttendu AttenduLatitude() {
-    return {"la latitude en degrés décimaux", "48.85", -90, 90, false, Lettres::NordSud};
+    return {"la latitude en degrés décimaux", "48.85", -90, 90, false, Lettres::NordSud, false, {"°"}};
 }
 NombreAttendu AttenduLongitude() {
     return {"la longitude en degrés décimaux, comptée positive vers l'ouest", "-2.35", -kLongitudeMax, kLongitudeMax,
-            false, Lettres::OuestEst};
+            false, Lettres::OuestEst, false, {"°"}};
 }
 NombreAttendu AttenduAnnee() { return {"l'année", "2026", kAnneeSaisieMin, kAnneeSaisieMax, true}; }
 NombreAttendu AttenduMois() { return {"le mois", "6", 1, 12, true}; }
 NombreAttendu AttenduJour() { return {"le jour du mois", "21", 1, 31, true}; }
 NombreAttendu AttenduHeure() { return {"l'heure en heures décimales", "12.5", 0, 24, false}; }
 NombreAttendu AttenduAngle(std::string quoi, std::string exemple) {
-    return {std::move(quoi), std::move(exemple), -360, 360, false};
+    return {std::move(quoi), std::move(exemple), -360, 360, false, Lettres::Aucune, false, {"°"}};
 }
 
 std::string RefusSaisie(std::string_view texte, const NombreAttendu& a) {
@@ -182,7 +232,14 @@ std::string RefusSaisie(std::string_view texte, const NombreAttendu& a) {
     double v = 0;
     char lettre = 0;
     switch (Lire(texte, a, v, lettre)) {
-        case Lecture::PasUnNombre: return cite + " n'est pas un nombre" + tapez + exemple;
+        case Lecture::PasUnNombre: {
+            const std::string_view suite = SuiteDuNombre(SeparerLettre(texte).lettre && a.lettres != Lettres::Aucune
+                                                             ? SeparerLettre(texte).nombre
+                                                             : texte);
+            if (!suite.empty())
+                return cite + " : " + CiteSaisie(suite) + " ne convient pas après le nombre" + tapez + exemple;
+            return cite + " n'est pas un nombre" + tapez + exemple;
+        }
         case Lecture::LettreRefusee:
             return cite + " : la lettre " + std::string(1, lettre) + " ne convient pas, la lettre est " +
                    LettresDuChamp(a.lettres) + tapez + exemple;
@@ -195,12 +252,15 @@ std::string RefusSaisie(std::string_view texte, const NombreAttendu& a) {
         // Only a bound of the quantity is named; beyond any quantity the
         // number is said too large.
         std::string limites;
+        // After a "quoi" that ends with a clause of its own ("…, comptée
+        // positive vers l'ouest"), the range is set apart by a comma.
+        const std::string avant = a.quoi.find(", ") != std::string::npos ? "," : "";
         if (minPropre && maxPropre)
-            limites = " entre " + TexteBorne(a.min) + " et " + TexteBorne(a.max);
+            limites = avant + " entre " + TexteBorne(a.min) + " et " + TexteBorne(a.max);
         else if (minPropre && v < a.min)
-            limites = " d'au moins " + TexteBorne(a.min);
+            limites = avant + " d'au moins " + TexteBorne(a.min);
         else if (maxPropre && v > a.max)
-            limites = " d'au plus " + TexteBorne(a.max);
+            limites = avant + " d'au plus " + TexteBorne(a.max);
         else
             return cite + " est un nombre trop grand" + tapez + exemple;
         return cite + " est hors des limites" + tapez + limites + exemple;
@@ -226,6 +286,7 @@ std::optional<double> DemanderNombre(Dialogues& ui, const std::string& prompt, c
                                      const std::string& defaut, const NombreAttendu& a) {
     std::string proposee = defaut;
     for (;;) {
+        ui.Attente(&a);
         const std::string r = ui.InputBox(prompt, titre, proposee);
         // Blanks alone are an emptied field, as far as the user can see.
         if (r.find_first_not_of(" \t\r\n") == std::string::npos) return std::nullopt;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/nombres.h"
 
@@ -51,6 +52,10 @@ struct NombreAttendu {
     // A letter that contradicts a typed sign is refused, unless the field
     // only warns about it (page 3): the typed sign then gives the value.
     bool lettreIndicative = false;
+    // The units the field takes after its number ("°", "mm", "h. UT"), as
+    // the program writes them there; any other is refused. A field declared
+    // with none takes a bare number.
+    std::vector<std::string> unites = {};
 };
 
 // The usual ones.
@@ -72,11 +77,16 @@ struct LettreSaisie {
 };
 LettreSaisie SeparerLettre(std::string_view texte);
 
-// The value of a typed text for a field: the number, its sign given by the
-// letter `a` takes after it. Empty when the text is not a number, holds a
+// The value of a typed text for a field: the number (one of the units `a`
+// declares set aside), its sign given by the letter `a` takes after it. Empty when the text is not a number, holds a
 // letter the field does not take, or a letter against its typed sign (unless
 // the letter is only indicative). The range is not checked here.
 std::optional<double> ValeurSaisie(std::string_view texte, const NombreAttendu& a);
+
+// The text without the unit written after the number (blanks between them
+// allowed, the unit's letters in either case); the text unchanged when it does
+// not end with the unit.
+std::string SansUnite(std::string_view texte, std::string_view unite);
 
 // A typed text as a refusal quotes it: its first line, cut after 60
 // characters, "…" marking what is left out.
@@ -90,6 +100,9 @@ std::string TexteBorne(double v);
 //   « 95 » est hors des limites : tapez la latitude en degrés décimaux entre -90 et 90, par exemple 48.85
 //   « 2026.5 » n'est pas un nombre entier : tapez l'année, par exemple 2026
 //   « -33.8 N » : la lettre N contredit le signe : tapez la latitude en degrés décimaux, ...
+//   « 14 h » : « h » ne convient pas après le nombre : tapez la latitude en degrés décimaux, ...
+// (the last for a number followed by a unit or a letter the field does not
+// take; "n'est pas un nombre" is said of a text holding no number.)
 std::string RefusSaisie(std::string_view texte, const NombreAttendu& a);
 inline const std::string TitreSaisieRefusee = " Saisie refusée ";
 

@@ -3,33 +3,6 @@
 #include "core/erreurs.h"
 #include "platform/dialogues.h"
 
-namespace {
-
-bool Blanc(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-char Minuscule(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-}  // namespace
-
-std::string SansUnite(std::string_view texte, std::string_view unite) {
-    // Matched from the end, blanks ignored on both sides: " 10  Km" and
-    // "mm  (x)" end with " Km" and "mm (x)".
-    std::size_t i = texte.size(), j = unite.size();
-    bool lettre = false;
-    while (j > 0) {
-        if (Blanc(unite[j - 1])) {
-            --j;
-            continue;
-        }
-        while (i > 0 && Blanc(texte[i - 1])) --i;
-        if (i == 0 || Minuscule(texte[i - 1]) != Minuscule(unite[j - 1])) return std::string(texte);
-        --i;
-        --j;
-        lettre = true;
-    }
-    if (!lettre) return std::string(texte);
-    return std::string(texte.substr(0, i));
-}
-
 std::string SansUniteLettre(std::string_view texte, std::string_view unite, const NombreAttendu& a) {
     if (a.lettres != Lettres::Aucune) {
         const LettreSaisie l = SeparerLettre(texte);
@@ -75,8 +48,12 @@ std::optional<double> DemanderNombreUnite(Dialogues& ui, const std::string& prom
 std::optional<double> DemanderNombreUnite(Dialogues& ui, const std::string& prompt, const std::string& titre,
                                           const std::string& defaut, const NombreAttendu& a,
                                           std::initializer_list<std::string_view> unites) {
+    // What the box takes: its number with the units its answers may end with.
+    NombreAttendu declare = a;
+    for (std::string_view u : unites) declare.unites.emplace_back(u);
     std::string proposee = defaut;
     for (;;) {
+        ui.Attente(&declare);
         const std::string r = ui.InputBox(prompt, titre, proposee);
         if (r.empty()) return std::nullopt;
         const std::string_view unite = UniteDe(r, unites, a);

@@ -11,11 +11,6 @@
 
 class Dialogues;
 
-// The text without the unit written after the number (blanks between them
-// allowed, the unit's letters in either case); the text unchanged when it does
-// not end with the unit.
-std::string SansUnite(std::string_view texte, std::string_view unite);
-
 // The same, for a field that takes a compass letter after the unit
 // ("48.85° N"): the letter kept after the number ("48.85 N").
 std::string SansUniteLettre(std::string_view texte, std::string_view unite, const NombreAttendu& a);

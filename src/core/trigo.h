@@ -16,7 +16,10 @@ double tanD(double x);
 double atnD(double x);
 // The sine and the cosine of one angle in one call, bit for bit those of sinD
 // and cosD, for the procedures that need both at every point.
-struct SinusCosinus { double s, c; };
+struct SinusCosinus {
+    double s, c;
+    bool operator==(const SinusCosinus&) const = default;
+};
 SinusCosinus SinCosD(double x);
 // SinCosD of the last angle given, kept for a procedure that sees the same
 // angle at almost every call (the place's latitude, the year's obliquity).
@@ -31,6 +34,7 @@ public:
         }
         return v_;
     }
+    bool operator==(const SinCosMemorise&) const = default;
 
 private:
     unsigned long long angle_ = 0;

@@ -60,7 +60,7 @@ void FerAChevalCourbe(Etat& e) {
     EtatPoint& p = e.point;
     const EtatAstre& s = e.astre;
     const double L = s.Lv + 90;
-    const double r = e.cadran.StyleAstroide != 0 ? 1 - cosD(s.ha) + e.dimensions.Va2
+    const double r = StyleQuartDAstroide(e.cadran) ? 1 - cosD(s.ha) + e.dimensions.Va2
                                                   : 2 * s.ha * DegRad + e.dimensions.Va2;
     p.Yk = sinD(L) * r;
     p.Xk = cosD(L) * r;

@@ -5,19 +5,22 @@
 #include <set>
 #include <string>
 
+#include "core/lien.h"
+
 struct Etat;
 
 // The calls that the entry of a dial's parameters makes outside the dial
 // library: the parameters file and page 5. Set at start-up by the program (and
 // by the tests, with recorders); an unset link does nothing.
 struct LiensSaisie {
-    std::function<void(Etat&)> Parametres_Lire;
-    std::function<void(Etat&)> Parametres_Ecrire;
+    Lien<void(Etat&)> Parametres_Lire;
+    Lien<void(Etat&)> Parametres_Ecrire;
     // Page 5's button that shows the stored set-up (Command1).
-    std::function<void(Etat&)> ValeursPage5;
+    Lien<void(Etat&)> ValeursPage5;
     // Page 5's declination and inclination boxes := the two texts, when the
     // page is loaded.
-    std::function<void(const std::string&, const std::string&)> OrientationPage5;
+    Lien<void(const std::string&, const std::string&)> OrientationPage5;
+    bool operator==(const LiensSaisie&) const = default;
 };
 
 struct EtatDimensions {
@@ -31,6 +34,10 @@ struct EtatDimensions {
     // kept in the parameters file.
     double Va1 = 0, Va2 = 0, Va3 = 0, Va4 = 0, Va5 = 0, Va6 = 0;
     double VaLibre1 = 0, VaLibre2 = 0;
+    // The type whose entry, saved set-up or demonstration gave Va1 to Va6 (0:
+    // none). An entry's boxes propose them to that type only: another type's
+    // dimensions mean nothing to it.
+    int TypeDesVa = 0;
     float Decalage_Y = 0;     // vertical offset of the dial on the drawing, mm
     int Option_Fami2 = 0;     // -1: the quarter-circle style of type 600 points down
     float Decalage_X = 0;     // horizontal offset of the drawing on page 8, mm
@@ -46,6 +53,7 @@ struct EtatDimensions {
     double KmCHE = 0;         // kilometres
     LiensSaisie liens;
     int Option_Fami11 = 0;    // -1: type 1630 draws mean time as figure-eights
+    bool operator==(const EtatDimensions&) const = default;
 };
 
 // What the family-2 shadow point keeps from one call to the next, to mark the
@@ -55,6 +63,7 @@ struct MemoiresFami2 {
     float SigneHoraire1910 = 0;       // sign of the last hour angle
     double AngleDeveloppe2100 = 0;    // last developed angle on the cone
     double Fuseau2150 = 0;            // last gore, a multiple of 10 degrees
+    bool operator==(const MemoiresFami2&) const = default;
 };
 
 struct EtatPoint {
@@ -66,8 +75,9 @@ struct EtatPoint {
     double RayonAraignee = 0;  // family 11
     double RayonCone = 0, AngleCone = 0;  // family 2
     // The family computations of the shadow point, by family number (1..15).
-    std::array<std::function<void(Etat&)>, 16> CalculsFamilles;
+    std::array<Lien<void(Etat&)>, 16> CalculsFamilles;
     // Messages already shown in the current run of points (prompt and title).
     std::set<std::string> MessagesMontres;
     MemoiresFami2 Memoires;
+    bool operator==(const ::EtatPoint&) const = default;
 };

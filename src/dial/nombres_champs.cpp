@@ -43,8 +43,12 @@ std::string PartieNombre(std::string_view texte, const NombreAttendu& a) {
         lettre = l.lettre;
         if (lettre) t = SansBlancs(l.nombre);
     }
-    for (std::string_view u : unites)
-        if (Retirer(t, u)) break;
+    // A field that says what it is takes only the units it declares, which
+    // the reader sets aside; a text read with no field (one the program
+    // wrote) may end with any of them.
+    if (a.quoi.empty())
+        for (std::string_view u : unites)
+            if (Retirer(t, u)) break;
     std::string r(t);
     if (lettre) r += std::string(" ") + lettre;
     return r;
@@ -70,12 +74,22 @@ double NombreEcrit(std::string_view texte, const NombreAttendu& a) {
     return LireNombre(std::string(texte));
 }
 
+std::vector<std::string> UnitesDite(const std::string& quoi) {
+    // The unit the refusal names is the one the field takes.
+    if (quoi.find(" en mm") != std::string::npos) return {"mm.", "mm"};
+    if (quoi.find(" en degrés") != std::string::npos) return {"°"};
+    if (quoi.find(" en %") != std::string::npos) return {"%"};
+    return {};
+}
+
 NombreAttendu AttenduPositif(std::string quoi, std::string exemple) {
-    NombreAttendu a{std::move(quoi), std::move(exemple)};
+    NombreAttendu a = AttenduNombre(std::move(quoi), std::move(exemple));
     a.min = 0;
     return a;
 }
 
 NombreAttendu AttenduNombre(std::string quoi, std::string exemple) {
-    return NombreAttendu{std::move(quoi), std::move(exemple)};
+    NombreAttendu a{std::move(quoi), std::move(exemple)};
+    a.unites = UnitesDite(a.quoi);
+    return a;
 }

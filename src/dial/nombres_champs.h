@@ -8,13 +8,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/saisie_nombres.h"
 
 struct Etat;
 
-// The text without the blanks around it and without one trailing unit
-// ("°", "mm", "mm.", "h. UT", "h.UT", "h.", "h", "mn", "s.", "s"); for a field
+// The text without the blanks around it and a question mark after it; for a
+// text read with no field declared (`a` the default), without one trailing
+// unit ("°", "mm", "mm.", "h. UT", "h.UT", "h.", "h", "mn", "s.", "s"); a
+// declared field's own units are set aside by the reader. For a field
 // that takes a compass letter (N, S, O, W, E, "(E)"), the letter is kept after
 // the number, where the reader gives it its meaning.
 std::string PartieNombre(std::string_view texte, const NombreAttendu& a = {});
@@ -32,6 +35,10 @@ std::optional<double> NombreChampSaisi(Etat& e, std::string_view texte, const No
 // A text the program wrote itself (a proposal, a stored text): read as a
 // field, else from its start as the files are read.
 double NombreEcrit(std::string_view texte, const NombreAttendu& a = {});
+
+// The units a field takes, from what its refusal says it expects: "mm" (and
+// "mm.") for a quantity "en mm", "°" for one "en degrés", "%" for one "en %".
+std::vector<std::string> UnitesDite(const std::string& quoi);
 
 // A length or a ratio: 0 or more (the caller refuses 0 where it must).
 NombreAttendu AttenduPositif(std::string quoi, std::string exemple);

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "app/dispatch.h"
 #include "app/pages.h"
@@ -14,6 +15,7 @@
 #include "catalogue/types_cadrans.h"
 #include "core/erreurs.h"
 #include "core/etat.h"
+#include "core/etat_de_travail.h"
 #include "core/horizon.h"
 #include "core/nombres.h"
 #include "core/plan_cadran.h"
@@ -226,10 +228,15 @@ std::unique_ptr<PagesCadran> EnregistrerPageParametres(Pages& pages, TableAction
 
 // ---- Page 5 ------------------------------------------------------------------
 
+namespace {
+const std::vector<ChampSaisi>& ChampsForm5();
+}  // namespace
+
 Form5::Form5(PagesCadran& pages)
     : FormulaireEtapes(pages.e, "Saisie des paramètres (positions et dimensions)  du cadran,      page 5", 16875,
                        6735, ControlesForm5(), MenusForm5()),
       pages_(pages) {
+    DeclarerChamps(ChampsForm5());
     Option("Option2")->setChecked(true);
     SurClic("Command1", &Form5::Command1_Click);
     SurClic("Command2", &Form5::Command2_Click);
@@ -252,7 +259,7 @@ void Form5::Traiter(const std::function<void()>& f) {
     FormulaireEtapes::Traiter([&] {
         struct Vu {
             Form5& p;
-            ~Vu() { p.montre_ = p.ReglageEnVigueur(); }
+            ~Vu() { p.apresSonAction_ = true; }
         } vu{*this};
         f();
     });
@@ -260,33 +267,40 @@ void Form5::Traiter(const std::function<void()>& f) {
 
 namespace {
 
-// What each field of the page expects. The converter's fields read an empty
-// field as 0; the others refuse it.
-NombreAttendu AttenduChamp(const std::string& nom) {
-    if (nom == "Text1") return AttenduLatitude();
-    if (nom == "Text2") return AttenduLongitude();
-    if (nom == "Text3") {
+// What each text box of the page takes. The place and the plane are read by
+// the commit (and the CHE button); the converter's fields read an empty
+// field as 0.
+const std::vector<ChampSaisi>& ChampsForm5() {
+    static const std::vector<ChampSaisi> t = [] {
         // Written with O (west) or (E) after it.
-        NombreAttendu a = AttenduAngle("la déclinaison gnomonique en degrés décimaux", "-28");
-        a.lettres = Lettres::OuestEst;
-        return a;
-    }
-    if (nom == "Text4") return AttenduAngle("l'inclinaison du plan en degrés décimaux", "90");
-    if (nom == "Text6") return AttenduNombre("les degrés", "48");
-    if (nom == "Text7") return AttenduNombre("les minutes", "50");
-    return AttenduNombre("les secondes", "11");
+        NombreAttendu declinaison = AttenduAngle("la déclinaison gnomonique en degrés décimaux", "-28");
+        declinaison.lettres = Lettres::OuestEst;
+        std::vector<ChampSaisi> c = {
+            ChampNombre("Text1", AttenduLatitude(), "Command3"),
+            ChampNombre("Text2", AttenduLongitude(), "Command3"),
+            ChampNombre("Text3", declinaison, "Command3"),
+            ChampNombre("Text4", AttenduAngle("l'inclinaison du plan en degrés décimaux", "90"), "Command3"),
+            ChampNom("Text5"),
+            ChampNombre("Text6", AttenduNombre("les degrés", "48"), "Command4", true),
+            ChampNombre("Text7", AttenduNombre("les minutes", "50"), "Command4", true),
+            ChampNombre("Text8", AttenduNombre("les secondes", "11"), "Command4", true),
+        };
+        for (const char* nom : {"Text9", "Text10", "Text11", "Text12", "Text13", "Text14", "Text15", "Text16",
+                                "Text17", "Text18", "Text19", "Text20", "Text21", "Text22", "Text23"})
+            c.push_back(ChampResultat(nom));
+        return c;
+    }();
+    return t;
 }
-
-bool VideAutorise(const std::string& nom) { return nom == "Text6" || nom == "Text7" || nom == "Text8"; }
 
 }  // namespace
 
-double Form5::Nombre(const std::string& texte) const { return NombreEcrit(LireTexte(texte), AttenduChamp(texte)); }
+double Form5::Nombre(const std::string& texte) const { return NombreEcrit(LireTexte(texte), Attendu(texte)); }
 
 std::optional<double> Form5::Champ(const std::string& nom) {
     const std::string t = LireTexte(nom);
-    if (VideAutorise(nom) && SansBlancsAuxBouts(t).empty()) return 0.0;
-    return NombreChampSaisi(e, t, AttenduChamp(nom));
+    if (Formulaire::Champ(nom)->videZero && SansBlancsAuxBouts(t).empty()) return 0.0;
+    return NombreChampSaisi(e, t, Attendu(nom));
 }
 
 std::optional<double> Form5::Latitude() { return Champ("Text1"); }
@@ -312,6 +326,7 @@ Form5::ReglageMontre Form5::ReglageEnVigueur() const {
 
 void Form5::AfficherReglage() {
     const ReglageMontre r = ReglageEnVigueur();
+    if (std::exchange(apresSonAction_, false)) montre_ = r;
     if (r == montre_) return;
     const ReglageMontre avant = montre_;
     montre_ = r;
@@ -339,11 +354,30 @@ void Form5::AfficherReglage() {
         EcrireTexte("Text21", e.cadran.Catalogue_Cadrans.Position(r.type));
         ecrit = true;
     }
+    if (r.Phi != avant.Phi || r.Dg != avant.Dg || r.Z != avant.Z) MontrerAnglesDuReglage();
     if (!ecrit) return;
     // The set-up was changed elsewhere: the entry refused or committed here is
     // no longer the one shown, and the next step waits for a new commit.
     if (LireTexte("Text10") == TexteCasImpossible) EcrireTexte("Text10", "");
     Couleur("Command5", CouleurEtape::PasEncore);
+}
+
+void Form5::MontrerAnglesDuReglage() {
+    // The plane's angles are established by the action that reads them: they
+    // are computed here for the page only, and put back as they were.
+    struct Remise {
+        Etat& e;
+        const EtatPlan plan = e.plan;
+        const EtatNoyau noyau = e.noyau;
+        const std::string rapport = e.rapport.TexteRapport;
+        ~Remise() {
+            e.plan = plan;
+            e.noyau = noyau;
+            e.rapport.TexteRapport = rapport;
+        }
+    } remise{e};
+    Coordonnées_CHE(e);
+    MontrerAnglesCHE();
 }
 
 void Form5::Command1_Click() {
@@ -508,6 +542,9 @@ void Form5::Command6_Click() {
         d.Unite = 0;
         d.Unite_Deja_Saisie = 0;
         d.Va1 = d.Va2 = d.Va3 = d.Va4 = 0;
+        // The unit and dimensions reset by the user: the next entry asks
+        // them anew, with the type's own defaults.
+        ReglageEnregistre(e);
         for (const char* nom : {"Text15", "Text16", "Text17", "Text18", "Text19"}) EcrireTexte(nom, ArrondiTexte(0, 3));
         Couleur("Command5", CouleurEtape::PasEncore);
     });

@@ -108,6 +108,8 @@ private:
     bool Engager(bool express, const ReglageSauve& avant);
     bool CalculerCHE();
     void MontrerAnglesCHE();
+    // Psi, Ro, S' and Sigma of the place and plane in force, shown.
+    void MontrerAnglesDuReglage();
     void MontrerValeurs();
     void PassageALaPage6();
     void Declinaison(double Dg);
@@ -129,4 +131,8 @@ private:
     };
     ReglageMontre ReglageEnVigueur() const;
     ReglageMontre montre_;
+    // An action of this page ended: its boxes show what it left there (the
+    // set-up it committed, or what the user typed and did not commit), and
+    // the next refresh takes the set-up in force as shown.
+    bool apresSonAction_ = false;
 };

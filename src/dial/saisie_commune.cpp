@@ -26,6 +26,7 @@ std::optional<double> ReponseOuVide(Etat& e, const std::string& prompt, const st
                               const std::string& proposition, const NombreAttendu& a) {
     std::string proposee = proposition;
     for (;;) {
+        e.ui->Attente(&a);
         const std::string r = e.ui->InputBox(prompt, titre, proposee);
         // A field emptied down to blanks is an empty answer too.
         if (r.find_first_not_of(" \t\r\n") == std::string::npos) return std::nullopt;
@@ -70,7 +71,8 @@ void SaisirUnite(Etat& e) {
 NombreAttendu AttenduUnite() {
     // Up to ten metres: the point file holds coordinates to a hundred metres,
     // and a dial spans several units.
-    return {"la longueur du segment unité en mm, ou 0 pour l'unité par défaut", "40", 0, kUniteMax};
+    return {"la longueur du segment unité en mm, ou 0 pour l'unité par défaut", "40", 0, kUniteMax, false,
+            Lettres::Aucune, false, {"mm.", "mm"}};
 }
 
 double ReponseUnite(Etat& e, const std::string& proposee) {

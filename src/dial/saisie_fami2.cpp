@@ -60,7 +60,7 @@ void QuartDeCercle(Etat& e) {
                              " aura pour valeur : " + SexaDm(e, atnD(1 / d.Va1)),
                          Info, "");
         }
-        if (d.Va2 == 0) d.Va2 = 89;
+        d.Va2 = VaDuType(e, d.Va2, 89);
         const double p =
             DemanderNombre(e,
                            " A partir du rayon droit origine, choisir  sur la courbe la position du style  "
@@ -186,7 +186,8 @@ void VaseConique(Etat& e) {
         const double p = std::clamp(90 - std::floor(std::fabs(phi)), 3.0, 88.0);
         d.Va1 = DemiAngleVase(e,
                               " Nous proposons  pour 1/2 angle au sommet  " + TexteNombre(p) + "°," + CrLf +
-                                  "  une valeur un peu différente peut être choisi  (" + TexteNombre(d.Va1) + " ) ",
+                                  "  une valeur un peu différente peut être choisi  (" + TexteNombre(VaDuType(e, d.Va1)) +
+                                      " ) ",
                               TexteNombre(p) + "°");
     } else {
         e.plan.Dg = DgVersEquateur(phi);
@@ -319,7 +320,9 @@ void CalotteRayonConnu(Etat& e, double rayon) {
     // "OUI" (or no answer): the sagitta is known, no eyelet; else the
     // eyelet's radius, asked again when it is not a number.
     double oeilleton = 0;
+    const NombreAttendu rayonOeilleton = AttenduNombre("le rayon de l'oeilleton en mm, ou OUI", "28.165");
     for (std::string proposee = "OUI";;) {
+        e.ui->Attente(&rayonOeilleton);
         const std::string r =
             e.ui->InputBox("Connaissons-nos  longueur de la flèche, point-style / fond ? " + CrLf +
                                " Si NON saisissons  le rayon  de l'oeilleton (ex. : 28.165 mm,  85 mm. )" + CrLf +
@@ -328,7 +331,7 @@ void CalotteRayonConnu(Etat& e, double rayon) {
         std::string mot = SansBlancsAuxBouts(r);
         for (char& c : mot) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
         if (mot.empty() || mot == "OUI") break;
-        if (const auto v = NombreChampSaisi(e, r, AttenduNombre("le rayon de l'oeilleton en mm, ou OUI", "28.165"))) {
+        if (const auto v = NombreChampSaisi(e, r, rayonOeilleton)) {
             oeilleton = *v;
             break;
         }
@@ -376,7 +379,9 @@ void Calotte(Etat& e) {
         Boutons::OK, "Cadran calotte  de sphère, scaphé.");
     e.ui->MsgBox(" Si le rayon  de la sphère  est  inconnu, nous mesurons le diamètre du plan sécant et la flèche.",
                  Boutons::OK, "");
+    const NombreAttendu rayonSphere = AttenduNombre("le rayon de la sphère en mm, ou Inconnu", "115.7");
     for (;;) {
+        e.ui->Attente(&rayonSphere);
         const std::string r = Demander(
             e, "S'il est connu, donner le rayon de la sphére " + CrLf + "(ex. 115.7 mm, 282 mm. )  : ", "RAYON",
             "Inconnu");
@@ -384,7 +389,7 @@ void Calotte(Etat& e) {
             CalotteRayonInconnu(e);
             break;
         }
-        const auto lu = NombreChampSaisi(e, r, AttenduNombre("le rayon de la sphère en mm, ou Inconnu", "115.7"));
+        const auto lu = NombreChampSaisi(e, r, rayonSphere);
         if (!lu) continue;
         const double rayon = Arrondi(*lu, 3);
         if (rayon <= 0) {

@@ -91,7 +91,7 @@ void CylindreDeBerger(Etat& e) {
                  Boutons::OK, "");
     d.Va1 = DemanderNombreOuVide(e, " En  mm, donner la largeur des graphismes, par exemple  2 fois le diamêtre :  ",
                                  " Largeur des graphismes du  berger",
-                                 TexteNombre(d.Va1 == 0 ? 60 : d.Va1) + " mm ? ",
+                                 TexteNombre(VaDuType(e, d.Va1, 60)) + " mm ? ",
                                  AttenduPositif("la largeur des graphismes en mm", "60"))
                 .value_or(60);
     UniteDuType(e, " Style droit sur le cadran.", 30, 50);
@@ -170,7 +170,7 @@ void Qumran(Etat& e) {
     if (p > 88) p = 88;
     double demiAngle;
     for (;;) {
-        const std::string proposee = d.Va1 == 76 ? "76" : TexteNombre(90 - p);
+        const std::string proposee = VaDuType(e, d.Va1) == 76 ? "76" : TexteNombre(90 - p);
         demiAngle = DemanderDansBoucle(
             e, " Nous proposons  pour 1/2 angle au sommet  " + CrLf + " (76°  pour Qumran) " + CrLf + " ",
             " 1/2 angle au sommet ", proposee + "°", AttenduAngle("le demi-angle au sommet en degrés", "76"));
@@ -221,7 +221,6 @@ void Saisie_Fami9(Etat& e) {
         case 1431:
             e.dimensions.Nom_Unite = " Rayon du quart d'astroïde  ";
             UniteParDefaut(e, 50);
-            e.cadran.StyleAstroide = -1;
             break;
         case 1440:
             RegleEgyptienne(e);

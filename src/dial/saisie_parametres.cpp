@@ -32,6 +32,13 @@ void UniteParDefaut(Etat& e, double d) {
     if (e.dimensions.Unite == 0) e.dimensions.Unite = d;
 }
 
+double VaDuType(const Etat& e, double va) { return e.dimensions.TypeDesVa == e.cadran.Typca ? va : 0; }
+
+double VaDuType(const Etat& e, double va, double defaut) {
+    const double propre = VaDuType(e, va);
+    return propre == 0 ? defaut : propre;
+}
+
 std::string QuestionUnite(const std::string& Nom_Unite) {
     return " Donner la valeur du segment pris\r\n  pour unité en millimètres : \r\n Pour ce type de cadrans : " +
            Nom_Unite;
@@ -103,6 +110,9 @@ void Entree(Etat& e, const ReglageSauve& avant) {
     if (std::fabs(e.lieu.Phi) > 60 && fami == 9) e.ui->MsgBox(MessageLatitudeFami9, Boutons::OK, "");
     if (d.Unite < 0) d.Unite = 0;
     d.Nombre_Colonnes_Panneau.clear();
+    // Whether the dial may hold water (page 7's refraction into water) is
+    // the dial's own: found again at each entry.
+    d.Eau_Possible = 0;
 
     if (fami == 14) {
         e.ui->MsgBox(MessageFamille14, Boutons::OK, "");
@@ -142,6 +152,7 @@ void Saisie_Parametres_Repartition(Etat& e) {
         Test_Position_Cadran(e);
         if (e.dimensions.Cas_Impossible == -1) return;
         Entree(e, ReglageSauve(e));
+        e.dimensions.TypeDesVa = e.cadran.Typca;
     } catch (const ActionAbandonnee&) {
         // An entry abandoned on the way leaves nothing half changed.
         avant.Remettre(e);

@@ -51,6 +51,12 @@ inline double DgVersEquateur(double Phi) { return 90 - 90 * Sgn(Phi); }
 void ForcageHorizontal(Etat& e);
 // Unite_Defaut := d, and Unite := d when it is 0.
 void UniteParDefaut(Etat& e, double d);
+// One of Va1 to Va6 as the current type's boxes may propose it: `va` where
+// the dimensions in force are the type's own (TypeDesVa), else 0, which the
+// boxes read as no value of their own.
+double VaDuType(const Etat& e, double va);
+// The same, with the type's default where it has no value of its own (or 0).
+double VaDuType(const Etat& e, double va, double defaut);
 
 // ---- Texts ---------------------------------------------------------------
 

@@ -117,9 +117,9 @@ namespace {
 
 void Bifilaire830(Etat& e) {
     EtatDimensions& d = e.dimensions;
-    if (d.Va1 == 0) d.Va1 = 1.5;
-    if (d.Va2 == 0) d.Va2 = -45;
-    if (d.Va3 == 0) d.Va3 = 45;
+    d.Va1 = VaDuType(e, d.Va1, 1.5);
+    d.Va2 = VaDuType(e, d.Va2, -45);
+    d.Va3 = VaDuType(e, d.Va3, 45);
     d.Nom_Unite = " Distance  cadran  / 1er fil, inférieur";
     UniteParDefaut(e, 10);
     const std::string nom = SansBlancsAuxBouts(e.cadran.Catalogue_Cadrans.NomVulgaire(e.cadran.Typca));

@@ -46,6 +46,8 @@ Vue VueEcran(const Etat& e, const Surface& s) {
 
 PointPlace PlacerPoint(Etat& e, double x, double yBas, const Vue& v) {
     if (v.tourner) {
+        // Page 8's rotation, as typed in its menu.
+        e.noyau.AngleRotation = e.dessin.AngleRotationSaisi;
         e.point.Xk = x;
         e.point.Yk = yBas;
         RotationXY(e);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/lien.h"
 #include "drawing/lien_page7.h"
 #include "drawing/tables_etiquettes.h"
 
@@ -35,6 +36,7 @@ struct FeuillePanneau {
     std::int16_t N_Panneau = 0, Colonne_Feuille = 0, Ligne_Feuille = 0;
     // The printer page while a printing runs its label pass.
     Surface* Page = nullptr;
+    bool operator==(const FeuillePanneau&) const = default;
 };
 
 struct EtatDessin {
@@ -67,21 +69,22 @@ struct EtatDessin {
     // Page 8's picture, in millimetres: the Qt side makes page 8 (with its
     // load step) at the first use; tests plug in a surface of their own.
     // Reached through ImagePage8(e) of drawing/dessin_ecran.h.
-    std::function<Surface&()> ImagePage8;
+    Lien<Surface&()> ImagePage8;
     // The label writers, by CoucheEtiquettes, as they land; an empty one
     // writes nothing.
-    std::array<std::function<void(Etat&)>, 6> CouchesEtiquettes;
+    std::array<Lien<void(Etat&)>, 6> CouchesEtiquettes;
     // The label anchors of the drawing in the point file.
     TablesEtiquettes Tables_Etiquettes;
     // Clears page 8's picture; page 8 registers it when it is built (the
     // erase of the point file calls it when set).
-    std::function<void()> EffacerImagePage8;
+    Lien<void()> EffacerImagePage8;
     // Page 8's scale box := the text; page 8 registers it with its picture.
-    std::function<void(const std::string&)> EchellePage8;
+    Lien<void(const std::string&)> EchellePage8;
     // The last point of the eyelet demonstration's preview on page 8's
     // picture, mm: its next preview starts from there (0 at start).
     double Apercu_X_Precedent = 0, Apercu_Y_Precedent = 0;
     // Page 7's instant fields, fill and pointer, for the generators of a
     // chosen date.
     LienPage7 Page7;
+    bool operator==(const EtatDessin&) const = default;
 };

@@ -11,6 +11,7 @@
 
 #include "core/calendrier.h"
 #include "core/erreurs.h"
+#include "core/lien.h"
 #include "core/saisie_nombres.h"
 #include "platform/dialogues.h"
 
@@ -19,15 +20,16 @@ struct ChampsInstantPage7 {
     std::string Jour;   // Text19
     std::string Mois;   // Text20
     std::string Annee;  // Text21
+    bool operator==(const ChampsInstantPage7&) const = default;
 };
 
 struct LienPage7 {
-    std::function<ChampsInstantPage7()> LireInstant;
-    std::function<void(const ChampsInstantPage7&)> EcrireInstant;
+    Lien<ChampsInstantPage7()> LireInstant;
+    Lien<void(const ChampsInstantPage7&)> EcrireInstant;
     // Page 7's fill from the current set-up (its Command2 click).
-    std::function<void()> Remplir;
+    Lien<void()> Remplir;
     // Page 7's pointer: the hourglass (true) or the arrow.
-    std::function<void(bool)> Sablier;
+    Lien<void(bool)> Sablier;
 
     ChampsInstantPage7 Lire() const { return LireInstant ? LireInstant() : ChampsInstantPage7{}; }
     void Ecrire(const ChampsInstantPage7& c) const {
@@ -39,6 +41,7 @@ struct LienPage7 {
     void Pointeur(bool sablier) const {
         if (Sablier) Sablier(sablier);
     }
+    bool operator==(const LienPage7&) const = default;
 };
 
 // What page 7's instant fields take. The day 0 and the months 0 and 13 are
@@ -57,6 +60,7 @@ inline NombreAttendu AttenduAnneePage7() { return AttenduAnnee(); }
 // The instant of page 7's fields as numbers.
 struct InstantPage7 {
     double He = 0, Jo = 0, Mo = 0, An = 0;
+    bool operator==(const InstantPage7&) const = default;
 };
 
 // One field: an empty field (blanks only) reads 0, as the page has always

@@ -11,6 +11,7 @@
 #include "core/etat.h"
 #include "core/etat_de_travail.h"
 #include "core/nombres.h"
+#include "core/plan_cadran.h"
 #include "core/soleil.h"
 #include "core/textes.h"
 
@@ -131,6 +132,25 @@ const std::vector<EntreeMenu>& MenusForm7() {
 // The four instant fields, in the order of ChampsInstantPage7.
 const char* const ChampsInstant[] = {"Text18", "Text19", "Text20", "Text21"};
 
+// What each text box takes: the instant, read by the compose button; the
+// rest shows the set-up the points are drawn for.
+const std::vector<ChampSaisi>& ChampsForm7() {
+    static const std::vector<ChampSaisi> t = [] {
+        std::vector<ChampSaisi> c = {
+            ChampNombre("Text18", AttenduHeurePage7(), "Command3", true),
+            ChampNombre("Text19", AttenduJourPage7(), "Command3", true),
+            ChampNombre("Text20", AttenduMoisPage7(), "Command3", true),
+            ChampNombre("Text21", AttenduAnneePage7(), "Command3"),
+        };
+        for (const char* nom : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9",
+                                "Text10", "Text11", "Text12", "Text13", "Text14", "Text15", "Text16", "Text17",
+                                "Text22", "Text23"})
+            c.push_back(ChampResultat(nom));
+        return c;
+    }();
+    return t;
+}
+
 }  // namespace
 
 std::string MessageInversion() { return "Option pour les graphismes d'indications, " + CrLf + " NON POUR LES EPURES"; }
@@ -189,6 +209,7 @@ Form7::Form7(PageComposition& pages)
     : FormulaireEtapes(pages.e, "Fabrication du fichier de points donnant le  graphisme            Page 7", 12720, 8520,
                        ControlesForm7(), MenusForm7()),
       pages_(pages) {
+    DeclarerChamps(ChampsForm7());
     // No minimise, maximise or close box: the page is left by its buttons.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     for (const char* o : {"Option1", "Option3", "Option5", "Option7", "Option9", "Option11"})
@@ -250,6 +271,8 @@ void Form7::Remplir() {
     const int g = e.cadran.Catalogue_Indications.Graphisme(e.cadran.Numéro_Indication);
     int nom = g;  // the name of 0 is that of 5000, the number shown stays 0
     EcrireTexte("Text3", TexteNombre(g) + "  " + Nom_Graphisme(e, nom));
+    // The plane's derived angles, of the set-up in force.
+    Coordonnées_CHE(e);
     const std::pair<const char*, double> valeurs[] = {
         {"Text4", e.lieu.Phi},        {"Text5", e.lieu.Lg},         {"Text6", e.plan.Dg},
         {"Text7", e.plan.Z},          {"Text8", e.dimensions.Unite_Defaut}, {"Text9", e.dimensions.Unite},
@@ -282,17 +305,13 @@ std::optional<InstantPage7> Form7::InstantDesChamps() {
     const EtatReglages& r = e.reglages;
     const struct {
         const char* champ;
-        NombreAttendu attendu;
         const std::string& precedent;
-    } champs[] = {{"Text18", AttenduHeurePage7(), r.TxtHeureDecimale},
-                  {"Text19", AttenduJourPage7(), r.TxtJour},
-                  {"Text20", AttenduMoisPage7(), r.TxtMois},
-                  {"Text21", AttenduAnneePage7(), r.TxtAn}};
+    } champs[] = {{"Text18", r.TxtHeureDecimale}, {"Text19", r.TxtJour}, {"Text20", r.TxtMois}, {"Text21", r.TxtAn}};
     InstantPage7 i;
     double* valeurs[] = {&i.He, &i.Jo, &i.Mo, &i.An};
     for (int k = 0; k < 4; ++k) {
         std::string refus;
-        const std::optional<double> v = ChampPage7(LireTexte(champs[k].champ), champs[k].attendu, refus);
+        const std::optional<double> v = ChampPage7(LireTexte(champs[k].champ), Attendu(champs[k].champ), refus);
         if (!v) {
             RefuserChamp(champs[k].champ, champs[k].precedent, refus);
             return std::nullopt;
@@ -318,13 +337,26 @@ void Form7::Command3_Click() {
             pages_.Executer(ActionPage::Page6);
             return;
         }
-        if (LireNombre(LireTexte("Text21")) == 0) {
+        // A year that reads 0, or an instant left wholly empty, asks for the
+        // fill; a year that is not a number (empty beside a typed instant
+        // included) is refused before anything is filled: what was typed is
+        // not replaced.
+        EtatReglages& r = e.reglages;
+        const std::string an = LireTexte("Text21");
+        const std::optional<double> anLu = LireNombreTape(an);
+        bool rienTape = true;
+        for (const char* champ : ChampsInstant)
+            if (LireTexte(champ).find_first_not_of(" \t") != std::string::npos) rienTape = false;
+        if (!anLu && !rienTape) {
+            RefuserChamp("Text21", r.TxtAn, RefusSaisie(an, Attendu("Text21")));
+            return;
+        }
+        if (rienTape || *anLu == 0) {
             Remplir();
             DeuxBips();
         }
         // A field that is not a number it takes is refused: it gets back the
         // instant last used, and nothing is computed or kept.
-        EtatReglages& r = e.reglages;
         const std::optional<InstantPage7> lu = InstantDesChamps();
         if (!lu) return;
         EcrireTexte("Text22", CalculsEnCours);

@@ -16,6 +16,7 @@
 #include "catalogue/page4.h"  // InscriptionsPage8
 #include "catalogue/listes_indications.h"
 #include "core/erreurs.h"
+#include "core/etat_de_travail.h"
 #include "core/etat.h"
 #include "core/nombres.h"
 #include "core/textes.h"
@@ -140,14 +141,9 @@ std::size_t Caracteres(const std::string& t) {
 // ---- The page's holder ---------------------------------------------------------
 
 PagesDessin::PagesDessin(Etat& etat, TableActions& table, LiensPage8 l)
-    : e(etat), actions(table), liens(std::move(l)) {
-    e.reglages.affichage.pages["Form8"] = [this] {
-        if (page8_) page8_->AfficherReglage();
-    };
-}
+    : e(etat), actions(table), liens(std::move(l)) {}
 
 PagesDessin::~PagesDessin() {
-    e.reglages.affichage.pages.erase("Form8");
     // The state outlives the page: nothing may reach its picture any more.
     e.dessin.ImagePage8 = nullptr;
     e.dessin.EffacerImagePage8 = nullptr;
@@ -217,6 +213,10 @@ Form8::Form8(PagesDessin& pages)
       pages_(pages),
       e(pages.e) {
     Construire(ControlesForm8());
+    // The scale is read at each drawing; the offsets box shows the pointer's
+    // place, the third the heading.
+    DeclarerChamps({ChampNombre("Text1", AttenduEchelle(), "MnuDessinEcran"), ChampResultat("Text2"),
+                    ChampResultat("Text3")});
     ConstruireMenus(MenusForm8());
     QPalette p = Client()->palette();
     p.setColor(QPalette::Window, CouleurQt(FondPage));
@@ -284,6 +284,7 @@ bool Form8::PrendreEchelle() {
     const std::string texte = LireTexte("Text1");
     if (const auto s = EchelleDuTexte(texte)) {
         e.dimensions.Echelle = *s;
+        EchelleChoisie(e);  // with the origin applied: the next drawings keep them
         return true;
     }
     // Refused: the previous scale goes back in the box and stays in force.
@@ -291,6 +292,7 @@ bool Form8::PrendreEchelle() {
     const double avant = e.dimensions.Echelle;
     if (avant == 0 || !std::isfinite(avant)) return false;
     EcrireTexte("Text1", TexteEchelleRemiseAZero(avant));
+    EchelleChoisie(e);
     return true;
 }
 
@@ -305,6 +307,9 @@ bool Form8::Redessiner() {
 }
 
 void Form8::DessinComplet() {
+    // A new drawing: the orientation box shows the values it was made with,
+    // until the next one (a place or plane changed meanwhile is not drawn).
+    EcrireTexte("Text3", TexteOrientation(e));
     Surface& s = Dessin();
     s.CouleurFond(FondBlanc);
     e.dessin.FondClair = -1;
@@ -319,11 +324,6 @@ void Form8::InscriptionsExpress() {
     if (e.dimensions.Echelle < 140) s.Texte(e.cadran.TempsTrace + Tab + e.cadran.Composition_Dessin, 0);
     EcrireTexte("Text1", TexteEchellePage8(e));
     EcrireTexte("Text3", TexteOrientation(e));
-}
-
-void Form8::AfficherReglage() {
-    const std::string orientation = TexteOrientation(e);
-    if (LireTexte("Text3") != orientation) EcrireTexte("Text3", orientation);
 }
 
 void Form8::Check1_Click() {

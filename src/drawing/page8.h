@@ -72,8 +72,6 @@ public:
     // After page 6's express run of every ticked indication: the time and
     // composition at the top left below 140 %, the scale and orientation boxes.
     void InscriptionsExpress();
-    // The orientation box shows the plane and latitude in force.
-    void AfficherReglage();
 
     void Check1_Click();
     void Command1_Click();  // end of the program (Command10 too)

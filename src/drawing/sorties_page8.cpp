@@ -35,7 +35,9 @@ bool RefusRotationFeuille(Etat& e) {
 }
 
 bool RefusRotationPanneau(Etat& e) {
-    if (e.noyau.AngleRotation == 0) return false;
+    // Page 8's rotation in force (what a shadow point leaves of its own
+    // rotation is no drawing's).
+    if (e.dessin.Rotation_Active == 0 || e.dessin.AngleRotationSaisi == 0) return false;
     RefuserRotation(e);
     return true;
 }
@@ -55,6 +57,7 @@ void Nom_Fichier_XYZ(Etat& e) {
     nom = e.cadran.Catalogue_Cadrans.NomVulgaire(e.cadran.Typca);
     if (e.ui->MsgBox("Voullons nous ce nom pour le fichier ? " + CrLf + nom, Boutons::OuiNon, TitreNomXYZ) ==
         Reponse::Non) {
+        e.ui->Attente(nullptr);  // a file name
         nom = e.ui->InputBox(QuestionNomXYZ, TitreNomXYZ + " ",
                              TexteNombre(e.cadran.Typca) + " " + e.lieu.Lieu + " " + SansBlancsAuxBouts(e.instant.Dat));
     }
@@ -63,6 +66,7 @@ void Nom_Fichier_XYZ(Etat& e) {
 void Auteur_Du_Dessin(Etat& e) {
     std::string& auteur = e.dimensions.AuteurDessin;
     auteur.clear();
+    e.ui->Attente(nullptr);  // a name
     std::string nom = e.ui->InputBox(QuestionAuteur, TitreAuteur, "");
     for (char& c : nom)
         if (c == '\r' || c == '\n') c = ' ';

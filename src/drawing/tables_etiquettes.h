@@ -34,6 +34,8 @@ public:
         return Position(k, {static_cast<long long>(indices)...}) ? v_[k] : 0.0;
     }
 
+    bool operator==(const TableEtiquettes&) const = default;
+
 private:
     static constexpr std::array<std::size_t, Rang> Dimensions{N...};
     static bool Position(std::size_t& k, std::array<long long, Rang> i) {
@@ -64,6 +66,7 @@ struct TablesEtiquettes {
     TableEtiquettes<151, 3, 2> TabNomsEtoilesPos;
     // The same with the diameter in mm at (r,2,0).
     TableEtiquettes<151, 4, 2> TabDisquesEtoiles;
+    bool operator==(const TablesEtiquettes&) const = default;
 };
 
 // Clears the flag cells that the writers read: hour numerals rows 0..25 of

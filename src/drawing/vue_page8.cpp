@@ -5,6 +5,7 @@
 
 #include "core/etat.h"
 #include "core/nombres.h"
+#include "catalogue/listes_indications.h"
 #include "core/saisie_unites.h"
 
 GeometriePage8 GeometrieForm8(const TailleEcran& ecran) {
@@ -19,7 +20,7 @@ GeometriePage8 GeometrieForm8(const TailleEcran& ecran) {
     return g;
 }
 
-std::string TexteEchelleChargement(double Echelle) { return ArrondiTexte(Echelle, 1) + "  " + "  pour cent (%) "; }
+std::string TexteEchelleChargement(double Echelle) { return TexteEchelle(Echelle) + "  " + "  pour cent (%) "; }
 
 std::string TexteEchelleRemiseAZero(double Echelle) { return TexteNombre(Echelle) + "  " + " pour cent (%)"; }
 
@@ -28,34 +29,19 @@ std::string TexteDecalagesPrevus(double x, double y) {
 }
 
 // From a ten-thousandth to a thousand times the drawing's own size: beyond,
-// the point file's coordinates no longer fit the picture's scale.
-NombreAttendu AttenduEchelle() { return {"l'échelle en pour cent", "100", 0.01, 100000}; }
-
-namespace {
-
-// The number of the box's text, without the unit the page writes after it.
-std::string NombreDeLEchelle(const std::string& texte) {
-    std::string t = texte;
-    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.pop_back();
-    for (const std::string unite : {"pour cent (%)", "pour cent", "%"}) {
-        if (t.size() >= unite.size() && t.compare(t.size() - unite.size(), unite.size(), unite) == 0) {
-            t.erase(t.size() - unite.size());
-            break;
-        }
-    }
-    return t;
+// the point file's coordinates no longer fit the picture's scale. The unit
+// as the page writes it, in any case.
+NombreAttendu AttenduEchelle() {
+    NombreAttendu a{"l'échelle en pour cent", "100", 0.01, 100000};
+    a.unites = {"pour cent (%)", "pour cent", "%"};
+    return a;
 }
 
-}  // namespace
-
-std::string RefusEchelle(const std::string& texte) {
-    // The refusal quotes the text as it stands in the box.
-    return RefusSaisieTape(texte, NombreDeLEchelle(texte), AttenduEchelle());
-}
+std::string RefusEchelle(const std::string& texte) { return RefusSaisie(texte, AttenduEchelle()); }
 
 std::optional<double> EchelleDuTexte(const std::string& texte) {
     if (!RefusEchelle(texte).empty()) return std::nullopt;
-    return ValeurSaisie(NombreDeLEchelle(texte), AttenduEchelle());
+    return ValeurSaisie(texte, AttenduEchelle());
 }
 
 std::optional<Centrage> CentrageParPointeur(const Etat& e, int boutons, double px, double py, double Wp, double Hp,

@@ -75,7 +75,7 @@ struct Cercles {
                      {e.graphismes.TexteCom, Tab + " x= " + TexteNombre(x), Tab + " y= " + TexteNombre(y),
                       " Style incliné vers le pôle à " + style + "de la verticale", e.instant.Dat,
                       SexaMnS(a.Eq) + " " + SexaDms(a.De), " Lv = " + SexaDm(a.Lv),
-                      " Rayon :  " + ArrondiTexte(F * e.dimensions.Unite, 2),
+                      " Rayon :  " + ArrondiTexteFichierXY(F * e.dimensions.Unite, 2),
                       " Angle style / verticale - vers le pôle - " + style + ObtenuParFormule + Formule});
         e.graphismes.TexteCom = " '";
     }

@@ -54,7 +54,7 @@ void Analemmatique_Correction(Etat& e) {
             if (!PointValide(e)) return true;
             MarqueCarree(e, x, y, d, couleur, 1,
                          {libelle + " H. vr  = " + SexaHm(He), " x= " + TexteNombre(x), " y= " + TexteNombre(y),
-                          " + / - cc  = " + ArrondiTexte(d, 2), "", "", "", "", ""});
+                          " + / - cc  = " + ArrondiTexteFichierXY(d, 2), "", "", "", "", ""});
             if (entiere && phi == 65) AncreHeure(e, He, 1.1 * x, 1.2 * y);
             return true;
         });

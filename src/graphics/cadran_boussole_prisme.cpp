@@ -71,7 +71,7 @@ void LignesHorairesDeLaFace(Etat& e, int q, const Face& f) {
         const PointMm in{Arrondi(A * U, 2), Arrondi(B * U, 2)};
         if (!PointValide(e)) return true;
         // Written whatever the unit segment: a long unit must still get its lines.
-        Ecrire(e, ext, 9, 5, 1, g.LibelleLigne + Tab + "YCK = " + ArrondiTexte(s.YCK, 1));
+        Ecrire(e, ext, 9, 5, 1, g.LibelleLigne + Tab + "YCK = " + ArrondiTexteFichierXY(s.YCK, 1));
         Ecrire(e, ext, 9, 0, 1, " Cadre");
         Ecrire(e, in, 9, 0, 1, "Extrémité interne");
         g.TypeHeureChiffres = q;

@@ -209,7 +209,7 @@ void Graphisme5320Universel(Etat& e, const Sens& sens) {
             }
             const PointMm p = PointOmbreMm(e);
             g.TexteCom = " H. vr . : " + SexaHm(e, he) + Tab + " Latitude : " + SexaDm(e, e.lieu.Phi) +
-                         " YCK : " + SexaDm(e, s.YCK) + " Rayon " + ArrondiTexte(r, 2);
+                         " YCK : " + SexaDm(e, s.YCK) + " Rayon " + ArrondiTexteFichierXY(r, 2);
             EcrireUniversel(e, l, p);
             g.TypeHeureChiffres = 0;
             StockerChiffreHoraire(e, he, 1.1 * p.x, 1.1 * p.y);
@@ -251,7 +251,7 @@ void Graphisme5720Universel(Etat& e, Sens sens, const Plage& plage) {
                 return true;
             }
             g.TexteCom = " Latitude : " + SexaDm(e, e.lieu.Phi) + "    H. vr . : " + SexaHm(e, e.instant.He) + Tab +
-                         SexaDm(e, s.YCK) + ArrondiTexte(r, 2);
+                         SexaDm(e, s.YCK) + ArrondiTexteFichierXY(r, 2);
             EcrireUniversel(e, l, PointOmbreMm(e));
             return true;
         });

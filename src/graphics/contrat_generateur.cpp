@@ -188,6 +188,7 @@ ReponseNombre DemanderNombreGraphisme(Etat& e, const std::string& prompt, const 
                                       std::initializer_list<std::string_view> mots, std::string_view unite) {
     std::string propose = defaut;
     for (;;) {
+        e.ui->Attente(&a);
         ReponseNombre r{e.ui->InputBox(prompt, titre, propose), std::nullopt};
         if (r.texte.empty()) return r;
         for (std::string_view m : mots)

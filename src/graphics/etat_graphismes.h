@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/lien.h"
 #include "graphics/etat_prisme_universel.h"
 
 struct Etat;
@@ -32,10 +33,11 @@ struct TamponXY {
         caracteres = 0;
     }
     bool empty() const { return texte.empty(); }
+    bool operator==(const TamponXY&) const = default;
 };
 
 // A generator, a contour or another road of the driver: works on the state.
-using Generateur = std::function<void(Etat&)>;
+using Generateur = Lien<void(Etat&)>;
 
 struct EtatGraphismes {
     // The point writer's buffer: records go to BufXY1, move to BufXY2 and
@@ -105,4 +107,5 @@ struct EtatGraphismes {
     // drawings that stand alone in it (the drawing file's code).
     Generateur Fichier_XY_Ecrire;
     Generateur Fichier_XY_Effacer;
+    bool operator==(const EtatGraphismes&) const = default;
 };

@@ -21,4 +21,5 @@ struct EtatPrismeUniversel {
     double LatitudeMini = 20, LatitudeMaxi = 70;
     // Shape 1's noon radii: at the range's bounds, and at the last point.
     double RayonLatMini = 0, RayonLatMaxi = 0, RayonLatPrecedent = 0;
+    bool operator==(const EtatPrismeUniversel&) const = default;
 };

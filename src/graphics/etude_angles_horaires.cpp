@@ -202,7 +202,7 @@ void Oeilleton(Etat& e) {
                 ligne.PointCourant(e, couleur, 1, {}, {});
                 return true;
             }
-            auto a3 = [](double v) { return ArrondiTexte(v, 3); };
+            auto a3 = [](double v) { return ArrondiTexteFichierXY(v, 3); };
             const std::string com = "  aH = " + a3(s.aH) + "  De = " + a3(s.De) + " Ha = " + a3(s.ha) +
                                     "  Az = " + a3(s.Az) + "  GKS = " + a3(s.GKS) + "  Ygk= " + a3(s.Ygk);
             ligne.PointCourant(e, couleur, 1, com, com);
@@ -393,7 +393,7 @@ void Ozanam(Etat& e) {
         e.point.Xk = sinD(yck) * r;
         e.point.Yk = -cosD(yck) * r;
         const std::string com = " H. vr . : " + SexaHm(e, he) + Tab + " Latitude : " + SexaDm(e, e.lieu.Phi) +
-                                " YCK : " + SexaDm(e, yck) + " Rayon " + ArrondiTexte(r, 2);
+                                " YCK : " + SexaDm(e, yck) + " Rayon " + ArrondiTexteFichierXY(r, 2);
         ligne.PointCourant(e, couleur, largeur, com, com);
     };
     e.instant.He = BouclePour<double>(3, 21, 1, [&](double he) {

@@ -114,7 +114,7 @@ void Graphisme5100(Etat& e) {
         PointDuCadre(e);
         if (!PointValide(e)) return;
         Ecrire(e, {Arrondi(e.point.Xk * U, 2), Arrondi(e.point.Yk * U, 3)}, 0, 5, 1,
-               " Pour tracé manuel   H. vr.   " + SexaHms(e, he) + "     Yck   " + ArrondiTexte(s.YCK, 1) + "°" +
+               " Pour tracé manuel   H. vr.   " + SexaHms(e, he) + "     Yck   " + ArrondiTexteFichierXY(s.YCK, 1) + "°" +
                    " Côté   du  carré " + TexteNombre(U) + " mm");
     });
 

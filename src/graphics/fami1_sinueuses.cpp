@@ -72,7 +72,7 @@ void Graphisme5320(Etat& e) {
             const PointMm p = PointOmbreMm(e);
             Ecrire(e, p, couleur, style, largeur,
                    g.LibelleLigne + SexaHm(e, i.He) + " De :" + SexaDm(e, s.De) + " " + i.DateAlignee + " Lv =" +
-                       ArrondiTexte(s.Lv, 0) + "°  " + " Eq =" + SexaMnS(e, s.Eq));
+                       ArrondiTexteFichierXY(s.Lv, 0) + "°  " + " Eq =" + SexaMnS(e, s.Eq));
             style = 0;
             // The numeral stands by the last point drawn of the line.
             g.TypeHeureChiffres = 0;

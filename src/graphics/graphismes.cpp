@@ -258,6 +258,6 @@ void Graphismes_Répartition(Etat& e) {
         e.rapport.TexteRapport += " Temps de calcul :  0" + ArrondiTexte(ecoule(), 3) + "secondes";
         return;
     }
-    g.TexteTempsCalcul = " Temps de calcul : " + ArrondiTexte(ecoule(), 2) + "secondes";
+    g.TexteTempsCalcul = " Temps de calcul : " + ArrondiTexte(ecoule(), 2) + " secondes";
     CompterAppel(e, Compteur::Graphismes, " Algorithmes de graphismes  ");
 }

@@ -133,7 +133,7 @@ void CerclesLambert(Etat& e) {
         if (s.De == 0) s.De = 0.01;
         const double R = cosD(e.lieu.Phi) / sinD(2 * s.De);
         const double c = -cosD(e.lieu.Phi) / tanD(2 * s.De);
-        const std::string com = " C. de Lambert;   " + nom + Tab + " R = " + ArrondiTexte(R, 2);
+        const std::string com = " C. de Lambert;   " + nom + Tab + " R = " + ArrondiTexteFichierXY(R, 2);
         e.graphismes.TexteCom = com;
         if (ArrondiPair(Lv) == 0) {
             const double L = Arrondi(10 * u, 2);

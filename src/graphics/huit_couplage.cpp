@@ -149,7 +149,7 @@ void Huit_TM_Local(Etat& e) {
                 }
                 const std::string c = g.LibelleLigne + SexaHm(e, H) + " " + t.DateAlignee + Tab +
                                       " De :" + SexaDms(e, s.De) + "        Eq =" + SexaMnS(e, s.Eq) + "  " +
-                                      " Lv = " + ArrondiTexte(s.Lv, 2) + "°  ";
+                                      " Lv = " + ArrondiTexteFichierXY(s.Lv, 2) + "°  ";
                 Ecrire(e, p, couleur, ouvre ? 5 : 0, largeur, c);
                 ouvre = false;
                 if (s.De > 23.3) {

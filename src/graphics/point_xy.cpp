@@ -35,7 +35,7 @@ bool OctetAChanger(char c) {
     return c == ',' || u < 0x20 || u == 0x7F;
 }
 
-// A coordinate as ArrondiTexte(v, 5) writes it. From one unit up, that text
+// A coordinate as ArrondiTexteFichierXY(v, 5) writes it. From one unit up, its text
 // is the whole number of hundred-thousandths with its point put back and its
 // trailing zeros dropped (at most 10 digits, which the 15 significant digits
 // of the number text render exactly): it is written so, without the general
@@ -46,7 +46,7 @@ void AjouterCoordonnee(std::string& t, double v) {
     const double p = 1e5 * v;
     const double k = ArrondiPair(p);
     if (!(std::fabs(p) <= 1e9) || std::fabs(k) < 1e5) {
-        t += ArrondiTexte(v, 5);
+        t += ArrondiTexteFichierXY(v, 5);
         return;
     }
     const long long n = static_cast<long long>(std::fabs(k));

@@ -1,7 +1,7 @@
 #pragma once
 // The drawing-point record of the point file, one text line of six fields:
 //   x,<TAB>y,<TAB> couleur,<TAB> pointillés,<TAB> gras,<TAB>commentaire
-// x and y in millimetres at full size (y upwards) as ArrondiTexte writes them
+// x and y in millimetres at full size (y upwards) as ArrondiTexteFichierXY writes them
 // with 5 decimals; colour (palette index 0..15), line style (0 solid .. 5 pen
 // up, 6; 10..16 the frame lines of the panel of sheets) and pen width as
 // integer texts with their leading blank. The comment is never empty and

@@ -4,6 +4,8 @@
 // the procedures compare them (and store them as the texts "6", "7", "2").
 #include <string>
 
+struct NombreAttendu;
+
 namespace Boutons {
 // Button sets.
 inline constexpr int OK = 0;
@@ -40,4 +42,8 @@ public:
     // One-line input; Cancel gives the empty text, as does an emptied field.
     virtual std::string InputBox(const std::string& prompt, const std::string& titre = "",
                                  const std::string& defaut = "") = 0;
+    // What the next input box takes, said just before it is asked: the number
+    // it expects, or nullptr for a text (a name). Nothing to show; a box that
+    // declares nothing is a fault the tests find.
+    virtual void Attente(const NombreAttendu* /*attendu*/) {}
 };

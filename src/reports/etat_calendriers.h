@@ -17,4 +17,5 @@ struct EtatCalendriers {
     // The entries into the Islamic months of the year being tabulated, begun
     // on each 1 January.
     std::string TexteMoisMusulmans;
+    bool operator==(const EtatCalendriers&) const = default;
 };

@@ -187,13 +187,10 @@ void Rapport_PhasesLune(Etat& e) {
     const double suivante = LunaisonSuivante(e, nouvelleLune);
     t.Jj = jj;
     JourJulien_Inverse(e, suivante - 10);
-    g.TxtAn = TexteNombre(t.AnInv);
-    g.TxtMois = TexteNombre(t.MoInv);
-    g.TxtJour = TexteNombre(t.JoInv);
-    g.TxtHeure = TexteNombre(t.HeIntInv);
-    g.TxtMinutes = TexteNombre(Int((t.HeInv - t.HeIntInv) * 60));
-    g.TxtSecondes = "0";
-    EpoqueProposee(e);
+    // Proposed for page 3's recall; the epoch stays until the user takes it.
+    g.EpoqueProposee = EtatReglages::TextesEpoque{TexteNombre(t.JoInv),     TexteNombre(t.MoInv),
+                                                  TexteNombre(t.AnInv),     TexteNombre(t.HeIntInv),
+                                                  TexteNombre(Int((t.HeInv - t.HeIntInv) * 60)), "0"};
 }
 
 // ---- The lunar correction table --------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "core/erreurs.h"
 #include "core/etat.h"
 #include "core/etat_de_travail.h"
+#include "core/lieu_de_l_outil.h"
 #include "core/modes_travail.h"
 #include "core/nombres.h"
 #include "core/saisie_nombres.h"
@@ -46,6 +47,7 @@ public:
     std::string InputBox(const std::string& prompt, const std::string& titre, const std::string& defaut) override {
         return dessous_->InputBox(prompt, titre, defaut);
     }
+    void Attente(const NombreAttendu* a) override { dessous_->Attente(a); }
 
 private:
     Etat& e_;
@@ -93,7 +95,7 @@ bool SigneSeul(const std::string& t, std::initializer_list<std::string_view> uni
 // The minutes of the hour UT.
 double MinutesHeure(const std::string& t) {
     if (SigneSeul(t, {"mn", "'"})) return 0;
-    return NombreSaisiUniteOuAbandon(t, {"mn", "'"}, {"les minutes", "30", 0, 60});
+    return NombreSaisiOuAbandon(t, AttenduMinutesCiel());
 }
 
 // The minutes of the latitude or the longitude: their absolute value is
@@ -101,25 +103,42 @@ double MinutesHeure(const std::string& t) {
 // number is accepted.
 double MinutesLieu(const std::string& t) {
     if (SigneSeul(t, {"'"})) return 0;
-    return NombreSaisiUniteOuAbandon(t, {"'"}, {"les minutes", "30"});
+    return NombreSaisiOuAbandon(t, AttenduMinutesLieuCiel());
 }
 
 // A degrees field.
 double Degres(const std::string& t, const NombreAttendu& a) {
     if (SigneSeul(t, {"°"})) return 0;
-    return NombreSaisiUniteOuAbandon(t, {"°"}, a);
+    return NombreSaisiOuAbandon(t, a);
 }
 
 }  // namespace
+
+NombreAttendu AttenduHeuresCiel() {
+    return {"l'heure UT", "21", 0, 24, false, Lettres::Aucune, false, {"h.UT", "h.", "h"}};
+}
+NombreAttendu AttenduMinutesCiel() { return {"les minutes", "30", 0, 60, false, Lettres::Aucune, false, {"mn", "'"}}; }
+NombreAttendu AttenduMinutesLieuCiel() {
+    NombreAttendu a{"les minutes", "30"};
+    a.unites = {"'"};
+    return a;
+}
+NombreAttendu AttenduDegresLatitudeCiel() {
+    NombreAttendu a{"les degrés de latitude", "48"};
+    a.unites = {"°"};
+    return a;
+}
+NombreAttendu AttenduDegresLongitudeCiel() {
+    // Counted from a zone's meridian, page 3's longitude may pass 180.
+    return {"les degrés de longitude", "2", -kLongitudeMax, kLongitudeMax, false, Lettres::Aucune, false, {"°"}};
+}
 
 void InstantDesChampsCiel(Etat& e, const ChampsCiel& c) {
     const double Jo = NombreSaisiOuAbandon(c.Jour, AttenduJour());
     const double Mo = NombreSaisiOuAbandon(c.Mois, AttenduMois());
     const double An = NombreSaisiOuAbandon(c.An, AttenduAnnee());
     // The hour as page 3 writes it ("14 h. UT ", "14 h."); empty reads 0.
-    const double heure = SigneSeul(c.Heure, {"h.UT", "h.", "h"})
-                             ? 0
-                             : NombreSaisiUniteOuAbandon(c.Heure, {"h.UT", "h.", "h"}, {"l'heure UT", "21", 0, 24});
+    const double heure = SigneSeul(c.Heure, {"h.UT", "h.", "h"}) ? 0 : NombreSaisiOuAbandon(c.Heure, AttenduHeuresCiel());
     const double He = heure + MinutesHeure(c.Minutes) / 60;
     EtatInstant& t = e.instant;
     t.Jo = Jo;
@@ -131,7 +150,8 @@ void InstantDesChampsCiel(Etat& e, const ChampsCiel& c) {
 void VueDuCiel(Etat& e, PagesCiel& pages) {
     if (!e.ciel.MessagesParAnimation) CommencerPassageCiel(e);
     pages.ActiverVitessesMinutes();
-    pages.AfficherLieu(e.lieu.Lieu);
+    EtatLieu& lieu = e.ciel.Ciel_Lieu;
+    pages.AfficherLieu(lieu.Lieu);
     const ChampsCiel c = pages.LireChamps();
     // Every number field is read before anything changes: a text that is not
     // a number in its field's range gets its refusal, and the map is kept.
@@ -140,10 +160,10 @@ void VueDuCiel(Etat& e, PagesCiel& pages) {
         const EtatInstant avant = e.instant;
         InstantDesChampsCiel(e, c);
         try {
-            latDegres = Degres(c.LatDegres, {"les degrés de latitude", "48"});
+            latDegres = Degres(c.LatDegres, AttenduDegresLatitudeCiel());
             latMinutes = MinutesLieu(c.LatMinutes);
             // Counted from a zone's meridian, page 3's longitude may pass 180.
-            lgDegres = Degres(c.LgDegres, {"les degrés de longitude", "2", -kLongitudeMax, kLongitudeMax});
+            lgDegres = Degres(c.LgDegres, AttenduDegresLongitudeCiel());
             lgMinutes = MinutesLieu(c.LgMinutes);
         } catch (const ActionAbandonnee&) {
             e.instant = avant;
@@ -179,8 +199,8 @@ void VueDuCiel(Etat& e, PagesCiel& pages) {
     if (hemisphere == "S") Phi = -Phi;
     double Lg = std::fabs(lgDegres) + std::fabs(lgMinutes / 60);
     if (cote == "E") Lg = -Lg;
-    e.lieu.Phi = Phi;
-    e.lieu.Lg = Lg;
+    lieu.Phi = Phi;
+    lieu.Lg = Lg;
 
     EtatReglages& r = e.reglages;
     r.TxtJour = c.Jour;
@@ -191,12 +211,13 @@ void VueDuCiel(Etat& e, PagesCiel& pages) {
     EpoqueChoisie(e);
     e.ciel.vue.Ciel_Constellation = Majuscules(SansBlancsAuxBouts(c.Constellation));
 
-    pages.AfficherLieu(e.lieu.Lieu);
-    if (e.lieu.Lieu.empty()) e.lieu.Lieu = "Phi = " + SexaDm(e, Phi) + " Lg = " + SexaDm(e, Lg);
+    pages.AfficherLieu(lieu.Lieu);
+    if (lieu.Lieu.empty()) lieu.Lieu = "Phi = " + SexaDm(e, Phi) + " Lg = " + SexaDm(e, Lg);
 
     // A procedure that gives up (an impossible arcsine) ends this drawing
     // with its message; the program goes on.
     FiltreMessages filtre(e);
+    const LieuDeLOutil outil(e, lieu);
     ExecuterAction(e, [&] {
         JourJulien(e);
         Ephemerides(e);

@@ -4,6 +4,7 @@
 // layers themselves (background, Sun and Moon, constellation figures, stars
 // and planets), each drawing on the surface it is given.
 #include <string>
+#include "core/saisie_nombres.h"
 #include "platform/surface.h"
 
 struct Etat;
@@ -26,6 +27,14 @@ void VueDuCiel(Etat& e, PagesCiel& pages);
 // minutes / 60 (empty minutes: 0). A field that is not a number in its range
 // abandons with its refusal (ActionAbandonnee) before anything is set.
 void InstantDesChampsCiel(Etat& e, const ChampsCiel& c);
+// What page 10's number fields take, with the units the page writes there
+// (" 10h.UT ", " 30 mn ", " 28 ° ", " 45 ' "): the hour UT and its minutes,
+// the degrees and minutes of the place (the minutes' absolute value is taken).
+NombreAttendu AttenduHeuresCiel();
+NombreAttendu AttenduMinutesCiel();
+NombreAttendu AttenduMinutesLieuCiel();
+NombreAttendu AttenduDegresLatitudeCiel();
+NombreAttendu AttenduDegresLongitudeCiel();
 
 // Driver: one drawing of every layer on `s`, after the entry has set the
 // instant (JourJulien, Ephemerides) and the place.

@@ -76,7 +76,7 @@ void PagesCarteCiel::CarteDuCiel() {
     p10.hide();
     MontrerPage9();
     // The place box shows the place that page 10's load kept.
-    AfficherLieu(e.lieu.Lieu);
+    AfficherLieu(e.ciel.Ciel_Lieu.Lieu);
     p10.InstantDesTextes();
     if (liens.CacherPages1Et3) liens.CacherPages1Et3();
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/etat_noyau.h"
 #include "platform/surface.h"
 
 // The view: written by the page's handlers and the settings step, read by
@@ -29,6 +30,7 @@ struct VueCiel {
     int Ciel_NomsEtoiles = 0;        // -1: many star names
     int Ciel_NomsConstellations = 0; // -1: constellation names instead of star names
     std::string Ciel_Constellation;  // abbreviation (capitals) of the constellation to light
+    bool operator==(const VueCiel&) const = default;
 };
 
 // One run of the animation: its running instant and its pace.
@@ -41,6 +43,7 @@ struct AnimationCiel {
     double s = 0;   // clock at the start of the step, s since midnight
     double d = 0;   // time the step's drawing took, s
     double D = 0;   // longest such time of the run, s
+    bool operator==(const AnimationCiel&) const = default;
 };
 
 // A point of the map's fixed grid (the circles of declination and the hour
@@ -50,11 +53,17 @@ struct PointGrilleCiel {
     int AvecRefraction = 0, HeuresAllongeesNuit = 0;
     double Az = 0, ha = 0, Si = 0;
     std::string EtatJour;
+    bool operator==(const PointGrilleCiel&) const = default;
 };
 
 struct EtatCiel {
     VueCiel vue;
     AnimationCiel animation;
+    // The map's own place: the place in force when the settings page was
+    // loaded, then the one its fields give (named by the town picked, or by
+    // its coordinates once a place field is edited). The map is drawn there;
+    // the place in force stays as it was.
+    EtatLieu Ciel_Lieu;
     // Hidden-point counter: every projection of a hidden point adds 1; the
     // layers note or reset it around their projections.
     int CompteurPoints = 0;
@@ -79,4 +88,5 @@ struct EtatCiel {
     // declination and hour angle do not move with time, so the next drawing
     // at the same place takes them back instead of computing them again.
     std::vector<PointGrilleCiel> Grille;
+    bool operator==(const EtatCiel&) const = default;
 };

@@ -15,6 +15,7 @@
 #include "core/nombres.h"
 #include "core/sexagesimal.h"
 #include "platform/qt/plateforme_qt.h"
+#include "skymap/carte_ciel.h"
 #include "skymap/carte_ciel_page.h"
 #include "skymap/page9.h"
 
@@ -127,6 +128,23 @@ Form10::Form10(PagesCarteCiel& pages)
       e(pages.e) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     Construire(ControlesForm10());
+    // The instant and the place that page 9's drawing reads (an empty hour or
+    // minutes field, or one holding only its sign, reads 0), the letters of
+    // the place's sides, and the constellation's name.
+    DeclarerChamps({
+        ChampNombre("Text1", AttenduJour(), ""),
+        ChampNombre("Text2", AttenduMois(), ""),
+        ChampNombre("Text3", AttenduAnnee(), ""),
+        ChampNombre("Text4", AttenduHeuresCiel(), "", true),
+        ChampNombre("Text5", AttenduMinutesCiel(), "", true),
+        ChampNombre("Text6", AttenduDegresLatitudeCiel(), "", true),
+        ChampNombre("Text7", AttenduMinutesLieuCiel(), "", true),
+        ChampNom("Text8"),
+        ChampNombre("Text9", AttenduDegresLongitudeCiel(), "", true),
+        ChampNombre("Text10", AttenduMinutesLieuCiel(), "", true),
+        ChampNom("Text11"),
+        ChampNom("Text13"),
+    });
     QPalette p = Client()->palette();
     p.setColor(QPalette::Window, CouleurQt(Blanc));
     Client()->setPalette(p);
@@ -158,10 +176,10 @@ Form10::Form10(PagesCarteCiel& pages)
     QObject::connect(Liste("List1"), &QListWidget::itemClicked, this, [this] { List1_Click(); });
     QObject::connect(Liste("List2"), &QListWidget::itemClicked, this, [this] { List2_Click(); });
 
-    // The instant fields reach the epoch only when a drawing has read them
-    // as numbers in their ranges (VueDuCiel).
+    // A place field edited: the map's place loses its name, and the next
+    // drawing names it by its coordinates.
     for (const char* nom : {"Text6", "Text7", "Text8", "Text9", "Text10", "Text11"})
-        QObject::connect(Texte(nom), &QLineEdit::textChanged, this, [this] { e.lieu.Lieu.clear(); });
+        QObject::connect(Texte(nom), &QLineEdit::textChanged, this, [this] { e.ciel.Ciel_Lieu.Lieu.clear(); });
     QObject::connect(Texte("Text13"), &QLineEdit::textChanged, this, [this] { Option("Option8")->setEnabled(true); });
 }
 
@@ -201,8 +219,9 @@ void Form10::Chargement() {
 
         InstantDesTextes();
 
-        const std::string lieu = e.lieu.Lieu;
-        const double Phi = e.lieu.Phi, Lg = e.lieu.Lg;
+        // The map starts from the place in force, and has its own from then on.
+        const EtatLieu lieu = e.lieu;
+        const double Phi = lieu.Phi, Lg = lieu.Lg;
         SexaDm(e, Phi);
         EcrireTexte("Text6", e.noyau.SexaDeg);
         EcrireTexte("Text7", e.noyau.SexaMin);
@@ -211,8 +230,8 @@ void Form10::Chargement() {
         EcrireTexte("Text9", e.noyau.SexaDeg);
         EcrireTexte("Text10", e.noyau.SexaMin);
         EcrireTexte("Text11", Lg >= 0 ? "O" : "E");
-        e.lieu.Lieu = lieu;
-        EcrirePage9("Text12", lieu);
+        e.ciel.Ciel_Lieu = lieu;
+        EcrirePage9("Text12", lieu.Lieu);
         e.ciel.vue.Ciel_NomsEtoiles = -1;
     });
 }
@@ -272,7 +291,7 @@ void Form10::List1_Click() {
     const std::string ligne = LigneChoisie("List1");
     if (ligne.empty()) return;
     Remplir_Table_Villes(e);
-    e.lieu.Lieu = ligne;
+    e.ciel.Ciel_Lieu.Lieu = ligne;
     EcrirePage9("Text12", ligne);
     const auto& table = e.reglages.Table_Villes;
     const double dernier = std::min(e.reglages.Nombre_Villes, static_cast<double>(table.size()) - 1);
@@ -287,7 +306,7 @@ void Form10::List1_Click() {
         EcrireTexte("Text8", v[7]);
         break;
     }
-    e.lieu.Lieu = ligne;
+    e.ciel.Ciel_Lieu.Lieu = ligne;
 }
 
 void Form10::List2_Click() {

@@ -133,6 +133,7 @@ Form9::Form9(PagesCarteCiel& pages)
     // No minimise, maximise or close box: the page is left by its buttons.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     Construire(ControlesForm9());
+    DeclarerChamps({ChampResultat("Text12"), ChampResultat("Text1")});
     QPalette p = Client()->palette();
     p.setColor(QPalette::Window, CouleurQt(Rose));
     Client()->setPalette(p);

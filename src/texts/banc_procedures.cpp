@@ -237,6 +237,9 @@ public:
     std::string InputBox(const std::string& prompt, const std::string& titre, const std::string& defaut) override {
         return ui_ ? ui_->InputBox(prompt, titre, defaut) : std::string();
     }
+    void Attente(const NombreAttendu* a) override {
+        if (ui_) ui_->Attente(a);
+    }
 
 private:
     Dialogues* ui_;

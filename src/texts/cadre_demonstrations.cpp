@@ -41,6 +41,7 @@ void Imposer(Etat& e, const Reglage& r) {
     d.Echelle = 100;
     d.Va1 = r.Va1;
     d.Va2 = d.Va3 = d.Va4 = d.Va5 = d.Va6 = 0;
+    d.TypeDesVa = r.Typca;
     d.VaLibre1 = d.VaLibre2 = 0;
 }
 

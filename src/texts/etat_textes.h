@@ -4,23 +4,27 @@
 #include <functional>
 #include <string>
 
+#include "core/lien.h"
+
 struct Etat;
 
 // Set at start-up by the program (and by the tests, with recorders); an unset
 // link does nothing.
 struct LiensTextes {
     // Saves the set-up in force into the parameters file.
-    std::function<void(Etat&)> Parametres_Ecrire;
+    Lien<void(Etat&)> Parametres_Ecrire;
     // The main window's procedures that the procedure tests call.
-    std::function<void(Etat&)> Constantes;
-    std::function<void(Etat&)> AdresseSurDisqueDur;
-    std::function<void(Etat&)> DateEtHeureParLOrdinateur;
-    std::function<void(Etat&, double Jo, double Mo, double An)> JDA;
-    std::function<void(Etat&)> Soleil_Maintenant;
+    Lien<void(Etat&)> Constantes;
+    Lien<void(Etat&)> AdresseSurDisqueDur;
+    Lien<void(Etat&)> DateEtHeureParLOrdinateur;
+    Lien<void(Etat&, double Jo, double Mo, double An)> JDA;
+    Lien<void(Etat&)> Soleil_Maintenant;
     // Page 1's report area := text.
-    std::function<void(const std::string&)> ZoneRapport;
+    Lien<void(const std::string&)> ZoneRapport;
+    bool operator==(const LiensTextes&) const = default;
 };
 
 struct EtatTextes {
     LiensTextes liens;
+    bool operator==(const EtatTextes&) const = default;
 };

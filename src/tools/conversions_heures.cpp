@@ -9,6 +9,7 @@
 #include "core/erreurs.h"
 #include "core/etat.h"
 #include "core/horizon.h"
+#include "core/lieu_de_l_outil.h"
 #include "core/nombres.h"
 #include "core/saisie_nombres.h"
 #include "core/sexagesimal.h"
@@ -19,6 +20,22 @@
 namespace {
 
 constexpr double SecondesParJour = 86400;
+
+// The page's date and place fields as numbers.
+struct DateLieuLue {
+    double Jo, Mo, An, Phi, Lg;
+};
+
+// Every field is read before anything is changed: a text that is not a
+// number in its field's range abandons with its refusal.
+DateLieuLue LireDateLieu(const DateLieuHeures& d) {
+    const double Jo = NombreSaisiOuAbandon(d.Jour, AttenduJour());
+    const double Mo = NombreSaisiOuAbandon(d.Mois, AttenduMois());
+    const double An = NombreSaisiOuAbandon(d.An, AttenduAnnee());
+    const double Phi = NombreSaisiOuAbandon(d.Latitude, AttenduLatitude());
+    const double Lg = NombreSaisiOuAbandon(d.Longitude, AttenduLongitude());
+    return {Jo, Mo, An, Phi, Lg};
+}
 // Centuries from 2000 within which the Sun is computed (years of about 1e13).
 constexpr double SieclesCalculables = 1e11;
 
@@ -77,6 +94,9 @@ std::string HeureTemporaire(Etat& e, EtatHeures& h) {
 // The instant of the clock's turn: He from U, the Sun at that instant, then
 // aH for U from the UT origin, and the display.
 TextesChamps TourHorloge(Etat& e, EtatHeures& h, const DateLieuHeures& d) {
+    // The turn's hour is counted from the page's meridian.
+    const DateLieuLue lu = LireDateLieu(d);
+    const LieuDeLOutil lieu(e, {e.lieu.Lieu, lu.Phi, lu.Lg});
     auto& a = e.astre;
     a.aH = (h.U - a.TP) * 15;
     e.instant.He = a.aH / 15 + 12 + a.Eq + e.lieu.Lg / 15;
@@ -96,13 +116,7 @@ double Attente(Etat& e, const EtatHeures& h) { return std::max(0.0, std::min(1.0
 void CooSoleilConv(Etat& e, EtatHeures& h, const DateLieuHeures& d) {
     auto& i = e.instant;
     auto& a = e.astre;
-    // Every field is read before anything is changed: a text that is not a
-    // number in its field's range abandons with its refusal.
-    const double Jo = NombreSaisiOuAbandon(d.Jour, AttenduJour());
-    const double Mo = NombreSaisiOuAbandon(d.Mois, AttenduMois());
-    const double An = NombreSaisiOuAbandon(d.An, AttenduAnnee());
-    const double Phi = NombreSaisiOuAbandon(d.Latitude, AttenduLatitude());
-    const double Lg = NombreSaisiOuAbandon(d.Longitude, AttenduLongitude());
+    const auto [Jo, Mo, An, Phi, Lg] = LireDateLieu(d);
     // An instant so far that the ephemeris' powers of the time overflow is
     // refused before anything is changed.
     const double T1 = (JourJulienDeLaDate(An, Mo, Jo, i.He) - 2451545) / 36525;
@@ -164,11 +178,12 @@ TextesChamps ConvertirHeure(Etat& e, EtatHeures& h, SystemeHeure s, const DateLi
     // An empty hour or minutes field reads 0.
     const double H = heure.find_first_not_of(" \t") == std::string::npos
                          ? 0
-                         : NombreSaisiOuAbandon(heure, {"l'heure", "14", 0, 24});
+                         : NombreSaisiOuAbandon(heure, AttenduHeureDonnee());
     const double M = minutes.find_first_not_of(" \t") == std::string::npos
                          ? 0
-                         : NombreSaisiOuAbandon(minutes, {"les minutes", "30", 0, 60});
+                         : NombreSaisiOuAbandon(minutes, AttenduMinutesDonnees());
     const bool heureDonnee = s == SystemeHeure::Vraie || s == SystemeHeure::Soleil || s == SystemeHeure::Universel;
+    const LieuDeLOutil lieu(e);
     e.instant.He = heureDonnee ? H : 12;
     for (int passe = 0; passe < 2; ++passe) {
         CooSoleilConv(e, h, d);
@@ -220,12 +235,13 @@ ChargementHeures Chargement_Heures(Etat& e, EtatHeures& h) {
 }
 
 TextesChamps Ville_Heures(Etat& e, const std::string& ligne) {
-    e.lieu.Lieu = ligne;
+    EtatLieu l = e.lieu;
+    l.Lieu = ligne;
     if (auto c = Coordonnees_Ville(e, ligne)) {
-        e.lieu.Phi = c->Phi;
-        e.lieu.Lg = c->Lg;
+        l.Phi = c->Phi;
+        l.Lg = c->Lg;
     }
-    return {{"Text4", ArrondiTexte(e.lieu.Phi, 2)}, {"Text5", ArrondiTexte(e.lieu.Lg, 2)}, {"Text35", e.lieu.Lieu}};
+    return {{"Text4", ArrondiTexte(l.Phi, 2)}, {"Text5", ArrondiTexte(l.Lg, 2)}, {"Text35", l.Lieu}};
 }
 
 PasHorloge DemarrerHorloge(Etat& e, EtatHeures& h, const DateLieuHeures& d) {
@@ -264,3 +280,6 @@ PasHorloge Pas_Horloge(Etat& e, EtatHeures& h, const DateLieuHeures& d) {
 }
 
 void ArreterHorloge(EtatHeures& h) { h.HorlogeEnMarche = false; }
+
+NombreAttendu AttenduHeureDonnee() { return {"l'heure", "14", 0, 24}; }
+NombreAttendu AttenduMinutesDonnees() { return {"les minutes", "30", 0, 60}; }

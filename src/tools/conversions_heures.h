@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/saisie_nombres.h"
+
 struct Etat;
 
 // The seven systems, in the page's row order.
@@ -41,7 +43,9 @@ inline const std::string MessageInstantHorsLimites =
     " Date ou heure hors des limites du calcul : corriger les champs de date et d'heure.";
 
 // The Sun and the day length for the page's date and place at the He in
-// force: Jo, Mo, An, Phi, Lg from the fields, the Julian day, the ephemeris,
+// force: Jo, Mo, An, Phi, Lg from the fields (the place for the computation
+// in progress only: its caller keeps the place in force with a LieuDeLOutil),
+// the Julian day, the ephemeris,
 // DureeJour from the semi-diurnal arc (held at 0 or 24 h where the Sun does not
 // rise or set), LargeurHeure 15. A field that is not a number in its range
 // (a day 1 to 31, a month 1 to 12, a year of the models, a latitude -90 to 90,
@@ -57,9 +61,13 @@ void CooSoleilConv(Etat& e, EtatHeures& h, const DateLieuHeures& d);
 TextesChamps Distributeur(Etat& e, EtatHeures& h);
 
 // The hour (and minutes) given in one system converted into UT, in two passes
-// so that the Sun is taken at the instant found, then shown in every system.
+// so that the Sun is taken at the instant found, then shown in every system,
+// at the page's place: the place in force is left as it was.
 // Stops the clock first. An hour (0 to 24) or minutes (0 to 60, empty for 0)
 // that are not a number in range abandon the action with their refusal.
+// What the hour and the minutes given on a row of page 11 take.
+NombreAttendu AttenduHeureDonnee();
+NombreAttendu AttenduMinutesDonnees();
 TextesChamps ConvertirHeure(Etat& e, EtatHeures& h, SystemeHeure s, const DateLieuHeures& d,
                             const std::string& heure, const std::string& minutes);
 
@@ -79,8 +87,8 @@ struct ChargementHeures {
 };
 ChargementHeures Chargement_Heures(Etat& e, EtatHeures& h);
 
-// A town picked in List1: the shared place becomes it (the last row of that
-// name), and its latitude, longitude (2 decimals) and name are the fields.
+// A town picked in List1: its latitude, longitude (2 decimals) and name (the
+// last row of that name) are the fields; the place in force stays.
 TextesChamps Ville_Heures(Etat& e, const std::string& ligne);
 
 // One turn of the clock, as the timer sees it: what to show (nothing when the

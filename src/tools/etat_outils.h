@@ -14,4 +14,5 @@ struct EtatOutils {
     // The place found (latitude + north, longitude + west in (-180, 180]),
     // written only by a fix that finds one; 0 before the first.
     double PhiTrouve = 0, LgTrouve = 0;
+    bool operator==(const EtatOutils&) const = default;
 };

@@ -10,6 +10,7 @@
 #include "core/erreurs.h"
 #include "core/etat.h"
 #include "core/horizon.h"
+#include "core/lieu_de_l_outil.h"
 #include "core/nombres.h"
 #include "core/saisie_nombres.h"
 #include "core/saisie_unites.h"
@@ -52,15 +53,14 @@ ChampsOrthodromie ChampsDuLieu(bool origine, double Phi, double Lg, const std::s
 ChampsOrthodromie Lieu_Depuis_Villes(Etat& e, const std::string& nom, bool origine) {
     const auto c = Coordonnees_Ville(e, nom);
     if (!c) Abandonner(MessageVilleAbsente);
-    e.lieu.Lieu = nom;
-    e.lieu.Phi = c->Phi;
-    e.lieu.Lg = c->Lg;
-    return ChampsDuLieu(origine, e.lieu.Phi, e.lieu.Lg, e.lieu.Lieu);
+    return ChampsDuLieu(origine, c->Phi, c->Lg, nom);
 }
 
 ChampsOrthodromie Lieu_Depuis_Mon_Fichier(Etat& e, const std::string& nom, bool origine) {
     if (nom.empty()) Abandonner(MessageAucunLieuChoisi);
-    e.lieu.Lieu = nom;
+    // The file's search fills the place it is given: the page's, not the
+    // place in force.
+    const LieuDeLOutil lieu(e, {nom, e.lieu.Phi, e.lieu.Lg});
     e.reglages.Mode_Mon_Fichier = 4;
     // A name missing from the file has had the file's own message.
     if (!Mon_Fichier_Lieux(e).trouve) return {};
@@ -69,13 +69,13 @@ ChampsOrthodromie Lieu_Depuis_Mon_Fichier(Etat& e, const std::string& nom, bool 
 
 ChampsOrthodromie Calculs_Orthodromie(Etat& e, const std::string& latOrigine, const std::string& lgOrigine,
                                       const std::string& latDestination, const std::string& lgDestination) {
-    // Every field is read before anything is computed: a text that is not a
-    // number, or a latitude beyond 90 degrees, abandons with its refusal.
-    const NombreAttendu longitude{"la longitude en degrés décimaux, comptée positive vers l'ouest", "-2.35"};
+    // Every field is read before anything is computed, as every latitude and
+    // longitude field reads (a compass letter gives the side): a text that is
+    // not one in its range abandons with its refusal.
     double phi1 = NombreSaisiOuAbandon(latOrigine, AttenduLatitude());
-    double lg1 = NombreSaisiOuAbandon(lgOrigine, longitude);
+    double lg1 = NombreSaisiOuAbandon(lgOrigine, AttenduLongitude());
     double phi2 = NombreSaisiOuAbandon(latDestination, AttenduLatitude());
-    double lg2 = NombreSaisiOuAbandon(lgDestination, longitude);
+    double lg2 = NombreSaisiOuAbandon(lgDestination, AttenduLongitude());
     // Longitudes of several turns are brought within one, so that their
     // difference stays a number.
     for (double* lg : {&lg1, &lg2})
@@ -93,21 +93,28 @@ ChampsOrthodromie Calculs_Orthodromie(Etat& e, const std::string& latOrigine, co
     };
 }
 
+NombreAttendu AttenduPartieDecimaliser(int k) {
+    static const char* const quoi[] = {"les degrés", "les minutes", "les secondes"};
+    static const char* const exemple[] = {"48", "51", "24"};
+    return {quoi[k], exemple[k]};
+}
+
+NombreAttendu AttenduSexagesimaliser() { return {"la valeur en degrés ou en heures décimaux", "48.8566"}; }
+
 std::string Decimaliser_Texte(const std::string& d, const std::string& m, const std::string& s) {
     // An empty field counts as 0 (48 degrees and nothing else is 48); a text
     // that is not a number abandons with its refusal.
-    auto partie = [](const std::string& t, const char* quoi, const char* exemple) {
+    auto partie = [](const std::string& t, int k) {
         if (t.find_first_not_of(" \t") == std::string::npos) return 0.0;
-        return NombreSaisiOuAbandon(t, {quoi, exemple});
+        return NombreSaisiOuAbandon(t, AttenduPartieDecimaliser(k));
     };
-    const double x = Decimaliser(partie(d, "les degrés", "48"), partie(m, "les minutes", "51"),
-                                 partie(s, "les secondes", "24"));
+    const double x = Decimaliser(partie(d, 0), partie(m, 1), partie(s, 2));
     if (!std::isfinite(x)) Abandonner(MessageValeurTropGrande);
     return ArrondiTexte(x, 5) + " °";
 }
 
 std::string Sexagesimaliser_Texte(const std::string& x) {
-    const double v = NombreSaisiOuAbandon(x, {"la valeur en degrés ou en heures décimaux", "48.8566"});
+    const double v = NombreSaisiOuAbandon(x, AttenduSexagesimaliser());
     return SexaDms(v) + " ou " + SexaHms(v);
 }
 

@@ -7,6 +7,8 @@
 #include <map>
 #include <string>
 
+#include "core/saisie_nombres.h"
+
 struct Etat;
 
 // Texts of fields, by control name.
@@ -25,14 +27,14 @@ inline const std::string MessageValeurTropGrande = " Valeur trop grande pour êt
 // Text4, Text8): latitude and longitude with 4 decimals, and the name.
 ChampsOrthodromie ChampsDuLieu(bool origine, double Phi, double Lg, const std::string& nom);
 
-// A town named in the combo box (Cmd 3, Cmd 4): the shared place becomes it
-// and its fields are written. A name that the town table does not hold
-// abandons with a message; the place and the fields stay as they were.
+// A town named in the combo box (Cmd 3, Cmd 4): its fields are written; the
+// place in force stays. A name that the town table does not hold abandons
+// with a message; the fields stay as they were.
 ChampsOrthodromie Lieu_Depuis_Villes(Etat& e, const std::string& nom, bool origine);
 
-// A place of the user's place file picked in List2 (Cmd 9, Cmd 10): the
-// shared place becomes it and its fields are written. No pick, or a name the
-// file no longer holds (the file's own message), abandons: the fields stay.
+// A place of the user's place file picked in List2 (Cmd 9, Cmd 10): its
+// fields are written; the place in force stays. No pick, or a name the file
+// no longer holds (the file's own message), abandons: the fields stay.
 ChampsOrthodromie Lieu_Depuis_Mon_Fichier(Etat& e, const std::string& nom, bool origine);
 
 // "Calculs": the course and distance between the four coordinate fields
@@ -47,6 +49,11 @@ ChampsOrthodromie Calculs_Orthodromie(Etat& e, const std::string& latOrigine, co
 // followed by " °"), and a decimal value to degrees and to hours, minutes,
 // seconds. A value too large to convert abandons with a message.
 std::string Decimaliser_Texte(const std::string& d, const std::string& m, const std::string& s);
+// What the converters' fields take: the degrees (k 0), minutes (1) and
+// seconds (2) to make decimal, and the decimal value to write in degrees
+// and minutes.
+NombreAttendu AttenduPartieDecimaliser(int k);
+NombreAttendu AttenduSexagesimaliser();
 std::string Sexagesimaliser_Texte(const std::string& x);
 
 // The azimuth-and-distance block from the origin (PhiOrigine, LgOrigine,

@@ -118,6 +118,28 @@ Form11::Form11(PagesNavigation& pages)
       pages_(pages),
       e(pages.e) {
     Construire(ControlesForm11());
+    // The date and the place that every conversion reads, the hour and
+    // minutes given on each row (read by the row's button; empty reads 0),
+    // the results, the place's name, the zone and the computer's hour shown.
+    {
+        std::vector<ChampSaisi> champs = {
+            ChampNombre("Text1", AttenduJour(), "Command9"),
+            ChampNombre("Text2", AttenduMois(), "Command9"),
+            ChampNombre("Text3", AttenduAnnee(), "Command9"),
+            ChampNombre("Text4", AttenduLatitude(), "Command9"),
+            ChampNombre("Text5", AttenduLongitude(), "Command9"),
+            ChampNom("Text35"),
+            ChampResultat("Text33"),
+            ChampResultat("Text34"),
+        };
+        for (const LigneSysteme& l : Lignes) {
+            champs.push_back(ChampNombre(l.heure, AttenduHeureDonnee(), l.bouton, true));
+            champs.push_back(ChampNombre(l.minutes, AttenduMinutesDonnees(), l.bouton, true));
+            champs.push_back(ChampResultat(l.resultat));
+        }
+        for (const auto& [nom, legende] : ChampsSoleil) champs.push_back(ChampResultat(nom));
+        DeclarerChamps(champs);
+    }
     Widget("Text19")->setVisible(false);
     minuterie_.setSingleShot(true);
     minuterie_.setTimerType(Qt::PreciseTimer);

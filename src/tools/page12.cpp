@@ -98,6 +98,16 @@ const char* const ChampsResultats[4] = {"Text7", "Text8", "Text9", "Text10"};
 Form12::Form12(PagesNavigation& pages)
     : Formulaire(" Point géographique par deux astres         Form12", 14760, 9420), pages_(pages), e(pages.e) {
     Construire(ControlesForm12());
+    // The two bodies' altitude, declination and hour angle, read by the fix;
+    // the fix and the place shown.
+    {
+        std::vector<ChampSaisi> champs;
+        for (std::size_t k = 0; k < std::size(ChampsAstres); ++k)
+            champs.push_back(ChampNombre(ChampsAstres[k], AttenduChampAstre(k), "Command5"));
+        for (const char* nom : {"Text7", "Text8", "Text9", "Text10", "Text11", "Text12", "Text13"})
+            champs.push_back(ChampResultat(nom));
+        DeclarerChamps(champs);
+    }
     Option("Option1")->setChecked(true);
     auto clic = [this](const std::string& nom, void (Form12::*h)()) {
         QObject::connect(Bouton(nom), &QPushButton::clicked, this, [this, h] { (this->*h)(); });

@@ -80,6 +80,29 @@ Form13::Form13(PagesNavigation& pages)
       pages_(pages),
       e(pages.e) {
     Construire(ControlesForm13());
+    // The two places read by the computation, their names, the converters'
+    // fields (an empty degrees, minutes or seconds field reads 0) and the
+    // results.
+    DeclarerChamps({
+        ChampNombre("Text1", AttenduLatitude(), "Command5"),
+        ChampNombre("Text2", AttenduLongitude(), "Command5"),
+        ChampNombre("Text3", AttenduLatitude(), "Command5"),
+        ChampNombre("Text4", AttenduLongitude(), "Command5"),
+        ChampNom("Combo1"),
+        ChampNom("Text7"),
+        ChampNom("Text8"),
+        ChampNombre("Text10", AttenduPartieDecimaliser(0), "Command6", true),
+        ChampNombre("Text11", AttenduPartieDecimaliser(1), "Command6", true),
+        ChampNombre("Text12", AttenduPartieDecimaliser(2), "Command6", true),
+        ChampNombre("Text16", AttenduSexagesimaliser(), "Command7"),
+        ChampResultat("Text5"),
+        ChampResultat("Text6"),
+        ChampResultat("Text9"),
+        ChampResultat("Text13"),
+        ChampResultat("Text14"),
+        ChampResultat("Text15"),
+        ChampResultat("Text17"),
+    });
     auto clic = [this](const std::string& nom, void (Form13::*h)()) {
         QObject::connect(Bouton(nom), &QPushButton::clicked, this, [this, h] { (this->*h)(); });
     };
@@ -137,7 +160,6 @@ std::string Form13::LieuChoisi() const {
 void Form13::List2_Click() {
     const std::string nom = LieuChoisi();
     if (nom.empty()) return;
-    e.lieu.Lieu = nom;
     e.reglages.Mode_Mon_Fichier = 3;
 }
 

@@ -10,6 +10,7 @@
 #include "core/calendrier.h"
 #include "core/erreurs.h"
 #include "core/etat.h"
+#include "core/lieu_de_l_outil.h"
 #include "core/nombres.h"
 #include "core/saisie_nombres.h"
 #include "core/saisie_unites.h"
@@ -179,6 +180,51 @@ std::unique_ptr<PagesPlanchette> EnregistrerPagePlanchette(Pages& pages, TableAc
     return r;
 }
 
+namespace {
+
+// What each text box takes, read by the reading buttons: the place, the
+// instant (an empty hour, minutes or seconds field reads 0) and the board's
+// lengths, each with the units the page writes after it.
+NombreAttendu AvecUnites(NombreAttendu a, std::vector<std::string> unites) {
+    a.unites = std::move(unites);
+    return a;
+}
+
+const std::vector<ChampSaisi>& ChampsForm2() {
+    static const std::vector<ChampSaisi> t = {
+        ChampNom("Text13"),
+        ChampNombre("Text6", AttenduJour(), "Command1"),
+        ChampNombre("Text7", AttenduMois(), "Command1"),
+        ChampNombre("Text8", AttenduAnnee(), "Command1"),
+        ChampNombre("Text9", AttenduLatitude(), "Command1"),
+        ChampNombre("Text10", AttenduLongitude(), "Command1"),
+        ChampNombre("Text3", AvecUnites({"l'heure UT", "14", 0, 24}, {"h.UT", "h.", "h"}), "Command1", true),
+        ChampNombre("Text4", AvecUnites({"les minutes", "57", 0, 60}, {"mn"}), "Command1", true),
+        ChampNombre("Text5", AvecUnites({"les secondes", "55", 0, 60}, {"s.", "s"}), "Command1", true),
+        // The board's radius and chord; on the sheet (Option4) the same boxes
+        // take x and y.
+        ChampNombre("Text1", AvecUnites({"le rayon de la planchette en millimètres", "500"}, {"mm.", "mm"}),
+                    "Command1"),
+        ChampNombre("Text2", AvecUnites({"la corde en millimètres", "82"}, {"mm.", "mm"}), "Command1"),
+        ChampNombre("Text17", AvecUnites({"x de l'ombre en millimètres", "120"}, {"mm (x)", "mm"}), "Command10"),
+        ChampNombre("Text18", AvecUnites({"y de l'ombre en millimètres", "-80"}, {"mm (y)", "mm"}), "Command10"),
+        ChampNombre("Text19",
+                    AvecUnites({"la longueur du style droit en millimètres", "100"}, {"mm (Style droit)", "mm"}),
+                    "Command10"),
+        // The reading's line number, kept as typed with the reading.
+        ChampNom("Text21"),
+        ChampResultat("Text11"),
+        ChampResultat("Text12"),
+        ChampResultat("Text14"),
+        ChampResultat("Text15"),
+        ChampResultat("Text16"),
+        ChampResultat("Text20"),
+    };
+    return t;
+}
+
+}  // namespace
+
 // ---- Page 2 ------------------------------------------------------------------
 
 Form2::Form2(PagesPlanchette& pages)
@@ -188,6 +234,7 @@ Form2::Form2(PagesPlanchette& pages)
       e(pages.e) {
     Construire(ControlesForm2());
     ConstruireMenus(MenusForm2());
+    DeclarerChamps(ChampsForm2());
     Option("Option3")->setChecked(true);
     Option("Option5")->setChecked(true);
     // The Bedos board's boxes have no label of their own: what each holds is
@@ -222,11 +269,14 @@ Form2::Form2(PagesPlanchette& pages)
 }
 
 void Form2::Traiter(const std::function<void()>& f) { ExecuterAction(e, f); }
-double Form2::Nombre(const std::string& champ, const NombreAttendu& a,
-                     std::initializer_list<std::string_view> unites, bool videZero) const {
+double Form2::Nombre(const std::string& champ) const {
     const std::string t = LireTexte(champ);
-    if (videZero && t.find_first_not_of(" \t") == std::string::npos) return 0;
-    return NombreSaisiUniteOuAbandon(t, unites, a);
+    if (Champ(champ)->videZero && t.find_first_not_of(" \t") == std::string::npos) return 0;
+    return NombreSaisiOuAbandon(t, Attendu(champ));
+}
+double Form2::Nombre(const std::string& champ, const NombreAttendu& a,
+                     std::initializer_list<std::string_view> unites) const {
+    return NombreSaisiUniteOuAbandon(LireTexte(champ), unites, a);
 }
 bool Form2::Choisie(const std::string& option) const { return Option(option)->isChecked(); }
 void Form2::Choisir(const std::string& option) { Option(option)->setChecked(true); }
@@ -236,34 +286,23 @@ void Form2::EffacerAvertissements() {
     EcrireTexte("Text11", " ");
 }
 
-bool Form2::SansVirgule(const std::string& champ, const std::string& titre) {
-    const std::string t = LireTexte(champ);
-    if (t.find(',') == std::string::npos) return true;
-    e.ui->MsgBox(" Nombres décimaux : utiliser le point et non la virgule." + t, Boutons::OK | Boutons::Critique,
-                 titre);
-    EffacerAvertissements();
-    return false;
-}
-
-bool Form2::LireInstantEtLieu() {
-    const double jo = Nombre("Text6", AttenduJour());
-    const double mo = Nombre("Text7", AttenduMois());
-    const double an = Nombre("Text8", AttenduAnnee());
+EtatLieu Form2::LireInstantEtLieu() {
+    const double jo = Nombre("Text6");
+    const double mo = Nombre("Text7");
+    const double an = Nombre("Text8");
     // A letter after a latitude or a longitude gives its side (S, E: negative).
-    const double phi = Nombre("Text9", AttenduLatitude(), {"°"});
-    const double lg = Nombre("Text10", AttenduLongitude(), {"°"});
+    const double phi = Nombre("Text9");
+    const double lg = Nombre("Text10");
     // The hour as page 3 writes it ("14 h. UT ", "14 h."); an empty hour,
     // minutes or seconds field reads 0.
-    const double h = Nombre("Text3", {"l'heure UT", "14", 0, 24}, {"h.UT", "h.", "h"}, true);
-    const double m = Nombre("Text4", {"les minutes", "57", 0, 60}, {"mn"}, true);
-    const double sec = Nombre("Text5", {"les secondes", "55", 0, 60}, {"s.", "s"}, true);
+    const double h = Nombre("Text3");
+    const double m = Nombre("Text4");
+    const double sec = Nombre("Text5");
     e.instant.Jo = jo;
     e.instant.Mo = mo;
     e.instant.An = an;
-    e.lieu.Phi = phi;
-    e.lieu.Lg = lg;
     e.instant.He = h + m / 60 + sec / 3600;
-    return true;
+    return {NomDuLieu(), phi, lg};
 }
 
 void Form2::Figure() { Figure_Planchette(Image("Picture1")->Dessin()); }
@@ -280,11 +319,10 @@ void Form2::Command1_Click() {
         if (Choisie("Option1")) v_.CoteCorde = " Gauche ";
         // On the sheet a single 0 is a coordinate; both 0 is no reading.
         const bool feuille = Choisie("Option4");
-        if (!SansVirgule("Text1", "  RAYON") || !SansVirgule("Text2", "  CORDE")) return;
         const double a = feuille ? Nombre("Text1", {"x en millimètres", "120"}, {"mm. ( x )", "mm.", "mm"})
-                                 : Nombre("Text1", {"le rayon de la planchette en millimètres", "500"}, {"mm.", "mm"});
+                                 : Nombre("Text1");
         const double b = feuille ? Nombre("Text2", {"y en millimètres", "80"}, {"mm. ( y )", "mm.", "mm"})
-                                 : Nombre("Text2", {"la corde en millimètres", "82"}, {"mm.", "mm"});
+                                 : Nombre("Text2");
         if (feuille ? a == 0 && b == 0 : a == 0 || b == 0) {
             e.ui->MsgBox(MessageDonneesManquantes, Boutons::OK, "");
             EffacerAvertissements();
@@ -294,7 +332,6 @@ void Form2::Command1_Click() {
         if (LireTexte("Text4") == e.reglages.TxtMinutes && LireTexte("Text5") == e.reglages.TxtSecondes)
             e.ui->MsgBox("  Bien vérifier dates et heures UT ", Boutons::OK | Boutons::Exclamation, "DATES,  HEURE UT");
         Calculer([&] {
-            if (!LireInstantEtLieu()) return false;
             v_.RayonPlanchette = a;
             v_.Corde = b;
             JourJulien(e);
@@ -325,17 +362,14 @@ void Form2::Command1_Click() {
 
 void Form2::Command10_Click() {
     Traiter([&] {
-        if (!SansVirgule("Text17", "  X ") || !SansVirgule("Text18", "  Y ") || !SansVirgule("Text19", "  Style "))
-            return;
-        const double x = Nombre("Text17", {"x de l'ombre en millimètres", "120"}, {"mm (x)", "mm"});
-        const double y = Nombre("Text18", {"y de l'ombre en millimètres", "-80"}, {"mm (y)", "mm"});
-        const double style = Nombre("Text19", {"la longueur du style droit en millimètres", "100"}, {"mm (Style droit)", "mm"});
+        const double x = Nombre("Text17");
+        const double y = Nombre("Text18");
+        const double style = Nombre("Text19");
         if (x == 0 || y == 0 || style == 0) {
             e.ui->MsgBox(MessageDonneesManquantes, Boutons::OK, "");
             return;
         }
         Calculer([&] {
-            if (!LireInstantEtLieu()) return false;
             v_.OmbreX = x;
             v_.OmbreY = y;
             v_.StyleDroit = style;
@@ -389,33 +423,42 @@ std::string Form2::NomDuLieu() const {
     return nom.empty() || nom == "Text13" ? NomLieuSansNom : nom;
 }
 
+EtatLieu Form2::LieuDuReleve(const EtatLieu& lu) const {
+    const bool memeLieu = std::fabs(lu.Phi - e.lieu.Phi) < 1e-9 && std::fabs(lu.Lg - e.lieu.Lg) < 1e-9;
+    return memeLieu ? e.lieu : lu;
+}
+
 void Form2::Calculer(const std::function<bool()>& calcul) {
     const bool essai = ChampsDeLEssai();
     const Releve avant = EnVigueur();
-    essaiMontre_.reset();
+    releveMontre_.reset();
+    essaiMontre_ = false;
     bool donne = false;
+    Releve releve;
     try {
+        // Computed at the place typed on the page: the place in force stays.
+        const LieuDeLOutil lieu(e, LireInstantEtLieu());
         donne = calcul();
+        releve = EnVigueur();
     } catch (...) {
         Remettre(avant);
         throw;
     }
     if (!donne) {
         // No declination: nothing of the dial changes.
-        e.lieu = avant.lieu;
         e.plan = avant.plan;
         return;
     }
+    releve.lieu = LieuDuReleve(releve.lieu);
+    releveMontre_ = releve;
     if (essai) {
-        essaiMontre_ = EnVigueur();
-        essaiMontre_->lieu.Lieu = NomDuLieu();
+        essaiMontre_ = true;
         Remettre(avant);
         return;
     }
-    const bool memeLieu =
-        std::fabs(e.lieu.Phi - avant.lieu.Phi) < 1e-9 && std::fabs(e.lieu.Lg - avant.lieu.Lg) < 1e-9;
-    if (memeLieu) e.lieu = avant.lieu;
-    else e.lieu.Lieu = NomDuLieu();
+    // The wall's declination read is the dial's from now on (the hand-over
+    // saves it); the place in force stays until the result is stored.
+    ReglageEnregistre(e);
 }
 
 void Form2::Command3_Click() {
@@ -445,6 +488,7 @@ void Form2::Command12_Click() {
     // Asked again while the answer is not a number; an empty answer or Cancel,
     // like a number outside 1 to 5, fills nothing.
     const NombreAttendu numero{"le numéro de l'exemple, de 1 à 5", "1"};
+    e.ui->Attente(&numero);
     std::string reponse = "1";
     for (;;) {
         reponse = e.ui->InputBox(" Exemple l'Astronomie n° 102 février 1988 " + CrLf + " choisir un n° 1 à 5",
@@ -534,11 +578,15 @@ void Form2::Command7_Click() {
     t.NumeroLigne = LireTexte("Text21");
     Traiter([&] {
         // The self-test's result stored is kept as a reading.
-        if (essaiMontre_) Remettre(*essaiMontre_);
-        essaiMontre_.reset();
-        // The reading's instant, as the page's fields give it.
-        if (!LireInstantEtLieu()) return;
+        if (essaiMontre_ && releveMontre_) Remettre(*releveMontre_);
+        essaiMontre_ = false;
+        // The reading's instant, as the page's fields give it, and its place,
+        // which the store puts in force as the user asks.
+        e.lieu = LieuDuReleve(LireInstantEtLieu());
+        // The date written is the instant's of the fields.
+        JourJulien(e);
         Stocker_Resultat(e, v_, t);
+        ReglageEnregistre(e);
     });
 }
 
@@ -555,7 +603,7 @@ void Form2::MnuRetourPage1_Click() {
         Parametres_Ecrire(e);
         pages_.liens.MontrerPage1();
         // The summary names the reading shown, the self-test's too.
-        const Releve r = essaiMontre_ ? *essaiMontre_ : EnVigueur();
+        const Releve r = releveMontre_ ? *releveMontre_ : EnVigueur();
         Resume_Planchette(e, v_, r.lieu.Lieu, r.instant.He, r.instant.Dat);
         pages_.liens.ZoneRapport(e.rapport.TexteRapport);
     });

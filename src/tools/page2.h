@@ -86,22 +86,26 @@ public:
 
 private:
     void Traiter(const std::function<void()>& f);
-    // The number of a field, the units its texts write after it taken off
-    // ("500.00 mm.", "14 h", " 48.36 N"); a text that is not a number in the
-    // field's range abandons the action with its refusal. `videZero`: an
-    // empty field counts as 0.
+    // The number of a field as the page's table declares it, the units its
+    // texts write after it taken off ("500.00 mm.", "14 h", " 48.36 N"); a
+    // text that is not a number in the field's range abandons the action with
+    // its refusal; an empty field reads 0 where the table says so.
+    double Nombre(const std::string& champ) const;
+    // The sheet's x and y in the board's boxes, read as `a` with `unites`.
     double Nombre(const std::string& champ, const NombreAttendu& a,
-                  std::initializer_list<std::string_view> unites = {}, bool videZero = false) const;
+                  std::initializer_list<std::string_view> unites) const;
     bool Choisie(const std::string& option) const;
     void Choisir(const std::string& option);
     // Text15 and Text11 emptied of their warnings.
     void EffacerAvertissements();
-    // Refuses, with its message, a field holding a comma.
-    bool SansVirgule(const std::string& champ, const std::string& titre);
     // The date, place and hour of the reading from the fields, all read before
     // any is set: a field that is not a number in its range abandons the
-    // action with its refusal (nothing is changed).
-    bool LireInstantEtLieu();
+    // action with its refusal (nothing is changed). The instant is set; the
+    // place read (with the page's name) is returned.
+    EtatLieu LireInstantEtLieu();
+    // The place of a reading: the place in force where the coordinates are
+    // its own (its name kept), else the one read.
+    EtatLieu LieuDuReleve(const EtatLieu& lu) const;
 
     // A reading: the place (with its name), the plane and the instant.
     struct Releve {
@@ -116,16 +120,17 @@ private:
     // The place's name typed on the page, without the blanks around it.
     std::string NomDuLieu() const;
     // Runs the computation of a reading from the fields (`calcul`, true when
-    // it shows a declination). A reading of the user's wall stays in force:
-    // its declination, and where its place differs from the dial's, its place
-    // with the page's name. The self-test is a check of the computer: shown,
-    // not in force, unless its result is stored. A reading that gives no
-    // declination changes neither the place nor the plane.
+    // it shows a declination) at the date and place typed on the page; the
+    // place in force stays until the result is stored. A reading of the
+    // user's wall leaves its declination in force. The self-test is a check
+    // of the computer: shown, not in force, unless its result is stored. A
+    // reading that gives no declination leaves the plane as it was.
     void Calculer(const std::function<bool()>& calcul);
 
     PagesPlanchette& pages_;
     Etat& e;
     ValeursPlanchette v_;
     std::map<std::string, std::string> essai_;  // the texts the self-test wrote, by field
-    std::optional<Releve> essaiMontre_;         // the self-test's reading, its result shown
+    std::optional<Releve> releveMontre_;        // the reading whose result is shown
+    bool essaiMontre_ = false;                  // that reading is the self-test's
 };

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <filesystem>
 #include <fstream>
@@ -82,6 +83,15 @@ struct Banc {
 
     Form1& P1() { return pages.Page1(); }
     Form3& P3() { return pages.Page3(); }
+
+    // A town of page 3's list (filled by its yellow button), clicked.
+    void Ville(const QString& nom) {
+        Form3& p3 = P3();
+        p3.Command5_Click();
+        ComboOuvert* villes = p3.ComboO("Combo1");
+        for (int i = 0; i < villes->Liste()->count(); ++i)
+            if (villes->Liste()->item(i)->text() == nom) villes->Choisir(i);
+    }
 
     // An action that records its call and writes its report.
     void Rapport(const std::string& nom, const std::string& texte = "") {

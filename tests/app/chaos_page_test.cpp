@@ -528,8 +528,8 @@ int Suite(const std::vector<Cas>& suite, int pas, const std::string& nom, std::m
 // Every loaded page that shows the set-up shows the one in force: page 1's
 // small box (place and year), page 4's case line, page 5's place, plane and
 // type boxes (no "Cas impossible" beside them), page 6's orientation, unit,
-// place and type boxes (the last two while they show one), page 8's
-// orientation box.
+// place and type boxes (the last two while they show one). Page 8's
+// orientation box shows the values its drawing was made with (its own test).
 void VerifierReglageMontre(Programme& p, const std::string& cas) {
     Etat& e = p.e;
     const int t = TypeEnVigueur(e);
@@ -564,9 +564,6 @@ void VerifierReglageMontre(Programme& p, const std::string& cas) {
         EXPECT_TRUE(type.empty() || (Numero_De_Ligne(type) == t &&
                                      type.find(e.cadran.Catalogue_Cadrans.NomVulgaire(t)) != std::string::npos))
             << cas << " : [" << type << "]";
-    }
-    if (p.dessin->Page8Chargee()) {
-        EXPECT_EQ(p.dessin->Page8().LireTexte("Text3"), orientation) << cas;
     }
 }
 
@@ -638,10 +635,15 @@ TEST(ChaosPages, ReglageMontreApresPage3Page2EtDemonstration) {
 
     p2.EcrireTexte("Text13", "Mon mur");
     p2.Bouton("Command1")->click();
-    EXPECT_EQ(p.e.lieu.Lieu, "Mon mur");
-    EXPECT_EQ(p.e.lieu.Phi, 46.2);
+    // Computed at the page's place: its declination in force, the place not yet.
+    EXPECT_EQ(p.e.lieu, lieu);
     EXPECT_NEAR(p.e.plan.Dg, 44.6, 0.05);
     VerifierReglageMontre(p, "page 2, reading");
+    // The result stored: the reading's place in force.
+    p2.Bouton("Command7")->click();
+    EXPECT_EQ(p.e.lieu.Lieu, "Mon mur");
+    EXPECT_EQ(p.e.lieu.Phi, 46.2);
+    VerifierReglageMontre(p, "page 2, stored");
 
     p.actions.Executer(p.e, CadransDemonstration()[3]);
     EXPECT_EQ(p.e.cadran.Typca, 2050);

@@ -167,7 +167,7 @@ TEST(Confirmation, ChampsRefuses) {
         {"-90.5", "-2.33°     E", "Paris",
          "« -90.5 » est hors des limites : tapez la latitude en degrés décimaux entre -90 et 90, par exemple 48.85"},
         {" 48.83°     N", "-1e400", "Paris",
-         "« -1e400 » est hors des limites : tapez la longitude en degrés décimaux, comptée positive vers l'ouest entre -390 et 390, par exemple -2.35"},
+         "« -1e400 » est hors des limites : tapez la longitude en degrés décimaux, comptée positive vers l'ouest, entre -390 et 390, par exemple -2.35"},
         // A letter of the other axis.
         {" 48.83°     E", "-2.33°     E", "Paris",
          "« 48.83°     E » : la lettre E ne convient pas, la lettre est N ou S : tapez la latitude en degrés décimaux, par exemple 48.85"},
@@ -182,6 +182,46 @@ TEST(Confirmation, ChampsRefuses) {
         EXPECT_EQ(Confirmer(b.t.e, b.pages), Confirmation::Refusee) << c.lat << c.lon << c.lieu;
         EXPECT_EQ(b.t.e.reglages.ReponseTexte, "6");
         EXPECT_EQ(b.t.e.lieu.Lieu, "");
+    }
+}
+
+// A day that its month does not have is refused as the range of a field is,
+// the month's last day named, and nothing is committed; the days that exist
+// (29 February of a leap year, 29 February 1500 in the Julian calendar) are
+// taken. Before, 31/6/2026 and 30/2/2026 were committed as typed.
+TEST(Confirmation, JoursQuiNExistentPas) {
+    struct Cas {
+        const char *an, *mois, *jour;
+        std::string refus;  // "" when the date is taken
+    };
+    const std::string Exemple = ", par exemple 21";
+    const Cas cas[] = {
+        {" 1900", " 2", " 29", "« 29 » est hors des limites : en février 1900, tapez le jour du mois entre 1 et 28" + Exemple},
+        {" 2026", " 6", " 31", "« 31 » est hors des limites : en juin 2026, tapez le jour du mois entre 1 et 30" + Exemple},
+        {" 2026", " 2", "30", "« 30 » est hors des limites : en février 2026, tapez le jour du mois entre 1 et 28" + Exemple},
+        {"2025", "11", "31", "« 31 » est hors des limites : en novembre 2025, tapez le jour du mois entre 1 et 30" + Exemple},
+        {"2024", "2", "30", "« 30 » est hors des limites : en février 2024, tapez le jour du mois entre 1 et 29" + Exemple},
+        {"2024", "2", "29", ""},
+        {"2000", "2", "29", ""},
+        {"1500", "2", "29", ""},
+        {"2026", "12", "31", ""},
+    };
+    for (const Cas& c : cas) {
+        Banc b;
+        b.t.e.reglages.ReponseTexte = "6";
+        b.pages.champs.An = c.an;
+        b.pages.champs.Mois = c.mois;
+        b.pages.champs.Jour = c.jour;
+        if (c.refus.empty()) {
+            b.t.dialogues.Message(Question, Reponse::Oui);
+            EXPECT_EQ(Confirmer(b.t.e, b.pages), Confirmation::Oui) << c.jour << "/" << c.mois << "/" << c.an;
+            EXPECT_EQ(b.t.e.instant.Jo, std::stod(c.jour));
+        } else {
+            b.t.dialogues.Message(c.refus);
+            EXPECT_EQ(Confirmer(b.t.e, b.pages), Confirmation::Refusee) << c.refus;
+            EXPECT_EQ(b.t.e.reglages.ReponseTexte, "6");
+            EXPECT_EQ(b.t.e.reglages.TxtJour, "") << c.refus;
+        }
     }
 }
 

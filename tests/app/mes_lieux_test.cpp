@@ -189,4 +189,57 @@ TEST(MonFichier, AjoutAUnFichierDUneAncienneCopie) {
     EXPECT_EQ(b.Demander(3).noms, (Noms{"Château", "Évian", "Sète"}));
 }
 
+// A file edited by hand: a value that the file's reader cannot read whole is
+// never taken in part. The compass letter and the degrees-minutes form are
+// taken where they leave no doubt; anything else leaves the place as it was
+// and names the line, as a damaged parameters file is reported. Before,
+// "33.87 S" was read as 33.87 north, "151.2 E" as 151.2 west, "48°51'" as 48
+// and "-2°21'" as -2, without a word.
+TEST(MonFichier, ValeursEcritesALaMain) {
+    struct Cas {
+        const char *latitude, *longitude;
+        double phi, lg;  // what is loaded
+        bool lu;         // false: the line is named and nothing loaded
+    };
+    const Cas cas[] = {
+        {"33.87 S", "151.2 E", -33.87, -151.2, true},
+        {"33.87 s", "151.2 e", -33.87, -151.2, true},
+        {"48.85 N", "2.35 O", 48.85, 2.35, true},
+        {"48.85", "2.35 W", 48.85, 2.35, true},
+        {"48°51'", "-2°21'", 48 + 51 / 60.0, -(2 + 21 / 60.0), true},
+        {"48°51'24'' N", "2°21' E", 48 + 51 / 60.0 + 24 / 3600.0, -(2 + 21 / 60.0), true},
+        {"48° 51' N", "2° 21'", 48 + 51 / 60.0, 2 + 21 / 60.0, true},
+        {"48,85", "-2,35", 48.85, -2.35, true},
+        {" 48.83", "-2.33", 48.83, -2.33, true},
+        {"1E-05", "-1.5E+02", 1e-5, -150, true},
+        // What cannot be read whole without a doubt.
+        {"-33.87 N", "151.2", 0, 0, false},
+        {"33.87", "151.2 N", 0, 0, false},
+        {"48°75'", "2", 0, 0, false},
+        {"48 51", "2", 0, 0, false},
+        {"48.85x", "2", 0, 0, false},
+        {"95", "2", 0, 0, false},
+        {"", "2", 0, 0, false},
+        {"48", "abc", 0, 0, false},
+    };
+    for (const Cas& c : cas) {
+        Banc b;
+        auto& e = b.t.e;
+        const std::string ligne =
+            "\"Ailleurs\",\"" + std::string(c.latitude) + "\",\"" + std::string(c.longitude) + "\"";
+        EcrireTout(b.Fichier(), kExemples + ligne + "\r\n");
+        e.lieu.Lieu = "Ailleurs";
+        e.lieu.Phi = 7;
+        e.lieu.Lg = 8;
+        if (!c.lu)
+            b.t.dialogues.Message(" Fichier des lieux illisible ou incomplet : " + b.Fichier().string() +
+                                  "\r\n Ligne 6 non lue : « " + ligne + " »\r\n Le lieu n'en est pas repris.");
+        const ListeMesLieux l = b.Demander(4);
+        EXPECT_EQ(l.trouve, c.lu) << ligne;
+        EXPECT_TRUE(b.t.dialogues.Epuise()) << ligne;
+        EXPECT_NEAR(e.lieu.Phi, c.lu ? c.phi : 7, 1e-12) << ligne;
+        EXPECT_NEAR(e.lieu.Lg, c.lu ? c.lg : 8, 1e-12) << ligne;
+    }
+}
+
 }  // namespace

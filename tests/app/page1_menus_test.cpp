@@ -287,7 +287,7 @@ TEST(Page1Menus, GraphiquesParLaRouteDuCadran) {
     EXPECT_EQ(b.e.cadran.Typca, 2500);
     EXPECT_EQ(b.e.instant.An, 2030);
     EXPECT_EQ(b.e.reglages.TxtAn, "2030");
-    EXPECT_EQ(b.e.reglages.ReponseTexte, "6");
+    EXPECT_TRUE(b.t.dialogues.Epuise());  // Yes, then the year: the file erased first
     EXPECT_NE(b.Parametres().find(",2500,"), std::string::npos);
     ASSERT_FALSE(b.t.dialogues.Journal().empty());
     EXPECT_EQ(b.t.dialogues.Journal().back().defaut, " 2026");

@@ -6,6 +6,7 @@
 #include "app/actions_enregistrees.h"
 #include "banc_pages.h"
 #include "core/annee_des_tables.h"
+#include "core/erreurs.h"
 #include "core/sexagesimal.h"
 #include "core/textes.h"
 
@@ -118,23 +119,33 @@ TEST(Page1TablesSoleil, CodesDePage3) {
                     .SaisieContenant("Heure U T", "");
                 break;
         }
-        QTest::mouseClick(b.P3().Bouton("Command13"), Qt::LeftButton);
+        // The footer writes the working instant the table leaves: read with
+        // one action held open over the click, before the door puts it back.
+        std::string dat;
+        {
+            ActionDeLUtilisateur tenue(b.e);
+            QTest::mouseClick(b.P3().Bouton("Command13"), Qt::LeftButton);
+            dat = b.e.instant.Dat;
+        }
         EXPECT_TRUE(b.t.dialogues.Epuise()) << c.code;
         const std::string zone = Texte(p, "RichTextBox1");
         EXPECT_TRUE(Commence(zone, c.debut)) << c.code << "\n" << zone.substr(0, 200);
         // The dispatcher's footer after the table's own closing lines.
         std::string fin;
         if (c.code == 1) fin = "          Fin" + CrLf + "Umbrafex :12/12/2026" + CrLf;
-        if (c.code == 28) fin = LigneCalcul() + "          Fin" + CrLf + CrLf + " Umbrafex : " + b.e.instant.Dat + CrLf;
-        if (c.code == 29) fin = LigneCalcul() + Tab + "          Fin" + CrLf + CrLf + " Umbrafex : " + b.e.instant.Dat + CrLf;
+        if (c.code == 28) fin = LigneCalcul() + "          Fin" + CrLf + CrLf + " Umbrafex : " + dat + CrLf;
+        if (c.code == 29) fin = LigneCalcul() + Tab + "          Fin" + CrLf + CrLf + " Umbrafex : " + dat + CrLf;
         EXPECT_TRUE(Finit(zone, fin)) << c.code << "\n" << zone.substr(zone.size() - 200);
         EXPECT_EQ(zone, b.e.rapport.TexteRapport);
-        // Every table leaves the working year as it found it, the
-        // astrolabe's typed year included.
-        EXPECT_EQ(b.e.instant.An, 2026) << c.code;
-        if (c.code == 29) {
-            EXPECT_TRUE(Commence(b.e.instant.Dat, "Ve.1.1.2027")) << b.e.instant.Dat;
+        if (c.code == 28) {
+            EXPECT_TRUE(Commence(dat, "Je.31.12.2026")) << dat;
         }
+        if (c.code == 29) {
+            EXPECT_TRUE(Commence(dat, "Ve.1.1.2027")) << dat;
+        }
+        // The working year is put back after every table, the astrolabe's
+        // typed year included.
+        EXPECT_EQ(b.e.instant.An, 2026) << c.code;
         EXPECT_FALSE(b.t.systeme.sablier);
         EXPECT_EQ(b.t.systeme.bips, 2) << "the table's beep and the dispatcher's";
     }

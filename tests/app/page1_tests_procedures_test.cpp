@@ -44,7 +44,7 @@ TEST(Page1TestsProcedures, DeLaCommande5AuRapport) {
     const std::string zone = Texte(p, "RichTextBox1");
     EXPECT_EQ(zone, b.e.rapport.TexteRapport);
     EXPECT_TRUE(Commence(zone, CrLf + " Tests  destinés  à  vérifier")) << zone.substr(0, 200);
-    EXPECT_TRUE(Finit(zone, " FIN " + CrLf + b.e.instant.Js + "21.3.2026 à 9h 15m" + CrLf + " " + CrLf +
+    EXPECT_TRUE(Finit(zone, " FIN " + CrLf + "Sa.21.3.2026 à 9h 15m" + CrLf + " " + CrLf +
                                 "Umbrafex :12/12/2026" + CrLf))
         << zone.substr(zone.size() - 200);
     // The typed place and instant, at the end of the last pass.

@@ -129,7 +129,7 @@ TEST(Page1Textes, ReferencesEtTablesSansLireNiChangerLeReglage) {
     };
     const Cas cas[] = {
         {"1", TexteTableOperations(1)},
-        {" 3abc", TexteTableOperations(3), "«  3abc » n'est pas un nombre : tapez " + Genre + ", par exemple 2", "3"},
+        {" 3abc", TexteTableOperations(3), "«  3abc » : « abc » ne convient pas après le nombre : tapez " + Genre + ", par exemple 2", "3"},
         {"", ""},
         {"abc", "", "« abc » n'est pas un nombre : tapez " + Genre + ", par exemple 2", "0"},
         {"0", ""},

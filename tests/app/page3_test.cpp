@@ -160,7 +160,7 @@ TEST(Page3, CoordonneesTapeesAvecLettreFausse) {
     EXPECT_DOUBLE_EQ(b.e.lieu.Phi, -12.5);
     EXPECT_DOUBLE_EQ(b.e.lieu.Lg, 3);
     EXPECT_EQ(b.e.lieu.Lieu, "Ailleurs");
-    EXPECT_EQ(b.e.reglages.ReponseTexte, "6");
+    EXPECT_TRUE(b.t.dialogues.Epuise());
     const std::string lv = Texte(p, "Text7");
     EXPECT_EQ(lv.substr(lv.size() - 2), "°");
     EXPECT_NEAR(LireNombre(lv), 260, 2) << "the Sun's longitude in mid-December";
@@ -181,7 +181,7 @@ TEST(Page3, SaisiesRefusees) {
     const std::string latitudeHors = " » est hors des limites : tapez la latitude en degrés décimaux entre -90 et 90, "
                                      "par exemple 48.85";
     const std::string longitudeHors =
-        " » est hors des limites : tapez la longitude en degrés décimaux, comptée positive vers l'ouest entre -390 et 390, "
+        " » est hors des limites : tapez la longitude en degrés décimaux, comptée positive vers l'ouest, entre -390 et 390, "
         "par exemple -2.35";
     const std::string anneeHors = " » est hors des limites : tapez l'année entre -4000 et 8000, par exemple 2026";
     const std::string heureHors = " » est hors des limites : tapez l'heure UT entre 0 et 24, par exemple 10";
@@ -213,12 +213,12 @@ TEST(Page3, SaisiesRefusees) {
         // each field with its own units, would refuse it (before, "2026 h",
         // " 14 mm" and "45 mn N" were taken here, and page 2 and the sky map
         // refused the epoch and the place proposed to them).
-        {" 45°     N", "-2°     E", "2026 h", " 10", "« 2026 h » n'est pas un nombre : tapez l'année, par exemple 2026",
+        {" 45°     N", "-2°     E", "2026 h", " 10", "« 2026 h » : « h » ne convient pas après le nombre : tapez l'année, par exemple 2026",
          false},
-        {" 45°     N", "-2°     E", " 2026", " 14 mm", "« 14 mm » n'est pas un nombre : tapez l'heure UT, par exemple 10",
+        {" 45°     N", "-2°     E", " 2026", " 14 mm", "« 14 mm » : « mm » ne convient pas après le nombre : tapez l'heure UT, par exemple 10",
          false},
         {"45 mn N", "-2°     E", " 2026", " 10",
-         "« 45 mn N » n'est pas un nombre : tapez la latitude en degrés décimaux, par exemple 48.85", false},
+         "« 45 mn N » : « mn » ne convient pas après le nombre : tapez la latitude en degrés décimaux, par exemple 48.85", false},
         // The units the page writes, each in its own field.
         {" 45 °   N", " 2°     O", " 2026", "10h.UT ", " Les  latitude, longitude  géographique, date, heure,  saisies. ",
          true},
@@ -381,9 +381,9 @@ TEST(Page3, FuseauxLegaux) {
 TEST(Page3, ConvertisseurEtTransfert) {
     Banc b;
     Form3& p = Charger(b);
+    // A decimal comma is taken: only the transfer is said.
     const std::string attention =
-        "Attention, utiliser le point décimal et non la virgule \r\n Pour la latitude ou la longitude, cliquer sur "
-        "l'étiquette correspondante pour transférer. .";
+        "Pour la latitude ou la longitude, cliquer sur l'étiquette correspondante pour transférer. .";
     Ecrire(p, "Text8", "-48");
     Ecrire(p, "Text9", "50");
     Ecrire(p, "Text10", "11");
@@ -515,14 +515,12 @@ TEST(Page3, ChaqueRouteMontreLEpoqueEnVigueur) {
         b.t.dialogues.MessageContenant("Création fichier paramètres").MessageContenant("Absence de paramètre");
         b.P1();
         EXPECT_TRUE(b.t.dialogues.Epuise());
-        // Page 3's load step does not find the place in force in the town table.
-        const std::string introuvable = "Lieu précédent  introuvable";
+        // The place in force is the program's own, which page 3's load step
+        // does not look for in the town table nor warn about.
         if (c.pageDejaFaite) {
-            b.t.dialogues.MessageContenant(introuvable);
             EXPECT_EQ(Texte(b.P3(), "Text1"), "");
         }
         if (std::string(c.menu) != "MnuInstantChoisi") b.t.dialogues.MessageContenant("Absence de paramètre");
-        if (!c.pageDejaFaite) b.t.dialogues.MessageContenant(introuvable);
         b.P1().Menu(c.menu)->trigger();
         EXPECT_TRUE(b.t.dialogues.Epuise());
         Form3& p = b.P3();

@@ -53,3 +53,29 @@ struct PagesDuProgramme {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
+
+// The program as main makes it, in a fresh working directory: page 1's bench
+// (Paris saved, type 700, a fixed clock) with every registration of main, and
+// page 1 loaded and shown; the pages let go at the end.
+struct ProgrammeEntier : banc::Banc, PagesDuProgramme {
+    // `ui`: the boxes, from the start (page 1's load may show some);
+    // `lieuSauve`: another place saved in the set-up.
+    explicit ProgrammeEntier(Dialogues& ui, const EtatLieu* lieuSauve = nullptr) {
+        t.horloge.secondes = 41400;
+        e.ui = &ui;
+        if (lieuSauve) {
+            e.lieu = *lieuSauve;
+            Parametres_Ecrire(e);
+        }
+        EnregistrerTout(e, pages, actions);
+        pages.Page1().show();
+    }
+    ~ProgrammeEntier() {
+        if (ciel) ciel->ArreterAnimation();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        LibererTout();
+        e.ui = &t.dialogues;
+    }
+    ProgrammeEntier(const ProgrammeEntier&) = delete;
+    ProgrammeEntier& operator=(const ProgrammeEntier&) = delete;
+};

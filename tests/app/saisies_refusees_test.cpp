@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "dial/nombres_champs.h"
 #include "dial/saisie_parametres.h"
 #include "graphics/families/banc_style_ponctuel.h"
+#include "support/textes_sondes.h"
 #include "support/types_catalogues.h"
 
 namespace {
@@ -34,6 +36,8 @@ constexpr int kBorne = 300;
 // Every input box answered with the first proposal its question showed,
 // except the `cible`-th box proposing a number, answered with `texte`; every
 // message box with the first of its buttons that goes on (OK, Yes, Retry).
+// Each input box must have said what it takes just before it is asked; what
+// the numbered boxes declared is kept in their order.
 class DialoguesSonde final : public Dialogues {
 public:
     int cible = -1;
@@ -45,6 +49,8 @@ public:
     std::vector<std::string> gardes;  // boxes showing the arcsine guard
     std::vector<std::string> refusVus;  // the refusals shown
     std::string cibleVue;             // the question answered with `texte`
+    std::vector<std::string> nonDeclarees;  // boxes that said nothing of what they take
+    std::vector<NombreAttendu> declarees;   // what each box proposing a number takes
 
     int MsgBox(const std::string& prompt, int boutons, const std::string& titre) override {
         Compter();
@@ -61,10 +67,20 @@ public:
             default: return Reponse::OK;
         }
     }
+    void Attente(const NombreAttendu* a) override {
+        declaree_ = true;
+        attendu_ = a ? std::optional<NombreAttendu>(*a) : std::nullopt;
+    }
     std::string InputBox(const std::string& prompt, const std::string& titre, const std::string& defaut) override {
         Compter();
+        if (!declaree_) nonDeclarees.push_back(titre + " : " + prompt.substr(0, 100));
+        const std::optional<NombreAttendu> attendu = attendu_;
+        declaree_ = false;
+        attendu_.reset();
         const std::string& proposee = propositions_.emplace(prompt + "\n" + titre, defaut).first->second;
-        if (NombreDuChamp(proposee)) {
+        if (NombreDuChamp(proposee) || attendu) {
+            if (attendu) declarees.push_back(*attendu);
+            else declarees.push_back({});
             if (numeriques++ == cible) {
                 cibleVue = prompt.substr(0, 100) + " [" + proposee + "]";
                 return texte;
@@ -80,6 +96,8 @@ public:
 
 private:
     std::map<std::string, std::string> propositions_;
+    bool declaree_ = false;
+    std::optional<NombreAttendu> attendu_;
     void Compter() {
         if (++boites > kBorne) {
             borneAtteinte = true;
@@ -158,9 +176,31 @@ void Sonder(const std::string& cas, Lancer lancer, int& boitesSondees) {
     for (const auto& g : base.d.gardes) ADD_FAILURE() << cas << " (propositions) : " << g;
     // What a box proposes, it takes.
     for (const auto& r : base.d.refusVus) ADD_FAILURE() << cas << " (proposition refusée) : " << r;
+    // Every box says what it takes.
+    for (const auto& b : base.d.nonDeclarees) ADD_FAILURE() << cas << " (boîte sans déclaration) : " << b;
     const int n = base.d.numeriques;
     if (n == 0) return;
     boitesSondees += n;
+    // Each box that declares a number, answered with the texts made from its
+    // declaration: refused (and nothing saved) or taken, as it declares.
+    for (int k = 0; k < n; ++k) {
+        const NombreAttendu& a = base.d.declarees[static_cast<std::size_t>(k)];
+        if (a.quoi.empty()) {
+            ADD_FAILURE() << cas << " : la boîte " << k << " propose un nombre sans le déclarer";
+            continue;
+        }
+        for (const TexteSonde& s : TextesSondes(a)) {
+            const Issue r = lancer(k, s.texte, nullptr);
+            const std::string ici = cas + ", « " + s.texte + " » à " + r.d.cibleVue;
+            EXPECT_FALSE(r.d.borneAtteinte) << ici;
+            if (s.pris) {
+                EXPECT_EQ(r.d.refus, 0) << ici << (r.d.refusVus.empty() ? "" : "\n" + r.d.refusVus[0]);
+            } else {
+                EXPECT_GT(r.d.refus, 0) << ici;
+                EXPECT_TRUE(r.parametres == avant || r.parametres == base.parametres) << ici;
+            }
+        }
+    }
     for (std::size_t k = 0; k < kRefuses.size(); ++k) {
         const int cible = static_cast<int>(k) % n;
         const std::string& texte = kRefuses[k];

@@ -12,8 +12,10 @@
 // may have left; then all of them in their order.
 //
 // Each result must be the one of a fresh program given the same set-up (the
-// parameters file and the place in force) and the same epoch: only these pass
-// from one action to the next. A step that sets the epoch as the user asks
+// parameters file and the place in force) and the same epoch: only these pass from one
+// action to the next. And after each step the whole state is compared with
+// the state before it, group by group and field by field: only what the
+// door lets pass (core/etat_de_travail.h) may differ. A step that sets the epoch as the user asks
 // (page 3's confirmation of a typed instant, page 7's instant) gives the fresh
 // programs its new epoch; a step that saves a set-up or writes the place gives
 // them the new set-up. The fresh results are kept by set-up and epoch.
@@ -26,6 +28,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -62,9 +65,11 @@
 #include "drawing/fichier_xy.h"
 #include "drawing/page7.h"
 #include "drawing/page8.h"
+#include "drawing/sorties_page8.h"
 #include "skymap/carte_ciel_page.h"
 #include "skymap/page10.h"
 #include "skymap/page9.h"
+#include "support/etat_entier.h"
 #include "support/records_xy.h"
 #include "tools/page11.h"
 #include "tools/page12.h"
@@ -83,9 +88,14 @@ namespace {
 class DialoguesUtilisateur final : public Dialogues {
 public:
     int boites = 0;
+    // The box at which the user gives up (the action is abandoned there), 0: none.
+    int abandon = 0;
     void Repondre(const std::string& extrait, const std::string& reponse) { reponses_.push_back({extrait, reponse}); }
     void Oublier() { reponses_.clear(); }
+    // The messages shown.
+    std::vector<std::string> messages;
     int MsgBox(const std::string& prompt, int boutons, const std::string&) override {
+        messages.push_back(prompt);
         Compter();
         if (std::getenv("UMBRAFEX_SEQUENCE_BOITES")) std::printf("    [boîte] %s\n", prompt.substr(0, 120).c_str());
         return ReponseProposee(boutons);
@@ -106,6 +116,10 @@ public:
 private:
     void Compter() {
         if (++boites > 400) throw ActionAbandonnee("trop de boîtes", 0, "");
+        if (abandon != 0 && boites >= abandon) {
+            abandon = 0;
+            throw ActionAbandonnee("abandonné par l'utilisateur", 0, "");
+        }
     }
     std::deque<std::pair<std::string, std::string>> reponses_;
 };
@@ -140,8 +154,9 @@ struct Epoque {
     }
 };
 
-// The set-up: what the parameters file holds, and the place in force (which
-// some pages write as the user's choice).
+// The set-up: what the parameters file holds, and the place in force, which
+// the door lets pass only where the user set it (the fresh program's load
+// does not take the place from the file the bench wrote over).
 struct Reglage {
     std::string fichier;
     std::string lieu;
@@ -164,7 +179,7 @@ struct Programme : banc::Banc, PagesDuProgramme {
         EnregistrerTout(e, pages, actions);
         // The program starts on page 1, after its load step.
         pages.Page1().show();
-        // The place a page wrote as the user's choice, and the epoch.
+        // The place the user set, and the epoch.
         if (reglage) {
             e.lieu.Lieu = reglage->lieu;
             e.lieu.Phi = reglage->Phi;
@@ -212,7 +227,8 @@ struct Programme : banc::Banc, PagesDuProgramme {
 // erased and the type typed on page 4 and handed over, the plane typed on
 // page 5 and its parameters committed (every box as proposed), the
 // indication ticked on page 6 and drawn by its express button.
-std::string Dessin(Programme& p, int type, const std::string& dg, const std::string& z, int indication) {
+std::string Dessin(Programme& p, int type, const std::string& dg, const std::string& z, int indication,
+                   const std::function<void()>& avantTrace = {}) {
     p.P1().Bouton("Command9")->click();
     Form4& p4 = p.catalogue->Page4();
     QListWidget* l = p4.Liste("List1");
@@ -244,6 +260,7 @@ std::string Dessin(Programme& p, int type, const std::string& dg, const std::str
     }
     if (ligne < 0) return "(indication " + TexteNombreSansBlanc(indication) + " absente de la page 6)";
     p6.Cocher(ligne, true);
+    if (avantTrace) avantTrace();
     p6.Bouton("Command9")->click();
     p.Evenements();
     return LireTout(Fichier_XY(p.e));
@@ -452,6 +469,27 @@ std::vector<Pas> TousLesPas() {
                  },
                  Effet::ExpressApresListe});
     r.push_back({"cadran 1420 tracé (pages 4, 5 et 6)", [](Programme& p) { Dessin(p, 1420, "0", "0", 3030); }});
+    r.push_back({"cadran 1440 (famille 9) abandonné à la première boîte de son tracé", [](Programme& p) {
+                     Dessin(p, 1440, "0", "0", 3030, [&p] { p.d.abandon = p.d.boites + 1; });
+                     p.d.abandon = 0;
+                 }});
+    r.push_back({"page 6 laissée ouverte, le type 1431 pris sur la page 4, puis l'express de la page 6",
+                 [](Programme& p) {
+                     p.P1().Bouton("Command9")->click();
+                     Form4& p4 = p.catalogue->Page4();
+                     p4.EcrireTexte("Text2", "1431");
+                     p4.Bouton("Command4")->click();
+                     p.Evenements();
+                     ExpressPage6(p);
+                 }});
+    r.push_back({"page 8 : échelle 80 tapée, puis le panneau de feuilles", [](Programme& p) {
+                     if (!p.dessin->Page8Chargee()) return;
+                     Form8& f = p.dessin->Page8();
+                     f.EcrireTexte("Text1", "80");
+                     emit f.Texte("Text1")->returnPressed();
+                     f.Menu("MnuDessinPano")->trigger();
+                     p.Evenements();
+                 }});
     r.push_back({"page 11 : conversion d'une heure vraie à un autre lieu", [](Programme& p) {
                      p.Requete("Mnu_Conversions");
                      if (Form11* f = p.navigation->Page11Chargee()) {
@@ -543,6 +581,25 @@ std::vector<Pas> TousLesPas() {
                      p.Evenements();
                  },
                  Effet::Epoque, 2027, 6, 21, 14.5});
+    r.push_back({"page 7 : ses options (soleil sous le plan, réfraction dans l'eau) et l'an 2031",
+                 [](Programme& p) {
+                     p.Menu("Mnu_Ecrire_le_Fichier_d_un_graphisme_p_7");
+                     if (p.composition->Page7Chargee()) {
+                         Form7& f = p.composition->Page7();
+                         f.Option("Option2")->click();
+                         f.Option("Option4")->click();
+                         f.EcrireTexte("Text18", "10");
+                         f.EcrireTexte("Text19", "1");
+                         f.EcrireTexte("Text20", "3");
+                         f.EcrireTexte("Text21", "2031");
+                         f.Bouton("Command3")->click();
+                         // The options set back, as the user leaves the page.
+                         f.Option("Option1")->click();
+                         f.Option("Option3")->click();
+                     }
+                     p.Evenements();
+                 },
+                 Effet::Epoque, 2031, 3, 1, 10});
     r.push_back({"page 3 : instant tapé (3/3/2025, 9 h) pour le calendrier ordinaire",
                  [](Programme& p) {
                      p.Menu("Mnu_Calendrier_Ordinaire");
@@ -682,11 +739,17 @@ public:
                 ++k;
                 const auto t0 = std::chrono::steady_clock::now();
                 p.d.boites = 0;
+                const EtatGroupes avant = p.e;
+                ChoixDepuis(p.e);
                 try {
                     s.jouer(p);
                 } catch (const ActionAbandonnee&) {
                 }
                 p.Evenements();
+                // The whole state: only what passes may differ.
+                for (const std::string& champ : etat_entier::CeQuiNePassePas(avant, p.e, ChoixDepuis(p.e)))
+                    ADD_FAILURE() << "graine " << graine_ << ", pas " << k << " « " << s.nom << " » : " << champ
+                                  << " a changé et ne passe pas d'une action à l'autre";
                 // The epoch the step set as the user asked: its texts as the
                 // step committed them, its instant as typed.
                 // The instant set, where the page took it (page 7 without an
@@ -756,4 +819,141 @@ TEST(SequenceActions, RienQueLeReglageEtLEpoqueNePasseDUneActionALAutre_Graine61
 TEST(SequenceActions, RienQueLeReglageEtLEpoqueNePasseDUneActionALAutre_Graine2026) {
     const ReglageSequence r = LireReglage(2026, 1);
     Sequence(r.graine).Lancer(r.tours, kPasParTour);
+}
+
+// ---- What used to pass from one action to the next ---------------------------
+//
+// Each case: a program where an earlier action ran, against a fresh program
+// (the same set-up saved, the same epoch) where it did not.
+
+namespace {
+
+void Demonstration(Programme& p, int n) {
+    p.d.Repondre("Choix cadran", TexteNombreSansBlanc(n));
+    p.P1().Bouton("Command10")->click();
+    p.d.Oublier();
+    p.Evenements();
+}
+
+void TypePris(Programme& p, int type) {
+    p.P1().Bouton("Command9")->click();
+    Form4& p4 = p.catalogue->Page4();
+    p4.EcrireTexte("Text2", TexteNombreSansBlanc(type));
+    p4.Bouton("Command4")->click();
+    p.Evenements();
+}
+
+Form7& Page7(Programme& p) {
+    p.Menu("Mnu_Ecrire_le_Fichier_d_un_graphisme_p_7");
+    return p.composition->Page7();
+}
+
+}  // namespace
+
+TEST(PorteDesActionsDuProgramme, LeStyleEnQuartDAstroideNeRestePasAuxCadransSuivants) {
+    // Type 1431 taken once (only chosen on page 4, or drawn): the horseshoe
+    // 1430 drawn next keeps its half-cycloid style.
+    Programme frais;
+    const std::string attendu = Dessin(frais, 1430, "0", "0", 3030);
+    ASSERT_GT(RecordsDuTexte(attendu).size(), 150u);
+    const std::pair<const char*, std::function<void(Programme&)>> avant[] = {
+        {"1431 pris sur la page 4", [](Programme& p) { TypePris(p, 1431); }},
+        {"1431 tracé", [](Programme& p) { Dessin(p, 1431, "0", "0", 3030); }},
+    };
+    for (const auto& [nom, faire] : avant) {
+        Programme p;
+        faire(p);
+        EXPECT_EQ(Ecart(Dessin(p, 1430, "0", "0", 3030), attendu, true), "") << nom;
+    }
+}
+
+TEST(PorteDesActionsDuProgramme, LIndicationDeLaPage6ResteCelleQueLaPage7Compose) {
+    // Page 8's panel of sheets and the demonstrations draw their own
+    // indication; page 6's choice stays the one page 7 composes.
+    const std::pair<const char*, std::function<void(Programme&)>> apres[] = {
+        {"panneau de feuilles de la page 8",
+         [](Programme& p) {
+             p.dessin->Page8().Menu("MnuDessinPano")->trigger();
+             p.Evenements();
+         }},
+        {"démonstration 2", [](Programme& p) { Demonstration(p, 2); }},
+        {"démonstration 3", [](Programme& p) { Demonstration(p, 3); }},
+    };
+    for (const auto& [nom, faire] : apres) {
+        Programme p;
+        Dessin(p, 700, "-28", "90", 3030);
+        ASSERT_TRUE(p.dessin->Page8Chargee());
+        faire(p);
+        EXPECT_EQ(p.e.cadran.Numéro_Indication, 3030) << nom;
+    }
+}
+
+TEST(PorteDesActionsDuProgramme, LesAnglesDuPlanSontCeuxDuReglageEnVigueur) {
+    // After a demonstration (its own dial and place saved), page 7 shows
+    // the plane's derived angles of the set-up in force, as a fresh program
+    // given that set-up does.
+    for (int n : {1, 4}) {
+        Programme p;
+        Demonstration(p, n);
+        const Reglage r = p.ReglageEnVigueur();
+        Programme frais(&r);
+        for (const char* champ : {"Text15", "Text16", "Text17"})
+            EXPECT_EQ(Page7(p).LireTexte(champ), Page7(frais).LireTexte(champ)) << "démonstration " << n << ", " << champ;
+    }
+}
+
+TEST(PorteDesActionsDuProgramme, LaProchaineEpoqueDesLunaisonsResteUneProposition) {
+    // The lunations propose the next epoch for page 3's recall; the report
+    // at an instant confirmed next on page 3 is computed at the epoch.
+    Programme frais;
+    frais.Requete("MnuPlanètes");
+    const std::string attendu = frais.Rapport();
+    ASSERT_NE(attendu.find("Lune"), std::string::npos);
+    Programme p;
+    p.Requete("MnuPhaseLune");
+    p.Requete("MnuPlanètes");
+    EXPECT_EQ(Ecart(p.Rapport(), attendu, false), "");
+    // Page 3's recall shows the proposal, which its confirmation would take.
+    Programme q;
+    q.Requete("MnuPhaseLune");
+    ASSERT_TRUE(q.e.reglages.EpoqueProposee);
+    const EtatReglages::TextesEpoque proposee = *q.e.reglages.EpoqueProposee;
+    EXPECT_NE(q.e.reglages.TxtJour + q.e.reglages.TxtMois, proposee.Jour + proposee.Mois);
+    q.pages.Page3().Bouton("Command10")->click();
+    EXPECT_EQ(q.pages.Page3().LireTexte("Text3"), proposee.Jour);
+    EXPECT_EQ(q.pages.Page3().LireTexte("Text2"), proposee.Mois);
+}
+
+TEST(PorteDesActionsDuProgramme, CeQuUnCadranLaisseNeSertPasAuSuivant) {
+    {
+        // A dial that may hold water, then one that may not: page 7 refuses
+        // the refraction into water, as in a fresh program.
+        Programme p;
+        Dessin(p, 700, "0", "0", 3030);
+        Dessin(p, 700, "-28", "90", 3030);
+        Form7& f = Page7(p);
+        p.d.messages.clear();
+        f.Option("Option4")->click();
+        EXPECT_EQ(p.e.dessin.AirEau, 0);
+        EXPECT_NE(std::find(p.d.messages.begin(), p.d.messages.end(), MessageEauImpossible), p.d.messages.end());
+    }
+    {
+        // An analemmatic dial turns its points while it is drawn: page 8's
+        // panel is refused only for page 8's own rotation.
+        Programme p;
+        Dessin(p, 900, "0", "0", 3030);
+        EXPECT_EQ(p.e.noyau.AngleRotation, 0);
+        p.d.messages.clear();
+        p.dessin->Page8().Menu("MnuDessinPano")->trigger();
+        p.Evenements();
+        EXPECT_EQ(std::find(p.d.messages.begin(), p.d.messages.end(), MessageSansRotation), p.d.messages.end());
+    }
+    {
+        // A family-9 dial abandoned at the first box of its drawing leaves
+        // the set-up's plane as it was.
+        Programme p;
+        Dessin(p, 1440, "0", "0", 3030, [&p] { p.d.abandon = p.d.boites + 1; });
+        EXPECT_EQ(p.e.plan.Dg, 0);
+        EXPECT_EQ(p.e.plan.Z, 0);
+    }
 }

@@ -45,8 +45,8 @@ struct Programme : banc::Banc {
     }
 
     void TableDeLaLune() {
-        // Page 3's load looks the place in force up in the user's place file.
-        if (!pages.Page3Chargee()) t.dialogues.MessageContenant("Lieu précédent  introuvable");
+        // The place in force is the program's own: page 3's load does not
+        // warn about it.
         Form1& p1 = banc::RequeteParLaPage3(*this, "Mnu_Table_Lune_Annuelle", 24, "Pour table annuelle  de la Lune ");
         t.dialogues.SaisieContenant("année bissextile", "2026");
         QTest::mouseClick(P3().Bouton("Command13"), Qt::LeftButton);

@@ -631,6 +631,8 @@ std::vector<int> IndicationsListees(const std::string& r) {
 
 TEST(TestsProcedures, EnTetesUneFoisEtLignesDeNombres) {
     Banc b({2026, 12, 12, 10.5});
+    // Held over the run: the Sun's distance it computed is read below.
+    ActionDeLUtilisateur tenue(b.e);
     ASSERT_TRUE(b.Lancer());
     const std::string& r = b.Rapport();
     EXPECT_EQ(r.substr(0, CrLf.size()), CrLf);
@@ -685,7 +687,7 @@ TEST(TestsProcedures, TempsMoyenDeCalcul) {
     const Cas cas[] = {
         {0, 1.234, "0+0.123 secondes"},
         {0, 15, "0 1.5 secondes"},
-        {1000, 1000, "0-0 secondes"},  // the core writes a zero as -0
+        {1000, 1000, "0 0 secondes"},  // a zero shown without a sign
         // Across midnight: the span gains a day (2 s, not -86 398 s).
         {86399, 1, "0+0.2 secondes"},
     };
@@ -723,12 +725,12 @@ TEST(TestsProcedures, LieuParDefautEtInstantDeLHorloge) {
 }
 
 TEST(TestsProcedures, TypeDuCadranChoisi) {
-    // Type 0 becomes 700 and stays.
+    // Type 0: the report describes type 700, and leaves the set-up as it was.
     {
         Banc b;
         b.e.cadran.Typca = 0;
         ASSERT_TRUE(b.Lancer());
-        EXPECT_EQ(b.e.cadran.Typca, 700);
+        EXPECT_EQ(b.e.cadran.Typca, 0);
         EXPECT_EQ(Apres(b.Rapport(), Tab + " 700 : ").empty(), false);
     }
     // An empty description: the heading without its block, the indications

@@ -12,12 +12,17 @@
 // any of it.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <regex>
@@ -47,7 +52,9 @@
 #include "tools/page2.h"
 #include "tools/pages_navigation_page.h"
 #include "dialogues_proposition.h"
+#include "drawing/fichier_xy.h"
 #include "pages_du_programme.h"
+#include "support/textes_sondes.h"
 
 namespace {
 
@@ -58,6 +65,7 @@ class DialoguesReleves final : public Dialogues {
 public:
     std::string etape;
     std::vector<std::string> refus;
+    std::vector<std::string> vues;  // every box's text, in order
     int boites = 0;
 
     int MsgBox(const std::string& prompt, int boutons, const std::string& titre) override {
@@ -72,6 +80,7 @@ public:
 private:
     void Relever(const std::string& prompt, const std::string& titre) {
         if (++boites > 2000) throw ActionAbandonnee("trop de boîtes", 0, "");
+        vues.push_back(prompt);
         static const std::regex borneExposant("[0-9]E[+-][0-9]");
         const bool refuse = titre == TitreSaisieRefusee || prompt.find("hors des limites") != std::string::npos ||
                             prompt.find("n'est pas un nombre") != std::string::npos ||
@@ -162,9 +171,12 @@ Situation Demonstration(std::size_t n) {
 
 void Page3Relue(Programme& p) {
     p.Etape("page 3");
-    p.e.reglages.ReponseTexte.clear();
-    p.Page3(13).Bouton("Command3")->click();
-    EXPECT_FALSE(p.e.reglages.ReponseTexte.empty()) << "page 3 : pas de question";
+    Form3& p3 = p.Page3(13);
+    const std::size_t avant = p.d.vues.size();
+    p3.Bouton("Command3")->click();
+    const bool question = std::any_of(p.d.vues.begin() + static_cast<std::ptrdiff_t>(avant), p.d.vues.end(),
+                                      [](const std::string& v) { return v.find("sont-elles correctes") != std::string::npos; });
+    EXPECT_TRUE(question) << "page 3 : pas de question";
 }
 
 void Page5Relue(Programme& p) {
@@ -202,9 +214,13 @@ void CarteRelue(Programme& p) {
     p.Etape("carte du ciel");
     p.Requete(17);
     EXPECT_EQ(p.ciel->Page10().LireTexte("Text3"), p.e.reglages.TxtAn);
-    p.e.ciel.Ciel_SoleilHaut = 1e9;
-    p.ciel->Page9().Command3_Click();
-    EXPECT_NE(p.e.ciel.Ciel_SoleilHaut, 1e9) << "carte du ciel : pas dessinée";
+    {
+        // Held over the drawing: the Sun's height it found is read below.
+        const ActionDeLUtilisateur tenue(p.e);
+        p.e.ciel.Ciel_SoleilHaut = 1e9;
+        p.ciel->Page9().Command3_Click();
+        EXPECT_NE(p.e.ciel.Ciel_SoleilHaut, 1e9) << "carte du ciel : pas dessinée";
+    }
     // The place of a town of page 10's list, as the page writes it.
     p.Etape("carte du ciel, ville");
     Form10& p10 = p.ciel->Page10();
@@ -313,7 +329,7 @@ TEST(TextesDuProgramme, DemarrageEtPage3) {
     // A unit of another field is refused where it is typed, the epoch kept.
     Verifier("page 3, unité d'un autre champ",
              Page3Tapee(" 48.83°N", "2.35°e", " 2026", " 6", " 21 s", " 14 h", " 3 mn", " 5 s"),
-             "« 21 s » n'est pas un nombre : tapez le jour du mois, par exemple 21");
+             "« 21 s » : « s » ne convient pas après le nombre : tapez le jour du mois, par exemple 21");
 }
 
 TEST(TextesDuProgramme, InstantDeLaPage7) {
@@ -336,4 +352,105 @@ TEST(TextesDuProgramme, InstantDeLaPage7) {
 TEST(TextesDuProgramme, Demonstrations) {
     for (std::size_t n = 0; n < CadransDemonstration().size(); ++n)
         Verifier("démonstration " + CadransDemonstration()[n], Demonstration(n));
+}
+
+namespace {
+
+// The name of a one-line text box of a page: its own, or that of the combo
+// box it is the editable text of.
+std::string NomDuChamp(QLineEdit* l) {
+    for (QObject* o = l; o; o = o->parent()) {
+        if (!o->objectName().isEmpty() && !o->objectName().startsWith(QStringLiteral("qt_")))
+            return o->objectName().toStdString();
+        if (qobject_cast<QWidget*>(o) && qobject_cast<Formulaire*>(o)) break;
+    }
+    return {};
+}
+
+std::vector<Formulaire*> PagesOuvertes() {
+    std::vector<Formulaire*> r;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<Formulaire*>(w)) r.push_back(f);
+    return r;
+}
+
+// The click of a field's reader: a button, an option or a menu item.
+void Lire(Formulaire& f, const std::string& lecteur) {
+    const auto& menus = f.NomsMenus();
+    if (std::find(menus.begin(), menus.end(), lecteur) != menus.end())
+        f.Menu(lecteur)->trigger();
+    else if (auto* b = qobject_cast<QAbstractButton*>(f.Widget(lecteur)))
+        b->click();
+    else
+        ADD_FAILURE() << lecteur << " ne se clique pas";
+}
+
+// What a reading leaves that a refusal must not change.
+std::string Sauvegardes(const Programme& p) {
+    return LireTout(Fichier_Parametres(p.e)) + "\n--\n" +
+           (std::filesystem::exists(Fichier_XY(p.e)) ? LireTout(Fichier_XY(p.e)) : std::string());
+}
+
+}  // namespace
+
+// Every one-line text box of every page of the program declares what it
+// takes, in its page's table. Each box declared as a number that its page
+// reads by a click is then typed with the text the program wrote there (its
+// example when the program wrote nothing), a text with no number, a value
+// past each end of its range, its example with another field's unit and with
+// a compass letter: the page takes what it declares and refuses the rest,
+// and nothing is saved (parameters, point file) from a refusal.
+TEST(TextesDuProgramme, ChampsDeclares) {
+    Programme p;
+    // Every page reached by its road.
+    Page7Tapee("21", "6", "2026")(p);
+    ToutRelire(p);
+    p.d.refus.clear();
+    for (const std::string& page : {ActionPage::Page4, ActionPage::Page6, ActionPage::DessinPage8})
+        p.actions.Executer(p.e, page);
+    const std::vector<Formulaire*> pages = PagesOuvertes();
+    ASSERT_GE(pages.size(), 12u);
+    for (Formulaire* f : pages) {
+        const std::string page = f->windowTitle().toStdString();
+        std::vector<std::string> noms;
+        for (QLineEdit* l : f->findChildren<QLineEdit*>()) {
+            const std::string nom = NomDuChamp(l);
+            noms.push_back(nom);
+            if (!f->Champ(nom)) ADD_FAILURE() << page << " : le champ " << nom << " ne déclare rien";
+        }
+        // A declaration names a box of the page.
+        for (const ChampSaisi& c : f->Champs())
+            if (std::find(noms.begin(), noms.end(), c.nom) == noms.end())
+                ADD_FAILURE() << page << " : " << c.nom << " déclaré sans champ";
+    }
+
+    for (Formulaire* f : pages) {
+        const std::string page = f->windowTitle().toStdString();
+        // The program's texts first, an empty field given its example.
+        for (const ChampSaisi& c : f->Champs())
+            if (c.genre == GenreChamp::Nombre && !c.lecteur.empty() && !c.videZero &&
+                f->LireTexte(c.nom).find_first_not_of(" \t") == std::string::npos)
+                f->EcrireTexte(c.nom, c.attendu.exemple);
+        for (const ChampSaisi& c : f->Champs()) {
+            if (c.genre != GenreChamp::Nombre || c.lecteur.empty()) continue;
+            const std::string ecrit = f->LireTexte(c.nom);
+            std::vector<TexteSonde> textes = {{ecrit, true}};
+            for (const TexteSonde& s : TextesSondes(c.attendu)) textes.push_back(s);
+            for (const TexteSonde& s : textes) {
+                const std::string ici = page + ", " + c.nom + " « " + s.texte + " »";
+                p.Etape(ici);
+                f->EcrireTexte(c.nom, s.texte);
+                const std::string avant = Sauvegardes(p);
+                const std::size_t refus = p.d.refus.size();
+                Lire(*f, c.lecteur);
+                if (s.pris) {
+                    for (std::size_t k = refus; k < p.d.refus.size(); ++k) ADD_FAILURE() << p.d.refus[k];
+                } else {
+                    EXPECT_GT(p.d.refus.size(), refus) << ici << " : pas refusé";
+                    EXPECT_EQ(Sauvegardes(p), avant) << ici;
+                }
+                f->EcrireTexte(c.nom, ecrit);
+            }
+        }
+    }
 }

@@ -9,6 +9,7 @@
 #include "banc_pages.h"
 #include "catalogue/banc_catalogue.h"
 #include "catalogue/page4.h"
+#include "catalogue/page6.h"
 #include "catalogue/types_cadrans.h"
 
 namespace {
@@ -115,6 +116,50 @@ TEST(TypeEnVigueur, UnTypePrisSurUneLigneOuTapeEstEnregistre) {
     EXPECT_EQ(TypeEnVigueur(b.e), 1920);
     Parametres_Ecrire(b.e);
     EXPECT_EQ(TypeAuDemarrageSuivant(), 1920);
+}
+
+}  // namespace
+
+namespace {
+
+// Page 6 left open on type 700's indications, type 250 taken on page 4: the
+// page shows the type in force, and its express buttons refuse, naming it,
+// until page 6 is opened for it; nothing is drawn meanwhile.
+TEST(TypeEnVigueur, LaPage6SuitLeTypePris) {
+    BancType b;
+    b.Rapport(ActionCatalogue::Graphismes);
+    b.actions.Executer(b.e, ActionCatalogue::Page6DepuisPage5);
+    Form6& p6 = b.catalogue->Page6();
+    ASSERT_TRUE(p6.isVisible());
+    EXPECT_EQ(Numero_De_Ligne(p6.LireTexte("Text2")), 700);
+    p6.Cocher(LigneDuNumero(p6.Lignes(), 3030), true);
+
+    Form4& p4 = b.P4();
+    CliquerOption(p4, "Option1");
+    CliquerLigne(p4.Liste("List1"), LigneDuNumero(p4.Lignes(), 250));
+    p4.Command4_Click();
+    ASSERT_EQ(TypeEnVigueur(b.e), 250);
+    EXPECT_EQ(Numero_De_Ligne(p6.LireTexte("Text2")), 250);
+
+    const std::string refus =
+        MessageListeAutreType(250, b.e.cadran.Catalogue_Cadrans.NomVulgaire(250), 700);
+    EXPECT_NE(refus.find(" 250 : " + b.e.cadran.Catalogue_Cadrans.NomVulgaire(250)), std::string::npos);
+    for (const char* bouton : {"Command9", "Command7", "Command4"}) {
+        b.t.dialogues.Message(refus);
+        p6.Bouton(bouton)->setVisible(true);
+        QTest::mouseClick(p6.Bouton(bouton), Qt::LeftButton);
+        EXPECT_TRUE(b.t.dialogues.Epuise()) << bouton;
+    }
+    EXPECT_TRUE(b.appels.empty());
+    EXPECT_EQ(b.e.cadran.Composition_Dessin.find("3030"), std::string::npos);
+    EXPECT_EQ(TypeEnVigueur(b.e), 250);
+
+    // Opened for the new type (as page 5 opens it): its express runs again.
+    b.actions.Executer(b.e, ActionCatalogue::Page6DepuisPage5);
+    EXPECT_EQ(Numero_De_Ligne(p6.LireTexte("Text2")), 250);
+    b.t.dialogues.Message(" Aucune case cochée");
+    p6.Command9_Click();
+    EXPECT_TRUE(b.t.dialogues.Epuise());
 }
 
 }  // namespace

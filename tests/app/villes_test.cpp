@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/demarrage.h"
 #include "core/nombres.h"
 #include "dossier_donnees.h"
 
@@ -104,11 +105,11 @@ TEST(ListeVilles, OrdreDeLaTable) {
 TEST(LieuDepuisTable, Coordonnees) {
     struct Cas { const char* lieu; double lg, phi; const char* texte; };
     const Cas cas[] = {
-        {" ", 0, 0, "-0"},
+        {" ", 0, 0, " 0"},
         {"Paris", -(2 + 20.23 / 60), 48 + 50.0 / 60, "-2.33717"},
         {"Ludiver ", 1.7261, 49.6316, " 1.7261"},
         {"Buenos Aires (Argentine) ", 58 + 22.0 / 60, -(34 + 36.0 / 60), " 58.36667"},
-        {"Greenwich ", 0, 51 + 29.0 / 60, "-0"},
+        {"Greenwich ", 0, 51 + 29.0 / 60, " 0"},
         {"Banne d'Ordanche (63)", -(2 + 46.316 / 60), 45 + 36.6 / 60, "-2.77193"},
         {"Vichy ", -(3 + 25.0 / 60), 46 + 7.0 / 60, "-3.41667"},
     };
@@ -145,6 +146,16 @@ TEST(LieuDepuisTable, NomInconnuCherchéDansLeFichier) {
     e.lieu.Lieu = "Maurecourt (78)";
     EXPECT_EQ(Lieu_Depuis_Table(e), "-2.067");
     EXPECT_EQ(e.lieu.Phi, 48.983);
+
+    // The program's own place of a first start, which neither the table nor
+    // the file knows: no warning, its coordinates stay.
+    e.lieu.Lieu = kLieuParDefaut;
+    e.lieu.Phi = kPhiParDefaut;
+    e.lieu.Lg = kLgParDefaut;
+    EXPECT_EQ(Lieu_Depuis_Table(e), "-2.33");
+    EXPECT_EQ(e.lieu.Phi, kPhiParDefaut);
+    EXPECT_EQ(e.lieu.Lg, kLgParDefaut);
+    EXPECT_TRUE(b.t.dialogues.Epuise());
 }
 
 }  // namespace

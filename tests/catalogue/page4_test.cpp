@@ -131,7 +131,7 @@ TEST(Page4, NumeroRefuse) {
     };
     const std::string quoi = "tapez le numéro d'un type du catalogue, en chiffres";
     const std::string pasUnType = " n'est pas un numéro de type : " + quoi + ", par exemple 700";
-    const std::string hors = " est hors des limites : " + quoi + " entre 100 et 2980, par exemple 700";
+    const std::string hors = " est hors des limites : " + quoi + ", entre 100 et 2980, par exemple 700";
     // Not a number in digits, below 100 or beyond the catalogue: the typed
     // text refused, the cursor on no type. In the catalogue's range but not
     // catalogued: the catalogue's message, the number kept as a cursor.
@@ -296,12 +296,14 @@ TEST(Page4, ChangementDeTypeApresLaPriseEffaceLesDimensions) {
     EXPECT_EQ(b.e.dimensions.Unite, 0);
     EXPECT_EQ(b.e.dimensions.Va1, 0);
     EXPECT_EQ(b.e.dimensions.Va3, 0);
-    // Saved before the clearing: the file keeps the previous values.
+    // Saved after the clearing: the file does not pair the new type with the
+    // last one's dimensions (page 5's load reads them back).
     auto lu = LireParametres(LireTout(b.FichierParametres()));
     ASSERT_TRUE(lu);
     EXPECT_EQ(lu->Typca, 710);
-    EXPECT_EQ(lu->Unite, 50);
-    EXPECT_EQ(lu->Va1, 3);
+    EXPECT_EQ(lu->Unite, 0);
+    EXPECT_EQ(lu->Va1, 0);
+    EXPECT_EQ(lu->Va3, 0);
 }
 
 TEST(Page4, ExpressSansPage5EtApresUnRefus) {

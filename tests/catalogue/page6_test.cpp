@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -330,8 +331,8 @@ TEST(Page6, SuiteDetailleeEtEffacement) {
 
     b.t.dialogues.Message(" Voulons-nous vraiment effacer le fichier ? ", Reponse::Non);
     p.Command8_Click();
+    EXPECT_TRUE(b.t.dialogues.Epuise());
     EXPECT_EQ(effacements, 0);
-    EXPECT_EQ(b.e.reglages.ReponseTexte, "7");
     EXPECT_EQ(p.CouleurBouton("Command8"), CouleurEtape::EffacerArme);
     b.t.dialogues.Message(" Voulons-nous vraiment effacer le fichier ? ", Reponse::Oui);
     p.Command8_Click();
@@ -369,7 +370,7 @@ TEST(Page6, GroupesPuisIndicationsDUnGroupe) {
     // Without a type, the groups of type 700.
     b.e.cadran.Typca = 0;
     p.Command3_Click();
-    EXPECT_EQ(b.e.cadran.Typca, 700);
+    EXPECT_EQ(p.Lignes(), groupes);
 }
 
 TEST(Page6, MenusDeCouleur) {
@@ -383,7 +384,7 @@ TEST(Page6, MenusDeCouleur) {
     p.Menu("MnuJaune")->trigger();
     EXPECT_EQ(o.ToutRouge, -1);
     EXPECT_EQ(o.ToutJaune, -1);
-    EXPECT_EQ(b.e.reglages.ReponseTexte, "6");
+    EXPECT_TRUE(b.t.dialogues.Epuise());
     b.t.dialogues.Message(question("rouge"), Reponse::Non);
     p.Menu("MnuRouge")->trigger();
     EXPECT_EQ(o.ToutRouge, 0);
@@ -414,19 +415,43 @@ TEST(Page6, GrosseurPointillesEtOptionsDurables) {
     Form6& p = b.Ouvrir(700);
     const std::string invite = " En choisssant 1  les parties en gras sont supprimées." + CrLf +
                                " 2 à 5, coefficient de grossissement de la ligne :";
+    // A whole number from 1 to 5, as the question says; no answer is the
+    // thinnest. Anything else is refused and asked again (here answered 4).
+    // Before, 9 became 5 and 0 became 1 without a word, 2.5 became 2.
+    const std::string tapez = " : tapez le coefficient de grossissement";
     struct Cas {
         const char* reponse;
         int coef;
+        std::string refus;
     };
-    for (Cas c : {Cas{"7", 5}, Cas{"", 1}, Cas{"3.5", 4}, Cas{"2.5", 2}}) {
+    const Cas cas[] = {
+        {"", 1, ""},
+        {"1", 1, ""},
+        {"3", 3, ""},
+        {" 5 ", 5, ""},
+        {"9", 4, "« 9 » est hors des limites" + tapez + " entre 1 et 5, par exemple 2"},
+        {"0", 4, "« 0 » est hors des limites" + tapez + " entre 1 et 5, par exemple 2"},
+        {"-1", 4, "« -1 » est hors des limites" + tapez + " entre 1 et 5, par exemple 2"},
+        {"2.5", 4, "« 2.5 » n'est pas un nombre entier" + tapez + ", par exemple 2"},
+        {"abc", 4, "« abc » n'est pas un nombre" + tapez + ", par exemple 2"},
+    };
+    for (const Cas& c : cas) {
         b.e.cadran.lignes.GrosseurForcee = 0;
         b.t.dialogues.Saisie(invite, c.reponse);
+        if (!c.refus.empty()) b.t.dialogues.Message(c.refus).Saisie(invite, "4");
         p.Menu("MnuGrosseurLigne")->trigger();
+        EXPECT_TRUE(b.t.dialogues.Epuise()) << c.reponse;
         EXPECT_EQ(b.e.cadran.lignes.GrosseurForcee, -1) << c.reponse;
         EXPECT_EQ(b.e.cadran.lignes.CoefGrosseur, c.coef) << c.reponse;
     }
+    // The box proposes 2, and the refused text when it asks again.
     EXPECT_EQ(b.t.dialogues.Journal().back().titre, " Ligne grossie");
-    EXPECT_EQ(b.t.dialogues.Journal().back().defaut, "2");
+    const auto& journal = b.t.dialogues.Journal();
+    const auto premiere = std::find_if(journal.begin(), journal.end(),
+                                       [](const auto& j) { return j.titre == " Ligne grossie"; });
+    ASSERT_NE(premiere, journal.end());
+    EXPECT_EQ(premiere->defaut, "2");
+    EXPECT_EQ(b.t.dialogues.Journal().back().defaut, "abc");
 
     b.t.dialogues.Message("Les lignes de cette indication seront en pointillés fins");
     p.Menu("MnuPointllé")->trigger();

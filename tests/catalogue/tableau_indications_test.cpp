@@ -378,16 +378,13 @@ TEST(Tableau, LeTypeSuivantRendLeCatalogue) {
     EXPECT_EQ(c.Nom(3030), " Temps Vrai Local  (Angle horaire en heure de 15°, divisé en 60 minutes.)");
 }
 
-TEST(Tableau, StyleAstroideResteApresLeType1431) {
+TEST(Tableau, LeStyleEnQuartDAstroideEstCeluiDu1431Seul) {
+    // The astroid style is type 1431's: 1430 taken after it keeps its cycloid.
     EtatDeTest t;
-    Prendre(t, 1430);
-    EXPECT_EQ(t.e.cadran.StyleAstroide, 0);
-    Prendre(t, 1431);
-    EXPECT_EQ(t.e.cadran.StyleAstroide, -1);
-    Prendre(t, 1430);
-    EXPECT_EQ(t.e.cadran.StyleAstroide, -1);
-    Prendre(t, 700);
-    EXPECT_EQ(t.e.cadran.StyleAstroide, -1);
+    for (const auto& [type, astroide] : {std::pair{1430, false}, {1431, true}, {1430, false}, {700, false}}) {
+        Prendre(t, type);
+        EXPECT_EQ(StyleQuartDAstroide(t.e.cadran), astroide) << type;
+    }
 }
 
 TEST(Tableau, CompteSesAppelsDansLaCase12) {

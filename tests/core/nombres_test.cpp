@@ -96,16 +96,28 @@ TEST(Arrondi, ExemplesEtSeuil) {
     EXPECT_DOUBLE_EQ(Arrondi(2.5, 0), 2);
     EXPECT_DOUBLE_EQ(Arrondi(-3.5, 0), -4);
     EXPECT_EQ(Arrondi(123.456, 7), 123.456);  // 10^7 x exceeds 1e9: unchanged
-    EXPECT_EQ(ArrondiTexte(12.3456, 2), " 12.35");
-    EXPECT_EQ(ArrondiTexte(-12.3456, 2), "-12.35");
-    EXPECT_EQ(ArrondiTexte(0.25, 2), "+0.25");
-    EXPECT_EQ(ArrondiTexte(-0.5, 2), "-0.5");
-    EXPECT_EQ(ArrondiTexte(0, 2), "-0");
-    EXPECT_EQ(ArrondiTexte(0.001, 2), "+0");
-    EXPECT_EQ(ArrondiTexte(-0.001, 2), "-0");
-    EXPECT_EQ(ArrondiTexte(0.00003, 5), "+0.00003");
-    EXPECT_EQ(ArrondiTexte(123.456, 7), " 123.456");
-    EXPECT_EQ(ArrondiTexte(1, 2), " 1");
+    // What is shown writes zero without a sign; the point file's records keep
+    // the sign of the value rounded to zero.
+    struct Cas { double x, n; const char *affiche, *fichier; };
+    const Cas cas[] = {
+        {12.3456, 2, " 12.35", " 12.35"},
+        {-12.3456, 2, "-12.35", "-12.35"},
+        {0.25, 2, "+0.25", "+0.25"},
+        {-0.5, 2, "-0.5", "-0.5"},
+        {0, 2, " 0", "-0"},
+        {-0.0, 0, " 0", "-0"},
+        {0.001, 2, " 0", "+0"},
+        {-0.001, 2, " 0", "-0"},
+        {-0.4, 0, " 0", "-0"},
+        {0.00003, 5, "+0.00003", "+0.00003"},
+        {123.456, 7, " 123.456", " 123.456"},
+        {1, 2, " 1", " 1"},
+        {-1e-12, 22, "-.000000000001", "-.000000000001"},  // beyond the rounding's range: unchanged
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(ArrondiTexte(c.x, c.n), c.affiche) << c.x << " " << c.n;
+        EXPECT_EQ(ArrondiTexteFichierXY(c.x, c.n), c.fichier) << c.x << " " << c.n;
+    }
 }
 
 TEST(Sexagesimal, TextesDesHeures) {

@@ -123,16 +123,16 @@ TEST(ValeurSaisie, LettresDuCompas) {
         {"+2.35 E", &lon, std::nullopt, " : la lettre E contredit le signe tapé"},
         {"2.35 N", &lon, std::nullopt, " : la lettre N ne convient pas, la lettre est O (ou W) ou E"},
         {"2.35 s", &lon, std::nullopt, " : la lettre S ne convient pas"},
-        {"2.35 EO", &lon, std::nullopt, " n'est pas un nombre"},
-        {"2.35 Est", &lon, std::nullopt, " n'est pas un nombre"},
+        {"2.35 EO", &lon, std::nullopt, " : « EO » ne convient pas après le nombre"},
+        {"2.35 Est", &lon, std::nullopt, " : « Est » ne convient pas après le nombre"},
         {"S", &lat, std::nullopt, " n'est pas un nombre"},
         // Beyond 180 a longitude is one counted from a zone's meridian.
         {"390 O", &lon, 390, nullptr},             {"-390", &lon, -390, nullptr},
         {"391 O", &lon, 391, " est hors des limites : tapez la longitude en degrés décimaux, comptée positive vers "
-                             "l'ouest entre -390 et 390"},
+                             "l'ouest, entre -390 et 390"},
         // A field that takes no letter refuses one.
-        {"30 N", &libre, std::nullopt, " n'est pas un nombre"},
-        {"30 E", &libre, std::nullopt, " n'est pas un nombre"},
+        {"30 N", &libre, std::nullopt, " : « N » ne convient pas après le nombre"},
+        {"30 E", &libre, std::nullopt, " : « E » ne convient pas après le nombre"},
     };
     for (const Cas& c : cas) {
         const std::string refus = RefusSaisie(c.texte, *c.a);
@@ -159,6 +159,54 @@ TEST(ValeurSaisie, LettresDuCompas) {
     d.Saisie("Latitude ?", "-33.87 N").MessageContenant("contredit le signe").Saisie("Latitude ?", "33.87 S");
     EXPECT_EQ(DemanderNombre(d, "Latitude ?", "", "48.85", lat), -33.87);
     EXPECT_TRUE(d.Epuise());
+}
+
+// A field takes the units it declares, in any case, and no other: a number
+// followed by another unit or a letter is refused as such ("ne convient pas
+// après le nombre"); "n'est pas un nombre" is said of a text with no number.
+// A range after a "quoi" that has its own clause is set apart by a comma.
+TEST(RefusSaisie, UnitesDeclareesEtVirguleAvantLesBornes) {
+    NombreAttendu echelle{"l'échelle en pour cent", "100", 0.01, 100000};
+    echelle.unites = {"pour cent (%)", "pour cent", "%"};
+    const NombreAttendu lat = AttenduLatitude(), angle = AttenduAngle("l'inclinaison en degrés", "90");
+    const NombreAttendu an = AttenduAnnee(), lon = AttenduLongitude();
+    const NombreAttendu segment{"la longueur du segment unité en mm, ou 0 pour l'unité par défaut", "40", 0, 10000};
+    struct Cas {
+        const char* texte;
+        const NombreAttendu* a;
+        std::optional<double> v;
+        std::string refus;  // "" when taken
+    };
+    const Cas cas[] = {
+        {"12.5 POUR CENT", &echelle, 12.5, ""},
+        {"12.5 Pour Cent (%)", &echelle, 12.5, ""},
+        {"12.5 %", &echelle, 12.5, ""},
+        {"48.85°", &lat, 48.85, ""},
+        {"48.85 ° S", &lat, -48.85, ""},
+        {"30°", &angle, 30, ""},
+        {"14 h", &lat, std::nullopt,
+         "« 14 h » : « h » ne convient pas après le nombre : tapez la latitude en degrés décimaux, par exemple 48.85"},
+        {"30 mm", &angle, std::nullopt,
+         "« 30 mm » : « mm » ne convient pas après le nombre : tapez l'inclinaison en degrés, par exemple 90"},
+        {"2026 E", &an, std::nullopt, "« 2026 E » : « E » ne convient pas après le nombre : tapez l'année, par exemple 2026"},
+        {"12 %", &lat, std::nullopt,
+         "« 12 % » : « % » ne convient pas après le nombre : tapez la latitude en degrés décimaux, par exemple 48.85"},
+        {"abc", &an, std::nullopt, "« abc » n'est pas un nombre : tapez l'année, par exemple 2026"},
+        {"20x6", &an, std::nullopt, "« 20x6 » n'est pas un nombre : tapez l'année, par exemple 2026"},
+        {"400", &lon, 400,
+         "« 400 » est hors des limites : tapez la longitude en degrés décimaux, comptée positive vers l'ouest, entre "
+         "-390 et 390, par exemple -2.35"},
+        {"-1", &segment, -1,
+         "« -1 » est hors des limites : tapez la longueur du segment unité en mm, ou 0 pour l'unité par défaut, entre "
+         "0 et 10000, par exemple 40"},
+        {"95", &lat, 95,
+         "« 95 » est hors des limites : tapez la latitude en degrés décimaux entre -90 et 90, par exemple 48.85"},
+    };
+    // (The value is read whatever the range; the range is the refusal's.)
+    for (const Cas& c : cas) {
+        EXPECT_EQ(RefusSaisie(c.texte, *c.a), c.refus) << c.texte;
+        EXPECT_EQ(ValeurSaisie(c.texte, *c.a), c.v) << c.texte;
+    }
 }
 
 TEST(NombreSaisi, MontreLeRefusEtNeRendRien) {

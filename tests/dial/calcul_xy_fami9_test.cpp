@@ -47,11 +47,11 @@ TEST(CalculXyFami9, FerACheval) {
     EXPECT_TRUE(Proche(b.Xk(), 0, 1e-12));
     EXPECT_EQ(b.e.graphismes.CotePortable, 57.722);  // 5 mm x 11.430 x 1.01
 
-    // Cycloid and astroid styles: the distance grows with the height.
-    for (int astroide : {0, -1}) {
+    // Cycloid (1430) and astroid (1431) styles: the distance grows with the height.
+    for (int type : {1430, 1431}) {
+        const bool astroide = type == 1431;
         BancXy c;
-        c.Type(1431);
-        c.e.cadran.StyleAstroide = astroide;
+        c.Type(type);
         c.e.dimensions.Va2 = 0.1;
         c.e.astre.ha = 60;
         c.e.astre.Lv = 270;  // L = 360: the point on +x

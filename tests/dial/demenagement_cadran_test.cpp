@@ -99,8 +99,8 @@ TEST(DemenagementCadran, CadranHorizontalEmporteAuSud) {
     EXPECT_EQ(m.s.Boite(2).defaut, " 90");
     EXPECT_EQ(m.s.Boite(3).boutons, Boutons::OK | Boutons::Information);
     EXPECT_EQ(e.rapport.TexteRapport,
-              "\tLieu origine :  \r\n  Latitude \t 48.83 \r\n  Déclinaison gnomonique \t-0 \r\n  "
-              "Inclinaison \t-0 \r\n  Ro, rotation sous stylaire\t-0 \r\n ");
+              "\tLieu origine :  \r\n  Latitude \t 48.83 \r\n  Déclinaison gnomonique \t 0 \r\n  "
+              "Inclinaison \t 0 \r\n  Ro, rotation sous stylaire\t 0 \r\n ");
 }
 
 TEST(DemenagementCadran, LatitudesLimites) {

@@ -310,10 +310,9 @@ TEST(OmbresFami9, PortablesTournesAuSoleil) {
         for (int type : {1430, 1431}) {
             Parcourir(
                 type, Phi, 0, 0,
-                [type](BancXy& b) {
+                [](BancXy& b) {
                     b.e.dimensions.Unite = 50;
                     b.e.dimensions.Va2 = 0.5;
-                    b.e.cadran.StyleAstroide = type == 1431 ? -1 : 0;
                 },
                 [&](const BancXy& b, const Instant& i) {
                     const double h = g3::HauteurDe(i.s);

@@ -19,8 +19,8 @@ TEST(OrientationPlan, DeclinaisonRepliee) {
     } cas[] = {
         {-200, 160, " 160°     O"},     {540, 180, " 180°     O"},
         {-180, 180, " 180°     O"},     {180, 180, " 180°     O"},
-        {-28, -28, "-28°     (E)"},     {0, 0, "-0°     O"},
-        {360, 0, "-0°     O"},          {-0.5, -0.5, "-0.5°     (E)"},
+        {-28, -28, "-28°     (E)"},     {0, 0, " 0°     O"},
+        {360, 0, " 0°     O"},          {-0.5, -0.5, "-0.5°     (E)"},
         {725.25, 5.25, " 5.25°     O"}, {-1e8 - 90, -10, "-10°     (E)"},
     };
     for (const Cas& c : cas) {
@@ -73,5 +73,5 @@ TEST(OrientationPlan, Decimaliser) {
     EXPECT_EQ(TexteDecimalise(48, 30, 36, true), " 48.51");
     EXPECT_EQ(TexteDecimalise(48, 30, 36, false), "-48.51");
     EXPECT_EQ(TexteDecimalise(-2, -20, 0, true), " 2.33333");
-    EXPECT_EQ(TexteDecimalise(0, 0, 0, false), "-0");
+    EXPECT_EQ(TexteDecimalise(0, 0, 0, false), " 0");
 }

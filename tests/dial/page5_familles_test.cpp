@@ -112,7 +112,7 @@ TEST(Page5Familles, DeclinaisonDesGraphes) {
         Commit(p);
         EXPECT_TRUE(b.t.dialogues.Epuise());
         EXPECT_EQ(b.e.plan.Dg, 1e-15);
-        EXPECT_EQ(p.LireTexte("Text3"), "+0°     O");
+        EXPECT_EQ(p.LireTexte("Text3"), " 0°     O");
         EXPECT_EQ(p.LireTexte("Text4"), " 90");
         if (type == 2510) {
             // The parameters file is not written above type 2500.

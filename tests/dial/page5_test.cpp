@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "banc_page5.h"
 #include "catalogue/listes_indications.h"
 #include "catalogue/types_cadrans.h"
+#include "core/erreurs.h"
 #include "core/nombres.h"
 #include "core/saisie_nombres.h"
 #include "dial/orientation_plan.h"
@@ -34,6 +36,40 @@ Form5& Commit900(Banc& b, const std::string& unite = "", const std::string& lieu
     b.t.dialogues.Message(QuestionCommit, Reponse::Oui).Message(Horizontal).Saisie(BoiteUnite(DemiGrandAxe), unite);
     p.Command3_Click();
     return p;
+}
+
+// After a commit from Paris, the plane typed in place "Ailleurs" and the
+// commit answered Yes: refused with `refus` (shown with its title, nothing
+// saved nor put in force, the field keeping the text), or, `refus` empty,
+// taken with the default unit; the parameters then read back. The
+// declination is read before the question.
+std::optional<Parametres22> CommitTape(const std::string& lat, const std::string& dg, const std::string& z,
+                                       const std::string& refus, bool question = true) {
+    Banc b;
+    Form5& p = Commit900(b);
+    const std::string avant = b.Parametres();
+    b.Remplie(900, lat, dg, z, "Ailleurs");
+    if (question) b.t.dialogues.Message(QuestionCommit, Reponse::Oui);
+    if (!refus.empty()) {
+        b.t.dialogues.Message(refus);
+        p.Command3_Click();
+        EXPECT_TRUE(b.t.dialogues.Epuise());
+        EXPECT_EQ(b.t.dialogues.Journal().back().titre, TitreSaisieRefusee);
+        EXPECT_EQ(b.Parametres(), avant);
+        EXPECT_EQ(p.LireTexte("Text1"), lat);
+        EXPECT_EQ(b.e.lieu.Phi, 48.83);
+        EXPECT_EQ(b.e.lieu.Lieu, "Paris");
+        return std::nullopt;
+    }
+    b.t.dialogues.Message(Horizontal).Saisie(BoiteUnite(DemiGrandAxe), "");
+    p.Command3_Click();
+    EXPECT_TRUE(b.t.dialogues.Epuise());
+    const auto lu = b.Lu();
+    EXPECT_TRUE(lu);
+    if (lu) {
+        EXPECT_EQ(b.e.lieu.Phi, lu->Phi);
+    }
+    return lu;
 }
 
 // The texts of several boxes of a page.
@@ -153,11 +189,11 @@ TEST(Page5, DeclinaisonRepliee) {
         const char* montre;
         double Dg;
     } cas[] = {{"-200", " 160°     O", 160},           {"300", "-60°     (E)", -60}, {"-180", " 180°     O", 180},
-               {"15 W", " 15°     O", 15},              {"-0°     O", "-0°     O", 0},
+               {"15 W", " 15°     O", 15},              {"-0°     O", " 0°     O", 0},
                {"28 (E)", "-28°     (E)", -28},          {"28 e", "-28°     (E)", -28},
                // The ends of the field's range fold like any other value
                // (a value within a degree written as the rounded texts are).
-               {"360", "-0°     O", 0},                {"-360", "-0°     O", 0},
+               {"360", " 0°     O", 0},                {"-360", " 0°     O", 0},
                {"359.5 E", "+0.5°     O", 0.5},         {"+0.5°     O", "+0.5°     O", 0.5},
                {"-28 °     (E)", "-28°     (E)", -28}};
     Banc b;
@@ -166,7 +202,8 @@ TEST(Page5, DeclinaisonRepliee) {
         b.t.dialogues.Message(QuestionCommit, Reponse::Non);
         p.Command3_Click();
         EXPECT_EQ(p.LireTexte("Text3"), c.montre) << c.tape;
-        EXPECT_EQ(b.e.plan.Dg, c.Dg) << c.tape;
+        EXPECT_EQ(LireNombre(p.LireTexte("Text3")), c.Dg) << c.tape;
+        EXPECT_EQ(b.e.plan.Dg, -28) << c.tape << " : not committed, the plane in force stays";
     }
     EXPECT_EQ(b.t.dialogues.Journal().back().titre, " Saisies");
     EXPECT_EQ(b.t.dialogues.Journal().back().boutons, Boutons::OuiNon);
@@ -249,13 +286,13 @@ TEST(Page5, CommitAnalemmatique) {
     QTest::mouseClick(p.Bouton("Command3"), Qt::LeftButton);
     EXPECT_TRUE(b.t.dialogues.Epuise());
     EXPECT_EQ(b.t.dialogues.Journal().back().defaut, " 30 mm");
-    Textes(p, {{"Text3", "-0°     O"},
-               {"Text4", "-0"},
+    Textes(p, {{"Text3", " 0°     O"},
+               {"Text4", " 0"},
                {"Text11", " 48.83"},
-               {"Text12", "-0"},
-               {"Text23", "-0"},
-               {"Text22", "-0"},
-               {"Text13", "-0"},
+               {"Text12", " 0"},
+               {"Text23", " 0"},
+               {"Text22", " 0"},
+               {"Text13", " 0"},
                {"Text14", " 100"},
                {"Text15", " 50"},
                {"Text10", ""}});
@@ -345,31 +382,57 @@ TEST(Page5, LatitudesTapees) {
     cas.push_back({"2.35 E", "« 2.35 E » : la lettre E ne convient pas, la lettre est N ou S" + tapez, 0});
     for (const LatitudeTapee& c : cas) {
         SCOPED_TRACE("« " + c.tape + " »");
-        Banc b;
-        Form5& p = Commit900(b);
-        const std::string avant = b.Parametres();
-        b.Remplie(900, c.tape, "-28", "90", "Ailleurs");
-        b.t.dialogues.Message(QuestionCommit, Reponse::Oui);
-        if (!c.refus.empty()) {
-            b.t.dialogues.Message(c.refus);
-            p.Command3_Click();
-            EXPECT_TRUE(b.t.dialogues.Epuise());
-            EXPECT_EQ(b.t.dialogues.Journal().back().titre, TitreSaisieRefusee);
-            EXPECT_EQ(b.Parametres(), avant);
-            EXPECT_EQ(p.LireTexte("Text1"), c.tape);
-            EXPECT_EQ(b.e.lieu.Phi, 48.83);
-            EXPECT_EQ(b.e.lieu.Lieu, "Paris");
-            continue;
+        const auto lu = CommitTape(c.tape, "-28", "90", c.refus);
+        if (c.refus.empty() && lu) {
+            EXPECT_EQ(lu->Phi, c.phi);
+            EXPECT_EQ(lu->Lieu, "Ailleurs");
         }
-        b.t.dialogues.Message(Horizontal).Saisie(BoiteUnite(DemiGrandAxe), "");
-        p.Command3_Click();
-        EXPECT_TRUE(b.t.dialogues.Epuise());
-        const auto lu = b.Lu();
-        ASSERT_TRUE(lu);
-        EXPECT_EQ(lu->Phi, c.phi);
-        EXPECT_EQ(lu->Lieu, "Ailleurs");
-        EXPECT_EQ(b.e.lieu.Phi, c.phi);
     }
+}
+
+// Each field takes its own unit (the degree sign) and no other field's: a
+// latitude in hours, an inclination in millimetres or seconds, a declination
+// in minutes are refused at the commit and nothing is saved. Before, each was
+// taken as its number and saved. The entry boxes read with the same reader.
+TEST(Page5, UnitesDesAutresChampsRefusees) {
+    struct Cas {
+        const char *lat, *dg, *z;
+        std::string refus;  // "" when taken
+    };
+    const std::string apres = " » ne convient pas après le nombre : tapez ";
+    const Cas cas[] = {
+        {"14 h", "-28", "90", "« 14 h » : « h" + apres + "la latitude en degrés décimaux, par exemple 48.85"},
+        {"48.83", "-28", "30 mm",
+         "« 30 mm » : « mm" + apres + "l'inclinaison du plan en degrés décimaux, par exemple 90"},
+        {"48.83", "-28", "12 s", "« 12 s » : « s" + apres + "l'inclinaison du plan en degrés décimaux, par exemple 90"},
+        {"48.83", "-28 mn", "90",
+         "« -28 mn » : « mn" + apres + "la déclinaison gnomonique en degrés décimaux, par exemple -28"},
+        {"48.83", "-28", "90 E",
+         "« 90 E » : « E" + apres + "l'inclinaison du plan en degrés décimaux, par exemple 90"},
+        {"48.83°", "-28°", "90°", ""},
+        {"48.83° N", "28°     (E)", "90 °", ""},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.lat) + " | " + c.dg + " | " + c.z);
+        const auto lu = CommitTape(c.lat, c.dg, c.z, c.refus, std::string(c.dg) != "-28 mn");
+        // (Type 900 is made horizontal: its plane is not the one typed.)
+        if (c.refus.empty() && lu) {
+            EXPECT_EQ(lu->Phi, 48.83);
+            EXPECT_EQ(lu->Lieu, "Ailleurs");
+        }
+    }
+    // An entry box: the unit segment in millimetres refuses an hour.
+    Banc b;
+    Form5& p = b.Remplie(900, "48.83", "-28", "90");
+    const std::string avant = b.Parametres();
+    b.t.dialogues.Message(QuestionCommit, Reponse::Oui)
+        .Message(Horizontal)
+        .Saisie(BoiteUnite(DemiGrandAxe), "40 h")
+        .Message("« 40 h » : « h" + apres + "la longueur du segment unité en mm, ou 0 pour l'unité par défaut, par exemple 40")
+        .Saisie(BoiteUnite(DemiGrandAxe), "40 mm");
+    p.Command3_Click();
+    EXPECT_TRUE(b.t.dialogues.Epuise());
+    EXPECT_EQ(b.e.dimensions.Unite, 40);
 }
 
 // An entry abandoned on the way (no radius for type 2040) saves nothing and
@@ -430,7 +493,7 @@ TEST(Page5, SuiteEtExpress) {
     // Express right after the commit: no question, no unit box.
     QTest::mouseClick(p.Bouton("Command8"), Qt::LeftButton);
     EXPECT_TRUE(b.t.dialogues.Epuise());
-    EXPECT_EQ(p.LireTexte("Text3"), "-0°     O");
+    EXPECT_EQ(p.LireTexte("Text3"), " 0°     O");
     EXPECT_EQ(p.CouleurBouton("Command5"), CouleurEtape::PasEncore);
     EXPECT_EQ(b.e.dimensions.Unite_Deja_Saisie, 0);
     ASSERT_TRUE(b.catalogue->Page6Chargee());
@@ -451,7 +514,7 @@ TEST(Page5, SuiteEtExpress) {
     b.Remplie(2020, "48.83", "-28", "90");
     b.t.dialogues.Message("Plein midi, vertical").Saisie(BoiteUnite("Rayon  du cylindre."), "");
     p.Command8_Click();
-    EXPECT_EQ(p.LireTexte("Text3"), "-0°     O");
+    EXPECT_EQ(p.LireTexte("Text3"), " 0°     O");
     b.Remplie(1030, "48.83", "-28", "90");
     b.t.dialogues.Saisie(BoiteUnite(" Rayon du cadran."), "");
     p.Command8_Click();
@@ -472,7 +535,7 @@ TEST(Page5, PassageALaPage6) {
     EXPECT_GT(attendu.size(), 3u);
     Textes(p6, {{"Text1", "Paris"},
                 {"Text2", " 900 Analemmatique ordinaire          Fami.: 4"},
-                {"Text5", " Dg = -0°,  Z = -0°,  Phi  =  48.83°"}});
+                {"Text5", " Dg =  0°,  Z =  0°,  Phi  =  48.83°"}});
     // Page 6's back button shows page 5 again.
     p.hide();
     p6.Command6_Click();
@@ -495,8 +558,7 @@ TEST(Page5, MenusPolairesEtEquatorial) {
     b.t.dialogues.Message(signe);
     p.Menu("MnuPolaireDeclinaison")->trigger();
     EXPECT_EQ(p.LireTexte("Text3"), "-48.68494°");
-    EXPECT_EQ(b.e.plan.Dg, -48.68494);
-    EXPECT_EQ(b.e.plan.Z, 60);
+    EXPECT_EQ(p.LireTexte("Text4"), "60");
 
     // 04: the face turned to the sky.
     b.Remplie(700, "-33.9", "10", "30");
@@ -515,6 +577,8 @@ TEST(Page5, MenusPolairesEtEquatorial) {
     // faces the Sun's azimuth on the equator at that hour.
     b.Remplie(700, "48.83", "10", "30");
     b.t.dialogues.Saisie("Donner l'angle horaire pointé sur l'équateur en degrés", "30");
+    // The plane the menu computes, held over the menu (only its boxes outlast it).
+    std::optional<ActionDeLUtilisateur> tenue(std::in_place, b.e);
     p.Menu("MnuPolaireAngleHoraire")->trigger();
     EXPECT_EQ(b.t.dialogues.Journal().back().titre, "Angle horaire à la sous stylaire");
     EXPECT_EQ(b.t.dialogues.Journal().back().defaut, "0°");
@@ -530,6 +594,8 @@ TEST(Page5, MenusPolairesEtEquatorial) {
     EXPECT_EQ(b.e.plan.Dg, 160);
     EXPECT_NEAR(saisie_essai::AnglePlanAxe(48.83, 160, b.e.plan.Z), 0, 1e-9);
     EXPECT_EQ(p.LireTexte("Text4"), ArrondiTexte(b.e.plan.Z, 5) + " ° ");
+    tenue.reset();
+    EXPECT_EQ(b.e.plan.Dg, -28) << "the plane in force waits for the commit";
 
     // An unfilled page is refused, each menu with its own field.
     b.Remplie(700, "Text1", "10", "Text4");
@@ -557,7 +623,7 @@ TEST(Page5, MenusDeclinaisonsInclinaisonsEtNoms1900) {
         double Dg, Z;
     } cas[] = {
         {"MnuNordEst", "-135°", "30", -135, 30},      {"MnuEst", "-90°", "30", -90, 30},
-        {"MnuSudEst", "-45°", "30", -45, 30},         {"MnuSud", "-0°", "30", 0, 30},
+        {"MnuSudEst", "-45°", "30", -45, 30},         {"MnuSud", " 0°", "30", 0, 30},
         {"MnuSudOuest", " 45°", "30", 45, 30},        {"MnuOuest", " 90°", "30", 90, 30},
         {"MnuNordOuest", " 135°", "30", 135, 30},     {"MnuNord", " 180", "30", 180, 30},
         {"MnuHorizontal", " 0", " 0", 0, 0},          {"MnuInclineCiel", "10", " 45 ° ", 10, 45},
@@ -574,8 +640,9 @@ TEST(Page5, MenusDeclinaisonsInclinaisonsEtNoms1900) {
         p.Menu(c.menu)->trigger();
         EXPECT_EQ(p.LireTexte("Text3"), c.text3) << c.menu;
         EXPECT_EQ(p.LireTexte("Text4"), c.text4) << c.menu;
-        EXPECT_EQ(b.e.plan.Dg, c.Dg) << c.menu;
-        EXPECT_EQ(b.e.plan.Z, c.Z) << c.menu;
+        // What the commit will read.
+        EXPECT_EQ(LireNombre(p.LireTexte("Text3")), c.Dg) << c.menu;
+        EXPECT_EQ(LireNombre(p.LireTexte("Text4")), c.Z) << c.menu;
     }
     // Horizontal in the southern hemisphere (the shared latitude, not the box).
     b.e.lieu.Phi = -33;
@@ -610,7 +677,7 @@ TEST(Page5, ConvertisseurCHEEtRemiseAZeroDeLUnite) {
     const std::string avant = b.Parametres();
     b.Remplie(900, "48.83", "0", "90");
     QTest::mouseClick(p.Bouton("Command10"), Qt::LeftButton);
-    Textes(p, {{"Text11", "-41.17"}, {"Text13", "-0"}, {"Text12", " 180"}, {"Text23", " 180"}});
+    Textes(p, {{"Text11", "-41.17"}, {"Text13", " 0"}, {"Text12", " 180"}, {"Text23", " 180"}});
     EXPECT_EQ(b.Parametres(), avant);
     EXPECT_EQ(p.CouleurBouton("Command5"), CouleurEtape::Suivante);
     b.Remplie(900, "91", "0", "90");
@@ -626,7 +693,7 @@ TEST(Page5, ConvertisseurCHEEtRemiseAZeroDeLUnite) {
     EXPECT_EQ(b.e.dimensions.Unite, 0);
     EXPECT_EQ(b.e.dimensions.Va1, 0);
     EXPECT_EQ(b.e.dimensions.Unite_Deja_Saisie, 0);
-    for (const char* t : {"Text15", "Text16", "Text17", "Text18", "Text19"}) EXPECT_EQ(p.LireTexte(t), "-0") << t;
+    for (const char* t : {"Text15", "Text16", "Text17", "Text18", "Text19"}) EXPECT_EQ(p.LireTexte(t), " 0") << t;
     EXPECT_EQ(p.CouleurBouton("Command5"), CouleurEtape::PasEncore);
 }
 

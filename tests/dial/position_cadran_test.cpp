@@ -155,7 +155,7 @@ TEST(TestPositionCadran, EquatorialEcritLesChampsDeLaPage5) {
     s.d.Message(Equatorial.prompt);
     Test_Position_Cadran(s.e);
     ASSERT_EQ(s.orientationsPage5.size(), 1u);
-    EXPECT_EQ(s.orientationsPage5[0].first, "-0 °");
+    EXPECT_EQ(s.orientationsPage5[0].first, " 0 °");
     EXPECT_EQ(s.orientationsPage5[0].second, " 56.1 °");
     // The plane it gives faces the celestial pole: its normal is the polar axis.
     EXPECT_NEAR(std::fabs(AnglePlanAxe(-33.9, s.e.plan.Dg, s.e.plan.Z)), 90, 1e-9);

@@ -155,6 +155,17 @@ TEST(SaisieFami2, QuartDeCercle) {
         EXPECT_EQ(d.Unite, 30);
         EXPECT_EQ(d.Decalage_Y, 20);
     }
+    // The extreme style's place in force is proposed where it is the type's
+    // own; another type's Va2 is not: 89.
+    for (const auto& [type, proposee] : {std::pair{600, " 50"}, std::pair{800, " 89"}}) {
+        Banc b(600);
+        b.e.dimensions.Va2 = 50;
+        b.e.dimensions.TypeDesVa = type;
+        b.Jouer({haut, simple(Reponse::Non), Saisie(coefficient, titreCoefficient, " 1", ""),
+                 Saisie(position, " Style extrême  placé à  ", proposee, "")},
+                [&] { Saisie_Fami2(b.e); });
+        EXPECT_EQ(b.e.dimensions.Va2, LireNombre(proposee)) << type;
+    }
 }
 
 TEST(SaisieFami2, FacesDesDemiCylindres) {
@@ -282,15 +293,15 @@ TEST(SaisieFami2, ColonneRefuseUnStyleQueLeCalculDepasse) {
     b.e.dimensions.Va2 = 0.1;
     const std::string style =
         " L'unité est le rayon, donner la longueur du style droit en mm ( 0.05 à 0.4 rayon) ? "
-        " \r\n  Exemple : +0 mm";
+        " \r\n  Exemple :  0 mm";
     b.Jouer({Saisie(" Donner la valeur du segment pris\r\n  pour unité en millimètres : \r\n Pour ce type de cadrans : "
                     " Rayon du cylindre. ",
                     "PRIS   POUR   UNITE ", " 100 mm", "1e-300"),
-             Saisie(style, "Style droit du cadran colonne", "+0 mm", "1e400"),
+             Saisie(style, "Style droit du cadran colonne", " 0 mm", "1e400"),
              Refusee("« 1e400 » est un nombre trop grand : tapez la longueur du style droit en mm, par exemple 10"),
              Saisie(style, "Style droit du cadran colonne", "1e400", "1e14"),
              Msg(" Valeur trop grande, refusée : le calcul la dépasserait.", "", Boutons::Exclamation),
-             Saisie(style, "Style droit du cadran colonne", "+0 mm", "0")},
+             Saisie(style, "Style droit du cadran colonne", " 0 mm", "0")},
             [&] { Saisie_Fami2(b.e); });
     EXPECT_EQ(b.e.dimensions.Va2, 0);
     b.VerifierFini();
@@ -305,9 +316,11 @@ TEST(SaisieFami2, VaseConiqueBilleAuCentre) {
                       " 1/2 angle au sommet ", std::string(proposition) + "°", reponse);
     };
     {
-        // At Paris the proposal is 90 - 48 = 42; 89 and 2 are refused.
+        // At Paris the proposal is 90 - 48 = 42; 89 and 2 are refused. The
+        // type's own last value is recalled.
         Banc b(2100);
         b.e.dimensions.Va1 = 40;
+        b.e.dimensions.TypeDesVa = 2100;
         b.Jouer({plein, question(" 42", " 40", "89"), Msg("plus de 88°  impossible"), question(" 42", " 40", "2"),
                  Msg("moins de 3°  impossible "), question(" 42", " 40", "42°")},
                 [&] { Saisie_Fami2(b.e); });
@@ -324,7 +337,10 @@ TEST(SaisieFami2, VaseConiqueBilleAuCentre) {
         // South of the equator the proposal is 90 less the latitude's whole
         // degrees, as in the north (55 at 35 S), and accepting it ends the
         // entry.
+        // Another type's Va1 is not recalled.
         Banc b(2100, -35);
+        b.e.dimensions.Va1 = 40;
+        b.e.dimensions.TypeDesVa = 800;
         b.Jouer({plein, question(" 55", " 0", "55°")}, [&] { Saisie_Fami2(b.e); });
         EXPECT_EQ(b.e.dimensions.Va1, 55);
         EXPECT_EQ(b.e.plan.Dg, 0);

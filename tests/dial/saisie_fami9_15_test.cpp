@@ -68,7 +68,7 @@ TEST(SaisieFami9a15, CasSimples) {
         EXPECT_EQ(d.Decalage_Y, c.decalage) << c.type;
         EXPECT_EQ(b.e.plan.Dg, c.dg) << c.type;
         EXPECT_EQ(b.e.plan.Z, c.z) << c.type;
-        EXPECT_EQ(b.e.cadran.StyleAstroide, c.type == 1431 ? -1 : 0) << c.type;
+        EXPECT_EQ(StyleQuartDAstroide(b.e.cadran), c.type == 1431) << c.type;
         if (c.type == 2080) {
             EXPECT_EQ(d.Va1, 1);
         }
@@ -251,15 +251,22 @@ TEST(SaisieFami9a15, CylindreDeBerger) {
         return Saisie(" En  mm, donner la largeur des graphismes, par exemple  2 fois le diamêtre :  ",
                       " Largeur des graphismes du  berger", proposee, r);
     };
+    // The width in force is proposed where it is the shepherd's dial's own;
+    // another type's Va1 (the bifilar 800's wires) is not: the default.
     struct Cas {
         double va1;
+        int typeDesVa;
         Boite question;
         double va1_apres;
-    } cas[] = {
-        {0, largeur(" 60 mm ? ", ""), 60}, {45, largeur(" 45 mm ? ", ""), 60}, {45, largeur(" 45 mm ? ", "100"), 100}};
+    } cas[] = {{0, 2050, largeur(" 60 mm ? ", ""), 60},
+               {45, 2050, largeur(" 45 mm ? ", ""), 60},
+               {45, 2050, largeur(" 45 mm ? ", "100"), 100},
+               {1.3, 800, largeur(" 60 mm ? ", "60"), 60},
+               {45, 0, largeur(" 60 mm ? ", "70"), 70}};
     for (const auto& c : cas) {
         Banc b(2050);
         b.e.dimensions.Va1 = c.va1;
+        b.e.dimensions.TypeDesVa = c.typeDesVa;
         b.Jouer({presentation, c.question}, [&] { Saisie_Fami9(b.e); });
         EXPECT_EQ(b.e.dimensions.Va1, c.va1_apres);
         EXPECT_EQ(b.e.plan.Z, 90);
@@ -385,6 +392,7 @@ TEST(SaisieFami9a15, Qumran) {
         // Qumran's own 76 is proposed again; at 75° of latitude p is capped at 88.
         Banc b(2148, 75);
         b.e.dimensions.Va1 = 76;
+        b.e.dimensions.TypeDesVa = 2148;
         b.Jouer({question("76", "76")}, [&] { Saisie_Fami9(b.e); });
         EXPECT_EQ(b.e.plan.Z, 14);
         Banc c(2148, -75);

@@ -71,14 +71,13 @@ TEST(SaisieParametres, BoiteDeLUniteEtEchelle) {
         s.e.dimensions.Unite_Deja_Saisie = c.dejaSaisie;
         s.e.dimensions.Nombre_Colonnes_Panneau = "3";
         if (c.reponse != "-") s.d.Saisie(QuestionDroites, c.reponse);
+        const std::string tapez = " : tapez la longueur du segment unité en mm, ou 0 pour l'unité par défaut";
         const std::string refus =
             c.reponse == "-20" || c.reponse == "1e9"
-                ? "« " + c.reponse +
-                      " » est hors des limites : tapez la longueur du segment unité en mm, ou 0 "
-                      "pour l'unité par défaut entre 0 et 10000, par exemple 40"
-                                : "« " + c.reponse +
-                                      " » n'est pas un nombre : tapez la longueur du segment unité en mm, ou 0 pour "
-                                      "l'unité par défaut, par exemple 40";
+                ? "« " + c.reponse + " » est hors des limites" + tapez + ", entre 0 et 10000, par exemple 40"
+            : c.reponse == "25abc"
+                ? "« 25abc » : « abc » ne convient pas après le nombre" + tapez + ", par exemple 40"
+                : "« " + c.reponse + " » n'est pas un nombre" + tapez + ", par exemple 40";
         if (c.refusee) s.d.Message(refus).Saisie(QuestionDroites, "");
         if (c.message) s.d.Message(impossible);
         Saisie_Parametres_Repartition(s.e);

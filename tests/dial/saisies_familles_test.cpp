@@ -227,12 +227,26 @@ TEST(SaisieFami3, BifilaireGeneral) {
     EXPECT_EQ(s.Boite(2).defaut, " 45");
     Verifier(s, {" Distance  cadran  / 1er fil, inférieur", 10, 10, 27, 10, 45});
 
+    // Another type's values in force (the bifilar 800's) are not this
+    // type's: its defaults are proposed.
+    Saisie a(830, 48.83, 10, 45);
+    a.e.dimensions.Va1 = 2;
+    a.e.dimensions.Va2 = 10;
+    a.e.dimensions.Va3 = 40;
+    a.e.dimensions.TypeDesVa = 800;
+    a.d.Saisie(q1, "").Saisie(q2, "").Saisie(q3, "");
+    Saisie_Fami3(a.e);
+    EXPECT_EQ(a.Boite(0).defaut, " 1.5");
+    EXPECT_EQ(a.Boite(1).defaut, "-45");
+    EXPECT_EQ(a.Boite(2).defaut, " 45");
+
     // Parallel wires (equal, or 180 degrees apart) are asked again; the
-    // values in force are proposed; no range is enforced.
+    // type's own values in force are proposed; no range is enforced.
     Saisie p(830, 48.83, 10, 45);
     p.e.dimensions.Va1 = 2;
     p.e.dimensions.Va2 = 10;
     p.e.dimensions.Va3 = 40;
+    p.e.dimensions.TypeDesVa = 830;
     p.d.Saisie(q1, "3").Saisie(q2, "30").Saisie(q3, "30").Message(paralleles);
     p.d.Saisie(q2, "-45").Saisie(q3, "135").Message(paralleles);
     p.d.Saisie(q2, "-120").Saisie(q3, "");
@@ -276,6 +290,7 @@ TEST(SaisieFami3, BifilairesDistancesDebordantes) {
         "Rotation du fil 2, supérieur, depuis la PGPG,\r\n angle positif en sensHorloge \r\n de -90°à +90°";
     Saisie p(830, 48.83, 10, 45);
     p.e.dimensions.Va1 = 2;
+    p.e.dimensions.TypeDesVa = 830;
     p.d.Saisie(q1, "1e400").Message(trop("1e400")).Saisie(q1, "3").Saisie(q2, "-30").Saisie(q3, "60");
     Saisie_Fami3(p.e);
     EXPECT_EQ(p.Boite(0).defaut, " 2");

@@ -98,7 +98,7 @@ TEST(DessinEcran, LectureEtPlacementDesPoints) {
         {"rotation de 90 degrés : un point à droite de l'origine passe au-dessus",
          [](Etat& e) {
              e.dessin.Rotation_Active = -1;
-             e.noyau.AngleRotation = 90;
+             e.dessin.AngleRotationSaisi = 90;
          },
          {Rec(0, 0, 0, 5, 1), Rec(30, 0, 0, 0, 1)},
          {"0 0 100 50 c=0 s=5 w=1", "100 50 100 20 c=0 s=0 w=1"}},
@@ -117,7 +117,7 @@ TEST(DessinEcran, LectureEtPlacementDesPoints) {
         {"un point sans place (pas un nombre) lève la plume jusqu'au suivant",
          [](Etat& e) {
              e.dessin.Rotation_Active = -1;
-             e.noyau.AngleRotation = 0;
+             e.dessin.AngleRotationSaisi = 0;
          },
          {Rec(1, 0, 0, 5, 1), "0,\t-1e999,\t 0,\t 0,\t 1,\t infini", Rec(2, 0, 0, 0, 1), Rec(3, 0, 0, 0, 1)},
          {"0 0 101 50 c=0 s=5 w=1", "101 50 102 50 c=0 s=5 w=1", "102 50 103 50 c=0 s=0 w=1"}},
@@ -189,7 +189,7 @@ TEST(DessinEcran, FichiersMalformes) {
             BancEcran b;
             b.e.dimensions.Echelle = 250;
             b.e.dessin.Rotation_Active = rotation ? -1 : 0;
-            b.e.noyau.AngleRotation = 1e308;
+            b.e.dessin.AngleRotationSaisi = 1e308;
             EcrireTout(b.Banc::Fichier(), contenus[i]);
             // Lines read as a width of 0 (no number there) say so, once.
             if (i >= 3) b.t.dialogues.Message(MessageGrasErrone);
@@ -238,7 +238,7 @@ TEST(DessinEcran, PlacementTourneContreUnCalculIndependant) {
     v.arrondir = false;
     const double points[][2] = {{30, 0}, {0, -25}, {-17.5, 42}, {3, 4}};
     for (double angle : {0.0, 30.0, 90.0, 135.0, 180.0, 200.0, -45.0, 725.0}) {
-        b.e.noyau.AngleRotation = angle;
+        b.e.dessin.AngleRotationSaisi = angle;
         const double a = angle * std::acos(-1.0) / 180;
         for (const auto& p : points) {
             const PointPlace q = PlacerPoint(b.e, p[0], p[1], v);

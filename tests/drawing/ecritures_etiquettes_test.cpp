@@ -529,7 +529,7 @@ TEST(Etoiles, TournentAvecLeDessin) {
     // drawn above the origin: the lines, the names and the discs alike.
     BancEtiquettes b;
     b.e.dessin.Rotation_Active = -1;
-    b.e.noyau.AngleRotation = 90;
+    b.e.dessin.AngleRotationSaisi = 90;
     b.e.astres.NbEtoiles = 126;
     b.e.astres.TabEtoilesNoms[2][2] = "Bet Ori";
     b.NomEtoile(2, 20, 0);
@@ -573,7 +573,7 @@ TEST(Commun, EtiquettesTourneesCommeLesLignes) {
     // the drawing: checked against a rotation computed here.
     BancEtiquettes b;
     b.e.dessin.Rotation_Active = -1;
-    b.e.noyau.AngleRotation = 30;
+    b.e.dessin.AngleRotationSaisi = 30;
     b.e.dimensions.Echelle = 150;
     b.Heure(6, 0, 40, 10);
     b.Nombre(6, 0, 40, 10);

@@ -53,7 +53,7 @@ TEST(EtudeAnglesHoraires, DessinsSansCas) {
         b.Lancer(3094);
         EXPECT_TRUE(b.Points().empty()) << reponse;
         EXPECT_EQ(b.Contenu(), "\r\n\r\n\r\n") << reponse;  // the flush ran all the same
-        EXPECT_EQ(b.e.graphismes.TexteTempsCalcul, " Temps de calcul : -0secondes");
+        EXPECT_EQ(b.e.graphismes.TexteTempsCalcul, " Temps de calcul :  0 secondes");
         const auto& boite = b.t.dialogues.Journal().at(0);
         EXPECT_EQ(boite.titre, TitreTypeCadranEtude);
         EXPECT_EQ(boite.defaut, "10");

@@ -335,7 +335,7 @@ TEST(ListeFichierXY, LignesDesFamilles) {
     const std::string t = TexteListeFichierXY(b.e);
     EXPECT_NE(t.find(u2 + ",  2ème fil orthogonal, supérieur  45" + CrLf +
                      " Rotation du fil 1, inférieur, depuis la PGPG, Va2    30°  0' " + Tab + "( 30°)" + CrLf +
-                     " Rotation du fil 2, supérieur, depuis la PGPG, Va3    0°  0' " + Tab + "(-0°)" + CrLf + CrLf +
+                     " Rotation du fil 2, supérieur, depuis la PGPG, Va3    0°  0' " + Tab + "( 0°)" + CrLf + CrLf +
                      " Ro, Rotation"),
               std::string::npos);
 }

@@ -207,7 +207,7 @@ TEST(Graphismes, EtudeDesAnglesHorairesSansEntete) {
     EXPECT_EQ(b.Contenu(), Lignes({"", " ", " ", " 1,\t 2,\t 0,\t 5,\t 1,\tétude", "", ""}));
     EXPECT_EQ(b.e.graphismes.EnteteEcrit, 0);
     EXPECT_EQ(b.e.instant.Jj, 0);  // no Julian day on this road
-    EXPECT_EQ(b.e.graphismes.TexteTempsCalcul, " Temps de calcul : -0secondes");
+    EXPECT_EQ(b.e.graphismes.TexteTempsCalcul, " Temps de calcul :  0 secondes");
 }
 
 TEST(Graphismes, GraphismeAccessoire) {
@@ -240,8 +240,8 @@ TEST(Graphismes, TempsDeCalcul) {
         double debut, duree;
         std::string texte;
     };
-    for (Cas c : {Cas{41400, 0.25, " Temps de calcul : +0.25secondes"}, Cas{41400, 12.5, " Temps de calcul :  12.5secondes"},
-                  Cas{86399.5, 1.25, " Temps de calcul :  1.25secondes"}}) {
+    for (Cas c : {Cas{41400, 0.25, " Temps de calcul : +0.25 secondes"}, Cas{41400, 12.5, " Temps de calcul :  12.5 secondes"},
+                  Cas{86399.5, 1.25, " Temps de calcul :  1.25 secondes"}}) {
         Banc b;
         b.t.horloge.secondes = c.debut;
         EnregistrerGenerateurFamille(b.e, 2, [&](Etat&) {

@@ -126,7 +126,7 @@ TEST(ImpressionUnePage, PlaceDesPointsSurLaPage) {
         b.e.dimensions.Decalage_X = static_cast<float>(c.decalageX);
         b.e.dimensions.Decalage_Y = static_cast<float>(c.decalageY);
         b.e.dessin.Rotation_Active = c.rotation ? -1 : 0;
-        b.e.noyau.AngleRotation = 90;
+        b.e.dessin.AngleRotationSaisi = 90;
         EXPECT_EQ(b.UnEnregistrement(Rec(10, 20, 0, 0, 1)), c.attendu + " c=0 s=0 w=4") << c.echelle;
     }
     // The first segment starts at the paper's corner; a point that has no

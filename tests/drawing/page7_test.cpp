@@ -149,7 +149,7 @@ TEST(Page7, TextesDuRemplissage) {
     EXPECT_EQ(b.Champ("Text10"), "Paris (Observatoire) ");
     EXPECT_EQ(b.Champ("Text11"), "+0.25");
     EXPECT_EQ(b.Champ("Text12"), "-12.346");
-    EXPECT_EQ(b.Champ("Text13"), "-0");  // the legacy text of 0
+    EXPECT_EQ(b.Champ("Text13"), " 0");  // zero, without a sign
     EXPECT_EQ(b.Champ("Text23"), " 1");
     // A vertical wall declining 28°: the polar axis (north, tilted by the
     // latitude) makes with the wall the angle whose sine is its component
@@ -185,15 +185,52 @@ TEST(Page7, ChampsDeLInstant) {
     EXPECT_EQ(b.Champ("Text19"), " 21");
     EXPECT_EQ(b.Champ("Text20"), " 6");
 
-    p.EcrireTexte("Text21", "");
+    p.EcrireTexte("Text21", "0");
     const int bips = b.t.systeme.bips;
     b.Clic("Command3");
     EXPECT_EQ(b.t.systeme.bips - bips, 4);
-    EXPECT_EQ(b.Champ("Text21"), "");
+    EXPECT_EQ(b.Champ("Text21"), "0");
     EXPECT_EQ(b.Instants(), (std::vector<std::string>{"instant 0 6 21 10.5"}));
     // Page 3's texts now hold the instant just used.
     EXPECT_EQ(b.e.reglages.TxtAn, " 0");
     EXPECT_EQ(b.e.reglages.TxtHeureDecimale, " 10.5");
+}
+
+// The fill asked by a year that reads 0 is for the number 0 only: a year
+// that is not a number (empty included) is refused like every other field,
+// with a day 0 too, and nothing is filled, computed or written. Before, the
+// typed instant was replaced by the previous one and the point file written.
+TEST(Page7, AnneeQuiNEstPasUnNombre) {
+    const std::string Annee = " : tapez l'année, par exemple 2026";
+    const struct {
+        const char* an;
+        std::string refus;
+    } cas[] = {
+        {"abc", "« abc » n'est pas un nombre" + Annee},
+        {"", "«  » n'est pas un nombre" + Annee},
+        {"   ", "«     » n'est pas un nombre" + Annee},
+        {"0x7E2", "« 0x7E2 » n'est pas un nombre" + Annee},
+        {"2026 h", "« 2026 h » : « h » ne convient pas après le nombre" + Annee},
+    };
+    for (const auto& c : cas) {
+        Banc b;
+        b.Clic("Command2");
+        Form7& p = b.p7();
+        p.EcrireTexte("Text18", "8");
+        p.EcrireTexte("Text19", "0");
+        p.EcrireTexte("Text20", "3");
+        p.EcrireTexte("Text21", c.an);
+        b.t.dialogues.Message(c.refus);
+        const int bips = b.t.systeme.bips;
+        b.Clic("Command3");
+        EXPECT_TRUE(b.t.dialogues.Epuise()) << c.an;
+        EXPECT_EQ(b.t.systeme.bips, bips) << c.an;
+        EXPECT_EQ(b.LignesDuFichier(), 0u) << c.an;
+        // The typed instant stays; the year gets back the one last used.
+        EXPECT_EQ(b.Champ("Text18"), "8") << c.an;
+        EXPECT_EQ(b.Champ("Text19"), "0") << c.an;
+        EXPECT_EQ(b.Champ("Text21"), b.e.reglages.TxtAn) << c.an;
+    }
 }
 
 // Two composes append the graphism twice; the presentation draws the file
@@ -231,9 +268,9 @@ TEST(Page7, Effacer) {
     p.EcrireTexte("Text1", "vérifié");
     b.t.dialogues.Message(QuestionEffacerFichier, Reponse::Non);
     b.Clic("Command4");
+    EXPECT_TRUE(b.t.dialogues.Epuise());  // asked, answered No: the file stays
     EXPECT_EQ(b.Instants().size(), 1u);
     EXPECT_EQ(p.CouleurBouton("Command4"), CouleurPage7::EffacerArme);
-    EXPECT_EQ(b.e.reglages.ReponseTexte, "7");
     b.t.dialogues.Message(QuestionEffacerFichier, Reponse::Oui);
     int bips = b.t.systeme.bips;
     b.Clic("Command4");
@@ -448,7 +485,7 @@ TEST(Page7, InstantsErrones) {
     compteur.suite = &parDefaut;
     compteur.refus = &refus;
     b.e.ui = &compteur;
-    for (const Cas& c : {Cas{"midi", "abc", "juin", "2026", true}, Cas{"12", "21", "6", "", false},
+    for (const Cas& c : {Cas{"midi", "abc", "juin", "2026", true}, Cas{"12", "21", "6", "", true},
                          Cas{"12", "21", "13", "2026", false}, Cas{"12", "21", "6", "1e9", true}}) {
         Form7& p = b.p7();
         p.EcrireTexte("Text18", c.heure);
@@ -478,7 +515,8 @@ TEST(Page7, InstantsErrones) {
 // is not a number the field takes is refused with the French message quoting
 // it; the field gets back the instant last used, nothing is computed, and
 // page 3's texts keep that instant. The accepted forms compute as typed; an
-// emptied field reads 0 as it always has.
+// emptied hour, day or month reads 0 as it always has, an emptied year
+// beside a typed instant is no year (only 0 asks for the fill).
 TEST(Page7, ChampsDeLInstantTapes) {
     const char* champs[] = {"Text18", "Text19", "Text20", "Text21"};
     struct Cas {
@@ -487,7 +525,7 @@ TEST(Page7, ChampsDeLInstantTapes) {
         double valeur;
     };
     const std::vector<Cas> cas = {
-        {"abc", {false, false, false, false}, 0},    {"", {true, true, true, true}, 0},
+        {"abc", {false, false, false, false}, 0},    {"", {true, true, true, false}, 0},
         {" 12,5 ", {true, false, false, false}, 12.5}, {"12.5.3", {false, false, false, false}, 0},
         {"1e400", {false, false, false, false}, 0},  {"20x6", {false, false, false, false}, 0},
         {"-", {false, false, false, false}, 0},      {"+3", {true, true, true, true}, 3},

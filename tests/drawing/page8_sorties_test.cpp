@@ -11,6 +11,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,17 @@ struct Banc : BancPagesDessin {
             for (int dx = -r; dx <= r; ++dx)
                 if (Image().valid(c.x() + dx, c.y() + dy) && f(Image().pixelColor(c.x() + dx, c.y() + dy))) ++n;
         return n;
+    }
+    // The style the printed sheet drew its line to the paper's point (x, y)
+    // with, if it drew one.
+    std::optional<int> StyleImprimeVers(double x, double y) {
+        const std::string fin = " " + TexteNombreSansBlanc(x) + " " + TexteNombreSansBlanc(y) + " c=";
+        std::optional<int> style, trouve;
+        for (const std::string& a : t.imprimante.page.appels) {
+            if (a.rfind("Style ", 0) == 0) style = std::stoi(a.substr(6));
+            if (a.rfind("Ligne ", 0) == 0 && a.find(fin) != std::string::npos) trouve = style;
+        }
+        return trouve;
     }
     // The drawing of a red line across the origin, drawn on a white picture.
     void DessinRouge() {
@@ -168,15 +180,19 @@ TEST(Page8Sorties, PanneauSurFondFonce) {
     b.DessinRouge();
     QTest::mouseClick(b.p8().Bouton("Command8"), Qt::LeftButton);
     ASSERT_EQ(b.e.dessin.FondClair, 0);
+    // An angle a generator left is no rotation of page 8: the panel is drawn.
     b.e.noyau.AngleRotation = 12;
-    b.t.dialogues.Message(MessageSansRotation);
-    b.Menu("MnuDessinPano");
-    EXPECT_EQ(b.e.noyau.AngleRotation, 0);
     b.t.dialogues.Message(QuestionPanneau, Reponse::Oui).Saisie(QuestionMarge, "18");
     b.t.dialogues.MessageContenant(" Dimension du papier : ").Saisie(QuestionColonnes(), "3");
+    const int indication = b.e.cadran.Numéro_Indication;
     b.Menu("MnuDessinPano");
     EXPECT_TRUE(b.t.dialogues.Epuise());
-    EXPECT_EQ(b.e.cadran.Numéro_Indication, 4810);
+    // The panel is drawn into the file; the indication chosen on page 6
+    // stays the one page 7 composes.
+    const std::string panneau = b.e.cadran.Catalogue_Indications.Libelle(4810);
+    ASSERT_FALSE(panneau.empty());
+    EXPECT_NE(LireTout(Fichier_XY(b.e)).find(panneau), std::string::npos);
+    EXPECT_EQ(b.e.cadran.Numéro_Indication, indication);
     EXPECT_EQ(b.e.dimensions.Nombre_Colonnes_Panneau, "3");
     EXPECT_EQ(b.e.dessin.FondClair, -1);
     // The panel's right border, x = 1.5 x 174 = 261 mm, in maroon (4) on
@@ -215,22 +231,27 @@ TEST(Page8Sorties, FeuillesRefuseesTantQueLeDessinEstTourne) {
 
     b.t.dialogues.Saisie(rotation, "0");
     b.Menu("MnuRota");
+    // The red line, and a frame record (its style 10) that prints only with
+    // the frame: on the middle sheet of five columns, at paper (125, 48.5).
+    b.Fichier({"", " ", " ", EnregistrementXY(-50, 0, 12, 5, 3), EnregistrementXY(50, 0, 12, 0, 3),
+               EnregistrementXY(-20, 100, 9, 5, 2), EnregistrementXY(20, 100, 9, 10, 2), "", ""});
     b.e.dimensions.Nombre_Colonnes_Panneau = "5";
     b.e.dessin.Marge_Demandee = 18;
     b.e.dessin.feuille.Marge_Feuille = 18;
     struct Cas {
         const char* menu;
-        int cadre;
+        int styleDuCadre;        // 0: the frame printed, 5: pen up
         std::size_t etiquettes;  // label layers run on the picture before the sheet
     };
-    for (const Cas& c : {Cas{"MnuPageEtCadre", -1, 0}, Cas{"Mnu_1_Page_Pano", 0, 6}}) {
+    for (const Cas& c : {Cas{"MnuPageEtCadre", 0, 0}, Cas{"Mnu_1_Page_Pano", 5, 6}}) {
         b.journal.clear();
         b.t.imprimante.pages = 0;
+        b.t.imprimante.page.appels.clear();
         b.t.dialogues.Saisie(QuestionColonne, "3").Saisie(QuestionLigne, "3");
         b.Menu(c.menu);
         EXPECT_TRUE(b.t.dialogues.Epuise()) << c.menu;
         EXPECT_EQ(b.t.imprimante.pages, 1) << c.menu;
-        EXPECT_EQ(b.e.dessin.feuille.CadreTrace, c.cadre) << c.menu;
+        EXPECT_EQ(b.StyleImprimeVers(125, 48.5), c.styleDuCadre) << c.menu;
         EXPECT_EQ(b.journal.size(), c.etiquettes) << c.menu;
         EXPECT_EQ(b.e.dimensions.Echelle, 100) << c.menu;  // from the box, kept after the sheet
     }
@@ -246,7 +267,8 @@ TEST(Page8Sorties, FeuilleIsoleeALEcran) {
     // The red line across the origin, and one lying in the top margin band of
     // the middle sheet (8.5 mm from the paper's top).
     b.Fichier({"", " ", " ", EnregistrementXY(-50, 0, 12, 5, 3), EnregistrementXY(50, 0, 12, 0, 3), " ", " ", EnregistrementXY(-20, 140, 9, 5, 2),
-               EnregistrementXY(20, 140, 9, 0, 2), "", ""});
+               EnregistrementXY(20, 140, 9, 0, 2), EnregistrementXY(-20, 100, 9, 5, 2), EnregistrementXY(20, 100, 9, 10, 2),
+               "", ""});
     b.e.dimensions.Nombre_Colonnes_Panneau = "5";
     b.e.dessin.Marge_Demandee = 18;
     b.e.dessin.feuille.Marge_Feuille = 18;
@@ -256,7 +278,7 @@ TEST(Page8Sorties, FeuilleIsoleeALEcran) {
     EXPECT_TRUE(b.t.dialogues.Epuise());
     EXPECT_EQ(b.t.imprimante.pages, 1);
     EXPECT_EQ(b.e.dessin.feuille.Apercu_Feuille, 0);
-    EXPECT_EQ(b.e.dessin.feuille.CadreTrace, -1);
+    EXPECT_EQ(b.StyleImprimeVers(125, 48.5), 0);  // with its frame
     EXPECT_EQ(b.e.dimensions.Echelle, 60);
     QApplication::processEvents();
     ASSERT_TRUE(b.p8().grab().toImage().save(QString::fromStdString((sortie / "page8_feuille.png").string())));

@@ -292,8 +292,7 @@ TEST(Page8, Rotation) {
         EXPECT_TRUE(b.t.dialogues.Epuise()) << c.reponse;
         EXPECT_EQ(b.t.dialogues.Journal().back().titre, " ");
         EXPECT_EQ(b.t.dialogues.Journal().back().defaut, c.refusee ? c.reponse : "0");
-        EXPECT_EQ(b.e.noyau.AngleRotation, c.angle) << c.reponse;
-        EXPECT_EQ(b.e.dessin.AngleRotationSaisi, c.angle);
+        EXPECT_EQ(b.e.dessin.AngleRotationSaisi, c.angle) << c.reponse;
         EXPECT_EQ(b.e.dessin.Rotation_Active, -1);
         EXPECT_EQ(b.journal, (std::vector<std::string>{"heures", "signes", "lettres", "noms", "disques", "nombres"}));
         const QPoint origine = b.Pixel(0, 0);
@@ -302,6 +301,10 @@ TEST(Page8, Rotation) {
         const QPoint tourne = origine + QPoint(static_cast<int>(std::lround(30 * parMm * std::cos(M_PI / 6))),
                                                static_cast<int>(std::lround(-30 * parMm * std::sin(M_PI / 6))));
         if (c.angle == 30) {
+            EXPECT_TRUE(b.CouleurPres(tourne, Rouge));
+            EXPECT_FALSE(b.CouleurPres(droit, Rouge));
+            // The page's own angle: a later redraw is turned alike.
+            p.Menu("MnuDessinEcran")->trigger();
             EXPECT_TRUE(b.CouleurPres(tourne, Rouge));
             EXPECT_FALSE(b.CouleurPres(droit, Rouge));
         } else if (c.angle == 0) {
@@ -394,6 +397,39 @@ TEST(Page8, EchelleIllisible) {
     EXPECT_EQ(b.e.dessin.Rotation_Active, 0);
 }
 
+// What the page writes in its scale box, after a load and after an express
+// drawing, reads back as the scale in force at the next drawing (one decimal
+// kept where it is exact); the unit is taken in any case. Before, 0.04 was
+// written "+0" and refused, 0.125 came back as 0.1, 12.55 as 12.6, 33.333333
+// as 33.3 and 99999.99 as 100000, and "12.5 POUR CENT" was refused.
+TEST(Page8, EchelleRelue) {
+    struct Cas {
+        double echelle;
+        std::string chargement;  // the load step's text
+    };
+    const Cas cas[] = {
+        {0.01, " .01    pour cent (%) "},        {0.04, " .04    pour cent (%) "},
+        {0.05, " .05    pour cent (%) "},        {0.125, " .125    pour cent (%) "},
+        {12.55, " 12.55    pour cent (%) "},     {33.333333, " 33.333333    pour cent (%) "},
+        {99999.99, " 99999.99    pour cent (%) "}, {60, ArrondiTexte(60, 1) + "    pour cent (%) "},
+        {12.5, ArrondiTexte(12.5, 1) + "    pour cent (%) "},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(TexteEchelleChargement(c.echelle), c.chargement);
+        Banc b;
+        Form8& p = b.p8();
+        b.e.dimensions.Echelle = c.echelle;
+        for (const std::string& texte : {TexteEchelleChargement(c.echelle), TexteEchellePage8(b.e)}) {
+            p.EcrireTexte("Text1", texte);
+            QTest::mouseClick(p.Bouton("Command5"), Qt::LeftButton);
+            EXPECT_TRUE(b.t.dialogues.Journal().empty()) << texte;
+            EXPECT_EQ(b.e.dimensions.Echelle, c.echelle) << texte;
+        }
+    }
+    for (const char* texte : {"12.5 POUR CENT", "12.5 Pour Cent (%)", "12.5 pour CENT (%)", "12.5   Pour cent"})
+        EXPECT_EQ(EchelleDuTexte(texte), 12.5) << texte;
+}
+
 // Enter in the scale box redraws at the typed scale as the background
 // buttons do, on the background in force, with the pending offsets and the
 // labels, and saves the scale with the set-up; a text that gives no scale is
@@ -473,7 +509,7 @@ TEST(Page8, IsolerLeDernierGraphisme) {
     for (int i = 0; i < 2; ++i) {
         b.t.dialogues.Message(question, Reponse::Oui);
         QTest::mouseClick(p.Bouton("Command4"), Qt::LeftButton);
-        EXPECT_EQ(b.e.reglages.ReponseTexte, "6");
+        EXPECT_EQ(fois(), i + 2);  // Yes: the last graphism added to what was drawn
     }
     EXPECT_EQ(fois(), 3);
     EXPECT_EQ(b.t.dialogues.Journal().back().titre, "Oui / Non ? ");
@@ -483,8 +519,9 @@ TEST(Page8, IsolerLeDernierGraphisme) {
 
     b.t.dialogues.Message(question, Reponse::Annuler);
     QTest::mouseClick(p.Bouton("Command4"), Qt::LeftButton);
-    EXPECT_EQ(b.e.reglages.ReponseTexte, "2");
-    EXPECT_EQ(fois(), 3);
+    EXPECT_TRUE(b.t.dialogues.Epuise());
+    EXPECT_EQ(fois(), 3);  // Cancel: nothing computed, nothing redrawn
+    EXPECT_EQ(b.journal.size(), 12u);
 
     const std::string avant = LireTout(Fichier_XY(b.e));
     b.t.dialogues.Message(question, Reponse::Non);

@@ -29,8 +29,8 @@ TEST(SortiesPage8, LegendeDeLaCopie) {
 }
 
 // The sheets refuse while the angle typed in the rotation menu is not 0, on
-// every call; the panel refuses on the angle in force, which its refusal
-// clears, so once only (also for an angle a generator left).
+// every call; the panel refuses while page 8's rotation is in force, which
+// its refusal ends, so once only; an angle a generator left refuses nothing.
 TEST(SortiesPage8, RefusDUnDessinTourne) {
     Banc b;
     Etat& e = b.e;
@@ -53,8 +53,6 @@ TEST(SortiesPage8, RefusDUnDessinTourne) {
     EXPECT_FALSE(RefusRotationPanneau(e));
     tourner(0, 15);  // an angle left by a generator
     EXPECT_FALSE(RefusRotationFeuille(e));
-    b.t.dialogues.Message(MessageSansRotation);
-    EXPECT_TRUE(RefusRotationPanneau(e));
     EXPECT_FALSE(RefusRotationPanneau(e));
     EXPECT_TRUE(b.t.dialogues.Epuise());
     for (const auto& boite : b.t.dialogues.Journal()) {

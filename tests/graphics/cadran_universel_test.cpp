@@ -36,11 +36,17 @@ struct BancUniversel : Banc {
         t.dialogues.MessageContenant("Option 9 ou 10");
     }
     // The answer given to a box; one that is no number is refused, and the
-    // box then cancelled: the answer that counts.
+    // box then cancelled: the answer that counts. A number followed by
+    // letters is refused for its letters, a text without a number as such.
     std::string Repondre(const std::string& extrait, const std::string& texte) {
         t.dialogues.SaisieContenant(extrait, texte);
         if (texte.empty() || LireNombreTape(texte)) return texte;
-        t.dialogues.MessageContenant("« " + texte + " » n'est pas un nombre").SaisieContenant(extrait, "");
+        const std::size_t lettres = texte.find_first_not_of("+-0123456789.,");
+        t.dialogues
+            .MessageContenant(lettres == 0 ? "« " + texte + " » n'est pas un nombre"
+                                           : "« " + texte + " » : « " + texte.substr(lettres) +
+                                                 " » ne convient pas après le nombre")
+            .SaisieContenant(extrait, "");
         return "";
     }
 };

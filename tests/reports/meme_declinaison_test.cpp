@@ -251,7 +251,7 @@ TEST(MenhirDates, AzimutsEtHauteursLimites) {
         // An azimuth beyond a turn is refused with the range; the one typed
         // next is used.
         {"1e9", "0.5", "0", 60, true,
-         "« 1e9 » est hors des limites : tapez l'azimut en degrés, compté depuis le sud, positif vers l'ouest entre "
+         "« 1e9 » est hors des limites : tapez l'azimut en degrés, compté depuis le sud, positif vers l'ouest, entre "
          "-360 et 360, par exemple -90",
          "60"},
         // At the zenith or the nadir the declination is the latitude's.

@@ -411,7 +411,8 @@ TEST(HorairesPrieres, NormesTapees) {
     const std::vector<Rangee> asr2 = Rangees(b2.Lancer("2026", deux));
     for (std::size_t i = 0; i < asr2.size(); ++i) EXPECT_GT(asr2[i].heure[3], reference[i].heure[3]);
 
-    // Letters are refused and the box asked again, the refused text proposed:
+    // Letters are refused and the box asked again, the refused text proposed
+    // (letters after a number are named as what does not fit after it):
     // the norms typed next give the reference table, nothing taken from the
     // letters. An altitude beyond the vertical is refused with the range;
     // huge divisors and multiples, negative ones, are taken and the table
@@ -429,7 +430,7 @@ TEST(HorairesPrieres, NormesTapees) {
          {"abc", "n'est pas un nombre : tapez le diviseur de l'unité, par exemple 64"},
          {"abc", "n'est pas un nombre : tapez le multiple de l'unité, par exemple 1"},
          {"12.5.3", lettresAlm},
-         {"-17°x", lettresAlm}},
+         {"-17°x", ": « °x » ne convient pas après le nombre : tapez l'almicantarat en degrés, par exemple -1.4"}},
         {{"1e9", horsAlm}, {"1e9", horsAlm}, {"1e9", ""}, {"1e9", ""}, {"1e9", horsAlm}, {"1e9", horsAlm}},
         {{"-1e9", horsAlm}, {"-90", ""}, {"-1e9", ""}, {"-1", ""}, {"90", ""}, {"-1e9", horsAlm}},
         {{"-18", ""}, {"-1.4", ""}, {"10000", ""}, {"-5", ""}, {"-1.4", ""}, {"-17", ""}},

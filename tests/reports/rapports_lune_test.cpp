@@ -272,14 +272,17 @@ TEST(Rapport_PhasesLune, TexteEtNouvelleEpoque) {
     // The next epoch: ten days before the new Moon after the fourth lunation.
     const Phases p = LirePhases(r);
     ASSERT_EQ(p.blocs, 4);
-    const double epoque = JourJulienDeLaDate(LireNombre(t.e.reglages.TxtAn), LireNombre(t.e.reglages.TxtMois),
-                                             LireNombre(t.e.reglages.TxtJour),
-                                             LireNombre(t.e.reglages.TxtHeure) + LireNombre(t.e.reglages.TxtMinutes) / 60);
+    // Proposed, kept apart from the epoch's texts.
+    ASSERT_TRUE(t.e.reglages.EpoqueProposee);
+    const EtatReglages::TextesEpoque& q = *t.e.reglages.EpoqueProposee;
+    const double epoque =
+        JourJulienDeLaDate(LireNombre(q.An), LireNombre(q.Mois), LireNombre(q.Jour),
+                           LireNombre(q.Heure) + LireNombre(q.Minutes) / 60);
     EXPECT_NEAR(epoque + 10 - p.nouvellesLunes.back(), 29.53, 0.4);
-    EXPECT_EQ(t.e.reglages.TxtSecondes, "0");
+    EXPECT_EQ(q.Secondes, "0");
     // Str of each number: a leading blank.
-    EXPECT_EQ(t.e.reglages.TxtAn, " 2026");
-    EXPECT_EQ(t.e.reglages.TxtMois.substr(0, 1), " ");
+    EXPECT_EQ(q.An, " 2026");
+    EXPECT_EQ(q.Mois.substr(0, 1), " ");
 }
 
 TEST(Rapport_PhasesLune, DeChaqueDateDeDeuxAnnees) {
@@ -311,9 +314,10 @@ TEST(Rapport_PhasesLune, DeChaqueDateDeDeuxAnnees) {
         LunePhase(s.e);
         EXPECT_NEAR(p.nouvellesLunes.front(), s.e.astres.LunePhases[0], 1.0 / 1440) << quand;
 
-        const EtatReglages& g = t.e.reglages;
-        const double epoque = JourJulienDeLaDate(LireNombre(g.TxtAn), LireNombre(g.TxtMois), LireNombre(g.TxtJour),
-                                                 LireNombre(g.TxtHeure) + LireNombre(g.TxtMinutes) / 60);
+        ASSERT_TRUE(t.e.reglages.EpoqueProposee) << quand;
+        const EtatReglages::TextesEpoque& g = *t.e.reglages.EpoqueProposee;
+        const double epoque = JourJulienDeLaDate(LireNombre(g.An), LireNombre(g.Mois), LireNombre(g.Jour),
+                                                 LireNombre(g.Heure) + LireNombre(g.Minutes) / 60);
         // Ten days on, a new Moon, the one after the last listed.
         const double suivante = epoque + 10;
         const double ecart = suivante - p.nouvellesLunes.back();
@@ -322,7 +326,7 @@ TEST(Rapport_PhasesLune, DeChaqueDateDeDeuxAnnees) {
         s.e.instant.Jj = suivante + 3;
         LunePhase(s.e);
         EXPECT_NEAR(s.e.astres.LunePhases[0], suivante, 1.5 / 1440) << quand;
-        debutsDAnnee += LireNombre(g.TxtAn) != d.An;
+        debutsDAnnee += LireNombre(g.An) != d.An;
     }
     // Epochs that moved into the next year were met, and kept their year.
     EXPECT_GT(debutsDAnnee, 0);

@@ -219,7 +219,7 @@ TEST(PassageAzimut, NuitInexistantEtAzimutsLimites) {
         // Beyond a turn the azimuth is refused with the range and asked
         // again; the one typed next is the table's.
         {48.8333, "1e9", 0, 0, 365,
-         "« 1e9 » est hors des limites : tapez l'azimut en degrés, compté depuis le sud, négatif vers l'est entre -360 "
+         "« 1e9 » est hors des limites : tapez l'azimut en degrés, compté depuis le sud, négatif vers l'est, entre -360 "
          "et 360, par exemple -21.4",
          "200"},
         // Due south: the transit, every day.

@@ -59,7 +59,7 @@ TEST(CarteCielImage, NuitAuSudAParis) {
     EtatDeTest t;
     Etat& e = t.e;
     e.noyau.AvecRefraction = -1;
-    e.lieu.Lieu = "Paris";
+    e.ciel.Ciel_Lieu.Lieu = "Paris";
     VueCiel& v = e.ciel.vue;
     v.Ciel_Vue = 4;
     v.Ciel_NomVue = " SUD";
@@ -117,7 +117,7 @@ TEST(CarteCielImage, EtoileSousLHorizonEnAnneauGris) {
     EtatDeTest t;
     Etat& e = t.e;
     e.noyau.AvecRefraction = -1;
-    e.lieu.Lieu = "Paris";
+    e.ciel.Ciel_Lieu.Lieu = "Paris";
     VueCiel& v = e.ciel.vue;
     v.Ciel_Vue = 4;
     v.Ciel_NomVue = " SUD";

@@ -75,6 +75,9 @@ TEST(DessinCiel, ReglesDeLaNuit) {
     };
     for (const Cas& c : cas) {
         Banc b;
+        // The Sun's altitude is the drawing's working value: read before the
+        // action that drew ends.
+        ActionDeLUtilisateur tenue(b.e);
         const auto appels = b.Dessiner(Instant("21", "3", "2001", c.heure, "0"), 289.15, 102.65, c.nuitNoire);
         const double haut = b.e.ciel.Ciel_SoleilHaut;
         const double taille = haut < -17 ? 1.3 : (haut < -5 ? 1.1 : 1);

@@ -42,8 +42,10 @@ TEST(EntreeCiel, LatitudeEtLongitude) {
         pages.champs = c.champs;
         VueDuCiel_Reglages(e, pages);
         VueDuCiel(e, pages);
-        EXPECT_NEAR(e.lieu.Phi, c.phi, 1e-12) << c.champs.LatDegres;
-        EXPECT_NEAR(e.lieu.Lg, c.lg, 1e-12) << c.champs.LgDegres;
+        EXPECT_NEAR(e.ciel.Ciel_Lieu.Phi, c.phi, 1e-12) << c.champs.LatDegres;
+        EXPECT_NEAR(e.ciel.Ciel_Lieu.Lg, c.lg, 1e-12) << c.champs.LgDegres;
+        // The map's own place: the place in force stays.
+        EXPECT_EQ(e.lieu, EtatLieu{}) << c.champs.LatDegres;
         EXPECT_EQ(e.instant.He, 22.5);
         EXPECT_EQ(e.instant.An, 2001);
         EXPECT_FALSE(s.appels.empty()) << c.champs.LatDegres;
@@ -70,8 +72,8 @@ TEST(EntreeCiel, ChampDuLieuQuiNEstPasUnNombre) {
     for (const Cas& c : cas) {
         EtatDeTest t;
         Etat& e = t.e;
-        e.lieu.Phi = 10;
-        e.lieu.Lg = 20;
+        e.ciel.Ciel_Lieu.Phi = 10;
+        e.ciel.Ciel_Lieu.Lg = 20;
         e.instant.An = 1800;
         SurfaceEnregistree s(289, 102);
         PagesCielSimples pages(s);
@@ -84,8 +86,8 @@ TEST(EntreeCiel, ChampDuLieuQuiNEstPasUnNombre) {
         EXPECT_EQ(t.systeme.bips, 1);
         EXPECT_TRUE(s.appels.empty());
         EXPECT_EQ(e.instant.An, 1800);
-        EXPECT_EQ(e.lieu.Phi, 10);
-        EXPECT_EQ(e.lieu.Lg, 20);
+        EXPECT_EQ(e.ciel.Ciel_Lieu.Phi, 10);
+        EXPECT_EQ(e.ciel.Ciel_Lieu.Lg, 20);
     }
 }
 
@@ -104,7 +106,7 @@ TEST(EntreeCiel, MiroirsConstellationEtNomDuLieu) {
     EXPECT_EQ(pages.lieuAffiche, "");
     EXPECT_EQ(pages.lieuxAffiches, 2);
     const std::string lieu = "Phi = " + SexaDm(45.5) + " Lg = " + SexaDm(1.25);
-    EXPECT_EQ(e.lieu.Lieu, lieu);
+    EXPECT_EQ(e.ciel.Ciel_Lieu.Lieu, lieu);
     EXPECT_EQ(e.ciel.vue.Ciel_Constellation, "ORI");
     EXPECT_EQ(e.reglages.TxtJour, "5");
     EXPECT_EQ(e.reglages.TxtMois, "12");
@@ -140,9 +142,9 @@ TEST(EntreeCiel, MauvaiseLettreOuLatitude) {
     for (const Cas& c : cas) {
         EtatDeTest t;
         Etat& e = t.e;
-        e.lieu.Phi = 10;
-        e.lieu.Lg = 20;
-        e.lieu.Lieu = "Ici";
+        e.ciel.Ciel_Lieu.Phi = 10;
+        e.ciel.Ciel_Lieu.Lg = 20;
+        e.ciel.Ciel_Lieu.Lieu = "Ici";
         e.reglages.TxtAn = "1800";
         e.ciel.vue.Ciel_Constellation = "CYG";
         t.systeme.sablier = true;
@@ -160,9 +162,9 @@ TEST(EntreeCiel, MauvaiseLettreOuLatitude) {
         EXPECT_EQ(e.instant.Mo, 4);
         EXPECT_EQ(e.instant.An, 2010);
         EXPECT_EQ(e.instant.He, 20.25);
-        EXPECT_EQ(e.lieu.Phi, 10);
-        EXPECT_EQ(e.lieu.Lg, 20);
-        EXPECT_EQ(e.lieu.Lieu, "Ici");
+        EXPECT_EQ(e.ciel.Ciel_Lieu.Phi, 10);
+        EXPECT_EQ(e.ciel.Ciel_Lieu.Lg, 20);
+        EXPECT_EQ(e.ciel.Ciel_Lieu.Lieu, "Ici");
         EXPECT_EQ(e.reglages.TxtAn, "1800");
         EXPECT_EQ(e.ciel.vue.Ciel_Constellation, "CYG");
     }

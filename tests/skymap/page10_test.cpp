@@ -52,7 +52,7 @@ TEST(Page10, ChargementLatitudeSud) {
     const char* attendus[][2] = {{"Text6", " 33"}, {"Text7", " 54"}, {"Text8", "S"},
                                  {"Text9", " 18"}, {"Text10", " 25"}, {"Text11", "E"}};
     for (const auto& a : attendus) EXPECT_EQ(p.LireTexte(a[0]), a[1]) << a[0];
-    EXPECT_EQ(b.e.lieu.Lieu, "Le Cap") << "the place fields' changes do not lose it";
+    EXPECT_EQ(b.e.ciel.Ciel_Lieu, b.e.lieu) << "the map starts from the place in force; its fields' changes do not lose the name";
     EXPECT_EQ(b.P9().LireTexte("Text12"), "Le Cap");
     EXPECT_EQ(b.e.ciel.vue.Ciel_NomsEtoiles, -1);
     EXPECT_TRUE(p.Option("Option2")->isChecked()) << "shown as few names";
@@ -216,21 +216,25 @@ TEST(Page10, ChoixDUneVille) {
     const char* palma[][2] = {{"Text9", "  17 ° "}, {"Text10", " 52  ' "}, {"Text11", "O"},
                               {"Text6", " 28 ° "},  {"Text7", " 45  ' "},  {"Text8", "N"}};
     for (const auto& a : palma) EXPECT_EQ(p.LireTexte(a[0]), a[1]) << a[0];
-    EXPECT_EQ(b.e.lieu.Lieu, "La Palma (Canaries)  ");
+    const EtatLieu enVigueur = b.e.lieu;
+    EXPECT_EQ(b.e.ciel.Ciel_Lieu.Lieu, "La Palma (Canaries)  ");
     EXPECT_EQ(p9.LireTexte("Text12"), "La Palma (Canaries)  ");
     Cliquer(p9.Bouton("Command3"));
-    EXPECT_DOUBLE_EQ(b.e.lieu.Phi, 28.75);
-    EXPECT_DOUBLE_EQ(b.e.lieu.Lg, 17 + 52.0 / 60);
-    EXPECT_EQ(b.e.lieu.Lieu, "La Palma (Canaries)  ");
+    // The map is drawn there; the place in force stays.
+    EXPECT_DOUBLE_EQ(b.e.ciel.Ciel_Lieu.Phi, 28.75);
+    EXPECT_DOUBLE_EQ(b.e.ciel.Ciel_Lieu.Lg, 17 + 52.0 / 60);
+    EXPECT_EQ(b.e.ciel.Ciel_Lieu.Lieu, "La Palma (Canaries)  ");
+    EXPECT_EQ(b.e.lieu, enVigueur);
 
     CliquerLigne(villes, 0);
     const char* vide[][2] = {{"Text9", "   ° "}, {"Text10", "   ' "}, {"Text11", "E"},
                              {"Text6", "   ° "}, {"Text7", "   ' "}, {"Text8", "N"}};
     for (const auto& a : vide) EXPECT_EQ(p.LireTexte(a[0]), a[1]) << a[0];
     Cliquer(p9.Bouton("Command3"));
-    EXPECT_EQ(b.e.lieu.Phi, 0.00001);
-    EXPECT_EQ(b.e.lieu.Lg, 0);
-    EXPECT_EQ(b.e.lieu.Lieu, " ");
+    EXPECT_EQ(b.e.ciel.Ciel_Lieu.Phi, 0.00001);
+    EXPECT_EQ(b.e.ciel.Ciel_Lieu.Lg, 0);
+    EXPECT_EQ(b.e.ciel.Ciel_Lieu.Lieu, " ");
+    EXPECT_EQ(b.e.lieu, enVigueur);
     EXPECT_TRUE(b.t.dialogues.Journal().empty());
 }
 
@@ -242,19 +246,21 @@ TEST(Page10, LieuTape) {
     b.Ouvrir();
     Form10& p = b.P10();
     Form9& p9 = b.P9();
+    const EtatLieu enVigueur = b.e.lieu;
     Taper(p.Texte("Text6"), "45");
-    EXPECT_EQ(b.e.lieu.Lieu, "");
+    EXPECT_EQ(b.e.ciel.Ciel_Lieu.Lieu, "");
     Cliquer(p9.Bouton("Command3"));
     const std::string nom = "Phi = " + SexaDm(45 + 50.0 / 60) + " Lg = " + SexaDm(-(2 + 20.0 / 60));
-    EXPECT_EQ(b.e.lieu.Lieu, nom);
+    EXPECT_EQ(b.e.ciel.Ciel_Lieu.Lieu, nom);
     EXPECT_EQ(p9.LireTexte("Text12"), "");
     Cliquer(p9.Bouton("Command3"));
     EXPECT_EQ(p9.LireTexte("Text12"), nom);
     p.show();
     CliquerLigne(p.Liste("List1"), 1);
     Cliquer(p9.Bouton("Command3"));
-    EXPECT_EQ(b.e.lieu.Lieu, "Paris");
+    EXPECT_EQ(b.e.ciel.Ciel_Lieu.Lieu, "Paris");
     EXPECT_EQ(p9.LireTexte("Text12"), "Paris");
+    EXPECT_EQ(b.e.lieu, enVigueur);
 }
 
 TEST(Page10, HeureDeLOrdinateur) {
@@ -321,9 +327,13 @@ TEST(Page10, ChampsMalRemplis) {
         b.t.systeme.bips = 0;
         Cliquer(p9.Bouton("Command3"));
         const QImage avant = b.Image();
-        const double Phi = b.e.lieu.Phi;
+        const double Phi = b.e.ciel.Ciel_Lieu.Phi;
+        const EtatLieu enVigueur = b.e.lieu;
         Taper(p.Texte(c.champ), c.texte);
         if (!c.message.empty()) b.t.dialogues.Message(c.message);
+        // The instant's julian day is the drawing's working value: read
+        // before the click's action ends.
+        ActionDeLUtilisateur tenue(b.e);
         Cliquer(p9.Bouton("Command8"));
         EXPECT_TRUE(b.t.dialogues.Epuise()) << c.champ << c.texte;
         const EtatInstant& i = b.e.instant;
@@ -335,13 +345,15 @@ TEST(Page10, ChampsMalRemplis) {
             EXPECT_DOUBLE_EQ(i.Jj, JourJulienDeLaDate(c.An, c.Mo, c.Jo, c.He)) << c.champ << c.texte;
             EXPECT_NE(b.Image(), avant) << c.champ << c.texte;
             if (std::string(c.champ) == "Text6") {
-                EXPECT_DOUBLE_EQ(b.e.lieu.Phi, 40 + 50.0 / 60);
+                EXPECT_DOUBLE_EQ(b.e.ciel.Ciel_Lieu.Phi, 40 + 50.0 / 60);
             }
         } else {
             EXPECT_EQ(b.Image(), avant) << c.champ << c.texte << ": the last map stays";
-            EXPECT_EQ(b.e.lieu.Phi, Phi);
+            EXPECT_EQ(b.e.ciel.Ciel_Lieu.Phi, Phi);
             EXPECT_EQ(b.t.systeme.bips, 1);
         }
+        // The map's place is its own: the place in force stays.
+        EXPECT_EQ(b.e.lieu, enVigueur) << c.champ << c.texte;
     }
 }
 

@@ -91,20 +91,28 @@ TEST(Page9, SuivreLaLuneOuLeSoleil) {
     b.Ouvrir();
     Form9& p = b.P9();
     VueCiel& v = b.e.ciel.vue;
-    Cliquer(p.Option("Option6"));
-    EXPECT_EQ(v.Ciel_SuivreLune, -1);
-    EXPECT_EQ(v.Ciel_SuivreSoleil, 0);
-    EXPECT_EQ(v.Ciel_Vue, 11);
-    EXPECT_EQ(v.Ciel_AzVue, b.e.ciel.Ciel_AzVueLune);
-    Cliquer(p.Bouton("Command3"));
-    EXPECT_EQ(v.Ciel_NomVue, " SUD");
-    EXPECT_EQ(v.Ciel_SuivreLune, -1);
-    EXPECT_EQ(v.Ciel_AzVue, b.e.ciel.Ciel_AzVueLune);
-    EXPECT_NE(v.Ciel_AzVue, 180);
-    Cliquer(p.Option("Option7"));
-    EXPECT_EQ(v.Ciel_SuivreSoleil, -1);
-    EXPECT_EQ(v.Ciel_SuivreLune, 0);
-    EXPECT_EQ(v.Ciel_AzVue, b.e.ciel.Ciel_AzVueSoleil);
+    double azimutLune = 0;
+    {
+        // The azimuths of the Moon and the Sun are the drawings' working values:
+        // read before the clicks' action ends.
+        ActionDeLUtilisateur tenue(b.e);
+        Cliquer(p.Option("Option6"));
+        EXPECT_EQ(v.Ciel_SuivreLune, -1);
+        EXPECT_EQ(v.Ciel_SuivreSoleil, 0);
+        EXPECT_EQ(v.Ciel_Vue, 11);
+        EXPECT_EQ(v.Ciel_AzVue, b.e.ciel.Ciel_AzVueLune);
+        Cliquer(p.Bouton("Command3"));
+        EXPECT_EQ(v.Ciel_NomVue, " SUD");
+        EXPECT_EQ(v.Ciel_SuivreLune, -1);
+        EXPECT_EQ(v.Ciel_AzVue, b.e.ciel.Ciel_AzVueLune);
+        EXPECT_NE(v.Ciel_AzVue, 180);
+        azimutLune = b.e.ciel.Ciel_AzVueLune;
+        Cliquer(p.Option("Option7"));
+        EXPECT_EQ(v.Ciel_SuivreSoleil, -1);
+        EXPECT_EQ(v.Ciel_SuivreLune, 0);
+        EXPECT_EQ(v.Ciel_AzVue, b.e.ciel.Ciel_AzVueSoleil);
+        EXPECT_NE(v.Ciel_AzVue, azimutLune);
+    }
     p.Selectionner("Option11");
     Cliquer(p.Bouton("Command5"));
     EXPECT_EQ(v.Ciel_Vue, 10);
@@ -125,7 +133,7 @@ TEST(Page9, SuivreLaLuneOuLeSoleil) {
     EXPECT_EQ(v.Ciel_Vue, 11);
     Cliquer(q.Bouton("Command8"));
     EXPECT_EQ(v.Ciel_NomVue, " OUEST");
-    EXPECT_EQ(v.Ciel_AzVue, b.e.ciel.Ciel_AzVueLune);
+    EXPECT_EQ(v.Ciel_AzVue, azimutLune) << "the Moon's, at the same instant";
 }
 
 TEST(Page9, DemarrerEtSaBoite) {

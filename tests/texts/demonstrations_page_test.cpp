@@ -282,7 +282,7 @@ TEST(Cmd10Demonstrations, ChoixRefuses) {
     // asked again with the typed text to mend.
     Banc b;
     b.Cmd10("3", banc_demo::ExplicationAnalemmatique(),
-            {{"3abc", "« 3abc » n'est pas un nombre : tapez le numéro du cadran d'étude, par exemple 1"}});
+            {{"3abc", "« 3abc » : « abc » ne convient pas après le nombre : tapez le numéro du cadran d'étude, par exemple 1"}});
     const auto& journal = b.t.dialogues.Journal();
     const auto relance = std::find_if(journal.begin(), journal.end(), [](const auto& j) { return j.defaut == "3abc"; });
     EXPECT_NE(relance, journal.end());

@@ -189,7 +189,7 @@ TEST(TablesOperations, BoiteDuGenre) {
         {" 2", 2},
         {"1", 1},
         {"3", 3},
-        {" 3abc", 3, "«  3abc » n'est pas un nombre : tapez " + Genre + ", par exemple 2", "3"},
+        {" 3abc", 3, "«  3abc » : « abc » ne convient pas après le nombre : tapez " + Genre + ", par exemple 2", "3"},
         {"", 0},
         {"abc", 0, "« abc » n'est pas un nombre : tapez " + Genre + ", par exemple 2", ""},
         {"0", 0},

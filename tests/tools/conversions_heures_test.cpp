@@ -308,12 +308,13 @@ TEST(ConversionsHeures, HeureDeteSelonLaRegleLegale) {
 
 TEST(ConversionsHeures, VilleChoisie) {
     Banc b;
+    b.e.lieu = {"Ici", 11, 22};
     const TextesChamps t = Ville_Heures(b.e, "Nouméa");
     EXPECT_EQ(t.at("Text4"), "-22.27");
     EXPECT_EQ(t.at("Text5"), "-166.45");
     EXPECT_EQ(t.at("Text35"), "Nouméa");
-    EXPECT_EQ(b.e.lieu.Lieu, "Nouméa");
-    EXPECT_NEAR(b.e.lieu.Phi, -(22 + 16.0 / 60), 1e-12);
+    // The town fills the page's fields; the place in force stays.
+    EXPECT_EQ(b.e.lieu, (EtatLieu{"Ici", 11, 22}));
 }
 
 // ---- The clock -------------------------------------------------------------
@@ -484,7 +485,8 @@ TEST(ConversionsHeures, ChampsMalFormes) {
             // The field corrected: the conversion of its accepted text.
             *champs[c.champ] = juste;
             const TextesChamps t = b.Convertir(s, heure, minutes);
-            EXPECT_EQ(b.e.lieu.Phi, 48.83);
+            // Converted at the page's place; the place in force stays.
+            EXPECT_EQ(b.e.lieu.Phi, 11);
             EXPECT_EQ(b.e.instant.An, 2026);
             EXPECT_EQ(t.size(), 13u);
             if (s == SystemeHeure::Vraie) {

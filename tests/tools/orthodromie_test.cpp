@@ -134,11 +134,11 @@ TEST(Orthodromie, CapEtDistanceContreLaSphereDuTest) {
         EXPECT_EQ(champs.at("Text5"), ArrondiTexte(e.outils.AzOrtho, 3) + "  (degrés décimaux)");
         EXPECT_EQ(champs.at("Text14"), SexaDms(e.astre.Az) + "  (degrés sexagésimaux)");
     }
-    // The same place: 0 km, and both roads 0.
+    // The same place: 0 km, and both roads 0, written without a sign.
     auto c = Calculs_Orthodromie(e, " 48.8333", "-2.3372", " 48.8333", "-2.3372");
     EXPECT_EQ(c.at("Text6"), " 0 km");
-    EXPECT_EQ(c.at("Text9"), "-0 km.");
-    EXPECT_EQ(c.at("Text15"), "-0 km.");
+    EXPECT_EQ(c.at("Text9"), " 0 km.");
+    EXPECT_EQ(c.at("Text15"), " 0 km.");
     // Antipodes: half the circumference.
     c = Calculs_Orthodromie(e, "10", "20", "-10", "-160");
     EXPECT_EQ(c.at("Text6"), " 20000 km");
@@ -168,14 +168,15 @@ TEST(Orthodromie, ChampsMalFormesEtLatitudesImpossibles) {
         {"", "0", "0", "30", "«  »" + Lettres + Latitude + ", par exemple 48.85"},
         {"0", "abc", "0", "30", "« abc »" + Lettres + Longitude + ", par exemple -2.35"},
         {"0", "0", "x", "30", "« x »" + Lettres + Latitude + ", par exemple 48.85"},
-        {"0", "0", "0", "30°E", "« 30°E »" + Lettres + Longitude + ", par exemple -2.35"},
+        {"0", "0", "0", "30°N", "« 30°N » : la lettre N ne convient pas, la lettre est O (ou W) ou E : tapez " +
+                                     Longitude + ", par exemple -2.35"},
         {"12.5.3", "0", "0", "30", "« 12.5.3 »" + Lettres + Latitude + ", par exemple 48.85"},
         {"95", "0", "0", "0", "« 95 »" + LimitesLat},
         {"0", "0", "-90.01", "0", "« -90.01 »" + LimitesLat},
         {"1e308", "0", "10", "0", "« 1e308 »" + LimitesLat},
         {"10", "0", "-1e308", "0", "« -1e308 »" + LimitesLat},
         {"45", "1e308", "-45", "0",
-         "« 1e308 » est un nombre trop grand : tapez " + Longitude + ", par exemple -2.35"},
+         "« 1e308 » est hors des limites : tapez " + Longitude + ", entre -390 et 390, par exemple -2.35"},
     };
     for (const Cas& c : cas) {
         e.outils.ArcKm = 123;
@@ -194,9 +195,49 @@ TEST(Orthodromie, ChampsMalFormesEtLatitudesImpossibles) {
     EXPECT_EQ(e.outils.AzOrtho, 90);
     EXPECT_NEAR(e.outils.ArcKm, 30 * 20000.0 / 180, 0.001);
     SansNombreImpossible(r);
-    // Longitudes of many turns.
-    r = Calculs_Orthodromie(e, "45", "1e14", "-45", "-1e14");
-    SansNombreImpossible(r);
+}
+
+// The longitude fields read as every longitude field: the compass letter
+// gives the side (E negative, O or W positive), the degree sign is taken, and
+// a longitude has the range of one; "n'est pas un nombre" is said of a text
+// holding no number only. Before, "2.35 E" was not a number and 1e14 was
+// taken and folded.
+TEST(Orthodromie, LongitudesCommeAilleurs) {
+    EtatDeTest t;
+    Etat& e = t.e;
+    const std::string Longitude = "la longitude en degrés décimaux, comptée positive vers l'ouest";
+    struct Cas {
+        const char* tape;
+        double lu;        // the longitude it reads, when taken
+        std::string refus;  // else its refusal
+    };
+    const Cas cas[] = {
+        {"2.35 E", -2.35, ""},
+        {"2.35 e", -2.35, ""},
+        {"2.35° E", -2.35, ""},
+        {"151.2 O", 151.2, ""},
+        {"151.2 W", 151.2, ""},
+        {"-2.35", -2.35, ""},
+        {"1e14", 0, "« 1e14 » est hors des limites : tapez " + Longitude + ", entre -390 et 390, par exemple -2.35"},
+        {"-391", 0, "« -391 » est hors des limites : tapez " + Longitude + ", entre -390 et 390, par exemple -2.35"},
+        {"-2.35 E", -2.35, ""},
+        {"+2.35 E", 0, "« +2.35 E » : la lettre E contredit le signe tapé : tapez " + Longitude + ", par exemple -2.35"},
+        {"2.35 h", 0, "« 2.35 h » : « h » ne convient pas après le nombre : tapez " + Longitude + ", par exemple -2.35"},
+        {"abc", 0, "« abc » n'est pas un nombre : tapez " + Longitude + ", par exemple -2.35"},
+    };
+    // The distance from (0, 0) along the equator gives the longitude read.
+    for (const Cas& c : cas) {
+        e.outils.ArcKm = 123;
+        try {
+            Calculs_Orthodromie(e, "0", "0", "0", c.tape);
+            EXPECT_EQ(c.refus, "") << c.tape;
+            EXPECT_NEAR(e.outils.ArcKm, std::fabs(c.lu) * 20000.0 / 180, 0.001) << c.tape;
+            EXPECT_NEAR(e.outils.AzOrtho, c.lu > 0 ? 90 : -90, 1e-9) << c.tape;
+        } catch (const ActionAbandonnee& a) {
+            EXPECT_EQ(a.Prompt(), c.refus) << c.tape;
+            EXPECT_EQ(e.outils.ArcKm, 123) << c.tape;
+        }
+    }
 }
 
 TEST(Orthodromie, BlocAzimutEtDistance) {
@@ -354,8 +395,10 @@ TEST(Orthodromie, LieuxDeLaPage13) {
     EXPECT_EQ(c, (ChampsOrthodromie{{"Text1", "-22.2667"}, {"Text2", "-166.45"}, {"Text7", "Nouméa"}}));
     c = Lieu_Depuis_Villes(e, "Paris", false);
     EXPECT_EQ(c, (ChampsOrthodromie{{"Text3", " 48.8333"}, {"Text4", "-2.3372"}, {"Text8", "Paris"}}));
-    EXPECT_EQ(e.lieu.Lieu, "Paris");
-    // A name not in the table: the message, the place left as it was.
+    // The page's places: the place in force stays.
+    const EtatLieu ici{"Ici", 1, 2};
+    EXPECT_EQ(e.lieu, ici);
+    // A name not in the table: the message.
     for (const char* nom : {"Parisx", "", "paris"}) {
         try {
             Lieu_Depuis_Villes(e, nom, true);
@@ -363,8 +406,7 @@ TEST(Orthodromie, LieuxDeLaPage13) {
         } catch (const ActionAbandonnee& a) {
             EXPECT_EQ(a.Prompt(), MessageVilleAbsente);
         }
-        EXPECT_EQ(e.lieu.Lieu, "Paris");
-        EXPECT_NEAR(e.lieu.Phi, 48 + 50.0 / 60, 1e-12);
+        EXPECT_EQ(e.lieu, ici);
     }
 
     // The place file (made with its sample places).
@@ -381,7 +423,7 @@ TEST(Orthodromie, LieuxDeLaPage13) {
     }
     b.t.dialogues.Message("Lieu précédent  introuvable, bien vérifier la longitude et la latitude ");
     EXPECT_TRUE(Lieu_Depuis_Mon_Fichier(e, "Disparu", true).empty());
-    EXPECT_NEAR(e.lieu.Phi, 48.433, 1e-12);
+    EXPECT_EQ(e.lieu, ici);
 }
 
 TEST(Orthodromie, Convertisseurs) {
@@ -403,7 +445,7 @@ TEST(Orthodromie, Convertisseurs) {
         {[] { return Decimaliser_Texte("", "abc", ""); },
          "« abc » n'est pas un nombre : tapez les minutes, par exemple 51"},
         {[] { return Decimaliser_Texte("48", "50", "11''"); },
-         "« 11'' » n'est pas un nombre : tapez les secondes, par exemple 24"},
+         "« 11'' » : « '' » ne convient pas après le nombre : tapez les secondes, par exemple 24"},
         {[] { return Decimaliser_Texte("1e308", "0", "0"); },
          "« 1e308 »" + Grand + "les degrés, par exemple 48"},
         {[] { return Decimaliser_Texte("0", "-1e308", "0"); },

@@ -6,6 +6,7 @@
 #include "banc_pages_outils.h"
 
 #include "app/dispatch.h"
+#include "core/nombres.h"
 #include "core/sexagesimal.h"
 
 using namespace banc_outils;
@@ -64,11 +65,16 @@ TEST(Page11, ConversionParSonBouton) {
     p.EcrireTexte("Text5", "-2.33");
     p.EcrireTexte("Text6", "12");
     p.EcrireTexte("Text7", "0");
-    Cliquer(p, "Command3");
+    {
+        // The equation of time is the conversion's working value: compared
+        // before the click's action ends.
+        ActionDeLUtilisateur tenue(b.e);
+        Cliquer(p, "Command3");
+        EXPECT_EQ(T(p, "Text26"), SexaHms(12 + b.e.astre.Eq - 2.33 / 15));
+    }
     EXPECT_EQ(T(p, "Text8"), "  12h 0m 00s ");
     EXPECT_EQ(T(p, "Text11"), "  11h 50m 41s ");
     EXPECT_EQ(T(p, "Text20"), " 6ème heure.");
-    EXPECT_EQ(T(p, "Text26"), SexaHms(12 + b.e.astre.Eq - 2.33 / 15));
     EXPECT_EQ(T(p, "Text29"), "Sagittaire");
     EXPECT_TRUE(Visible(p, "Check1"));
     EXPECT_TRUE(Visible(p, "Command11"));
@@ -78,8 +84,9 @@ TEST(Page11, ConversionParSonBouton) {
     p.EcrireTexte("Text18", "3");
     Cliquer(p, "Command7");
     EXPECT_EQ(T(p, "Text20"), " 3ème heure.");
-    // The shared place is the page's.
-    EXPECT_EQ(b.e.lieu.Phi, 48.83);
+    // Converted at the page's place: the place in force is the one page 3 confirmed.
+    EXPECT_EQ(b.e.lieu.Phi, LireNombre(T(b.P3(), "Text12")));
+    EXPECT_NE(b.e.lieu.Phi, 48.83);
 }
 
 TEST(Page11, HorlogeSurSaMinuterie) {
@@ -229,7 +236,7 @@ TEST(Page11, VilleDeLaListe) {
     EXPECT_EQ(T(p, "Text4"), "-22.27");
     EXPECT_EQ(T(p, "Text5"), "-166.45");
     EXPECT_EQ(T(p, "Text35"), "Nouméa");
-    EXPECT_EQ(b.e.lieu.Lieu, "Nouméa");
+    EXPECT_EQ(b.e.lieu.Lieu, "Paris");
     EXPECT_EQ(T(p, "Text8"), "");
 }
 

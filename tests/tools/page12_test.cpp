@@ -88,6 +88,9 @@ TEST(Page12, ExemplesDesDeuxCotes) {
         const auto champs = ChampsExemplePoint(c.exemple);
         for (int i = 0; i < 6; ++i) EXPECT_EQ(p.LireTexte("Text" + std::to_string(i + 1)), champs[i]);
         b.Cote(c.cote);
+        // The course's arc and azimuth are the fix's working values: compared
+        // before the click's action ends.
+        ActionDeLUtilisateur tenue(b.e);
         Cliquer(p, "Command5");
         const EtatOutils& o = b.e.outils;
         EXPECT_NEAR(o.PhiTrouve, c.phi, 5e-4) << c.exemple << " " << c.cote;
@@ -181,6 +184,8 @@ TEST(Page12, RefractionDesDeuxHauteurs) {
     p.EcrireTexte("Text4", "10");
     b.t.dialogues.Saisie(QuestionRefractionAstre(1, Réfraction_pour_h_observée(25.5)), " .0345")
         .Saisie(QuestionRefractionAstre(2, Réfraction_pour_h_observée(10)), "");
+    // The altitude read is the computation's working value.
+    ActionDeLUtilisateur tenue(b.e);
     Cliquer(p, "Command7");
     EXPECT_TRUE(b.t.dialogues.Epuise());
     EXPECT_EQ(b.t.dialogues.Journal().back().prompt.substr(0, 41), " Astre 2 : Voulons nous adopter la valeur");

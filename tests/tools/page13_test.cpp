@@ -87,13 +87,18 @@ TEST(Page13, VillesDeLaTableEtCalculs) {
     EXPECT_EQ(T(p, "Text3"), " 48.8333");
     EXPECT_EQ(T(p, "Text4"), "-2.3372");
     EXPECT_EQ(T(p, "Text8"), "Paris");
-    Cliquer(p, "Command5");
+    {
+        // The arc and the azimuth are the computation's working values:
+        // compared before the click's action ends.
+        ActionDeLUtilisateur tenue(b.e);
+        Cliquer(p, "Command5");
+        EXPECT_EQ(T(p, "Text6"), TexteNombre(b.e.outils.ArcKm) + " km");
+        EXPECT_EQ(T(p, "Text5"), ArrondiTexte(b.e.outils.AzOrtho, 3) + "  (degrés décimaux)");
+    }
     const double km = Distance(-22.2667, -166.45, 48.8333, -2.3372);
     EXPECT_NEAR(LireNombre(T(p, "Text6")), km, 0.001);
-    EXPECT_EQ(T(p, "Text6"), TexteNombre(b.e.outils.ArcKm) + " km");
     EXPECT_NEAR(LireNombre(T(p, "Text9")), km * 1.41, 0.002);
     EXPECT_NEAR(LireNombre(T(p, "Text15")), km * 1.73, 0.002);
-    EXPECT_EQ(T(p, "Text5"), ArrondiTexte(b.e.outils.AzOrtho, 3) + "  (degrés décimaux)");
 
     // A name the table does not hold: the message, the fields as they were.
     p.Combo("Combo1")->setEditText(QStringLiteral("Atlantide"));
@@ -111,8 +116,8 @@ TEST(Page13, LieuxDeMonFichier) {
     b.t.dialogues.Message(MessageAucunLieuChoisi);
     Cliquer(p, "Command9");
     EXPECT_EQ(T(p, "Text1"), "");
+    const EtatLieu enVigueur = b.e.lieu;
     ASSERT_TRUE(CliquerLigne(p.Liste("List2"), "Etampes (91)"));
-    EXPECT_EQ(b.e.lieu.Lieu, "Etampes (91)");
     EXPECT_EQ(b.e.reglages.Mode_Mon_Fichier, 3);
     Cliquer(p, "Command9");
     ASSERT_TRUE(CliquerLigne(p.Liste("List2"), "Maurecourt (78)"));
@@ -125,6 +130,8 @@ TEST(Page13, LieuxDeMonFichier) {
     EXPECT_EQ(T(p, "Text8"), "Maurecourt (78)");
     Cliquer(p, "Command5");
     EXPECT_NEAR(LireNombre(T(p, "Text6")), Distance(48.433, -2.162, 48.983, -2.067), 0.001);
+    // The page's places: the place in force stays.
+    EXPECT_EQ(b.e.lieu, enVigueur);
 }
 
 TEST(Page13, ConvertisseursEtChampsMalFormes) {
@@ -201,7 +208,15 @@ TEST(GrandCercleParLaPage3, BlocAzimutEtDistance) {
     b.Confirmer3();  // the origin: Paris, as page 3 recalls it
     EXPECT_EQ(b.e.reglages.Selecteur, 13);
     b.Lieu3(" 10°     N", " 30°     O", "Loin");
-    b.Confirmer3();
+    {
+        // The figures against the test's own sphere and bearing (45.8102
+        // from the south; -134.1898 from the north): the computation's
+        // working values, compared before the action ends.
+        ActionDeLUtilisateur tenue(b.e);
+        b.Confirmer3();
+        EXPECT_NEAR(b.e.outils.ArcKm, Distance(48.83333, -2.33717, 10, 30), 0.001);
+        EXPECT_NEAR(b.e.outils.AzOrtho, 45.81021, 1e-4);
+    }
     const std::string attendu =
         CrLf + Tab + "Lieu origine : ParisPhi =   48° 50' 00'' " + Tab + " Lg =  -2° 20' " +
         CrLf + Tab + "Lieu éloigné : Loin Phi =   10° 0' 00'' " + Tab + " Lg =   30°  0' " + CrLf +
@@ -217,10 +232,6 @@ TEST(GrandCercleParLaPage3, BlocAzimutEtDistance) {
     EXPECT_EQ(T(p1, "RichTextBox1"), attendu);
     ZoneTexte* zone = p1.Zone("RichTextBox1");
     EXPECT_EQ(zone->verticalScrollBar()->value(), 0);
-    // The figures against the test's own sphere and bearing (45.8102 from the
-    // south; -134.1898 from the north).
-    EXPECT_NEAR(b.e.outils.ArcKm, Distance(48.83333, -2.33717, 10, 30), 0.001);
-    EXPECT_NEAR(b.e.outils.AzOrtho, 45.81021, 1e-4);
     // The origin is the current place again, and stays the origin.
     EXPECT_EQ(b.e.lieu.Lieu, "Paris");
     EXPECT_EQ(b.e.reglages.Selecteur, 13);

@@ -16,7 +16,6 @@ using namespace banc_page2;
 namespace {
 
 const std::string Manque = " Il manque une ou plusieurs données";
-const std::string Virgule = " Nombres décimaux : utiliser le point et non la virgule.";
 const std::string Cote = " Préciser de quel cöté la corde est mesurée, \r\n  puis vérifier aussi  toutes les données.";
 const std::string ControleOk = " Si l'ordinateur n'est pas bugué on obtient  Dg =  44.6 °  O ";
 
@@ -56,17 +55,25 @@ TEST(Page2, ControleParLesTroisPlanchettes) {
         EXPECT_EQ(b.e.instant.He, He) << quoi;
         EXPECT_EQ(b.e.instant.An, An) << quoi;
     };
-    Cliquer(p, "Command1");
-    EXPECT_NEAR(LireNombre(T(p, "Text11")), 44.6, 0.05);
-    EXPECT_EQ(T(p, "Text11"), ArrondiTexte(p.Valeurs().DgResultat, 3) + "°");
-    EXPECT_EQ(T(p, "Text12"), " 79.14 ° ");
-    EXPECT_EQ(T(p, "Text15"), SexaDms(p.Valeurs().DgResultat));
-    EXPECT_EQ(T(p, "Text16"), ArrondiTexte(p.Valeurs().AutreCorde, 2) + "mm.");
-    EXPECT_EQ(T(p, "Text14"), SexaDms(b.e.astre.Az) + " (" + ArrondiTexte(b.e.astre.Az, 5) + "°)");
-    EXPECT_EQ(T(p, "Text20"), SexaMnS(b.e.astre.TP));
-    EXPECT_EQ(b.t.systeme.bips, 1);
-    reglageInchange("circle board");
+    {
+        // The Sun's azimuth and transit are the computation's working values:
+        // compared before the click's action ends; the page puts the user's
+        // set-up back itself.
+        ActionDeLUtilisateur tenue(b.e);
+        Cliquer(p, "Command1");
+        EXPECT_NEAR(LireNombre(T(p, "Text11")), 44.6, 0.05);
+        EXPECT_EQ(T(p, "Text11"), ArrondiTexte(p.Valeurs().DgResultat, 3) + "°");
+        EXPECT_EQ(T(p, "Text12"), " 79.14 ° ");
+        EXPECT_EQ(T(p, "Text15"), SexaDms(p.Valeurs().DgResultat));
+        EXPECT_EQ(T(p, "Text16"), ArrondiTexte(p.Valeurs().AutreCorde, 2) + "mm.");
+        EXPECT_EQ(T(p, "Text14"), SexaDms(b.e.astre.Az) + " (" + ArrondiTexte(b.e.astre.Az, 5) + "°)");
+        EXPECT_EQ(T(p, "Text20"), SexaMnS(b.e.astre.TP));
+        EXPECT_EQ(b.t.systeme.bips, 1);
+        reglageInchange("circle board");
+    }
+    reglageInchange("circle board, the action ended");
 
+    ActionDeLUtilisateur tenue(b.e);
     b.t.dialogues.MessageContenant(" H Ut :  ");
     Cliquer(p, "Command10");
     reglageInchange("Bedos board");
@@ -103,9 +110,10 @@ TEST(Page2, ControleParLesTroisPlanchettes) {
 }
 
 // A reading of the user's wall is in force: its declination becomes the
-// dial's and, where its place differs from the dial's, the place takes the
-// page's name with its coordinates; the set-up saved at the hand-over is that
-// one. A reading that gives no declination changes nothing.
+// dial's at once. Its place, typed on the page, goes in force only when the
+// result is stored: where it differs from the dial's, with the page's name
+// and its coordinates; the set-up saved at the hand-over is that one. A
+// reading that gives no declination changes nothing.
 TEST(Page2, UnReleveEstEnVigueur) {
     struct Cas {
         const char* quoi;
@@ -130,18 +138,25 @@ TEST(Page2, UnReleveEstEnVigueur) {
         EXPECT_TRUE(b.t.dialogues.Epuise()) << c.quoi;
         const auto lu = LireParametres(b.Parametres());
         ASSERT_TRUE(lu) << c.quoi;
-        EXPECT_EQ(b.e.lieu.Lieu, c.lieu) << c.quoi;
-        EXPECT_EQ(lu->Lieu, c.lieu) << c.quoi;
+        EXPECT_EQ(b.e.lieu, avant) << c.quoi;
+        EXPECT_EQ(lu->Lieu, "Paris") << c.quoi;
+        EXPECT_EQ(lu->Phi, avant.Phi) << c.quoi;
         if (!c.resultat) {
             EXPECT_EQ(T(p, "Text11"), "  (Nuit) ") << c.quoi;
-            EXPECT_EQ(b.e.lieu.Phi, avant.Phi) << c.quoi;
             EXPECT_EQ(lu->Dg, -28) << c.quoi;
             continue;
         }
         EXPECT_EQ(Arrondi(b.e.plan.Dg, 5), p.Valeurs().DgResultat) << c.quoi;
         EXPECT_EQ(lu->Dg, b.e.plan.Dg) << c.quoi;
-        EXPECT_EQ(lu->Phi, c.lieu == "Paris" ? avant.Phi : 46.2) << c.quoi;
-        EXPECT_EQ(lu->Lg, c.lieu == "Paris" ? avant.Lg : -6.09) << c.quoi;
+        // The result stored: the reading's place in force, and saved.
+        Cliquer(p, "Command7");
+        Cliquer(p, "Command4");
+        const auto stocke = LireParametres(b.Parametres());
+        ASSERT_TRUE(stocke) << c.quoi;
+        EXPECT_EQ(b.e.lieu.Lieu, c.lieu) << c.quoi;
+        EXPECT_EQ(stocke->Lieu, c.lieu) << c.quoi;
+        EXPECT_EQ(stocke->Phi, c.lieu == "Paris" ? avant.Phi : 46.2) << c.quoi;
+        EXPECT_EQ(stocke->Lg, c.lieu == "Paris" ? avant.Lg : -6.09) << c.quoi;
     }
 }
 
@@ -152,10 +167,14 @@ TEST(Page2, CordeDuDiametre) {
     Form2& p = b.P2();
     b.Instant("08", "09", "2010", "15", "0", "0");
     b.Corde("500", "1000", "Option2");
-    Cliquer(p, "Command1");
-    EXPECT_EQ(T(p, "Text12"), " 180 ° ");
-    EXPECT_EQ(T(p, "Text11"), ArrondiTexte(Arrondi(b.e.astre.Az - 90, 5), 3) + "°");
-    EXPECT_EQ(T(p, "Text16"), "-0mm.");
+    {
+        // The Sun's azimuth is the computation's working value.
+        ActionDeLUtilisateur tenue(b.e);
+        Cliquer(p, "Command1");
+        EXPECT_EQ(T(p, "Text12"), " 180 ° ");
+        EXPECT_EQ(T(p, "Text11"), ArrondiTexte(Arrondi(b.e.astre.Az - 90, 5), 3) + "°");
+    }
+    EXPECT_EQ(T(p, "Text16"), " 0mm.");
 
     const double Dg = b.e.plan.Dg;
     b.Corde("500", "1001", "Option1");
@@ -178,13 +197,21 @@ TEST(Page2, FeuilleCoordonneesNulles) {
     b.Instant("08", "09", "2010", "15", "0", "0");
     p.EcrireTexte("Text1", "0");
     p.EcrireTexte("Text2", "250");
-    Cliquer(p, "Command1");
-    EXPECT_NEAR(b.e.plan.Dg, b.e.astre.Az, 1e-8);
-    EXPECT_EQ(T(p, "Text12"), " 90");
+    // The Sun's azimuth is the computation's working value: compared before
+    // each click's action ends.
+    {
+        ActionDeLUtilisateur tenue(b.e);
+        Cliquer(p, "Command1");
+        EXPECT_NEAR(b.e.plan.Dg, b.e.astre.Az, 1e-8);
+        EXPECT_EQ(T(p, "Text12"), " 90");
+    }
     p.EcrireTexte("Text1", "120");
     p.EcrireTexte("Text2", "0");
-    Cliquer(p, "Command1");
-    EXPECT_NEAR(b.e.plan.Dg, DemiTour(b.e.astre.Az - 90), 1e-9);
+    {
+        ActionDeLUtilisateur tenue(b.e);
+        Cliquer(p, "Command1");
+        EXPECT_NEAR(b.e.plan.Dg, DemiTour(b.e.astre.Az - 90), 1e-9);
+    }
     EXPECT_TRUE(b.t.dialogues.Journal().empty());
 
     const double Dg = b.e.plan.Dg;
@@ -222,6 +249,8 @@ TEST(Page2, BedosPresDeMidiEtDeNuit) {
         p.EcrireTexte("Text11", "avant");
         b.t.dialogues.Message(c.message);
         if (c.resultat) b.t.dialogues.MessageContenant(" H Ut : ");
+        // The Sun's hour angle is the computation's working value.
+        ActionDeLUtilisateur tenue(b.e);
         Cliquer(p, "Command10");
         EXPECT_TRUE(b.t.dialogues.Epuise()) << c.Happrox << " " << c.Hombre;
         EXPECT_EQ(b.t.dialogues.Journal().front().boutons, Boutons::OK | Boutons::Critique);
@@ -240,10 +269,47 @@ TEST(Page2, BedosPresDeMidiEtDeNuit) {
     b.Instant("08", "09", "2010", "16", "0", "0");
     b.Bedos("20", "30", "100");
     b.t.dialogues.MessageContenant(" H Ut : ");
+    ActionDeLUtilisateur tenue(b.e);
     Cliquer(p, "Command10");
     EXPECT_EQ(T(p, "Text15"), " (Vérifier  signe Y )");
     EXPECT_EQ(T(p, "Text11"), "  (Nuit) ");
     EXPECT_LT(b.e.astre.ha, 0.01);
+}
+
+// A decimal comma is taken as the point, as on every page: each field read
+// with one gives what the same number with a point gives, and no message.
+// Before, each was refused with "Nombres décimaux : utiliser le point et non
+// la virgule.500,5", the typed text glued on.
+TEST(Page2, VirguleDecimale) {
+    struct Cas {
+        const char *champ, *virgule, *point, *bouton;
+    };
+    const Cas cas[] = {
+        {"Text1", "500,5", "500.5", "Command1"},    {"Text2", "300,5 mm", "300.5 mm", "Command1"},
+        {"Text9", "48,85", "48.85", "Command1"},    {"Text17", "50,5", "50.5", "Command10"},
+        {"Text18", "-30,5", "-30.5", "Command10"},  {"Text19", "100,5", "100.5", "Command10"},
+    };
+    for (const Cas& c : cas) {
+        std::string resultats[2];
+        for (int k = 0; k < 2; ++k) {
+            BancPlanchette b;
+            Form2& p = b.P2();
+            b.Instant("08", "09", "2010", "15", "0", "0");
+            b.Corde("500", "300", "Option2");
+            b.Bedos("50", "-30", "100");
+            p.EcrireTexte(c.champ, k == 0 ? c.virgule : c.point);
+            // The Bedos board says its hour; no refusal.
+            if (std::string(c.bouton) == "Command10") b.t.dialogues.MessageContenant(" H Ut : ");
+            Cliquer(p, c.bouton);
+            EXPECT_TRUE(b.t.dialogues.Epuise()) << c.virgule;
+            for (const auto& boite : b.t.dialogues.Journal()) resultats[k] += boite.prompt + "|";
+            for (const char* r : {"Text11", "Text12", "Text14", "Text15", "Text16", "Text20"})
+                resultats[k] += T(p, r) + "|";
+        }
+        EXPECT_EQ(resultats[0], resultats[1]) << c.virgule;
+        // A result, not the emptied warnings.
+        EXPECT_NE(resultats[0].find("°|"), std::string::npos) << resultats[0];
+    }
 }
 
 // Every message of the page with its title and icon, a field that is not a
@@ -274,21 +340,11 @@ TEST(Page2, Messages) {
         {"corde en lettres", [&](BancPlanchette& b) { Releve(b), b.P2().EcrireTexte("Text2", "abc"); }, "Command1",
          "« abc » n'est pas un nombre : tapez la corde en millimètres, par exemple 82", TitreSaisieRefusee,
          Boutons::OK | Boutons::Exclamation},
-        {"virgule du rayon", [&](BancPlanchette& b) { Releve(b), b.P2().EcrireTexte("Text1", "500,5"); }, "Command1",
-         Virgule + "500,5", "  RAYON", Boutons::OK | Boutons::Critique},
-        {"virgule de la corde", [&](BancPlanchette& b) { Releve(b), b.P2().EcrireTexte("Text2", "300,5"); },
-         "Command1", Virgule + "300,5", "  CORDE", Boutons::OK | Boutons::Critique},
         {"latitude", [&](BancPlanchette& b) { Releve(b), b.P2().EcrireTexte("Text9", "95 N"); }, "Command1",
          "« 95 N » est hors des limites : tapez la latitude en degrés décimaux entre -90 et 90, par exemple 48.85",
          TitreSaisieRefusee, Boutons::OK | Boutons::Exclamation},
         {"x nul", [&](BancPlanchette& b) { Releve(b), b.P2().EcrireTexte("Text17", "0"); }, "Command10", Manque, "",
          Boutons::OK},
-        {"virgule de x", [&](BancPlanchette& b) { Releve(b), b.P2().EcrireTexte("Text17", "5,1"); }, "Command10",
-         Virgule + "5,1", "  X ", Boutons::OK | Boutons::Critique},
-        {"virgule de y", [&](BancPlanchette& b) { Releve(b), b.P2().EcrireTexte("Text18", "-3,1"); }, "Command10",
-         Virgule + "-3,1", "  Y ", Boutons::OK | Boutons::Critique},
-        {"virgule du style", [&](BancPlanchette& b) { Releve(b), b.P2().EcrireTexte("Text19", "1,5"); }, "Command10",
-         Virgule + "1,5", "  Style ", Boutons::OK | Boutons::Critique},
         {"latitude Bedos", [&](BancPlanchette& b) { Releve(b), b.P2().EcrireTexte("Text9", "-90.5 S"); }, "Command10",
          "« -90.5 S » est hors des limites : tapez la latitude en degrés décimaux entre -90 et 90, par exemple 48.85",
          TitreSaisieRefusee, Boutons::OK | Boutons::Exclamation},
@@ -336,6 +392,7 @@ TEST(Page2, ExemplesPublies) {
     Form2& p = b.P2();
     const std::string prompt = " Exemple l'Astronomie n° 102 février 1988  \r\n  choisir un n° 1 à 5";
     std::vector<double> Dg;
+    const EtatLieu enVigueur = b.e.lieu;
     const char* cordes[] = {" 82 mm", " 76 mm", " 73 mm", " 73 mm", " 70 mm"};
     for (int n = 1; n <= 5; ++n) {
         b.t.dialogues.Saisie(prompt, TexteNombreSansBlanc(n));
@@ -353,7 +410,8 @@ TEST(Page2, ExemplesPublies) {
         Cliquer(p, "Command1");
         Dg.push_back(b.e.plan.Dg);
         EXPECT_EQ(LireNombre(T(p, "Text8")), 1985);
-        EXPECT_EQ(b.e.lieu.Lg, -4.51);
+        // Computed at Radonvillier: the place in force stays.
+        EXPECT_EQ(b.e.lieu, enVigueur);
     }
     EXPECT_EQ(T(p, "Text3") + T(p, "Text4") + T(p, "Text5"), "15 h 04 mn  31  s ");
     // A wall declining about 13.8 degrees east, read five times.

@@ -269,7 +269,7 @@ TEST(CorrigerRefractionAstre, QuestionReponseEtAnnulation) {
                                  " Soleil et Lune 0.266° en plus";
     // A refraction that is not a number is refused and asked again.
     t.dialogues.Saisie(question, " .0345 degré")
-        .Message("«  .0345 degré » n'est pas un nombre : tapez la réfraction en degrés, par exemple 0.0166")
+        .Message("«  .0345 degré » : « degré » ne convient pas après le nombre : tapez la réfraction en degrés, par exemple 0.0166")
         .Saisie(question, " .0345");
     EXPECT_EQ(CorrigerRefractionAstre(t.e, 2, " 25.5 "), ArrondiTexte(25.5 - 0.0345, 4));
     EXPECT_EQ(t.dialogues.Journal()[0].titre, "Refraction");

@@ -144,7 +144,7 @@ TEST(Table_Refraction, TexteQuiNEstPasUnNombre) {
     };
     const Cas cas[] = {
         {"abc", " 380", "« abc » n'est pas un nombre : tapez la température en degrés Celsius, par exemple 10", 0.5},
-        {"10 °F", " 380", "« 10 °F » n'est pas un nombre : tapez la température en degrés Celsius, par exemple 10", 0.5},
+        {"10 °F", " 380", "« 10 °F » : « °F » ne convient pas après le nombre : tapez la température en degrés Celsius, par exemple 10", 0.5},
         {" 10", "xyz", "« xyz » n'est pas un nombre : tapez la pression en millimètres de mercure, par exemple 760", 1},
         {"1e308", " 380", "« 1e308 » est un nombre trop grand", 0.5},
         {" 10", "1e308", "« 1e308 » est un nombre trop grand", 1},

@@ -64,7 +64,7 @@ void Graphisme_5020(Etat& e) {
         const double c = 0.7 * d;
         e.graphismes.LibelleLigne = "    étoile : " + std::string(" ");
         const std::string etoile = e.graphismes.LibelleLigne + a.TabEtoilesNoms[r][2] + ";  " + a.TabEtoilesNoms[r][3];
-        auto v3 = [](double v) { return ArrondiTexte(v, 3); };
+        auto v3 = [](double v) { return ArrondiTexteFichierXY(v, 3); };
         const std::string A = "       aH = " + v3(s.aH) + "  De = " + v3(s.De) + " Ha = " + v3(s.ha) + "  Az = " +
                               v3(s.Az) + "  GKS = " + v3(s.GKS) + "  Ygk= " + v3(s.Ygk) + "  Om= " +
                               v3(e.point.Rayon_Point * U);

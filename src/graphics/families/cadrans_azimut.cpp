@@ -160,12 +160,12 @@ void CourbesHeures(Etat& e, const Variante& v) {
             AppliquerOptions(e, v);
             std::string com;
             if (v.famille == 11) {
-                com = g.LibelleLigne + SexaHm(He) + "; Lv =" + ArrondiTexte(s.Lv, 2) + "° " + " ; Az =" +
-                      ArrondiTexte(s.Az, 2) + "°  " + " ; " + i.Dat + " ; De :" + SexaDm(s.De) +
+                com = g.LibelleLigne + SexaHm(He) + "; Lv =" + ArrondiTexteFichierXY(s.Lv, 2) + "° " + " ; Az =" +
+                      ArrondiTexteFichierXY(s.Az, 2) + "°  " + " ; " + i.Dat + " ; De :" + SexaDm(s.De) +
                       " ; Eq =" + SexaMnS(s.Eq);
                 // The monofilar dial has no spider: no radius in its comments.
                 if (e.cadran.Typca != 1630)
-                    com += " ; R = " + ArrondiTexte(e.point.RayonAraignee * e.dimensions.Unite, 2) + "mm";
+                    com += " ; R = " + ArrondiTexteFichierXY(e.point.RayonAraignee * e.dimensions.Unite, 2) + "mm";
             } else {
                 com = g.LibelleLigne + SexaHm(He) + i.DateAlignee;
             }

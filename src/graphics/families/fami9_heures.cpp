@@ -47,7 +47,7 @@ void Sinueuses_Temps_Vrai(Etat& e) {
             }
             s.aH = (h - s.TP) * 15;
             SoleilFaceAuCadran(e);
-            g.TexteCom = g.LibelleLigne + " H. :  " + SexaHm(e, i.He) + "Lv : " + ArrondiTexte(s.Lv, 1);
+            g.TexteCom = g.LibelleLigne + " H. :  " + SexaHm(e, i.He) + "Lv : " + ArrondiTexteFichierXY(s.Lv, 1);
             if (!EcrirePointOmbre(e, l, g.TexteCom)) return true;
             const PointMm p = EnMillimetres(e);
             if (ArrondiPair(lambda) == 90) {

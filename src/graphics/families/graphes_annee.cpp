@@ -144,7 +144,7 @@ void EntreesTiersSaisons(Etat& e) {
         const int couleur = std::fmod(Lv, 90) == 0 ? 12 : 10;
         const PointGraphe p = Placer(e, n, 30);
         double copie = Lv;
-        const std::string com = Signe_Zodiaque(e, copie) + i.Dat + " N= " + ArrondiTexte(n, 3);
+        const std::string com = Signe_Zodiaque(e, copie) + i.Dat + " N= " + ArrondiTexteFichierXY(n, 3);
         AjoutPointCom(e, p.x, p.y, couleur, 5, 2, com);
         AjoutPointCom(e, p.x, p.y, couleur, 0, 2, com);
         AjoutPointCom(e, p.x, -p.y, couleur, 0, 2, com);
@@ -246,7 +246,7 @@ void AgeDeLaLune(Etat& e) {
             const double age = ph[p] - ph[0];
             if (n < 0 || n > 370) style = 5;
             const PointGraphe q = Placer(e, n, age);
-            AjoutPointCom(e, q.x, q.y, couleurs[p], style, 3, "Age = " + ArrondiTexte(age, 2) + phases[p]);
+            AjoutPointCom(e, q.x, q.y, couleurs[p], style, 3, "Age = " + ArrondiTexteFichierXY(age, 2) + phases[p]);
             style = (n < -1 || n > 370) ? 5 : 0;
             AjoutPointCom(e, q.x, q.y, couleurs[p], style, 3, "Date  = " + JourJulien_Inverse(e, ph[p]));
         }

@@ -148,8 +148,8 @@ void Heures_Duree_Du_Jour(Etat& e) {
                 g.TexteCom = g.LibelleLigne + " H.: " + SexaHm(e, He) + "  D.j.:" + SexaHms(e, d) + " De. : " +
                              SexaDm(e, s.De) + "  aH  :" + SexaDm(e, s.aH);
                 if (centre) {
-                    g.TexteCom += "     YCK = " + SexaDm(e, s.YCK) + "   (" + ArrondiTexte(s.YCK, 2) + "°)" +
-                                  "  CK = " + ArrondiTexte(s.DistCK * e.dimensions.Unite, 1) + "mm";
+                    g.TexteCom += "     YCK = " + SexaDm(e, s.YCK) + "   (" + ArrondiTexteFichierXY(s.YCK, 2) + "°)" +
+                                  "  CK = " + ArrondiTexteFichierXY(s.DistCK * e.dimensions.Unite, 1) + "mm";
                 }
             }
             EcrirePointMm(e, l, p.x, p.y, g.TexteCom);

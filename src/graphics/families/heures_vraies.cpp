@@ -110,8 +110,8 @@ void Lignes_Heures_Vraies(Etat& e) {
                 g.TexteCom += aH;
                 parties.Rendre(e.noyau);
                 if (centre) {
-                    g.TexteCom += " YCK = " + SexaDm(e, s.YCK) + "   (" + ArrondiTexte(s.YCK, 2) + "°)" +
-                                  "  CK = " + ArrondiTexte(s.DistCK * e.dimensions.Unite, 1) + "mm";
+                    g.TexteCom += " YCK = " + SexaDm(e, s.YCK) + "   (" + ArrondiTexteFichierXY(s.YCK, 2) + "°)" +
+                                  "  CK = " + ArrondiTexteFichierXY(s.DistCK * e.dimensions.Unite, 1) + "mm";
                 }
             }
             if (!EcrirePointOmbre(e, l, g.TexteCom)) return true;

@@ -20,7 +20,7 @@
 
 namespace {
 
-bool Astroide(const Etat& e) { return e.cadran.StyleAstroide != 0; }
+bool Astroide(const Etat& e) { return StyleQuartDAstroide(e.cadran); }
 
 // Distance from the centre of the altitude ha, unit segments.
 double Rayon(const Etat& e, double ha) {
@@ -67,7 +67,7 @@ void CourbesHoraires(Etat& e) {
             Couleur_Ligne_Date(e, i.Jo, i.Mo, l.couleur, l.largeur, l.style);
             FiltrerCote(e, cote, false);
             i.He = h;
-            g.TexteCom = g.LibelleLigne + " H. :  " + SexaHm(e, i.He) + "Lv : " + ArrondiTexte(s.Lv, 1);
+            g.TexteCom = g.LibelleLigne + " H. :  " + SexaHm(e, i.He) + "Lv : " + ArrondiTexteFichierXY(s.Lv, 1);
             if (!EcrirePointOmbre(e, l, g.TexteCom)) return true;
             const PointMm p = EnMillimetres(e);
             const bool pair = std::fmod(h, 2) == 0;
@@ -238,7 +238,7 @@ void Contour(Etat& e) {
             l.couleur = 15;
             l.largeur = 2;
         }
-        e.graphismes.TexteCom = i.Dat + "   lv = " + ArrondiTexte(s.Lv, 1) + " ( Contours R = " + ArrondiTexte(R, 5) + ")";
+        e.graphismes.TexteCom = i.Dat + "   lv = " + ArrondiTexteFichierXY(s.Lv, 1) + " ( Contours R = " + ArrondiTexteFichierXY(R, 5) + ")";
         const double x = EnMm(e, -sinD(s.Lv) * R), y = EnMm(e, cosD(s.Lv) * R);
         const bool debut = l.style == 5;
         EcrireFixe(e, l, x, y, e.graphismes.TexteCom);

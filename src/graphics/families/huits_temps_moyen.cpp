@@ -219,7 +219,7 @@ void Huits_Par_Longitude(Etat& e) {
             const PointMm p = EnMillimetres(e, 3);
             // The comment's part that the date fixes.
             Commenter(e, date, heure, [&] {
-                return " De :" + SexaDm(e, s.De) + " " + i.Dat + " Lv =" + ArrondiTexte(s.Lv, 2) + "°  " +
+                return " De :" + SexaDm(e, s.De) + " " + i.Dat + " Lv =" + ArrondiTexteFichierXY(s.Lv, 2) + "°  " +
                        " Eq =" + SexaMnS(e, s.Eq);
             });
             EcrireEtReprendre(e, l, p.x, p.y, g.TexteCom);
@@ -287,7 +287,7 @@ void Huits_Par_Date(Etat& e) {
                 i.He = h;
                 // The comment's part that the date fixes.
                 Commenter(e, date, heure, [&] {
-                    return "  " + i.Dat + "  Lv = " + ArrondiTexte(s.Lv, 2) + "°  " + "  Eq =" + SexaMnS(e, s.Eq) +
+                    return "  " + i.Dat + "  Lv = " + ArrondiTexteFichierXY(s.Lv, 2) + "°  " + "  Eq =" + SexaMnS(e, s.Eq) +
                            "  De :" + SexaDm(e, s.De);
                 });
                 EcrireEtReprendre(e, l, p.x, p.y, g.TexteCom);

@@ -67,4 +67,4 @@ void EcrireEtReprendre(Etat& e, LigneOmbre& l, double x, double y, std::string& 
 // The astrolabe's numeric comment: "  aH = .. De = .. Ha = .. Az = ..", each
 // value to 3 decimals.
 std::string ValeursAstrolabe(const Etat& e);
-inline std::string V3(double x) { return ArrondiTexte(x, 3); }
+inline std::string V3(double x) { return ArrondiTexteFichierXY(x, 3); }

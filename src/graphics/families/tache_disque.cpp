@@ -90,7 +90,7 @@ public:
         auto& [angle, texte] = textes_[rang];
         if (std::bit_cast<std::uint64_t>(angle) != std::bit_cast<std::uint64_t>(a)) {
             angle = a;
-            texte = ArrondiTexte(a, decimales_);
+            texte = ArrondiTexteFichierXY(a, decimales_);
         }
         return texte;
     }
@@ -219,14 +219,14 @@ void TracerToroides(Etat& e, const TacheLocale& t, double pas, double ajout, int
             e.point.EtatPoint.clear();
             if (!e.point.EtatJour.empty()) return true;
             if (soleil.empty())
-                soleil = Tab + heure + Tab + SexaDms(e, Réfraction_pour_h_vraie(s.ha)) + Tab + ArrondiTexte(s.De, 3) +
+                soleil = Tab + heure + Tab + SexaDms(e, Réfraction_pour_h_vraie(s.ha)) + Tab + ArrondiTexteFichierXY(s.De, 3) +
                          Tab + " i_cercle ";
             if (i >= fins.size()) fins.resize(i + 1);
             if (fins[i].empty()) {
                 fins[i] = directions.Texte(i, dir);
                 fins[i] += Tab;
                 fins[i] += " tB ";
-                fins[i] += ArrondiTexte(n.m, 2);
+                fins[i] += ArrondiTexteFichierXY(n.m, 2);
             }
             com = libelle;
             com += soleil;
@@ -346,7 +346,7 @@ void Tache_Disque(Etat& e) {
                         const double Ru = r * U * cosD(a), Rv = r * U * sinD(a);
                         int style = 5;
                         const std::string com =
-                            "  Petites ellipses centrées sur cercle " + date + ArrondiTexte(a, 0);
+                            "  Petites ellipses centrées sur cercle " + date + ArrondiTexteFichierXY(a, 0);
                         BouclePour(-5.0, 360.0, 5.0, [&](double& b) {
                             if (!Valide()) return true;
                             double X = 0, Y = 0;

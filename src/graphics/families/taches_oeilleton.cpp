@@ -233,7 +233,7 @@ void CasDeFormule(Etat& e, const CasFormule& c, double r, double aH0) {
                 }
             }
             if (!e.point.EtatPoint.empty() || !e.point.EtatJour.empty()) return true;
-            const std::string angle = " AlphaPrim =" + ArrondiTexte(C, 1);
+            const std::string angle = " AlphaPrim =" + ArrondiTexteFichierXY(C, 1);
             std::string com;
             if (fin.Pour(12 + s.aH / 15, s.De)) {
                 com = angle + fin.texte;

@@ -4,41 +4,66 @@
 #include <QTextLayout>
 #include <algorithm>
 
+namespace {
+
+// A field of a line: the width of its leading blanks, and of the rest.
+struct Champ {
+    double blancs = 0, reste = 0;
+};
+
+}  // namespace
+
 std::vector<QList<QTextOption::Tab>> TabulationsDesLignes(const QStringList& lignes, const QFont& police) {
     const QFontMetricsF m(police);
     const double ecart = m.horizontalAdvance(QStringLiteral("  "));
     // The tables of the text, one after the other: each gathers the lines
     // that hold its number of tabs up to a line that holds another number
-    // (lines without a tab are passed over); for each, the widest k-th field.
-    std::vector<std::vector<double>> largeurs;
-    std::vector<int> table(static_cast<std::size_t>(lignes.size()), -1);
+    // (lines without a tab are passed over).
+    std::vector<std::vector<std::size_t>> tables;
+    std::vector<std::vector<Champ>> champs(static_cast<std::size_t>(lignes.size()));
     qsizetype tabsDeLaTable = 0;
     for (qsizetype i = 0; i < lignes.size(); ++i) {
         const QStringList c = lignes[i].split(QChar('\t'));
         const qsizetype n = c.size() - 1;
         if (n == 0) continue;
         if (n != tabsDeLaTable) {
-            largeurs.emplace_back(static_cast<std::size_t>(n), 0.0);
+            tables.emplace_back();
             tabsDeLaTable = n;
         }
-        table[static_cast<std::size_t>(i)] = static_cast<int>(largeurs.size()) - 1;
-        std::vector<double>& l = largeurs.back();
-        for (qsizetype k = 0; k < n; ++k)
-            l[static_cast<std::size_t>(k)] = std::max(l[static_cast<std::size_t>(k)], m.horizontalAdvance(c[k]));
-    }
-    // The stops of each table, one column after the other.
-    std::vector<QList<QTextOption::Tab>> arrets;
-    for (const std::vector<double>& l : largeurs) {
-        QList<QTextOption::Tab>& a = arrets.emplace_back();
-        double x = 0;
-        for (double largeur : l) {
-            x += largeur + ecart;
-            a.append(QTextOption::Tab(x, QTextOption::LeftTab));
+        tables.back().push_back(static_cast<std::size_t>(i));
+        std::vector<Champ>& l = champs[static_cast<std::size_t>(i)];
+        for (const QString& champ : c) {
+            qsizetype debut = 0;
+            while (debut < champ.size() && champ[debut] == QChar(' ')) ++debut;
+            const double blancs = m.horizontalAdvance(champ.left(debut));
+            l.push_back({blancs, m.horizontalAdvance(champ) - blancs});
         }
     }
-    std::vector<QList<QTextOption::Tab>> r;
-    r.reserve(table.size());
-    for (int t : table) r.push_back(t < 0 ? QList<QTextOption::Tab>() : arrets[static_cast<std::size_t>(t)]);
+    // Each table's columns, one after the other: the text of the k-th field of
+    // every line (after its leading blanks) starts at the k-th column, which
+    // stands the width of two blanks past the end of every (k-1)-th field. A
+    // line's stop stands before its column by the width of its field's leading
+    // blanks, past the end of its previous field: a heading written with
+    // blanks before its words has them over the values of the column before.
+    std::vector<QList<QTextOption::Tab>> r(static_cast<std::size_t>(lignes.size()));
+    for (const std::vector<std::size_t>& t : tables) {
+        const std::size_t n = champs[t.front()].size() - 1;
+        std::vector<double> fin(t.size());  // where each line's previous field ends
+        for (std::size_t j = 0; j < t.size(); ++j) {
+            const Champ& premier = champs[t[j]][0];
+            fin[j] = premier.blancs + premier.reste;
+        }
+        for (std::size_t k = 1; k <= n; ++k) {
+            double colonne = 0;
+            for (std::size_t j = 0; j < t.size(); ++j)
+                colonne = std::max(colonne, fin[j] + std::max(ecart, champs[t[j]][k].blancs + ecart / 2));
+            for (std::size_t j = 0; j < t.size(); ++j) {
+                const Champ& c = champs[t[j]][k];
+                r[t[j]].append(QTextOption::Tab(colonne - c.blancs, QTextOption::LeftTab));
+                fin[j] = colonne + c.reste;
+            }
+        }
+    }
     return r;
 }
 

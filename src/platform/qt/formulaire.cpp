@@ -14,12 +14,15 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 #include "platform/qt/colonnes_texte.h"
@@ -165,9 +168,15 @@ void ZoneTexte::Tabuler() {
     c.beginEditBlock();
     std::size_t i = 0;
     for (QTextBlock b = document()->begin(); b.isValid(); b = b.next(), ++i) {
-        if (b.blockFormat().tabPositions() == tabulations[i]) continue;
+        // A row of a table stays whole on its line, wider than the area if
+        // need be (the area then scrolls sideways): wrapped, its last fields
+        // would stand under the first columns. Prose still wraps.
+        const bool rangee = !tabulations[i].isEmpty();
+        if (b.blockFormat().tabPositions() == tabulations[i] && b.blockFormat().nonBreakableLines() == rangee)
+            continue;
         QTextBlockFormat f = b.blockFormat();
         f.setTabPositions(tabulations[i]);
+        f.setNonBreakableLines(rangee);
         QTextCursor(b).setBlockFormat(f);
     }
     c.endEditBlock();
@@ -273,14 +282,66 @@ void ImagePersistante::mousePressEvent(QMouseEvent* ev) { Signaler(ev); }
 
 // ---- The page ----------------------------------------------------------------
 
+namespace {
+
+// The page's client area, in a scroll area that asks for the whole of it: the
+// window is as large as its page where the screen has room, and scrolls the
+// page where the screen is smaller than the page.
+class DefilementPage : public QScrollArea {
+public:
+    explicit DefilementPage(QWidget* parent) : QScrollArea(parent) {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(false);
+    }
+    QSize sizeHint() const override { return widget() ? widget()->size() : QScrollArea::sizeHint(); }
+    // Run when the page's size changes (a page sized from the screen at its load).
+    std::function<void()> tailleChangee;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* ev) override {
+        const bool r = QScrollArea::eventFilter(objet, ev);
+        if (objet == widget() && ev->type() == QEvent::Resize) {
+            updateGeometry();
+            if (tailleChangee) tailleChangee();
+        }
+        return r;
+    }
+};
+
+}  // namespace
+
 Formulaire::Formulaire(const std::string& titre, int largeur, int hauteur, QWidget* parent)
-    : QMainWindow(parent), client_(new QWidget(this)) {
+    : QMainWindow(parent), client_(new QWidget) {
     setWindowTitle(QTexte(titre));
     QFont f(PoliceInstallee("MS Sans Serif"));
     f.setPointSizeF(8.25);
     setFont(f);
     client_->setFixedSize(Twips(largeur), Twips(hauteur));
-    setCentralWidget(client_);
+    auto* defilement = new DefilementPage(this);
+    defilement->setWidget(client_);
+    defilement->tailleChangee = [this] {
+        if (isVisible()) TenirDansLEcran();
+    };
+    setCentralWidget(defilement);
+}
+
+void Formulaire::DeclarerChamps(const std::vector<ChampSaisi>& champs) {
+    for (const ChampSaisi& c : champs) {
+        if (Champ(c.nom)) throw std::logic_error("champ déclaré deux fois : " + c.nom);
+        champs_.push_back(c);
+    }
+}
+
+const ChampSaisi* Formulaire::Champ(const std::string& nom) const {
+    for (const ChampSaisi& c : champs_)
+        if (c.nom == nom) return &c;
+    return nullptr;
+}
+
+const NombreAttendu& Formulaire::Attendu(const std::string& nom) const {
+    const ChampSaisi* c = Champ(nom);
+    if (!c || c->genre != GenreChamp::Nombre) throw std::logic_error("champ sans nombre déclaré : " + nom);
+    return c->attendu;
 }
 
 void Formulaire::Construire(const std::vector<Controle>& controles) {
@@ -510,8 +571,32 @@ void Formulaire::Replacer(QPoint coin) {
     move(x, y);
 }
 
+void Formulaire::TenirDansLEcran() {
+    QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!ecran) return;
+    const QRect zone = ecran->availableGeometry();
+    // The frame's borders and title bar: those of the window where the window
+    // system has told them, else room for a title bar.
+    QSize bords = frameGeometry().size() - geometry().size();
+    if (bords.isEmpty()) bords = QSize(8, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8);
+    centralWidget()->updateGeometry();
+    // The whole page where there is room; a side cut adds its scroll bar.
+    const QSize place = zone.size() - bords;
+    const int barre = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    QSize taille = QMainWindow::sizeHint();
+    if (taille.height() > place.height()) taille += QSize(barre, 0);
+    if (taille.width() > place.width()) taille += QSize(0, barre);
+    taille = taille.boundedTo(place);
+    if (taille != size()) resize(taille);
+    const QRect cadre = frameGeometry();
+    const int x = std::max(zone.left(), std::min(cadre.left(), zone.left() + zone.width() - cadre.width()));
+    const int y = std::max(zone.top(), std::min(cadre.top(), zone.top() + zone.height() - cadre.height()));
+    if (x != cadre.left() || y != cadre.top()) move(x, y);
+}
+
 void Formulaire::showEvent(QShowEvent* ev) {
     QMainWindow::showEvent(ev);
+    TenirDansLEcran();
     if (centrer_) CentrerSurEcran();
     // Its frame is known once shown: the place is checked again with it.
     if (place_) {

@@ -15,7 +15,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "core/saisie_nombres.h"
 
 class QAction;
 class QCheckBox;
@@ -70,6 +73,26 @@ struct Controle {
     long encre = FondDefaut;               // text colour &HBBGGRR
     bool bordure = false;                  // bordered label
 };
+
+// What a one-line text box of a page takes, declared in one table per page
+// beside its table of controls: a number (what the field expects: range,
+// units, compass letters), a name (a text not read as a number), or a result
+// that the page writes and no action reads back as typed. `lecteur` names the
+// button whose click reads the field (the page's own reading; "" when only
+// another page's action reads it); `videZero` when an empty field reads 0.
+enum class GenreChamp { Nombre, Nom, Resultat };
+struct ChampSaisi {
+    std::string nom;
+    GenreChamp genre = GenreChamp::Resultat;
+    NombreAttendu attendu = {};
+    std::string lecteur = {};
+    bool videZero = false;
+};
+inline ChampSaisi ChampNombre(std::string nom, NombreAttendu attendu, std::string lecteur, bool videZero = false) {
+    return {std::move(nom), GenreChamp::Nombre, std::move(attendu), std::move(lecteur), videZero};
+}
+inline ChampSaisi ChampNom(std::string nom) { return {std::move(nom), GenreChamp::Nom}; }
+inline ChampSaisi ChampResultat(std::string nom) { return {std::move(nom), GenreChamp::Resultat}; }
 
 // A menu of the bar or an item: level 0 on the bar, 1 inside the last menu of
 // level 0. An entry of level 0 followed by entries of level 1 is a menu, else
@@ -145,7 +168,8 @@ inline constexpr double TabulationZoneTexte = 720 / 15.0;
 // A text area that keeps the exact text it was given (line breaks " \r\n "
 // included) until the user edits it; the screen shows plain lines, the fields
 // of each line that holds tabs in the columns of its table (the tab stops of
-// the report's layout, taken from the area's font).
+// the report's layout, taken from the area's font), such a line never wrapped
+// (the area scrolls sideways to a table wider than itself).
 class ZoneTexte : public QTextEdit {
     Q_OBJECT
 public:
@@ -226,6 +250,14 @@ public:
 
     void Construire(const std::vector<Controle>& controles);
     void ConstruireMenus(const std::vector<EntreeMenu>& menus);
+    // The page's table of what its text boxes take (each named once).
+    void DeclarerChamps(const std::vector<ChampSaisi>& champs);
+    const std::vector<ChampSaisi>& Champs() const { return champs_; }
+    // The declaration of a text box; nullptr when it declares nothing.
+    const ChampSaisi* Champ(const std::string& nom) const;
+    // What a text box declared as a number expects (a logic error for any
+    // other box: the page reads its numbers through its table).
+    const NombreAttendu& Attendu(const std::string& nom) const;
 
     QWidget* Widget(const std::string& nom) const;
     QPushButton* Bouton(const std::string& nom) const;
@@ -257,6 +289,10 @@ public:
     void Replacer(QPoint coin);
     // Shown in its normal window state, in front and active.
     void Montrer();
+    // The window, frame and title included, made to fit the available area of
+    // its screen: no larger than it (the page then scrolls) and moved inside it.
+    // Done at each showing.
+    void TenirDansLEcran();
 
     QWidget* Client() const { return client_; }
 
@@ -272,6 +308,7 @@ private:
     std::map<std::string, QWidget*> controles_;
     std::map<std::string, QAction*> menus_;
     std::vector<std::string> ordreMenus_;
+    std::vector<ChampSaisi> champs_;
 };
 
 // "#RRGGBB" of a colour &HBBGGRR.

@@ -5,7 +5,9 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFontDatabase>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -24,7 +26,18 @@
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// A box's caption, or the program's name when it has none.
+QString TitreBoite(const std::string& titre) { return titre.empty() ? QStringLiteral("Umbrafex") : Q(titre); }
 }  // namespace
+
+int LargeurPourLeTitre(const QString& titre) {
+    // The title bar's font is the system's, at most a little larger than the
+    // application's; its buttons and margins take about 150 pixels.
+    QFont police = QApplication::font();
+    police.setBold(true);
+    return static_cast<int>(std::ceil(1.15 * QFontMetricsF(police).horizontalAdvance(titre))) + 150;
+}
 
 bool TraduireQtEnFrancais(QApplication& app) {
     const QLocale francais(QLocale::French, QLocale::France);
@@ -43,7 +56,13 @@ bool TraduireQtEnFrancais(QApplication& app) {
 int DialoguesQt::MsgBox(const std::string& prompt, int boutons, const std::string& titre) {
     QMessageBox boite(parent_);
     boite.setText(Q(prompt));
-    boite.setWindowTitle(titre.empty() ? QStringLiteral("Umbrafex") : Q(titre));
+    boite.setWindowTitle(TitreBoite(titre));
+    // The box is at least as wide as its title (the box sizes itself from its
+    // text only: a blank row as wide as the title is added under it).
+    if (auto* grille = qobject_cast<QGridLayout*>(boite.layout()))
+        grille->addItem(new QSpacerItem(LargeurPourLeTitre(boite.windowTitle()), 0, QSizePolicy::Minimum,
+                                        QSizePolicy::Minimum),
+                        grille->rowCount(), 0, 1, grille->columnCount());
     switch (boutons & 0xF0) {
         case Boutons::Critique: boite.setIcon(QMessageBox::Critical); break;
         case Boutons::Question: boite.setIcon(QMessageBox::Question); break;
@@ -83,10 +102,15 @@ int DialoguesQt::MsgBox(const std::string& prompt, int boutons, const std::strin
 }
 
 std::string DialoguesQt::InputBox(const std::string& prompt, const std::string& titre, const std::string& defaut) {
-    bool ok = false;
-    QString r = QInputDialog::getText(parent_, titre.empty() ? QStringLiteral("Umbrafex") : Q(titre), Q(prompt),
-                                      QLineEdit::Normal, Q(defaut), &ok);
-    return ok ? r.toStdString() : std::string();
+    QInputDialog boite(parent_);
+    boite.setWindowTitle(TitreBoite(titre));
+    boite.setLabelText(Q(prompt));
+    boite.setInputMode(QInputDialog::TextInput);
+    boite.setTextValue(Q(defaut));
+    // The box's layout sets its size from its controls': the prompt is made
+    // as wide as the title needs.
+    if (auto* texte = boite.findChild<QLabel*>()) texte->setMinimumWidth(LargeurPourLeTitre(boite.windowTitle()));
+    return boite.exec() == QDialog::Accepted ? boite.textValue().toStdString() : std::string();
 }
 
 // ---- Surfaces --------------------------------------------------------------

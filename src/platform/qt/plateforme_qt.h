@@ -22,7 +22,12 @@ class QPrinter;
 // translations are not installed on this machine: Qt's English then stays.
 bool TraduireQtEnFrancais(QApplication& app);
 
+// The least width, in pixels, of a box whose window title is `titre`: the
+// title whole in its bar, with the bar's buttons.
+int LargeurPourLeTitre(const QString& titre);
+
 // Message and input boxes; the parent is the page that asks (may be null).
+// Each box is at least as wide as its title needs.
 class DialoguesQt final : public Dialogues {
 public:
     explicit DialoguesQt(QWidget* parent = nullptr) : parent_(parent) {}

@@ -54,7 +54,6 @@ struct BancFami9 : banc_style::Banc {
             default: d.Unite = 50; break;
         }
         d.Unite_Defaut = d.Unite;
-        e.cadran.StyleAstroide = 0;
         Cadran(type, phi, dg, z);
     }
 

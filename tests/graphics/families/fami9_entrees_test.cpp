@@ -165,7 +165,6 @@ void ToutesLesIndications(double phi) {
         for (int type : types) {
             BancFami9 b;
             b.Type(type, phi);
-            if (type == 1431) b.e.cadran.StyleAstroide = -1;
             b.e.cadran.lignes.Allege = -1;
             for (int n = 3000; n <= 4850; n += 5) {
                 const int g = b.e.cadran.Catalogue_Indications.Graphisme(n);

@@ -9,6 +9,7 @@
 #include "banc_style_ponctuel.h"
 
 using namespace banc_style;
+using banc_style::ComparerAuFichierDeReference;
 
 namespace {
 

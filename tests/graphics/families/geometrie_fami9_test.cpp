@@ -134,7 +134,6 @@ TEST(Fami9Geometrie, SabotsCycloideEtAstroide) {
         for (double phi : Latitudes) {
             BancFami9 b;
             b.Type(type, phi);
-            if (type == 1431) b.e.cadran.StyleAstroide = -1;
             b.e.dimensions.Unite = 100;
             const double U = 100;
             ObliquiteDeLEpoque(b);

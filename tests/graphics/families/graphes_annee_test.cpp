@@ -209,7 +209,7 @@ TEST(Graphes, AgeDeLaLune) {
     for (std::size_t k = 0; k < 13; ++k) {
         const PointXY& nouvelle = r[1 + 10 * k];
         const PointXY& suivante = r[1 + 10 * k + 8];
-        EXPECT_TRUE(Contient(nouvelle.Commentaire, "Age = " + ArrondiTexte(0, 2) + " : Nouvelle Lune")) << nouvelle.Commentaire;
+        EXPECT_TRUE(Contient(nouvelle.Commentaire, "Age = " + ArrondiTexteFichierXY(0, 2) + " : Nouvelle Lune")) << nouvelle.Commentaire;
         const double age = LireNombre(suivante.Commentaire.substr(6));
         EXPECT_GT(age, 29.2);
         EXPECT_LT(age, 30.0);

@@ -65,7 +65,6 @@ TEST(Fami9Front, LesFersACheval) {
     for (Cas c : cas) {
         BancFami9 b;
         b.Type(c.type);
-        if (c.type == 1431) b.e.cadran.StyleAstroide = -1;
         const double hmax = std::min(90 - 48.83 + b.e.astre.Epsi + 20, 90.0);
         if (c.type != 1420) {
             // The epoch's obliquity, as the driver computes it.
@@ -584,7 +583,6 @@ TEST(Fami9FersACheval, ProfilsDuStyle) {
     for (int type : {1430, 1431}) {
         BancFami9 b;
         b.Type(type);
-        if (type == 1431) b.e.cadran.StyleAstroide = -1;
         b.Dessiner(4020);
         const std::vector<Ligne> l = b.LignesDe(4020);
         ASSERT_EQ(l.size(), 2u);

@@ -35,6 +35,7 @@
 #include "support/qt/dessin_fichier_xy.h"
 
 using namespace banc_style;
+using banc_style::ComparerAuFichierDeReference;
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "core/textes.h"
 
 using namespace banc_style;
+using banc_style::ComparerAuFichierDeReference;
 
 namespace {
 

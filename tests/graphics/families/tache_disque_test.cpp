@@ -21,6 +21,7 @@
 #include "graphics/saisie_tapee.h"
 
 using namespace banc_style;
+using banc_style::ComparerAuFichierDeReference;
 
 namespace {
 
@@ -107,7 +108,7 @@ TEST(TacheDisque, GeometrieDesLimbes) {
             std::map<std::string, g3::P2> pts;
             for (const PointXY& p : recs)
                 for (const char* a : {" 0", " 90", " 270"})
-                    if (p.Commentaire == "  Ellipse  pénombre externe" + fin + ArrondiTexte(LireNombre(a), 0))
+                    if (p.Commentaire == "  Ellipse  pénombre externe" + fin + ArrondiTexteFichierXY(LireNombre(a), 0))
                         pts[a] = {p.x, p.y};
             ASSERT_EQ(pts.size(), 3u) << Lv;
             const double d = (a1 + a2) / 2 * Unite;
@@ -129,7 +130,7 @@ TEST(TacheDisque, GeometrieDesLimbes) {
                 const bool externe = Commence(p.Commentaire, "@ Toroïde externe " + cle);
                 const bool interne = Commence(p.Commentaire, "@ @Toroïde interne " + cle);
                 if (!externe && !interne) continue;
-                if (p.Commentaire.find(T + ArrondiTexte(De, 3) + T) == std::string::npos) continue;
+                if (p.Commentaire.find(T + ArrondiTexteFichierXY(De, 3) + T) == std::string::npos) continue;
                 const std::size_t i = p.Commentaire.find(" i_cercle ");
                 const double t = LireNombre(p.Commentaire.substr(i + 10));
                 const g3::P2 rel{p.x - c.x, p.y - c.y};

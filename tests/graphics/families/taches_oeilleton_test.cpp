@@ -20,6 +20,7 @@
 #include "graphics/saisie_tapee.h"
 
 using namespace banc_style;
+using banc_style::ComparerAuFichierDeReference;
 
 namespace {
 

@@ -1,12 +1,20 @@
 // The page builder: every kind of control made from a table, placed in twips,
 // grouped in its frame, reached by its name.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QGuiApplication>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -92,6 +100,34 @@ TEST(Formulaire, ZoneDeTexteGardeLeTexteExact) {
     EXPECT_EQ(z->Lire(), "a \r\n b\tcZ");
 }
 
+// A table wider than the area keeps each of its rows on one line, the area
+// scrolled sideways to reach its last columns; a line of prose, without a tab,
+// still wraps at the area's width.
+TEST(Formulaire, ZoneDeTexteGardeLesRangeesEntieres) {
+    Formulaire f("Essai", 6000, 4500);
+    f.Construire(kTable);
+    ZoneTexte* z = f.Zone("RichTextBox1");
+    z->show();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QString rangee, prose;
+    for (int k = 0; k < 12; ++k) rangee += QStringLiteral("   Valeur\t");
+    for (int k = 0; k < 4; ++k) prose += QStringLiteral("Une phrase assez longue ");
+    z->Ecrire((rangee + "\r\n" + rangee + "\r\n" + prose).toStdString());
+    const QTextDocument* d = z->document();
+    ASSERT_EQ(d->blockCount(), 3);
+    for (int i = 0; i < d->blockCount(); ++i) {
+        const QTextBlock b = d->findBlockByNumber(i);
+        d->documentLayout()->blockBoundingRect(b);
+        if (i < 2)
+            EXPECT_EQ(b.layout()->lineCount(), 1) << i;
+        else
+            EXPECT_GT(b.layout()->lineCount(), 1);
+    }
+    // The rows' last column can be reached.
+    EXPECT_GT(z->horizontalScrollBar()->maximum(), 0);
+}
+
 TEST(Formulaire, ComboOuvertChoisitUneLigne) {
     Formulaire f("Essai", 6000, 4500);
     f.Construire(kTable);
@@ -122,4 +158,45 @@ TEST(Formulaire, MenusDeLaBarre) {
     EXPECT_EQ(f.Menu("MnuC1")->text(), QStringLiteral("1 - Deux"));
     EXPECT_EQ(f.NomsMenus().size(), 6u);
     EXPECT_THROW(f.ConstruireMenus({{"MnuZ", "orphelin", 1}}), std::logic_error);
+}
+
+namespace {
+
+// The frame of a shown window lies inside its screen's available area.
+bool DansLEcran(const QWidget& f) {
+    const QRect zone = f.screen()->availableGeometry();
+    return zone.contains(f.frameGeometry());
+}
+
+}  // namespace
+
+TEST(Formulaire, LaFenetreTientDansLEcran) {
+    const QRect zone = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Cas {
+        const char* quoi;
+        int largeur, hauteur;  // the page, in pixels
+        QPoint coin;           // where it is put before it shows
+    };
+    const Cas cas[] = {
+        {"a small page keeps its size", 300, 200, {10, 20}},
+        {"a page taller than the screen", 400, zone.height() - 4, {0, 20}},
+        {"a page larger than the screen both ways", zone.width() + 200, zone.height() + 300, {0, 0}},
+    };
+    for (const Cas& c : cas) {
+        Formulaire f("Page", c.largeur * 15, c.hauteur * 15);
+        f.move(c.coin);
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f)) << c.quoi;
+        EXPECT_TRUE(DansLEcran(f)) << c.quoi << ": " << f.frameGeometry().height() << " px tall";
+        // The page keeps its size: a window smaller than it scrolls.
+        EXPECT_EQ(f.Client()->size(), QSize(c.largeur, c.hauteur)) << c.quoi;
+        const bool entiere = 2 * c.largeur < zone.width() && 2 * c.hauteur < zone.height();
+        if (entiere) {
+            EXPECT_EQ(f.centralWidget()->size(), f.Client()->size()) << c.quoi;
+        }
+        // A page made larger once shown still fits.
+        f.Client()->setFixedSize(c.largeur, zone.height() + 50);
+        QApplication::processEvents();
+        EXPECT_TRUE(DansLEcran(f)) << c.quoi << ", made taller";
+    }
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The columns of a text whose fields are separated by tabs, as laid out on
 // screen or for the print: each block of rows that hold as many tabs as their
-// heading line has, in every row, each field starting at its heading's column
-// and ending before the next column starts.
+// heading line has, in every row, each field's text starting where its
+// heading's words start and ending before the next heading's words.
 #include <QString>
 #include <QStringList>
 #include <cmath>
@@ -67,14 +67,21 @@ inline Bilan VerifierColonnes(const QStringList& lignes, const std::function<Abs
             rangeeVue = true;
             ++b.rangees;
         }
-        // The heading's own fields are held to its columns too.
+        // The heading's own fields are held to its columns too. Past the
+        // first field, a value's text (after its blanks) starts where its
+        // heading's words start, as laid out in the font, and ends before the
+        // next heading's words (to a pixel or two: the layout rounds the
+        // blanks' advances, where a column off by its heading's blanks is off
+        // by tens of pixels).
         for (std::size_t k = 0; k < c.colonne.size(); ++k) {
-            const bool aSaPlace = std::abs(c.colonne[k] - titre.colonne[k]) < 0.01;
-            const bool avantLaSuivante = k + 1 == c.colonne.size() || c.finTexte[k] < titre.colonne[k + 1];
+            const bool aSaPlace = k == 0 ? std::abs(c.colonne[k] - titre.colonne[k]) < 0.01
+                                         : std::abs(c.texte[k] - titre.texte[k]) < 2;
+            const bool avantLaSuivante = k + 1 == c.colonne.size() || c.finTexte[k] < titre.texte[k + 1];
             if (aSaPlace && avantLaSuivante) continue;
             if (b.fautes.size() < 5)
-                b.fautes.push_back("line " + std::to_string(i + 1) + ", field " + std::to_string(k + 1) + ": " +
-                                   ligne.toStdString());
+                b.fautes.push_back("line " + std::to_string(i + 1) + ", field " + std::to_string(k + 1) + " at " +
+                                   std::to_string(c.texte[k]) + " px, its heading's at " +
+                                   std::to_string(titre.texte[k]) + " px: " + ligne.toStdString());
             break;
         }
     }

@@ -1,12 +1,32 @@
 // Main of the page tests: one QApplication for the whole run, made before the
 // tests and destroyed after them.
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
-                                                                    : qgetenv("QT_QPA_PLATFORM"));
+    QByteArray plateforme = qgetenv("QT_QPA_PLATFORM");
+    if (plateforme.isEmpty() || plateforme == "offscreen") {
+        // The offscreen screen as large as a desk's, with room for every page
+        // whole (a window is kept inside its screen): 2000 x 1400 pixels at 96 dpi.
+        const QString chemin = QDir::temp().filePath(QStringLiteral("umbrafex_ecran_essais_%1.json")
+                                                         .arg(QCoreApplication::applicationPid()));
+        QFile f(chemin);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            f.write(R"({"screens": [{"name": "Essais", "x": 0, "y": 0, "width": 2000, "height": 1400,
+                         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+            f.close();
+            plateforme = "offscreen:configfile=" + chemin.toUtf8();
+        } else {
+            plateforme = "offscreen";
+        }
+    }
+    qputenv("QT_QPA_PLATFORM", plateforme);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int r = RUN_ALL_TESTS();
+    QFile::remove(QDir::temp().filePath(
+        QStringLiteral("umbrafex_ecran_essais_%1.json").arg(QCoreApplication::applicationPid())));
+    return r;
 }
