@@ -21,7 +21,7 @@ compiler() {
   "$CXX" "${drapeaux[@]}" "fuzz/${cible}_fuzz.cpp" "$@" "${communs[@]}" -o "$sortie/${cible}_fuzz"
 }
 compiler parametres src/app/parametres_format.cpp & p1=$!
-compiler mes_lieux src/app/mes_lieux_format.cpp & p2=$!
+compiler mes_lieux src/app/mes_lieux_format.cpp src/core/saisie_nombres.cpp & p2=$!
 compiler nombres src/core/saisie_nombres.cpp & p3=$!
 compiler point_xy src/graphics/point_xy.cpp & p4=$!
 echec=0
