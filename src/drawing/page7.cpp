@@ -21,7 +21,6 @@ using G = GenreControle;
 
 // Colours of the page (&HBBGGRR).
 constexpr long Blanc = 0xFFFFFF;
-constexpr long JauneClair = 0xC0FFFF;
 constexpr long Vert = 0x00FF00;
 constexpr long Mauve = 0xFFC0FF;
 constexpr long BleuPale = 0xFFFFC0;
@@ -83,7 +82,7 @@ const std::vector<Controle>& ControlesForm7() {
         // The steps.
         {G::Bouton, "Command2", " Remplir pour vérification  les  champs ci-dessus   Cmd2", 120, 6360, 2160, 960, Blanc},
         {G::Bouton, "Command3", " Cmd 3         Composer   le   fichier   du  graphismes", 2400, 6360, 2160, 960,
-         JauneClair},
+         FondJauneClair},
         {G::Bouton, "Command4", "Cmd4   Remise à zéro", 4680, 6360, 1440, 960, CouleurPage7::EffacerArme},
         {G::Bouton, "Command5", "Cmd5              Présenter  la  page  de  tracès  des  graphismes  --->", 6240, 6360,
          3240, 960, CouleurPage7::PasEncore},
@@ -101,16 +100,16 @@ const std::vector<Controle>& ControlesForm7() {
          240, 2760, 660, Mauve, "", 0, false, "", "Frame4"},
         {G::Option, "Option3", "Opt3    Non", 120, 1000, 1300, 300, Mauve, "", 0, false, "", "Frame4"},
         {G::Option, "Option4", "Opt4    Oui ", 1500, 1000, 1300, 300, Mauve, "", 0, false, "", "Frame4"},
-        {G::Cadre, "Frame8", "Fr 8  ", 9600, 2880, 3000, 1200, JauneClair},
-        {G::Etiquette, "Label24", "Lbl24    Inverser les signes  des  X   ( Vitrail)", 120, 240, 2760, 420, JauneClair,
+        {G::Cadre, "Frame8", "Fr 8  ", 9600, 2880, 3000, 1200, FondJauneClair},
+        {G::Etiquette, "Label24", "Lbl24    Inverser les signes  des  X   ( Vitrail)", 120, 240, 2760, 420, FondJauneClair,
          "", 0, false, "", "Frame8"},
-        {G::Option, "Option5", "Opt5   Non", 120, 760, 1300, 300, JauneClair, "", 0, false, "", "Frame8"},
-        {G::Option, "Option6", " Opt5   Oui", 1500, 760, 1300, 300, JauneClair, "", 0, false, "", "Frame8"},
-        {G::Cadre, "Frame9", "Fr 9 ", 9600, 4140, 3000, 1200, JauneClair},
-        {G::Etiquette, "Label25", "Lbl25   Inverser les  signes des  Y   (miroir)", 120, 240, 2760, 420, JauneClair, "",
+        {G::Option, "Option5", "Opt5   Non", 120, 760, 1300, 300, FondJauneClair, "", 0, false, "", "Frame8"},
+        {G::Option, "Option6", " Opt5   Oui", 1500, 760, 1300, 300, FondJauneClair, "", 0, false, "", "Frame8"},
+        {G::Cadre, "Frame9", "Fr 9 ", 9600, 4140, 3000, 1200, FondJauneClair},
+        {G::Etiquette, "Label25", "Lbl25   Inverser les  signes des  Y   (miroir)", 120, 240, 2760, 420, FondJauneClair, "",
          0, false, "", "Frame9"},
-        {G::Option, "Option7", "Opt7  Non", 120, 760, 1300, 300, JauneClair, "", 0, false, "", "Frame9"},
-        {G::Option, "Option8", "Opt8  Oui", 1500, 760, 1300, 300, JauneClair, "", 0, false, "", "Frame9"},
+        {G::Option, "Option7", "Opt7  Non", 120, 760, 1300, 300, FondJauneClair, "", 0, false, "", "Frame9"},
+        {G::Option, "Option8", "Opt8  Oui", 1500, 760, 1300, 300, FondJauneClair, "", 0, false, "", "Frame9"},
         {G::Cadre, "Frame10", "Réfraction atmosphérique   Fr10", 9600, 5400, 3000, 900, BleuPale},
         {G::Option, "Option9", " NON   opt9", 120, 420, 1200, 300, BleuPale, "", 0, false, "", "Frame10"},
         {G::Option, "Option10", " OUI        Opt10", 1320, 420, 1620, 300, BleuPale, "", 0, false, "", "Frame10"},

@@ -40,7 +40,6 @@ using G = GenreControle;
 // Colours of the page (&HBBGGRR).
 constexpr long FondPage = 0xE0E0E0;
 constexpr long EncrePage = 0x404040;
-constexpr long JauneClair = 0xC0FFFF;
 constexpr long Saumon = 0xC0E0FF;
 constexpr long Rose = 0xC0C0FF;
 constexpr long BleuClair = 0xFFC0C0;
@@ -60,14 +59,14 @@ const std::string BulleCentrage =
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 const std::vector<Controle>& ControlesForm8() {
     static const std::vector<Controle> t = {
-        {G::Bouton, "Command2", "Cmd2,  R.Z. position image", 60, 60, 1300, 700, JauneClair, "", 0, false,
+        {G::Bouton, "Command2", "Cmd2,  R.Z. position image", 60, 60, 1300, 700, FondJauneClair, "", 0, false,
          " Remise à zéro de l'origine des coordonnées et de l'échelle. "},
         {G::Texte, "Text1", "", 1420, 60, 1700, 330, FondDefaut, "", 0, false, " Echelle, " + BulleCentrage},
         {G::Etiquette, "Label1", "Echelle", 1420, 420, 1700, 300},
         {G::Texte, "Text2", "", 3180, 60, 2700, 330, FondDefaut, "", 0, false, BulleCentrage},
         {G::Bouton, "Command9", "Cmd9 Aide", 5940, 60, 900, 700, Saumon, "", 0, false,
          " Aide à la constrution du cadran :  style droit et polaire."},
-        {G::Case, "Check1", "Ck1 Gras /Maigre", 6900, 60, 1800, 700, JauneClair, "", 0, false,
+        {G::Case, "Check1", "Ck1 Gras /Maigre", 6900, 60, 1800, 700, FondJauneClair, "", 0, false,
          "Graphismes gras ou maigres "},
         {G::Cadre, "Frame1", "F1 Dessins à l'écran ", 8760, 0, 2100, 800, Saumon, "", 0, false,
          " Couleur du fond = celle du bouton ."},
@@ -81,7 +80,7 @@ const std::vector<Controle>& ControlesForm8() {
          "Couleur du fond = celle du bouton.", "Frame1"},
         {G::Bouton, "Command1", "X", 10920, 60, 360, 330, BleuClair, "", 0, false, " Quitter"},
         {G::Bouton, "Command10", "X", 10920, 420, 360, 330, BleuClair, "", 0, false, " Quitter"},
-        {G::Bouton, "Command4", "Cmd4  Isoler dernier graphisme (Test)", 11340, 60, 1800, 700, JauneClair, "", 0,
+        {G::Bouton, "Command4", "Cmd4  Isoler dernier graphisme (Test)", 11340, 60, 1800, 700, FondJauneClair, "", 0,
          false, "Sortir isolément  le dernier graphismes."},
         {G::Bouton, "Command3", "<---  P.6    Saisies  indications   Cmd3", 13200, 60, 2000, 700, Rose},
         {G::Texte, "Text3", "", 15260, 60, 4200, 330},
