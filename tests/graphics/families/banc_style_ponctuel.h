@@ -7,7 +7,6 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "app/dossier_temporaire.h"
@@ -17,7 +16,6 @@
 #include "catalogue/types_cadrans.h"
 #include "core/calendrier.h"
 #include "core/etat.h"
-#include "core/nombres.h"
 #include "core/plan_cadran.h"
 #include "core/soleil.h"
 #include "dial/calculs_xy.h"
@@ -166,20 +164,8 @@ inline std::size_t Traces(const Ligne& l) {
 inline bool SansNonNombre(const std::string& texte) {
     for (const char* mauvais : {"NaN", "#INF"})
         if (texte.find(mauvais) != std::string::npos) return false;
-    // Only a record's x and y are numbers that can be infinite: they are read
-    // as the point reader reads them, without making the whole record.
-    for (std::size_t debut = 0; debut < texte.size();) {
-        std::size_t fin = texte.find("\r\n", debut);
-        if (fin == std::string::npos) fin = texte.size();
-        const std::string_view ligne = std::string_view(texte).substr(debut, fin - debut);
-        debut = fin + 2;
-        if (ligne.size() < 4) continue;
-        const std::size_t v1 = ligne.find(',');
-        const std::size_t v2 = v1 == std::string_view::npos ? v1 : ligne.find(',', v1 + 1);
-        const double x = LireNombre(std::string(ligne.substr(0, v1)));
-        const double y = v1 == std::string_view::npos ? 0 : LireNombre(std::string(ligne.substr(v1 + 1, v2 - v1 - 1)));
-        if (!std::isfinite(x) || !std::isfinite(y)) return false;
-    }
+    for (const PointXY& p : Records(texte))
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
     return true;
 }
 
