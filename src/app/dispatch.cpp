@@ -290,10 +290,6 @@ void Terminer(Etat& e, PagesCommande& pages, Fin fin) {
 }  // namespace
 
 void Commande13(Etat& e, PagesCommande& pages, const TableActions& actions) {
-    // One action of the user, whoever calls it: what its procedure leaves
-    // for the ending (the report's date for the footer, the great circle's
-    // origin back in force) is still there when the ending reads it.
-    const ActionDeLUtilisateur action(e);
     const std::string copie = e.rapport.TexteRapport;
     ChampsEpoqueLieu c = pages.LireChamps();
     // Blank coordinates or an impossible latitude stop the click before

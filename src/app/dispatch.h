@@ -175,7 +175,8 @@ const LigneAction* LigneDuCode(int code);
 // The footer of an ending, for the short date of today (DateCourte).
 std::string PiedDePage(Fin fin, const std::string& aujourdhui, const std::string& Dat);
 
-// The click of page 3's confirm button.
+// The click of page 3's confirm button, run within the click's action
+// (ActionDeLUtilisateur): its ending reads what its procedure left.
 void Commande13(Etat& e, PagesCommande& pages, const TableActions& actions);
 
 // ---- The requests of page 1 ------------------------------------------------

@@ -65,6 +65,11 @@ struct Banc {
             e.rapport.TexteRapport = texte;
         });
     }
+    // Page 3's Command13 as its click runs it: one action of the user.
+    void Cliquer13() {
+        const ActionDeLUtilisateur clic(t.e);
+        Commande13(t.e, pages, actions);
+    }
     std::string Parametres() const {
         std::ifstream f(Fichier_Parametres(t.e), std::ios::binary);
         std::stringstream s;
@@ -277,7 +282,7 @@ TEST(Commande13, RapportAvecSonPiedDePage) {
         b.Rapport(c.procedure, "RAPPORT");
         b.t.e.reglages.Selecteur = c.code;
         b.t.dialogues.Message(Question, Reponse::Oui);
-        Commande13(b.t.e, b.pages, b.actions);
+        b.Cliquer13();
         EXPECT_EQ(b.appels, std::vector<std::string>{c.procedure});
         EXPECT_EQ(b.t.e.rapport.TexteRapport, "RAPPORT" + c.pied) << c.code;
         EXPECT_EQ(b.pages.zone, "RAPPORT" + c.pied) << c.code;
@@ -296,7 +301,7 @@ TEST(Commande13, PiedAvecLaDateDuRapport) {
     });
     b.t.e.reglages.Selecteur = 28;
     b.t.dialogues.Message(Question, Reponse::Oui);
-    Commande13(b.t.e, b.pages, b.actions);
+    b.Cliquer13();
     EXPECT_EQ(b.pages.zone, "T \r\n  Umbrafex : Di.21.6.2026 \r\n ");
 }
 
@@ -319,7 +324,7 @@ TEST(Commande13, RepondreNonOuAnnulerAuDelaDeDeuxMilleAns) {
         b.pages.champs.An = c.an;
         if (c.eloignee) b.t.dialogues.Message(MessageAnneeEloignee);
         b.t.dialogues.Message(Question, c.reponse);
-        Commande13(b.t.e, b.pages, b.actions);
+        b.Cliquer13();
         EXPECT_EQ(b.appels.size(), c.executee ? 1u : 0u) << c.an << " " << c.reponse;
         EXPECT_EQ(b.t.systeme.bips, c.executee ? 1 : 0);
         EXPECT_EQ(b.pages.zone, c.executee ? "L" + PiedDePage(Fin::E1, "12/12/2026", "") : "*");
@@ -336,7 +341,7 @@ TEST(Commande13, ChampsVidesApresUnOuiNeLancentRien) {
     b.t.e.rapport.TexteRapport = "ancien";
     b.pages.champs.Latitude = "  ";
     b.t.dialogues.Message(Remplir);
-    Commande13(b.t.e, b.pages, b.actions);
+    b.Cliquer13();
     EXPECT_TRUE(b.appels.empty());
     EXPECT_EQ(b.t.systeme.bips, 0);
     EXPECT_EQ(b.t.e.rapport.TexteRapport, "ancien");
@@ -351,7 +356,7 @@ TEST(Commande13, LatitudeImpossibleNiEngageeNiEnregistree) {
     b.pages.champs.Latitude = " 91°     N";
     b.t.dialogues.Message(
         "« 91°     N » est hors des limites : tapez la latitude en degrés décimaux entre -90 et 90, par exemple 48.85");
-    Commande13(b.t.e, b.pages, b.actions);
+    b.Cliquer13();
     EXPECT_TRUE(b.appels.empty());
     EXPECT_EQ(b.t.e.lieu.Phi, 45);
     EXPECT_TRUE(b.Parametres().empty());
@@ -361,7 +366,7 @@ TEST(Commande13, ActionAbsenteDitQuElleNEstPasDisponible) {
     Banc b;
     b.t.e.reglages.Selecteur = 1;
     b.t.dialogues.Message(Question, Reponse::Oui).Message(MessageNonDisponible);
-    Commande13(b.t.e, b.pages, b.actions);
+    b.Cliquer13();
     EXPECT_EQ(b.t.systeme.bips, 0);
     EXPECT_EQ(b.pages.zone, "*");
 }
@@ -371,7 +376,7 @@ TEST(Commande13, ActionAbandonneeMontreSonMessage) {
     b.actions.Enregistrer("Table_Lune", [](Etat&) { throw ActionAbandonnee(" Abs (Si) > 1 ", 0, "AsinD"); });
     b.t.e.reglages.Selecteur = 24;
     b.t.dialogues.Message(Question, Reponse::Oui).Message(" Abs (Si) > 1 ");
-    Commande13(b.t.e, b.pages, b.actions);
+    b.Cliquer13();
     EXPECT_EQ(b.t.systeme.bips, 0);
 }
 
@@ -379,7 +384,7 @@ TEST(Commande13, CodeHorsTable) {
     Banc b;
     b.t.e.reglages.Selecteur = 31;
     b.t.dialogues.Message(Question, Reponse::Oui).Message(" ZidIrAdad No table");
-    Commande13(b.t.e, b.pages, b.actions);
+    b.Cliquer13();
     EXPECT_EQ(b.t.systeme.bips, 1);
     EXPECT_EQ(b.pages.montrees, 0);
     EXPECT_EQ(b.pages.zone, "*");
@@ -393,7 +398,7 @@ TEST(Commande13, QuestionDeLObservation) {
         b.t.dialogues.Message(Question, Reponse::Oui)
             .Message("Avons-nous bien saisi date et heure du passage du bord supérieur à l'horizon géographique ? ",
                      reponse);
-        Commande13(b.t.e, b.pages, b.actions);
+        b.Cliquer13();
         bool oui = reponse == Reponse::Oui;
         EXPECT_EQ(b.appels.size(), oui ? 1u : 0u);
         EXPECT_EQ(b.t.systeme.bips, oui ? 1 : 0);
@@ -413,7 +418,7 @@ TEST(Commande13, GrandCercleOrigineEtDeuxLieuxEloignes) {
     });
     b.t.e.reglages.Selecteur = 12;
     b.t.dialogues.Message(Question, Reponse::Oui);
-    Commande13(b.t.e, b.pages, b.actions);
+    b.Cliquer13();
     EXPECT_EQ(b.t.e.reglages.Selecteur, 13);
     EXPECT_EQ(b.pages.rappels, 1);
     EXPECT_EQ(b.pages.legende, "Cmd 13 \r\n  \r\n Pour azimut orthodromique : lieu éloigné.  \r\n  \r\n  OK ");
@@ -427,7 +432,7 @@ TEST(Commande13, GrandCercleOrigineEtDeuxLieuxEloignes) {
         b.pages.champs.Latitude = " 41.9°     N";
         b.pages.champs.Longitude = "-12.5°     E";
         b.t.dialogues.Message(Question, Reponse::Oui);
-        Commande13(b.t.e, b.pages, b.actions);
+        b.Cliquer13();
         EXPECT_EQ(b.t.e.reglages.Selecteur, 13);
         EXPECT_EQ(b.pages.fond, 0x80FFFF);
         EXPECT_EQ(b.t.e.lieu.Lieu, "Paris");
@@ -446,7 +451,7 @@ TEST(Commande13, ExemplesNumeriquesPiedSansDate) {
     });
     b.t.e.reglages.Selecteur = 30;
     b.t.dialogues.Message(Question, Reponse::Oui);
-    Commande13(b.t.e, b.pages, b.actions);
+    b.Cliquer13();
     EXPECT_EQ(b.pages.zone, "JourJulien ... \r\n  Umbrafex :  \r\n ");
     EXPECT_EQ(b.t.e.noyau.ModeExemples, 0);
     EXPECT_EQ(b.t.e.noyau.AvecRefraction, 0);
@@ -458,7 +463,7 @@ TEST(Commande13, RouteDuCadranEnregistreAvantLaPage4) {
     b.actions.Enregistrer("Form4", [&](Etat&) { vu = b.Parametres(); });
     b.t.e.reglages.Selecteur = 10;
     b.t.dialogues.Message(Question, Reponse::Oui);
-    Commande13(b.t.e, b.pages, b.actions);
+    b.Cliquer13();
     EXPECT_NE(vu.find("\"Paris\""), std::string::npos);
     EXPECT_EQ(b.pages.montrees, 0) << "no report, page 1 stays where it is";
     EXPECT_EQ(b.t.systeme.bips, 1);
@@ -587,7 +592,7 @@ TEST(Commande13, ExemplesNumeriquesDesProceduresDeBase) {
         .Message(" Réfraction atmosphérique ?  ", Reponse::Oui)
         .Saisie(" 0° : SUD,  90° : OUEST,  déclinaison gnomonique  : ", "15")
         .Saisie(" 0° :  Horizontal ;  90° : vertical, à partir du ZENITH : ", "");
-    Commande13(b.t.e, b.pages, b.actions);
+    b.Cliquer13();
     const auto& journal = b.t.dialogues.Journal();
     ASSERT_GE(journal.size(), 4u);
     EXPECT_EQ(journal[2].defaut, "-28");
@@ -633,7 +638,7 @@ TEST(Commande13, LettreDiscordanteAvertieAvantEtApresLaQuestion) {
     b.pages.champs.Longitude = "-2.33°     O";
     const std::string av = " Lettre et signe longitude discordants ou lettre absente";
     b.t.dialogues.Message(av).Message(Question, Reponse::Oui).Message(av);
-    Commande13(b.t.e, b.pages, b.actions);
+    b.Cliquer13();
     EXPECT_EQ(b.appels.size(), 1u) << "a warning changes nothing";
     EXPECT_DOUBLE_EQ(b.t.e.lieu.Lg, -2.33);
 }
