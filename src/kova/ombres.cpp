@@ -88,21 +88,41 @@ void Kova::calculOmbrePilier() {
   Ycadran2 = static_cast<float>(D(Ycent) + D(prov1));
 }
 
+namespace {
+// The crossing of the line through (X1, Y1) and (X2, Y2) with the line
+// through (X3, Y3) and (X4, Y4), in double precision. Each line is a point
+// and a direction, so that a line at or near the vertical holds as well as
+// any other; parallel lines, or a line with no direction, give no finite
+// crossing.
+struct Point2 {
+  D x, y;
+};
+Point2 CroisementDesDroites(D X1, D Y1, D X2, D Y2, D X3, D Y3, D X4, D Y4) {
+  const D ux = X2 - X1, uy = Y2 - Y1, vx = X4 - X3, vy = Y4 - Y3;
+  const D t = ((X3 - X1) * vy - (Y3 - Y1) * vx) / (ux * vy - uy * vx);
+  return {X1 + t * ux, Y1 + t * uy};
+}
+
+// A line given by a point and its direction angle (y counted upwards, the
+// window's y downwards).
+Point2 CroisementParAngles(float X1, float Y1, float a, float X3, float Y3, float b) {
+  return CroisementDesDroites(X1, Y1, D(X1) + std::cos(D(a)), D(Y1) - std::sin(D(a)), X3, Y3,
+                              D(X3) + std::cos(D(b)), D(Y3) - std::sin(D(b)));
+}
+}  // namespace
+
 int Kova::intersectionX(float X1, float Y1, float a, float X3, float Y3, float b) {
-  // The slopes are parts of the expression, not held values: full precision.
-  const D ta = std::tan(-D(a));
-  const D tb = std::tan(-D(b));
-  absint = static_cast<float>(((D(Y3) - D(X3) * tb) - (D(Y1) - D(X1) * ta)) / (ta - tb));
+  const Point2 p = CroisementParAngles(X1, Y1, a, X3, Y3, b);
+  absint = static_cast<float>(p.x);
   // Parallel shadow lines give an infinite or undefined crossing: no point.
-  return EntierTronque(absint);
+  return EntierTronque(p.x);
 }
 
 int Kova::intersectionY(float X1, float Y1, float a, float X3, float Y3, float b) {
-  const D ta = std::tan(-D(a));
-  const D tb = std::tan(-D(b));
-  absint = static_cast<float>(((D(Y3) - D(X3) * tb) - (D(Y1) - D(X1) * ta)) / (ta - tb));
-  ordint = static_cast<float>(D(absint) * ta + D(Y1) - D(X1) * ta);
-  return EntierTronque(ordint);
+  const Point2 p = CroisementParAngles(X1, Y1, a, X3, Y3, b);
+  absint = static_cast<float>(p.x);
+  ordint = static_cast<float>(p.y);
+  return EntierTronque(p.y);
 }
 
 void Kova::calclcadran() {
@@ -121,8 +141,14 @@ void Kova::calclcadran() {
       std::atan(-(D(Yombrgonon[1]) - D(Yombrgonon[2])) / (D(Xombrgonon[1]) - D(Xombrgonon[2]))));
   beta = static_cast<float>(
       std::atan(-(D(Yombrgonon[3]) - D(Yombrgonon[4])) / (D(Xombrgonon[3]) - D(Xombrgonon[4]))));
-  Xcadran = intersectionX(Xombrgonon[1], Yombrgonon[1], alph, Xombrgonon[3], Yombrgonon[3], beta);
-  Ycadran = intersectionY(Xombrgonon[1], Yombrgonon[1], alph, Xombrgonon[3], Yombrgonon[3], beta);
+  // The crossing from the four shadows themselves: the angles above, held in
+  // 32 bits, would place it less exactly far from the shadows.
+  const Point2 p = CroisementDesDroites(Xombrgonon[1], Yombrgonon[1], Xombrgonon[2], Yombrgonon[2], Xombrgonon[3],
+                                        Yombrgonon[3], Xombrgonon[4], Yombrgonon[4]);
+  absint = static_cast<float>(p.x);
+  ordint = static_cast<float>(p.y);
+  Xcadran = EntierTronque(p.x);
+  Ycadran = EntierTronque(p.y);
   XPombre = Xcadran;
   YPombre = Ycadran;
 }

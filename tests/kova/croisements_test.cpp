@@ -269,6 +269,57 @@ TEST(CroisementsReels, PolesEtFuseauxQuiFontPasserMinuit) {
   for (const auto& c : cas) ComparerAuModele(c);
 }
 
+TEST(CroisementsReels, OmbreDuFil1DroitVersLeHautOuLeBasDeLaFenetre) {
+  // Wire 1 along the window's height casts a shadow line at or near the
+  // vertical: the crossing holds whatever the wire's direction. Both wires
+  // parallel (100 and 150 pixels high) over the same foot; then both
+  // anchored, wire 1 rising at 30 degrees down the window.
+  std::vector<Cas> cas;
+  for (float az1 : {0.0f, 90.0f, 179.99f, 180.0f, -180.0f, 270.0f, 360.0f, -360.0f}) {
+    // Across the window, wire 1 crosses wire 2 running up the window.
+    const float az2 = az1 == 90 || az1 == 270 ? 180 : 90;
+    const Fils paralleles{az1, 90, 100, az2, 90, 150, 0, 0};
+    const std::string az = " Az1 " + std::to_string(az1);
+    cas.push_back({"48.85 N, table horizontale," + az, Paris, 0, 0, paralleles});
+    cas.push_back({"48.85 N, mur," + az, Paris, 0, 90, paralleles});
+  }
+  cas.push_back({"48.85 N, mur, fil 1 ancré vers le bas", Paris, 0, 90, Fils{180, 30, 0, 90, 45, 0, -200, 100}});
+  for (const auto& c : cas) ComparerAuModele(c);
+}
+
+TEST(CroisementsReels, CroisementsPresDUnBordAvecLeFil1PresDeLaVerticale) {
+  // Instants where wire 1's shadow line is near the vertical and the crossing
+  // lies a pixel inside the accepted area's edge, or where the two lines
+  // cross far below the first shadow: the point is drawn where the model puts it.
+  struct Instant {
+    Cas cas;
+    float jour, mois, heure;
+    Point attendu;
+  };
+  const Fils paralleles0{0, 90, 100, 90, 90, 150, 0, 0};
+  const Fils paralleles17999{179.99f, 90, 100, 90, 90, 150, 0, 0};
+  const Fils paralleles180{180, 90, 100, 90, 90, 150, 0, 0};
+  const Fils ancres{180, 30, 0, 90, 45, 0, -200, 100};
+  const Instant instants[] = {
+      {{"table horizontale, Az1 0", Paris, 0, 0, paralleles0}, 21, 10, 15.268f, {832, 51}},
+      {{"table horizontale, Az1 179.99", Paris, 0, 0, paralleles17999}, 21, 14, 16.013f, {859, 51}},
+      {{"mur, Az1 0", Paris, 0, 90, paralleles0}, 21, 7, 10.297f, {459, 699}},
+      {{"mur, Az1 179.99", Paris, 0, 90, paralleles17999}, 21, 4, 17.069f, {1113, 699}},
+      // 21 June 14:34: the shadows cross at (758.95, 699.98).
+      {{"mur, Az1 180", Paris, 0, 90, paralleles180}, 21, 6, 14.5667f, {758, 699}},
+      {{"mur, fils ancrés, Az1 180", Paris, 0, 90, ancres}, 21, 9, 12.728f, {650, 428}},
+  };
+  for (const auto& i : instants) {
+    SCOPED_TRACE(i.cas.nom);
+    Oracle oracle(i.cas);
+    const Verdict v = oracle.verdict(i.jour, i.mois, i.heure);
+    ASSERT_EQ(v.quoi, Verdict::Point);
+    EXPECT_EQ(v.p, i.attendu);
+    Banc banc(i.cas);
+    EXPECT_EQ(banc.point(i.jour, i.mois, i.heure), std::optional<Point>(i.attendu));
+  }
+}
+
 TEST(CroisementsReels, PointsTravailles) {
   struct Travail {
     Cas cas;

@@ -148,6 +148,13 @@ TEST_F(Ombres, CroisementTronqueAuPixelEtSansPointQuandIlNExistePas) {
   EXPECT_NEAR(k.absint, 640.9, 0.01);
   // Two steep lines crossing at a negative x: truncated towards zero.
   EXPECT_EQ(k.intersectionX(-10.5f, 0, 1.2f, -10.5f, 0, -1.2f), -10);
+  // A vertical line, given from a point far up it, holds as any other.
+  const float droit = static_cast<float>(double(k.NbPI) / 2);
+  for (float a : {droit, -droit, 3 * droit}) {
+    EXPECT_EQ(k.intersectionX(300.5f, -5000, a, 0, 200.7f, 0), 300) << a;
+    EXPECT_EQ(k.intersectionY(300.5f, -5000, a, 0, 200.7f, 0), 200) << a;
+    EXPECT_EQ(k.intersectionY(0, 200.7f, 0, 300.5f, -5000, a), 200) << a;
+  }
 
   // Parallel lines, or an undefined direction, give no point (the most
   // negative integer), never an undefined conversion.
