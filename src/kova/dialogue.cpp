@@ -22,10 +22,14 @@ void Ligne(Fenetre& f, const std::string& texte) {
 // computation: a latitude beyond a pole, a wire lying on or under the table
 // (a distance of 0, an angle of -90 from the normal or the same angle a turn
 // away). The type of hour lines and the other angles keep every value: any
-// other type draws neither family, and angles the plotter does not handle
-// draw only the pillars.
-const Attendu AttenduLongitude{"la longitude en degrés décimaux, comptée positive vers l'ouest", "-2.35", -180, 180};
-const Attendu AttenduLatitude{"la latitude en degrés décimaux", "48.85", -90, 90};
+// other type draws neither family; a wire's angle is taken as its equivalent
+// within a half turn either way, and one the plotter does not handle (a wire
+// under the table) draws only the pillars. The place also takes the main
+// program's forms: a compass letter, degrees and minutes.
+const Attendu AttenduLongitude{
+    "la longitude en degrés décimaux, comptée positive vers l'ouest", "-2.35", -180, 180, false, {}, {},
+    Lettres::OuestEst};
+const Attendu AttenduLatitude{"la latitude en degrés décimaux", "48.85", -90, 90, false, {}, {}, Lettres::NordSud};
 const Attendu AttenduFuseau{"le fuseau horaire en heures (heure légale moins temps universel)", "1", -12, 14};
 const Attendu AttenduTypeLignes{"le type de lignes horaires (1, 2 ou 3)", "3"};
 const Attendu AttenduDeclinaison{"la déclinaison du cadran en degrés", "30", -360, 360};
@@ -46,7 +50,17 @@ Attendu AngleDuFil(int fil) {
 }
 Attendu DistanceDuFil(int fil) {
   return {"la distance du fil " + std::to_string(fil) + " à la table en pixels", "150", 0, LimiteSaisie, true,
-          ", plus grande que 0"};
+          ", plus grande que 0 et d'au plus " + TexteBorne(LimiteSaisie)};
+}
+
+// A wire's angle as the plotter takes it: its equivalent from -180 to 180
+// (320 is -40, the same wire). A value whose equivalent is 90 other than 90
+// itself is refused by the question, so 90 stays the parallel wire.
+double AngleDansLeTour(double angle) {
+  double a = std::fmod(angle, 360.0);
+  if (a > 180) a -= 360;
+  if (a <= -180) a += 360;
+  return a;
 }
 Attendu PiedDuFil2(const char* nom) { return {std::string(nom) + " en pixels", "200"}; }
 
@@ -54,27 +68,38 @@ Attendu PiedDuFil2(const char* nom) { return {std::string(nom) + " en pixels", "
 // written on its own line and the question comes again, nothing being changed
 // meanwhile. An empty answer (nothing but blanks) gives nothing when
 // `videAdmis`; otherwise it is refused like any text that is not a number.
-std::optional<float> DemanderSinonRien(Fenetre& f, const std::string& invite, const Attendu& a, bool videAdmis) {
+std::optional<double> DemanderSinonRien(Fenetre& f, const std::string& invite, const Attendu& a, bool videAdmis) {
   for (;;) {
     const std::string ligne = f.lireLigne(invite);
     if (videAdmis && ReponseVide(ligne)) return std::nullopt;
     const std::string refus = Refus(ligne, a);
-    if (refus.empty()) return static_cast<float>(*NombreTape(ligne));
+    if (refus.empty()) return *ValeurTapee(ligne, a);
     Ligne(f, refus);
   }
 }
 
 // A value asked at start-up (the place and the type of hour lines, which hold
 // to the end, and the plane): an empty answer is refused.
-float DemanderReglage(Fenetre& f, const std::string& invite, const Attendu& a) {
+double DemanderReglage(Fenetre& f, const std::string& invite, const Attendu& a) {
   return *DemanderSinonRien(f, invite, a, false);
 }
 
 // A value of the wires: an empty answer gives 0, unless 0 is outside the
 // question's range (a distance), where it is refused.
-float DemanderFil(Fenetre& f, const std::string& invite, const Attendu& a) {
+double DemanderFil(Fenetre& f, const std::string& invite, const Attendu& a) {
   const bool zeroAdmis = Refus("0", a).empty();
-  return DemanderSinonRien(f, invite, a, zeroAdmis).value_or(0.0f);
+  return DemanderSinonRien(f, invite, a, zeroAdmis).value_or(0.0);
+}
+
+double DemanderAngle(Fenetre& f, const std::string& invite, int fil) {
+  return AngleDansLeTour(DemanderFil(f, invite, AngleDuFil(fil)));
+}
+
+// A wire made parallel from the menu floats at its distance: one never typed
+// (0, which the question refuses) is asked.
+void DistanceSiParallele(Fenetre& f, double angle, double& distance, int fil) {
+  if (angle == 90 && !(distance > 0))
+    distance = DemanderFil(f, "nouvelle valeur de la d" + std::to_string(fil), DistanceDuFil(fil));
 }
 }  // namespace
 
@@ -101,18 +126,18 @@ void Kova::demarrage() {
   fenetre.finLigne();
 
   Ligne(fenetre, "CARACTERISTIQUES DU LIEU");
-  longitude = DemanderReglage(fenetre, "longitude = ", AttenduLongitude);
-  lattitude = DemanderReglage(fenetre, "latitude = ", AttenduLatitude);
+  longitude = static_cast<float>(DemanderReglage(fenetre, "longitude = ", AttenduLongitude));
+  lattitude = static_cast<float>(DemanderReglage(fenetre, "latitude = ", AttenduLatitude));
   fuseau = DemanderReglage(fenetre, "fuseau horaire = ", AttenduFuseau);
 
   Ligne(fenetre, "CARACTERISTIQUES DU CADRAN");
   Ligne(fenetre, " type de lignes horaires: ");
-  typeCadran = DemanderReglage(fenetre,
+  typeCadran = static_cast<float>(DemanderReglage(fenetre,
                                "1 = temps vrai (heures solaires); 2 = h. légales (HSol. + EqT. + Long° + fuseau); 3 = "
                                "les deux à la fois",
-                               AttenduTypeLignes);
-  declinaisonCadran = DemanderReglage(fenetre, "déclinaison du cadran", AttenduDeclinaison);
-  inclnaisonCadran = DemanderReglage(fenetre, "inclinaison du cadran", AttenduInclinaison);
+                               AttenduTypeLignes));
+  declinaisonCadran = static_cast<float>(DemanderReglage(fenetre, "déclinaison du cadran", AttenduDeclinaison));
+  inclnaisonCadran = static_cast<float>(DemanderReglage(fenetre, "inclinaison du cadran", AttenduInclinaison));
 
   longitudeTapee = longitude;
   lattitudeTapee = lattitude;
@@ -132,9 +157,9 @@ void Kova::nouveauCadran() {
   Az2 = DemanderFil(fenetre, "Az2 = ", AzimutDuFil(2));
   for (int k = 1; k <= 4; ++k) styleDroittt[k] = 0;
   Ligne(fenetre, "Si un seul fil // à la table (=90°) alors c'est le fil 1");
-  angli1 = DemanderFil(fenetre, "i1 = ", AngleDuFil(1));
+  angli1 = DemanderAngle(fenetre, "i1 = ", 1);
   if (angli1 == 90) distancefil1 = DemanderFil(fenetre, "distance du fil 1 à la table =   ", DistanceDuFil(1));
-  angli2 = DemanderFil(fenetre, "i2 = ", AngleDuFil(2));
+  angli2 = DemanderAngle(fenetre, "i2 = ", 2);
   if (angli2 == 90) distancefil2 = DemanderFil(fenetre, "distance du fil 2 à la table =   ", DistanceDuFil(2));
   if (!(angli1 == 90 && angli2 == 90)) {
     x20 = DemanderFil(fenetre, "x20 = ", PiedDuFil2("x20"));
@@ -235,10 +260,12 @@ bool Kova::menu() {
   } else if (f == "0") {
     // The plane holds to the end like the place: an empty answer keeps the
     // value in memory instead of reading 0.
-    declinaisonTapee = DemanderSinonRien(fenetre, "nouvelle valeur de la déclinaison", AttenduDeclinaison, true)
-                           .value_or(declinaisonTapee);
-    inclinaisonTapee = DemanderSinonRien(fenetre, "nouvelle valeur de l'inclinaison", AttenduInclinaison, true)
-                           .value_or(inclinaisonTapee);
+    declinaisonTapee = static_cast<float>(
+        DemanderSinonRien(fenetre, "nouvelle valeur de la déclinaison", AttenduDeclinaison, true)
+            .value_or(declinaisonTapee));
+    inclinaisonTapee = static_cast<float>(
+        DemanderSinonRien(fenetre, "nouvelle valeur de l'inclinaison", AttenduInclinaison, true)
+            .value_or(inclinaisonTapee));
     declinaisonCadran = static_cast<float>(D(declinaisonTapee) * D(NbPI) / 180.0);
     inclnaisonCadran = static_cast<float>(D(inclinaisonTapee) * D(NbPI) / 180.0);
   } else if (f == "1") {
@@ -246,11 +273,13 @@ bool Kova::menu() {
   } else if (f == "2") {
     Az2 = DemanderFil(fenetre, "nouvelle valeur de Az2", AzimutDuFil(2));
   } else if (f == "3") {
-    angli1 = DemanderFil(fenetre, "nouvelle valeur de i1", AngleDuFil(1));
+    angli1 = DemanderAngle(fenetre, "nouvelle valeur de i1", 1);
+    DistanceSiParallele(fenetre, angli1, distancefil1, 1);
   } else if (f == "3b") {
     distancefil1 = DemanderFil(fenetre, "nouvelle valeur de la d1", DistanceDuFil(1));
   } else if (f == "4") {
-    angli2 = DemanderFil(fenetre, "nouvelle valeur de i2", AngleDuFil(2));
+    angli2 = DemanderAngle(fenetre, "nouvelle valeur de i2", 2);
+    DistanceSiParallele(fenetre, angli2, distancefil2, 2);
   } else if (f == "4b") {
     distancefil2 = DemanderFil(fenetre, "nouvelle valeur de la d2", DistanceDuFil(2));
   } else if (f == "5") {

@@ -2,7 +2,9 @@
 // procedures take no arguments and work on that state, as the program's
 // dialogue calls them. Every quantity is held in 32 bits (float); expressions
 // are evaluated in double and stored back, which fixes the point counts of
-// the sweeps.
+// the sweeps. The wires and the time zone are held as typed (double): they
+// are shown back as typed, and an angle typed close to 90 stays apart from
+// 90, the parallel wire.
 //
 //   soleil.cpp    the compact Sun model and its times
 //   ombres.cpp    pillars, wire shadows, their crossing, the phantom filter
@@ -88,7 +90,8 @@ class Kova {
   float NbPI = 0, ht = 0;
 
   // Place.
-  float longitude = 0, lattitude = 0, fuseau = 0;
+  float longitude = 0, lattitude = 0;
+  double fuseau = 0;
   // The place and the plane as typed, in degrees, for the legend and the menu.
   float longitudeTapee = 0, lattitudeTapee = 0, declinaisonTapee = 0, inclinaisonTapee = 0;
 
@@ -116,8 +119,9 @@ class Kova {
   float XSousSommet[5] = {}, YSousSommet[5] = {};
 
   // Wires.
-  float Az1 = 0, Az2 = 0, angli1 = 0, angli2 = 0, distancefil1 = 0, distancefil2 = 0;
-  float x20 = 0, y20 = 0, longueurprojfil = 800;
+  double Az1 = 0, Az2 = 0, angli1 = 0, angli2 = 0, distancefil1 = 0, distancefil2 = 0;
+  double x20 = 0, y20 = 0;
+  float longueurprojfil = 800;
   float Az1Rad = 0, Az2Rad = 0, angli1Rad = 0, angli2Rad = 0;
 
   // Shadows and crossing.

@@ -101,13 +101,6 @@ namespace {
 bool Blanc(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool Chiffre(char c) { return c >= '0' && c <= '9'; }
 
-// A bound as the refusal writes it: "-90", "14", "0.5".
-std::string Borne(double v) {
-  std::string s = TexteNombre(v);
-  if (!s.empty() && s.front() == ' ') s.erase(0, 1);
-  return s;
-}
-
 }  // namespace
 
 std::optional<double> NombreTape(std::string_view t) {
@@ -155,25 +148,164 @@ std::optional<double> NombreTape(std::string_view t) {
   return v;
 }
 
+std::string TexteBorne(double v) {
+  std::string s;
+  if (v == std::trunc(v) && std::fabs(v) < 1e18) {
+    char tampon[32];
+    s.assign(tampon, std::to_chars(tampon, tampon + sizeof tampon, static_cast<long long>(v)).ptr);
+  } else {
+    s = TexteNombre(v);
+    if (!s.empty() && s.front() == ' ') s.erase(0, 1);
+  }
+  const auto point = s.find('.');
+  if (point != std::string::npos) s[point] = ',';
+  if (s.find('e') != std::string::npos) return s;
+  const std::size_t debut = !s.empty() && s.front() == '-' ? 1 : 0;
+  const std::size_t fin = point == std::string::npos ? s.size() : point;
+  // Four digits stay together ("2026"); from five on, groups of three.
+  if (fin - debut >= 5)
+    for (std::size_t i = fin; i > debut + 3;) {
+      i -= 3;
+      s.insert(i, "\u00A0");
+    }
+  return s;
+}
+
+namespace {
+
+enum class Lecture { Nombre, PasUnNombre, LettreRefusee, LettreContraire, MinutesHorsLimites };
+
+bool Lettre(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+char Majuscule(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+bool LettreCompas(char c) {
+  const char m = Majuscule(c);
+  return m == 'N' || m == 'S' || m == 'E' || m == 'O' || m == 'W';
+}
+
+std::string_view SansBlancs(std::string_view t) {
+  while (!t.empty() && Blanc(t.front())) t.remove_prefix(1);
+  while (!t.empty() && Blanc(t.back())) t.remove_suffix(1);
+  return t;
+}
+
+// The compass letter that ends a text (blanks before it allowed, or written
+// "(E)"), in capitals, and the text before it; no letter when the text ends
+// otherwise or the letter ends a word ("abcN").
+struct LettreFinale {
+  std::string_view nombre;
+  char lettre = 0;
+};
+LettreFinale SeparerLettre(std::string_view texte) {
+  const std::string_view t = SansBlancs(texte);
+  const std::size_t n = t.size();
+  if (n >= 3 && t[n - 1] == ')' && t[n - 3] == '(' && LettreCompas(t[n - 2]))
+    return {t.substr(0, n - 3), Majuscule(t[n - 2])};
+  if (n >= 1 && LettreCompas(t[n - 1]) && (n == 1 || !Lettre(t[n - 2]))) return {t.substr(0, n - 1), Majuscule(t[n - 1])};
+  return {texte, 0};
+}
+
+// A part of degrees, minutes and seconds: digits with a decimal point or
+// comma, no sign.
+std::optional<double> PartieSexagesimale(std::string_view t) {
+  t = SansBlancs(t);
+  if (t.empty() || t.front() == '+' || t.front() == '-') return std::nullopt;
+  return NombreTape(t);
+}
+
+// A number, or degrees written with the degree sign: "48.85°", "48°51'",
+// "-2° 21' 30''", "2°21'30\"". Minutes and seconds follow whole degrees only.
+Lecture LireDegres(std::string_view t, double& v) {
+  static constexpr std::string_view SigneDegre = "°";
+  const std::size_t degre = t.find(SigneDegre);
+  const auto degres = NombreTape(t.substr(0, degre));
+  if (!degres) return Lecture::PasUnNombre;
+  v = *degres;
+  if (degre == std::string_view::npos) return Lecture::Nombre;
+  std::string_view reste = SansBlancs(t.substr(degre + SigneDegre.size()));
+  if (reste.empty()) return Lecture::Nombre;
+  if (*degres != std::trunc(*degres)) return Lecture::PasUnNombre;
+  const std::size_t prime = reste.find('\'');
+  if (prime == std::string_view::npos) return Lecture::PasUnNombre;
+  const auto minutes = PartieSexagesimale(reste.substr(0, prime));
+  if (!minutes) return Lecture::PasUnNombre;
+  reste = SansBlancs(reste.substr(prime + 1));
+  double secondes = 0;
+  if (!reste.empty()) {
+    const std::size_t fin = reste.find_first_of("'\"");
+    if (fin == std::string_view::npos) return Lecture::PasUnNombre;
+    const auto lues = PartieSexagesimale(reste.substr(0, fin));
+    const std::string_view marque = SansBlancs(reste.substr(fin));
+    if (!lues || (marque != "''" && marque != "\"")) return Lecture::PasUnNombre;
+    secondes = *lues;
+  }
+  if (!(*minutes < 60 && secondes < 60)) return Lecture::MinutesHorsLimites;
+  const double valeur = std::fabs(*degres) + *minutes / 60 + secondes / 3600;
+  v = SansBlancs(t).front() == '-' ? -valeur : valeur;
+  return Lecture::Nombre;
+}
+
+// The reading of a typed text for `a`; `lettre` gets its compass letter.
+Lecture Lire(std::string_view t, const Attendu& a, double& v, char& lettre) {
+  lettre = 0;
+  if (a.lettres == Lettres::Aucune) {
+    const auto n = NombreTape(t);
+    if (!n) return Lecture::PasUnNombre;
+    v = *n;
+    return Lecture::Nombre;
+  }
+  const LettreFinale l = SeparerLettre(t);
+  const Lecture lue = LireDegres(l.nombre, v);
+  if (lue != Lecture::Nombre || !l.lettre) return lue;
+  lettre = l.lettre;
+  const bool admise = a.lettres == Lettres::NordSud ? lettre == 'N' || lettre == 'S'
+                                                    : lettre == 'O' || lettre == 'W' || lettre == 'E';
+  if (!admise) return Lecture::LettreRefusee;
+  const bool negative = lettre == 'S' || lettre == 'E';
+  const std::string_view nombre = SansBlancs(l.nombre);
+  if (nombre.front() == '+' || nombre.front() == '-') {
+    // A typed sign is kept; the letter must agree with it ("-0 E" contradicts nothing).
+    return (nombre.front() == '-') != negative && v != 0 ? Lecture::LettreContraire : Lecture::Nombre;
+  }
+  if (negative) v = -v;
+  return Lecture::Nombre;
+}
+
+}  // namespace
+
+std::optional<double> ValeurTapee(std::string_view texte, const Attendu& a) {
+  double v = 0;
+  char lettre = 0;
+  if (Lire(texte, a, v, lettre) != Lecture::Nombre) return std::nullopt;
+  return v;
+}
+
 std::string Refus(std::string_view texte, const Attendu& a) {
   const std::string cite = "« " + std::string(texte) + " »";
-  const auto v = NombreTape(texte);
-  if (!v) return cite + " n'est pas un nombre : tapez " + a.quoi + ", par exemple " + a.exemple;
-  const bool dansMin = a.minExclu ? *v > a.min : *v >= a.min;
-  const bool exclu = std::find(a.exclus.begin(), a.exclus.end(), *v) != a.exclus.end();
-  if (!(dansMin && *v <= a.max) || !(std::fabs(*v) < LimiteSaisie) || exclu) {
+  const std::string tapez = " : tapez " + a.quoi;
+  const std::string exemple = ", par exemple " + a.exemple;
+  double v = 0;
+  char lettre = 0;
+  switch (Lire(texte, a, v, lettre)) {
+    case Lecture::PasUnNombre:
+      return cite + " n'est pas un nombre" + tapez + exemple;
+    case Lecture::LettreRefusee:
+      return cite + " : la lettre " + lettre + " ne convient pas, la lettre est " +
+             (a.lettres == Lettres::NordSud ? "N ou S" : "O (ou W) ou E") + tapez + exemple;
+    case Lecture::LettreContraire:
+      return cite + " : la lettre " + lettre + " contredit le signe tapé" + tapez + exemple;
+    case Lecture::MinutesHorsLimites:
+      return cite + " : les minutes et les secondes vont de 0 à moins de 60" + tapez + exemple;
+    case Lecture::Nombre:
+      break;
+  }
+  const bool dansMin = a.minExclu ? v > a.min : v >= a.min;
+  const bool exclu = std::find(a.exclus.begin(), a.exclus.end(), v) != a.exclus.end();
+  if (!(dansMin && v <= a.max) || exclu) {
     std::string limites = a.bornes;
-    if (limites.empty()) {
-      if (a.min > -LimiteSaisie && a.max < LimiteSaisie)
-        limites = " entre " + Borne(a.min) + " et " + Borne(a.max);
-      else if (a.min > -LimiteSaisie)
-        limites = (a.minExclu ? " de plus de " : " d'au moins ") + Borne(a.min);
-      else if (a.max < LimiteSaisie)
-        limites = " d'au plus " + Borne(a.max);
-      else
-        limites = " entre -1E+15 et 1E+15";
-    }
-    return cite + " est hors des limites : tapez " + a.quoi + limites + ", par exemple " + a.exemple;
+    if (limites.empty())
+      limites = a.minExclu ? " de plus de " + TexteBorne(a.min) + " et d'au plus " + TexteBorne(a.max)
+                           : " entre " + TexteBorne(a.min) + " et " + TexteBorne(a.max);
+    return cite + " est hors des limites" + tapez + limites + exemple;
   }
   return {};
 }

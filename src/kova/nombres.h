@@ -32,13 +32,27 @@ std::string ChampLu(const std::string& ligne);
 // infinity of its sign, which every range refuses.
 std::optional<double> NombreTape(std::string_view texte);
 
-// The largest magnitude a typed value may have, whatever the question.
+// The largest magnitude a typed value may have, whatever the question (the
+// bound itself accepted).
 inline constexpr double LimiteSaisie = 1e15;
+
+// A bound as a refusal writes it, in French notation: a decimal comma and the
+// digits of a large number grouped by three, the groups joined by no-break
+// spaces so that the number is never cut at a line's end: "-90", "0,5",
+// "1 000 000 000 000 000".
+std::string TexteBorne(double v);
+
+// The compass letters a question takes after its number, as the main
+// program takes them: N (north, positive) or S for a latitude; O or W (west,
+// positive) or E for a longitude; either case.
+enum class Lettres { Aucune, NordSud, OuestEst };
 
 // What a question expects: what to type, as the refusal says it ("la latitude
 // en degrés décimaux"), an example ("48.85") and the range. Both bounds are
 // accepted unless minExclu; the values of `exclus` are refused within it;
 // `bornes`, when given, says the range in words instead of "entre min et max".
+// A question that takes compass letters also takes degrees, minutes and
+// seconds.
 struct Attendu {
   std::string quoi;
   std::string exemple;
@@ -47,11 +61,25 @@ struct Attendu {
   bool minExclu = false;
   std::string bornes = {};
   std::vector<double> exclus = {};
+  Lettres lettres = Lettres::Aucune;
 };
 
-// Empty when the text is a number that `a` accepts; otherwise the refusal:
+// The value of a typed answer for `a`, its range not checked: a number
+// (NombreTape); for a question that takes compass letters, also a number
+// followed by the degree sign, whole degrees with minutes and seconds or not
+// ("48°51'24''", "-2°21'", "2° 21' 30\""), and a letter after any of these
+// ("48.85N", "2.35 E", "2°21'E", "2.35 (E)"), S and E giving the negative
+// side. Empty when the text is none of these, holds a letter the question
+// does not take or one against a typed sign, or minutes or seconds of 60 or
+// more.
+std::optional<double> ValeurTapee(std::string_view texte, const Attendu& a);
+
+// Empty when the text is a value that `a` accepts; otherwise the refusal:
 //   « abc » n'est pas un nombre : tapez la latitude en degrés décimaux, par exemple 48.85
 //   « 95 » est hors des limites : tapez la latitude en degrés décimaux entre -90 et 90, par exemple 48.85
+//   « 2.35 E » : la lettre E ne convient pas, la lettre est N ou S : tapez la latitude ...
+//   « -48.85 N » : la lettre N contredit le signe tapé : tapez la latitude ...
+//   « 48°75' » : les minutes et les secondes vont de 0 à moins de 60 : tapez la latitude ...
 std::string Refus(std::string_view texte, const Attendu& a);
 
 // True when the line holds nothing but blanks and tabs.

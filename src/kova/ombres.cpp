@@ -24,15 +24,15 @@ using D = double;
 // anchor: at the ground line's end when the wire is 45 degrees or more from
 // the normal, the ground line's length high when it is steeper, upright at 0.
 // Any other angle leaves the heights as they were, over the feet.
-void SecondPilier(float angli, float distance, float longueur, float X1, float Y1, float X2, float Y2,
+void SecondPilier(double angli, double distance, float longueur, float X1, float Y1, float X2, float Y2,
                   float& ancre, float& hauteur, float& X, float& Y) {
   X = X2;
   Y = Y2;
   if (angli == 90) {
-    ancre = distance;
-    hauteur = distance;
+    ancre = static_cast<float>(distance);
+    hauteur = static_cast<float>(distance);
   } else if (std::fabs(angli) < 90) {
-    const D angle = D(angli) * std::numbers::pi / 180.0;
+    const D angle = angli * std::numbers::pi / 180.0;
     const D s = std::sin(angle), c = std::cos(angle), m = std::max(std::fabs(s), c);
     ancre = 0;
     hauteur = static_cast<float>(D(longueur) * (c / m));
@@ -43,8 +43,8 @@ void SecondPilier(float angli, float distance, float longueur, float X1, float Y
 }  // namespace
 
 void Kova::placementDesPiliers() {
-  if (Az1 == 0) Az1 = 0.01f;
-  if (Az2 == 0) Az2 = 0.01f;
+  if (Az1 == 0) Az1 = 0.01;
+  if (Az2 == 0) Az2 = 0.01;
   Az1Rad = static_cast<float>(D(NbPI) * (D(Az1) / 180.0));
   Az2Rad = static_cast<float>(D(NbPI) * (D(Az2) / 180.0));
   angli1Rad = static_cast<float>(std::numbers::pi * (D(angli1) / 180.0));

@@ -524,26 +524,26 @@ TEST(Dialogue, DeuxFilsParallelesPuisChangementsParLeMenu) {
   auto fil2 = [&](int i) { return Legende(*pages[i]).at(1); };
   // Both parallel: x20 and y20 were not asked and are 0; both wires over pillar 1.
   EXPECT_EQ(fil1(0), "  Az1 = 90;   d1 = 100");
-  EXPECT_EQ(fil2(0), "  Az2 = 0.009999999776;   d2 = 200");
+  EXPECT_EQ(fil2(0), "  Az2 = 0.01;   d2 = 200");
   EXPECT_EQ(Legende(*pages[0]).at(2), "   longitude = -2.33;  latitude =  48.83;   fuseau =  1");
   EXPECT_EQ(Legende(*pages[0]).at(3), "   déclinaison=  0;   inclinaison =  0");
   EXPECT_EQ(pages[0]->cercles.at(0).x, 650);
   EXPECT_FALSE(DeCouleur(*pages[0], Couleur::Palette(Vert), 2).empty());  // parallel wires: no filter
   // i2 made inclined: x20 and y20 stay 0 until changed.
-  EXPECT_EQ(fil2(1), "  Az2 = 0.009999999776;   i2 = 45;   x20 = 0;   y20 = 0");
+  EXPECT_EQ(fil2(1), "  Az2 = 0.01;   i2 = 45;   x20 = 0;   y20 = 0");
   // "1, 2" is two numbers: refused, the question comes again, and 1 is taken.
-  EXPECT_EQ(fil2(2), "  Az2 = 0.009999999776;   i2 = 45;   x20 = 1;   y20 = 0");
+  EXPECT_EQ(fil2(2), "  Az2 = 0.01;   i2 = 45;   x20 = 1;   y20 = 0");
   EXPECT_EQ(std::count(f.lignes.begin(), f.lignes.end(),
                        "« 1, 2 » n'est pas un nombre : tapez x20 en pixels, par exemple 200"),
             1);
   EXPECT_EQ(fil1(3), "  Az1 = 90;   i1 = 30");
   // Back to 90 with "3": nothing more is asked, d1 is kept.
   EXPECT_EQ(fil1(4), "  Az1 = 90;   d1 = 100");
-  EXPECT_EQ(fil2(5), "  Az2 = 0.009999999776;   i2 = 45;   x20 = 1;   y20 =-300");
+  EXPECT_EQ(fil2(5), "  Az2 = 0.01;   i2 = 45;   x20 = 1;   y20 =-300");
   EXPECT_EQ(Legende(*pages[6]).at(3), "   déclinaison=  10;   inclinaison =  20");
-  EXPECT_EQ(fil1(7), "  Az1 = 0.009999999776;   d1 = 100");
+  EXPECT_EQ(fil1(7), "  Az1 = 0.01;   d1 = 100");
   EXPECT_EQ(fil2(8), "  Az2 = 45;   i2 = 45;   x20 = 1;   y20 =-300");
-  EXPECT_EQ(fil1(9), "  Az1 = 0.009999999776;   d1 = 80");
+  EXPECT_EQ(fil1(9), "  Az1 = 0.01;   d1 = 80");
   // "4b" is taken even though wire 2 is not parallel; the menu does not show it.
   const auto& menu = f.pages.back().lignes;
   EXPECT_EQ(std::count(menu.begin(), menu.end(), "   (4b) d2 = 60"), 0);
@@ -553,6 +553,84 @@ TEST(Dialogue, DeuxFilsParallelesPuisChangementsParLeMenu) {
   for (const auto* p : pages) {
     for (const auto& pl : p->polylignes)
       EXPECT_FALSE(pl.couleur == Couleur::Palette(Magenta) && pl.crayon == 1 && !pl.etiquette.empty());
+  }
+}
+
+TEST(Dialogue, ValeursMontreesTellesQueTapees) {
+  // Not the digits of a 32-bit value (179.9900055, 999999986991104).
+  Script s;
+  s.lieu("-2.35", "48.85", "1").cadran("3", "30", "60");
+  s.demande("Az1 = ", "179.99").demande("Az2 = ", "90");
+  s.demande("i1 = ", "45").demande("i2 = ", "-0.3");
+  s.demande("x20 = ", "999999999999999").demande("y20 = ", "200.1");
+  s.suite().menu("q");
+  FenetreScriptee f(s.r);
+  ASSERT_EQ(Jouer(f).erreur, "");
+  const auto pages = PagesDeDessin(f);
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(Legende(*pages[0]),
+            (std::vector<std::string>{"  Az1 = 179.99;   i1 = 45",
+                                      "  Az2 = 90;   i2 =-0.3;   x20 = 999999999999999;   y20 = 200.1",
+                                      "   longitude = -2.35;  latitude =  48.85;   fuseau =  1",
+                                      "   déclinaison=  30;   inclinaison =  60"}));
+  const auto& menu = f.pages.back().lignes;
+  for (const char* ligne : {"   (1) Az1 = 179.99", "   (4) i2 =-0.3", "   (5) x20 = 999999999999999",
+                            "   (6) y20 = 200.1"})
+    EXPECT_EQ(std::count(menu.begin(), menu.end(), ligne), 1) << ligne;
+}
+
+TEST(Dialogue, AngleProcheDe90NEstPasLeFilParallele) {
+  // 89.9999999 is a wire rising from its anchor, nearly flat: no distance is
+  // asked, x20 and y20 are.
+  Script s;
+  s.lieu("-2.3389", "48.83", "1").cadran("3", "30", "60");
+  s.demande("Az1 = ", "90").demande("Az2 = ", "180");
+  s.demande("i1 = ", "89.9999999").demande("i2 = ", "45");
+  s.demande("x20 = ", "0").demande("y20 = ", "200");
+  s.suite().menu("q");
+  FenetreScriptee f(s.r);
+  ASSERT_EQ(Jouer(f).erreur, "");
+  EXPECT_EQ(Legende(*PagesDeDessin(f).at(0)).at(0), "  Az1 = 90;   i1 = 89.9999999");
+}
+
+TEST(Dialogue, FilRenduParalleleParLeMenuDemandeSaDistance) {
+  // Wire 2 made parallel with "4": its distance was never typed (0, which the
+  // question refuses), so it is asked; wire 1's, typed, is kept with "3".
+  auto s = CadranDeReference();
+  s.suite().menu("4").demande("nouvelle valeur de i2", "90").demande("nouvelle valeur de la d2", "0");
+  s.demande("nouvelle valeur de la d2", "120");
+  s.suite().menu("3").demande("nouvelle valeur de i1", "45");
+  s.suite().menu("3").demande("nouvelle valeur de i1", "90");
+  s.suite().menu("q");
+  FenetreScriptee f(s.r);
+  ASSERT_EQ(Jouer(f).erreur, "");
+  const auto pages = PagesDeDessin(f);
+  ASSERT_EQ(pages.size(), 4u);
+  EXPECT_EQ(Legende(*pages[1]).at(1), "  Az2 = 180;   d2 = 120");
+  EXPECT_EQ(Legende(*pages[3]).at(0), "  Az1 = 90;   d1 = 150");
+  // Two wires parallel at 150 and 120 pixels: their crossings are drawn.
+  EXPECT_FALSE(DeCouleur(*pages[1], Couleur::Palette(Vert), 2).empty());
+}
+
+TEST(Dialogue, AngleAuDelaDUnDemiTourTraceCommeSonEquivalent) {
+  // 320 and -40 are the same wire, 300 and -60 too: the same drawing. Wire
+  // 2 leans down the window from its anchor above pillar 1.
+  auto dessin = [](const char* i2) {
+    Script s;
+    s.lieu("-2.3389", "48.83", "1").cadran("3", "30", "60").fils("90", "0", "150", i2, "0", "200");
+    return Dessiner(s);
+  };
+  for (const auto& [tape, equivalent] : {std::pair{"320", "-40"}, std::pair{"300", "-60"}}) {
+    const auto a = dessin(tape), b = dessin(equivalent);
+    ASSERT_EQ(a.resultat.erreur, "");
+    ASSERT_EQ(b.resultat.erreur, "");
+    std::size_t points = 0;
+    for (const auto& pl : b.page.polylignes) points += pl.points.size();
+    EXPECT_GT(points, 500u) << equivalent;
+    ASSERT_EQ(a.page.polylignes.size(), b.page.polylignes.size()) << tape;
+    for (std::size_t i = 0; i < a.page.polylignes.size(); ++i)
+      EXPECT_EQ(a.page.polylignes[i].points, b.page.polylignes[i].points) << tape << ", tracé " << i;
+    EXPECT_EQ(Legende(a.page), Legende(b.page));
   }
 }
 

@@ -102,7 +102,7 @@ TEST(LectureDUneReponse, MemeLectureQueLesChampsDUmbrafex) {
 TEST(LectureDUneReponse, RefusNommeLeTexteEtDonneUnExemple) {
   const Attendu latitude{"la latitude en degrés décimaux", "48.85", -90, 90};
   const Attendu distance{"la distance du fil 1 à la table en pixels", "150", 0, LimiteSaisie, true,
-                         ", plus grande que 0"};
+                         ", plus grande que 0 et d'au plus " + TexteBorne(LimiteSaisie)};
   const Attendu libre{"x20 en pixels", "200"};
   const Attendu positif{"la taille", "2", 0, LimiteSaisie, true};
   struct Cas {
@@ -120,19 +120,127 @@ TEST(LectureDUneReponse, RefusNommeLeTexteEtDonneUnExemple) {
       {"90", &latitude, ""},
       {" -90 ", &latitude, ""},
       {"0", &distance,
-       "« 0 » est hors des limites : tapez la distance du fil 1 à la table en pixels, plus grande que 0, par "
-       "exemple 150"},
+       "« 0 » est hors des limites : tapez la distance du fil 1 à la table en pixels, plus grande que 0 et d'au "
+       "plus 1\u00A0000\u00A0000\u00A0000\u00A0000\u00A0000, par exemple 150"},
       {"-3", &distance,
-       "« -3 » est hors des limites : tapez la distance du fil 1 à la table en pixels, plus grande que 0, par "
-       "exemple 150"},
+       "« -3 » est hors des limites : tapez la distance du fil 1 à la table en pixels, plus grande que 0 et d'au "
+       "plus 1\u00A0000\u00A0000\u00A0000\u00A0000\u00A0000, par exemple 150"},
       {"0,5", &distance, ""},
-      {"0", &positif, "« 0 » est hors des limites : tapez la taille de plus de 0, par exemple 2"},
-      {"1e15", &libre, "« 1e15 » est hors des limites : tapez x20 en pixels entre -1E+15 et 1E+15, "
-                       "par exemple 200"},
-      {"-1e400", &libre, "« -1e400 » est hors des limites : tapez x20 en pixels entre -1E+15 et 1E+15, par exemple 200"},
+      // Every range names both its ends, in French notation, and takes them.
+      {"0", &positif,
+       "« 0 » est hors des limites : tapez la taille de plus de 0 et d'au plus 1\u00A0000\u00A0000\u00A0000\u00A0000"
+       "\u00A0000, par exemple 2"},
+      {"1e16", &distance,
+       "« 1e16 » est hors des limites : tapez la distance du fil 1 à la table en pixels, plus grande que 0 et d'au "
+       "plus 1\u00A0000\u00A0000\u00A0000\u00A0000\u00A0000, par exemple 150"},
+      {"1e15", &distance, ""},
+      {"1e15", &libre, ""},
+      {"-1e15", &libre, ""},
+      {"1000000000000001", &libre,
+       "« 1000000000000001 » est hors des limites : tapez x20 en pixels entre -1\u00A0000\u00A0000\u00A0000\u00A0000"
+       "\u00A0000 et 1\u00A0000\u00A0000\u00A0000\u00A0000\u00A0000, par exemple 200"},
+      {"-1e400", &libre,
+       "« -1e400 » est hors des limites : tapez x20 en pixels entre -1\u00A0000\u00A0000\u00A0000\u00A0000\u00A0000 "
+       "et 1\u00A0000\u00A0000\u00A0000\u00A0000\u00A0000, par exemple 200"},
       {"-99999999999999", &libre, ""},
   };
   for (const auto& c : cas) EXPECT_EQ(Refus(c.texte, *c.attendu), c.refus) << '"' << c.texte << '"';
+}
+
+TEST(LectureDUneReponse, BornesEnNotationFrancaise) {
+  const std::string e = "\u00A0";  // groups joined so that a line never cuts a number
+  const std::pair<double, std::string> cas[] = {
+      {-90, "-90"},          {14, "14"},
+      {0.5, "0,5"},          {-0.25, "-0,25"},
+      {2026, "2026"},        {12345, "12" + e + "345"},
+      {-360000, "-360" + e + "000"},
+      {1234567.25, "1" + e + "234" + e + "567,25"},
+      {1e15, "1" + e + "000" + e + "000" + e + "000" + e + "000" + e + "000"},
+      {-1e15, "-1" + e + "000" + e + "000" + e + "000" + e + "000" + e + "000"},
+  };
+  for (const auto& [v, texte] : cas) EXPECT_EQ(TexteBorne(v), texte) << v;
+}
+
+TEST(LectureDUneReponse, LieuAvecLettresDuCompasEtDegresMinutes) {
+  // KOVA's place takes what the main program's place fields take: a
+  // compass letter after the number (west positive for the longitude), the
+  // degree sign; and degrees, minutes and seconds.
+  const Attendu latitude{"la latitude en degrés décimaux", "48.85", -90, 90, false, {}, {}, Lettres::NordSud};
+  const Attendu longitude{"la longitude en degrés décimaux, comptée positive vers l'ouest", "-2.35", -180, 180,
+                          false, {}, {}, Lettres::OuestEst};
+  struct Cas {
+    const char* texte;
+    const Attendu* attendu;
+    std::optional<double> valeur;
+  };
+  const Cas cas[] = {
+      {"48.85N", &latitude, 48.85},
+      {"48,85 n", &latitude, 48.85},
+      {"33.87 S", &latitude, -33.87},
+      {"-33.87 S", &latitude, -33.87},
+      {"48.85° N", &latitude, 48.85},
+      {"48°51'", &latitude, 48 + 51 / 60.0},
+      {"48°51'24'' N", &latitude, 48 + 51 / 60.0 + 24 / 3600.0},
+      {"33° 52' 10\" S", &latitude, -(33 + 52 / 60.0 + 10 / 3600.0)},
+      {"-0°30'", &latitude, -0.5},
+      {"2.35E", &longitude, -2.35},
+      {"2.35 W", &longitude, 2.35},
+      {"2.35 O", &longitude, 2.35},
+      {"2.35 (E)", &longitude, -2.35},
+      {"2°21'E", &longitude, -(2 + 21 / 60.0)},
+      {"-2°21'", &longitude, -(2 + 21 / 60.0)},
+      {"151.2", &longitude, 151.2},
+      {"-0 E", &longitude, 0},
+      // Refused: a letter of the other coordinate or against the typed sign,
+      // minutes after a fraction of a degree, a signed minute, no number.
+      {"2.35 E", &latitude, std::nullopt},
+      {"-48.85 N", &latitude, std::nullopt},
+      {"+2.35 E", &longitude, std::nullopt},
+      {"48.5°30'", &latitude, std::nullopt},
+      {"48°-5'", &latitude, std::nullopt},
+      {"48°51", &latitude, std::nullopt},
+      {"48°51'24", &latitude, std::nullopt},
+      {"N", &latitude, std::nullopt},
+      {"48.85 NN", &latitude, std::nullopt},
+      {"abcN", &latitude, std::nullopt},
+      {"48°75'", &latitude, std::nullopt},
+  };
+  for (const auto& c : cas) {
+    const auto v = ValeurTapee(c.texte, *c.attendu);
+    ASSERT_EQ(v.has_value(), c.valeur.has_value()) << c.texte;
+    if (v) {
+      EXPECT_NEAR(*v, *c.valeur, 1e-12) << c.texte;
+    }
+    EXPECT_EQ(Refus(c.texte, *c.attendu).empty(), c.valeur.has_value()) << c.texte;
+  }
+  // A question without letters takes none.
+  EXPECT_FALSE(ValeurTapee("2.35E", Attendu{"x20 en pixels", "200"}));
+
+  const std::pair<const char*, std::string> refus[] = {
+      {"2.35 E", "« 2.35 E » : la lettre E ne convient pas, la lettre est N ou S : tapez la latitude en degrés "
+                 "décimaux, par exemple 48.85"},
+      {"-48.85 N", "« -48.85 N » : la lettre N contredit le signe tapé : tapez la latitude en degrés décimaux, par "
+                   "exemple 48.85"},
+      {"48°75'", "« 48°75' » : les minutes et les secondes vont de 0 à moins de 60 : tapez la latitude en degrés "
+                 "décimaux, par exemple 48.85"},
+      {"95 N", "« 95 N » est hors des limites : tapez la latitude en degrés décimaux entre -90 et 90, par exemple "
+               "48.85"},
+  };
+  for (const auto& [texte, message] : refus) EXPECT_EQ(Refus(texte, latitude), message);
+}
+
+// The main program's place fields, on the forms both take: the same values.
+TEST(LectureDUneReponse, LieuLuCommeLeProgrammePrincipal) {
+  const Attendu latitude{"la latitude en degrés décimaux", "48.85", -90, 90, false, {}, {}, Lettres::NordSud};
+  const Attendu longitude{"la longitude en degrés décimaux, comptée positive vers l'ouest", "-2.35", -180, 180,
+                          false, {}, {}, Lettres::OuestEst};
+  for (const char* t : {"48.85N", "48.85 S", "-48.85 S", "48,85° n", "2.35E", "2.35 W", "2.35 (E)", "-2.35 O",
+                        "-0 E", "12.5°", "2.35 X", "48.85 E", "-48.85 N", "N"}) {
+    const auto principalLat = ::ValeurSaisie(t, ::AttenduLatitude());
+    const auto principalLong = ::ValeurSaisie(t, ::AttenduLongitude());
+    EXPECT_EQ(ValeurTapee(t, latitude), principalLat) << t;
+    EXPECT_EQ(ValeurTapee(t, longitude), principalLong) << t;
+  }
 }
 
 TEST(LectureDUneReponse, UnTexteGardeSesBlancsFinaux) {

@@ -96,7 +96,7 @@ TEST_F(Ombres, PlacementDesPiliers) {
   k.x20 = 100;
   k.y20 = 200;
   k.placementDesPiliers();
-  EXPECT_EQ(k.Az1, 0.01f);
+  EXPECT_EQ(k.Az1, 0.01);
   EXPECT_NEAR(k.XBasePilier[2] - 650, 800 * std::sin(0.01 * Degre), 0.01);  // about 0.14 pixel
   EXPECT_NEAR(k.YBasePilier[2], 350 - 800, 0.01);
   EXPECT_EQ(k.styleDroittt[1], 0);

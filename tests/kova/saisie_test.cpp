@@ -12,6 +12,7 @@
 
 #include "kova/fenetre_scriptee.h"
 #include "kova/kova.h"
+#include "kova/nombres.h"
 
 namespace kova {
 namespace {
@@ -48,6 +49,26 @@ const Chemin FilsR = {{"Az1 = ", "90"}, {"Az2 = ", "180"}, {"i1 = ", "45"},
 
 Chemin Menu(const std::string& choix, const Chemin& questions) { return Chemin{{InviteMenu, choix}} + questions; }
 
+// A variable of KOVA: held in 32 bits, or as typed (double).
+class Champ {
+ public:
+  Champ(float Kova::*f) : f_(f) {}
+  Champ(double Kova::*d) : d_(d) {}
+  double lire(const Kova& k) const { return f_ ? k.*f_ : k.*d_; }
+  void ecrire(Kova& k, double v) const {
+    if (f_)
+      k.*f_ = static_cast<float>(v);
+    else
+      k.*d_ = v;
+  }
+  // A value as the variable holds it.
+  double tenue(double v) const { return f_ ? static_cast<float>(v) : v; }
+
+ private:
+  float Kova::*f_ = nullptr;
+  double Kova::*d_ = nullptr;
+};
+
 enum class Etape { Demarrage, NouveauCadran, Menu };
 // What an empty answer does: refused like letters (the place and the plane,
 // and a distance, which 0 is not), read as 0 (the wires), or keeps the value
@@ -59,17 +80,17 @@ struct Question {
   Etape etape;
   std::string invite;
   Chemin chemin;         // every answer of the run, the question's among them
-  float Kova::*champ;    // the variable the answer goes to
-  float Kova::*montre;   // where the typed value is found after the run
+  Champ champ;           // the variable the answer goes to
+  Champ montre;          // where the typed value is found after the run
   Vide vide;
   std::string valide;    // a good answer, typed after a refusal
-  float valeurValide;
+  double valeurValide;
 };
 
 std::vector<Question> Questions() {
   const Chemin Plan = {{"nouvelle valeur de la déclinaison", "30"}, {"nouvelle valeur de l'inclinaison", "60"}};
-  auto menu = [&](std::string nom, std::string choix, std::string invite, float Kova::*champ, Vide vide,
-                  std::string valide, float valeur) {
+  auto menu = [&](std::string nom, std::string choix, std::string invite, Champ champ, Vide vide,
+                  std::string valide, double valeur) {
     Chemin questions = choix == "0" ? Plan : Chemin{{invite, valide}};
     return Question{std::move(nom), Etape::Menu, invite, Lieu + FilsI + Menu(choix, questions), champ, champ, vide,
                     std::move(valide), valeur};
@@ -113,7 +134,7 @@ std::vector<Question> Questions() {
 struct Attente {
   std::optional<std::string> refus;
   bool exact = false;
-  float valeur = 0;
+  double valeur = 0;
 };
 
 // Plays the question's run with `texte` typed at it (and, if it must be
@@ -125,8 +146,8 @@ void Essayer(const Question& q, const std::string& texte, const Attente& attente
   SCOPED_TRACE(q.nom + ", \"" + texte + "\"");
   FenetreScriptee f;
   Kova k(f);
-  const float sentinelle = 7.25f;
-  float precedent = sentinelle;
+  const double sentinelle = 7.25;
+  double precedent = sentinelle;
   std::size_t operations = 0;
   bool reposee = false;
   for (const auto& etape : q.chemin) {
@@ -135,7 +156,7 @@ void Essayer(const Question& q, const std::string& texte, const Attente& attente
     const std::string& reponse = etape.second;
     if (invite == InviteMenu) {
       // The value in memory when the menu is shown.
-      f.ajouter({invite, reponse, [&] { precedent = k.*q.champ; }});
+      f.ajouter({invite, reponse, [&] { precedent = q.champ.lire(k); }});
     } else if (invite != q.invite) {
       f.ajouter({invite, reponse});
     } else {
@@ -155,12 +176,12 @@ void Essayer(const Question& q, const std::string& texte, const Attente& attente
                      // Only the refusal's line was written: nothing cleared,
                      // drawn or computed from the text.
                      EXPECT_EQ(f.operations - operations, 2u);
-                     EXPECT_EQ(k.*q.champ, precedent);
+                     EXPECT_EQ(q.champ.lire(k), precedent);
                    }});
       }
     }
   }
-  if (q.etape != Etape::Menu) k.*q.champ = sentinelle;
+  if (q.etape != Etape::Menu) q.champ.ecrire(k, sentinelle);
   try {
     k.demarrage();
     if (q.etape != Etape::Demarrage) k.nouveauCadran();
@@ -173,7 +194,7 @@ void Essayer(const Question& q, const std::string& texte, const Attente& attente
   }
   EXPECT_TRUE(f.scriptEpuise());
   EXPECT_EQ(reposee, attente.refus.has_value());
-  EXPECT_EQ(k.*q.montre, attente.refus ? q.valeurValide : attente.valeur);
+  EXPECT_EQ(q.montre.lire(k), q.montre.tenue(attente.refus ? q.valeurValide : attente.valeur));
   if (!attente.refus) {
     for (const auto& l : f.lignes) {
       EXPECT_NE(l.rfind("« ", 0), 0u) << l;
@@ -184,9 +205,14 @@ void Essayer(const Question& q, const std::string& texte, const Attente& attente
 TEST(SaisieKova, TextesTapesAChaqueQuestion) {
   const std::string pasUnNombre = " » n'est pas un nombre : tapez ";
   for (const Question& q : Questions()) {
-    const float precedent = q.etape == Etape::Menu ? q.valeurValide : 0;
-    for (const char* texte : {"abc", "12.5.3", "20x6", "-", "1, 2", "4 °"})
+    const double precedent = q.etape == Etape::Menu ? q.valeurValide : 0;
+    for (const char* texte : {"abc", "12.5.3", "20x6", "-", "1, 2"})
       Essayer(q, texte, {"« " + std::string(texte) + pasUnNombre});
+    // Degrees are written with their sign for the place only.
+    if (q.nom == "longitude" || q.nom == "latitude")
+      Essayer(q, "4 °", {std::nullopt, false, 4});
+    else
+      Essayer(q, "4 °", {"« 4 °" + pasUnNombre});
     Essayer(q, "1e400", {"« 1e400 » est hors des limites : tapez "});
     Essayer(q, " 12,5 ", {std::nullopt, false, 12.5f});
     Essayer(q, "+3", {std::nullopt, false, 3});
@@ -213,7 +239,7 @@ TEST(SaisieKova, LimitesDesQuestions) {
     throw std::logic_error(nom);
   };
   auto refus = [](std::string message) { return Attente{std::move(message), true}; };
-  auto accepte = [](float v) { return Attente{std::nullopt, false, v}; };
+  auto accepte = [](double v) { return Attente{std::nullopt, false, v}; };
   auto refusAngle = [&](const std::string& texte, int fil) {
     const std::string i = std::to_string(fil);
     return refus("« " + texte + " » est hors des limites : tapez l'angle i" + i + " du fil " + i +
@@ -270,23 +296,53 @@ TEST(SaisieKova, LimitesDesQuestions) {
       {"menu 3", "270", refusAngle("270", 1)},
       {"menu 4", "-270", refusAngle("-270", 2)},
       {"i2", "400", refusAngle("400", 2)},
-      {"i2", "-89.99", accepte(-89.99f)},
+      {"i2", "-89.99", accepte(-89.99)},
+      // Close to 90 is not 90: the wire rises from its anchor, nearly flat.
+      {"i2", "89.9999999", accepte(89.9999999)},
+      {"menu 4", "89.9999999", accepte(89.9999999)},
+      {"i1", "-270.5", accepte(89.5)},
+      // An angle beyond a half turn is taken as its equivalent: the same wire.
+      {"i2", "320", accepte(-40)},
+      {"menu 3", "300", accepte(-60)},
+      {"i1", "-300", accepte(60)},
+      {"i2", "360", accepte(0)},
+      {"menu 4", "-180", accepte(180)},
       {"i1", "0", accepte(0)},
       {"menu 3", "90", accepte(90)},
       {"menu 3", "20x6",
        refus("« 20x6 » n'est pas un nombre : tapez l'angle i1 du fil 1 avec la normale à la table en degrés (90 : "
              "parallèle), par exemple 45")},
       {"d1", "0",
-       refus("« 0 » est hors des limites : tapez la distance du fil 1 à la table en pixels, plus grande que 0, par "
-             "exemple 150")},
+       refus("« 0 » est hors des limites : tapez la distance du fil 1 à la table en pixels, plus grande que 0 et "
+             "d'au plus " + TexteBorne(LimiteSaisie) + ", par exemple 150")},
+      {"d1", "1e16",
+       refus("« 1e16 » est hors des limites : tapez la distance du fil 1 à la table en pixels, plus grande que 0 et "
+             "d'au plus 1\u00A0000\u00A0000\u00A0000\u00A0000\u00A0000, par exemple 150")},
+      {"menu 3b", "1e15", accepte(1e15)},
       {"d1", "", refus("«  » n'est pas un nombre : tapez la distance du fil 1 à la table en pixels, par exemple 150")},
       {"menu 4b", "-120",
-       refus("« -120 » est hors des limites : tapez la distance du fil 2 à la table en pixels, plus grande que 0, "
-             "par exemple 150")},
+       refus("« -120 » est hors des limites : tapez la distance du fil 2 à la table en pixels, plus grande que 0 "
+             "et d'au plus " + TexteBorne(LimiteSaisie) + ", par exemple 150")},
       {"d2", "0,5", accepte(0.5f)},
-      {"x20", "1e15",
-       refus("« 1e15 » est hors des limites : tapez x20 en pixels entre -1E+15 et 1E+15, par "
-             "exemple 200")},
+      {"x20", "1e15", accepte(1e15)},
+      {"x20", "999999999999999", accepte(999999999999999)},
+      {"menu 5", "-1.5e15",
+       refus("« -1.5e15 » est hors des limites : tapez x20 en pixels entre -" + TexteBorne(LimiteSaisie) + " et " +
+             TexteBorne(LimiteSaisie) + ", par exemple 200")},
+      // The place with the main program's compass letters, degrees and minutes.
+      {"longitude", "2.35E", accepte(-2.35)},
+      {"longitude", "2°21'E", accepte(-(2 + 21 / 60.0))},
+      {"longitude", "2.35 W", accepte(2.35)},
+      {"latitude", "48.85N", accepte(48.85)},
+      {"latitude", "33°52' S", accepte(-(33 + 52 / 60.0))},
+      {"latitude", "2.35E",
+       refus("« 2.35E » : la lettre E ne convient pas, la lettre est N ou S : tapez la latitude en degrés "
+             "décimaux, par exemple 48.85")},
+      {"longitude", "-2.35 O",
+       refus("« -2.35 O » : la lettre O contredit le signe tapé : tapez la longitude en degrés décimaux, comptée "
+             "positive vers l'ouest, par exemple -2.35")},
+      {"déclinaison", "30E",
+       refus("« 30E » n'est pas un nombre : tapez la déclinaison du cadran en degrés, par exemple 30")},
       {"menu 6", "-999999", accepte(-999999)},
   };
   for (const auto& c : cas) Essayer(question(c.question), c.texte, c.attente);
