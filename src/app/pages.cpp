@@ -59,7 +59,8 @@ void Pages::MontrerPage3() {
 void Pages::FermerPage1() {
     if (!page1_) return;
     Form1* p = page1_.release();
-    placePage1_ = p->pos();
+    // Where its frame stands, as it is placed again.
+    placePage1_ = p->CadreDeLaFenetre().topLeft();
     p->hide();
     p->deleteLater();  // a handler of the page may be running
 }

@@ -210,29 +210,34 @@ TEST(Page1, RechargeeApresFermeture) {
 
 TEST(Page1, RevientOuElleEtaitDansLEcran) {
     // Page 1 closed (the sky map does it) comes back where it stood; a place
-    // that would put part of it off the screen is moved inside (the screen
-    // here is narrower than the page: its left edge then stays on the screen).
+    // that would put part of it off the screen, with the frame a window
+    // manager adds (which offscreen does not draw), is moved inside.
     const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
     struct Cas {
-        QPoint avant;
-        int x;
-        int y;  // -1: as low as the screen keeps it whole
+        QPoint avant;  // where it is moved before it is closed
+        int x;         // the frame's left edge when it comes back
+        int y;         // its top: -1 where the page comes back at the same height, -2 as low as the screen keeps it whole
     };
-    for (const Cas& c : {Cas{{0, 100}, 0, 100}, Cas{{0, ecran.bottom()}, 0, -1}, Cas{{-40, -30}, 0, 0}}) {
+    for (const Cas& c : {Cas{{0, 100}, 0, -1}, Cas{{0, ecran.bottom()}, 0, -2}, Cas{{-40, -30}, 0, 0}}) {
         Banc b;
         Form1& p = b.P1();
         p.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&p));
         p.move(c.avant);
+        const int hauteurAvant = p.geometry().top();
         b.pages.FermerPage1();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         b.pages.MontrerPage1();
         Form1& q = b.P1();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&q));
-        const QRect cadre = q.frameGeometry();
+        const QRect cadre = q.CadreDeLaFenetre();
+        EXPECT_TRUE(ecran.contains(cadre)) << c.avant.y();
         EXPECT_EQ(cadre.left(), c.x) << c.avant.y();
-        EXPECT_EQ(cadre.top(), c.y < 0 ? ecran.bottom() + 1 - cadre.height() : c.y) << c.avant.y();
-        EXPECT_LE(cadre.bottom(), ecran.bottom()) << c.avant.y();
+        if (c.y == -1) {
+            EXPECT_EQ(q.geometry().top(), hauteurAvant);
+        } else {
+            EXPECT_EQ(cadre.top(), c.y == -2 ? ecran.bottom() + 1 - cadre.height() : c.y) << c.avant.y();
+        }
     }
 }
 

@@ -424,13 +424,12 @@ TEST(Page3, CentreeSurLEcran) {
     b.pages.MontrerPage3();
     Form3& p = b.P3();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&p));
-    // Within the few pixels of the window's frame, whose margins the
-    // platform may only report once the window is on screen.
+    // The window with the frame a window manager adds (title bar and
+    // borders, which offscreen does not draw).
     const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
-    const QPoint ecart = p.geometry().center() - centre;
-    const int marge = (p.frameGeometry().width() - p.geometry().width()) / 2 + 1;
-    EXPECT_LE(std::abs(ecart.x()), marge) << p.geometry().x();
-    EXPECT_LE(std::abs(ecart.y()), (p.frameGeometry().height() - p.geometry().height()) + 1) << p.geometry().y();
+    const QPoint ecart = p.CadreDeLaFenetre().center() - centre;
+    EXPECT_LE(std::abs(ecart.x()), 1) << p.geometry().x();
+    EXPECT_LE(std::abs(ecart.y()), 1) << p.geometry().y();
 }
 
 TEST(Page3, BoutonsDeSortie) {

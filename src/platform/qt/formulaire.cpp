@@ -320,7 +320,7 @@ Formulaire::Formulaire(const std::string& titre, int largeur, int hauteur, QWidg
     auto* defilement = new DefilementPage(this);
     defilement->setWidget(client_);
     defilement->tailleChangee = [this] {
-        if (isVisible()) TenirDansLEcran();
+        if (isVisible() && montree_) TenirDansLEcran();
     };
     setCentralWidget(defilement);
 }
@@ -549,14 +549,38 @@ void Formulaire::Montrer() {
     activateWindow();
 }
 
+QRect PlacerDansLaZone(const QRect& zone, const QMargins& cadre, QPoint coin, QSize taille) {
+    const QSize place = zone.size().shrunkBy(cadre).expandedTo(QSize(1, 1));
+    taille = taille.boundedTo(place);
+    const QSize exterieur = taille.grownBy(cadre);
+    const int x = std::max(zone.left(), std::min(coin.x(), zone.left() + zone.width() - exterieur.width()));
+    const int y = std::max(zone.top(), std::min(coin.y(), zone.top() + zone.height() - exterieur.height()));
+    return QRect(QPoint(x + cadre.left(), y + cadre.top()), taille);
+}
+
+QMargins Formulaire::MargesDuCadre() const {
+    const QRect cadre = frameGeometry(), g = geometry();
+    const QMargins reelles(g.left() - cadre.left(), g.top() - cadre.top(), cadre.right() - g.right(),
+                           cadre.bottom() - g.bottom());
+    return QMargins(std::max(reelles.left(), CadreSuppose.left()), std::max(reelles.top(), CadreSuppose.top()),
+                    std::max(reelles.right(), CadreSuppose.right()), std::max(reelles.bottom(), CadreSuppose.bottom()));
+}
+
+void Formulaire::Placer(const QRect& contenu, const QMargins& cadre) {
+    margesAppliquees_ = cadre;
+    if (contenu != geometry()) setGeometry(contenu);
+}
+
 void Formulaire::CentrerSurEcran() {
     centrer_ = !isVisible();
     QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!ecran) return;
     if (!isVisible()) adjustSize();
-    QRect cadre = frameGeometry();
-    cadre.moveCenter(ecran->availableGeometry().center());
-    move(cadre.topLeft());
+    const QRect zone = ecran->availableGeometry();
+    const QMargins cadre = MargesDuCadre();
+    QRect exterieur = geometry().marginsAdded(cadre);
+    exterieur.moveCenter(zone.center());
+    Placer(PlacerDansLaZone(zone, cadre, exterieur.topLeft(), size()), cadre);
 }
 
 void Formulaire::Replacer(QPoint coin) {
@@ -564,38 +588,40 @@ void Formulaire::Replacer(QPoint coin) {
     QScreen* ecran = QGuiApplication::screenAt(coin);
     if (!ecran) ecran = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!ecran) return;
-    const QRect zone = ecran->availableGeometry();
-    const QSize taille = frameGeometry().size();
-    const int x = std::max(zone.left(), std::min(coin.x(), zone.left() + zone.width() - taille.width()));
-    const int y = std::max(zone.top(), std::min(coin.y(), zone.top() + zone.height() - taille.height()));
-    move(x, y);
+    const QMargins cadre = MargesDuCadre();
+    Placer(PlacerDansLaZone(ecran->availableGeometry(), cadre, coin, size()), cadre);
 }
 
 void Formulaire::TenirDansLEcran() {
     QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!ecran) return;
     const QRect zone = ecran->availableGeometry();
-    // The frame's borders and title bar: those of the window where the window
-    // system has told them, else room for a title bar.
-    QSize bords = frameGeometry().size() - geometry().size();
-    if (bords.isEmpty()) bords = QSize(8, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8);
+    const QMargins cadre = MargesDuCadre();
     centralWidget()->updateGeometry();
     // The whole page where there is room; a side cut adds its scroll bar.
-    const QSize place = zone.size() - bords;
+    const QSize place = zone.size().shrunkBy(cadre);
     const int barre = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     QSize taille = QMainWindow::sizeHint();
     if (taille.height() > place.height()) taille += QSize(barre, 0);
     if (taille.width() > place.width()) taille += QSize(0, barre);
-    taille = taille.boundedTo(place);
-    if (taille != size()) resize(taille);
-    const QRect cadre = frameGeometry();
-    const int x = std::max(zone.left(), std::min(cadre.left(), zone.left() + zone.width() - cadre.width()));
-    const int y = std::max(zone.top(), std::min(cadre.top(), zone.top() + zone.height() - cadre.height()));
-    if (x != cadre.left() || y != cadre.top()) move(x, y);
+    const QPoint coin = geometry().topLeft() - QPoint(cadre.left(), cadre.top());
+    Placer(PlacerDansLaZone(zone, cadre, coin, taille), cadre);
+}
+
+bool Formulaire::event(QEvent* ev) {
+    const bool r = QMainWindow::event(ev);
+    // The window system tells the frame once the window is on screen, where it
+    // may be larger than the one assumed: the window is placed again with it.
+    if ((ev->type() == QEvent::Move || ev->type() == QEvent::Resize) && isVisible() && montree_ &&
+        MargesDuCadre() != margesAppliquees_)
+        TenirDansLEcran();
+    return r;
 }
 
 void Formulaire::showEvent(QShowEvent* ev) {
     QMainWindow::showEvent(ev);
+    // A page that its program does not place opens in the middle of its screen.
+    if (!testAttribute(Qt::WA_Moved) && !place_) centrer_ = true;
     TenirDansLEcran();
     if (centrer_) CentrerSurEcran();
     // Its frame is known once shown: the place is checked again with it.
@@ -604,4 +630,5 @@ void Formulaire::showEvent(QShowEvent* ev) {
         Replacer(coin);
         place_.reset();
     }
+    montree_ = true;
 }

@@ -32,6 +32,18 @@ class SurfaceImage;
 // Twips to pixels at 96 dpi.
 inline int Twips(int t) { return (t + 7) / 15; }
 
+// The frame a window manager adds around a page, as far as the program can
+// know it before the page is on screen: a title bar and thin borders, on the
+// generous side of the usual desktops. Where the window system tells a larger
+// frame, that one is used.
+inline const QMargins CadreSuppose{4, 32, 4, 6};
+
+// The content rectangle of a window whose content wants `taille` and whose
+// frame `cadre` wants its top-left corner at `coin`: no larger than `zone`
+// less the frame, and moved as little as needed for the frame to lie inside
+// `zone`.
+QRect PlacerDansLaZone(const QRect& zone, const QMargins& cadre, QPoint coin, QSize taille);
+
 enum class GenreControle {
     Bouton,      // push button, caption wrapped on several lines as needed
     Texte,       // one-line text box
@@ -291,18 +303,30 @@ public:
     void Montrer();
     // The window, frame and title included, made to fit the available area of
     // its screen: no larger than it (the page then scrolls) and moved inside it.
-    // Done at each showing.
+    // Done at each showing, and again once the window system tells the
+    // window's frame, when it is not the one assumed.
     void TenirDansLEcran();
+    // The margins the window is placed with: those of its frame as the window
+    // system tells them, each at least CadreSuppose's (a frame told late, or
+    // not at all, as offscreen).
+    QMargins MargesDuCadre() const;
+    // The window with its frame, where it stands.
+    QRect CadreDeLaFenetre() const { return geometry().marginsAdded(MargesDuCadre()); }
 
     QWidget* Client() const { return client_; }
 
 protected:
     void showEvent(QShowEvent* ev) override;
+    bool event(QEvent* ev) override;
 
 private:
     template <class T>
     T* Trouver(const std::string& nom) const;
+    // The window's content put at `contenu`, placed with the frame `cadre`.
+    void Placer(const QRect& contenu, const QMargins& cadre);
     bool centrer_ = false;  // centred at its first showing
+    QMargins margesAppliquees_;  // the frame the window was last placed with
+    bool montree_ = false;       // placed by its first showing
     std::optional<QPoint> place_;  // where it is put back when next shown
     QWidget* client_;
     std::map<std::string, QWidget*> controles_;

@@ -162,13 +162,51 @@ TEST(Formulaire, MenusDeLaBarre) {
 
 namespace {
 
-// The frame of a shown window lies inside its screen's available area.
+// The frame of a shown window lies inside its screen's available area: the
+// frame a window manager adds, title bar included, which the offscreen
+// platform does not draw.
 bool DansLEcran(const QWidget& f) {
     const QRect zone = f.screen()->availableGeometry();
-    return zone.contains(f.frameGeometry());
+    return zone.contains(f.geometry().marginsAdded(CadreSuppose));
 }
 
 }  // namespace
+
+TEST(Formulaire, PlaceeDansLaZoneAvecSonCadre) {
+    // A laptop's screen; the frame assumed: borders of 4 pixels, a title bar
+    // of 32 and a bottom edge of 6.
+    const QRect portable(0, 0, 1366, 768), sousUnPanneau(0, 27, 1366, 741);
+    struct Cas {
+        const char* quoi;
+        QRect zone;
+        QPoint coin;  // where the frame wants its top-left corner
+        QSize taille;
+        QRect contenu;
+    };
+    const Cas cas[] = {
+        {"at the top left, a title bar above the content", portable, {0, 0}, {1092, 736}, {4, 32, 1092, 730}},
+        {"a content wanted at the screen's corner", portable, {-4, -32}, {300, 200}, {4, 32, 300, 200}},
+        {"towards the bottom right: brought in", portable, {1300, 700}, {840, 540}, {522, 222, 840, 540}},
+        {"under a panel", sousUnPanneau, {0, 0}, {400, 300}, {4, 59, 400, 300}},
+        {"larger than the screen", portable, {100, 100}, {2000, 1400}, {4, 32, 1358, 730}},
+    };
+    for (const Cas& c : cas) {
+        const QRect r = PlacerDansLaZone(c.zone, CadreSuppose, c.coin, c.taille);
+        EXPECT_EQ(r, c.contenu) << c.quoi;
+        EXPECT_TRUE(c.zone.contains(r.marginsAdded(CadreSuppose))) << c.quoi;
+    }
+}
+
+TEST(Formulaire, UnePageQueLeProgrammeNePlacePasSOuvreAuMilieu) {
+    const QRect zone = QGuiApplication::primaryScreen()->availableGeometry();
+    Formulaire f("Page", 500 * 15, 300 * 15);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    const QPoint ecart = f.CadreDeLaFenetre().center() - zone.center();
+    EXPECT_LE(std::abs(ecart.x()), 1) << ecart.x();
+    EXPECT_LE(std::abs(ecart.y()), 1) << ecart.y();
+    EXPECT_TRUE(DansLEcran(f));
+}
 
 TEST(Formulaire, LaFenetreTientDansLEcran) {
     const QRect zone = QGuiApplication::primaryScreen()->availableGeometry();

@@ -9,13 +9,24 @@ int main(int argc, char** argv) {
     QByteArray plateforme = qgetenv("QT_QPA_PLATFORM");
     if (plateforme.isEmpty() || plateforme == "offscreen") {
         // The offscreen screen as large as a desk's, with room for every page
-        // whole (a window is kept inside its screen): 2000 x 1400 pixels at 96 dpi.
+        // whole (a window is kept inside its screen): 2000 x 1400 pixels at 96
+        // dpi; UMBRAFEX_ECRAN_ESSAIS ("1366x768") gives another size, for the
+        // tests of the pages' placement on smaller screens.
+        int largeur = 2000, hauteur = 1400;
+        const QList<QByteArray> taille = qgetenv("UMBRAFEX_ECRAN_ESSAIS").split('x');
+        if (taille.size() == 2 && taille[0].toInt() > 0 && taille[1].toInt() > 0) {
+            largeur = taille[0].toInt();
+            hauteur = taille[1].toInt();
+        }
         const QString chemin = QDir::temp().filePath(QStringLiteral("umbrafex_ecran_essais_%1.json")
                                                          .arg(QCoreApplication::applicationPid()));
         QFile f(chemin);
         if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            f.write(R"({"screens": [{"name": "Essais", "x": 0, "y": 0, "width": 2000, "height": 1400,
-                         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+            f.write(QStringLiteral(R"({"screens": [{"name": "Essais", "x": 0, "y": 0, "width": %1, "height": %2,
+                         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                        .arg(largeur)
+                        .arg(hauteur)
+                        .toUtf8());
             f.close();
             plateforme = "offscreen:configfile=" + chemin.toUtf8();
         } else {
