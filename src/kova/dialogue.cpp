@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "kova/kova.h"
 #include "kova/nombres.h"
@@ -201,6 +202,18 @@ void Kova::legende() {
                      TexteNombre(degresAffiches(inclinaisonTapee)));
 }
 
+void Kova::joursSansLeverNiCoucher() {
+  fenetre.couleur(Couleur::Palette(Noir));
+  int x = 5;
+  for (const auto& [dit, message] : {std::pair{sansCoucherDit, "Le soleil ne se couche pas"},
+                                     std::pair{sansLeverDit, "Le soleil ne se lève pas"}}) {
+    if (!dit) continue;
+    fenetre.marquerPoint(x, 45);
+    fenetre.ecrireTexte(message);
+    x += 300;
+  }
+}
+
 void Kova::passeDeDessin() {
   sansLeverDit = false;
   sansCoucherDit = false;
@@ -212,6 +225,7 @@ void Kova::passeDeDessin() {
   debutjour();
   Finjour();
   dessinDesPiliers();
+  joursSansLeverNiCoucher();
   legende();
   fenetre.marquerPoint(5, 25);
   Ligne(fenetre, "SUITE ?");

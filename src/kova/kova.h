@@ -70,6 +70,9 @@ class Kova {
   // Half an hour after sunrise (apresLever) or before sunset, November to June.
   void courbeDuJour(int couleur, bool apresLever);
   void dessinDesPiliers();
+  // The days without rise or set that the pass met, said above the drawing,
+  // under the "SUITE ?" line, where nothing else is written.
+  void joursSansLeverNiCoucher();
 
   // --- Dialogue ---
   void demarrage();
@@ -102,8 +105,8 @@ class Kova {
   float h = 0, tempsUniversel = 0, NbrJdepuisMars = 0, anomalie = 0, LongitMoy = 0, LongitVrai = 0;
   float x = 0, y = 0, z = 0, EQ = 0, Declinaison = 0;
   float pm = 0, pmmemoire = 0, HS = 0, cs = 0, ah = 0, DEB = 0, DEBmem = 0, FIN = 0, FINmem = 0;
-  // Whether a day without rise, or without set, was already said during the
-  // current drawing pass: each is said once.
+  // Whether the current drawing pass met a day without rise, or without
+  // set: the pass says each once, when its curves are drawn.
   bool sansLeverDit = false, sansCoucherDit = false;
   float anglehoraire = 0, a1 = 0, hauteursoleil = 0, azimut = 0;
   float r = 0, rx = 0, ry = 0, rz = 0;

@@ -11,19 +11,53 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QTranslator>
+#include <algorithm>
+#include <cmath>
 
 namespace kova {
 
 namespace {
 
+// The margins of a window's frame: the window system's, each at least the
+// one assumed.
+QMargins MargesDuCadre(const QWidget& w) {
+  const QRect cadre = w.frameGeometry(), g = w.geometry();
+  return QMargins(std::max(g.left() - cadre.left(), CadreKovaSuppose.left()),
+                  std::max(g.top() - cadre.top(), CadreKovaSuppose.top()),
+                  std::max(cadre.right() - g.right(), CadreKovaSuppose.right()),
+                  std::max(cadre.bottom() - g.bottom(), CadreKovaSuppose.bottom()));
+}
+
 // The window has no close box; a request to close it is ignored, the program
-// ends only from its menu.
+// ends only from its menu. It opens whole on its screen, frame included, and
+// is placed again when the window system tells a frame larger than the one
+// assumed.
 class CadreKova : public QScrollArea {
  public:
   using QScrollArea::QScrollArea;
 
+  // Placed for a canvas of size `toile`.
+  void placer(const QSize& toile) {
+    toile_ = toile;
+    QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!ecran) return;
+    marges_ = MargesDuCadre(*this);
+    setGeometry(PlacerFenetre(ecran->availableGeometry(), marges_, toile).contenu);
+  }
+
  protected:
   void closeEvent(QCloseEvent* e) override { e->ignore(); }
+  bool event(QEvent* e) override {
+    const bool r = QScrollArea::event(e);
+    if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && isVisible() && toile_.isValid() &&
+        MargesDuCadre(*this) != marges_)
+      placer(toile_);
+    return r;
+  }
+
+ private:
+  QSize toile_;
+  QMargins marges_;
 };
 
 // The beep may be asked from the program's thread: it is made in the interface thread.
@@ -35,6 +69,20 @@ void Bip() {
 constexpr std::size_t MaxEnAvance = 4096;
 
 }  // namespace
+
+PlaceFenetre PlacerFenetre(const QRect& zone, const QMargins& cadre, const QSize& toile) {
+  const QSize place = zone.size().shrunkBy(cadre).expandedTo(QSize(1, 1));
+  PlaceFenetre p;
+  p.echelle = std::min({1.0, double(place.width()) / toile.width(), double(place.height()) / toile.height()});
+  const QSize taille(std::min(place.width(), int(std::lround(toile.width() * p.echelle))),
+                     std::min(place.height(), int(std::lround(toile.height() * p.echelle))));
+  QRect exterieur(QPoint(), taille.grownBy(cadre));
+  exterieur.moveCenter(zone.center());
+  exterieur.moveLeft(std::max(zone.left(), std::min(exterieur.left(), zone.right() + 1 - exterieur.width())));
+  exterieur.moveTop(std::max(zone.top(), std::min(exterieur.top(), zone.bottom() + 1 - exterieur.height())));
+  p.contenu = QRect(exterieur.topLeft() + QPoint(cadre.left(), cadre.top()), taille);
+  return p;
+}
 
 bool TraduireQtEnFrancais(QApplication& app) {
   auto* qtbase = new QTranslator(&app);
@@ -63,7 +111,7 @@ VueKova::VueKova(FenetreQt& fenetre, QWidget* parent) : QWidget(parent), fenetre
 
 void VueKova::paintEvent(QPaintEvent*) {
   QPainter peintre(this);
-  fenetre_.peindre(peintre, caretVisible_);
+  fenetre_.peindre(peintre, size(), caretVisible_);
 }
 
 void VueKova::keyPressEvent(QKeyEvent* e) {
@@ -73,9 +121,12 @@ void VueKova::keyPressEvent(QKeyEvent* e) {
 
 FenetreQt::FenetreQt() : cadre_(std::make_unique<CadreKova>()) {
   vue_ = new VueKova(*this);
-  vue_->setFixedSize(image_.size());
+  vue_->setMinimumSize(image_.size() / 8);
   cadre_->setWidget(vue_);
-  cadre_->setWidgetResizable(false);
+  // The canvas fills the window, scaled down when the window is smaller.
+  cadre_->setWidgetResizable(true);
+  cadre_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  cadre_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   cadre_->setFrameShape(QFrame::NoFrame);
   cadre_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
@@ -85,19 +136,15 @@ FenetreQt::~FenetreQt() = default;
 
 void FenetreQt::ouvrir(const std::string& titre, int largeur, int hauteur) {
   ToileQt::ouvrir(titre, largeur, hauteur);
-  QWidget* cadre = cadre_.get();
+  auto* cadre = static_cast<CadreKova*>(cadre_.get());
   VueKova* vue = vue_;
   const QString t = QString::fromStdString(titre);
   QMetaObject::invokeMethod(
       cadre,
       [cadre, vue, t, largeur, hauteur] {
         cadre->setWindowTitle(t);
-        vue->setFixedSize(largeur, hauteur);
-        cadre->resize(largeur, hauteur);
-        if (QScreen* ecran = QGuiApplication::primaryScreen()) {
-          const QRect zone = ecran->availableGeometry();
-          cadre->move(zone.center() - QPoint(largeur / 2, hauteur / 2));
-        }
+        vue->setMinimumSize(largeur / 8, hauteur / 8);
+        cadre->placer(QSize(largeur, hauteur));
         cadre->show();
         cadre->raise();
         cadre->activateWindow();
@@ -111,8 +158,13 @@ bool FenetreQt::enSaisie() const {
   return enSaisie_;
 }
 
-void FenetreQt::peindre(QPainter& peintre, bool caret) {
+void FenetreQt::peindre(QPainter& peintre, const QSize& zone, bool caret) {
   std::lock_guard<std::mutex> l(verrou_);
+  const double echelle =
+      std::min({1.0, double(zone.width()) / image_.width(), double(zone.height()) / image_.height()});
+  peintre.fillRect(QRect(QPoint(), zone), QColor(128, 128, 128));
+  peintre.setRenderHint(QPainter::SmoothPixmapTransform, echelle < 1);
+  peintre.scale(echelle, echelle);
   peintre.drawImage(0, 0, image_);
   if (enSaisie_ && caret) {
     QFontMetrics m(police());
@@ -144,12 +196,11 @@ void FenetreQt::toucheVerrouille(int cle, const QString& texte) {
   if (cle == Qt::Key_Backspace || cle == Qt::Key_Delete) {
     if (!saisie_.isEmpty()) {
       saisie_.chop(1);
-      const int largeur = largeurs_.back();
-      largeurs_.pop_back();
-      QFontMetrics m(police());
-      texte_.rx() -= largeur;
+      const QRect cellule = echos_.back();
+      echos_.pop_back();
       QPainter peintre(&image_);
-      peintre.fillRect(texte_.x(), texte_.y() - m.ascent(), largeur, m.ascent() + m.descent(), Qt::white);
+      peintre.fillRect(cellule, Qt::white);
+      texte_ = QPoint(cellule.left(), cellule.top() + QFontMetrics(police()).ascent());
       change_ = true;
     }
     return;
@@ -165,16 +216,18 @@ void FenetreQt::toucheVerrouille(int cle, const QString& texte) {
       continue;
     }
     saisie_.append(c);
-    const int avant = texte_.x();
-    ecrire(QString(c));
-    largeurs_.push_back(texte_.x() - avant);
+    // A line that wraps may scroll the content: the cells echoed before move with it.
+    const int avant = defile_;
+    const QRect cellule = ecrire(QString(c));
+    for (QRect& r : echos_) r.translate(0, avant - defile_);
+    echos_.push_back(cellule);
   }
 }
 
 std::string FenetreQt::saisir() {
   std::unique_lock<std::mutex> l(verrou_);
   saisie_.clear();
-  largeurs_.clear();
+  echos_.clear();
   ligneFinie_ = false;
   enSaisie_ = true;
   change_ = true;

@@ -24,9 +24,26 @@ namespace kova {
 // may show, such as the standard buttons); false when they are not installed.
 bool TraduireQtEnFrancais(QApplication& app);
 
+// The frame a window manager adds around the window, as far as the program
+// knows it before the window is on screen: a title bar and thin borders, on
+// the generous side of the usual desktops. Where the window system tells a
+// larger frame, that one is used.
+inline const QMargins CadreKovaSuppose{4, 32, 4, 6};
+
+// Where the window opens on a screen whose available area is `zone`: its
+// content rectangle, in the middle of the zone with the frame `cadre` inside
+// it, and the scale the canvas of size `toile` is shown at there: 1 where it
+// fits whole, else as large as fits.
+struct PlaceFenetre {
+  QRect contenu;
+  double echelle = 1;
+};
+PlaceFenetre PlacerFenetre(const QRect& zone, const QMargins& cadre, const QSize& toile);
+
 class FenetreQt;
 
-// The content of the window: the canvas at full size, one pixel a pixel.
+// The content of the window: the canvas at full size, one pixel a pixel, or
+// scaled down when the window is smaller than it.
 class VueKova : public QWidget {
  public:
   VueKova(FenetreQt& fenetre, QWidget* parent = nullptr);
@@ -50,8 +67,9 @@ class FenetreQt : public ToileQt {
 
   // Interface thread: one key typed, with the text it produces.
   void touche(int cle, const QString& texte);
-  // Interface thread: paints the canvas and, while a line is typed, the caret.
-  void peindre(QPainter& peintre, bool caret);
+  // Interface thread: paints the canvas within `zone` (scaled down when it
+  // is smaller) and, while a line is typed, the caret.
+  void peindre(QPainter& peintre, const QSize& zone, bool caret);
   // True while the program waits for a typed line.
   bool enSaisie() const;
 
@@ -72,7 +90,7 @@ class FenetreQt : public ToileQt {
   bool enSaisie_ = false;
   bool ligneFinie_ = false;
   QString saisie_;
-  std::vector<int> largeurs_;  // width of each echoed character
+  std::vector<QRect> echos_;  // the cell of each echoed character
   std::deque<std::pair<int, QString>> enAvance_;
 };
 

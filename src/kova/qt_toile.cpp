@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -43,6 +44,7 @@ void ToileQt::ouvrir(const std::string& titre, int largeur, int hauteur) {
   couleur_ = Qt::black;
   crayon_ = 1;
   texte_ = QPoint(4, hauteurLigne());
+  console_ = true;
   change_ = true;
 }
 
@@ -55,20 +57,54 @@ void ToileQt::effacer() {
   std::lock_guard<std::mutex> l(verrou_);
   image_.fill(Qt::white);
   texte_ = QPoint(4, hauteurLigne());
+  console_ = true;
   change_ = true;
 }
 
-void ToileQt::ecrire(const QString& texte) {
+namespace {
+// The text's margin on each side of the content.
+constexpr int Marge = 4;
+}  // namespace
+
+QRect ToileQt::ecrireMorceau(const QString& texte) {
   const QFont p = police();
   QFontMetrics m(p);
   const int largeur = m.horizontalAdvance(texte);
+  const QRect cellule(texte_.x(), texte_.y() - m.ascent(), largeur, m.ascent() + m.descent());
   QPainter peintre(&image_);
-  peintre.fillRect(texte_.x(), texte_.y() - m.ascent(), largeur, m.ascent() + m.descent(), Qt::white);
+  peintre.fillRect(cellule, Qt::white);
   peintre.setFont(p);
   peintre.setPen(couleur_);
   peintre.drawText(texte_, texte);
   texte_.rx() += largeur;
   change_ = true;
+  return cellule;
+}
+
+QRect ToileQt::ecrire(const QString& texte) {
+  if (!console_) return ecrireMorceau(texte);
+  QFontMetrics m(police());
+  QString reste = texte;
+  QRect cellule(texte_, QSize());
+  while (!reste.isEmpty()) {
+    const int place = image_.width() - Marge - texte_.x();
+    if (m.horizontalAdvance(reste) <= place) return ecrireMorceau(reste);
+    // The longest head that fits, cut at its last blank; a word longer than a
+    // whole line is cut where the line ends.
+    qsizetype tient = 0;
+    while (tient < reste.size() && m.horizontalAdvance(reste.left(tient + 1)) <= place) ++tient;
+    const qsizetype blanc = reste.lastIndexOf(QLatin1Char(' '), tient);
+    if (blanc > 0) {
+      cellule = ecrireMorceau(reste.left(blanc));
+      reste = reste.mid(blanc + 1);
+    } else if (texte_.x() <= Marge) {
+      const qsizetype coupe = std::max<qsizetype>(tient, 1);
+      cellule = ecrireMorceau(reste.left(coupe));
+      reste = reste.mid(coupe);
+    }
+    if (!reste.isEmpty()) nouvelleLigne();
+  }
+  return cellule;
 }
 
 void ToileQt::ecrireTexte(const std::string& texte) {
@@ -91,10 +127,12 @@ void ToileQt::nouvelleLigne() {
     } else {
       image_.fill(Qt::white);
     }
-    texte_ = QPoint(4, texte_.y());
+    defile_ += hauteur;
+    texte_ = QPoint(Marge, texte_.y());
   } else {
-    texte_ = QPoint(4, texte_.y() + hauteur);
+    texte_ = QPoint(Marge, texte_.y() + hauteur);
   }
+  console_ = true;
   change_ = true;
 }
 
@@ -118,6 +156,7 @@ void ToileQt::marquerPoint(int x, int y) {
   QPainter peintre(&image_);
   peintre.fillRect(x, y, crayon_, crayon_, couleur_);
   dernier_ = texte_ = QPoint(x, y);
+  console_ = false;
   change_ = true;
 }
 
@@ -129,6 +168,7 @@ void ToileQt::tracerLigne(int x, int y) {
   peintre.setPen(QPen(couleur_, crayon_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   peintre.drawLine(QPointF(dernier_.x() + decalage, dernier_.y() + decalage), QPointF(x + decalage, y + decalage));
   dernier_ = texte_ = QPoint(x, y);
+  console_ = false;
   change_ = true;
 }
 
@@ -141,6 +181,7 @@ void ToileQt::cercle(int x, int y, int rayon) {
   const double bord = crayon_ / 2.0;
   peintre.drawEllipse(QRectF(x - rayon + bord, y - rayon + bord, 2.0 * rayon - crayon_, 2.0 * rayon - crayon_));
   dernier_ = texte_ = QPoint(x, y);
+  console_ = false;
   change_ = true;
 }
 

@@ -1,7 +1,9 @@
 // KOVA's window content drawn with Qt: an image of the window's size on which
 // text is written at a text position (opaque, white cell behind each letter)
-// and points, lines and circles are drawn with a square pen. Safe to call from
-// the program's thread while the interface thread shows the image.
+// and points, lines and circles are drawn with a square pen. Console text (a
+// prompt, an answer, a message written on its line) wraps at the right edge,
+// at a blank where it can; a label written at a drawn point does not. Safe to
+// call from the program's thread while the interface thread shows the image.
 #pragma once
 
 #include <QColor>
@@ -44,7 +46,13 @@ class ToileQt : public Fenetre {
   virtual std::string saisir();
 
   // The following expect the lock to be held.
-  void ecrire(const QString& texte);
+  // Writes at the text position, wrapping console text; the cell of the last
+  // piece written.
+  QRect ecrire(const QString& texte);
+  // One piece on the current line; its cell.
+  QRect ecrireMorceau(const QString& texte);
+  // The text position to x = 4 one line lower, the content scrolling up one
+  // line at the bottom.
   void nouvelleLigne();
   int hauteurLigne() const;
   QFont police() const;
@@ -57,6 +65,10 @@ class ToileQt : public Fenetre {
   int crayon_ = 1;
   QPoint dernier_{0, 0};
   QPoint texte_{4, 16};
+  // The text position comes from the console (a clearing, a line's end), not
+  // from a drawn point.
+  bool console_ = true;
+  int defile_ = 0;  // pixels the content has scrolled up, in all
   bool change_ = false;
 };
 

@@ -75,15 +75,11 @@ void Kova::calculastro() {
   cs = static_cast<float>((std::sin(D(ht)) - std::sin(D(lattitude)) * std::sin(D(Declinaison))) /
                           std::fabs(std::cos(D(lattitude))) / std::cos(D(Declinaison)));
   if (cs > 1 || cs < -1) {
-    // No rise or no set on this day: said once per drawing pass. The day's
-    // hours are then none (the Sun stays under the horizon) or all of them.
+    // No rise or no set on this day: noted for the drawing pass, which says
+    // it once. The day's hours are then none (the Sun stays under the
+    // horizon) or all of them.
     const bool nuit = cs > 1;
-    bool& dit = nuit ? sansLeverDit : sansCoucherDit;
-    if (!dit) {
-      fenetre.ecrireTexte(nuit ? "Le soleil ne se lève pas" : "Le soleil ne se couche pas");
-      fenetre.finLigne();
-      dit = true;
-    }
+    (nuit ? sansLeverDit : sansCoucherDit) = true;
     const float infini = std::numeric_limits<float>::infinity();
     ah = nuit ? 0 : NbPI;
     DEB = nuit ? infini : -infini;

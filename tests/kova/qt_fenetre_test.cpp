@@ -1,7 +1,9 @@
 // The Qt window, offscreen: a dial drawn on the canvas and saved as a
 // picture, the console's text lines and scrolling, and the line input.
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QScreen>
 #include <QTest>
 #include <QTranslator>
 #include <chrono>
@@ -21,13 +23,31 @@ namespace kova {
 namespace {
 
 // One application for the whole test program, kept until the process ends
-// (destroying it among the other statics at exit is not safe).
+// (destroying it among the other statics at exit is not safe). Offscreen, its
+// screen is a laptop's: 1366 x 768 pixels.
 QApplication& Appli() {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char nom[] = "tests_kova";
-  static char* argv[] = {nom, nullptr};
-  static QApplication* appli = new QApplication(argc, argv);
+  static QApplication* appli = [] {
+    const QByteArray plateforme = qgetenv("QT_QPA_PLATFORM");
+    const QString chemin =
+        QDir::temp().filePath(QStringLiteral("kova_ecran_essais_%1.json").arg(QCoreApplication::applicationPid()));
+    if (plateforme.isEmpty() || plateforme == "offscreen") {
+      QFile f(chemin);
+      if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        f.write(R"({"screens": [{"name": "Portable", "x": 0, "y": 0, "width": 1366, "height": 768,
+                     "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        f.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + chemin.toUtf8());
+      } else {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+      }
+    }
+    static int argc = 1;
+    static char nom[] = "tests_kova";
+    static char* argv[] = {nom, nullptr};
+    auto* a = new QApplication(argc, argv);
+    QFile::remove(chemin);  // read by the platform as the application started
+    return a;
+  }();
   return *appli;
 }
 
@@ -110,6 +130,34 @@ TEST(ToileQt, CadranDessineEnregistreEnImage) {
   EXPECT_EQ(Pixels(menu, QRect(50, 250, 1200, 450), CouleurQt(Couleur::Palette(Vert))), 0);
 }
 
+TEST(ToileQt, JoursSansLeverNiCoucherLisibles) {
+  // At 80 N the Sun neither sets in June nor rises in December: both are
+  // said whole, side by side under "SUITE ?", which covers neither, and
+  // nothing of them runs into the drawing or off the window.
+  Appli();
+  class Toile : public ToileQt {} toile;
+  QImage capture;
+  std::vector<essai::Reponse> script = {
+      {"longitude = ", "0"},   {"latitude = ", "80"},    {"fuseau horaire = ", "0"},
+      {essai::InviteType, "3"}, {"déclinaison du cadran", "0"}, {"inclinaison du cadran", "0"},
+      {"Az1 = ", "90"},        {"Az2 = ", "180"},        {"i1 = ", "90"},
+      {"distance du fil 1 à la table =   ", "150"},    {"i2 = ", "45"},
+      {"x20 = ", "0"},         {"y20 = ", "200"},
+      {"", "", [&] { capture = toile.image(); }},
+      {essai::InviteMenu, "q"}};
+  essai::FenetreScriptee f(script, &toile);
+  Kova k(f);
+  ASSERT_EQ(k.main(), 0);
+  ASSERT_FALSE(capture.isNull());
+  const QColor noir(0, 0, 0);
+  EXPECT_GT(Pixels(capture, QRect(5, 10, 60, 20), noir), 30);    // SUITE ?
+  EXPECT_GT(Pixels(capture, QRect(5, 31, 180, 18), noir), 150);  // Le soleil ne se couche pas
+  EXPECT_GT(Pixels(capture, QRect(305, 31, 180, 18), noir), 150);  // Le soleil ne se lève pas
+  // The band between "SUITE ?" and the messages is clear: no line of one
+  // runs into the other.
+  EXPECT_EQ(NonBlancs(capture, QRect(0, 29, 700, 1)), 0);
+}
+
 TEST(ToileQt, LignesDeTexteEtDefilement) {
   Appli();
   class Toile : public ToileQt {} toile;
@@ -146,6 +194,33 @@ TEST(ToileQt, LignesDeTexteEtDefilement) {
   EXPECT_EQ(NonBlancs(image, QRect(100, 56, 20, 3)), 0);
 }
 
+TEST(ToileQt, LeTexteDeLaConsoleRevientALaLigne) {
+  Appli();
+  class Toile : public ToileQt {} toile;
+  toile.ouvrir("essai", 400, 160);
+  toile.tailleTexte(14);
+  // A refusal quoting a long answer: cut at a blank, the rest on the next
+  // lines from the left edge; nothing is written past the right edge.
+  toile.ecrireTexte("« " + std::string(40, 'a') + " » n'est pas un nombre : tapez x20 en pixels, par exemple 200");
+  QImage image = toile.image();
+  EXPECT_GT(NonBlancs(image, QRect(0, 0, 400, 20)), 50);
+  EXPECT_GT(NonBlancs(image, QRect(0, 20, 100, 16)), 50);  // the second line starts at the left
+  EXPECT_EQ(NonBlancs(image, QRect(397, 0, 3, 160)), 0);
+  // A word longer than a line is cut where the line ends.
+  toile.effacer();
+  toile.ecrireTexte(std::string(120, 'm'));
+  image = toile.image();
+  EXPECT_GT(NonBlancs(image, QRect(0, 20, 100, 16)), 50);
+  EXPECT_EQ(NonBlancs(image, QRect(397, 0, 3, 160)), 0);
+  // A label written at a drawn point stays there, cut by the edge if need be.
+  toile.effacer();
+  toile.marquerPoint(360, 100);
+  toile.ecrireTexte(" 12 13 14");
+  image = toile.image();
+  EXPECT_GT(NonBlancs(image, QRect(360, 86, 40, 18)), 20);
+  EXPECT_EQ(NonBlancs(image, QRect(0, 104, 100, 40)), 0);
+}
+
 TEST(FenetreQt, SaisieDUneLigneAuClavier) {
   Appli();
   FenetreQt fenetre;
@@ -179,6 +254,62 @@ TEST(FenetreQt, SaisieDUneLigneAuClavier) {
   fenetre.touche(Qt::Key_Enter, "\r");
   second.join();
   EXPECT_EQ(lue, std::string(254, 'x') + "y");
+
+  // A long answer wraps as it is typed; Backspace takes it back across the
+  // line's end.
+  fenetre.effacer();
+  std::thread troisieme([&] { lue = fenetre.lireLigne("x20 = "); });
+  while (!fenetre.enSaisie() && std::chrono::steady_clock::now() < limite) QCoreApplication::processEvents();
+  ASSERT_TRUE(fenetre.enSaisie());
+  for (int i = 0; i < 60; ++i) fenetre.touche(Qt::Key_9, "9");
+  EXPECT_GT(NonBlancs(fenetre.image(), QRect(0, 20, 400, 16)), 50);
+  for (int i = 0; i < 55; ++i) fenetre.touche(Qt::Key_Backspace, "");
+  EXPECT_EQ(NonBlancs(fenetre.image(), QRect(0, 20, 400, 16)), 0);
+  EXPECT_GT(NonBlancs(fenetre.image(), QRect(0, 0, 400, 20)), 50);
+  fenetre.touche(Qt::Key_Return, "\r");
+  troisieme.join();
+  EXPECT_EQ(lue, "99999");
+}
+
+TEST(FenetreQt, EntiereSurLEcranDUnPortable) {
+  // A content of 1300 x 800 on a laptop's 1366 x 768: the window with the
+  // frame a window manager adds (title bar and borders, which offscreen does
+  // not draw) lies inside the screen, and the whole canvas is shown, scaled
+  // down: its bottom-right corner is in view.
+  Appli();
+  QScreen* ecran = QGuiApplication::primaryScreen();
+  ASSERT_EQ(ecran->geometry().size(), QSize(1366, 768));
+  FenetreQt fenetre;
+  fenetre.ouvrir("KOVA", 1300, 800);
+  fenetre.couleur(Couleur::Palette(Rouge));
+  fenetre.crayon(2);
+  for (int y = 780; y < 800; y += 2) {
+    fenetre.marquerPoint(1270, y);
+    fenetre.tracerLigne(1298, y);
+  }
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!fenetre.fenetre()->isVisible() && std::chrono::steady_clock::now() < limite)
+    QCoreApplication::processEvents();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre.fenetre()));
+  const QRect zone = ecran->availableGeometry();
+  const QRect cadre = fenetre.fenetre()->geometry().marginsAdded(CadreKovaSuppose);
+  EXPECT_TRUE(zone.contains(cadre)) << cadre.x() << ", " << cadre.y() << ", " << cadre.width() << " x "
+                                    << cadre.height();
+  const QImage vue = fenetre.vue()->grab().toImage();
+  EXPECT_LE(vue.height(), zone.height() - CadreKovaSuppose.top() - CadreKovaSuppose.bottom());
+  const double echelle = std::min(vue.width() / 1300.0, vue.height() / 800.0);
+  EXPECT_LT(echelle, 1);
+  EXPECT_GT(echelle, 0.8);
+  const QRect coin(int(1272 * echelle), int(782 * echelle), int(24 * echelle), int(16 * echelle));
+  EXPECT_GT(Pixels(vue, coin, CouleurQt(Couleur::Palette(Rouge))), coin.width() * coin.height() / 3);
+
+  // Where the canvas fits, it is shown one pixel a pixel.
+  const PlaceFenetre large = PlacerFenetre(QRect(0, 0, 1920, 1080), CadreKovaSuppose, QSize(1300, 800));
+  EXPECT_EQ(large.echelle, 1);
+  EXPECT_EQ(large.contenu, QRect(310, 153, 1300, 800));
+  const PlaceFenetre sousUnPanneau = PlacerFenetre(QRect(0, 27, 1366, 741), CadreKovaSuppose, QSize(1300, 800));
+  EXPECT_TRUE(QRect(0, 27, 1366, 741).contains(sousUnPanneau.contenu.marginsAdded(CadreKovaSuppose)));
+  EXPECT_NEAR(sousUnPanneau.echelle, (741.0 - 38) / 800, 1e-9);
 }
 
 }  // namespace

@@ -160,9 +160,11 @@ TEST_F(ModeleSoleil, HauteurEtAzimut) {
   EXPECT_NEAR(k.azimut / Degre, 90, 0.3);
 }
 
-TEST_F(ModeleSoleil, NuitOuJourPolairesEcriventLeurMessageUneFois) {
+TEST_F(ModeleSoleil, NuitOuJourPolairesNotesPourLaPasseDeDessin) {
   // Up to the poles themselves: at 90 degrees the latitude in radians lies
-  // just beyond a right angle, which must not turn midsummer into night.
+  // just beyond a right angle, which must not turn midsummer into night. The
+  // model notes a day without set or rise for the drawing pass, which says
+  // it; it writes nothing itself, in the middle of the drawing.
   for (double latitude : {80.0, 89.99, 90.0, -90.0}) {
     SCOPED_TRACE(latitude);
     fenetre.lignes.clear();
@@ -170,19 +172,15 @@ TEST_F(ModeleSoleil, NuitOuJourPolairesEcriventLeurMessageUneFois) {
     Lieu(0, latitude, 0);
     const float ete = latitude > 0 ? 6 : 12, hiver = latitude > 0 ? 12 : 6;
     Instant(21, ete, 12);
-    ASSERT_EQ(fenetre.lignes.size(), 1u);
-    EXPECT_EQ(fenetre.lignes[0], "Le soleil ne se couche pas");
+    EXPECT_TRUE(k.sansCoucherDit);
+    EXPECT_FALSE(k.sansLeverDit);
     // Every hour of the day is one of its hours; no rise nor set to draw from.
     for (float heure : {0.0f, 0.3f, 4.0f, 12.0f, 23.9f, -3.0f, 30.0f}) EXPECT_TRUE(k.dansLesHeuresDuJour(heure));
     EXPECT_FALSE(std::isfinite(k.DEBmem) || std::isfinite(k.FINmem));
-    Instant(22, ete, 3);  // said once only
-    EXPECT_EQ(fenetre.lignes.size(), 1u);
     Instant(21, hiver, 12);
-    ASSERT_EQ(fenetre.lignes.size(), 2u);
-    EXPECT_EQ(fenetre.lignes[1], "Le soleil ne se lève pas");
+    EXPECT_TRUE(k.sansLeverDit);
     for (float heure : {0.0f, 4.0f, 12.0f, 23.9f}) EXPECT_FALSE(k.dansLesHeuresDuJour(heure));
-    Instant(21, hiver, 15);
-    EXPECT_EQ(fenetre.lignes.size(), 2u);
+    EXPECT_TRUE(fenetre.lignes.empty());
   }
 }
 
