@@ -67,21 +67,7 @@ std::vector<std::string> FormesDuNom(const QString& nom) {
 
 TEST(BoitesVides, AucuneBoiteNeMontreSonNomAuDepart) {
     Programme p;
-    const std::vector<std::pair<const char*, std::function<Formulaire&()>>> pages = {
-        {"Form1", [&]() -> Formulaire& { return p.pages.Page1(); }},
-        {"Form2", [&]() -> Formulaire& { return p.planchette->Page2(); }},
-        {"Form3", [&]() -> Formulaire& { return p.pages.Page3(); }},
-        {"Form4", [&]() -> Formulaire& { return p.catalogue->Page4(); }},
-        {"Form5", [&]() -> Formulaire& { return p.cadran->Page5(); }},
-        {"Form6", [&]() -> Formulaire& { return p.catalogue->Page6(); }},
-        {"Form7", [&]() -> Formulaire& { return p.composition->Page7(); }},
-        {"Form8", [&]() -> Formulaire& { return p.dessin->Page8(); }},
-        {"Form9", [&]() -> Formulaire& { return p.ciel->Page9(); }},
-        {"Form10", [&]() -> Formulaire& { return p.ciel->Page10(); }},
-        {"Form11", [&]() -> Formulaire& { return p.navigation->Page11(); }},
-        {"Form12", [&]() -> Formulaire& { return p.navigation->Page12(); }},
-        {"Form13", [&]() -> Formulaire& { return p.navigation->Page13(); }},
-    };
+    const auto pages = p.ToutesLesPages(p.pages);
     // Page 6's bold instruction line is a caption of the page, written so.
     const std::set<std::pair<std::string, std::string>> legendes = {{"Form6", "Text7"}};
 

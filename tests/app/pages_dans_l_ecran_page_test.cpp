@@ -9,27 +9,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
-#include <functional>
-#include <string>
-#include <utility>
-#include <vector>
 
-#include "app/actions_enregistrees.h"
 #include "app/banc_pages.h"
-#include "catalogue/page4.h"
-#include "catalogue/page6.h"
-#include "dial/calculs_xy.h"
-#include "dial/page5.h"
-#include "drawing/page7.h"
-#include "drawing/page8.h"
-#include "skymap/carte_ciel_page.h"
-#include "skymap/page10.h"
-#include "skymap/page9.h"
-#include "tools/page11.h"
-#include "tools/page12.h"
-#include "tools/page13.h"
-#include "tools/page2.h"
-#include "tools/pages_navigation_page.h"
 #include "pages_du_programme.h"
 
 namespace {
@@ -52,21 +33,7 @@ TEST(PagesDansLEcran, ChaquePageEntiereAvecSonCadre) {
     ASSERT_NE(ecran, nullptr);
     const QRect zone = ecran->availableGeometry();
     Programme p(ecran->geometry());
-    const std::vector<std::pair<const char*, std::function<Formulaire&()>>> pages = {
-        {"Form1", [&]() -> Formulaire& { return p.pages.Page1(); }},
-        {"Form2", [&]() -> Formulaire& { return p.planchette->Page2(); }},
-        {"Form3", [&]() -> Formulaire& { return p.pages.Page3(); }},
-        {"Form4", [&]() -> Formulaire& { return p.catalogue->Page4(); }},
-        {"Form5", [&]() -> Formulaire& { return p.cadran->Page5(); }},
-        {"Form6", [&]() -> Formulaire& { return p.catalogue->Page6(); }},
-        {"Form7", [&]() -> Formulaire& { return p.composition->Page7(); }},
-        {"Form8", [&]() -> Formulaire& { return p.dessin->Page8(); }},
-        {"Form9", [&]() -> Formulaire& { return p.ciel->Page9(); }},
-        {"Form10", [&]() -> Formulaire& { return p.ciel->Page10(); }},
-        {"Form11", [&]() -> Formulaire& { return p.navigation->Page11(); }},
-        {"Form12", [&]() -> Formulaire& { return p.navigation->Page12(); }},
-        {"Form13", [&]() -> Formulaire& { return p.navigation->Page13(); }},
-    };
+    const auto pages = p.ToutesLesPages(p.pages);
     for (const auto& [nom, obtenir] : pages) {
         SCOPED_TRACE(nom);
         Formulaire& f = obtenir();

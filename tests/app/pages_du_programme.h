@@ -3,16 +3,25 @@
 // pages and its table of actions: the whole program for the tests that run
 // it as the user does.
 #include <QCoreApplication>
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "app/actions_enregistrees.h"
 #include "app/banc_pages.h"
 #include "catalogue/page4.h"
+#include "catalogue/page6.h"
 #include "dial/calculs_xy.h"
 #include "dial/page5.h"
 #include "drawing/page7.h"
 #include "drawing/page8.h"
 #include "skymap/carte_ciel_page.h"
+#include "skymap/page10.h"
+#include "skymap/page9.h"
+#include "tools/page11.h"
+#include "tools/page12.h"
+#include "tools/page13.h"
 #include "tools/page2.h"
 #include "tools/pages_navigation_page.h"
 
@@ -39,6 +48,26 @@ struct PagesDuProgramme {
         ciel = EnregistrerPagesCiel(pages, actions);
         planchette = EnregistrerPagePlanchette(pages, actions);
         navigation = EnregistrerPagesNavigation(pages, actions);
+    }
+
+    // Every page by its name, each made by its holder with its load step
+    // when first asked (pages 1 and 3 are `pages`').
+    std::vector<std::pair<const char*, std::function<Formulaire&()>>> ToutesLesPages(Pages& pages) {
+        return {
+            {"Form1", [&pages]() -> Formulaire& { return pages.Page1(); }},
+            {"Form2", [this]() -> Formulaire& { return planchette->Page2(); }},
+            {"Form3", [&pages]() -> Formulaire& { return pages.Page3(); }},
+            {"Form4", [this]() -> Formulaire& { return catalogue->Page4(); }},
+            {"Form5", [this]() -> Formulaire& { return cadran->Page5(); }},
+            {"Form6", [this]() -> Formulaire& { return catalogue->Page6(); }},
+            {"Form7", [this]() -> Formulaire& { return composition->Page7(); }},
+            {"Form8", [this]() -> Formulaire& { return dessin->Page8(); }},
+            {"Form9", [this]() -> Formulaire& { return ciel->Page9(); }},
+            {"Form10", [this]() -> Formulaire& { return ciel->Page10(); }},
+            {"Form11", [this]() -> Formulaire& { return navigation->Page11(); }},
+            {"Form12", [this]() -> Formulaire& { return navigation->Page12(); }},
+            {"Form13", [this]() -> Formulaire& { return navigation->Page13(); }},
+        };
     }
 
     // The pages let go, the last registered first, and their deferred deletions done.

@@ -57,6 +57,14 @@ struct Script {
     r.push_back({"y20 = ", y20});
     return *this;
   }
+  // Both wires rising from their anchors.
+  Script& ancres(const char* az1, const char* az2, const char* i1, const char* i2, const char* x20,
+                 const char* y20) {
+    for (const auto& [invite, texte] : {std::pair{"Az1 = ", az1}, std::pair{"Az2 = ", az2}, std::pair{"i1 = ", i1},
+                                        std::pair{"i2 = ", i2}, std::pair{"x20 = ", x20}, std::pair{"y20 = ", y20}})
+      r.push_back({invite, texte});
+    return *this;
+  }
   Script& demande(const std::string& invite, const char* texte) {
     r.push_back({invite, texte});
     return *this;
@@ -559,10 +567,8 @@ TEST(Dialogue, DeuxFilsParallelesPuisChangementsParLeMenu) {
 TEST(Dialogue, ValeursMontreesTellesQueTapees) {
   // Not the digits of a 32-bit value (179.9900055, 999999986991104).
   Script s;
-  s.lieu("-2.35", "48.85", "1").cadran("3", "30", "60");
-  s.demande("Az1 = ", "179.99").demande("Az2 = ", "90");
-  s.demande("i1 = ", "45").demande("i2 = ", "-0.3");
-  s.demande("x20 = ", "999999999999999").demande("y20 = ", "200.1");
+  s.lieu("-2.35", "48.85", "1").cadran("3", "30", "60").ancres("179.99", "90", "45", "-0.3", "999999999999999",
+                                                                "200.1");
   s.suite().menu("q");
   FenetreScriptee f(s.r);
   ASSERT_EQ(Jouer(f).erreur, "");
@@ -583,14 +589,10 @@ TEST(Dialogue, AngleProcheDe90NEstPasLeFilParallele) {
   // 89.9999999 is a wire rising from its anchor, nearly flat: no distance is
   // asked, x20 and y20 are.
   Script s;
-  s.lieu("-2.3389", "48.83", "1").cadran("3", "30", "60");
-  s.demande("Az1 = ", "90").demande("Az2 = ", "180");
-  s.demande("i1 = ", "89.9999999").demande("i2 = ", "45");
-  s.demande("x20 = ", "0").demande("y20 = ", "200");
-  s.suite().menu("q");
-  FenetreScriptee f(s.r);
-  ASSERT_EQ(Jouer(f).erreur, "");
-  EXPECT_EQ(Legende(*PagesDeDessin(f).at(0)).at(0), "  Az1 = 90;   i1 = 89.9999999");
+  s.lieu("-2.3389", "48.83", "1").cadran("3", "30", "60").ancres("90", "180", "89.9999999", "45", "0", "200");
+  const auto d = Dessiner(s);
+  ASSERT_EQ(d.resultat.erreur, "");
+  EXPECT_EQ(Legende(d.page).at(0), "  Az1 = 90;   i1 = 89.9999999");
 }
 
 TEST(Dialogue, FilRenduParalleleParLeMenuDemandeSaDistance) {
