@@ -61,9 +61,7 @@ ListeMesLieux Mon_Fichier_Lieux(Etat& e) {
         case 1: {
             // A file whose last line has no line end (edited by hand) gets one
             // first, so that the new record does not run into the last one.
-            std::string ligne = LigneLieu(courant);
-            if (!octets.empty() && octets.back() != '\n') ligne = "\r\n" + ligne;
-            if (!AjouterAuFichier(fichier, ligne)) Signaler(e, "ajout impossible au fichier", fichier);
+            if (!AjouterLignesAuFichier(fichier, LigneLieu(courant))) Signaler(e, "ajout impossible au fichier", fichier);
             break;
         }
         case 2: {
