@@ -55,7 +55,7 @@ ListeMesLieux Mon_Fichier_Lieux(Etat& e) {
         if (mode == 3) resultat.pourPage13 = e.reglages.Liste_Page13 == -1;
         return resultat;
     }
-    const std::string& octets = lu.octets;
+    const std::string_view octets = SansMarqueUtf8(lu.octets);
 
     switch (mode) {
         case 1: {
@@ -87,7 +87,11 @@ ListeMesLieux Mon_Fichier_Lieux(Etat& e) {
         }
         case 3: {
             resultat.pourPage13 = e.reglages.Liste_Page13 == -1;
-            for (auto& l : LireLieux(octets)) resultat.noms.push_back(std::move(l.nom));
+            std::vector<LigneLieuNonLue> nonLues;
+            for (auto& l : LireLieux(lu.octets, &nonLues)) resultat.noms.push_back(std::move(l.nom));
+            if (!nonLues.empty())
+                e.ui->MsgBox(MessageLignesNonLues(fichier, nonLues), Boutons::OK | Boutons::Exclamation,
+                             " Mon fichier");
             break;
         }
         case 4: {
