@@ -99,7 +99,7 @@ ListeMesLieux Mon_Fichier_Lieux(Etat& e) {
             // taken, not even in part: its line is named, as a damaged
             // parameters file is reported.
             bool trouve = false, nonLu = false;
-            int numero = 0;
+            std::size_t numero = 0;
             for (const std::string& ligne : LignesDepuisOctets(octets)) {
                 ++numero;
                 const auto l = LireLigneLieu(ligne);
@@ -108,8 +108,7 @@ ListeMesLieux Mon_Fichier_Lieux(Etat& e) {
                 const auto Lg = CoordonneeDuLieu(l->longitude, AttenduLongitude());
                 if (!Phi || !Lg) {
                     nonLu = true;
-                    e.ui->MsgBox(MessageFichierIllisible("des lieux", fichier) + "\r\n Ligne " +
-                                     TexteNombreSansBlanc(numero) + " non lue : " + CiteSaisie(ligne) +
+                    e.ui->MsgBox(MessageFichierIllisible("des lieux", fichier) + LigneNonLue(numero, ligne) +
                                      "\r\n Le lieu n'en est pas repris.",
                                  Boutons::OK | Boutons::Exclamation, " Mon fichier");
                     continue;
