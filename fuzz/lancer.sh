@@ -74,7 +74,7 @@ fuzzer() {
       echo "Fuzzing $cible : échec ($(grep -m1 -o 'Seed: [0-9]*' "$sortie/$cible.log" || true))"
       return 1
     }
-  echo "$cible : $(tail -n 1 "$sortie/$cible.log")"
+  echo "$cible : $(tail -n 1 "$sortie/$cible.log") ($(grep -m1 -o 'Seed: [0-9]*' "$sortie/$cible.log" || true))"
 }
 ( fuzzer parametres && fuzzer point_xy ) & l1=$!
 ( fuzzer mes_lieux && fuzzer nombres ) & l2=$!
