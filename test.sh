@@ -33,5 +33,7 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 # The readers of outside data under libFuzzer (clang), each for a bounded
-# time (20 s, the two small readers 10 s): a crash, hang or sanitizer report fails.
+# time (20 s, the two small readers 10 s) from its seeds with a fixed
+# libFuzzer seed, so the stage gives the same result at each run: a crash,
+# hang or sanitizer report fails.
 ./fuzz/lancer.sh 20 10

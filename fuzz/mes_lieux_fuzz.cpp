@@ -1,11 +1,15 @@
 // Fuzzing of the place-file reader: any content gives its records without a
 // fault, and each record written back reads as the same record (a line break
-// or another control character in a text being written as a blank).
+// or another control character in a text being written as a blank); every
+// line that is not blank is either a record or named as not read, with its
+// reason.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #include "app/mes_lieux.h"
+#include "core/fichiers_texte.h"
 
 namespace {
 
@@ -21,7 +25,18 @@ std::string SansSautDeLigne(std::string t) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
     const std::string_view contenu(reinterpret_cast<const char*>(donnees), taille);
-    for (const LieuEnregistre& l : LireLieux(contenu)) {
+    std::vector<LigneLieuNonLue> nonLues;
+    const std::vector<LieuEnregistre> lieux = LireLieux(contenu, &nonLues);
+    std::size_t pleines = 0;
+    for (const std::string& ligne : LignesDepuisOctets(SansMarqueUtf8(contenu)))
+        pleines += ligne.find_first_not_of(" \t") != std::string::npos;
+    std::size_t precedente = 0;
+    for (const LigneLieuNonLue& n : nonLues) {
+        if (n.numero <= precedente || n.raison.empty() || LireLigneLieu(n.texte)) std::abort();
+        precedente = n.numero;
+    }
+    if (lieux.size() + nonLues.size() != pleines) std::abort();
+    for (const LieuEnregistre& l : lieux) {
         const auto relus = LireLieux(LigneLieu(l));
         if (relus.size() != 1) std::abort();
         const LieuEnregistre& r = relus.front();

@@ -6,6 +6,7 @@
 #include "app/parametres.h"
 #include "core/etat.h"
 #include "core/etat_de_travail.h"
+#include "core/fichiers_texte.h"
 #include "core/nombres.h"
 #include "core/textes.h"
 
@@ -91,8 +92,10 @@ std::string TextePetiteBoite(const Etat& e) {
 
 namespace {
 
-// The load step once the data folder is known.
+// The load step once the data folder is known. A file that a kill left
+// half written beside the one it was to replace is removed first.
 std::string ConstantesEtParametres(Etat& e) {
+    if (!e.reglages.DossierFichiers.empty()) RetirerEcrituresInterrompues(e.reglages.DossierFichiers);
     Constantes(e);
     Parametres_Lire(e);
     return TextePetiteBoite(e);

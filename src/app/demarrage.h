@@ -28,7 +28,8 @@ inline constexpr double kLgParDefaut = -2.33;
 // defaults of a first start (place, plane, and the dial while no type is set).
 void Constantes(Etat& e);
 
-// The load step of the main window: data folder, constants, parameters file.
+// The load step of the main window: data folder (without the half-written
+// files a kill left there), constants, parameters file.
 // Returns the text of the small box: the place, CrLf, and the year.
 std::string Chargement_Form1(Etat& e);
 std::string Chargement_Form1(Etat& e, const std::filesystem::path& repertoire);

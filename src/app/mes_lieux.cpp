@@ -55,15 +55,13 @@ ListeMesLieux Mon_Fichier_Lieux(Etat& e) {
         if (mode == 3) resultat.pourPage13 = e.reglages.Liste_Page13 == -1;
         return resultat;
     }
-    const std::string& octets = lu.octets;
+    const std::string_view octets = SansMarqueUtf8(lu.octets);
 
     switch (mode) {
         case 1: {
             // A file whose last line has no line end (edited by hand) gets one
             // first, so that the new record does not run into the last one.
-            std::string ligne = LigneLieu(courant);
-            if (!octets.empty() && octets.back() != '\n') ligne = "\r\n" + ligne;
-            if (!AjouterAuFichier(fichier, ligne)) Signaler(e, "ajout impossible au fichier", fichier);
+            if (!AjouterLignesAuFichier(fichier, LigneLieu(courant))) Signaler(e, "ajout impossible au fichier", fichier);
             break;
         }
         case 2: {
@@ -89,7 +87,11 @@ ListeMesLieux Mon_Fichier_Lieux(Etat& e) {
         }
         case 3: {
             resultat.pourPage13 = e.reglages.Liste_Page13 == -1;
-            for (auto& l : LireLieux(octets)) resultat.noms.push_back(std::move(l.nom));
+            std::vector<LigneLieuNonLue> nonLues;
+            for (auto& l : LireLieux(lu.octets, &nonLues)) resultat.noms.push_back(std::move(l.nom));
+            if (!nonLues.empty())
+                e.ui->MsgBox(MessageLignesNonLues(fichier, nonLues), Boutons::OK | Boutons::Exclamation,
+                             " Mon fichier");
             break;
         }
         case 4: {
@@ -97,7 +99,7 @@ ListeMesLieux Mon_Fichier_Lieux(Etat& e) {
             // taken, not even in part: its line is named, as a damaged
             // parameters file is reported.
             bool trouve = false, nonLu = false;
-            int numero = 0;
+            std::size_t numero = 0;
             for (const std::string& ligne : LignesDepuisOctets(octets)) {
                 ++numero;
                 const auto l = LireLigneLieu(ligne);
@@ -106,8 +108,7 @@ ListeMesLieux Mon_Fichier_Lieux(Etat& e) {
                 const auto Lg = CoordonneeDuLieu(l->longitude, AttenduLongitude());
                 if (!Phi || !Lg) {
                     nonLu = true;
-                    e.ui->MsgBox(MessageFichierIllisible("des lieux", fichier) + "\r\n Ligne " +
-                                     TexteNombreSansBlanc(numero) + " non lue : " + CiteSaisie(ligne) +
+                    e.ui->MsgBox(MessageFichierIllisible("des lieux", fichier) + LigneNonLue(numero, ligne) +
                                      "\r\n Le lieu n'en est pas repris.",
                                  Boutons::OK | Boutons::Exclamation, " Mon fichier");
                     continue;

@@ -38,8 +38,21 @@ std::optional<LieuEnregistre> LireLigneLieu(std::string_view ligne);
 // then not taken in part.
 std::optional<double> CoordonneeDuLieu(std::string_view texte, const NombreAttendu& a);
 
-// Every record of a file's content, malformed lines skipped.
-std::vector<LieuEnregistre> LireLieux(std::string_view contenu);
+// A line of the file that is not a record (blank lines aside): its number
+// from 1, its text and why it is not read.
+struct LigneLieuNonLue {
+    std::size_t numero = 0;
+    std::string texte;
+    std::string raison;  // " : il manque un champ ..."
+};
+// Every record of a file's content, a UTF-8 byte order mark at its start
+// skipped (an editor may put one there); the other lines, blank ones aside,
+// go to `nonLues` when given.
+std::vector<LieuEnregistre> LireLieux(std::string_view contenu, std::vector<LigneLieuNonLue>* nonLues = nullptr);
+// The message of a listing that left lines out: each named (the first
+// kLignesNonLuesNommees of them), with its reason.
+std::string MessageLignesNonLues(const std::filesystem::path& fichier, const std::vector<LigneLieuNonLue>& nonLues);
+inline constexpr std::size_t kLignesNonLuesNommees = 20;
 
 // What a listing gives: the names in file order, and the list they go to
 // (page 13's list when Liste_Page13 was -1, else page 3's). The lists sort
@@ -52,7 +65,8 @@ struct ListeMesLieux {
 
 // Acts on the place file as Mode_Mon_Fichier asks (creating a missing file
 // with its sample places first): 0 becomes 3; 1 adds the current place; 2
-// deletes every record of its name; 3 lists the names; 4 loads Phi and Lg from
+// deletes every record of its name; 3 lists the names, after a message naming
+// every line that is not a record; 4 loads Phi and Lg from
 // the record of the name Lieu (a later record wins), with a message when there
 // is none. The names are returned for code 3 only.
 ListeMesLieux Mon_Fichier_Lieux(Etat& e);

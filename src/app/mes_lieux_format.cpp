@@ -15,12 +15,46 @@ std::optional<LieuEnregistre> LireLigneLieu(std::string_view ligne) {
     return LieuEnregistre{(*el)[0].texte, (*el)[1].texte, (*el)[2].texte};
 }
 
-std::vector<LieuEnregistre> LireLieux(std::string_view contenu) {
+namespace {
+
+constexpr const char* kTroisChamps = " (il en faut trois : le nom, la latitude, la longitude)";
+
+// Why a line that is not blank is no record; empty for a record.
+std::string RaisonNonLue(std::string_view ligne) {
+    const auto el = DecouperElements(ligne);
+    if (!el) return " : guillemet non fermé, ou texte collé à un guillemet";
+    if (el->size() < 3) return std::string(" : il manque un champ") + kTroisChamps;
+    if (el->size() == 3) return {};
+    std::string r = std::string(" : champ en trop") + kTroisChamps;
+    for (const Element& e : *el)
+        if (!e.entreGuillemets) return r + " ; un nombre à virgule décimale s'écrit entre guillemets (\"48,83\")";
+    return r;
+}
+
+}  // namespace
+
+std::vector<LieuEnregistre> LireLieux(std::string_view contenu, std::vector<LigneLieuNonLue>* nonLues) {
     std::vector<LieuEnregistre> lieux;
-    for (const std::string& ligne : LignesDepuisOctets(contenu)) {
-        if (auto l = LireLigneLieu(ligne)) lieux.push_back(std::move(*l));
+    std::size_t numero = 0;
+    for (const std::string& ligne : LignesDepuisOctets(SansMarqueUtf8(contenu))) {
+        ++numero;
+        if (auto l = LireLigneLieu(ligne)) {
+            lieux.push_back(std::move(*l));
+        } else if (nonLues && ligne.find_first_not_of(" \t") != std::string::npos) {
+            nonLues->push_back({numero, ligne, RaisonNonLue(ligne)});
+        }
     }
     return lieux;
+}
+
+std::string MessageLignesNonLues(const std::filesystem::path& fichier, const std::vector<LigneLieuNonLue>& nonLues) {
+    std::string m = MessageFichierIllisible("des lieux", fichier);
+    for (std::size_t i = 0; i < nonLues.size() && i < kLignesNonLuesNommees; ++i)
+        m += LigneNonLue(nonLues[i].numero, nonLues[i].texte) + nonLues[i].raison;
+    if (nonLues.size() > kLignesNonLuesNommees)
+        m += "\r\n … et " + TexteNombreSansBlanc(static_cast<double>(nonLues.size() - kLignesNonLuesNommees)) +
+             " autres lignes non lues.";
+    return m + "\r\n Les lieux de ces lignes ne sont pas listés.";
 }
 
 

@@ -13,6 +13,7 @@
 #include "core/etat.h"
 #include "core/etat_de_travail.h"
 #include "core/nombres.h"
+#include "core/saisie_nombres.h"
 
 namespace fs = std::filesystem;
 
@@ -73,6 +74,16 @@ void ParametresVersEtat(const Parametres22& p, Etat& e) {
 }
 
 fs::path Fichier_Parametres(const Etat& e) { return CheminDansDossier(e, kNomParametres + ".txt"); }
+
+bool ParametresDansLeursLimites(const Parametres22& p) {
+    auto dans = [](double v, const NombreAttendu& a) { return v >= a.min && v <= a.max; };
+    const NombreAttendu angle = AttenduAngle("", "");
+    // The unit boxes take 0 or more (0: the default), as large as a typed
+    // number goes; a default unit of 0 or less gives no scale.
+    return dans(p.Phi, AttenduLatitude()) && dans(p.Lg, AttenduLongitude()) && dans(p.Dg, angle) &&
+           dans(p.Z, angle) && TypeCatalogue(p.Typca) && p.Unite >= 0 && NombreSaisiUtilisable(p.Unite) &&
+           p.Unite_Defaut > 0 && NombreSaisiUtilisable(p.Unite_Defaut);
+}
 
 namespace {
 
@@ -155,6 +166,16 @@ void CopieInstantanee(Etat& e, const std::string& contenu) {
     EcrireFichierParRemplacement(CheminDansDossier(e, sur), contenu);
 }
 
+// A file that does not read to its end, or holds a value out of its range, is
+// not taken in part: the set-up of a first start replaces it, and the user is
+// told which line is at fault.
+void ReglageParDefautSignale(Etat& e, const fs::path& chemin, const LigneLue& ligne) {
+    ParametresVersEtat(ParametresParDefaut(), e);
+    e.ui->MsgBox(MessageFichierIllisible("des paramètres", chemin) + LigneNonLue(ligne.numero, ligne.texte) +
+                     "\r\n Les valeurs par défaut (lieu, cadran, dimensions) sont reprises.",
+                 Boutons::OK | Boutons::Exclamation, " Paramètres");
+}
+
 }  // namespace
 
 void Parametres_Lire(Etat& e) {
@@ -186,16 +207,15 @@ void Parametres_Lire(Etat& e) {
         // and the end of the reading runs as after a good read.
         e.ui->MsgBox(MessageLecture(lu.etat, chemin, kLimiteParametres), Boutons::OK | Boutons::Exclamation,
                      " Parametres_Lire");
-    } else if (auto p = LireParametres(lu.octets)) {
-        ParametresVersEtat(*p, e);
-        CopieInstantanee(e, lu.octets);
+    } else if (LigneLue ligne; const auto p = LireParametres(lu.octets, ligne)) {
+        if (ParametresDansLeursLimites(*p)) {
+            ParametresVersEtat(*p, e);
+            CopieInstantanee(e, lu.octets);
+        } else {
+            ReglageParDefautSignale(e, chemin, ligne);
+        }
     } else {
-        // A file that does not read to its end is not taken in part: the
-        // set-up of a first start replaces it, and the user is told.
-        ParametresVersEtat(ParametresParDefaut(), e);
-        e.ui->MsgBox(MessageFichierIllisible("des paramètres", chemin) +
-                         "\r\n Les valeurs par défaut (lieu, cadran, dimensions) sont reprises.",
-                     Boutons::OK | Boutons::Exclamation, " Paramètres");
+        ReglageParDefautSignale(e, chemin, ligne);
     }
 
     r.LieuDejaSaisi = -1;

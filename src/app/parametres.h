@@ -47,6 +47,20 @@ std::string LigneParametres(const Parametres22& p);
 // too many items, a number that does not read, a type outside 16 bits, a text
 // where a number is due or the reverse).
 std::optional<Parametres22> LireParametres(std::string_view contenu);
+// The same, giving the line read last (its number from 1, and its text): the
+// line at fault when the content does not read, the record's line when it does.
+struct LigneLue {
+    std::size_t numero = 1;
+    std::string texte;
+};
+std::optional<Parametres22> LireParametres(std::string_view contenu, LigneLue& ligne);
+
+// True when every value lies where the program takes it: the latitude, the
+// longitude and the plane's two angles within the ranges of their entry fields,
+// a catalogued type, a unit segment of no negative length (0: to be asked) and
+// a default unit above 0, as the scale needs. A file holding another value is
+// damaged: its set-up is not taken.
+bool ParametresDansLeursLimites(const Parametres22& p);
 
 // Path of the file, and the name of the snapshot copy made at each good read:
 // "Paramètres " & Lieu & the type number with its leading blank & ".tmp".

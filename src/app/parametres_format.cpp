@@ -69,13 +69,22 @@ std::string LigneParametres(const Parametres22& p) {
 }
 
 std::optional<Parametres22> LireParametres(std::string_view contenu) {
-    std::string texte = TexteDepuisOctets(contenu);
-    if (texte.rfind("\xEF\xBB\xBF", 0) == 0) texte.erase(0, 3);
-    const std::vector<std::string> lignes = DecouperLignes(texte);
+    LigneLue ligne;
+    return LireParametres(contenu, ligne);
+}
+
+std::optional<Parametres22> LireParametres(std::string_view contenu, LigneLue& ligne) {
+    const std::string texte = TexteDepuisOctets(contenu);
+    const std::vector<std::string> lignes = DecouperLignes(SansMarqueUtf8(texte));
+    ligne = {};
     if (lignes.empty()) return std::nullopt;
     for (std::size_t i = 1; i < lignes.size(); ++i) {
-        if (lignes[i].find_first_not_of(" \t") != std::string::npos) return std::nullopt;
+        if (lignes[i].find_first_not_of(" \t") != std::string::npos) {
+            ligne = {i + 1, lignes[i]};
+            return std::nullopt;
+        }
     }
+    ligne.texte = lignes[0];
     const auto elements = DecouperElements(lignes[0]);
     if (!elements || elements->size() != 22) return std::nullopt;
 

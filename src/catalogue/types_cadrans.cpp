@@ -73,6 +73,12 @@ int Numero_De_Ligne(const std::string& ligne) {
 
 bool Type_Au_Catalogue(Etat& e, int t) { return e.cadran.Catalogue_Cadrans.Catalogue(t); }
 
+bool TypeCatalogue(int t) {
+    for (const auto& f : Fiches)
+        if (f.Numero == t) return true;
+    return false;
+}
+
 bool Controler_Type_Choisi(Etat& e, int t) {
     if (Type_Au_Catalogue(e, t)) return true;
     e.ui->MsgBox(MessageSelectionnerType, Boutons::OK | Boutons::Information, "");

@@ -45,6 +45,9 @@ int Numero_De_Ligne(const std::string& ligne);
 
 // True when t is one of the catalogued type numbers.
 bool Type_Au_Catalogue(Etat& e, int t);
+// The same from the catalogue's own rows, before the state's tables are filled
+// (a type read from a file at start-up).
+bool TypeCatalogue(int t);
 // A type number about to become the current type: a number that is not in
 // the catalogue is refused with the message " Sélectionner type de cadran"
 // (information icon, OK) and gives false; nothing is changed.

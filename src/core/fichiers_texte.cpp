@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "core/nombres.h"
+#include "core/saisie_nombres.h"
 
 namespace fs = std::filesystem;
 
@@ -224,6 +225,36 @@ bool AjouterAuFichier(const fs::path& chemin, const std::string& contenu) {
     return ecrit;
 }
 
+bool AjouterLignesAuFichier(const fs::path& chemin, const std::string& lignes) {
+    char derniere = '\n';
+    {
+        std::ifstream f(chemin, std::ios::binary | std::ios::ate);
+        if (f && f.tellg() > 0) {
+            f.seekg(-1, std::ios::end);
+            f.get(derniere);
+            if (!f) return false;
+        }
+    }
+    // Cut between its CR and its LF, the line only lacks the LF.
+    if (derniere == '\n') return AjouterAuFichier(chemin, lignes);
+    return AjouterAuFichier(chemin, (derniere == '\r' ? "\n" : "\r\n") + lignes);
+}
+
+int RetirerEcrituresInterrompues(const fs::path& dossier) {
+    const std::string suffixe = FichierEnPreparation("").string();
+    int retires = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(dossier, ec), fin; !ec && it != fin; it.increment(ec)) {
+        const std::string nom = it->path().filename().string();
+        if (nom.size() <= suffixe.size() || nom.compare(nom.size() - suffixe.size(), suffixe.size(), suffixe) != 0)
+            continue;
+        std::error_code ef;
+        if (!it->is_regular_file(ef) || ef) continue;
+        if (fs::remove(it->path(), ef)) ++retires;
+    }
+    return retires;
+}
+
 std::vector<std::string> DecouperLignes(std::string_view texte) {
     std::vector<std::string> lignes;
     std::size_t debut = 0;
@@ -361,4 +392,14 @@ std::string NomCopieSur(const std::string& nom) {
 
 std::string MessageFichierIllisible(const std::string& quel, const std::filesystem::path& chemin) {
     return " Fichier " + quel + " illisible ou incomplet : " + chemin.string();
+}
+
+std::string LigneNonLue(std::size_t numero, std::string_view ligne) {
+    return "\r\n Ligne " + TexteNombreSansBlanc(static_cast<double>(numero)) + " non lue : " + CiteSaisie(ligne);
+}
+
+std::string_view SansMarqueUtf8(std::string_view texte) {
+    constexpr std::string_view marque = "\xEF\xBB\xBF";
+    if (texte.substr(0, marque.size()) == marque) texte.remove_prefix(marque.size());
+    return texte;
 }

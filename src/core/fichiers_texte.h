@@ -49,6 +49,13 @@ std::string MessageLecture(Lecture etat, const std::filesystem::path& chemin, st
 // " Fichier des paramètres illisible ou incomplet : " and the path, `quel`
 // naming the file ("des paramètres", "des lieux").
 std::string MessageFichierIllisible(const std::string& quel, const std::filesystem::path& chemin);
+// The line of such a message that names a line of the file not read, after a
+// CR LF: " Ligne 6 non lue : « "Lyon",45,76,4,84 »" (the line quoted as a
+// refusal quotes a typed text).
+std::string LigneNonLue(std::size_t numero, std::string_view ligne);
+// The text without the UTF-8 byte order mark that an editor may put at its
+// start.
+std::string_view SansMarqueUtf8(std::string_view texte);
 
 // The temporary name beside `chemin` under which its replacement is prepared.
 std::filesystem::path FichierEnPreparation(const std::filesystem::path& chemin);
@@ -59,6 +66,14 @@ bool EcrireFichierParRemplacement(const std::filesystem::path& chemin, const std
 // append fails the file is cut back to its former length (removed when it
 // was made here), so it never holds half of `contenu`.
 bool AjouterAuFichier(const std::filesystem::path& chemin, const std::string& contenu);
+// Appends whole lines: a file whose last line has no line end (a write cut by
+// a kill, a hand edit) gets one first, so that the new lines do not run into
+// it. Otherwise as AjouterAuFichier.
+bool AjouterLignesAuFichier(const std::filesystem::path& chemin, const std::string& lignes);
+// The temporary files (FichierEnPreparation) that a write cut by a kill left in
+// `dossier` are removed: the files they were to replace are still whole. Gives
+// how many.
+int RetirerEcrituresInterrompues(const std::filesystem::path& dossier);
 
 // A name made safe as one file name of the data folder: path separators,
 // ".." and control characters replaced by "_".

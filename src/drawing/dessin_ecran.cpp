@@ -8,6 +8,8 @@
 #include "core/etat.h"
 #include "core/nombres.h"
 #include "core/plan_cadran.h"
+#include "core/saisie_nombres.h"
+#include "core/textes.h"
 #include "drawing/fichier_xy.h"
 #include "graphics/point_xy.h"
 #include "platform/palette.h"
@@ -94,6 +96,13 @@ bool ParcourirFichierXY(const Etat& e, const std::function<void(const PointXY&)>
     if (!fichier) return false;
     std::string ligne;
     while (std::getline(fichier, ligne)) {
+        // The writer ends every line: a last line without its end is what a
+        // kill left of a record, no record (the next write ends it).
+        if (fichier.eof() && ligne.back() != '\r') {
+            e.ui->MsgBox(MessageLigneCoupeeXY + CiteSaisie(ligne) + CrLf + Fichier_XY(e).string(),
+                         Boutons::OK | Boutons::Exclamation, "");
+            break;
+        }
         if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
         // The writer always writes six fields; a shorter line is no record.
         if (std::count(ligne.begin(), ligne.end(), ',') < 5) continue;

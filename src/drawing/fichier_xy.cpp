@@ -72,7 +72,8 @@ void Fichier_XY_Ecrire(Etat& e) {
     bool ecrit = !e.reglages.DossierFichiers.empty();
     if (ecrit && !fs::exists(chemin, ec)) ecrit = !ec && AjouterAuFichier(chemin, LigneVide);
     g.BufXY3.Ajouter(LigneVide + LigneVide);
-    if (ecrit) ecrit = AjouterAuFichier(chemin, g.BufXY3.texte);
+    // A last line that a kill cut is ended first: the new records do not run into it.
+    if (ecrit) ecrit = AjouterLignesAuFichier(chemin, g.BufXY3.texte);
     if (!ecrit) {
         // Kept with its end of block: the next flush writes it as this one would have.
         Signaler(e, MessageEcritureXYImpossible, chemin);

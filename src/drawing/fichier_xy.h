@@ -25,7 +25,7 @@ void BrancherFichierXY(Etat& e);
 
 // The flush: BufXY1 to the end of BufXY2, BufXY2 to the end of BufXY3, then
 // BufXY3 appended to the file (created holding one empty line when missing)
-// followed by two empty lines. When the file cannot take them (data folder
+// followed by two empty lines; a last line that a kill cut is ended first. When the file cannot take them (data folder
 // removed, disc full) it is left as it was, a message says so and the
 // records stay in BufXY3 for the next flush.
 void Fichier_XY_Ecrire(Etat& e);
@@ -64,5 +64,8 @@ inline const std::string MessageEcritureXYImpossible =
 inline const std::string MessageCopieXYImpossible =
     " ZidIrAdad procédure Fichier_XY_Effacer : la copie du fichier de points n'a pas pu être faite ; il n'est "
     "pas effacé. ";
+// A last line that a kill cut, followed by the line quoted and the path.
+inline const std::string MessageLigneCoupeeXY =
+    " ZidIrAdad : la dernière ligne du fichier de points est coupée (écriture interrompue) ; elle n'est pas lue : ";
 inline const std::string MessageVidageXYImpossible =
     " ZidIrAdad procédure Fichier_XY_Effacer : le fichier de points n'a pas pu être vidé ni créé. ";

@@ -78,6 +78,24 @@ TEST(Demarrage, PremierLancementSansDossier) {
     EXPECT_EQ(t2.e.reglages.Suite_Parametres, " Non suite");
 }
 
+TEST(Demarrage, EcrituresInterrompuesRetireesAuLancement) {
+    // A kill while a file of the data folder was being replaced left its
+    // temporary file: the next start removes it; the file itself is whole.
+    DossierTemporaire d;
+    fs::create_directories(d.Donnees());
+    const fs::path parametres = d.Donnees() / "Paramètres.txt";
+    Parametres22 p = ParametresParDefaut();
+    p.Lieu = "Village du Col ";
+    EcrireTout(parametres, LigneParametres(p));
+    EcrireTout(FichierEnPreparation(parametres), "\"Village");
+    EcrireTout(FichierEnPreparation(d.Donnees() / "UmbrEffacé.tmp"), "");
+    EtatDeTest t;
+    Chargement_Form1(t.e, d.Chemin());
+    EXPECT_EQ(t.e.lieu.Lieu, "Village du Col ");
+    EXPECT_FALSE(fs::exists(FichierEnPreparation(parametres)));
+    EXPECT_FALSE(fs::exists(FichierEnPreparation(d.Donnees() / "UmbrEffacé.tmp")));
+}
+
 TEST(Demarrage, DossierSousLeRepertoireCourant) {
     DossierTemporaire d;
     const fs::path avant = fs::current_path();

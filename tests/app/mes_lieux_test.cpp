@@ -195,6 +195,61 @@ TEST(MonFichier, AjoutAUnFichierDUneAncienneCopie) {
 // and names the line, as a damaged parameters file is reported. Before,
 // "33.87 S" was read as 33.87 north, "151.2 E" as 151.2 west, "48°51'" as 48
 // and "-2°21'" as -2, without a word.
+TEST(MonFichier, MarqueUtf8EnTete) {
+    // Saved by an editor that starts its files with a byte order mark: the
+    // first place is listed and loaded as the others, and deleting a place
+    // keeps it.
+    Banc b;
+    auto& e = b.t.e;
+    EcrireTout(b.Fichier(), "\xEF\xBB\xBF" + kExemples);
+    EXPECT_EQ(b.Demander(3).noms.front(), "Arpajon (91) ");
+    e.lieu.Lieu = "Arpajon (91) ";
+    EXPECT_TRUE(b.Demander(4).trouve);  // no "Lieu précédent introuvable": the script holds none
+    EXPECT_EQ(e.lieu.Phi, 48.583);
+    EXPECT_EQ(e.lieu.Lg, -2.25);
+    e.lieu.Lieu = "Etampes (91)";
+    b.Demander(2);
+    EXPECT_EQ(b.Demander(3).noms,
+              (Noms{"Arpajon (91) ", "Maurecourt (78)", "Vaugrigneuse (91)", "Villemomble (93)"}));
+}
+
+TEST(MonFichier, LignesNonLuesNommees) {
+    // Every line that is not a record of three texts is named when the places
+    // are listed, with what is wrong; blank lines are nothing to say.
+    const std::string manque = "\"Lyon\",\"45.76\"";
+    const std::string enTrop = "\"Lyon\",\"45.76\",\"-4.84\",\"Rhône\"";
+    const std::string virgules = "\"Lyon\",45,76,-4,84";
+    const std::string guillemet = "\"Lyon,45.76,-4.84";
+    Banc b;
+    EcrireTout(b.Fichier(), kExemples + manque + "\r\n" + enTrop + "\r\n  \r\n" + virgules + "\r\n" + guillemet +
+                                "\r\n\"Nice\",\"43.7\",\"-7.27\"\r\n");
+    const std::string trois = " (il en faut trois : le nom, la latitude, la longitude)";
+    b.t.dialogues.Message(" Fichier des lieux illisible ou incomplet : " + b.Fichier().string() +
+                          "\r\n Ligne 6 non lue : « " + manque + " » : il manque un champ" + trois +
+                          "\r\n Ligne 7 non lue : « " + enTrop + " » : champ en trop" + trois +
+                          "\r\n Ligne 9 non lue : « " + virgules + " » : champ en trop" + trois +
+                          " ; un nombre à virgule décimale s'écrit entre guillemets (\"48,83\")" +
+                          "\r\n Ligne 10 non lue : « " + guillemet +
+                          " » : guillemet non fermé, ou texte collé à un guillemet" +
+                          "\r\n Les lieux de ces lignes ne sont pas listés.");
+    EXPECT_EQ(b.Demander(3).noms, (Noms{"Arpajon (91) ", "Maurecourt (78)", "Vaugrigneuse (91)", "Etampes (91)",
+                                        "Villemomble (93)", "Nice"}));
+    EXPECT_TRUE(b.t.dialogues.Epuise());
+    ASSERT_EQ(b.t.dialogues.Journal().size(), 1u);
+    EXPECT_EQ(b.t.dialogues.Journal()[0].titre, " Mon fichier");
+
+    // A file of many such lines: the first twenty are named, the others counted.
+    std::string contenu;
+    for (int i = 0; i < 25; ++i) contenu += manque + "\r\n";
+    Banc c;
+    EcrireTout(c.Fichier(), contenu);
+    c.t.dialogues.MessageContenant("\r\n Ligne 20 non lue : ");
+    EXPECT_TRUE(c.Demander(3).noms.empty());
+    const std::string& m = c.t.dialogues.Journal().at(0).prompt;
+    EXPECT_EQ(m.find("Ligne 21 non lue"), std::string::npos);
+    EXPECT_NE(m.find("\r\n … et 5 autres lignes non lues.\r\n"), std::string::npos) << m;
+}
+
 TEST(MonFichier, ValeursEcritesALaMain) {
     struct Cas {
         const char *latitude, *longitude;

@@ -7,6 +7,7 @@
 #include "banc_pages.h"
 #include "core/sexagesimal.h"
 #include "core/textes.h"
+#include "support/textes_compares.h"
 
 using namespace banc;
 
@@ -54,7 +55,7 @@ TEST(Page1Calendriers, ParLaPage3) {
         EXPECT_TRUE(Commence(zone, c.debut)) << c.menu << "\n" << zone.substr(0, 300);
         EXPECT_TRUE(Finit(zone, c.fin)) << c.menu << "\n" << zone.substr(zone.size() - 200);
         EXPECT_NE(zone.find(c.contient), std::string::npos) << c.menu;
-        EXPECT_EQ(zone, b.e.rapport.TexteRapport);
+        EXPECT_TEXTES_EGAUX(zone, b.e.rapport.TexteRapport);
         // Every calendar leaves the working year as it found it, the
         // zodiacal calendar's typed year included.
         EXPECT_EQ(b.e.instant.An, 2026) << c.menu;

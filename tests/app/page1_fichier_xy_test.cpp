@@ -11,6 +11,7 @@
 #include "drawing/fichier_xy.h"
 #include "graphics/contrat_generateur.h"
 #include "graphics/graphismes.h"
+#include "support/textes_compares.h"
 
 using namespace banc;
 
@@ -47,7 +48,7 @@ TEST(Page1FichierXY, ListeDuFichierDePoints) {
     b.t.dialogues.Message(MessageConseilTableau);
     QTest::mouseClick(p.Bouton("Command3"), Qt::LeftButton);
     const std::string liste = Texte(p, "RichTextBox1");
-    EXPECT_EQ(liste, b.e.rapport.TexteRapport);
+    EXPECT_TEXTES_EGAUX(liste, b.e.rapport.TexteRapport);
     EXPECT_NE(liste.find(" Lieu de réalisation : Paris"), std::string::npos);
     EXPECT_EQ(b.e.lieu.Lieu, "Paris");
     EXPECT_NE(liste.find(" Type du cadran :  700, CID à oeilleton (dit cadran à style droit)"), std::string::npos);

@@ -7,6 +7,7 @@
 #include "banc_pages.h"
 #include "core/saisie_nombres.h"
 #include "core/textes.h"
+#include "support/textes_compares.h"
 
 using namespace banc;
 
@@ -54,7 +55,7 @@ TEST(Page1RapportsInstant, CodesDePage3AvecLeursPieds) {
         // The report's own end, then page 3's footer.
         const std::string fin = c.fin + "Umbrafex :12/12/2026" + CrLf;
         EXPECT_TRUE(Finit(zone, fin)) << c.code << "\n" << zone.substr(zone.size() - 200);
-        EXPECT_EQ(zone, b.e.rapport.TexteRapport);
+        EXPECT_TEXTES_EGAUX(zone, b.e.rapport.TexteRapport);
         EXPECT_FALSE(b.t.systeme.sablier) << c.code;
         // The report of one instant keeps the mode chosen for later heights.
         if (c.code == 2) {

@@ -9,6 +9,7 @@
 #include "core/annee_des_tables.h"
 #include "core/sexagesimal.h"
 #include "core/textes.h"
+#include "support/textes_compares.h"
 
 using namespace banc;
 
@@ -62,7 +63,7 @@ TEST(Page1TablesDuLieu, CodesDePage3) {
         const std::string zone = Texte(p, "RichTextBox1");
         EXPECT_TRUE(Commence(zone, c.debut)) << c.code << "\n" << zone.substr(0, 200);
         EXPECT_TRUE(Finit(zone, c.fin)) << c.code << "\n" << zone.substr(zone.size() > 200 ? zone.size() - 200 : 0);
-        EXPECT_EQ(zone, b.e.rapport.TexteRapport);
+        EXPECT_TEXTES_EGAUX(zone, b.e.rapport.TexteRapport);
         EXPECT_FALSE(b.t.systeme.sablier) << c.code;
         EXPECT_EQ(b.t.systeme.bips, c.bips) << c.code;
         EXPECT_EQ(b.e.instant.An, 2026) << c.code;

@@ -9,6 +9,7 @@
 #include "core/erreurs.h"
 #include "core/sexagesimal.h"
 #include "core/textes.h"
+#include "support/textes_compares.h"
 
 using namespace banc;
 
@@ -136,7 +137,7 @@ TEST(Page1TablesSoleil, CodesDePage3) {
         if (c.code == 28) fin = LigneCalcul() + "          Fin" + CrLf + CrLf + " Umbrafex : " + dat + CrLf;
         if (c.code == 29) fin = LigneCalcul() + Tab + "          Fin" + CrLf + CrLf + " Umbrafex : " + dat + CrLf;
         EXPECT_TRUE(Finit(zone, fin)) << c.code << "\n" << zone.substr(zone.size() - 200);
-        EXPECT_EQ(zone, b.e.rapport.TexteRapport);
+        EXPECT_TEXTES_EGAUX(zone, b.e.rapport.TexteRapport);
         if (c.code == 28) {
             EXPECT_TRUE(Commence(dat, "Je.31.12.2026")) << dat;
         }

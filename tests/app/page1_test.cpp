@@ -13,6 +13,7 @@
 
 #include "banc_pages.h"
 #include "core/textes.h"
+#include "support/textes_compares.h"
 
 using namespace banc;
 
@@ -78,11 +79,11 @@ TEST(Page1, ZoneDeRapportCopierImprimerReafficher) {
     // copy takes what is shown, the print prints nothing.
     QTest::mouseClick(p.Etiquette("Label2"), Qt::LeftButton);
     const std::string apropos = Texte(p, "RichTextBox1");
-    EXPECT_EQ(apropos, TexteAPropos());
+    EXPECT_TEXTES_EGAUX(apropos, TexteAPropos());
     EXPECT_EQ(b.e.rapport.TexteRapport, "");
     b.t.dialogues.Message(copie);
     p.Menu("MnuCopier")->trigger();
-    EXPECT_EQ(b.t.pressePapiers.texte, apropos);
+    EXPECT_TEXTES_EGAUX(b.t.pressePapiers.texte, apropos);
     p.Menu("MnuImprimer")->trigger();
     EXPECT_EQ(b.t.imprimante.textes.size(), 1u);
     Cliquer(p, "Command14");

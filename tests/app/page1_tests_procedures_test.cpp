@@ -11,6 +11,7 @@
 #include "drawing/fichier_xy.h"
 #include "support/plateforme_scriptee.h"
 #include "texts/demonstrations.h"
+#include "support/textes_compares.h"
 
 using namespace banc;
 
@@ -42,7 +43,7 @@ TEST(Page1TestsProcedures, DeLaCommande5AuRapport) {
     EXPECT_TRUE(b.t.dialogues.Epuise());
 
     const std::string zone = Texte(p, "RichTextBox1");
-    EXPECT_EQ(zone, b.e.rapport.TexteRapport);
+    EXPECT_TEXTES_EGAUX(zone, b.e.rapport.TexteRapport);
     EXPECT_TRUE(Commence(zone, CrLf + " Tests  destinés  à  vérifier")) << zone.substr(0, 200);
     EXPECT_TRUE(Finit(zone, " FIN " + CrLf + "Sa.21.3.2026 à 9h 15m" + CrLf + " " + CrLf +
                                 "Umbrafex :12/12/2026" + CrLf))

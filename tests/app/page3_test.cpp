@@ -17,6 +17,7 @@
 #include "core/textes.h"
 #include "dial/nombres_champs.h"
 #include "support/latitudes_tapees.h"
+#include "support/textes_compares.h"
 
 using namespace banc;
 
@@ -249,7 +250,7 @@ TEST(Page3, SaisiesRefusees) {
             EXPECT_EQ(b.e.lieu.Phi, 45);
             EXPECT_TRUE(b.P1().isVisible()) << "page 1 shown";
         } else {
-            EXPECT_EQ(b.Parametres(), avant);
+            EXPECT_TEXTES_EGAUX(b.Parametres(), avant);
             EXPECT_DOUBLE_EQ(b.e.lieu.Phi, 48 + 50.0 / 60);
             EXPECT_EQ(b.e.instant.An, anAvant);
             EXPECT_EQ(Texte(p, "Text12"), k.lat) << "the field keeps what was typed";
@@ -288,7 +289,7 @@ TEST(Page3, LatitudesTapeesPuisSuiteExpress) {
             Cliquer(p, "Command13");
             EXPECT_TRUE(b.t.dialogues.Epuise());
             EXPECT_TRUE(b.appels.empty());
-            EXPECT_EQ(b.Parametres(), avant);
+            EXPECT_TEXTES_EGAUX(b.Parametres(), avant);
             EXPECT_DOUBLE_EQ(b.e.lieu.Phi, 48 + 50.0 / 60);
             EXPECT_EQ(Texte(p, "Text12"), c.tape);
             continue;

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
+#include "core/saisie_nombres.h"
 #include "dossier_donnees.h"
 
 namespace fs = std::filesystem;
@@ -285,14 +287,78 @@ TEST(Parametres, TableauRefaitPourLeTypeLu) {
     EXPECT_EQ(e.cadran.Catalogue_Indications.Graphisme(3090), 0);
     EXPECT_EQ(e.cadran.Catalogue_Indications.Graphisme(4790), 6770);
 
-    // A type that the table does not list: its message at each read.
-    p.Typca = 99;
+    // A catalogued type that the table does not list: its message at each read.
+    p.Typca = 2090;
     EcrireTout(b.Fichier(), LigneParametres(p));
     b.t.dialogues.Message("Type de cadran ne figurant pas dans le tableau. ")
         .Message("Type de cadran ne figurant pas dans le tableau. ");
     Parametres_Lire(e);
     Parametres_Lire(e);
-    EXPECT_EQ(e.cadran.Typca, 99);
+    EXPECT_EQ(e.cadran.Typca, 2090);
+}
+
+TEST(Parametres, ValeurHorsDeSonDomaineEndommageLeFichier) {
+    // A file edited by hand with a value that no entry field takes is damaged,
+    // as one holding a text where a number is due: the message names its line,
+    // and the set-up of a first start is taken instead. The values the fields
+    // take, up to their bounds, are read.
+    auto avec = [](const std::function<void(Parametres22&)>& changer) {
+        Parametres22 p = ParametresParDefaut();
+        changer(p);
+        return LigneParametres(p);
+    };
+    struct Cas {
+        const char* quoi;
+        std::string contenu;
+        bool pris;
+        std::size_t ligne = 1;  // the line named when not taken
+    };
+    const Cas cas[] = {
+        {"latitude 95", avec([](Parametres22& p) { p.Phi = 95; }), false},
+        {"latitude -90.5", avec([](Parametres22& p) { p.Phi = -90.5; }), false},
+        {"longitude 1000", avec([](Parametres22& p) { p.Lg = 1000; }), false},
+        {"déclinaison 1e300", avec([](Parametres22& p) { p.Dg = 1e300; }), false},
+        {"inclinaison -361", avec([](Parametres22& p) { p.Z = -361; }), false},
+        {"type 12345", avec([](Parametres22& p) { p.Typca = 12345; }), false},
+        {"type 99", avec([](Parametres22& p) { p.Typca = 99; }), false},
+        {"type 0", avec([](Parametres22& p) { p.Typca = 0; }), false},
+        {"unité -5", avec([](Parametres22& p) { p.Unite = -5; }), false},
+        {"unité 1e300", avec([](Parametres22& p) { p.Unite = 1e300; }), false},
+        {"unité par défaut 0", avec([](Parametres22& p) { p.Unite_Defaut = 0; }), false},
+        {"unité par défaut -30", avec([](Parametres22& p) { p.Unite_Defaut = -30; }), false},
+        // As a text where a number is due.
+        {"latitude abc", "\"Lieu\",700,abc,-2.33,-28,90,\"U\",30,30,60,0,0,0,0,0,0,0,0,30,\"\",\"\",\"\"\r\n", false},
+        {"seconde ligne", LigneParametres(ParametresParDefaut()) + "\r\nencore\r\n", false, 3},
+        // At the bounds of the fields.
+        {"latitude -90", avec([](Parametres22& p) { p.Phi = -90; }), true},
+        {"longitude 390", avec([](Parametres22& p) { p.Lg = 390; }), true},
+        {"déclinaison -360", avec([](Parametres22& p) { p.Dg = -360; }), true},
+        {"unité 0, à demander", avec([](Parametres22& p) { p.Unite = 0; }), true},
+        {"type 2500", avec([](Parametres22& p) { p.Typca = 2500; }), true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        Banc b;
+        auto& e = b.t.e;
+        e.lieu.Lieu = "Avant";
+        e.cadran.Typca = 710;
+        EcrireTout(b.Fichier(), c.contenu);
+        if (!c.pris) {
+            const std::string ligne = DecouperLignes(c.contenu).at(c.ligne - 1);
+            b.t.dialogues.Message(MessageFichierIllisible("des paramètres", b.Fichier()) + "\r\n Ligne " +
+                                  std::to_string(c.ligne) + " non lue : " + CiteSaisie(ligne) +
+                                  "\r\n Les valeurs par défaut (lieu, cadran, dimensions) sont reprises.");
+        }
+        Parametres_Lire(e);
+        EXPECT_TRUE(b.t.dialogues.Epuise());
+        if (c.pris) {
+            ExpectMemesParametres(ParametresDepuisEtat(e), LireParametres(c.contenu).value());
+        } else {
+            ExpectMemesParametres(ParametresDepuisEtat(e), ParametresParDefaut());
+            EXPECT_FALSE(fs::exists(b.d.Donnees() / "Paramètres Paris (Observatoire)  700.tmp"));
+        }
+        EXPECT_EQ(e.reglages.LieuDejaSaisi, -1);
+    }
 }
 
 TEST(Parametres, JamaisDeValeurNonNumeriqueDansLeFichier) {

@@ -59,6 +59,7 @@
 #include "core/erreurs.h"
 #include "core/fichiers_texte.h"
 #include "core/nombres.h"
+#include "core/saisie_nombres.h"
 #include "dial/calculs_xy.h"
 #include "dial/orientation_plan.h"
 #include "dial/page5.h"
@@ -71,6 +72,7 @@
 #include "skymap/page9.h"
 #include "support/etat_entier.h"
 #include "support/records_xy.h"
+#include "support/textes_compares.h"
 #include "tools/page11.h"
 #include "tools/page12.h"
 #include "tools/page13.h"
@@ -346,6 +348,8 @@ struct Reference {
 // Where two texts part: the first line that differs, or the first point
 // record farther than 0.01 mm for a point file.
 std::string Ecart(const std::string& obtenu, const std::string& attendu, bool dessin) {
+    // A check that gave nothing in both programs proves nothing.
+    if (obtenu.empty() && attendu.empty()) return "le contrôle ne donne rien, ici comme dans le programme frais";
     if (obtenu == attendu) return "";
     if (dessin) {
         const std::vector<PointXY> a = RecordsDuTexte(obtenu), b = RecordsDuTexte(attendu);
@@ -848,6 +852,14 @@ Form7& Page7(Programme& p) {
     return p.composition->Page7();
 }
 
+// Page 7 opened from page 1's menu, then filled by its Command2.
+Form7& Page7Remplie(Programme& p) {
+    Form7& f = Page7(p);
+    f.Bouton("Command2")->click();
+    p.Evenements();
+    return f;
+}
+
 }  // namespace
 
 TEST(PorteDesActionsDuProgramme, LeStyleEnQuartDAstroideNeRestePasAuxCadransSuivants) {
@@ -889,16 +901,21 @@ TEST(PorteDesActionsDuProgramme, LIndicationDeLaPage6ResteCelleQueLaPage7Compose
 }
 
 TEST(PorteDesActionsDuProgramme, LesAnglesDuPlanSontCeuxDuReglageEnVigueur) {
-    // After a demonstration (its own dial and place saved), page 7 shows
-    // the plane's derived angles of the set-up in force, as a fresh program
-    // given that set-up does.
+    // After a demonstration (its own dial and place saved), page 7 filled
+    // as the user fills it (its Command2) shows the plane's derived angles
+    // of the set-up in force, as a fresh program given that set-up does.
     for (int n : {1, 4}) {
         Programme p;
         Demonstration(p, n);
         const Reglage r = p.ReglageEnVigueur();
         Programme frais(&r);
-        for (const char* champ : {"Text15", "Text16", "Text17"})
-            EXPECT_EQ(Page7(p).LireTexte(champ), Page7(frais).LireTexte(champ)) << "démonstration " << n << ", " << champ;
+        Form7& vue = Page7Remplie(p);
+        Form7& attendue = Page7Remplie(frais);
+        for (const char* champ : {"Text15", "Text16", "Text17"}) {
+            SCOPED_TRACE(std::string("démonstration ") + std::to_string(n) + ", " + champ);
+            EXPECT_TRUE(LireNombreTape(vue.LireTexte(champ)).has_value()) << "« " << vue.LireTexte(champ) << " »";
+            EXPECT_TEXTES_EGAUX(vue.LireTexte(champ), attendue.LireTexte(champ));
+        }
     }
 }
 

@@ -29,6 +29,7 @@
 #include "support/plateforme_scriptee.h"
 
 #include "banc_catalogue.h"
+#include "support/textes_compares.h"
 
 using namespace banc_catalogue;
 
@@ -88,8 +89,8 @@ TEST(Page4, ChoixParLaListeDesCadransOrdinaires) {
     EXPECT_EQ(p.LireTexte("Text2"), " 710");
     EXPECT_EQ(b.t.systeme.bips, 1);
     // The description: type line, description, genus, family, class.
-    EXPECT_EQ(b.zone, TexteTypePris(b.e, 710));
-    EXPECT_EQ(b.zone, b.e.rapport.TexteRapport);
+    EXPECT_TEXTES_EGAUX(b.zone, TexteTypePris(b.e, 710));
+    EXPECT_TEXTES_EGAUX(b.zone, b.e.rapport.TexteRapport);
     EXPECT_EQ(b.zone.rfind(CrLf + " 710 : " + b.e.cadran.Catalogue_Cadrans.NomVulgaire(710) + CrLf + Tab +
                                b.e.cadran.Catalogue_Cadrans.Denomination(710) + CrLf + Tab + b.e.cadran.Genre + CrLf,
                            0),
@@ -114,7 +115,7 @@ TEST(Page4, ChoixParLeNumeroTape) {
     EXPECT_EQ(b.e.cadran.Typca, 1920);
     EXPECT_EQ(p.LireTexte("Text1"), "Cas en cours  1920 : Cylindre scaphé");
     EXPECT_EQ(p.CouleurBouton("Command5"), CouleurEtape::Suivante);
-    EXPECT_EQ(b.zone, TexteTypePris(b.e, 1920));
+    EXPECT_TEXTES_EGAUX(b.zone, TexteTypePris(b.e, 1920));
 
     // Right after the load step the current type is taken again from the box.
     Banc c;
@@ -154,7 +155,7 @@ TEST(Page4, NumeroRefuse) {
         EXPECT_EQ(b.e.dimensions.Unite, 30) << c.texte;
         EXPECT_EQ(p.CouleurBouton("Command5"), CouleurEtape::PasEncore) << c.texte;
         EXPECT_EQ(p.TypeCasEnCours(), 700) << c.texte;
-        EXPECT_EQ(b.zone, zoneAvant) << c.texte;
+        EXPECT_TEXTES_EGAUX(b.zone, zoneAvant) << c.texte;
         EXPECT_EQ(b.e.cadran.Catalogue_Indications.Graphisme_Indication, tableAvant) << c.texte;
         ASSERT_EQ(b.t.dialogues.Journal().size(), 1u);
         EXPECT_TRUE(b.t.dialogues.Epuise()) << c.texte;

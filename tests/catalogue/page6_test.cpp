@@ -29,6 +29,7 @@
 #include "support/plateforme_scriptee.h"
 
 #include "banc_catalogue.h"
+#include "support/textes_compares.h"
 
 using namespace banc_catalogue;
 
@@ -73,7 +74,7 @@ TEST(Page6, ChargementEtListeDuType) {
     ListeLignes attendu;
     Liste_Indications_Ordinaires(b.e, attendu);
     EXPECT_EQ(p.Lignes(), attendu);
-    EXPECT_EQ(b.zone, b.e.rapport.TexteRapport);
+    EXPECT_TEXTES_EGAUX(b.zone, b.e.rapport.TexteRapport);
     EXPECT_EQ(p.Lignes()[2], Tab + Nom_Groupe_Indications(b.e, 20));
     EXPECT_EQ(p.Lignes()[3], " 3030 : " + b.e.cadran.Catalogue_Indications.Nom(3030));
     for (int i = 0; i < p.NombreLignes(); ++i) EXPECT_FALSE(p.Cochee(i));

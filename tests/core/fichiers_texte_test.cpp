@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+
+#include "app/dossier_temporaire.h"
 
 namespace {
 
@@ -90,6 +93,48 @@ TEST(FichiersTexte, NombresStricts) {
     EXPECT_EQ(TexteNombreExact(700.0), "700");
     EXPECT_EQ(TexteNombreExact(-2.33), "-2.33");
     EXPECT_EQ(TexteNombreExact(30.0f), "30");
+}
+
+TEST(FichiersTexte, AjoutDeLignesApresUneLigneCoupee) {
+    // Appended lines never run into a last line left without its end.
+    struct Cas {
+        const char* quoi;
+        std::optional<std::string> avant;  // empty: no file
+        std::string apres;
+    };
+    const Cas cas[] = {
+        {"pas de fichier", std::nullopt, "L\r\n"},
+        {"fichier vide", "", "L\r\n"},
+        {"dernière ligne finie", "a\r\n", "a\r\nL\r\n"},
+        {"finie par LF seul", "a\n", "a\nL\r\n"},
+        {"coupée", "a\r\n 175", "a\r\n 175\r\nL\r\n"},
+        {"coupée entre CR et LF", "a\r", "a\r\nL\r\n"},
+    };
+    for (const Cas& c : cas) {
+        DossierTemporaire d;
+        const std::filesystem::path f = d.Chemin() / "f.txt";
+        if (c.avant) EcrireTout(f, *c.avant);
+        EXPECT_TRUE(AjouterLignesAuFichier(f, "L\r\n")) << c.quoi;
+        EXPECT_EQ(LireTout(f), c.apres) << c.quoi;
+    }
+}
+
+TEST(FichiersTexte, EcrituresInterrompuesRetirees) {
+    // What a kill left of a replacement in preparation goes; nothing else.
+    DossierTemporaire d;
+    const std::filesystem::path garde = d.Chemin() / "Paramètres.txt";
+    EcrireTout(garde, "entier");
+    EcrireTout(FichierEnPreparation(garde), "à moi");
+    EcrireTout(FichierEnPreparation(d.Chemin() / "MonFichier.txt"), "");
+    EcrireTout(d.Chemin() / "notes.ecriture.txt", "n");
+    std::filesystem::create_directory(d.Chemin() / "dossier.ecriture");
+    EXPECT_EQ(RetirerEcrituresInterrompues(d.Chemin()), 2);
+    EXPECT_FALSE(std::filesystem::exists(FichierEnPreparation(garde)));
+    EXPECT_FALSE(std::filesystem::exists(FichierEnPreparation(d.Chemin() / "MonFichier.txt")));
+    EXPECT_EQ(LireTout(garde), "entier");
+    EXPECT_TRUE(std::filesystem::exists(d.Chemin() / "notes.ecriture.txt"));
+    EXPECT_TRUE(std::filesystem::is_directory(d.Chemin() / "dossier.ecriture"));
+    EXPECT_EQ(RetirerEcrituresInterrompues(d.Chemin() / "absent"), 0);
 }
 
 }  // namespace

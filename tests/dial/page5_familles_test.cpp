@@ -5,6 +5,7 @@
 
 #include "banc_page5.h"
 #include "core/nombres.h"
+#include "support/textes_compares.h"
 
 using namespace banc_page5;
 
@@ -87,7 +88,7 @@ TEST(Page5Familles, AnnulerDansLaBoucleDuVaseConiqueGardeLeCommitPrecedent) {
     p.Command3_Click();
     EXPECT_TRUE(b.t.dialogues.Epuise());
     EXPECT_EQ(b.t.dialogues.Journal().back().titre, " 1/2 angle au sommet ");
-    EXPECT_EQ(b.Parametres(), avant);
+    EXPECT_TEXTES_EGAUX(b.Parametres(), avant);
     // The plane the vase forced (Dg 180, Z 0) is not kept either.
     EXPECT_EQ(b.e.plan.Dg, -28);
     EXPECT_EQ(b.e.plan.Z, 90);

@@ -21,6 +21,7 @@
 #include "dial/saisie_parametres.h"
 #include "saisie_essai.h"
 #include "support/latitudes_tapees.h"
+#include "support/textes_compares.h"
 
 using namespace banc_page5;
 
@@ -55,7 +56,7 @@ std::optional<Parametres22> CommitTape(const std::string& lat, const std::string
         p.Command3_Click();
         EXPECT_TRUE(b.t.dialogues.Epuise());
         EXPECT_EQ(b.t.dialogues.Journal().back().titre, TitreSaisieRefusee);
-        EXPECT_EQ(b.Parametres(), avant);
+        EXPECT_TEXTES_EGAUX(b.Parametres(), avant);
         EXPECT_EQ(p.LireTexte("Text1"), lat);
         EXPECT_EQ(b.e.lieu.Phi, 48.83);
         EXPECT_EQ(b.e.lieu.Lieu, "Paris");
@@ -219,7 +220,7 @@ TEST(Page5, DeclinaisonRepliee) {
         EXPECT_EQ(b.t.dialogues.Journal().back().titre, TitreSaisieRefusee);
         EXPECT_EQ(p.LireTexte("Text3"), tape);
         EXPECT_EQ(b.e.plan.Dg, -28) << tape;
-        EXPECT_EQ(b.Parametres(), avant);
+        EXPECT_TEXTES_EGAUX(b.Parametres(), avant);
     }
     // Beyond a turn either way, or a letter against the sign: refused before
     // the question.
@@ -234,7 +235,7 @@ TEST(Page5, DeclinaisonRepliee) {
         b.t.dialogues.Message(refus);
         p.Command3_Click();
         EXPECT_EQ(p.LireTexte("Text3"), tape);
-        EXPECT_EQ(b.Parametres(), avant);
+        EXPECT_TEXTES_EGAUX(b.Parametres(), avant);
     }
     EXPECT_TRUE(b.t.dialogues.Epuise());
 }
@@ -263,7 +264,7 @@ TEST(Page5, AngleTropGrandRefuse) {
         "« -1e300 » est hors des limites : tapez la déclinaison gnomonique en degrés décimaux entre -360 et 360, par exemple -28");
     p.Command8_Click();
     EXPECT_TRUE(b.t.dialogues.Epuise());
-    EXPECT_EQ(b.Parametres(), avant);
+    EXPECT_TEXTES_EGAUX(b.Parametres(), avant);
     EXPECT_EQ(b.e.plan.Z, Z);
     EXPECT_EQ(b.e.plan.Dg, Dg);
     EXPECT_FALSE(b.catalogue->Page6Chargee());
@@ -273,7 +274,7 @@ TEST(Page5, AngleTropGrandRefuse) {
         "« 1e9 » est hors des limites : tapez l'inclinaison du plan en degrés décimaux entre -360 et 360, par exemple 90");
     p.Command8_Click();
     EXPECT_TRUE(b.t.dialogues.Epuise());
-    EXPECT_EQ(b.Parametres(), avant);
+    EXPECT_TEXTES_EGAUX(b.Parametres(), avant);
 }
 
 // Type 900 typed at -28 on a wall of Paris: forced horizontal facing the
@@ -329,7 +330,7 @@ TEST(Page5, CommitRefuseNeSauveRien) {
         .Message(" Inclinaison  trop éloignée de 90° ");
     p.Command3_Click();
     EXPECT_EQ(p.LireTexte("Text10"), "Cas impossible");
-    EXPECT_EQ(b.Parametres(), avant);
+    EXPECT_TEXTES_EGAUX(b.Parametres(), avant);
     EXPECT_EQ(p.CouleurBouton("Command5"), CouleurEtape::Suivante);
     EXPECT_EQ(b.t.systeme.bips, bips + 1);
     // The refused dial is not in force; a later good commit empties the status box.
@@ -359,7 +360,7 @@ TEST(Page5, ChampsNonRemplisOuLatitudeImpossible) {
         EXPECT_EQ(p.LireTexte("Text1"), lat);
     }
     EXPECT_TRUE(b.t.dialogues.Epuise());
-    EXPECT_EQ(b.Parametres(), avant);
+    EXPECT_TEXTES_EGAUX(b.Parametres(), avant);
     EXPECT_EQ(b.e.lieu.Phi, 48 + 50.0 / 60);
     EXPECT_FALSE(b.catalogue->Page6Chargee());
 }
@@ -449,7 +450,7 @@ TEST(Page5, CommitAbandonneRemetLeReglage) {
         .Message(" Rayon du cylindre non donné : saisie du cadran abandonnée.");
     p.Command3_Click();
     EXPECT_TRUE(b.t.dialogues.Epuise());
-    EXPECT_EQ(b.Parametres(), avant);
+    EXPECT_TEXTES_EGAUX(b.Parametres(), avant);
     EXPECT_EQ(b.e.lieu.Phi, 48 + 50.0 / 60);
     EXPECT_EQ(b.e.lieu.Lieu, "Paris");
     EXPECT_EQ(b.e.plan.Dg, -28);
@@ -678,7 +679,7 @@ TEST(Page5, ConvertisseurCHEEtRemiseAZeroDeLUnite) {
     b.Remplie(900, "48.83", "0", "90");
     QTest::mouseClick(p.Bouton("Command10"), Qt::LeftButton);
     Textes(p, {{"Text11", "-41.17"}, {"Text13", " 0"}, {"Text12", " 180"}, {"Text23", " 180"}});
-    EXPECT_EQ(b.Parametres(), avant);
+    EXPECT_TEXTES_EGAUX(b.Parametres(), avant);
     EXPECT_EQ(p.CouleurBouton("Command5"), CouleurEtape::Suivante);
     b.Remplie(900, "91", "0", "90");
     b.t.dialogues.Message(
@@ -720,7 +721,7 @@ TEST(Page5, CadranDemenage) {
     EXPECT_EQ(b.t.dialogues.Journal()[2].defaut, TexteNombre(48 + 50.0 / 60));  // the saved dial proposed
     Textes(p, {{"Text3", " 180"}, {"Text4", " 5.53"}, {"Text11", " 48.83"}});
     EXPECT_NEAR(LireNombre(p.LireTexte("Text13")), 0, 1e-3);
-    EXPECT_EQ(b.Parametres(), avant);  // committed only by the commit button
+    EXPECT_TEXTES_EGAUX(b.Parametres(), avant);  // committed only by the commit button
     SansNonNombre(p);
 
     // A new latitude beyond 90 degrees: refused before the question.

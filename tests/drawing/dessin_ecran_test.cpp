@@ -193,6 +193,8 @@ TEST(DessinEcran, FichiersMalformes) {
             EcrireTout(b.Banc::Fichier(), contenus[i]);
             // Lines read as a width of 0 (no number there) say so, once.
             if (i >= 3) b.t.dialogues.Message(MessageGrasErrone);
+            // The bytes end within a line: that cut line is named, not read.
+            if (i == 1) b.t.dialogues.MessageContenant(MessageLigneCoupeeXY);
             b.Rejouer();
             for (const std::string& a : b.surface.appels) {
                 EXPECT_EQ(a.find("nan"), std::string::npos) << i << " " << a;

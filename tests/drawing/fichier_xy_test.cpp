@@ -11,6 +11,7 @@
 #include "core/fichiers_texte.h"
 #include "core/nombres.h"
 #include "core/textes.h"
+#include "drawing/dessin_ecran.h"
 #include "graphics/ajout_point_xy.h"
 #include "graphics/point_xy.h"
 
@@ -74,6 +75,57 @@ TEST(FichierXY, DossierSupprimePendantLaSession) {
     b.t.dialogues.Message(" Adresse du fichier xy      " + b.Fichier().string());
     b.t.dialogues.Message(MessageVidageXYImpossible + CrLf + b.Fichier().string());
     Fichier_XY_Effacer(b.e);
+}
+
+// The records that the point file's reader hands over, by their comments.
+std::vector<std::string> Lus(Banc& b) {
+    std::vector<std::string> lus;
+    ParcourirFichierXY(b.e, [&](const PointXY& p) { lus.push_back(p.Commentaire + "@" + TexteNombreSansBlanc(p.x)); });
+    return lus;
+}
+
+TEST(FichierXY, DerniereLigneCoupeeParUnArret) {
+    // A kill during an append leaves the file's last line cut. Its reader does
+    // not take it as a record, and says so; the next flush ends it before its
+    // own records, which then read whole.
+    struct Cas {
+        const char* quoi;
+        std::string coupee;
+        std::vector<std::string> apres;  // the records read once the next drawing is written
+    };
+    const std::string commentaireCoupe = " 175.12346,\t 12.5,\t 4,\t 0,\t 1,\tLigne de mi";
+    const Cas cas[] = {
+        {"dans un nombre", " 175", {"a@1", "suivant@17"}},
+        {"dans le commentaire", commentaireCoupe, {"a@1", "Ligne de mi@175.12346", "suivant@17"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        Banc b;
+        Ecrire(b.e, 1, 2, 5, "a");
+        Fichier_XY_Ecrire(b.e);
+        const std::string avant = b.Contenu();
+        EcrireTout(b.Fichier(), avant + c.coupee);
+
+        b.t.dialogues.Message(MessageLigneCoupeeXY + "« " + c.coupee + " »" + CrLf + b.Fichier().string());
+        EXPECT_EQ(Lus(b), std::vector<std::string>{"a@1"});
+        EXPECT_TRUE(b.t.dialogues.Epuise());
+
+        Ecrire(b.e, 17, 100.12346, 0, "suivant");
+        Fichier_XY_Ecrire(b.e);
+        EXPECT_EQ(b.Contenu(), avant + c.coupee + "\r\n" + Lignes({EnregistrementXY(17, 100.12346, 4, 0, 1, "suivant"), "", ""}));
+        EXPECT_EQ(Lus(b), c.apres);  // and no message: the script holds none
+    }
+    {
+        // Cut between its CR and its LF, the last record is whole: it is read,
+        // and only its LF is added before the next records.
+        Banc b;
+        const std::string entier = Lignes({"", EnregistrementXY(3, 4, 4, 0, 1, "entier")});
+        EcrireTout(b.Fichier(), entier.substr(0, entier.size() - 1));
+        EXPECT_EQ(Lus(b), std::vector<std::string>{"entier@3"});
+        Ecrire(b.e, 5, 6, 0, "suivant");
+        Fichier_XY_Ecrire(b.e);
+        EXPECT_EQ(b.Contenu(), entier + Lignes({EnregistrementXY(5, 6, 4, 0, 1, "suivant"), "", ""}));
+    }
 }
 
 // Marks every part of the state that an erase resets.

@@ -30,6 +30,7 @@
 #include "graphics/contrat_generateur.h"
 #include "graphics/graphismes.h"
 #include "graphics/point_xy.h"
+#include "support/textes_compares.h"
 
 namespace fs = std::filesystem;
 
@@ -548,11 +549,11 @@ TEST(Page7, ChampsDeLInstantTapes) {
                 EXPECT_EQ(b.t.dialogues.Journal().back().titre, TitreSaisieRefusee);
                 EXPECT_TRUE(b.Instants().empty());
                 const std::string precedents[] = {avant.TxtHeureDecimale, avant.TxtJour, avant.TxtMois, avant.TxtAn};
-                EXPECT_EQ(b.Champ(champs[k]), precedents[k]);
-                EXPECT_EQ(b.e.reglages.TxtHeureDecimale, avant.TxtHeureDecimale);
-                EXPECT_EQ(b.e.reglages.TxtJour, avant.TxtJour);
-                EXPECT_EQ(b.e.reglages.TxtMois, avant.TxtMois);
-                EXPECT_EQ(b.e.reglages.TxtAn, avant.TxtAn);
+                EXPECT_TEXTES_EGAUX(b.Champ(champs[k]), precedents[k]);
+                EXPECT_TEXTES_EGAUX(b.e.reglages.TxtHeureDecimale, avant.TxtHeureDecimale);
+                EXPECT_TEXTES_EGAUX(b.e.reglages.TxtJour, avant.TxtJour);
+                EXPECT_TEXTES_EGAUX(b.e.reglages.TxtMois, avant.TxtMois);
+                EXPECT_TEXTES_EGAUX(b.e.reglages.TxtAn, avant.TxtAn);
                 EXPECT_NE(b.p7().CouleurBouton("Command5"), CouleurPage7::Presenter);
                 continue;
             }
@@ -641,10 +642,10 @@ TEST(Page7, DateHorsDesAnneesRefusee) {
         ASSERT_FALSE(b.t.dialogues.Journal().empty());
         EXPECT_EQ(b.t.dialogues.Journal().back().titre, TitreSaisieRefusee);
         EXPECT_TRUE(b.Instants().empty());
-        EXPECT_EQ(b.Champ(c.champ), std::string(c.champ) == "Text20" ? avant.TxtMois : avant.TxtJour);
-        EXPECT_EQ(b.e.reglages.TxtJour, avant.TxtJour);
-        EXPECT_EQ(b.e.reglages.TxtMois, avant.TxtMois);
-        EXPECT_EQ(b.e.reglages.TxtAn, avant.TxtAn);
+        EXPECT_TEXTES_EGAUX(b.Champ(c.champ), std::string(c.champ) == "Text20" ? avant.TxtMois : avant.TxtJour);
+        EXPECT_TEXTES_EGAUX(b.e.reglages.TxtJour, avant.TxtJour);
+        EXPECT_TEXTES_EGAUX(b.e.reglages.TxtMois, avant.TxtMois);
+        EXPECT_TEXTES_EGAUX(b.e.reglages.TxtAn, avant.TxtAn);
     }
     // Within the years: the month 13 of 7999, the day 0 of a month 13 of 8000,
     // the month 13 of -4000.

@@ -41,6 +41,7 @@
 #include "graphics/point_xy.h"
 #include "support/plateforme_scriptee.h"
 #include "support/qt/dessin_fichier_xy.h"
+#include "support/textes_compares.h"
 
 namespace fs = std::filesystem;
 
@@ -527,7 +528,7 @@ TEST(Page8, IsolerLeDernierGraphisme) {
     b.t.dialogues.Message(question, Reponse::Non);
     QTest::mouseClick(p.Bouton("Command4"), Qt::LeftButton);
     EXPECT_EQ(fois(), 1);
-    EXPECT_EQ(LireTout(Fichier_XY_Efface(b.e)), avant);
+    EXPECT_TEXTES_EGAUX(LireTout(Fichier_XY_Efface(b.e)), avant);
     EXPECT_NE(LireTout(Fichier_XY(b.e)).find(TexteOrigine), std::string::npos);
 }
 

@@ -29,6 +29,7 @@
 #include "drawing/page8.h"
 #include "support/fichier_reference.h"
 #include "support/qt/dessin_fichier_xy.h"
+#include "support/textes_compares.h"
 
 namespace fs = std::filesystem;
 
@@ -266,7 +267,7 @@ TEST(Cmd10Demonstrations, ChoixRefuses) {
         Banc b;
         b.Cmd10(reponse, {});
         EXPECT_EQ(b.FichierXY(), "\r\n");
-        EXPECT_EQ(b.Parametres(), b.parametresUtilisateur);
+        EXPECT_TEXTES_EGAUX(b.Parametres(), b.parametresUtilisateur);
         EXPECT_EQ(b.e.cadran.Typca, 700);
     }
     // Beyond any number: refused, asked again; no answer then runs none.
@@ -275,7 +276,7 @@ TEST(Cmd10Demonstrations, ChoixRefuses) {
         b.Cmd10("", {},
                 {{"1e400", "« 1e400 » est un nombre trop grand : tapez le numéro du cadran d'étude, par exemple 1"}});
         EXPECT_EQ(b.FichierXY(), "\r\n");
-        EXPECT_EQ(b.Parametres(), b.parametresUtilisateur);
+        EXPECT_TEXTES_EGAUX(b.Parametres(), b.parametresUtilisateur);
         EXPECT_EQ(b.e.cadran.Typca, 700);
     }
     // A number followed by letters is not the number: refused, and the choice
@@ -323,7 +324,7 @@ TEST(Cmd10Demonstrations, AvantLeLancement) {
          // The user's set-up kept in the data folder, under a name changed.
          [](Banc& b) {
              const fs::path copie = b.Donnees() / NomCopieSur(NomCopieParametres("Lyon/Est, ../x", 700));
-             EXPECT_EQ(LireTout(copie), b.parametresUtilisateur);
+             EXPECT_TEXTES_EGAUX(LireTout(copie), b.parametresUtilisateur);
          }},
         {"échelle 0",
          [](Banc& b) {
