@@ -290,7 +290,11 @@ std::optional<g3::P2> BouleSurLArete(const Etat& e, const g3::V3& soleil) {
     g3::V3 h;
     if (!s || !g3::SurUnCylindre({}, pl.n, 1, (1 - d.Va1) * pl.ay, *s, h)) return std::nullopt;
     const double sens = d.Va6 > 0 ? -1 : 1;
-    return g3::P2{-g3::Scal(h, pl.n) * sens, -g3::Rad(g3::AngleAutour((-1) * pl.n, pl.ay, h)) * sens};
+    // The nadir edge, where a ray along the section lands (a noon Sun on the
+    // wall's meridian), belongs to the half kept: half a turn on its side.
+    double a = g3::AngleAutour((-1) * pl.n, pl.ay, h);
+    if (std::fabs(std::fabs(a) - 180) < 1e-6) a = 180 * sens;
+    return g3::P2{-g3::Scal(h, pl.n) * sens, -g3::Rad(a) * sens};
 }
 
 // The Roman tile: a half cylinder of radius 1 below its horizontal
@@ -313,20 +317,25 @@ std::optional<g3::P2> BouleSurLAxeDeLaTuile(const Etat& e, const g3::V3& soleil)
 // the point is at the angle at the centre between the bottom and the hit
 // (radians) from the origin, in the direction of the hit's azimuth about the
 // axis, squeezed into its gore as a parallel of the sphere is (sin of that
-// angle over the angle). The drawing goes on for a Sun up to 1 degree below
-// the rim's plane, on the sphere beyond the rim.
-std::optional<g3::P2> PointDansLaCalotte(const Etat& e, const g3::V3& s) {
+// angle over the angle); a point on the edge between two gores is on
+// both. The drawing goes on for a Sun up to 1 degree below the rim's plane,
+// on the sphere beyond the rim.
+std::vector<g3::P2> PointDansLaCalotte(const Etat& e, const g3::V3& s) {
     const g3::Plan pl = g3::PlanDuCadran(e.plan.Dg, e.plan.Z);
-    if (g3::Scal(s, pl.n) <= -std::sin(g3::Rad(1))) return std::nullopt;
+    if (g3::Scal(s, pl.n) < -std::sin(g3::Rad(1)) - 1e-12) return {};
     const g3::V3 w = (e.dimensions.Va1 - 1) * pl.n;  // the style point, from the centre
     const double sw = g3::Scal(s, w);
     const g3::V3 h = w - (sw + std::sqrt(sw * sw - g3::Scal(w, w) + 1)) * s;
     const double ee = g3::Rad(g3::Angle((-1) * pl.n, h));
     double azimut = g3::Deg(std::atan2(g3::Scal(h, pl.ax), -g3::Scal(h, pl.ay)));
     if (azimut < 0) azimut += 360;
-    const double fuseau = ArrondiPair(azimut / 10) * 10;
-    const double phi = g3::Rad(fuseau + (azimut - fuseau) * std::sin(ee) / ee);
-    return g3::P2{std::sin(phi) * ee, -std::cos(phi) * ee};
+    std::vector<g3::P2> r;
+    for (double decale : {-1e-7, 0.0, 1e-7}) {
+        const double fuseau = ArrondiPair((azimut + decale) / 10) * 10;
+        const double phi = g3::Rad(fuseau + (azimut - fuseau) * std::sin(ee) / ee);
+        r.push_back({std::sin(phi) * ee, -std::cos(phi) * ee});
+    }
+    return r;
 }
 
 // The flower pot: a cone about the vertical axis through the origin, of
@@ -555,6 +564,8 @@ TEST(OmbresFami2, BouleDuStyleDroit) {
         {"horizontal 35 S", -35, 0, 0},
         {"mur sud 35 S (autre face)", -35, 0, 90},
         {"mur 2 N", 2, 10, 90},
+        {"horizontal 0", 0, 0, 0},
+        {"mur nord 0", 0, 180, 90},
         {"horizontal 70 N", 70, 0, 0},
         {"mur est 70 S", -70, -90, 90},
     };
@@ -576,7 +587,7 @@ TEST(OmbresFami2, BouleDuStyleDroit) {
 // out.
 TEST(OmbresFami2, OmbresEclaireesToutesTracees) {
     const Cas cas[] = {Nord, {"horizontal 48.85 N", 48.85, 0, 0}, Sud, {"horizontal 35 S", -35, 0, 0},
-                       {"mur 2 N", 2, 10, 90}, {"horizontal 70 N", 70, 0, 0}};
+                       {"mur 2 N", 2, 10, 90}, {"horizontal 0", 0, 0, 0}, {"horizontal 70 N", 70, 0, 0}};
     for (const Cas& c : cas) {
         BancOmbres b;
         b.Type(700, c.Phi, c.Dg, c.Z);
@@ -615,6 +626,9 @@ TEST(OmbresFami3, CroisementDesOmbresDesFils) {
         {"horizontal 35 S", -35, 0, 0},
         {"incliné 35 S", -35, 150, 60},
         {"mur 2 N", 2, 10, 90},
+        {"horizontal 0", 0, 0, 0},
+        {"mur est 0", 0, -90, 90},
+        {"incliné 0", 0, 150, 60},
         {"horizontal 70 N", 70, 0, 0},
         {"mur 70 S", -70, 180, 90},
     };
@@ -640,6 +654,8 @@ TEST(OmbresFami3, FilCourbePolaire) {
         {"mur est 70 N", 70, -90, 90},
         {"polaire 5 S", -5, 180, 5},
         {"polaire à l'équateur", 0, 0, 0.0},
+        {"polaire à l'équateur tourné", 0, 133.7, 0.0},
+        {"mur ouest à l'équateur", 0, 90, 90},
         {"polaire déclinant 48.85 N", 48.85, 30, InclinaisonPolaire(48.85, 30)},
         {"polaire déclinant 35 S", -35, 150, InclinaisonPolaire(-35, 150)},
         {"polaire déclinant 70 S", -70, -160, InclinaisonPolaire(-70, -160)},
@@ -661,10 +677,13 @@ TEST(OmbresFami2, BouleAuCentreDUnCylindre) {
         {1970, {"puits 35 S", -35, 0, 0}},
         {1970, {"puits 2 S", -2, 0, 0}},
         {1970, {"puits 70 N", 70, 0, 0}},
+        {1970, {"puits 0", 0, 0, 0}},
         {1920, {"équatorial 48.85 N", 48.85, 180, 41.15}},
         {1920, {"équatorial face sud 48.85 N", 48.85, 0, 138.85}},
         {1920, {"équatorial 35 S", -35, 0, 55}},
         {1920, {"équatorial face nord 35 S", -35, 180, 125}},
+        {1920, {"équatorial 0", 0, 180, 90}},
+        {1920, {"équatorial face sud 0", 0, 0, 90}},
     };
     for (const CasType& k : cas) {
         const bool puits = k.type == 1970;
@@ -681,6 +700,7 @@ TEST(OmbresFami2, DemiCylindresPolaires) {
     const Cas cas[] = {{"équatorial 48.85 N", 48.85, 180, 41.15},
                        {"équatorial 35 S", -35, 0, 55},
                        {"équatorial 2 N", 2, 180, 88},
+                       {"équatorial 0", 0, 180, 90},
                        {"équatorial 70 S", -70, 0, 20}};
     for (const Cas& c : cas) {
         const Bilan b = Verifier(1910, c, SansDimensions, BouleSurLAxePolaire, 0.0101, 2 * std::numbers::pi);
@@ -703,6 +723,9 @@ TEST(OmbresFami2, DemiCylindreACoupePolaire) {
         {{"polaire vers l'équateur 35 S, face est", -35, 180, 35}, -90},
         {{"polaire déclinant 48.85 N", 48.85, 30, InclinaisonPolaire(48.85, 30)}, -60},
         {{"mur est 70 S", -70, -90, 90}, 180},
+        {{"polaire à l'équateur", 0, 0, 0}, -90},
+        {{"polaire à l'équateur, face ouest", 0, 0, 0}, 90},
+        {{"mur est 0, face est", 0, -90, 90}, 180},
     };
     for (const CasFace& k : cas) {
         const double Va4 = k.Va4;
@@ -715,7 +738,8 @@ TEST(OmbresFami2, DemiCylindreACoupePolaire) {
 
 TEST(OmbresFami2, Scotie) {
     const Cas cas[] = {Nord, {"mur déclinant 48.85 N", 48.85, -28, 90}, Sud, {"mur est 35 S", -35, -90, 90},
-                       {"mur 2 N", 2, 10, 90}, {"mur sud 70 N", 70, 0, 90}};
+                       {"mur 2 N", 2, 10, 90}, {"mur sud 0", 0, 0, 90}, {"mur nord 0", 0, 180, 90},
+                       {"mur sud 10 N", 10, 0, 90}, {"mur sud 70 N", 70, 0, 90}};
     for (double Va6 : {-90.0, 90.0}) {
         for (const Cas& c : cas) {
             const auto scotie = [Va6](EtatDimensions& d) {
@@ -732,7 +756,8 @@ TEST(OmbresFami2, Scotie) {
 
 TEST(OmbresFami2, Tuile) {
     const Cas cas[] = {Nord, {"mur déclinant 48.85 N", 48.85, -28, 90}, Sud, {"mur est 35 S", -35, -90, 90},
-                       {"mur 2 S", -2, 180, 90}, {"mur sud 70 N", 70, 0, 90}};
+                       {"mur 2 S", -2, 180, 90}, {"mur sud 0", 0, 0, 90}, {"mur nord 0", 0, 180, 90},
+                       {"mur sud 70 N", 70, 0, 90}};
     for (const Cas& c : cas) {
         const Bilan b = Verifier(1990, c, SansDimensions, BouleSurLAxeDeLaTuile, 0.0101, 2 * std::numbers::pi);
         EXPECT_EQ(b.ecarts, 0) << c.nom;
@@ -743,7 +768,8 @@ TEST(OmbresFami2, Tuile) {
 TEST(OmbresFami2, CavitesSpheriques) {
     const Cas cas[] = {{"horizontal 48.85 N", 48.85, 0, 0}, Nord,
                        {"incliné déclinant 48.85 N", 48.85, 60, 45}, {"horizontal 35 S", -35, 0, 0},
-                       Sud, {"horizontal 2 N", 2, 0, 0}, {"horizontal 70 S", -70, 0, 0}};
+                       Sud, {"horizontal 2 N", 2, 0, 0}, {"horizontal 0", 0, 0, 0}, {"mur sud 0", 0, 0, 90},
+                       {"horizontal 70 S", -70, 0, 0}};
     for (int type : {2150, 2160}) {
         for (double Va1 : {0.32, 0.5, 1.0, 1.05}) {
             for (const Cas& c : cas) {
@@ -759,7 +785,8 @@ TEST(OmbresFami2, CavitesSpheriques) {
 TEST(OmbresFami2, PotAFleurs) {
     const Cas cas[] = {{"horizontal 48.85 N", 48.85, 0, 0}, {"horizontal tourné 48.85 N", 48.85, 30, 0},
                        {"horizontal vers le nord 35 S", -35, 180, 0}, {"horizontal tourné 35 S", -35, 150, 0},
-                       {"horizontal 2 S", -2, 0, 0}, {"horizontal 70 N", 70, 0, 0}};
+                       {"horizontal 2 S", -2, 0, 0}, {"horizontal 0", 0, 0, 0}, {"horizontal tourné 0", 0, 150, 0},
+                       {"horizontal 70 N", 70, 0, 0}};
     for (double Va4 : {13.0, -13.0, 30.0}) {
         for (const Cas& c : cas) {
             const auto pot = [Va4](EtatDimensions& d) {
@@ -775,7 +802,8 @@ TEST(OmbresFami2, PotAFleurs) {
 
 TEST(OmbresFami2, Colonne) {
     const Cas cas[] = {Nord, {"style au sud-est 48.85 N", 48.85, -28, 90}, Sud, {"style au nord-ouest 35 S", -35, 150, 90},
-                       {"style à l'est 35 S", -35, -90, 90}, {"style au sud 70 N", 70, 0, 90}};
+                       {"style à l'est 35 S", -35, -90, 90}, {"style au sud 0", 0, 0, 90},
+                       {"style au nord-ouest 0", 0, 150, 90}, {"style au sud 70 N", 70, 0, 90}};
     for (double Va2 : {0.1, 0.4}) {
         for (const Cas& c : cas) {
             const Bilan b =
@@ -797,6 +825,9 @@ const Cas PolairesCourbes[] = {
     {"polaire déclinant 35 S", -35, 150, InclinaisonPolaire(-35, 150)},
     {"mur ouest 35 S", -35, 90, 90},
     {"polaire 5 S", -5, 180, 5},
+    {"polaire à l'équateur", 0, 0, 0},
+    {"polaire à l'équateur tourné", 0, 133.7, 0},
+    {"mur ouest à l'équateur", 0, 90, 90},
     {"polaire 70 N", 70, 0, 70},
     {"polaire déclinant 70 S", -70, -160, InclinaisonPolaire(-70, -160)},
     // Its Psi rounded to -3e-15, below the plane.
