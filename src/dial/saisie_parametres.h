@@ -46,7 +46,7 @@ SaisieFamille SaisieDeLaFamille(int fami);
 
 // The declination of a plane facing the equator side: 0 north, 180 south, 90
 // on the equator.
-inline double DgVersEquateur(double Phi) { return 90 - 90 * Sgn(Phi); }
+inline double DgVersEquateur(double Phi) { return 90 - 90 * Hemisphere(Phi); }
 // Z := 0, Dg := DgVersEquateur(Phi).
 void ForcageHorizontal(Etat& e);
 // Unite_Defaut := d, and Unite := d when it is 0.

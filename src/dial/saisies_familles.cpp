@@ -260,10 +260,10 @@ void Saisie_Fami5(Etat& e) {
     }
     const double Phi = e.lieu.Phi;
     // Between 40 and 55 degrees one plate serves: the one of 45.
-    const double reference = (std::fabs(Phi) >= 40 && std::fabs(Phi) <= 55) ? 45 * Sgn(Phi) : Phi;
+    const double reference = (std::fabs(Phi) >= 40 && std::fabs(Phi) <= 55) ? 45 * Hemisphere(Phi) : Phi;
     const double ecart = t == 1000 ? 86 : 76;
     double& De = e.dimensions.De_Limite;
-    if (reference > 0) {
+    if (Hemisphere(reference) > 0) {
         De = reference - ecart;
         if (De > -26) De = -26;
     } else {

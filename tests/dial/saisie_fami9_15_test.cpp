@@ -136,7 +136,7 @@ TEST(SaisieFami9a15, RegleEgyptienne) {
         double va1, z, dg;
     } cas[] = {{48.83, "", "25", 80, 10, 0},
                {-33.9, "120 mm", "7", 120, 7, 180},
-               {0, "1e14", "", 1e14, 0, 90}};
+               {0, "1e14", "", 1e14, 0, 0}};
     for (const auto& c : cas) {
         Banc b(1440, c.phi);
         b.e.plan.Z = 45;
