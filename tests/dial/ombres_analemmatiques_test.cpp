@@ -113,6 +113,9 @@ TEST(OmbresAnalemmatiques, PolaireStyleDroit970) {
         {5, 0, "face à l'équateur"},       {5, -90, "mur est"},
         {-5, 180, "face à l'équateur"},    {70, 0, "face à l'équateur"},
         {70, 90, "mur ouest"},             {-70, -90, "mur est"},
+        // On the equator: facing the sky, however turned, and a wall.
+        {0, 0, "face au ciel"},            {0, 133.7, "face au ciel tourné"},
+        {0, -90, "mur est"},
     };
     for (const PlanPolaire& pl : plans) {
         Banc b(970, pl.Phi, U);
@@ -181,7 +184,7 @@ std::vector<PointDate> Dates(const std::vector<PointXY>& r, double debut, double
 // scale, every written hour mark; also near the equator and beyond the
 // polar circle.
 TEST(OmbresAnalemmatiques, Ordinaire900) {
-    for (double Phi : {48.85, -35.0, 5.0, -70.0}) {
+    for (double Phi : {48.85, -35.0, 5.0, 0.0, -70.0}) {
         Banc b(900, Phi, U);
         const g3::Plan plan = g3::PlanDuCadran(b.e.plan.Dg, 0);
         const double eps = banc_fami4::ObliquiteDuBanc(b);
@@ -234,7 +237,7 @@ TEST(OmbresAnalemmatiques, MultiLatitudes980) {
 TEST(OmbresAnalemmatiques, EllipsesDUneDate930a960) {
     const int jours[][2] = {{3, 10}, {3, 30}, {6, 11}, {7, 1}, {9, 13}, {10, 3}, {12, 11}, {12, 31}};
     for (int type : {930, 940, 950, 960}) {
-        for (double Phi : {48.85, -35.0}) {
+        for (double Phi : {48.85, -35.0, 0.0}) {
             Bilan bilan;
             for (const auto& j : jours) {
                 const std::string jour = std::to_string(j[1]), mois = std::to_string(j[0]);
@@ -281,7 +284,7 @@ TEST(OmbresAnalemmatiques, EllipsesDUneDate930a960) {
 // -90, the line of 270 that closes it on the tick of 270.
 TEST(OmbresAnalemmatiques, LignesDesSignes930a950) {
     for (int type : {930, 940, 950}) {
-        for (double Phi : {48.85, -35.0}) {
+        for (double Phi : {48.85, -35.0, 0.0}) {
             Banc b(type, Phi, U);
             const g3::Plan plan = g3::PlanDuCadran(b.e.plan.Dg, 0);
             const double eps = banc_fami4::ObliquiteDuBanc(b);
@@ -314,7 +317,7 @@ TEST(OmbresAnalemmatiques, LignesDesSignes930a950) {
 // both types with the style moved on the date scale.
 TEST(OmbresAnalemmatiques, Cercles910Et920) {
     const std::string forme = "Voulez-vous un analematique normal, heures par des points  ? ";
-    for (double Phi : {48.85, -35.0}) {
+    for (double Phi : {48.85, -35.0, 0.0}) {
         const g3::V3 style = g3::StyleVersLePole(Phi, (90 - std::fabs(Phi)) / 2);
         Banc b(910, Phi, U);
         const g3::Plan plan = g3::PlanDuCadran(b.e.plan.Dg, 0);
@@ -362,7 +365,8 @@ TEST(OmbresAnalemmatiques, BoutsDuJourEclaire) {
         {900, 48.85, 0, false},  {900, -35, 180, false}, {930, 48.85, 0, false}, {930, -35, 180, false},
         {940, 48.85, 0, false},  {940, -35, 180, false}, {950, 48.85, 0, false}, {950, -35, 180, false},
         {970, 48.85, -90, true}, {970, 48.85, 90, true}, {970, 48.85, 0, true},  {970, -35, -90, true},
-        {970, -35, 90, true},    {970, -35, 180, true},
+        {970, -35, 90, true},    {970, -35, 180, true},   {900, 0, 0, false},     {930, 0, 0, false},
+        {940, 0, 0, false},      {950, 0, 0, false},      {970, 0, -90, true},    {970, 0, 133.7, true},
     };
     const double eps = 23.44;
     for (const Cas& c : cas) {
