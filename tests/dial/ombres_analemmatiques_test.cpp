@@ -403,3 +403,67 @@ TEST(OmbresAnalemmatiques, BoutsDuJourEclaire) {
 }
 
 }  // namespace
+
+namespace {
+
+// The analemmatic dials on the equator, at a unit of 100 mm, on the plane
+// their entry forces there: horizontal, declination 0 (the northern
+// convention; it was 90, a plane the drawing is not for).
+//  - 900: the 6 h mark at (-100, 0), west of the centre: the shadow of the
+//    gnomon on the equinox's date point (the centre), for the 6 h Sun of
+//    the equinox, runs along -x on that plane (on a plane of declination
+//    90 the same mark would be south of the centre, at (0, -100)).
+//  - 930, 940: the ellipse of 21 June, its 6 h point where the shadow of
+//    the dial's own style, stood on its written date point, crosses it.
+TEST(OmbresAnalemmatiques, PointsTravaillesALEquateur) {
+    {
+        Banc b(900, 0, U);
+        ASSERT_EQ(b.e.plan.Dg, 0);
+        const g3::Plan plan = g3::PlanDuCadran(b.e.plan.Dg, b.e.plan.Z);
+        bool six = false;
+        for (const Marque& m : Marques(b.Dessiner(3030))) {
+            if (HeureDuCommentaire(m.records[0].Commentaire, " H. vr  = ") != 6) continue;
+            six = true;
+            EXPECT_NEAR(m.x, -U, 0.006);
+            EXPECT_NEAR(m.y, 0, 0.006);
+            Bilan bilan;
+            Verifier(bilan, plan, plan.n, {0, 0}, {m.x, m.y}, g3::SoleilHoraire(-90 + 1e-9, 0, 0), "900 6 h");
+            EXPECT_EQ(bilan.compares, 1);
+        }
+        EXPECT_TRUE(six);
+    }
+    for (int type : {930, 940}) {
+        Banc soleil;
+        InstantEtSoleil(soleil.e, 2026, 6, 21, 12);
+        const std::string declinaison = ArrondiTexte(soleil.e.astre.De, 6);
+        Banc b(type, 0, U);
+        ASSERT_EQ(b.e.plan.Dg, 0);
+        const g3::Plan plan = g3::PlanDuCadran(b.e.plan.Dg, b.e.plan.Z);
+        b.e.dessin.Page7.LireInstant = [] { return ChampsInstantPage7{"12", "21", "6", "2026"}; };
+        b.t.dialogues.SaisieContenant(" Du Jour : ", declinaison).MessageContenant(" Date double : ");
+        const std::vector<PointXY> ellipse = b.Dessiner(3350);
+        b.t.dialogues.Saisie(" Heure UT ? ", "12")
+            .Saisie(" Jour dans le mois ? ", "21")
+            .Saisie(" Mois ? ( pour un seul donner son N° ) ", "6")
+            .SaisieContenant("  Préférer la prochaine année bissextile + 2  : ", "2026")
+            .SaisieContenant(" Du Jour : ", declinaison)
+            .MessageContenant(" Date double : ");
+        const std::vector<PointXY> barre = b.Dessiner(3370);
+        ASSERT_EQ(barre.size(), 4u);
+        const g3::P2 pied{(barre[1].x + barre[3].x) / 2, barre[1].y};
+        const g3::V3 s = g3::SoleilHoraire(-90, LireNombre(declinaison), 0);
+        bool six = false;
+        for (const PointXY& p : ellipse) {
+            if (HeureDuCommentaire(p.Commentaire, "H. vr. : ") != 6) continue;
+            six = true;
+            // On the x axis, beyond the ordinary ellipse (the date factor).
+            EXPECT_NEAR(p.y, 0, 0.006) << type;
+            EXPECT_LT(p.x, -160) << type;
+            EXPECT_LE(g3::DistanceALaDemiDroite({p.x, p.y}, pied, g3::DirectionOmbre(plan, plan.n, s)), Arrondi)
+                << type << " (" << p.x << ", " << p.y << ")";
+        }
+        EXPECT_TRUE(six) << type;
+    }
+}
+
+}  // namespace

@@ -922,4 +922,44 @@ TEST(OmbresFami2, StylesCourbesPointsTravailles) {
     EXPECT_EQ(b.e.point.EtatPoint, "N.E.");
 }
 
+// On the equator the polar plane that faces the sky, turned to declination
+// 133.7: the drawings go up the plane towards the north pole, whose trace
+// runs down its line of greatest slope. 7 h, declination -28, unit 100 mm:
+// the cycloid sheet's grazing point casts its shadow at (-56.07, 18.84)
+// (it was written half a turn away, at (56.07, -18.84)); the quarter
+// circle's nodus and the crossing of the curved bifilar's wires where the
+// model puts them (the quarter circle had all its hours on the sub-style,
+// the bifilar drawing turned half a round).
+TEST(OmbresFami2, StylesCourbesALEquateur) {
+    const double Phi = 0, Dg = 133.7, Z = 0, De = -28, aH = -75;
+    const g3::V3 s = g3::SoleilHoraire(aH, De, Phi);
+    for (int type : {580, 600, 820}) {
+        BancOmbres b;
+        b.Type(type, Phi, Dg, Z);
+        EtatDimensions& d = b.e.dimensions;
+        d.Va1 = 1;
+        d.Va2 = 90;
+        d.Va6 = 0;
+        b.e.astre.De = De;
+        b.e.astre.aH = aH;
+        Azimut_et_hauteur(b.e);
+        Angles_YGK_Et_GKS(b.e);
+        if (type == 820) {
+            Calcul_xy_Fami3(b.e);
+        } else {
+            Calcul_xy_Fami2(b.e);
+        }
+        const std::vector<g3::P2> m = type == 580   ? FeuilleCycloidale(b.e, s)
+                                      : type == 600 ? std::vector<g3::P2>{*NoeudsDuQuartDeCercle(b.e, s)}
+                                                    : std::vector<g3::P2>{*FilDroitEtFilCourbe(b.e, s)};
+        ASSERT_EQ(m.size(), 1u) << type;
+        EXPECT_NEAR(b.e.point.Xk, m[0].x, 1e-6) << type;
+        EXPECT_NEAR(b.e.point.Yk, m[0].y, 1e-6) << type;
+        if (type == 580) {
+            EXPECT_NEAR(b.e.point.Xk * 100, -56.07, 0.005);
+            EXPECT_NEAR(b.e.point.Yk * 100, 18.84, 0.005);
+        }
+    }
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 //    in either hemisphere.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <sstream>
@@ -216,4 +217,49 @@ TEST(OmbresAnneeEtMidi, MidiDuChapeauChinois) {
         EXPECT_EQ(manquants, 0) << "Phi " << Phi << " : midis manquants sur " << attendus;
         EXPECT_TRUE(Accord(ecarts, 50)) << "Phi " << Phi;
     }
+}
+
+// The vertical cylinder (2070) on the equator, at a unit of 100 mm, keeps
+// the northern year: its 11 h line runs over the dates from -150 to +50 mm
+// (they were all written at y = 0, the lines of the dates on each other),
+// and the line of 15 February passes 11 h 30 at (52.95, 18.44), where the
+// wall faces the Sun, at the day's height on the year.
+TEST(OmbresAnneeEtMidi, CylindreSansStyleALEquateur) {
+    {
+        banc_graphes::Banc b(2070, 0, 0, 90, U);
+        b.d.Saisie(QuestionHeuresAzimut, "11");
+        double bas = 1e9, haut = -1e9;
+        int points = 0;
+        for (const PointXY& p : b.Dessiner(3030)) {
+            if (p.Commentaire.rfind("Vraie locale  ", 0) != 0) continue;
+            bas = std::min(bas, p.y);
+            haut = std::max(haut, p.y);
+            ++points;
+        }
+        EXPECT_EQ(points, 401);
+        EXPECT_NEAR(bas, -150, 0.01);
+        EXPECT_NEAR(haut, 50, 0.01);
+    }
+    banc_graphes::Banc soleil;
+    InstantEtSoleil(soleil.e, 2026, 2, 15, 12);
+    const std::string declinaison = ArrondiTexte(soleil.e.astre.De, 6);
+    banc_graphes::Banc b(2070, 0, 0, 90, U);
+    b.e.dessin.Page7.LireInstant = [] { return ChampsInstantPage7{"12", "15", "2", "2026"}; };
+    b.d.SaisieContenant(" Du Jour : ", declinaison).MessageContenant(" Date double : ");
+    bool trouve = false;
+    for (const PointXY& p : b.Dessiner(3560)) {
+        if (p.Commentaire.find("H. vr. : ") == std::string::npos ||
+            ApresCle(p.Commentaire, "H. vr. : ") != 11.5)
+            continue;
+        trouve = true;
+        // The model: the wall's point facing the Sun from the noon light,
+        // the day's place on the year from the winter solstice.
+        const V3 s = g3::SoleilHoraire(-7.5, LireNombre(declinaison), 0);
+        const double Lv = g3::CourseDepuisLeSolsticeDHiver(soleil.e.astre.Lv) - 90;
+        EXPECT_NEAR(p.x, g3::Deroule(g3::Horizontal(g3::AzimutDe(s)), 0, -1).x * U, 0.0075);
+        EXPECT_NEAR(p.y, -Lv / 180 * U, 0.0075);
+        EXPECT_NEAR(p.x, 52.95, 0.011);
+        EXPECT_NEAR(p.y, 18.44, 0.011);
+    }
+    EXPECT_TRUE(trouve);
 }

@@ -339,3 +339,31 @@ TEST(OmbresTracees, RegletteAStyleHelicoidal) {
         EXPECT_GE(jours, 8) << "Phi " << Phi;
     }
 }
+
+// The ruler on the equator, at a unit of 100 mm: its polar plane is the one
+// that faces the sky (declination 0, inclination 0), so every quarter hour
+// of the day has its tick, 6 h 15 to 17 h 45 included, the 9 h tick at
+// -150 mm. On a plane facing down (inclination 180) only the ticks of a Sun
+// on the horizon were left, 5 h 45 and 6 h.
+TEST(OmbresTracees, RegletteAStyleHelicoidalALEquateur) {
+    Banc b;
+    b.Type(1750, 0);
+    EXPECT_EQ(b.e.plan.Dg, 0);
+    EXPECT_EQ(b.e.plan.Z, 0);
+    b.e.dimensions.Unite = 100;
+    int quarts = 0;
+    bool neuf = false;
+    for (const PointXY& p : b.Tracer(3030)) {
+        const std::size_t h = p.Commentaire.find(" H. :  ");
+        if (h == std::string::npos || p.x != 0 || p.Pointilles != 5) continue;
+        const std::string heure = p.Commentaire.substr(h + 7);
+        const double He = LireNombre(heure) + LireNombre(heure.substr(heure.find('h') + 1)) / 60;
+        quarts += He > 6 && He < 18;
+        if (He == 9) {
+            neuf = true;
+            EXPECT_EQ(p.y, -150);
+        }
+    }
+    EXPECT_EQ(quarts, 47);
+    EXPECT_TRUE(neuf);
+}

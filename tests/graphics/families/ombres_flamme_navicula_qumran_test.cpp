@@ -423,3 +423,24 @@ TEST(OmbresFlammeNaviculaQumran, VasqueDeQumran) {
         EXPECT_NEAR(std::hypot(coupe[2].x, coupe[2].y), 0, 0.0075) << nom;
     }
 }
+
+// The flame medal on the equator, at a unit of 100 mm, hangs as in the
+// north: upright on the June solstice, its mark (De +23.4) at (0, 93) at the
+// top of the scale, and the December one turned by the 46.9 degrees of the
+// noon heights between them. With the date dropped from the hanging angle
+// every mark stood at (36.99, 85.33), the medal hung the same way all year.
+TEST(OmbresFlammeNaviculaQumran, MedailleFlammeALEquateur) {
+    Banc b;
+    b.Preparer(1470, 0);
+    b.e.dimensions.Unite = 100;
+    const double eps = b.e.astre.Epsi;
+    b.Dessiner(3470);
+    const std::vector<Ligne> marques = b.LignesDe(3470);
+    ASSERT_EQ(marques.size(), 37u);
+    EXPECT_EQ(marques[0][1].x, 0);  // Lv 90
+    EXPECT_EQ(marques[0][1].y, 93);
+    const g3::P2 hiver = Accrochage(TourDeLaMedaille(0, eps, -eps), RayonAccrochage * 100);  // Lv 270
+    EXPECT_NEAR(TourDeLaMedaille(0, eps, -eps), -2 * eps, 1e-9);
+    EXPECT_NEAR(marques[18][1].x, hiver.x, 0.0051);
+    EXPECT_NEAR(marques[18][1].y, hiver.y, 0.0051);
+}
