@@ -230,7 +230,6 @@ void Saisie_Fami4(Etat& e) {
         Unite(e, demiGrandAxe, 50, -15);
     } else if (t >= 910 && t <= 950) {
         ForcageHorizontal(e);
-        if (ArrondiPair(e.lieu.Phi) == 0) e.plan.Dg = 0;
         // Types 930 to 950 draw on the ellipse of type 900 and take its unit.
         Unite(e, t <= 920 ? " Rayon du cercle équinoxial." : demiGrandAxe, 50, t <= 920 ? -10 : -15);
     } else if (t == 970) {
