@@ -2,8 +2,8 @@
 // shadow-point computation gives (through the road the generators take) and
 // every record that the generators write, against an independent 3-D model
 // (the Sun as a vector, the style as a line, the dial as a plane), in both
-// hemispheres, on both faces or planes where a type has two, near the
-// equator and beyond a polar circle; on the days on both sides of each
+// hemispheres, on both faces or planes where a type has two, on the equator
+// and near it, and beyond a polar circle; on the days on both sides of each
 // solstice and equinox, at hours where the Sun grazes the plane and at the
 // ends of the lit day. The tolerance is the point file's rounding.
 //

@@ -1,10 +1,11 @@
 // Where the shadow falls, for the point-style dials (family 2, with the
 // curved styles of the cycloid, quarter-circle and cardioid dials) and the
 // bifilar dials (family 3): each type's hour lines and date arcs are drawn
-// into the point file at 48.85 N and at 35 S (and on the other face or plane,
-// near the equator and beyond a polar circle where the type allows them), and
-// every point written must lie within the file's rounding of the shadow of
-// the type's style computed in 3-D from the Sun's hour angle and declination.
+// into the point file at 48.85 N and at 35 S (and on the other face or
+// plane, on the equator and near it, and beyond a polar circle where the
+// type allows them), and every point written must lie within the file's
+// rounding of the shadow of the type's style computed in 3-D from the Sun's
+// hour angle and declination.
 // The hour lines run over declinations -28 to 24 degrees in steps of 1 or 0.5
 // (both sides of each solstice and of the equinox), from the first to the
 // last hour of the longest day, through the hours where the Sun grazes the

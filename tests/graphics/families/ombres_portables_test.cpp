@@ -21,6 +21,7 @@
 #include "dial/calculs_xy.h"
 #include "dial/calculs_xy_familles.h"
 #include "dial/geometrie_3d.h"
+#include "dial/saisie_parametres.h"
 #include "graphics/families/fami9_cas.h"
 
 using namespace banc_fami9;
