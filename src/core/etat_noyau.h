@@ -49,7 +49,7 @@ struct EtatPlan {
     double Z = 0;   // gnomonic inclination
     double Psi = 0, Sigma = 0, Ro = 0;
     double Xc = 0, Yc = 0;  // dial centre
-    double Sprim = 0;       // sub-style as an undirected line
+    double Sprim = 0;       // sub-style as a line, upper end to the raised pole on a polar plane
     bool operator==(const EtatPlan&) const = default;
 };
 

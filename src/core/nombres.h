@@ -48,7 +48,8 @@ std::optional<std::int32_t> VersEntier32(double v);
 // -1, 0 or 1, as Sgn.
 inline double Sgn(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 // The hemisphere of a latitude, -1 south or 1 north: the equator counts as
-// the north, where Sgn's 0 would flatten a drawing onto an axis.
+// the north, where Sgn's 0 would flatten a drawing onto an axis. Wherever the
+// sign of the latitude chooses a side, a sense or a hemisphere, it is this.
 inline double Hemisphere(double Phi) { return Phi < 0 ? -1 : 1; }
 // Floor, as Int.
 inline double Int(double v) { return std::floor(v); }

@@ -73,8 +73,13 @@ void Coordonnées_CHE(Etat& e) {
     const double CG = std::fabs(1 / t);
     p.Xc = sinD(p.Ro) * CG;
     p.Yc = -cosD(p.Ro) * CG;
+    // The sub-style as a line, turned so that its upper end points to the
+    // raised pole on a polar plane: Ro folded into -90..90, except on a
+    // polar plane of the north, or of the equator, where Ro itself is the
+    // north pole's trace (facing the sky on the equator, the trace may run
+    // down the plane).
     p.Sprim = p.Ro;
-    if (std::fabs(p.Ro) > 90) p.Sprim = AsinD(sinD(p.Ro + 180));
+    if (std::fabs(p.Ro) > 90 && !(polaire && Hemisphere(Phi) > 0)) p.Sprim = AsinD(sinD(p.Ro + 180));
 
     if (ExemplesChiffres(e)) {
         std::string& r = e.rapport.TexteRapport;

@@ -78,7 +78,8 @@ void Calcul_xy_Fami12(Etat& e) {
     if (s.Az > 180) s.Az -= 360;
     e.noyau.Si = 1 / (Va1 + 1.001);
     const double m = AsinD(e.noyau.Si);  // beyond this angle the shadow misses the cylinder
-    const double P = Replie180(Atan2D(sinD(Phi) * sinD(s.aH) * Sgn(Phi), cosD(s.aH) * Sgn(Phi)));
+    const double hemisphere = Hemisphere(Phi);
+    const double P = Replie180(Atan2D(sinD(Phi) * sinD(s.aH) * hemisphere, cosD(s.aH) * hemisphere));
     double D = s.Az - P;
     if (D > 180) D -= 360;
     p.EtatPoint = "";
@@ -87,7 +88,7 @@ void Calcul_xy_Fami12(Etat& e) {
         return;
     }
     const double ee = AsinD((Va1 + 1) * sinD(D));
-    const double X = Replie180(s.Az - ee + 90 - 90 * Sgn(Phi));
+    const double X = Replie180(s.Az - ee + 90 - 90 * hemisphere);
     p.Xk = -X * Pi / 180;
     p.Yk = D != 0 ? -tanD(s.ha) * sinD(ee - D) / sinD(D) : -Va1 * tanD(s.ha);
 }
@@ -104,7 +105,7 @@ void Calcul_xy_Fami13(Etat& e) {
             // Vertical cylinder read by azimuth, from outside, from the point
             // of the noon light: south of the equator the template's ends
             // meet on the south point, away from noon.
-            const double sgn = Sgn(e.lieu.Phi);
+            const double sgn = Hemisphere(e.lieu.Phi);
             p.Xk = -Pi / 180 * Replie180(e.lieu.Phi < 0 ? s.Az + 180 : s.Az);
             p.Yk = d.Va6 == 1 ? -s.De / 25 * sgn : -LongitudeDansLAnnee(s.Lv) / 180 * sgn;
             p.Yk = p.Yk * d.Va1;

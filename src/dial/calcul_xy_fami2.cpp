@@ -80,8 +80,8 @@ void QuartDeCercle(Etat& e) {
         p.EtatJour = "";
         p.EtatPoint = "";
     }
-    const double sgnPhi = Sgn(e.lieu.Phi);
-    const double tanDe = Hemisphere(e.lieu.Phi) * tanD(e.astre.De);
+    const double sgnPhi = Hemisphere(e.lieu.Phi);
+    const double tanDe = sgnPhi * tanD(e.astre.De);
     p.Xk = sinD(H) * sgnPhi;
     p.Yk = versLeBas ? -tanDe - d.Va1 * sinD(std::fabs(H)) : d.Va1 * sinD(std::fabs(H)) - tanDe;
     if (d.Va2 != 90) {

@@ -58,7 +58,7 @@ void Calcul_xy_Fami5(Etat& e) {
         return;
     }
     const double Phi = e.lieu.Phi;
-    const double s = Sgn(Phi);
+    const double s = Hemisphere(Phi);
     if (type == 1000) {
         CarteDuCiel(e, s);
     } else {
@@ -67,5 +67,5 @@ void Calcul_xy_Fami5(Etat& e) {
     p.EtatJour = "";
     p.EtatPoint = "";
     const double De = e.astre.De, limite = e.dimensions.De_Limite;
-    if ((Phi > 0 && De < limite) || (Phi <= 0 && De > limite)) p.EtatPoint = " n ";
+    if (s > 0 ? De < limite : De > limite) p.EtatPoint = " n ";
 }

@@ -99,7 +99,7 @@ void Flamme(Etat& e) {
     p.EtatJour = "";
     p.EtatPoint = "";
     if (s.ha < -6) p.EtatPoint = "qq";
-    const double Q = s.De * Sgn(e.lieu.Phi) - s.Epsi - s.ha;
+    const double Q = s.De * Hemisphere(e.lieu.Phi) - s.Epsi - s.ha;
     const double r = DateRepliee(s.Lv) / 100 + 0.4;
     p.Xk = cosD(Q) * r / 2 - 0.4;
     p.Yk = sinD(Q) * r / 2 + 0.3;

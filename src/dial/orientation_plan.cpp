@@ -20,7 +20,10 @@ std::string MarqueurDeclinaisonExpress(double Dg) { return Dg >= 0 ? "     O" : 
 std::string TexteDeclinaison(double Dg) { return ArrondiTexte(Dg, 5) + "°" + MarqueurDeclinaison(Dg); }
 
 double InclinaisonPolaire(double Phi, double Dg) {
-    const int s = Sgn(Phi);
+    // On the equator the polar axis is horizontal: the plane that holds it
+    // whatever its declination is the one that faces the sky.
+    if (Phi == 0) return 0;
+    const double s = Hemisphere(Phi);
     double Z = Atan2D(s * tanD(Phi), s * cosD(Dg));
     if (Z > 180) Z = 360 - Z;
     return Z;

@@ -662,7 +662,7 @@ void Form5::EquatorialFaceCiel() {
     if (!phi) return;
     const double Phi = e.lieu.Phi = *phi;
     EcrireTexte("Text4", ArrondiTexte(90 - std::fabs(Phi), 3) + " ° ");
-    EcrireTexte("Text3", Phi == 0 ? " 180°" : TexteNombre(90 * Sgn(Phi) + 90) + "°");
+    EcrireTexte("Text3", TexteNombre(90 * Hemisphere(Phi) + 90) + "°");
 }
 
 // The plane names of the old books, for the types known before 1900.

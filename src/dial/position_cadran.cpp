@@ -59,7 +59,7 @@ void Test_Position_Cadran(Etat& e) {
     }
     if (c == "Equatorial.") {
         // The face turned to the celestial pole.
-        p.Dg = Phi == 0 ? 180 : 90 * Sgn(Phi) + 90;
+        p.Dg = 90 * Hemisphere(Phi) + 90;
         p.Z = 90 - std::fabs(Phi);
         if (d.liens.OrientationPage5)
             d.liens.OrientationPage5(ArrondiTexte(p.Dg, 3) + " °", ArrondiTexte(p.Z, 3) + " °");

@@ -2,8 +2,8 @@
 // What the entry dialogues of families 2 and 9 to 15 share: the input boxes
 // whose empty answer takes the proposal, and the boxes of the re-asking loops,
 // where an empty answer or Cancel abandons the entry instead (a loop must have
-// a way out). The rules of every family (Sgn, DgVersEquateur, UniteParDefaut)
-// are in saisie_parametres.h.
+// a way out). The rules of every family (DgVersEquateur, UniteParDefaut) are
+// in saisie_parametres.h.
 #include <optional>
 #include <string>
 

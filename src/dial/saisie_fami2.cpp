@@ -176,7 +176,7 @@ void VaseConique(Etat& e) {
     const double phi = e.lieu.Phi;
     e.plan.Z = 0;
     if (e.cadran.Typca == 2100) {
-        e.plan.Dg = 90 * Sgn(phi) + 90;
+        e.plan.Dg = 90 * Hemisphere(phi) + 90;
         e.ui->MsgBox(" Ce cadran peut être envisagé  rempli d'eau", Info, " Peut être plein d'eau");
         UniteDuType(e, " Rayon du cercle  coupe droite. ", 30, 20);
         d.Eau_Possible = -1;

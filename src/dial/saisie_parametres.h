@@ -44,9 +44,9 @@ SaisieFamille SaisieDeLaFamille(int fami);
 
 // ---- Rules shared by the entry, the family dialogues and page 5 ----------
 
-// The declination of a plane facing the equator side: 0 north, 180 south, 90
-// on the equator.
-inline double DgVersEquateur(double Phi) { return 90 - 90 * Sgn(Phi); }
+// The declination of a plane facing the equator side: 0 north, 180 south;
+// on the equator 0, as in the north.
+inline double DgVersEquateur(double Phi) { return 90 - 90 * Hemisphere(Phi); }
 // Z := 0, Dg := DgVersEquateur(Phi).
 void ForcageHorizontal(Etat& e);
 // Unite_Defaut := d, and Unite := d when it is 0.

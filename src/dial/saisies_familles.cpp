@@ -230,7 +230,6 @@ void Saisie_Fami4(Etat& e) {
         Unite(e, demiGrandAxe, 50, -15);
     } else if (t >= 910 && t <= 950) {
         ForcageHorizontal(e);
-        if (ArrondiPair(e.lieu.Phi) == 0) e.plan.Dg = 0;
         // Types 930 to 950 draw on the ellipse of type 900 and take its unit.
         Unite(e, t <= 920 ? " Rayon du cercle équinoxial." : demiGrandAxe, 50, t <= 920 ? -10 : -15);
     } else if (t == 970) {
@@ -260,10 +259,10 @@ void Saisie_Fami5(Etat& e) {
     }
     const double Phi = e.lieu.Phi;
     // Between 40 and 55 degrees one plate serves: the one of 45.
-    const double reference = (std::fabs(Phi) >= 40 && std::fabs(Phi) <= 55) ? 45 * Sgn(Phi) : Phi;
+    const double reference = (std::fabs(Phi) >= 40 && std::fabs(Phi) <= 55) ? 45 * Hemisphere(Phi) : Phi;
     const double ecart = t == 1000 ? 86 : 76;
     double& De = e.dimensions.De_Limite;
-    if (reference > 0) {
+    if (Hemisphere(reference) > 0) {
         De = reference - ecart;
         if (De > -26) De = -26;
     } else {

@@ -43,7 +43,7 @@ void Ecrire(Etat& e, PointTourne p, int couleur, int style, int largeur, std::st
 void HeuresPointsPolaires(Etat& e) {
     EtatAstre& a = e.astre;
     const double u = e.dimensions.Unite;
-    a.De = 24 * Sgn(e.lieu.Phi);
+    a.De = 24 * Hemisphere(e.lieu.Phi);
     const std::string libelle = "Analemmatique point H.vr. ";
     BouclePour(0.0, 24.0, 0.25, [&](double& He) {
         e.instant.He = He;

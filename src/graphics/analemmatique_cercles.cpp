@@ -34,7 +34,7 @@ struct Cercles {
 
     explicit Cercles(Etat& et)
         : e(et),
-          s(Sgn(et.lieu.Phi)),
+          s(Hemisphere(et.lieu.Phi)),
           angle((90 - std::fabs(et.lieu.Phi)) / 2),
           psi(s * angle),
           tanPsi(tanD(psi)) {}

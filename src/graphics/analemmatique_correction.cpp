@@ -38,7 +38,7 @@ void Analemmatique_Correction(Etat& e) {
         e.lieu.Phi = phi;
         Coordonnées_CHE(e);
         const double A = e.dimensions.Unite * cosD(45) / cosD(phi);
-        a.De = a.Epsi * Sgn(e.lieu.Phi);
+        a.De = a.Epsi * Hemisphere(e.lieu.Phi);
         const int couleur = CouleurLatitude(phi);
         e.instant.He = BouclePour(0.0, 23.75, 0.25, [&](double& He) {
             e.instant.He = He;

@@ -325,7 +325,7 @@ void Rupel(Etat& e) {
 void Colonne(Etat& e) {
     EtatAstre& s = e.astre;
     PlanDeLEtude(e, 90);
-    const double phi = e.lieu.Phi, sgnPhi = Sgn(phi);
+    const double phi = e.lieu.Phi, sgnPhi = Hemisphere(phi);
     const std::string levee = SexaDm(e, s.Lv) + e.instant.Dat;
     e.instant.He = BouclePour<double>(3, 21, 1, [&](double he) {
         e.instant.He = he;

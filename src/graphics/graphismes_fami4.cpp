@@ -90,7 +90,7 @@ void HeuresPoints(Etat& e) {
     const double TP = e.cadran.Numéro_Indication == 3070
                           ? Arrondi(12 + e.lieu.Lg / 15 - e.graphismes.LgAutreLieu / 15, 4)
                           : 12;
-    s.De = 24 * Sgn(e.lieu.Phi);
+    s.De = 24 * Hemisphere(e.lieu.Phi);
     const std::string libelle = "Analemmatique point H.vr. ";
     e.instant.He = BouclePour(0.0, 24.0, 0.25, [&](double& He) {
         e.instant.He = He;

@@ -90,6 +90,15 @@ TEST(Arrondis, GenresDeLOriginal) {
     EXPECT_EQ(VersEntier32(-2.5).value(), -2);
 }
 
+// The sign of a number is 0 at 0; the hemisphere of a latitude is never:
+// the equator, -0 included, takes the north's.
+TEST(Arrondis, SigneEtHemisphere) {
+    EXPECT_EQ(Sgn(0), 0);
+    EXPECT_EQ(Sgn(-3e-300), -1);
+    for (double Phi : {0.0, -0.0, 1e-300, 48.85}) EXPECT_EQ(Hemisphere(Phi), 1) << Phi;
+    for (double Phi : {-1e-300, -35.0}) EXPECT_EQ(Hemisphere(Phi), -1) << Phi;
+}
+
 TEST(Arrondi, ExemplesEtSeuil) {
     EXPECT_DOUBLE_EQ(Arrondi(0.125, 2), 0.12);
     EXPECT_DOUBLE_EQ(Arrondi(0.135, 2), 0.14);

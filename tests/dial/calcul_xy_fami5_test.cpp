@@ -12,8 +12,8 @@ namespace {
 
 // The limit declination that the family's dialogue proposes.
 double DeLimite(int type, double Phi) {
-    const double ref = std::fabs(Phi) >= 40 && std::fabs(Phi) <= 55 ? 45 * (Phi > 0 ? 1 : -1) : Phi;
-    if (ref > 0) return std::min(ref - (type == 1000 ? 86 : 76), -26.0);
+    const double ref = std::fabs(Phi) >= 40 && std::fabs(Phi) <= 55 ? 45 * (Phi < 0 ? -1 : 1) : Phi;
+    if (ref >= 0) return std::min(ref - (type == 1000 ? 86 : 76), -26.0);
     return std::max(ref + (type == 1000 ? 86 : 76), 26.0);
 }
 
@@ -68,8 +68,8 @@ TEST(CalculXyFami5, ExplicationALaLimiteDUnSigne) {
 // 3-D: from the Sun's vector in the equatorial frame, its angle d from the
 // pole of the place's hemisphere and its hour direction; the sky map puts it
 // at d / 90, the stereographic projection from the opposite pole at
-// tan(d / 2), each scaled to the limit circle. On the equator Sgn(Phi) is 0:
-// the dial's "pole" is then the equator itself (d = 90), and y is 0.
+// tan(d / 2), each scaled to the limit circle. On the equator the plate is
+// the northern one: its pole is the north pole.
 TEST(CalculXyFami5, Controle3DVecteurEquatorial) {
     const std::vector<PlanEssai> horizontal = {{0, 0, "horizontal"}};
     for (int type : {1000, 1010}) {
@@ -81,7 +81,7 @@ TEST(CalculXyFami5, Controle3DVecteurEquatorial) {
                 b.e.astre.Lv = 45;
             },
             [type](BancXy& b, const g3::V3& s) {
-                const double Phi = b.e.lieu.Phi, sgn = Phi > 0 ? 1 : (Phi < 0 ? -1 : 0);
+                const double Phi = b.e.lieu.Phi, sgn = Phi < 0 ? -1 : 1;
                 const g3::V3 pole = g3::PoleNord(Phi);
                 const g3::V3 e1{std::sin(g3::Rad(Phi)), 0, std::cos(g3::Rad(Phi))}, e2{0, 1, 0};
                 const double a = g3::Scal(s, e1), bb = g3::Scal(s, e2), l = std::hypot(a, bb);

@@ -113,6 +113,9 @@ TEST(OmbresAnalemmatiques, PolaireStyleDroit970) {
         {5, 0, "face à l'équateur"},       {5, -90, "mur est"},
         {-5, 180, "face à l'équateur"},    {70, 0, "face à l'équateur"},
         {70, 90, "mur ouest"},             {-70, -90, "mur est"},
+        // On the equator: facing the sky, however turned, and a wall.
+        {0, 0, "face au ciel"},            {0, 133.7, "face au ciel tourné"},
+        {0, -90, "mur est"},
     };
     for (const PlanPolaire& pl : plans) {
         Banc b(970, pl.Phi, U);
@@ -181,7 +184,7 @@ std::vector<PointDate> Dates(const std::vector<PointXY>& r, double debut, double
 // scale, every written hour mark; also near the equator and beyond the
 // polar circle.
 TEST(OmbresAnalemmatiques, Ordinaire900) {
-    for (double Phi : {48.85, -35.0, 5.0, -70.0}) {
+    for (double Phi : {48.85, -35.0, 5.0, 0.0, -70.0}) {
         Banc b(900, Phi, U);
         const g3::Plan plan = g3::PlanDuCadran(b.e.plan.Dg, 0);
         const double eps = banc_fami4::ObliquiteDuBanc(b);
@@ -234,7 +237,7 @@ TEST(OmbresAnalemmatiques, MultiLatitudes980) {
 TEST(OmbresAnalemmatiques, EllipsesDUneDate930a960) {
     const int jours[][2] = {{3, 10}, {3, 30}, {6, 11}, {7, 1}, {9, 13}, {10, 3}, {12, 11}, {12, 31}};
     for (int type : {930, 940, 950, 960}) {
-        for (double Phi : {48.85, -35.0}) {
+        for (double Phi : {48.85, -35.0, 0.0}) {
             Bilan bilan;
             for (const auto& j : jours) {
                 const std::string jour = std::to_string(j[1]), mois = std::to_string(j[0]);
@@ -281,7 +284,7 @@ TEST(OmbresAnalemmatiques, EllipsesDUneDate930a960) {
 // -90, the line of 270 that closes it on the tick of 270.
 TEST(OmbresAnalemmatiques, LignesDesSignes930a950) {
     for (int type : {930, 940, 950}) {
-        for (double Phi : {48.85, -35.0}) {
+        for (double Phi : {48.85, -35.0, 0.0}) {
             Banc b(type, Phi, U);
             const g3::Plan plan = g3::PlanDuCadran(b.e.plan.Dg, 0);
             const double eps = banc_fami4::ObliquiteDuBanc(b);
@@ -314,7 +317,7 @@ TEST(OmbresAnalemmatiques, LignesDesSignes930a950) {
 // both types with the style moved on the date scale.
 TEST(OmbresAnalemmatiques, Cercles910Et920) {
     const std::string forme = "Voulez-vous un analematique normal, heures par des points  ? ";
-    for (double Phi : {48.85, -35.0}) {
+    for (double Phi : {48.85, -35.0, 0.0}) {
         const g3::V3 style = g3::StyleVersLePole(Phi, (90 - std::fabs(Phi)) / 2);
         Banc b(910, Phi, U);
         const g3::Plan plan = g3::PlanDuCadran(b.e.plan.Dg, 0);
@@ -362,7 +365,8 @@ TEST(OmbresAnalemmatiques, BoutsDuJourEclaire) {
         {900, 48.85, 0, false},  {900, -35, 180, false}, {930, 48.85, 0, false}, {930, -35, 180, false},
         {940, 48.85, 0, false},  {940, -35, 180, false}, {950, 48.85, 0, false}, {950, -35, 180, false},
         {970, 48.85, -90, true}, {970, 48.85, 90, true}, {970, 48.85, 0, true},  {970, -35, -90, true},
-        {970, -35, 90, true},    {970, -35, 180, true},
+        {970, -35, 90, true},    {970, -35, 180, true},   {900, 0, 0, false},     {930, 0, 0, false},
+        {940, 0, 0, false},      {950, 0, 0, false},      {970, 0, -90, true},    {970, 0, 133.7, true},
     };
     const double eps = 23.44;
     for (const Cas& c : cas) {
@@ -395,6 +399,70 @@ TEST(OmbresAnalemmatiques, BoutsDuJourEclaire) {
             }
         }
         EXPECT_GE(compares, 16) << c.type << " Phi " << c.Phi << " Dg " << c.Dg;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The analemmatic dials on the equator, at a unit of 100 mm, on the plane
+// their entry forces there: horizontal, declination 0 (the northern
+// convention; it was 90, a plane the drawing is not for).
+//  - 900: the 6 h mark at (-100, 0), west of the centre: the shadow of the
+//    gnomon on the equinox's date point (the centre), for the 6 h Sun of
+//    the equinox, runs along -x on that plane (on a plane of declination
+//    90 the same mark would be south of the centre, at (0, -100)).
+//  - 930, 940: the ellipse of 21 June, its 6 h point where the shadow of
+//    the dial's own style, stood on its written date point, crosses it.
+TEST(OmbresAnalemmatiques, PointsTravaillesALEquateur) {
+    {
+        Banc b(900, 0, U);
+        ASSERT_EQ(b.e.plan.Dg, 0);
+        const g3::Plan plan = g3::PlanDuCadran(b.e.plan.Dg, b.e.plan.Z);
+        bool six = false;
+        for (const Marque& m : Marques(b.Dessiner(3030))) {
+            if (HeureDuCommentaire(m.records[0].Commentaire, " H. vr  = ") != 6) continue;
+            six = true;
+            EXPECT_NEAR(m.x, -U, 0.006);
+            EXPECT_NEAR(m.y, 0, 0.006);
+            Bilan bilan;
+            Verifier(bilan, plan, plan.n, {0, 0}, {m.x, m.y}, g3::SoleilHoraire(-90 + 1e-9, 0, 0), "900 6 h");
+            EXPECT_EQ(bilan.compares, 1);
+        }
+        EXPECT_TRUE(six);
+    }
+    for (int type : {930, 940}) {
+        Banc soleil;
+        InstantEtSoleil(soleil.e, 2026, 6, 21, 12);
+        const std::string declinaison = ArrondiTexte(soleil.e.astre.De, 6);
+        Banc b(type, 0, U);
+        ASSERT_EQ(b.e.plan.Dg, 0);
+        const g3::Plan plan = g3::PlanDuCadran(b.e.plan.Dg, b.e.plan.Z);
+        b.e.dessin.Page7.LireInstant = [] { return ChampsInstantPage7{"12", "21", "6", "2026"}; };
+        b.t.dialogues.SaisieContenant(" Du Jour : ", declinaison).MessageContenant(" Date double : ");
+        const std::vector<PointXY> ellipse = b.Dessiner(3350);
+        b.t.dialogues.Saisie(" Heure UT ? ", "12")
+            .Saisie(" Jour dans le mois ? ", "21")
+            .Saisie(" Mois ? ( pour un seul donner son N° ) ", "6")
+            .SaisieContenant("  Préférer la prochaine année bissextile + 2  : ", "2026")
+            .SaisieContenant(" Du Jour : ", declinaison)
+            .MessageContenant(" Date double : ");
+        const std::vector<PointXY> barre = b.Dessiner(3370);
+        ASSERT_EQ(barre.size(), 4u);
+        const g3::P2 pied{(barre[1].x + barre[3].x) / 2, barre[1].y};
+        const g3::V3 s = g3::SoleilHoraire(-90, LireNombre(declinaison), 0);
+        bool six = false;
+        for (const PointXY& p : ellipse) {
+            if (HeureDuCommentaire(p.Commentaire, "H. vr. : ") != 6) continue;
+            six = true;
+            // On the x axis, beyond the ordinary ellipse (the date factor).
+            EXPECT_NEAR(p.y, 0, 0.006) << type;
+            EXPECT_LT(p.x, -160) << type;
+            EXPECT_LE(g3::DistanceALaDemiDroite({p.x, p.y}, pied, g3::DirectionOmbre(plan, plan.n, s)), Arrondi)
+                << type << " (" << p.x << ", " << p.y << ")";
+        }
+        EXPECT_TRUE(six) << type;
     }
 }
 

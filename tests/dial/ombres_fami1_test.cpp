@@ -2,8 +2,8 @@
 // shadow-point computation gives (through the road the generators take) and
 // every record that the generators write, against an independent 3-D model
 // (the Sun as a vector, the style as a line, the dial as a plane), in both
-// hemispheres, on both faces or planes where a type has two, near the
-// equator and beyond a polar circle; on the days on both sides of each
+// hemispheres, on both faces or planes where a type has two, on the equator
+// and near it, and beyond a polar circle; on the days on both sides of each
 // solstice and equinox, at hours where the Sun grazes the plane and at the
 // ends of the lit day. The tolerance is the point file's rounding.
 //
@@ -79,11 +79,18 @@ std::vector<double> AnglesHorairesDuJour(const g3::Plan& pl, double De, double P
 struct Ombre {
     g3::Droite2 l;
     bool demi;  // a half-line from its foot
+    // A style lying in the plane (on the equator, the horizontal plane and
+    // the planes through the meridian's horizontal line) lit by a Sun in the
+    // plane too: every point behind the style, away from the Sun, is in its
+    // shadow, the whole angle between the style's half-line l and `autre`.
+    std::optional<g3::P2> autre = std::nullopt;
 };
 
 // A polar style from the dial centre: the centre is the drawing's origin.
 Ombre StylePolaireAuCentre(const g3::Plan& pl, double Phi, g3::V3 s) {
     const g3::V3 P = g3::PoleNord(Phi);
+    if (std::fabs(g3::Scal(P, pl.n)) < 1e-9 && std::fabs(g3::Scal(s, pl.n)) < 1e-9)
+        return {{{0, 0}, g3::DansLePlan(pl, P)}, true, g3::DansLePlan(pl, -1 * s)};
     g3::Droite2 l = g3::OmbreDeLaDemiDroite(pl, g3::Trace(pl, pl.n, P), P, s);
     l.a = {0, 0};
     return {l, true};
@@ -96,6 +103,13 @@ Ombre StyleParallele(const g3::Plan& pl, double Phi, g3::V3 s) {
 }
 
 double Ecart(g3::P2 q, const Ombre& o) {
+    if (o.autre) {
+        const g3::P2 v = q - o.l.a, d1 = o.l.d, d2 = *o.autre;
+        const double c = g3::Vect2(d1, d2);
+        if (g3::Vect2(d1, v) * c >= 0 && g3::Vect2(v, d2) * c >= 0 && g3::Scal2(v, d1) + g3::Scal2(v, d2) >= 0)
+            return 0;
+        return std::fmin(g3::DistanceALaDemiDroite(q, o.l), g3::DistanceALaDemiDroite(q, g3::Droite2{o.l.a, d2}));
+    }
     return o.demi ? g3::DistanceALaDemiDroite(q, o.l) : g3::DistanceALaDroite(q, o.l.a, o.l.d);
 }
 
@@ -114,8 +128,8 @@ std::string Nom(const Cas& c) {
 std::vector<Cas> CasDesCercles() {
     std::vector<Cas> r;
     for (int type : {300, 310, 320, 330}) {
-        for (double Phi : {48.85, -35.0, 5.0, 70.0, -70.0}) {
-            const double equateur = Phi > 0 ? 0 : 180, pole = 180 - equateur;
+        for (double Phi : {48.85, -35.0, 5.0, 0.0, 70.0, -70.0}) {
+            const double equateur = Phi >= 0 ? 0 : 180, pole = 180 - equateur;
             r.push_back({type, Phi, equateur, 0, "horizontal"});
             r.push_back({type, Phi, equateur, 90, "vertical face à l'équateur"});
             r.push_back({type, Phi, pole, 90, "vertical face au pôle"});
@@ -341,6 +355,8 @@ TEST(OmbresFami1, HeuresEclaireesToutesTracees) {
                                          {250, -35, 180, 90, "vertical face à l'équateur"},
                                          {250, -35, 180, 0, "horizontal"},
                                          {250, 5, 0, 0, "horizontal"},
+                                         {250, 0, 0, 0, "horizontal"},
+                                         {250, 0, 0, 90, "vertical sud"},
                                          {250, 70, 0, 90, "vertical sud"}}) {
         Banc b;
         Preparer(b, c).Dessiner(3030);
@@ -375,7 +391,7 @@ TEST(OmbresFami1, PrismeDessine) {
         double Dg, Z;
         g3::P2 centre;
     };
-    for (double Phi : {48.85, -35.0, 5.0, 70.0}) {
+    for (double Phi : {48.85, -35.0, 5.0, 0.0, 70.0}) {
         for (bool sud : {true, false}) {
             const std::vector<Face> faces =
                 sud ? std::vector<Face>{{-45, 90, {3 * U, 0}}, {45, 90, {-3 * U, 0}}, {0, 0, {0, 4 * U}}, {0, 90, {0, 0}}}
@@ -422,6 +438,8 @@ std::vector<Cas> CasDesDatesDessinees() {
                                              {type, -35, 180, 90, "vertical face à l'équateur"},
                                              {type, -35, 180, 0, "horizontal"},
                                              {type, 5, 0, 90, "vertical sud"},
+                                             {type, 0, 0, 0, "horizontal"},
+                                             {type, 0, 0, 90, "vertical sud"},
                                              {type, 70, 0, 90, "vertical sud"},
                                              {type, -70, 30, 60, "incliné 30/60"}})
             r.push_back(c);
@@ -433,6 +451,8 @@ std::vector<Cas> CasDesDatesDessinees() {
                                              {type, -35, 90, 90, "mur ouest"},
                                              {type, -35, 160, InclinaisonPolaire(-35, 160), "polaire"},
                                              {type, 0, -90, 90, "mur est"},
+                                             {type, 0, 0, InclinaisonPolaire(0, 0), "polaire"},
+                                             {type, 0, 133.7, InclinaisonPolaire(0, 133.7), "polaire"},
                                              {type, 70, 30, InclinaisonPolaire(70, 30), "polaire"},
                                              {type, -70, 180, InclinaisonPolaire(-70, 180), "polaire"}})
             r.push_back(c);
@@ -540,7 +560,7 @@ TEST(OmbresFami1, PointsTravailles) {
 // polar style set for the latitude of its ring, from the dial's centre.
 TEST(OmbresFami1, MultilatitudesDessine) {
     for (const Cas& plan : std::vector<Cas>{{380, 48.85, 0, 0, "horizontal"}, {380, 48.85, 0, 90, "vertical sud"},
-                                            {380, 48.85, 20, 70, "incliné 20/70"}}) {
+                                            {380, 48.85, 20, 70, "incliné 20/70"}, {380, 0, 0, 0, "horizontal"}}) {
         Banc b;
         Preparer(b, plan);
         b.t.dialogues.SaisieContenant(" 0 : H. sinueuses contemporaines", "0");

@@ -1,10 +1,11 @@
 // Where the shadow falls, for the point-style dials (family 2, with the
 // curved styles of the cycloid, quarter-circle and cardioid dials) and the
 // bifilar dials (family 3): each type's hour lines and date arcs are drawn
-// into the point file at 48.85 N and at 35 S (and on the other face or plane,
-// near the equator and beyond a polar circle where the type allows them), and
-// every point written must lie within the file's rounding of the shadow of
-// the type's style computed in 3-D from the Sun's hour angle and declination.
+// into the point file at 48.85 N and at 35 S (and on the other face or
+// plane, on the equator and near it, and beyond a polar circle where the
+// type allows them), and every point written must lie within the file's
+// rounding of the shadow of the type's style computed in 3-D from the Sun's
+// hour angle and declination.
 // The hour lines run over declinations -28 to 24 degrees in steps of 1 or 0.5
 // (both sides of each solstice and of the equinox), from the first to the
 // last hour of the longest day, through the hours where the Sun grazes the
@@ -290,7 +291,11 @@ std::optional<g3::P2> BouleSurLArete(const Etat& e, const g3::V3& soleil) {
     g3::V3 h;
     if (!s || !g3::SurUnCylindre({}, pl.n, 1, (1 - d.Va1) * pl.ay, *s, h)) return std::nullopt;
     const double sens = d.Va6 > 0 ? -1 : 1;
-    return g3::P2{-g3::Scal(h, pl.n) * sens, -g3::Rad(g3::AngleAutour((-1) * pl.n, pl.ay, h)) * sens};
+    // The nadir edge, where a ray along the section lands (a noon Sun on the
+    // wall's meridian), belongs to the half kept: half a turn on its side.
+    double a = g3::AngleAutour((-1) * pl.n, pl.ay, h);
+    if (std::fabs(std::fabs(a) - 180) < 1e-6) a = 180 * sens;
+    return g3::P2{-g3::Scal(h, pl.n) * sens, -g3::Rad(a) * sens};
 }
 
 // The Roman tile: a half cylinder of radius 1 below its horizontal
@@ -313,20 +318,25 @@ std::optional<g3::P2> BouleSurLAxeDeLaTuile(const Etat& e, const g3::V3& soleil)
 // the point is at the angle at the centre between the bottom and the hit
 // (radians) from the origin, in the direction of the hit's azimuth about the
 // axis, squeezed into its gore as a parallel of the sphere is (sin of that
-// angle over the angle). The drawing goes on for a Sun up to 1 degree below
-// the rim's plane, on the sphere beyond the rim.
-std::optional<g3::P2> PointDansLaCalotte(const Etat& e, const g3::V3& s) {
+// angle over the angle); a point on the edge between two gores is on
+// both. The drawing goes on for a Sun up to 1 degree below the rim's plane,
+// on the sphere beyond the rim.
+std::vector<g3::P2> PointDansLaCalotte(const Etat& e, const g3::V3& s) {
     const g3::Plan pl = g3::PlanDuCadran(e.plan.Dg, e.plan.Z);
-    if (g3::Scal(s, pl.n) <= -std::sin(g3::Rad(1))) return std::nullopt;
+    if (g3::Scal(s, pl.n) < -std::sin(g3::Rad(1)) - 1e-12) return {};
     const g3::V3 w = (e.dimensions.Va1 - 1) * pl.n;  // the style point, from the centre
     const double sw = g3::Scal(s, w);
     const g3::V3 h = w - (sw + std::sqrt(sw * sw - g3::Scal(w, w) + 1)) * s;
     const double ee = g3::Rad(g3::Angle((-1) * pl.n, h));
     double azimut = g3::Deg(std::atan2(g3::Scal(h, pl.ax), -g3::Scal(h, pl.ay)));
     if (azimut < 0) azimut += 360;
-    const double fuseau = ArrondiPair(azimut / 10) * 10;
-    const double phi = g3::Rad(fuseau + (azimut - fuseau) * std::sin(ee) / ee);
-    return g3::P2{std::sin(phi) * ee, -std::cos(phi) * ee};
+    std::vector<g3::P2> r;
+    for (double decale : {-1e-7, 0.0, 1e-7}) {
+        const double fuseau = ArrondiPair((azimut + decale) / 10) * 10;
+        const double phi = g3::Rad(fuseau + (azimut - fuseau) * std::sin(ee) / ee);
+        r.push_back({std::sin(phi) * ee, -std::cos(phi) * ee});
+    }
+    return r;
 }
 
 // The flower pot: a cone about the vertical axis through the origin, of
@@ -555,6 +565,8 @@ TEST(OmbresFami2, BouleDuStyleDroit) {
         {"horizontal 35 S", -35, 0, 0},
         {"mur sud 35 S (autre face)", -35, 0, 90},
         {"mur 2 N", 2, 10, 90},
+        {"horizontal 0", 0, 0, 0},
+        {"mur nord 0", 0, 180, 90},
         {"horizontal 70 N", 70, 0, 0},
         {"mur est 70 S", -70, -90, 90},
     };
@@ -576,7 +588,7 @@ TEST(OmbresFami2, BouleDuStyleDroit) {
 // out.
 TEST(OmbresFami2, OmbresEclaireesToutesTracees) {
     const Cas cas[] = {Nord, {"horizontal 48.85 N", 48.85, 0, 0}, Sud, {"horizontal 35 S", -35, 0, 0},
-                       {"mur 2 N", 2, 10, 90}, {"horizontal 70 N", 70, 0, 0}};
+                       {"mur 2 N", 2, 10, 90}, {"horizontal 0", 0, 0, 0}, {"horizontal 70 N", 70, 0, 0}};
     for (const Cas& c : cas) {
         BancOmbres b;
         b.Type(700, c.Phi, c.Dg, c.Z);
@@ -615,6 +627,9 @@ TEST(OmbresFami3, CroisementDesOmbresDesFils) {
         {"horizontal 35 S", -35, 0, 0},
         {"incliné 35 S", -35, 150, 60},
         {"mur 2 N", 2, 10, 90},
+        {"horizontal 0", 0, 0, 0},
+        {"mur est 0", 0, -90, 90},
+        {"incliné 0", 0, 150, 60},
         {"horizontal 70 N", 70, 0, 0},
         {"mur 70 S", -70, 180, 90},
     };
@@ -640,6 +655,8 @@ TEST(OmbresFami3, FilCourbePolaire) {
         {"mur est 70 N", 70, -90, 90},
         {"polaire 5 S", -5, 180, 5},
         {"polaire à l'équateur", 0, 0, 0.0},
+        {"polaire à l'équateur tourné", 0, 133.7, 0.0},
+        {"mur ouest à l'équateur", 0, 90, 90},
         {"polaire déclinant 48.85 N", 48.85, 30, InclinaisonPolaire(48.85, 30)},
         {"polaire déclinant 35 S", -35, 150, InclinaisonPolaire(-35, 150)},
         {"polaire déclinant 70 S", -70, -160, InclinaisonPolaire(-70, -160)},
@@ -661,10 +678,13 @@ TEST(OmbresFami2, BouleAuCentreDUnCylindre) {
         {1970, {"puits 35 S", -35, 0, 0}},
         {1970, {"puits 2 S", -2, 0, 0}},
         {1970, {"puits 70 N", 70, 0, 0}},
+        {1970, {"puits 0", 0, 0, 0}},
         {1920, {"équatorial 48.85 N", 48.85, 180, 41.15}},
         {1920, {"équatorial face sud 48.85 N", 48.85, 0, 138.85}},
         {1920, {"équatorial 35 S", -35, 0, 55}},
         {1920, {"équatorial face nord 35 S", -35, 180, 125}},
+        {1920, {"équatorial 0", 0, 180, 90}},
+        {1920, {"équatorial face sud 0", 0, 0, 90}},
     };
     for (const CasType& k : cas) {
         const bool puits = k.type == 1970;
@@ -681,6 +701,7 @@ TEST(OmbresFami2, DemiCylindresPolaires) {
     const Cas cas[] = {{"équatorial 48.85 N", 48.85, 180, 41.15},
                        {"équatorial 35 S", -35, 0, 55},
                        {"équatorial 2 N", 2, 180, 88},
+                       {"équatorial 0", 0, 180, 90},
                        {"équatorial 70 S", -70, 0, 20}};
     for (const Cas& c : cas) {
         const Bilan b = Verifier(1910, c, SansDimensions, BouleSurLAxePolaire, 0.0101, 2 * std::numbers::pi);
@@ -703,6 +724,9 @@ TEST(OmbresFami2, DemiCylindreACoupePolaire) {
         {{"polaire vers l'équateur 35 S, face est", -35, 180, 35}, -90},
         {{"polaire déclinant 48.85 N", 48.85, 30, InclinaisonPolaire(48.85, 30)}, -60},
         {{"mur est 70 S", -70, -90, 90}, 180},
+        {{"polaire à l'équateur", 0, 0, 0}, -90},
+        {{"polaire à l'équateur, face ouest", 0, 0, 0}, 90},
+        {{"mur est 0, face est", 0, -90, 90}, 180},
     };
     for (const CasFace& k : cas) {
         const double Va4 = k.Va4;
@@ -715,7 +739,8 @@ TEST(OmbresFami2, DemiCylindreACoupePolaire) {
 
 TEST(OmbresFami2, Scotie) {
     const Cas cas[] = {Nord, {"mur déclinant 48.85 N", 48.85, -28, 90}, Sud, {"mur est 35 S", -35, -90, 90},
-                       {"mur 2 N", 2, 10, 90}, {"mur sud 70 N", 70, 0, 90}};
+                       {"mur 2 N", 2, 10, 90}, {"mur sud 0", 0, 0, 90}, {"mur nord 0", 0, 180, 90},
+                       {"mur sud 10 N", 10, 0, 90}, {"mur sud 70 N", 70, 0, 90}};
     for (double Va6 : {-90.0, 90.0}) {
         for (const Cas& c : cas) {
             const auto scotie = [Va6](EtatDimensions& d) {
@@ -732,7 +757,8 @@ TEST(OmbresFami2, Scotie) {
 
 TEST(OmbresFami2, Tuile) {
     const Cas cas[] = {Nord, {"mur déclinant 48.85 N", 48.85, -28, 90}, Sud, {"mur est 35 S", -35, -90, 90},
-                       {"mur 2 S", -2, 180, 90}, {"mur sud 70 N", 70, 0, 90}};
+                       {"mur 2 S", -2, 180, 90}, {"mur sud 0", 0, 0, 90}, {"mur nord 0", 0, 180, 90},
+                       {"mur sud 70 N", 70, 0, 90}};
     for (const Cas& c : cas) {
         const Bilan b = Verifier(1990, c, SansDimensions, BouleSurLAxeDeLaTuile, 0.0101, 2 * std::numbers::pi);
         EXPECT_EQ(b.ecarts, 0) << c.nom;
@@ -743,7 +769,8 @@ TEST(OmbresFami2, Tuile) {
 TEST(OmbresFami2, CavitesSpheriques) {
     const Cas cas[] = {{"horizontal 48.85 N", 48.85, 0, 0}, Nord,
                        {"incliné déclinant 48.85 N", 48.85, 60, 45}, {"horizontal 35 S", -35, 0, 0},
-                       Sud, {"horizontal 2 N", 2, 0, 0}, {"horizontal 70 S", -70, 0, 0}};
+                       Sud, {"horizontal 2 N", 2, 0, 0}, {"horizontal 0", 0, 0, 0}, {"mur sud 0", 0, 0, 90},
+                       {"horizontal 70 S", -70, 0, 0}};
     for (int type : {2150, 2160}) {
         for (double Va1 : {0.32, 0.5, 1.0, 1.05}) {
             for (const Cas& c : cas) {
@@ -759,7 +786,8 @@ TEST(OmbresFami2, CavitesSpheriques) {
 TEST(OmbresFami2, PotAFleurs) {
     const Cas cas[] = {{"horizontal 48.85 N", 48.85, 0, 0}, {"horizontal tourné 48.85 N", 48.85, 30, 0},
                        {"horizontal vers le nord 35 S", -35, 180, 0}, {"horizontal tourné 35 S", -35, 150, 0},
-                       {"horizontal 2 S", -2, 0, 0}, {"horizontal 70 N", 70, 0, 0}};
+                       {"horizontal 2 S", -2, 0, 0}, {"horizontal 0", 0, 0, 0}, {"horizontal tourné 0", 0, 150, 0},
+                       {"horizontal 70 N", 70, 0, 0}};
     for (double Va4 : {13.0, -13.0, 30.0}) {
         for (const Cas& c : cas) {
             const auto pot = [Va4](EtatDimensions& d) {
@@ -775,7 +803,8 @@ TEST(OmbresFami2, PotAFleurs) {
 
 TEST(OmbresFami2, Colonne) {
     const Cas cas[] = {Nord, {"style au sud-est 48.85 N", 48.85, -28, 90}, Sud, {"style au nord-ouest 35 S", -35, 150, 90},
-                       {"style à l'est 35 S", -35, -90, 90}, {"style au sud 70 N", 70, 0, 90}};
+                       {"style à l'est 35 S", -35, -90, 90}, {"style au sud 0", 0, 0, 90},
+                       {"style au nord-ouest 0", 0, 150, 90}, {"style au sud 70 N", 70, 0, 90}};
     for (double Va2 : {0.1, 0.4}) {
         for (const Cas& c : cas) {
             const Bilan b =
@@ -797,6 +826,9 @@ const Cas PolairesCourbes[] = {
     {"polaire déclinant 35 S", -35, 150, InclinaisonPolaire(-35, 150)},
     {"mur ouest 35 S", -35, 90, 90},
     {"polaire 5 S", -5, 180, 5},
+    {"polaire à l'équateur", 0, 0, 0},
+    {"polaire à l'équateur tourné", 0, 133.7, 0},
+    {"mur ouest à l'équateur", 0, 90, 90},
     {"polaire 70 N", 70, 0, 70},
     {"polaire déclinant 70 S", -70, -160, InclinaisonPolaire(-70, -160)},
     // Its Psi rounded to -3e-15, below the plane.
@@ -889,6 +921,46 @@ TEST(OmbresFami2, StylesCourbesPointsTravailles) {
     calculer(c, b);
     EXPECT_LT(g3::Scal(g3::SoleilHoraire(c.aH, c.De, c.Phi), g3::PlanDuCadran(c.Dg, c.Z).n), 0);
     EXPECT_EQ(b.e.point.EtatPoint, "N.E.");
+}
+
+// On the equator the polar plane that faces the sky, turned to declination
+// 133.7: the drawings go up the plane towards the north pole, whose trace
+// runs down its line of greatest slope. 7 h, declination -28, unit 100 mm:
+// the cycloid sheet's grazing point casts its shadow at (-56.07, 18.84)
+// (it was written half a turn away, at (56.07, -18.84)); the quarter
+// circle's nodus and the crossing of the curved bifilar's wires where the
+// model puts them (the quarter circle had all its hours on the sub-style,
+// the bifilar drawing turned half a round).
+TEST(OmbresFami2, StylesCourbesALEquateur) {
+    const double Phi = 0, Dg = 133.7, Z = 0, De = -28, aH = -75;
+    const g3::V3 s = g3::SoleilHoraire(aH, De, Phi);
+    for (int type : {580, 600, 820}) {
+        BancOmbres b;
+        b.Type(type, Phi, Dg, Z);
+        EtatDimensions& d = b.e.dimensions;
+        d.Va1 = 1;
+        d.Va2 = 90;
+        d.Va6 = 0;
+        b.e.astre.De = De;
+        b.e.astre.aH = aH;
+        Azimut_et_hauteur(b.e);
+        Angles_YGK_Et_GKS(b.e);
+        if (type == 820) {
+            Calcul_xy_Fami3(b.e);
+        } else {
+            Calcul_xy_Fami2(b.e);
+        }
+        const std::vector<g3::P2> m = type == 580   ? FeuilleCycloidale(b.e, s)
+                                      : type == 600 ? std::vector<g3::P2>{*NoeudsDuQuartDeCercle(b.e, s)}
+                                                    : std::vector<g3::P2>{*FilDroitEtFilCourbe(b.e, s)};
+        ASSERT_EQ(m.size(), 1u) << type;
+        EXPECT_NEAR(b.e.point.Xk, m[0].x, 1e-6) << type;
+        EXPECT_NEAR(b.e.point.Yk, m[0].y, 1e-6) << type;
+        if (type == 580) {
+            EXPECT_NEAR(b.e.point.Xk * 100, -56.07, 0.005);
+            EXPECT_NEAR(b.e.point.Yk * 100, 18.84, 0.005);
+        }
+    }
 }
 
 }  // namespace

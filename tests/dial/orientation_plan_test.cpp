@@ -46,6 +46,13 @@ TEST(OrientationPlan, InclinaisonPolaire) {
         }
     }
     EXPECT_NEAR(InclinaisonPolaire(48.83, 0), 48.83, 1e-9);
+    // On the equator every declination's polar plane is the one that faces
+    // the sky (it was 180, the face turned down, for a declination of 90 or
+    // beyond).
+    for (double Dg : {-170.0, -90.0, -28.0, 0.0, 90.0, 133.7, 180.0}) {
+        EXPECT_EQ(InclinaisonPolaire(0, Dg), 0) << Dg;
+        EXPECT_NEAR(AnglePlanAxe(0, Dg, 0), 0, 1e-9) << Dg;
+    }
 }
 
 TEST(OrientationPlan, DeclinaisonPolaire) {

@@ -136,7 +136,7 @@ TEST(SaisieFami9a15, RegleEgyptienne) {
         double va1, z, dg;
     } cas[] = {{48.83, "", "25", 80, 10, 0},
                {-33.9, "120 mm", "7", 120, 7, 180},
-               {0, "1e14", "", 1e14, 0, 90}};
+               {0, "1e14", "", 1e14, 0, 0}};
     for (const auto& c : cas) {
         Banc b(1440, c.phi);
         b.e.plan.Z = 45;
@@ -461,10 +461,11 @@ TEST(SaisieFami9a15, VolcanEtGraphes) {
 }
 
 TEST(SaisieFami9a15, RegleAStyleHelicoidal) {
-    // The plane is polar: inclined by the latitude, facing the pole's side.
+    // The plane is polar: inclined by the latitude, facing the pole's side;
+    // on the equator, facing the sky.
     struct Cas {
         double phi, dg, z;
-    } cas[] = {{48.83, 0, 48.83}, {-33.9, 180, 33.9}};
+    } cas[] = {{48.83, 0, 48.83}, {-33.9, 180, 33.9}, {0, 0, 0}};
     for (const auto& c : cas) {
         Banc b(1750, c.phi);
         b.Jouer({Msg("Particlarité : " + b.e.cadran.Catalogue_Cadrans.Position(1750))}, [&] { Saisie_Fami12(b.e); });

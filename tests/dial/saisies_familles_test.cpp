@@ -318,7 +318,11 @@ TEST(SaisieFami4, AnalemmatiquesParType) {
         {900, 48.83, {" Demi-grand axe de l'ellipse.", 50, 50, -15, 0, 0}},
         {900, -33, {" Demi-grand axe de l'ellipse.", 50, 50, -15, 180, 0}},
         {910, -33, {" Rayon du cercle équinoxial.", 50, 50, -10, 180, 0}},
-        {910, -0.4, {" Rayon du cercle équinoxial.", 50, 50, -10, 0, 0}},
+        // Just south of the equator the plane is the south's, as the dial's
+        // drawing is (the band within half a degree of the equator was
+        // forced to the north's declination, the style's shadow then off
+        // the hours by up to 25 cm at a 10-cm unit).
+        {910, -0.4, {" Rayon du cercle équinoxial.", 50, 50, -10, 180, 0}},
         {920, 0, {" Rayon du cercle équinoxial.", 50, 50, -10, 0, 0}},
         {930, -33, {" Demi-grand axe de l'ellipse.", 50, 50, -15, 180, 0}},
         {950, 0.3, {" Demi-grand axe de l'ellipse.", 50, 50, -15, 0, 0}},
@@ -352,7 +356,7 @@ TEST(SaisieFami5, DeclinaisonLimiteDeLAstrolabe) {
     struct Cas {
         int type;
         double Phi, De;
-    } cas[] = {{1000, 48.83, -41}, {1000, 30, -56},     {1000, 65, -26}, {1000, -48.83, 41}, {1000, 0, 86},
+    } cas[] = {{1000, 48.83, -41}, {1000, 30, -56},     {1000, 65, -26}, {1000, -48.83, 41}, {1000, 0, -86},
                {1000, 40, -41},    {1000, 55.1, -30.9}, {1000, -70, 26}, {1010, 48.83, -31}, {1010, -30, 46}};
     for (const Cas& c : cas) {
         Saisie s(c.type, c.Phi, -28, 70);

@@ -25,6 +25,7 @@
 #include "core/nombres.h"
 #include "core/plan_cadran.h"
 #include "dial/calculs_xy.h"
+#include "dial/saisie_parametres.h"
 #include "graphics/analemmatiques.h"
 #include "graphics/graphismes.h"
 #include "graphics/point_xy.h"
@@ -69,8 +70,7 @@ struct Banc {
     // The place and the horizontal plane that the family's entry forces.
     void Lieu(double Phi) {
         e.lieu.Phi = Phi;
-        e.plan.Dg = 90 - 90 * Sgn(Phi);
-        e.plan.Z = 0;
+        ForcageHorizontal(e);
         Coordonnées_CHE(e);
     }
     void Type(int type) {

@@ -195,7 +195,7 @@ void Arcs_Durees_Du_Jour(Etat& e) {
     if (RefuserEquateur(e)) return;
     EtatAstre& s = e.astre;
     EtatGraphismes& g = e.graphismes;
-    const double sgn = Sgn(e.lieu.Phi);
+    const double sgn = Hemisphere(e.lieu.Phi);
 
     const double court = DureeJour(e, -s.Epsi * sgn);
     double dmin = ArrondiPair(court);
@@ -254,7 +254,7 @@ void Arcs_Remise_Nuremberg(Etat& e) {
     if (RefuserEquateur(e)) return;
     EtatAstre& s = e.astre;
     EtatGraphismes& g = e.graphismes;
-    const double sgn = Sgn(e.lieu.Phi);
+    const double sgn = Hemisphere(e.lieu.Phi);
     g.LibelleLigne = " De changement heure du cadran de Nuremberg " + std::string(" ");
 
     const double L1 = DureeJour(e, -23.4 * sgn);

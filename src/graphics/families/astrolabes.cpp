@@ -19,8 +19,7 @@
 #include "graphics/families/graphismes_fami3_a_12_cas.h"
 
 bool EtoileSurAraignee(double Phi, double De_Astre, double De_Limite, double magnitude) {
-    if (Phi > 0 && De_Astre < De_Limite + 4) return false;
-    if (Phi < 0 && De_Astre > De_Limite - 4) return false;
+    if (Hemisphere(Phi) > 0 ? De_Astre < De_Limite + 4 : De_Astre > De_Limite - 4) return false;
     return magnitude < 2.11;
 }
 

@@ -99,7 +99,7 @@ void Gradins_Vasque(Etat& e) {
     const double c = cosD(a), k0 = c / tanD(a);
     const bool eau = e.dessin.AirEau != 0;
     // The day of longitude 60 (its summer side): its half length in hours.
-    const double lambda = 60 * Sgn(e.lieu.Phi);
+    const double lambda = 60 * Hemisphere(e.lieu.Phi);
     s.De = AsinD(sinD(lambda) * sinD(s.Epsi));
     e.noyau.Al = 0;
     ArcSemiDiurne(e);
@@ -201,7 +201,7 @@ void Echelle_Bague(Etat& e) {
 
 void Echelle_Medaille(Etat& e) {
     EtatAstre& s = e.astre;
-    const double U = e.dimensions.Unite, signe = Sgn(e.lieu.Phi);
+    const double U = e.dimensions.Unite, signe = Hemisphere(e.lieu.Phi);
     LigneOmbre l;
     l.couleur = 0;
     l.largeur = 1;

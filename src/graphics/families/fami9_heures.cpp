@@ -141,7 +141,7 @@ void Heures_Depuis_Lever_Commun(Etat& e, bool ferACheval) {
     const int indication = e.cadran.Numéro_Indication;
 
     // The longest day of the place's hemisphere.
-    s.De = AsinD(sinD(90 * Sgn(e.lieu.Phi)) * sinD(s.Epsi));
+    s.De = AsinD(sinD(90 * Hemisphere(e.lieu.Phi)) * sinD(s.Epsi));
     e.noyau.Al = 0;
     ArcSemiDiurne(e);
     const double DJ = Arrondi(2 * s.aH / 15, 3);

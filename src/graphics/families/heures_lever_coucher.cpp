@@ -64,7 +64,7 @@ void Heures_Duree_Du_Jour(Etat& e) {
     const int indication = e.cadran.Numéro_Indication;
     const int type = e.cadran.Typca;
     const bool astrolabe = e.cadran.Fami == 5;
-    const double phi = e.lieu.Phi, sgn = Sgn(phi);
+    const double phi = e.lieu.Phi, sgn = Hemisphere(phi);
     if (phi == 0) return Refuser(e, MessageLatitudeNulleHeuresJour);
 
     // Whole-hour day lengths just beyond the solstices.
@@ -180,7 +180,7 @@ void Heures_Duree_Du_Jour(Etat& e) {
 void Heures_Nuremberg(Etat& e) {
     EtatAstre& s = e.astre;
     EtatGraphismes& g = e.graphismes;
-    const double phi = e.lieu.Phi, sgn = Sgn(phi);
+    const double phi = e.lieu.Phi, sgn = Hemisphere(phi);
     if (phi == 0) return Refuser(e, MessageLatitudeNulleHeuresJour);
     const double dmin = Arrondi(DureeDuJour(e, -23.4 * sgn), 3);
     const double dmax = Arrondi(DureeDuJour(e, 23.4 * sgn), 3);

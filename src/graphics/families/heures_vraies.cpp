@@ -37,7 +37,7 @@ void Lignes_Heures_Vraies(Etat& e) {
     const double pasDe = classe == 2 ? 1 : 0.5;
 
     // The hours the Sun can see at the summer solstice, 6 degrees below the horizon.
-    s.De = 24 * Sgn(e.lieu.Phi);
+    s.De = 24 * Hemisphere(e.lieu.Phi);
     e.noyau.Al = -6;
     ArcSemiDiurne(e);
     double premiere = Int(12 - s.aH / 15), derniere = Int(s.aH / 15 + 12);

@@ -70,8 +70,8 @@ struct ToujoursOK final : Dialogues {
 
 // The choice of a star and its disc: magnitude 2.11 is left out, 2.1 drawn
 // with 0.52 mm; m <= 0 gets 2.2 mm, 2.0 gets 0.6 mm; north of the equator a
-// star 3° north of the limit is left out, 4° drawn; south the mirror; at
-// the equator none is left out on its declination.
+// star 3° north of the limit is left out, 4° drawn; south the mirror; the
+// equator's plate is a northern one (its limit -86°, as its entry sets it).
 TEST(Astrolabes, ChoixDesEtoiles) {
     struct Cas {
         double phi, de, m;
@@ -81,10 +81,10 @@ TEST(Astrolabes, ChoixDesEtoiles) {
         {48.83, 10, 2.11, false, 0},  {48.83, 10, 2.1, true, 0.52}, {48.83, 10, 0, true, 2.2},
         {48.83, 10, -1.46, true, 2.2}, {48.83, 10, 2.0, true, 0.6}, {48.83, -41 + 3, 1, false, 0},
         {48.83, -41 + 4, 1, true, 1.4}, {-33.9, 41 - 3, 1, false, 0}, {-33.9, 41 - 4, 1, true, 1.4},
-        {0, 80, 1, true, 1.4},          {0, -80, 1, true, 1.4},
+        {0, 80, 1, true, 1.4},          {0, -86 + 3, 1, false, 0},     {0, -86 + 4, 1, true, 1.4},
     };
     for (const Cas& c : cas) {
-        const double limite = c.phi > 0 ? -41 : 41;
+        const double limite = c.phi > 0 ? -41 : (c.phi < 0 ? 41 : -86);
         EXPECT_EQ(EtoileSurAraignee(c.phi, c.de, limite, c.m), c.dessinee) << c.phi << " " << c.de << " " << c.m;
         if (c.dessinee) {
             EXPECT_NEAR(DiametreDisqueEtoile(c.m), c.disque, 1e-12) << c.m;

@@ -62,9 +62,9 @@ struct Banc : banc_style::Banc {
         }
         if (type == 1000 || type == 1010) {
             // The plate of 45° serves between 40° and 55°.
-            const double ref = std::fabs(phi) >= 40 && std::fabs(phi) <= 55 ? 45 * Sgn(phi) : phi;
+            const double ref = std::fabs(phi) >= 40 && std::fabs(phi) <= 55 ? 45 * Hemisphere(phi) : phi;
             const double ecart = type == 1000 ? 86 : 76;
-            d.De_Limite = ref > 0 ? std::min(ref - ecart, -26.0) : std::max(ref + ecart, 26.0);
+            d.De_Limite = ref >= 0 ? std::min(ref - ecart, -26.0) : std::max(ref + ecart, 26.0);
         }
     }
 

@@ -59,7 +59,7 @@ TEST(GeometrieAzimut, AraigneeSelonLOmbreDUnStylePerpendiculaire) {
         double Dg, Z;
     };
     const double U = 50;
-    for (double phi : {48.83, -33.9, 10.0, 66.6}) {
+    for (double phi : {48.83, -33.9, 10.0, 0.0, 66.6}) {
         for (const Plan& pl : {Plan{1600, 0, 0}, Plan{1600, 30, 90}, Plan{1610, -20, 50}, Plan{1610, 0, 0}}) {
             for (double heure : {9.0, 14.0}) {
                 // South of the equator the planes are turned to face north.
@@ -91,7 +91,7 @@ TEST(GeometrieAzimut, MonofilaireOmbreDUnFilALaHauteurUn) {
     // On 1630 x is the shadow of a wire along e_y at height 1 above the
     // plane: -(s.e_x)/(s.n); y is the date, -Lv/100.
     const double U = 50;
-    for (double phi : {48.83, -33.9, 10.0, 66.6}) {
+    for (double phi : {48.83, -33.9, 10.0, 0.0, 66.6}) {
         for (const auto& [Dg, Z] : {std::pair{0.0, 90.0}, std::pair{40.0, 70.0}, std::pair{0.0, 0.0}}) {
             for (double heure : {8.0, 11.0, 15.0}) {
                 const double dg = phi < 0 ? Dg + 180 : Dg;
@@ -115,7 +115,7 @@ TEST(GeometrieAzimut, CylindresAzimutEtHauteurEnRadians) {
     // the north south of the equator) and 2080's y is -h, in radians of the
     // unit cylinder.
     const double U = 40;
-    for (double phi : {48.83, -33.9, 10.0, 66.6}) {
+    for (double phi : {48.83, -33.9, 10.0, 0.0, 66.6}) {
         for (int type : {2070, 2080}) {
             for (double heure : {7.0, 10.0}) {
                 Banc b(type, phi, 0, 0, U);
@@ -161,7 +161,7 @@ TEST(GeometrieAzimut, CaviteCordeHorizontaleLeLongDeLAzimut) {
     // west positive), angles counted in one sense from one origin; x is F's
     // angle in radians, y the chord's length times tan h, downward.
     const double U = 50;
-    for (double phi : {48.83, -33.9, 10.0, 66.6}) {
+    for (double phi : {48.83, -33.9, 10.0, 0.0, 66.6}) {
         Banc b(2015, phi, 0, 0, U);
         std::size_t n = 0;
         for (const PointXY& p : b.Dessiner(3030)) {

@@ -2,8 +2,9 @@
 // as a 3-D vector (latitude, the core's declination of the point's date,
 // hour angle) gives the altitude h, and each instrument's own geometry (a
 // gnomon's tip, a style's profile, a plumb line, an eyelet in a ring) gives
-// where the point must be. Over four latitudes; the tolerances are what the
-// rounding of the records (0.01 mm) and of their comments allows.
+// where the point must be. Over five latitudes, the equator among them; the
+// tolerances are what the rounding of the records (0.01 mm) and of their
+// comments allows.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -24,7 +25,7 @@ using namespace banc_fami9;
 namespace {
 
 constexpr double Rad = 3.14159265358979323846 / 180;
-const double Latitudes[] = {48.83, -33.9, 10, 66};
+const double Latitudes[] = {48.83, -33.9, 10, 0, 66};
 
 struct V3 {
     double x, y, z;

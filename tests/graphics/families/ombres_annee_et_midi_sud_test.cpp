@@ -1,5 +1,5 @@
 // Written points checked against the independent model of
-// dial/geometrie_3d.h, at 48.85 N and 35 S:
+// dial/geometrie_3d.h, at 48.85 N, 35 S and on the equator:
 //  - the line of a chosen day (graphism 5900) of the dials whose date scale
 //    runs over one year from a winter solstice to the next (the styleless
 //    cylinders 2070 and 2080, the monofilar dial 1630), a day of longitude
@@ -10,6 +10,7 @@
 //    in either hemisphere.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <sstream>
@@ -86,7 +87,7 @@ TEST(OmbresAnneeEtMidi, JourChoisiSurLAnneeDuCadran) {
         const char *jour, *mois;
     };
     for (int type : {2070, 2080, 1630}) {
-        for (double Phi : {48.85, -35.0}) {
+        for (double Phi : {48.85, -35.0, 0.0}) {
             const double equateur = Phi >= 0 ? 0 : 180;
             const double Z = type == 2080 ? 0 : 90;
             const g3::Plan plan = g3::PlanDuCadran(equateur, Z);
@@ -133,7 +134,18 @@ TEST(OmbresAnneeEtMidi, JourChoisiSurLAnneeDuCadran) {
                     ++points;
                 }
                 EXPECT_TRUE(b.d.Epuise()) << nom;
-                EXPECT_GT(points, 10) << nom;
+                // The monofilar's wall faces south on the equator: the Sun of
+                // the northern summer never lights it.
+                bool eclaire = type != 1630;
+                for (double H = -180; H < 180 && !eclaire; H += 1) {
+                    const V3 s = g3::SoleilHoraire(H, De, Phi);
+                    eclaire = s.z > 0 && g3::Scal(s, plan.n) > 0;
+                }
+                if (eclaire) {
+                    EXPECT_GT(points, 10) << nom;
+                } else {
+                    EXPECT_EQ(points, 0) << nom;
+                }
             }
             EXPECT_TRUE(Accord(ecarts, 50)) << type << " Phi " << Phi;
         }
@@ -144,9 +156,12 @@ TEST(OmbresAnneeEtMidi, JourChoisiSurLAnneeDuCadran) {
 // north south of the equator) faces the template's point of the noon light,
 // x = 0, in both hemispheres; each written point of the noon line against
 // the model's, for the declination that its y gives (Va1 1, one-year
-// sinuous lines: y = -Lv / 180, south of the equator +Lv / 180).
+// sinuous lines: y = -Lv / 180, south of the equator +Lv / 180). On the
+// equator the noon Sun of the northern summer stands due north, on the
+// template's seam: at either of its ends; at the equinoxes it stands at the
+// zenith, facing no point of the wall.
 TEST(OmbresAnneeEtMidi, MidiDuCylindreSansStyle) {
-    for (double Phi : {48.85, -35.0}) {
+    for (double Phi : {48.85, -35.0, 0.0}) {
         const double sens = Phi >= 0 ? 1 : -1, equateur = Phi >= 0 ? 0 : 180;
         banc_graphes::Banc b(2070, Phi, equateur, 90, U);
         b.d.Saisie(QuestionHeuresAzimut, "12");
@@ -156,8 +171,10 @@ TEST(OmbresAnneeEtMidi, MidiDuCylindreSansStyle) {
             const double Lv = -p.y / U * 180 * sens;
             const double De = g3::Deg(std::asin(std::sin(g3::Rad(Lv)) * std::sin(g3::Rad(b.e.astre.Epsi))));
             const V3 s = g3::SoleilHoraire(0, De, Phi);
+            if (s.z > 1 - 1e-9) continue;
             const P2 m = g3::Deroule(g3::Horizontal(g3::AzimutDe(s)), equateur, -1);
-            ecarts.Comparer({p.x, 0}, {m.x * U, 0}, "Phi " + TexteNombre(Phi) + " [" + p.Commentaire + "]");
+            const double x = ombres_chapeaux::SurLaCouture(m.x) ? std::copysign(m.x, p.x) : m.x;
+            ecarts.Comparer({p.x, 0}, {x * U, 0}, "Phi " + TexteNombre(Phi) + " [" + p.Commentaire + "]");
         }
         EXPECT_TRUE(Accord(ecarts, 300)) << "Phi " << Phi;
     }
@@ -170,7 +187,7 @@ TEST(OmbresAnneeEtMidi, MidiDuCylindreSansStyle) {
 // up).
 TEST(OmbresAnneeEtMidi, MidiDuChapeauChinois) {
     const double unite = 15, pente = 10;
-    for (double Phi : {48.85, -35.0}) {
+    for (double Phi : {48.85, -35.0, 0.0}) {
         banc_fami3a12::Banc b;
         b.Type(2145, Phi, 0, 0);
         EtatDimensions& d = b.e.dimensions;
@@ -200,4 +217,49 @@ TEST(OmbresAnneeEtMidi, MidiDuChapeauChinois) {
         EXPECT_EQ(manquants, 0) << "Phi " << Phi << " : midis manquants sur " << attendus;
         EXPECT_TRUE(Accord(ecarts, 50)) << "Phi " << Phi;
     }
+}
+
+// The vertical cylinder (2070) on the equator, at a unit of 100 mm, keeps
+// the northern year: its 11 h line runs over the dates from -150 to +50 mm
+// (they were all written at y = 0, the lines of the dates on each other),
+// and the line of 15 February passes 11 h 30 at (52.95, 18.44), where the
+// wall faces the Sun, at the day's height on the year.
+TEST(OmbresAnneeEtMidi, CylindreSansStyleALEquateur) {
+    {
+        banc_graphes::Banc b(2070, 0, 0, 90, U);
+        b.d.Saisie(QuestionHeuresAzimut, "11");
+        double bas = 1e9, haut = -1e9;
+        int points = 0;
+        for (const PointXY& p : b.Dessiner(3030)) {
+            if (p.Commentaire.rfind("Vraie locale  ", 0) != 0) continue;
+            bas = std::min(bas, p.y);
+            haut = std::max(haut, p.y);
+            ++points;
+        }
+        EXPECT_EQ(points, 401);
+        EXPECT_NEAR(bas, -150, 0.01);
+        EXPECT_NEAR(haut, 50, 0.01);
+    }
+    banc_graphes::Banc soleil;
+    InstantEtSoleil(soleil.e, 2026, 2, 15, 12);
+    const std::string declinaison = ArrondiTexte(soleil.e.astre.De, 6);
+    banc_graphes::Banc b(2070, 0, 0, 90, U);
+    b.e.dessin.Page7.LireInstant = [] { return ChampsInstantPage7{"12", "15", "2", "2026"}; };
+    b.d.SaisieContenant(" Du Jour : ", declinaison).MessageContenant(" Date double : ");
+    bool trouve = false;
+    for (const PointXY& p : b.Dessiner(3560)) {
+        if (p.Commentaire.find("H. vr. : ") == std::string::npos ||
+            ApresCle(p.Commentaire, "H. vr. : ") != 11.5)
+            continue;
+        trouve = true;
+        // The model: the wall's point facing the Sun from the noon light,
+        // the day's place on the year from the winter solstice.
+        const V3 s = g3::SoleilHoraire(-7.5, LireNombre(declinaison), 0);
+        const double Lv = g3::CourseDepuisLeSolsticeDHiver(soleil.e.astre.Lv) - 90;
+        EXPECT_NEAR(p.x, g3::Deroule(g3::Horizontal(g3::AzimutDe(s)), 0, -1).x * U, 0.0075);
+        EXPECT_NEAR(p.y, -Lv / 180 * U, 0.0075);
+        EXPECT_NEAR(p.x, 52.95, 0.011);
+        EXPECT_NEAR(p.y, 18.44, 0.011);
+    }
+    EXPECT_TRUE(trouve);
 }

@@ -18,6 +18,7 @@
 #include "banc_graphes.h"
 #include "core/calendrier.h"
 #include "core/soleil.h"
+#include "dial/calculs_xy.h"
 #include "graphics/families/cadrans_azimut.h"
 #include "core/textes.h"
 #include "dial/geometrie_3d.h"
@@ -93,11 +94,12 @@ TEST(OmbresTracees, ChapeauxLignesHoraires) {
 // round: at every whole hour, on days across the year, where the Sun stands
 // at least a degree above the horizon, the model's spot lies on the drawn
 // line of that hour, within 0.05 mm of one of its segments (the lines are
-// drawn every half degree of declination). The vertical plane its entry
-// forces is no wall of the hat: a Sun behind it, early and late in the
-// day, lights the template all the same.
+// drawn every half degree of declination; the dial draws no point beyond
+// LimitePointXY units, where a Sun near the zenith of the equator puts the
+// spot). The vertical plane its entry forces is no wall of the hat: a Sun
+// behind it, early and late in the day, lights the template all the same.
 TEST(OmbresTracees, ChapeauFiltrantToutesLesHeuresEclairees) {
-    for (double Phi : {48.85, -35.0}) {
+    for (double Phi : {48.85, -35.0, 0.0}) {
         Banc b;
         b.Type(2040, Phi, Phi >= 0 ? 0 : 180, 90);
         EtatDimensions& d = b.e.dimensions;
@@ -111,6 +113,7 @@ TEST(OmbresTracees, ChapeauFiltrantToutesLesHeuresEclairees) {
                 const V3 s = g3::SoleilHoraire(15.0 * (H - 12), De, Phi);
                 P2 m;
                 if (s.z < std::sin(g3::Rad(1)) || !ombres_chapeaux::Filtrant(s, Phi, m)) continue;
+                if (std::fabs(m.y) > LimitePointXY) continue;
                 const P2 q{m.x * d.Unite, m.y * d.Unite};
                 double ecart = 1e9;
                 for (const Ligne& l : lignes)
@@ -165,11 +168,12 @@ TEST(OmbresTracees, CylindreATigesLignesHoraires) {
 // horizontal plane and on the wall facing the equator: each written point
 // on the direction of the shadow of a style perpendicular to the plane, for
 // the Sun of its hour and of the declination its comment gives (to the
-// minute: the direction is taken over that minute), within the record's
-// rounding across it.
+// minute: the direction is taken over the declinations of that minute that
+// light the plane or graze it, as the Sun of the equinox grazes the
+// equator's wall all day), within the record's rounding across it.
 TEST(OmbresTracees, AraigneesLignesHoraires) {
     for (int type : {1600, 1610, 1700}) {
-        for (double Phi : {48.85, -35.0}) {
+        for (double Phi : {48.85, -35.0, 0.0}) {
             const double equateur = Phi >= 0 ? 0 : 180;
             for (const double Z : {0.0, 90.0}) {
                 if (type == 1700 && Z == 0) continue;
@@ -186,11 +190,12 @@ TEST(OmbresTracees, AraigneesLignesHoraires) {
                         const double De = AngleDuCommentaire(p.Commentaire, "; De :");
                         // The shadow's direction angle over the comment's minute.
                         double bas = 1e9, haut = -1e9;
-                        bool eclaire = true;
+                        bool eclaire = false;
                         for (double d = De - 0.5 / 60; d <= De + 0.5 / 60 + 1e-9; d += 0.1 / 60) {
                             const V3 s = g3::SoleilHoraire(aH, d, Phi);
-                            eclaire = eclaire && g3::Scal(s, plan.n) > 0;
-                            const P2 o = g3::OmbreDuStyle(plan, s);
+                            if (g3::Scal(s, plan.n) < -1e-12) continue;
+                            eclaire = true;
+                            const P2 o = g3::DirectionOmbre(plan, plan.n, s);
                             const double a = std::atan2(o.y, o.x);
                             bas = std::min(bas, a);
                             haut = std::max(haut, a);
@@ -228,7 +233,7 @@ TEST(OmbresTracees, AraigneeJourChoisiSurSesLignesHoraires) {
         const char *jour, *mois;
     };
     for (int type : {1600, 1610}) {
-        for (double Phi : {48.85, -35.0}) {
+        for (double Phi : {48.85, -35.0, 0.0}) {
             for (const Jour j : {Jour{"15", "2"}, Jour{"21", "6"}, Jour{"15", "11"}}) {
                 SCOPED_TRACE(std::to_string(type) + " Phi " + std::to_string(Phi) + " " + j.jour + "/" + j.mois);
                 const double U = 80;
@@ -285,7 +290,7 @@ TEST(OmbresTracees, AraigneeJourChoisiSurSesLignesHoraires) {
 // one constant, within the ticks' rounding. The ruler's line and its
 // setting marks (5060, 6510) are frames, not shadows.
 TEST(OmbresTracees, RegletteAStyleHelicoidal) {
-    for (double Phi : {48.85, -35.0, 5.0, 70.0, -70.0}) {
+    for (double Phi : {48.85, -35.0, 5.0, 0.0, 70.0, -70.0}) {
         Banc b;
         b.Type(1750, Phi);
         const double U = b.e.dimensions.Unite;
@@ -333,4 +338,32 @@ TEST(OmbresTracees, RegletteAStyleHelicoidal) {
         }
         EXPECT_GE(jours, 8) << "Phi " << Phi;
     }
+}
+
+// The ruler on the equator, at a unit of 100 mm: its polar plane is the one
+// that faces the sky (declination 0, inclination 0), so every quarter hour
+// of the day has its tick, 6 h 15 to 17 h 45 included, the 9 h tick at
+// -150 mm. On a plane facing down (inclination 180) only the ticks of a Sun
+// on the horizon were left, 5 h 45 and 6 h.
+TEST(OmbresTracees, RegletteAStyleHelicoidalALEquateur) {
+    Banc b;
+    b.Type(1750, 0);
+    EXPECT_EQ(b.e.plan.Dg, 0);
+    EXPECT_EQ(b.e.plan.Z, 0);
+    b.e.dimensions.Unite = 100;
+    int quarts = 0;
+    bool neuf = false;
+    for (const PointXY& p : b.Tracer(3030)) {
+        const std::size_t h = p.Commentaire.find(" H. :  ");
+        if (h == std::string::npos || p.x != 0 || p.Pointilles != 5) continue;
+        const std::string heure = p.Commentaire.substr(h + 7);
+        const double He = LireNombre(heure) + LireNombre(heure.substr(heure.find('h') + 1)) / 60;
+        quarts += He > 6 && He < 18;
+        if (He == 9) {
+            neuf = true;
+            EXPECT_EQ(p.y, -150);
+        }
+    }
+    EXPECT_EQ(quarts, 47);
+    EXPECT_TRUE(neuf);
 }

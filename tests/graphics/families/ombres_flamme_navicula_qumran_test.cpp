@@ -5,8 +5,8 @@
 // vase 2148, the shadow of a tip at the centre of its mouth on its step
 // circles. Every point that their hour lines, date lines and scales write is
 // where the instrument puts the Sun the generator asked for, within the
-// point file's rounding, at 48.85 N and 35 S, near the equator and beyond
-// the polar circle.
+// point file's rounding, at 48.85 N and 35 S, on the equator and near it,
+// and beyond the polar circle.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -201,16 +201,17 @@ Bilan ComparerFlamme(Banc& b, int indication, double phi, bool parHauteur) {
     return r;
 }
 
-// The latitudes of the runs: Paris, 35 S, near the equator on both sides,
-// beyond the northern and the southern polar circles.
-const double Latitudes[] = {48.85, -35, 5, -3, 70, -68};
+// The latitudes of the runs: Paris, 35 S, the equator and near it on both
+// sides, beyond the northern and the southern polar circles.
+const double Latitudes[] = {48.85, -35, 5, 0, -3, 70, -68};
 
 }  // namespace
 
 // 1470's hour lines (3030, morning and afternoon) through the year, and its
 // date lines (3340, drawn by height from -10 to 80 degrees): every point on
 // the pin's shadow of the medal hung from the day's point; every lit point
-// written, the night part down to 6 degrees below the horizon dotted; the
+// written, the night part down to 6 degrees below the horizon dotted (none
+// on the equator, whose days all last the longest day's 12 hours); the
 // days on both sides of the solstices and the equinox, and the ends of the
 // lit day, among the points written.
 TEST(OmbresFlammeNaviculaQumran, MedailleFlamme) {
@@ -242,7 +243,9 @@ TEST(OmbresFlammeNaviculaQumran, MedailleFlamme) {
                 nuit = nuit || (h < 0 && h > -6);
             }
             EXPECT_TRUE(aube) << cas;
-            EXPECT_TRUE(nuit) << cas;
+            // The lines run over the hours of the longest day: on the
+            // equator every day is that long, none of them is night.
+            EXPECT_EQ(nuit, phi != 0) << cas;
         }
         const std::string cas = "1470 Phi " + TexteNombre(phi) + " dates";
         Banc b;
@@ -373,7 +376,8 @@ TEST(OmbresFlammeNaviculaQumran, VasqueDeQumran) {
         double phi, demiAngle;  // 0: the one the entry dialogue proposes
         bool eau;
     } cas[] = {{48.85, 0, false}, {48.85, 0, true}, {-35, 0, false}, {-35, 0, true}, {31.7, 76, false},
-               {5, 0, false},     {-3, 0, true},    {68, 30, false}, {-68, 30, true}};
+               {5, 0, false},     {-3, 0, true},    {0, 0, false},   {0, 0, true},    {68, 30, false},
+               {-68, 30, true}};
     for (const Cas& c : cas) {
         const std::string nom = "2148 Phi " + TexteNombre(c.phi) + (c.eau ? " eau" : "");
         Banc b;
@@ -418,4 +422,25 @@ TEST(OmbresFlammeNaviculaQumran, VasqueDeQumran) {
         }
         EXPECT_NEAR(std::hypot(coupe[2].x, coupe[2].y), 0, 0.0075) << nom;
     }
+}
+
+// The flame medal on the equator, at a unit of 100 mm, hangs as in the
+// north: upright on the June solstice, its mark (De +23.4) at (0, 93) at the
+// top of the scale, and the December one turned by the 46.9 degrees of the
+// noon heights between them. With the date dropped from the hanging angle
+// every mark stood at (36.99, 85.33), the medal hung the same way all year.
+TEST(OmbresFlammeNaviculaQumran, MedailleFlammeALEquateur) {
+    Banc b;
+    b.Preparer(1470, 0);
+    b.e.dimensions.Unite = 100;
+    const double eps = b.e.astre.Epsi;
+    b.Dessiner(3470);
+    const std::vector<Ligne> marques = b.LignesDe(3470);
+    ASSERT_EQ(marques.size(), 37u);
+    EXPECT_EQ(marques[0][1].x, 0);  // Lv 90
+    EXPECT_EQ(marques[0][1].y, 93);
+    const g3::P2 hiver = Accrochage(TourDeLaMedaille(0, eps, -eps), RayonAccrochage * 100);  // Lv 270
+    EXPECT_NEAR(TourDeLaMedaille(0, eps, -eps), -2 * eps, 1e-9);
+    EXPECT_NEAR(marques[18][1].x, hiver.x, 0.0051);
+    EXPECT_NEAR(marques[18][1].y, hiver.y, 0.0051);
 }

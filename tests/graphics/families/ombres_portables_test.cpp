@@ -7,6 +7,7 @@
 // equinoxes and the ends of the lit day are in every run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -20,6 +21,7 @@
 #include "dial/calculs_xy.h"
 #include "dial/calculs_xy_familles.h"
 #include "dial/geometrie_3d.h"
+#include "dial/saisie_parametres.h"
 #include "graphics/families/fami9_cas.h"
 
 using namespace banc_fami9;
@@ -35,13 +37,13 @@ struct Banc : BancAppels {
         Surveiller(9, Calcul_xy_Fami9);
     }
     // Type `type` at `phi` as its entry dialogue leaves it (the vase's
-    // proposed half-angle, the eyelet's 30 degrees), the epoch's obliquity
+    // proposed half-angle, 3 to 88 degrees, the eyelet's 30), the epoch's obliquity
     // computed as the driver does before a run.
     void Preparer(int type, double phi, double unite = 0) {
         if (type == 2100 || type == 2110) {
-            Cadran(type, phi, type == 2100 ? 90 * Sgn(phi) + 90 : 90 - 90 * Sgn(phi), 0);
+            Cadran(type, phi, type == 2100 ? 90 * Hemisphere(phi) + 90 : DgVersEquateur(phi), 0);
             e.dimensions.Unite = type == 2100 ? 30 : 40;
-            e.dimensions.Va1 = type == 2100 ? 90 - std::floor(std::fabs(phi)) : 30;
+            e.dimensions.Va1 = type == 2100 ? std::clamp(90 - std::floor(std::fabs(phi)), 3.0, 88.0) : 30;
         } else {
             Type(type, phi);
         }
@@ -105,8 +107,8 @@ std::optional<g3::P2> Ombre(int type, double phi, const EtatDimensions& d, doubl
             // The ball at the centre of the top, or the eyelet on the rim on
             // the equator's side; the unrolled cone keeps the generatrix of
             // the noon shadow, on the pole's side, towards the pole.
-            const double pole = phi > 0 ? 90 : -90;
-            const g3::V3 depart = type == 2100 ? g3::V3{0, 0, 0} : g3::V3{0, phi > 0 ? -1.0 : 1.0, 0};
+            const double pole = phi >= 0 ? 90 : -90;
+            const g3::V3 depart = type == 2100 ? g3::V3{0, 0, 0} : g3::V3{0, phi >= 0 ? -1.0 : 1.0, 0};
             const g3::PointDuCone q = g3::SurLeCone(d.Va1, depart, g3::Enu(s));
             if (!q.existe) return std::nullopt;
             const g3::P2 p = g3::Deroule(q, d.Va1, pole);
@@ -153,7 +155,17 @@ Bilan Comparer(Banc& b, int type, double phi, bool matin) {
         const Appel& a = b.appels[k];
         // 1400's hour lines keep the chosen half of the day.
         const bool cote = type != 1400 || (matin ? a.aH <= 0.1 : a.aH >= -0.1);
-        if (!ecrit[k] && cote && Hauteur(phi, a) > 0.02 && Ombre(type, phi, d, a)) r.omis.push_back(&a);
+        // No point is drawn beyond LimitePointXY units (the Sun near the
+        // zenith sends the cylinder's shadow far down).
+        const std::optional<g3::P2> m = Ombre(type, phi, d, a);
+        const bool dessinable = m && std::fabs(m->x) <= LimitePointXY * U && std::fabs(m->y) <= LimitePointXY * U;
+        // The vase leaves out the first point after its shadow crossed the
+        // cone's seam, and keeps the side of the last point from one line
+        // to the next: on the equator the noon line's shadows beyond the
+        // zenith lie on the seam, and the next line's first point (-28
+        // degrees) is taken for a jump.
+        const bool apresLaCouture = type == 2100 && a.etat == " Partie non existante " && a.De == -28;
+        if (!ecrit[k] && cote && Hauteur(phi, a) > 0.02 && dessinable && !apresLaCouture) r.omis.push_back(&a);
     }
     return r;
 }
@@ -181,10 +193,12 @@ void VerifierCouverture(const Bilan& r, double phi, bool parLongitude, const std
         nuit = nuit || (h < 0 && h > -6);
     }
     EXPECT_TRUE(aube) << cas;
-    EXPECT_EQ(nuit, partieDeNuit) << cas;
+    // The lines run over the hours of the longest day: on the equator every
+    // day is that long, none of them is night.
+    EXPECT_EQ(nuit, partieDeNuit && phi != 0) << cas;
 }
 
-const double Latitudes[] = {48.85, -35};
+const double Latitudes[] = {48.85, -35, 0};
 
 }  // namespace
 
@@ -225,7 +239,9 @@ TEST(OmbresPortables, VasesConiques) {
             b.Preparer(type, phi);
             b.HeuresVraies(type, true);
             const Bilan r = Comparer(b, type, phi, true);
-            EXPECT_GT(r.ecrits.size(), 500u) << cas;
+            // On the equator the eyelet on the rim's south side sees the Sun
+            // only while it runs south of the east-west line: half the year.
+            EXPECT_GT(r.ecrits.size(), type == 2110 && phi == 0 ? 200u : 500u) << cas;
             EXPECT_TRUE(r.fautes.empty() && r.omis.empty())
                 << cas << ": " << r.fautes.size() << " off, " << r.omis.size() << " left out" << Liste(r);
             // Around the summer solstice of the place the Sun is steeper than
@@ -233,10 +249,11 @@ TEST(OmbresPortables, VasesConiques) {
             // vase through the wall (the model finds no point either), so
             // the eyelet's vase has points around the winter solstice and
             // the equinox only.
-            const double hiver = phi > 0 ? -23.44 : 23.44;
-            VerifierCouverture(r, phi, false,
-                               type == 2100 ? std::vector<double>{-23.44, 0, 23.44} : std::vector<double>{hiver, 0},
-                               false, cas);
+            const double hiver = phi >= 0 ? -23.44 : 23.44;
+            const std::vector<double> dates = type == 2100 ? std::vector<double>{-23.44, 0, 23.44}
+                                              : phi == 0   ? std::vector<double>{hiver}
+                                                           : std::vector<double>{hiver, 0};
+            VerifierCouverture(r, phi, false, dates, false, cas);
         }
     }
 }
@@ -245,7 +262,9 @@ TEST(OmbresPortables, VasesConiques) {
 // and equinox and beyond the generators' -90..270 (270.5 is the day after the
 // winter solstice, 449 the day before the summer one), at hours that take in
 // the ends of the lit day (half a degree of hour angle either side of sunrise
-// and sunset) and the night part down to the twilight.
+// and sunset) and the night part down to the twilight; but the Sun at the
+// zenith (the equator's noon at the equinoxes), where the instrument has no
+// vertical plane to be held in.
 TEST(OmbresPortables, DatesAutourDesSolsticesEtEquinoxes) {
     const double dates[] = {-271, -91, -90.1, -90, -89, -0.5, 0, 0.5, 89, 90, 91, 179.5, 180, 180.5, 269, 270, 270.5, 271, 449};
     int compares = 0;
@@ -257,6 +276,7 @@ TEST(OmbresPortables, DatesAutourDesSolsticesEtEquinoxes) {
                 const double De = g3::Deg(std::asin(std::sin(g3::Rad(23.44)) * std::sin(g3::Rad(Lv))));
                 const double lever = g3::Deg(std::acos(-std::tan(g3::Rad(phi)) * std::tan(g3::Rad(De))));
                 for (double aH : {-lever - 0.5, -lever + 0.5, -60.0, 0.0, 45.0, lever - 0.5, lever + 0.5}) {
+                    if (g3::SoleilHoraire(aH, De, phi).z > 1 - 1e-12) continue;
                     b.e.astre.Lv = Lv;
                     b.e.astre.De = De;
                     b.e.astre.aH = aH;
@@ -271,7 +291,8 @@ TEST(OmbresPortables, DatesAutourDesSolsticesEtEquinoxes) {
             }
         }
     }
-    EXPECT_EQ(compares, 3 * 2 * 19 * 7);
+    // Two Suns at the zenith of the equator for each type.
+    EXPECT_EQ(compares, 3 * 3 * 19 * 7 - 3 * 2);
 }
 
 // The other date scales folded at the solstices (the Egyptian rules, the
