@@ -412,7 +412,7 @@ bool Form3::DateLongitudeSolaire() {
         if (!lu) return false;
         Lv = *lu;
     }
-    e.instant.An = NombreEcrit(r.TxtAn);
+    e.instant.An = DateDeLEpoque(e).An;
     e.astre.Lv = Lv;
     if (e.astre.Lv == 0) EcrireTexte("Text7", "0");
     if (!pages_.Executer(ActionDatLV)) return false;

@@ -12,6 +12,7 @@
 #include "core/lieu_de_l_outil.h"
 #include "core/nombres.h"
 #include "core/saisie_nombres.h"
+#include "core/saisie_parties.h"
 #include "core/sexagesimal.h"
 #include "core/soleil.h"
 #include "core/trigo.h"
@@ -29,9 +30,7 @@ struct DateLieuLue {
 // Every field is read before anything is changed: a text that is not a
 // number in its field's range abandons with its refusal.
 DateLieuLue LireDateLieu(const DateLieuHeures& d) {
-    const double Jo = NombreSaisiOuAbandon(d.Jour, AttenduJour());
-    const double Mo = NombreSaisiOuAbandon(d.Mois, AttenduMois());
-    const double An = NombreSaisiOuAbandon(d.An, AttenduAnnee());
+    const auto [Jo, Mo, An] = ValeurOuAbandon(LireDate(d.Jour, d.Mois, d.An, AttenduDate{}));
     const double Phi = NombreSaisiOuAbandon(d.Latitude, AttenduLatitude());
     const double Lg = NombreSaisiOuAbandon(d.Longitude, AttenduLongitude());
     return {Jo, Mo, An, Phi, Lg};
@@ -175,13 +174,12 @@ TextesChamps ConvertirHeure(Etat& e, EtatHeures& h, SystemeHeure s, const DateLi
                             const std::string& heure, const std::string& minutes) {
     ArreterHorloge(h);
     auto& a = e.astre;
-    // An empty hour or minutes field reads 0.
-    const double H = heure.find_first_not_of(" \t") == std::string::npos
-                         ? 0
-                         : NombreSaisiOuAbandon(heure, AttenduHeureDonnee());
-    const double M = minutes.find_first_not_of(" \t") == std::string::npos
-                         ? 0
-                         : NombreSaisiOuAbandon(minutes, AttenduMinutesDonnees());
+    // The hour and the minutes read as one time of day; an empty field
+    // reads 0. The first guess of the instant is the hour's field.
+    double parties[3];
+    const double HM = ValeurOuAbandon(
+        LireHeureDuJour(heure, minutes, "", {AttenduHeureDonnee(), AttenduMinutesDonnees(), {}}, parties));
+    const double H = parties[0];
     const bool heureDonnee = s == SystemeHeure::Vraie || s == SystemeHeure::Soleil || s == SystemeHeure::Universel;
     const LieuDeLOutil lieu(e);
     e.instant.He = heureDonnee ? H : 12;
@@ -190,9 +188,9 @@ TextesChamps ConvertirHeure(Etat& e, EtatHeures& h, SystemeHeure s, const DateLi
         a.TP = Origine(e, h, s, true);
         if (s == SystemeHeure::Temporaire) {
             h.LargeurHeure = h.DureeJour / 12 * 15;
-            a.aH = (H + M / 60 - 0.001) * h.LargeurHeure - 6 * h.LargeurHeure;
+            a.aH = (HM - 0.001) * h.LargeurHeure - 6 * h.LargeurHeure;
         } else {
-            a.aH = (H + M / 60) * 15 - a.TP * 15;
+            a.aH = HM * 15 - a.TP * 15;
         }
         e.instant.He = a.aH / 15 + 12 + a.Eq + e.lieu.Lg / 15;
     }

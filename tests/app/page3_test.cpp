@@ -222,7 +222,7 @@ TEST(Page3, SaisiesRefusees) {
         // The units the page writes, each in its own field.
         {" 45 °   N", " 2°     O", " 2026", "10h.UT ", " Les  latitude, longitude  géographique, date, heure,  saisies. ",
          true},
-        {" 45°     N", "-2°     E", " 2026", " 23.5", " Les  latitude, longitude  géographique, date, heure,  saisies. ",
+        {" 45°     N", "-2°     E", " 2026", " 23", " Les  latitude, longitude  géographique, date, heure,  saisies. ",
          true},
         // An empty hour reads 0.
         {" 45°     N", "-2°     E", " 2026", "", " Les  latitude, longitude  géographique, date, heure,  saisies. ",

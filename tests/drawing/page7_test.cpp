@@ -443,7 +443,8 @@ TEST(Page7, LienDesGenerateurs) {
     EXPECT_EQ(b->pages->Page7().cursor().shape(), Qt::ArrowCursor);
     Etat& e = b->e;
     b->pages.reset();
-    EXPECT_EQ(e.dessin.Page7.Lire().Jour, "");
+    // Without the page, its fields read 0 (day 0 of month 0 of year 0).
+    EXPECT_EQ(e.dessin.Page7.Lire(), (ChampsInstantPage7{"0", "0", "0", "0"}));
 }
 
 // Bad instants typed on the page: letters, an empty year, the month 13, the
@@ -515,8 +516,9 @@ TEST(Page7, InstantsErrones) {
 // is not a number the field takes is refused with the French message quoting
 // it; the field gets back the instant last used, nothing is computed, and
 // page 3's texts keep that instant. The accepted forms compute as typed; an
-// emptied hour, day or month reads 0 as it always has, an emptied year
-// beside a typed instant is no year (only 0 asks for the fill).
+// emptied hour reads 0, an emptied day or month is no day 0 or month 0 (21//2026
+// is not 21 December 2025), an emptied year beside a typed instant is no year
+// (only 0 asks for the fill).
 TEST(Page7, ChampsDeLInstantTapes) {
     const char* champs[] = {"Text18", "Text19", "Text20", "Text21"};
     struct Cas {
@@ -525,7 +527,7 @@ TEST(Page7, ChampsDeLInstantTapes) {
         double valeur;
     };
     const std::vector<Cas> cas = {
-        {"abc", {false, false, false, false}, 0},    {"", {true, true, true, false}, 0},
+        {"abc", {false, false, false, false}, 0},    {"", {true, false, false, false}, 0},
         {" 12,5 ", {true, false, false, false}, 12.5}, {"12.5.3", {false, false, false, false}, 0},
         {"1e400", {false, false, false, false}, 0},  {"20x6", {false, false, false, false}, 0},
         {"-", {false, false, false, false}, 0},      {"+3", {true, true, true, true}, 3},
@@ -540,7 +542,10 @@ TEST(Page7, ChampsDeLInstantTapes) {
             b.Clic("Command2");
             const EtatReglages avant = b.e.reglages;
             b.p7().EcrireTexte(champs[k], c.tape);
-            if (!c.accepte[k]) b.t.dialogues.MessageContenant("« " + c.tape + " »");
+            // Quoted without the blanks around it.
+            const std::size_t debut = std::min(c.tape.find_first_not_of(' '), c.tape.size());
+            const std::string cite = c.tape.substr(debut, c.tape.find_last_not_of(' ') + 1 - debut);
+            if (!c.accepte[k]) b.t.dialogues.MessageContenant("« " + cite + " »");
             b.Clic("Command3");
             EXPECT_TRUE(b.t.dialogues.Epuise());
             if (!c.accepte[k]) {
@@ -623,7 +628,7 @@ TEST(Page7, DateHorsDesAnneesRefusee) {
          "« 0 » est hors des limites : en janvier -4000, tapez le jour du mois entre 1 et 31 (0 serait le 31 "
          "décembre -4001), par exemple 21"},
         {"0", " 0", "-4000", "Text20",
-         "«  0 » est hors des limites : en -4000, tapez le numéro du mois entre 1 et 13 (0 serait décembre -4001), "
+         "« 0 » est hors des limites : en -4000, tapez le numéro du mois entre 1 et 13 (0 serait décembre -4001), "
          "par exemple 6"},
     };
     for (const Cas& c : cas) {

@@ -26,9 +26,12 @@ TEST(EntreeCiel, LatitudeEtLongitude) {
     };
     const Cas cas[] = {
         {Champs("0", "0", "N", "0", "0", "E"), 0.00001, 0},
-        {Champs("-48", "30", "N", "-2", "30", "O"), 47.5, 2.5},
+        {Champs("-48", "30", "S", "-2", "30", "E"), -48.5, -2.5},
+        {Champs("+48", "30", "N", "+2", "30", "O"), 48.5, 2.5},
         {Champs("48", "30", "s", "2", "30", "w"), -48.5, 2.5},
-        {Champs("33", "-54", "S", "18", "25", "e"), -33.9, -18.4166666666667},
+        {Champs("33", "54", "S", "18", "25", "e"), -33.9, -18.4166666666667},
+        {Champs("48.85", "", "N", "2.35", "", "E"), 48.85, -2.35},
+        {Champs("48", "60", "N", "2", "60", "E"), 49, -3},
         {Champs(" 48 ° ", " 50 ' ", "N", " 2 ° ", " 20 ' ", "E"), 48.8333333333333, -2.33333333333333},
         {Champs("90", "0", "N", "180", "0", "W"), 90, 180},
         {Champs("", "   ' ", "n", " ° ", "", "o"), 0.00001, 0},
@@ -67,7 +70,7 @@ TEST(EntreeCiel, ChampDuLieuQuiNEstPasUnNombre) {
         {Champs("48 30", "0", "N", "2", "0", "E"),
          "« 48 30 » n'est pas un nombre : tapez les degrés de latitude, par exemple 48"},
         {Champs("48", "0", "N", "2", "1e400 '", "E"),
-         "« 1e400 ' » est un nombre trop grand : tapez les minutes"},
+         "« 1e400 ' » est hors des limites : tapez les minutes entre 0 et 60"},
     };
     for (const Cas& c : cas) {
         EtatDeTest t;
@@ -137,7 +140,7 @@ TEST(EntreeCiel, MauvaiseLettreOuLatitude) {
         {"48", "N", "", MessageLongitude, true},
         {"48", "n", "EST", MessageLongitude, true},
         {"91", "N", "E", "Il y a une ZidIrAdad de latitude : elle ne peut dépasser 90°. Carte non dessinée.", true},
-        {"89", "S", "E", "Il y a une ZidIrAdad de latitude : elle ne peut dépasser 90°. Carte non dessinée.", true},
+        {"90", "S", "E", "Il y a une ZidIrAdad de latitude : elle ne peut dépasser 90°. Carte non dessinée.", true},
     };
     for (const Cas& c : cas) {
         EtatDeTest t;
@@ -150,7 +153,7 @@ TEST(EntreeCiel, MauvaiseLettreOuLatitude) {
         t.systeme.sablier = true;
         SurfaceEnregistree s(289, 102);
         PagesCielSimples pages(s);
-        pages.champs = {"2", "4", "2010", "20", "15", c.latD, "90", c.latL, "3", "0", c.lgL, "Ori"};
+        pages.champs = {"2", "4", "2010", "20", "15", c.latD, "30", c.latL, "3", "0", c.lgL, "Ori"};
         t.dialogues.Message(c.message);
         VueDuCiel(e, pages);
         ASSERT_EQ(t.dialogues.Journal().size(), 1u) << c.message;

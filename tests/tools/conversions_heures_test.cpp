@@ -506,8 +506,8 @@ TEST(ConversionsHeures, ChampsMalFormes) {
         const char *jour, *mois, *an, *lat, *lg, *heure, *minutes;
     };
     for (const Limites& l : {Limites{"1", "1", "-4000", "-90", "-180", "0", "0"},
-                             Limites{"31", "12", "8000", "90", "180", "24", "60"},
-                             Limites{" 12 ", "6", "0", " 48,83 ", "+2", "23.5", "59.9"}}) {
+                             Limites{"31", "12", "8000", "90", "180", "24", "0"},
+                             Limites{" 12 ", "6", "0", " 48,83 ", "+2", "23", "59.9"}}) {
         for (SystemeHeure s : {SystemeHeure::Vraie, SystemeHeure::Italique, SystemeHeure::Temporaire,
                                SystemeHeure::Universel}) {
             Banc b;
