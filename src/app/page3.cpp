@@ -186,6 +186,8 @@ Form3::Form3(Pages& pages)
     Construire(ControlesForm3());
     ConstruireMenus(MenusForm3());
     DeclarerChamps(ChampsForm3());
+    DeclarerValeurs({{GenreValeur::Date, {"Text3", "Text2", "Text1"}, "Command3"},
+                     {GenreValeur::HeureDuJour, {"Text4", "Text5", "Text6"}, "Command3"}});
     CentrerSurEcran();
     Option("Option1")->setChecked(true);
     Option("Option4")->setChecked(true);

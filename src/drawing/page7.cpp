@@ -209,6 +209,7 @@ Form7::Form7(PageComposition& pages)
                        ControlesForm7(), MenusForm7()),
       pages_(pages) {
     DeclarerChamps(ChampsForm7());
+    DeclarerValeurs({{GenreValeur::Date, {"Text19", "Text20", "Text21"}, "Command3"}});
     // No minimise, maximise or close box: the page is left by its buttons.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     for (const char* o : {"Option1", "Option3", "Option5", "Option7", "Option9", "Option11"})

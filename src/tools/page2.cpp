@@ -236,6 +236,8 @@ Form2::Form2(PagesPlanchette& pages)
     Construire(ControlesForm2());
     ConstruireMenus(MenusForm2());
     DeclarerChamps(ChampsForm2());
+    DeclarerValeurs({{GenreValeur::Date, {"Text6", "Text7", "Text8"}, "Command1"},
+                     {GenreValeur::HeureDuJour, {"Text3", "Text4", "Text5"}, "Command1"}});
     Option("Option3")->setChecked(true);
     Option("Option5")->setChecked(true);
     // The Bedos board's boxes have no label of their own: what each holds is
