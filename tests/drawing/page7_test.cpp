@@ -607,17 +607,34 @@ TEST(Page7, JourEtMoisHorsCalendrierRendusEnDate) {
     }
 }
 
-// A day 0 or a month 0 or 13 that carries the date out of the years a typed
-// year takes (the month 13 of 8000 is January 8001) is refused at the field
-// that carries it, its range for that year named: the field gets back the
-// instant last used, nothing is drawn, page 3's texts are kept. The same
-// field the other way stays within the years.
-TEST(Page7, DateHorsDesAnneesRefusee) {
+// A date the calendar lacks, read whole as every date field reads it, or a
+// day 0 or a month 0 or 13 that carries the date out of the years a typed
+// year takes (the month 13 of 8000 is January 8001), is refused at the field
+// at fault, its range for that month or year named: the field gets back the
+// instant last used, nothing is drawn, page 3's texts are kept. Before, 31/4
+// was drawn as 1 May and written into page 3's epoch, 29/2/1900 and 29/2/2100
+// and 30/2/2024 as 1 March, 10/10/1582 as 30 September, a month left empty
+// (21//2026) as 21 December 2025 and a day left empty as the last day of the
+// month before. The same fields the other way stay within the years.
+TEST(Page7, DatesRefusees) {
+    const std::string jour7 = "tapez le jour du mois (0 pour le dernier jour du mois d'avant) entre 0 et ";
     struct Cas {
         const char *jour, *mois, *an, *champ;
         std::string refus;
     };
     const Cas cas[] = {
+        {"31", "4", "2026", "Text19", "« 31 » est hors des limites : en avril 2026, " + jour7 + "30, par exemple 21"},
+        {"29", "2", "1900", "Text19", "« 29 » est hors des limites : en février 1900, " + jour7 + "28, par exemple 21"},
+        {"29", "2", "2100", "Text19", "« 29 » est hors des limites : en février 2100, " + jour7 + "28, par exemple 21"},
+        {"30", "2", "2024", "Text19", "« 30 » est hors des limites : en février 2024, " + jour7 + "29, par exemple 21"},
+        {"10", "10", "1582", "Text19",
+         "« 10 » est hors des limites : en octobre 1582, " + jour7 +
+             "4 ou entre 15 et 31 (le 15 suit le 4 au passage au calendrier grégorien), par exemple 21"},
+        {"21", "", "2026", "Text20",
+         "«  » n'est pas un nombre : tapez le numéro du mois (0 pour décembre de l'année d'avant, 13 pour janvier de "
+         "l'année d'après), par exemple 6"},
+        {"", "6", "2026", "Text19",
+         "«  » n'est pas un nombre : tapez le jour du mois (0 pour le dernier jour du mois d'avant), par exemple 21"},
         {"15", "13", "8000", "Text20",
          "« 13 » est hors des limites : en 8000, tapez le numéro du mois entre 0 et 12 (13 serait janvier 8001), "
          "par exemple 6"},
@@ -647,6 +664,7 @@ TEST(Page7, DateHorsDesAnneesRefusee) {
         EXPECT_EQ(b.t.dialogues.Journal().back().titre, TitreSaisieRefusee);
         EXPECT_TRUE(b.Instants().empty());
         EXPECT_EQ(b.Champ(c.champ), std::string(c.champ) == "Text20" ? avant.TxtMois : avant.TxtJour);
+        EXPECT_EQ(b.e.reglages.TxtHeureDecimale, avant.TxtHeureDecimale);
         EXPECT_EQ(b.e.reglages.TxtJour, avant.TxtJour);
         EXPECT_EQ(b.e.reglages.TxtMois, avant.TxtMois);
         EXPECT_EQ(b.e.reglages.TxtAn, avant.TxtAn);

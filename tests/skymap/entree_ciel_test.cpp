@@ -56,8 +56,12 @@ TEST(EntreeCiel, LatitudeEtLongitude) {
     }
 }
 
-// A place field that is not a number: its refusal, a beep, nothing drawn, and
-// neither the instant nor the place changed.
+// A place field that is not a number, degrees and minutes that make no angle
+// with their letter (before, "-48" ° "51" ' N was drawn at 47.15 N, "48" °
+// "-51" ' N at 48.85, "48" ° "75" ' N at 49.25, "2" ° "90" ' E at -3.5 and
+// "48.5" ° "30" ' N at 49), a date the calendar lacks (31 April was drawn as
+// 1 May) or a time past 24 h: its refusal, a beep, nothing drawn, and neither
+// the instant nor the place changed.
 TEST(EntreeCiel, ChampDuLieuQuiNEstPasUnNombre) {
     struct Cas {
         ChampsCiel champs;
@@ -71,6 +75,23 @@ TEST(EntreeCiel, ChampDuLieuQuiNEstPasUnNombre) {
          "« 48 30 » n'est pas un nombre : tapez les degrés de latitude, par exemple 48"},
         {Champs("48", "0", "N", "2", "1e400 '", "E"),
          "« 1e400 ' » est hors des limites : tapez les minutes entre 0 et 60"},
+        {Champs("-48", "51", "N", "2", "0", "E"),
+         "« -48 » : la lettre N contredit le signe tapé : tapez les degrés de latitude, par exemple 48"},
+        {Champs("48", "-51", "N", "2", "0", "E"),
+         "« -51 » est hors des limites : tapez les minutes entre 0 et 60, par exemple 30"},
+        {Champs("48", "75", "N", "2", "0", "E"),
+         "« 75 » est hors des limites : tapez les minutes entre 0 et 60, par exemple 30"},
+        {Champs("48", "0", "N", "2", "90", "E"),
+         "« 90 » est hors des limites : tapez les minutes entre 0 et 60, par exemple 30"},
+        {Champs("48.5", "30", "N", "2", "0", "E"),
+         "« 48.5 » n'est pas un nombre entier : tapez les degrés de latitude en nombre entier quand les minutes sont "
+         "données, par exemple 48"},
+        {Champs("48", "0", "N", "+2", "0", "E"),
+         "« +2 » : la lettre E contredit le signe tapé : tapez les degrés de longitude, par exemple 2"},
+        {{"31", "4", "2026", "22", "30", "48", "0", "N", "2", "0", "E", ""},
+         "« 31 » est hors des limites : en avril 2026, tapez le jour du mois entre 1 et 30, par exemple 21"},
+        {{"21", "3", "2001", "24", "30", "48", "0", "N", "2", "0", "E", ""},
+         "« 24 h 30 mn » est hors des limites : tapez une heure du jour de 0 h à 24 h, par exemple 14 h 30 mn"},
     };
     for (const Cas& c : cas) {
         EtatDeTest t;

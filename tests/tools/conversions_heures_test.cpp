@@ -424,6 +424,46 @@ TEST(ConversionsHeures, HorlogeRedemarreeDuDernierUT) {
     EXPECT_EQ(p.affichage->at("Text26"), "  10h 0m  4s ");
 }
 
+// The date read whole and the hour and minutes read as one time of day: a
+// date the calendar lacks or a time past 24 h is refused before anything is
+// changed (before, 31 April was converted as 1 May, 24 h 30 mn as the next
+// day's 0 h 30).
+TEST(ConversionsHeures, DateEtHeureLuesEntieres) {
+    struct Cas {
+        std::string jour, mois, heure, minutes;
+        std::string refus;
+    };
+    const Cas cas[] = {
+        {"31", "4", "10", "0",
+         "« 31 » est hors des limites : en avril 2026, tapez le jour du mois entre 1 et 30, par exemple 21"},
+        {"29", "2", "10", "0",
+         "« 29 » est hors des limites : en février 2026, tapez le jour du mois entre 1 et 28, par exemple 21"},
+        {"12", "12", "24", "30",
+         "« 24 h 30 mn » est hors des limites : tapez une heure du jour de 0 h à 24 h, par exemple 14 h 30 mn"},
+        {"12", "12", "14.5", "30",
+         "« 14.5 » n'est pas un nombre entier : tapez l'heure en nombre entier quand les minutes sont données, par "
+         "exemple 14"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.refus);
+        Banc b;
+        b.e.instant.An = 1999;
+        b.d.Jour = c.jour;
+        b.d.Mois = c.mois;
+        try {
+            b.Convertir(SystemeHeure::Universel, c.heure, c.minutes);
+            ADD_FAILURE() << "pas refusé";
+        } catch (const ActionAbandonnee& a) {
+            EXPECT_EQ(a.Prompt(), c.refus);
+        }
+        EXPECT_EQ(b.e.instant.An, 1999);
+    }
+    // Taken: the minutes given with the hour.
+    Banc b;
+    EXPECT_EQ(b.Convertir(SystemeHeure::Universel, "23", "60").at("Text26"), "  0h 0m 00s ");
+    EXPECT_EQ(b.Convertir(SystemeHeure::Universel, "14", "30,5").at("Text26"), "  14h 30m 30s ");
+}
+
 TEST(ConversionsHeures, ChampsMalFormes) {
     // An empty field, letters, a number out of its field's range: the action
     // is abandoned with the refusal naming the text and the range, before
