@@ -104,7 +104,7 @@ const std::vector<Controle>& ControlesForm3() {
         {G::Option, "Option7", " W   Opt 7", 2940, 360, 1500, 300, FondDefaut, "", 0, false, "", "Frame4"},
         {G::Option, "Option5", " Aucun    Opt 5", 4560, 360, 1800, 300, FondDefaut, "", 0, false, "", "Frame4"},
         {G::Etiquette, "Label18",
-         "  Degrés décimaux, par point décimal et non virgule    ( La lettre n'est qu'une aide indicative)", 10320,
+         "  Degrés décimaux, par point ou virgule décimale    ( La lettre n'est qu'une aide indicative)", 10320,
          1680, 6765, 495, 0xFFFFFF, "Arial", 9.75, true, "", "", true, false, 0x0000FF},
         {G::Etiquette, "Label13", "  Latitude, négative                  si  SUD                Lb13", 10320, 2310,
          2700, 495},
