@@ -402,6 +402,21 @@ std::string Sauvegardes(const Programme& p) {
            (std::filesystem::exists(Fichier_XY(p.e)) ? LireTout(Fichier_XY(p.e)) : std::string());
 }
 
+// The reading of what was typed (said by `ici`): taken with no refusal, or
+// refused with nothing saved from it.
+void LireEtVerifier(Programme& p, Formulaire& f, const std::string& lecteur, bool pris, const std::string& ici) {
+    p.Etape(ici);
+    const std::string avant = Sauvegardes(p);
+    const std::size_t refus = p.d.refus.size();
+    Lire(f, lecteur);
+    if (pris) {
+        for (std::size_t k = refus; k < p.d.refus.size(); ++k) ADD_FAILURE() << p.d.refus[k];
+    } else {
+        EXPECT_GT(p.d.refus.size(), refus) << ici << " : pas refusé";
+        EXPECT_EQ(Sauvegardes(p), avant) << ici;
+    }
+}
+
 // Every page of the program, each reached by its own road.
 std::vector<Formulaire*> ToutesLesPages(Programme& p) {
     Page7Tapee("21", "6", "2026")(p);
@@ -456,18 +471,8 @@ TEST(TextesDuProgramme, ChampsDeclares) {
             std::vector<TexteSonde> textes = {{ecrit, true}};
             for (const TexteSonde& s : TextesSondes(c.attendu)) textes.push_back(s);
             for (const TexteSonde& s : textes) {
-                const std::string ici = page + ", " + c.nom + " « " + s.texte + " »";
-                p.Etape(ici);
                 f->EcrireTexte(c.nom, s.texte);
-                const std::string avant = Sauvegardes(p);
-                const std::size_t refus = p.d.refus.size();
-                Lire(*f, c.lecteur);
-                if (s.pris) {
-                    for (std::size_t k = refus; k < p.d.refus.size(); ++k) ADD_FAILURE() << p.d.refus[k];
-                } else {
-                    EXPECT_GT(p.d.refus.size(), refus) << ici << " : pas refusé";
-                    EXPECT_EQ(Sauvegardes(p), avant) << ici;
-                }
+                LireEtVerifier(p, *f, c.lecteur, s.pris, page + ", " + c.nom + " « " + s.texte + " »");
                 f->EcrireTexte(c.nom, ecrit);
             }
         }
@@ -541,16 +546,7 @@ TEST(TextesDuProgramme, ValeursEnPartiesDeclarees) {
                     f->EcrireTexte(noms[k], c.textes[k]);
                     ici += " " + noms[k] + " « " + c.textes[k] + " »";
                 }
-                p.Etape(ici);
-                const std::string avant = Sauvegardes(p);
-                const std::size_t refus = p.d.refus.size();
-                Lire(*f, v.lecteur);
-                if (c.pris) {
-                    for (std::size_t k = refus; k < p.d.refus.size(); ++k) ADD_FAILURE() << p.d.refus[k];
-                } else {
-                    EXPECT_GT(p.d.refus.size(), refus) << ici << " : pas refusé";
-                    EXPECT_EQ(Sauvegardes(p), avant) << ici;
-                }
+                LireEtVerifier(p, *f, v.lecteur, c.pris, ici);
             }
             for (std::size_t k = 0; k < noms.size(); ++k) f->EcrireTexte(noms[k], ecrits[k]);
         }
