@@ -48,24 +48,28 @@ std::string RefusFraction(std::string_view texte, const NombreAttendu& a, const 
 }
 
 // Parts read in order (the first, then the minutes and the seconds): their
-// values, or the refusal of the first part at fault. A part with a fraction
-// is refused when a part after it is not 0.
-template <class V>
+// values, or false with the refusal of the first part at fault. A part with
+// a fraction is refused when a part after it is not 0.
 bool LireSexagesimal(std::string_view premiere, std::string_view minutes, std::string_view secondes,
                      const NombreAttendu& a1, const NombreAttendu& am, const NombreAttendu& as, double v[3],
-                     ValeurLue<V>& r) {
-    const bool avecSecondes = !as.quoi.empty();
-    if (!LirePartie(premiere, a1, true, v[0], r.refus)) return r.partie = 0, false;
-    if (!LirePartie(minutes, am, true, v[1], r.refus)) return r.partie = 1, false;
+                     ValeurLue<double>& r) {
+    const std::string_view textes[3] = {premiere, minutes, secondes};
+    const NombreAttendu* attendus[3] = {&a1, &am, &as};
+    const int parties = as.quoi.empty() ? 2 : 3;
     v[2] = 0;
-    if (avecSecondes && !LirePartie(secondes, as, true, v[2], r.refus)) return r.partie = 2, false;
-    if ((v[1] != 0 || v[2] != 0) && !SansFraction(v[0])) {
-        r.refus = RefusFraction(premiere, a1, v[1] != 0 ? "les minutes" : "les secondes");
-        return r.partie = 0, false;
+    for (int k = 0; k < parties; ++k) {
+        if (!LirePartie(textes[k], *attendus[k], true, v[k], r.refus)) {
+            r.partie = k;
+            return false;
+        }
     }
-    if (v[2] != 0 && !SansFraction(v[1])) {
-        r.refus = RefusFraction(minutes, am, "les secondes");
-        return r.partie = 1, false;
+    for (int k = 0; k < 2; ++k) {
+        const bool suivantes = k == 0 ? v[1] != 0 || v[2] != 0 : v[2] != 0;
+        if (suivantes && !SansFraction(v[k])) {
+            r.refus = RefusFraction(textes[k], *attendus[k], k == 0 && v[1] != 0 ? "les minutes" : "les secondes");
+            r.partie = k;
+            return false;
+        }
     }
     return true;
 }
