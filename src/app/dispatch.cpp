@@ -85,14 +85,14 @@ void TesterLettres(Etat& e, const ChampsEpoqueLieu& c) {
 }
 
 void InstantDesTextes(Etat& e) {
-    const auto& r = e.reglages;
-    e.instant.An = NombreEcrit(r.TxtAn);
-    e.instant.Mo = NombreEcrit(r.TxtMois);
-    e.instant.Jo = NombreEcrit(r.TxtJour);
-    e.instant.He = Decimaliser(NombreEcrit(r.TxtHeure), NombreEcrit(r.TxtMinutes), NombreEcrit(r.TxtSecondes));
+    const DateSaisie d = DateDeLEpoque(e);
+    e.instant.An = d.An;
+    e.instant.Mo = d.Mo;
+    e.instant.Jo = d.Jo;
+    e.instant.He = HeureDeLEpoque(e);
 }
 
-void CopierEpoque(Etat& e, const ChampsEpoqueLieu& c) {
+void CopierEpoque(Etat& e, const ChampsEpoqueLieu& c, const EpoqueLue& lue) {
     auto& r = e.reglages;
     r.TxtAn = c.An;
     r.TxtMois = c.Mois;
@@ -100,7 +100,10 @@ void CopierEpoque(Etat& e, const ChampsEpoqueLieu& c) {
     r.TxtHeure = c.Heure;
     r.TxtMinutes = c.Minutes;
     r.TxtSecondes = c.Secondes;
-    InstantDesTextes(e);
+    e.instant.An = lue.date.An;
+    e.instant.Mo = lue.date.Mo;
+    e.instant.Jo = lue.date.Jo;
+    e.instant.He = lue.He;
     r.TxtHeureDecimale = ArrondiTexte(e.instant.He, 3);
     r.EpoqueProposee.reset();  // the user set the epoch: a proposal waits no more
     EpoqueChoisie(e);
@@ -118,77 +121,54 @@ NombreAttendu AttenduLongitudePage3() {
     a.lettreIndicative = true;
     return a;
 }
-// With the units the page writes in each field (" 48.83333 °   N",
-// "14 h. UT ", "10h.UT ", " 30 mn ", " 0 s."), and no other: the text a field
-// takes is then taken by every page it is proposed to.
-NombreAttendu AttenduHeureUT() { return {"l'heure UT", "10", 0, 24, false, Lettres::Aucune, false, {"h.UT", "h.", "h"}}; }
-NombreAttendu AttenduMinutes() { return {"les minutes", "30", 0, 60, false, Lettres::Aucune, false, {"mn"}}; }
-NombreAttendu AttenduSecondes() { return {"les secondes", "0", 0, 60, false, Lettres::Aucune, false, {"s.", "s"}}; }
-
 bool AnneeEloignee(double An) { return std::fabs(2000 - An) > 2000; }
 
 namespace {
 
-// A field of page 3, read with the units `a` declares. Shows the refusal and
-// returns false when the text is refused.
-bool ChampPage3(Etat& e, std::string_view texte, const NombreAttendu& a) {
-    // Quoted without the blanks around it, as the user sees it.
-    while (!texte.empty() && (texte.front() == ' ' || texte.front() == '\t')) texte.remove_prefix(1);
-    while (!texte.empty() && (texte.back() == ' ' || texte.back() == '\t')) texte.remove_suffix(1);
-    const std::string refus = RefusSaisie(texte, a);
-    if (refus.empty()) return true;
+void Refuser(Etat& e, const std::string& refus) {
     e.ui->MsgBox(refus, Boutons::OK | Boutons::Exclamation, TitreSaisieRefusee);
-    return false;
 }
 
 }  // namespace
 
-bool ChampsValides(Etat& e, const ChampsEpoqueLieu& c) {
+std::optional<EpoqueLue> ChampsValides(Etat& e, const ChampsEpoqueLieu& c) {
     if (QueDesBlancs(c.Latitude) || QueDesBlancs(c.Longitude) || SansBlancsAutour(c.Lieu) == "Txt14") {
         e.ui->MsgBox(" Remplir les champs de coordonnées géographiques.", Boutons::OK, "");
-        return false;
+        return std::nullopt;
     }
-    // Each field as the page writes it or as typed; the first one refused is
-    // said and nothing is committed.
-    // An empty hour, minutes or seconds field reads 0.
-    const struct {
-        const std::string* texte;
-        NombreAttendu attendu;
-        bool videZero;
-    } champs[] = {
-        {&c.Latitude, AttenduLatitudePage3(), false}, {&c.Longitude, AttenduLongitudePage3(), false},
-        {&c.An, AttenduAnnee(), false},               {&c.Mois, AttenduMois(), false},
-        {&c.Jour, AttenduJour(), false},              {&c.Heure, AttenduHeureUT(), true},
-        {&c.Minutes, AttenduMinutes(), true},         {&c.Secondes, AttenduSecondes(), true},
-    };
-    for (const auto& champ : champs) {
-        if (champ.videZero && champ.texte->find_first_not_of(" \t") == std::string::npos) continue;
-        if (!ChampPage3(e, *champ.texte, champ.attendu)) return false;
+    // Each field as the page writes it or as typed, quoted without the
+    // blanks around it; the first one refused is said and nothing is
+    // committed. The date and the time of day are each read whole.
+    for (const auto& [texte, attendu] : {std::pair{&c.Latitude, AttenduLatitudePage3()},
+                                         std::pair{&c.Longitude, AttenduLongitudePage3()}}) {
+        const std::string refus = RefusSaisie(SansBlancsAutour(*texte), attendu);
+        if (!refus.empty()) {
+            Refuser(e, refus);
+            return std::nullopt;
+        }
     }
-    // A day that the month does not have is refused as the range is.
-    const std::string refus = RefusJourDuMois(NombreEcrit(c.An), NombreEcrit(c.Mois), NombreEcrit(c.Jour), c.Jour);
-    if (!refus.empty()) {
-        e.ui->MsgBox(refus, Boutons::OK | Boutons::Exclamation, TitreSaisieRefusee);
-        return false;
+    const ValeurLue<DateSaisie> date = LireDate(c.Jour, c.Mois, c.An, AttenduDate{});
+    if (!date) {
+        Refuser(e, date.refus);
+        return std::nullopt;
     }
-    return true;
-}
-
-std::string RefusJourDuMois(double An, double Mo, double Jo, std::string_view jour) {
-    const int dernier = DernierJourDuMois(An, Mo);
-    if (Jo <= dernier) return {};
-    return CiteSaisie(SansBlancsAutour(std::string(jour))) + " est hors des limites : en " + NomDuMoisMinuscule(Mo) +
-           " " + TexteBorne(An) + ", tapez le jour du mois entre 1 et " + TexteBorne(dernier) + ", par exemple 21";
+    const ValeurLue<double> heure = LireHeureDuJour(c.Heure, c.Minutes, c.Secondes, AttenduHeureDuJourPage3());
+    if (!heure) {
+        Refuser(e, heure.refus);
+        return std::nullopt;
+    }
+    return EpoqueLue{*date.valeur, *heure.valeur};
 }
 
 Confirmation Confirmer(Etat& e, PagesCommande& pages) {
     ChampsEpoqueLieu c = pages.LireChamps();
-    if (!ChampsValides(e, c)) return Confirmation::Refusee;
+    const std::optional<EpoqueLue> lue = ChampsValides(e, c);
+    if (!lue) return Confirmation::Refusee;
     int r = e.ui->MsgBox(" Les, latitude, longitude géographique, date, heure,   " + CrLf + " sont-elles correctes ? ",
                          Boutons::OuiNon, " Saisies");
     e.reglages.ReponseTexte = TexteReponse(r);
     if (r == Reponse::Non) return Confirmation::Non;
-    CopierEpoque(e, c);
+    CopierEpoque(e, c, *lue);
     JourJulien(e);
     Ephemerides(e);
     pages.EcrireLongitudeSolaire(ArrondiTexte(e.astre.Lv, 3) + "°");
@@ -200,8 +180,9 @@ Confirmation Confirmer(Etat& e, PagesCommande& pages) {
 
 void ValiderEtRetour(Etat& e, PagesCommande& pages) {
     ChampsEpoqueLieu c = pages.LireChamps();
-    if (!ChampsValides(e, c)) return;
-    CopierEpoque(e, c);
+    const std::optional<EpoqueLue> lue = ChampsValides(e, c);
+    if (!lue) return;
+    CopierEpoque(e, c, *lue);
     JourJulien(e);
     ObliquitéDeLécliptique(e);
     e.lieu.Phi = NombreEcrit(c.Latitude, AttenduLatitudePage3());
@@ -295,7 +276,8 @@ void Commande13(Etat& e, PagesCommande& pages, const TableActions& actions) {
     // Blank coordinates or an impossible latitude stop the click before
     // anything is committed or saved: a set-up is saved only when it is good,
     // and an older Yes must not run the action on fields never confirmed.
-    if (!ChampsValides(e, c)) return;
+    const std::optional<EpoqueLue> lue = ChampsValides(e, c);
+    if (!lue) return;
     TesterLettres(e, c);
     e.lieu.Lieu = c.Lieu;
     // The place typed and saved here is in force: the default place of the
@@ -303,7 +285,7 @@ void Commande13(Etat& e, PagesCommande& pages, const TableActions& actions) {
     e.reglages.LieuDejaSaisi = -1;
     e.rapport.TexteRapport.clear();
     pages.ZoneRapport("*");
-    CopierEpoque(e, c);
+    CopierEpoque(e, c, *lue);
     JourJulien(e);
     ObliquitéDeLécliptique(e);
     Parametres_Ecrire(e);

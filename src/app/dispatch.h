@@ -15,6 +15,7 @@
 
 #include "core/annee_des_tables.h"
 #include "core/saisie_nombres.h"
+#include "core/saisie_parties.h"
 #include "core/textes.h"
 #include "dial/saisie_parametres.h"  // EchelleEcran
 
@@ -128,31 +129,31 @@ void TesterLettres(Etat& e, const ChampsEpoqueLieu& c);
 
 // The numeric instant read from the epoch texts TxtAn ... TxtSecondes.
 void InstantDesTextes(Etat& e);
-// The epoch fields into the epoch texts and An, Mo, Jo, He, TxtHeureDecimale.
-void CopierEpoque(Etat& e, const ChampsEpoqueLieu& c);
 
 // |2000 - An| > 2000.
 bool AnneeEloignee(double An);
 inline const std::string MessageAnneeEloignee =
     " Date éloignée, (+ de 20 siècles) résultats \r\n  pouvant être erronés ";
 
+// The epoch of page 3's fields, as they were checked: the date and the
+// decimal hour.
+struct EpoqueLue {
+    DateSaisie date;
+    double He = 0;
+};
 // The coordinate fields can be committed: neither blank (nor the name field
 // its initial text "Txt14"), and every number field a number its range
 // accepts (the degree sign, the letter and the hour's units the page writes
 // set aside): the latitude within -90 to 90, the year within the models'
-// years, the month, day, hour, minutes and seconds within a calendar's.
-// Otherwise says what is wrong and returns false.
-bool ChampsValides(Etat& e, const ChampsEpoqueLieu& c);
-// The refusal of day `Jo` of month `Mo` of year `An` (typed as `jour`) when
-// the month has no such day (31 June, 29 February 1900), naming its last day;
-// empty when the day exists.
-std::string RefusJourDuMois(double An, double Mo, double Jo, std::string_view jour);
+// years, a date that the calendar has, a time of day no later than 24 h.
+// Otherwise says what is wrong and returns nothing.
+std::optional<EpoqueLue> ChampsValides(Etat& e, const ChampsEpoqueLieu& c);
+// The epoch fields into the epoch texts, and the epoch read from them by the
+// check into An, Mo, Jo, He and TxtHeureDecimale.
+void CopierEpoque(Etat& e, const ChampsEpoqueLieu& c, const EpoqueLue& lue);
 // What page 3's number fields expect.
 NombreAttendu AttenduLatitudePage3();
 NombreAttendu AttenduLongitudePage3();
-NombreAttendu AttenduHeureUT();
-NombreAttendu AttenduMinutes();
-NombreAttendu AttenduSecondes();
 enum class Confirmation { Refusee, Oui, Non };
 // Page 3's confirmation: refuses blank coordinates, asks the Yes/No question
 // (answer in ReponseTexte), and after a Yes commits the epoch, the Julian day,

@@ -104,7 +104,7 @@ const std::vector<Controle>& ControlesForm3() {
         {G::Option, "Option7", " W   Opt 7", 2940, 360, 1500, 300, FondDefaut, "", 0, false, "", "Frame4"},
         {G::Option, "Option5", " Aucun    Opt 5", 4560, 360, 1800, 300, FondDefaut, "", 0, false, "", "Frame4"},
         {G::Etiquette, "Label18",
-         "  Degrés décimaux, par point décimal et non virgule    ( La lettre n'est qu'une aide indicative)", 10320,
+         "  Degrés décimaux, par point ou virgule décimale    ( La lettre n'est qu'une aide indicative)", 10320,
          1680, 6765, 495, 0xFFFFFF, "Arial", 9.75, true, "", "", true, false, 0x0000FF},
         {G::Etiquette, "Label13", "  Latitude, négative                  si  SUD                Lb13", 10320, 2310,
          2700, 495},
@@ -186,6 +186,8 @@ Form3::Form3(Pages& pages)
     Construire(ControlesForm3());
     ConstruireMenus(MenusForm3());
     DeclarerChamps(ChampsForm3());
+    DeclarerValeurs({{GenreValeur::Date, {"Text3", "Text2", "Text1"}, "Command3"},
+                     {GenreValeur::HeureDuJour, {"Text4", "Text5", "Text6"}, "Command3"}});
     CentrerSurEcran();
     Option("Option1")->setChecked(true);
     Option("Option4")->setChecked(true);
@@ -412,7 +414,7 @@ bool Form3::DateLongitudeSolaire() {
         if (!lu) return false;
         Lv = *lu;
     }
-    e.instant.An = NombreEcrit(r.TxtAn);
+    e.instant.An = DateDeLEpoque(e).An;
     e.astre.Lv = Lv;
     if (e.astre.Lv == 0) EcrireTexte("Text7", "0");
     if (!pages_.Executer(ActionDatLV)) return false;

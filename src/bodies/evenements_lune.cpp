@@ -5,12 +5,14 @@
 #include "core/etat.h"
 #include "core/horizon.h"
 #include "core/nombres.h"
+#include "core/saisie_parties.h"
 #include "core/soleil.h"
 
 void DateDesTextes(Etat& e) {
-    e.instant.Jo = LireNombre(e.reglages.TxtJour);
-    e.instant.Mo = LireNombre(e.reglages.TxtMois);
-    e.instant.An = LireNombre(e.reglages.TxtAn);
+    const DateSaisie d = DateDeLEpoque(e);
+    e.instant.Jo = d.Jo;
+    e.instant.Mo = d.Mo;
+    e.instant.An = d.An;
 }
 
 namespace {
@@ -22,7 +24,8 @@ struct DateLue {
 };
 
 DateLue LireDate(const Etat& e) {
-    return {LireNombre(e.reglages.TxtJour), LireNombre(e.reglages.TxtMois), LireNombre(e.reglages.TxtAn)};
+    const DateSaisie d = DateDeLEpoque(e);
+    return {d.Jo, d.Mo, d.An};
 }
 
 void PoserDate(Etat& e, const DateLue& d) {

@@ -139,7 +139,7 @@ Form4::Form4(PagesCatalogue& pages)
     // The type line shown, and the type's number typed when no line is chosen.
     DeclarerChamps({ChampResultat("Text1"),
                     ChampNombre("Text2",
-                                {"le numéro d'un type du catalogue, en chiffres", "700", 100,
+                                {"le numéro d'un type du catalogue", "700", 100,
                                  static_cast<double>(CatalogueCadrans::Dernier), true},
                                 "Command4")});
     Option("Option5")->setChecked(true);
@@ -288,21 +288,17 @@ void Form4::Command4_Click() {
         int& Typca = e.cadran.Typca;
         PrendreNumero(Numero_De_Ligne(LigneChoisie()));
         if (Typca < 100) {
-            // The number typed in the box, in digits, within the catalogue's
+            // The number typed in the box, in any form a number field takes
+            // ("+700", "700,0", "7e2"), whole and within the catalogue's
             // numbers; otherwise its refusal, and the type in force is unchanged.
-            const std::string tape = LireTexte("Text2");
+            const std::string tape = SansBlancsAuxBouts(LireTexte("Text2"));
             const NombreAttendu& numero = Attendu("Text2");
-            const std::string chiffres = SansBlancsAuxBouts(tape);
-            const std::string refus =
-                chiffres.empty() || chiffres.find_first_not_of("0123456789") != std::string::npos
-                    ? CiteSaisie(tape) + " n'est pas un numéro de type : tapez " + numero.quoi + ", par exemple " +
-                          numero.exemple
-                    : RefusSaisie(chiffres, numero);
+            const std::string refus = RefusSaisie(tape, numero);
             if (!refus.empty()) {
                 e.ui->MsgBox(refus, Boutons::OK | Boutons::Exclamation, TitreSaisieRefusee);
                 return;
             }
-            PrendreNumero(static_cast<int>(LireNombreTape(chiffres).value_or(0)));
+            PrendreNumero(static_cast<int>(*ValeurSaisie(tape, numero)));
             if (Typca >= 100 && Type_Au_Catalogue(e, Typca)) {
                 EcrireTexte("Text1", "Type t" + Ligne_Type(e, Typca));
                 DecrireCadranEnCours();

@@ -61,7 +61,7 @@ const std::vector<Controle>& ControlesForm5() {
         {G::Texte, "Text4", "Text4", 4560, 2580, 2415, 375, FondDefaut, "", 0, false, " ( Plan vertical 90°)"},
         {G::Etiquette, "Label5", "Lieu  (Lb  5)", 240, 3120, 1215, 375},
         {G::Texte, "Text5", "", 1560, 3060, 5415, 375},
-        {G::Etiquette, "Label11", "Nombres décimaux à point et non à virgule. ", 240, 3600, 6735, 300},
+        {G::Etiquette, "Label11", "Nombres décimaux à point ou à virgule. ", 240, 3600, 6735, 300},
 
         {G::Bouton, "Command1", "Valeurs par défaut, déja saisies, lieu.              ( Cmd1 )", 7200, 1140, 2415, 735,
          Blanc},

@@ -385,7 +385,8 @@ void Calotte(Etat& e) {
         const std::string r = Demander(
             e, "S'il est connu, donner le rayon de la sphére " + CrLf + "(ex. 115.7 mm, 282 mm. )  : ", "RAYON",
             "Inconnu");
-        if (r == "Inconnu") {
+        // The word in any case, as the "OUI" of the sagitta's box.
+        if (Majuscules(SansBlancsAuxBouts(r)) == "INCONNU") {
             CalotteRayonInconnu(e);
             break;
         }

@@ -152,13 +152,13 @@ const std::string LabelDg = " D ou Dg, Déclinaison gnomonique";
 const std::string LabelZ = " Z, inclinaison gnomonique";
 
 // The angles of the sub-style and of the polar style; Psi's degrees and
-// minutes are those of its magnitude, its decimal value keeps the sign.
+// minutes keep its sign, as its decimal value does (a south latitude's
+// horizontal dial reads -33° 52', not 33° 52' beside -33.87°).
 std::string LignesSousStylaire(Etat& e) {
     const EtatPlan& p = e.plan;
     std::string t = LigneAngle(e, " Ro, Rotation ligne sous-stylaire depuis  le pied du style droit : ", p.Ro);
     t += LigneAngle(e, " S' ou Sprim, Rotation ligne sous-stylaire  depuis  le pied du style polaire : ", p.Sprim);
-    t += CrLf + " f ou Psi,  Angle  style polaire / cadran " + SexaDm(e, std::fabs(p.Psi)) + Tab + "(" + R3(p.Psi) +
-         "°)";
+    t += LigneAngle(e, " f ou Psi,  Angle  style polaire / cadran ", p.Psi);
     t += LigneAngle(e, " S ou Sigma, angle horaire à la sous stylaire : ", p.Sigma);
     return t;
 }

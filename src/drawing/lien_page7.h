@@ -3,7 +3,7 @@
 // fields (hour UT, day, month, year, as the user typed them), the fill of the
 // page from the current set-up, and the page's pointer. Page 7 plugs its
 // functions in when it is built; tests plug in their own. Until then the
-// fields read empty (0 as numbers) and the rest does nothing.
+// fields read 0 and the rest does nothing.
 #include <functional>
 #include <optional>
 #include <utility>
@@ -13,6 +13,7 @@
 #include "core/erreurs.h"
 #include "core/lien.h"
 #include "core/saisie_nombres.h"
+#include "core/saisie_parties.h"
 #include "platform/dialogues.h"
 
 struct ChampsInstantPage7 {
@@ -31,7 +32,7 @@ struct LienPage7 {
     // Page 7's pointer: the hourglass (true) or the arrow.
     Lien<void(bool)> Sablier;
 
-    ChampsInstantPage7 Lire() const { return LireInstant ? LireInstant() : ChampsInstantPage7{}; }
+    ChampsInstantPage7 Lire() const { return LireInstant ? LireInstant() : ChampsInstantPage7{"0", "0", "0", "0"}; }
     void Ecrire(const ChampsInstantPage7& c) const {
         if (EcrireInstant) EcrireInstant(c);
     }
@@ -67,51 +68,26 @@ struct InstantPage7 {
 // read it; otherwise empty when the text is refused, `refus` then holding
 // the French message.
 inline std::optional<double> ChampPage7(const std::string& texte, const NombreAttendu& a, std::string& refus) {
-    if (texte.find_first_not_of(" \t") == std::string::npos) return 0.0;
-    refus = RefusSaisie(texte, a);
+    const std::size_t debut = texte.find_first_not_of(" \t");
+    if (debut == std::string::npos) return 0.0;
+    // Quoted without the blanks around it, as the date fields are.
+    refus = RefusSaisie(texte.substr(debut, texte.find_last_not_of(" \t") + 1 - debut), a);
     if (!refus.empty()) return std::nullopt;
     return ValeurSaisie(texte, a);
 }
 
-// A day 0 or a month 0 or 13 passes into the month or the year next to it,
-// and may carry the calendar date out of the years a typed year takes (the
-// month 13 of 8000 is January 8001). Then the field that carries it (the
-// month, else the day) is refused, its range for that year named: `champ` 2
-// for the month, 1 for the day, 0 when the date is within those years.
-inline std::string RefusDateHorsAnnees(const InstantPage7& i, const std::string& jour, const std::string& mois,
-                                       int& champ) {
-    champ = 0;
-    const double an = DateDuJourJulien(JourJulienDeLaDate(i.An, i.Mo, i.Jo, 12)).An;
-    if (an >= kAnneeSaisieMin && an <= kAnneeSaisieMax) return {};
-    const std::string annee = TexteBorne(i.An);
-    if (i.Mo == 0 || i.Mo == 13) {
-        champ = 2;
-        const bool apres = i.Mo == 13;
-        return CiteSaisie(mois) + " est hors des limites : en " + annee + ", tapez le numéro du mois entre " +
-               (apres ? "0 et 12 (13 serait janvier " : "1 et 13 (0 serait décembre ") + TexteBorne(an) +
-               "), par exemple 6";
-    }
-    champ = 1;
-    return CiteSaisie(jour) + " est hors des limites : en janvier " + annee +
-           ", tapez le jour du mois entre 1 et 31 (0 serait le 31 décembre " + TexteBorne(an) + "), par exemple 21";
-}
+// The date of the day, month and year fields, read whole
+// (core/saisie_parties.h): a date the calendar has, or one that a day 0 or a
+// month 0 or 13 carries into a month next to it, within the years a typed
+// year takes. No part may be left empty.
+inline AttenduDate AttenduDatePage7() { return {AttenduJourPage7(), AttenduMoisPage7(), AttenduAnneePage7()}; }
 
 // The four fields; a refused one abandons the action with its message, so
 // that nothing is drawn from it.
 inline InstantPage7 LireInstantPage7(const ChampsInstantPage7& c) {
-    InstantPage7 i;
-    const std::pair<const std::string*, NombreAttendu> champs[] = {
-        {&c.Heure, AttenduHeurePage7()}, {&c.Jour, AttenduJourPage7()},
-        {&c.Mois, AttenduMoisPage7()},   {&c.Annee, AttenduAnneePage7()}};
-    double* valeurs[] = {&i.He, &i.Jo, &i.Mo, &i.An};
-    for (int k = 0; k < 4; ++k) {
-        std::string refus;
-        const std::optional<double> v = ChampPage7(*champs[k].first, champs[k].second, refus);
-        if (!v) throw ActionAbandonnee(refus, Boutons::OK | Boutons::Exclamation, TitreSaisieRefusee);
-        *valeurs[k] = *v;
-    }
-    int champ = 0;
-    const std::string refus = RefusDateHorsAnnees(i, c.Jour, c.Mois, champ);
-    if (champ) throw ActionAbandonnee(refus, Boutons::OK | Boutons::Exclamation, TitreSaisieRefusee);
-    return i;
+    std::string refus;
+    const std::optional<double> He = ChampPage7(c.Heure, AttenduHeurePage7(), refus);
+    if (!He) throw ActionAbandonnee(refus, Boutons::OK | Boutons::Exclamation, TitreSaisieRefusee);
+    const DateSaisie d = ValeurOuAbandon(LireDate(c.Jour, c.Mois, c.Annee, AttenduDatePage7()));
+    return {*He, d.Jo, d.Mo, d.An};
 }

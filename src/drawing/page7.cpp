@@ -137,8 +137,8 @@ const std::vector<ChampSaisi>& ChampsForm7() {
     static const std::vector<ChampSaisi> t = [] {
         std::vector<ChampSaisi> c = {
             ChampNombre("Text18", AttenduHeurePage7(), "Command3", true),
-            ChampNombre("Text19", AttenduJourPage7(), "Command3", true),
-            ChampNombre("Text20", AttenduMoisPage7(), "Command3", true),
+            ChampNombre("Text19", AttenduJourPage7(), "Command3"),
+            ChampNombre("Text20", AttenduMoisPage7(), "Command3"),
             ChampNombre("Text21", AttenduAnneePage7(), "Command3"),
         };
         for (const char* nom : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9",
@@ -209,6 +209,7 @@ Form7::Form7(PageComposition& pages)
                        ControlesForm7(), MenusForm7()),
       pages_(pages) {
     DeclarerChamps(ChampsForm7());
+    DeclarerValeurs({{GenreValeur::Date, {"Text19", "Text20", "Text21"}, "Command3"}});
     // No minimise, maximise or close box: the page is left by its buttons.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     for (const char* o : {"Option1", "Option3", "Option5", "Option7", "Option9", "Option11"})
@@ -302,26 +303,29 @@ void Form7::RefuserChamp(const char* champ, const std::string& precedent, const 
 
 std::optional<InstantPage7> Form7::InstantDesChamps() {
     const EtatReglages& r = e.reglages;
-    const struct {
-        const char* champ;
-        const std::string& precedent;
-    } champs[] = {{"Text18", r.TxtHeureDecimale}, {"Text19", r.TxtJour}, {"Text20", r.TxtMois}, {"Text21", r.TxtAn}};
     InstantPage7 i;
-    double* valeurs[] = {&i.He, &i.Jo, &i.Mo, &i.An};
-    for (int k = 0; k < 4; ++k) {
-        std::string refus;
-        const std::optional<double> v = ChampPage7(LireTexte(champs[k].champ), Attendu(champs[k].champ), refus);
-        if (!v) {
-            RefuserChamp(champs[k].champ, champs[k].precedent, refus);
-            return std::nullopt;
-        }
-        *valeurs[k] = *v;
+    std::string refus;
+    const std::optional<double> He = ChampPage7(LireTexte("Text18"), Attendu("Text18"), refus);
+    if (!He) {
+        RefuserChamp("Text18", r.TxtHeureDecimale, refus);
+        return std::nullopt;
     }
-    int champ = 0;
-    const std::string refus = RefusDateHorsAnnees(i, LireTexte("Text19"), LireTexte("Text20"), champ);
-    if (champ == 2) RefuserChamp("Text20", r.TxtMois, refus);
-    if (champ == 1) RefuserChamp("Text19", r.TxtJour, refus);
-    if (champ) return std::nullopt;
+    // The date read whole; the field at fault gets back the epoch's.
+    const ValeurLue<DateSaisie> d = LireDate(LireTexte("Text19"), LireTexte("Text20"), LireTexte("Text21"),
+                                             {Attendu("Text19"), Attendu("Text20"), Attendu("Text21")});
+    if (!d) {
+        const struct {
+            const char* champ;
+            const std::string& precedent;
+        } parties[] = {{"Text19", r.TxtJour}, {"Text20", r.TxtMois}, {"Text21", r.TxtAn}};
+        const auto& p = parties[d.partie];
+        RefuserChamp(p.champ, p.precedent, d.refus);
+        return std::nullopt;
+    }
+    i.He = *He;
+    i.Jo = d.valeur->Jo;
+    i.Mo = d.valeur->Mo;
+    i.An = d.valeur->An;
     return i;
 }
 

@@ -164,6 +164,19 @@ std::string InputBoxChronometree(Etat& e, const std::string& prompt, const std::
     return Chronometrer(e, [&] { return e.ui->InputBox(prompt, titre, defaut); });
 }
 
+void DemanderDateDeLigne(Etat& e, const std::function<std::optional<double>()>& demander) {
+    for (;;) {
+        const std::optional<double> mois = demander();
+        const EtatInstant& i = e.instant;
+        std::string refus;
+        int partie = -1;
+        for (double mo = mois.value_or(1); refus.empty() && mo <= mois.value_or(12); ++mo)
+            refus = RefusDate({i.Jo, mo, i.An}, AttenduDatePage7(), TexteBorne(i.Jo), TexteBorne(mo), partie);
+        if (refus.empty()) return;
+        e.ui->MsgBox(refus, Boutons::OK | Boutons::Exclamation, TitreSaisieRefusee);
+    }
+}
+
 std::string SansUniteDeLaListe(const std::string& texte, std::string_view unites) {
     std::size_t fin = texte.find_last_not_of(" \t");
     if (fin == std::string::npos) return texte;

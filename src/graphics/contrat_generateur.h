@@ -27,6 +27,7 @@
 //    stores nothing).
 // 5. Questions to the user: MsgBoxChronometree / InputBoxChronometree add the
 //    time spent answering to TempsDialogues.
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -152,6 +153,12 @@ ReponseNombre DemanderNombreChronometre(Etat& e, const std::string& prompt, cons
                                         const std::string& defaut, const NombreAttendu& a,
                                         std::initializer_list<std::string_view> mots = {},
                                         std::string_view unite = {});
+// The day, month and year of a date line, asked in their boxes by `demander`
+// (which sets e.instant.Jo and An, and gives the month answered, none for
+// every month) until they make a date that page 7's fields take: the refusal
+// shown, then the boxes asked again. For every month, the day must exist in
+// each of them.
+void DemanderDateDeLigne(Etat& e, const std::function<std::optional<double>()>& demander);
 // The text of a number followed by its unit (blanks around allowed), without
 // the unit; the text itself when it does not end with one. `unites` may name
 // several, separated by '|', the longer first ("colonnes|colonne").

@@ -9,6 +9,7 @@
 #include "core/dates_solaires.h"
 #include "core/etat.h"
 #include "core/nombres.h"
+#include "core/saisie_parties.h"
 #include "core/sexagesimal.h"
 #include "core/soleil.h"
 #include "core/textes.h"
@@ -98,13 +99,16 @@ void Graphisme5900(Etat& e) {
     // The four questions of the instant, timed together.
     ChronometreQuestions chrono(e);
     i.He = Nombre(e, " Heure UT ? ", "  Ligne de DATE : HEURE UT ", " 0 ", AttenduHeurePage7());
-    i.Jo = Nombre(e, " Jour dans le mois ? ", " Ligne de DATE : JOUR 1 à 28  ", " 1 ", AttenduJourPage7());
-    i.Mo = Nombre(e, " Mois ? ( pour un seul donner son N° ) ",
-                  " Ligne de DATE : Mois calendrier julien ou grégorien 1 à 12 ",
-                  TexteNombre(LireNombre(e.reglages.TxtMois)), AttenduMoisPage7());
-    i.An = Nombre(e,
-                  CrLf + "  Préférer la prochaine année bissextile + 2  : " + TexteNombre(AnneeSuggeree(i.An)),
-                  "Ligne de DATE : Année ", TexteNombre(i.An), AttenduAnneePage7());
+    DemanderDateDeLigne(e, [&] {
+        i.Jo = Nombre(e, " Jour dans le mois ? ", " Ligne de DATE : JOUR 1 à 28  ", " 1 ", AttenduJourPage7());
+        i.Mo = Nombre(e, " Mois ? ( pour un seul donner son N° ) ",
+                      " Ligne de DATE : Mois calendrier julien ou grégorien 1 à 12 ",
+                      TexteNombre(DateDeLEpoque(e).Mo), AttenduMoisPage7());
+        i.An = Nombre(e,
+                      CrLf + "  Préférer la prochaine année bissextile + 2  : " + TexteNombre(AnneeSuggeree(i.An)),
+                      "Ligne de DATE : Année ", TexteNombre(i.An), AttenduAnneePage7());
+        return i.Mo;
+    });
     chrono.Compter();
     JourJulien(e);
     Ephemerides(e);

@@ -11,6 +11,7 @@
 #include "core/horizon.h"
 #include "core/nombres.h"
 #include "core/plan_cadran.h"
+#include "core/saisie_parties.h"
 #include "core/sexagesimal.h"
 #include "core/soleil.h"
 #include "core/textes.h"
@@ -31,7 +32,7 @@ namespace {
 std::string MoisPropose(const Etat& e) {
     const std::string& t = e.reglages.TxtMois;
     if (SansBlancsAuxBouts(t).empty()) return TexteNombre(e.instant.Mo == 0 ? 1 : e.instant.Mo);
-    return TexteNombre(LireNombre(t));
+    return TexteNombre(DateDeLEpoque(e).Mo);
 }
 
 // The date factor of the ovoid scale: 1 for the ellipses of fixed size, the
@@ -57,17 +58,20 @@ void RepereDate(Etat& e) {
     ChronometreQuestions chrono(e);
     i.He = DemanderNombreGraphisme(e, " Heure UT ? ", "  Ligne de DATE : HEURE UT ", " 0 ", AttenduHeurePage7())
                .Ou(0);
-    i.Jo = DemanderNombreGraphisme(e, " Jour dans le mois ? ", " Ligne de DATE : JOUR 1 à 28  ", " 1 ",
-                                   AttenduJourPage7())
-               .Ou(0);
-    i.Mo = DemanderNombreGraphisme(e, " Mois ? ( pour un seul donner son N° ) ",
-                                   " Ligne de DATE : Mois calendrier julien ou grégorien 1 à 12 ", MoisPropose(e),
-                                   AttenduMoisPage7())
-               .Ou(0);
-    i.An = DemanderNombreGraphisme(
-               e, CrLf + "  Préférer la prochaine année bissextile + 2  : " + TexteNombre(AnneeSuggeree(i.An)),
-               "Ligne de DATE : Année ", TexteNombre(i.An), AttenduAnneePage7())
-               .Ou(0);
+    DemanderDateDeLigne(e, [&] {
+        i.Jo = DemanderNombreGraphisme(e, " Jour dans le mois ? ", " Ligne de DATE : JOUR 1 à 28  ", " 1 ",
+                                       AttenduJourPage7())
+                   .Ou(0);
+        i.Mo = DemanderNombreGraphisme(e, " Mois ? ( pour un seul donner son N° ) ",
+                                       " Ligne de DATE : Mois calendrier julien ou grégorien 1 à 12 ", MoisPropose(e),
+                                       AttenduMoisPage7())
+                   .Ou(0);
+        i.An = DemanderNombreGraphisme(
+                   e, CrLf + "  Préférer la prochaine année bissextile + 2  : " + TexteNombre(AnneeSuggeree(i.An)),
+                   "Ligne de DATE : Année ", TexteNombre(i.An), AttenduAnneePage7())
+                   .Ou(0);
+        return i.Mo;
+    });
     chrono.Compter();
     JourJulien(e);
     Ephemerides(e);

@@ -11,6 +11,7 @@
 #include "core/modes_travail.h"
 #include "core/nombres.h"
 #include "core/saisie_nombres.h"
+#include "core/saisie_parties.h"
 #include "core/saisie_unites.h"
 #include "core/sexagesimal.h"
 #include "core/soleil.h"
@@ -83,33 +84,29 @@ void VueDuCiel_Reglages(Etat& e, PagesCiel& pages) {
 
 namespace {
 
-// The fields keep the forms the program writes in them: " 10h.UT ",
-// " 30 mn ", " 28 ° ", " 45 ' ". A field left empty, or holding only its sign
-// (the towns with no minutes are written "   ' "), reads as 0.
-bool SigneSeul(const std::string& t, std::initializer_list<std::string_view> unites) {
-    for (std::string_view u : unites)
-        if (SansUnite(t, u).find_first_not_of(" \t") == std::string::npos) return true;
-    return t.find_first_not_of(" \t") == std::string::npos;
+// The date and the time of day of the settings page's fields, each read
+// whole; the fields keep the forms the program writes in them (" 10h.UT ",
+// " 30 mn "), and an empty hour or minutes field, or one holding only its
+// unit, reads 0.
+struct InstantCiel {
+    DateSaisie date;
+    double He = 0;
+};
+InstantCiel LireInstantCiel(const ChampsCiel& c) {
+    const DateSaisie date = ValeurOuAbandon(LireDate(c.Jour, c.Mois, c.An, AttenduDate{}));
+    const double He =
+        ValeurOuAbandon(LireHeureDuJour(c.Heure, c.Minutes, "", {AttenduHeuresCiel(), AttenduMinutesCiel(), {}}));
+    return {date, He};
 }
 
-// The minutes of the hour UT.
-double MinutesHeure(const std::string& t) {
-    if (SigneSeul(t, {"mn", "'"})) return 0;
-    return NombreSaisiOuAbandon(t, AttenduMinutesCiel());
-}
-
-// The minutes of the latitude or the longitude: their absolute value is
-// taken, and a latitude beyond the pole has its own message below, so any
-// number is accepted.
-double MinutesLieu(const std::string& t) {
-    if (SigneSeul(t, {"'"})) return 0;
-    return NombreSaisiOuAbandon(t, AttenduMinutesLieuCiel());
-}
-
-// A degrees field.
-double Degres(const std::string& t, const NombreAttendu& a) {
-    if (SigneSeul(t, {"°"})) return 0;
-    return NombreSaisiOuAbandon(t, a);
+// A side's letter as the reader of the angle takes it: 'N', 'S', 'O' (W
+// too) or 'E'; 0 for any other text, which the map refuses with its own
+// message.
+char LettreCiel(const std::string& t, Lettres lettres) {
+    const std::string l = Majuscules(SansBlancsAuxBouts(t));
+    if (lettres == Lettres::NordSud) return l == "N" || l == "S" ? l[0] : 0;
+    if (l == "W") return 'O';
+    return l == "O" || l == "E" ? l[0] : 0;
 }
 
 }  // namespace
@@ -118,11 +115,7 @@ NombreAttendu AttenduHeuresCiel() {
     return {"l'heure UT", "21", 0, 24, false, Lettres::Aucune, false, {"h.UT", "h.", "h"}};
 }
 NombreAttendu AttenduMinutesCiel() { return {"les minutes", "30", 0, 60, false, Lettres::Aucune, false, {"mn", "'"}}; }
-NombreAttendu AttenduMinutesLieuCiel() {
-    NombreAttendu a{"les minutes", "30"};
-    a.unites = {"'"};
-    return a;
-}
+NombreAttendu AttenduMinutesLieuCiel() { return {"les minutes", "30", 0, 60, false, Lettres::Aucune, false, {"'"}}; }
 NombreAttendu AttenduDegresLatitudeCiel() {
     NombreAttendu a{"les degrés de latitude", "48"};
     a.unites = {"°"};
@@ -134,17 +127,12 @@ NombreAttendu AttenduDegresLongitudeCiel() {
 }
 
 void InstantDesChampsCiel(Etat& e, const ChampsCiel& c) {
-    const double Jo = NombreSaisiOuAbandon(c.Jour, AttenduJour());
-    const double Mo = NombreSaisiOuAbandon(c.Mois, AttenduMois());
-    const double An = NombreSaisiOuAbandon(c.An, AttenduAnnee());
-    // The hour as page 3 writes it ("14 h. UT ", "14 h."); empty reads 0.
-    const double heure = SigneSeul(c.Heure, {"h.UT", "h.", "h"}) ? 0 : NombreSaisiOuAbandon(c.Heure, AttenduHeuresCiel());
-    const double He = heure + MinutesHeure(c.Minutes) / 60;
+    const InstantCiel lu = LireInstantCiel(c);
     EtatInstant& t = e.instant;
-    t.Jo = Jo;
-    t.Mo = Mo;
-    t.An = An;
-    t.He = He;
+    t.Jo = lu.date.Jo;
+    t.Mo = lu.date.Mo;
+    t.An = lu.date.An;
+    t.He = lu.He;
 }
 
 void VueDuCiel(Etat& e, PagesCiel& pages) {
@@ -154,51 +142,45 @@ void VueDuCiel(Etat& e, PagesCiel& pages) {
     pages.AfficherLieu(lieu.Lieu);
     const ChampsCiel c = pages.LireChamps();
     // Every number field is read before anything changes: a text that is not
-    // a number in its field's range gets its refusal, and the map is kept.
-    double latDegres = 0, latMinutes = 0, lgDegres = 0, lgMinutes = 0;
+    // a number in its field's range, a date the calendar lacks, a time past
+    // 24 h or minutes past 60, or a degrees' sign against its letter, gets
+    // its refusal, and the map is kept.
+    double Phi = 0, Lg = 0;
     try {
-        const EtatInstant avant = e.instant;
-        InstantDesChampsCiel(e, c);
-        try {
-            latDegres = Degres(c.LatDegres, AttenduDegresLatitudeCiel());
-            latMinutes = MinutesLieu(c.LatMinutes);
-            // Counted from a zone's meridian, page 3's longitude may pass 180.
-            lgDegres = Degres(c.LgDegres, AttenduDegresLongitudeCiel());
-            lgMinutes = MinutesLieu(c.LgMinutes);
-        } catch (const ActionAbandonnee&) {
-            e.instant = avant;
-            throw;
-        }
+        const InstantCiel instant = LireInstantCiel(c);
+        Phi = ValeurOuAbandon(LireAngleParties(c.LatDegres, c.LatMinutes, "", LettreCiel(c.LatLettre, Lettres::NordSud),
+                                               {AttenduDegresLatitudeCiel(), AttenduMinutesLieuCiel(), {}}));
+        // Counted from a zone's meridian, page 3's longitude may pass 180.
+        Lg = ValeurOuAbandon(LireAngleParties(c.LgDegres, c.LgMinutes, "", LettreCiel(c.LgLettre, Lettres::OuestEst),
+                                              {AttenduDegresLongitudeCiel(), AttenduMinutesLieuCiel(), {}}));
+        e.instant.Jo = instant.date.Jo;
+        e.instant.Mo = instant.date.Mo;
+        e.instant.An = instant.date.An;
+        e.instant.He = instant.He;
     } catch (const ActionAbandonnee& a) {
         MessageCiel(e, a.Prompt(), a.Boutons(), a.Titre());
         e.plateforme.systeme->Bip();
         return;
     }
 
-    const std::string hemisphere = Majuscules(c.LatLettre);
-    if (hemisphere != "S" && hemisphere != "N") {
+    if (!LettreCiel(c.LatLettre, Lettres::NordSud)) {
         MessageCiel(e, MessageHemisphere, Boutons::OK, TitreErreur);
         e.plateforme.systeme->Sablier(false);
         e.plateforme.systeme->Bip();
         return;
     }
-    const std::string cote = Majuscules(c.LgLettre);
-    if (cote != "E" && cote != "O" && cote != "W") {
+    if (!LettreCiel(c.LgLettre, Lettres::OuestEst)) {
         MessageCiel(e, MessageLongitude, Boutons::OK, TitreErreur);
         e.plateforme.systeme->Bip();
         return;
     }
-    double Phi = std::fabs(latDegres + std::fabs(latMinutes / 60));
     // Beyond the pole the sky has no meaning: the message, and the map kept.
-    if (!(Phi <= 90)) {
+    if (!(std::fabs(Phi) <= 90)) {
         MessageCiel(e, MessageLatitude, Boutons::OK, TitreErreur);
         e.plateforme.systeme->Bip();
         return;
     }
-    if (Phi == 0) Phi = 0.00001;
-    if (hemisphere == "S") Phi = -Phi;
-    double Lg = std::fabs(lgDegres) + std::fabs(lgMinutes / 60);
-    if (cote == "E") Lg = -Lg;
+    if (Phi == 0) Phi = LettreCiel(c.LatLettre, Lettres::NordSud) == 'S' ? -0.00001 : 0.00001;
     lieu.Phi = Phi;
     lieu.Lg = Lg;
 

@@ -19,17 +19,21 @@ struct ChampsCiel;
 void VueDuCiel_Reglages(Etat& e, PagesCiel& pages);
 
 // Entry: reads the instant and the place of the settings page and draws the
-// map on the page's picture. A wrong letter or a latitude beyond 90 degrees
-// shows its message and draws nothing (the instant already read stays).
+// map on the page's picture. A field refused (a date the calendar lacks, a
+// time past 24 h, minutes beyond 0 to 60, degrees signed against their
+// letter) shows its refusal and changes nothing; a wrong letter or a
+// latitude beyond 90 degrees shows its message and draws nothing (the
+// instant already read stays).
 void VueDuCiel(Etat& e, PagesCiel& pages);
 
-// The instant of the settings page's fields: Jo, Mo, An, and He = hour +
-// minutes / 60 (empty minutes: 0). A field that is not a number in its range
-// abandons with its refusal (ActionAbandonnee) before anything is set.
+// The instant of the settings page's fields: Jo, Mo, An read as one date, and
+// He, the hour and minutes read as one time of day (empty minutes: 0). A
+// field that is not a number in its range, or a date or time that does not
+// exist, abandons with its refusal (ActionAbandonnee) before anything is set.
 void InstantDesChampsCiel(Etat& e, const ChampsCiel& c);
 // What page 10's number fields take, with the units the page writes there
 // (" 10h.UT ", " 30 mn ", " 28 ° ", " 45 ' "): the hour UT and its minutes,
-// the degrees and minutes of the place (the minutes' absolute value is taken).
+// the degrees and minutes (0 to 60) of the place.
 NombreAttendu AttenduHeuresCiel();
 NombreAttendu AttenduMinutesCiel();
 NombreAttendu AttenduMinutesLieuCiel();

@@ -145,6 +145,15 @@ Form10::Form10(PagesCarteCiel& pages)
         ChampNom("Text11"),
         ChampNom("Text13"),
     });
+    DeclarerValeurs({
+        {GenreValeur::Date, {"Text1", "Text2", "Text3"}, ""},
+        {GenreValeur::HeureDuJour, {"Text4", "Text5"}, ""},
+        {GenreValeur::Angle, {"Text6", "Text7"}, "", "Text8", Lettres::NordSud},
+        {GenreValeur::Angle, {"Text9", "Text10"}, "", "Text11", Lettres::OuestEst},
+    });
+    // No button of the page reads them: every drawing of page 9 does (its
+    // view to the south, here).
+    DefinirLectureAilleurs([this] { pages_.Page9().Command3_Click(); });
     QPalette p = Client()->palette();
     p.setColor(QPalette::Window, CouleurQt(Blanc));
     Client()->setPalette(p);

@@ -1,5 +1,6 @@
 #include "tools/conversions_heures.h"
 
+#include <cctype>
 #include <cmath>
 
 #include "app/dispatch.h"
@@ -12,6 +13,7 @@
 #include "core/lieu_de_l_outil.h"
 #include "core/nombres.h"
 #include "core/saisie_nombres.h"
+#include "core/saisie_parties.h"
 #include "core/sexagesimal.h"
 #include "core/soleil.h"
 #include "core/trigo.h"
@@ -29,9 +31,7 @@ struct DateLieuLue {
 // Every field is read before anything is changed: a text that is not a
 // number in its field's range abandons with its refusal.
 DateLieuLue LireDateLieu(const DateLieuHeures& d) {
-    const double Jo = NombreSaisiOuAbandon(d.Jour, AttenduJour());
-    const double Mo = NombreSaisiOuAbandon(d.Mois, AttenduMois());
-    const double An = NombreSaisiOuAbandon(d.An, AttenduAnnee());
+    const auto [Jo, Mo, An] = ValeurOuAbandon(LireDate(d.Jour, d.Mois, d.An, AttenduDate{}));
     const double Phi = NombreSaisiOuAbandon(d.Latitude, AttenduLatitude());
     const double Lg = NombreSaisiOuAbandon(d.Longitude, AttenduLongitude());
     return {Jo, Mo, An, Phi, Lg};
@@ -68,6 +68,18 @@ double Origine(const Etat& e, const EtatHeures& h, SystemeHeure s, bool conversi
         case SystemeHeure::Universel: return 12 + e.astre.Eq + Lg / 15;
     }
     return 12;
+}
+
+// An hour text's seconds with two digits, as every result of the page shows
+// them ("  10h 0m 07s ", " +3mn 07s ", as "38s"): the blank that pads a
+// single digit becomes a 0.
+std::string SecondesADeuxChiffres(std::string t) {
+    const std::size_t s = t.rfind('s');
+    if (s == std::string::npos) return t;
+    std::size_t debut = s;
+    while (debut > 0 && (std::isdigit(static_cast<unsigned char>(t[debut - 1])) || t[debut - 1] == ',')) --debut;
+    if (debut < s && debut >= 2 && t[debut - 1] == ' ' && t[debut - 2] == ' ') t[debut - 1] = '0';
+    return t;
 }
 
 // The temporary hour's cell: the hour number while the Sun is up, the words
@@ -144,7 +156,7 @@ TextesChamps Distributeur(Etat& e, EtatHeures& h) {
     auto ligne = [&](SystemeHeure s, const char* champ) {
         a.TP = Origine(e, h, s, false);
         const double H = Ramener(a.aH / 15 + a.TP, 24);
-        t[champ] = SexaHms(e, H);
+        t[champ] = SecondesADeuxChiffres(SexaHms(e, H));
         return H;
     };
     ligne(SystemeHeure::Vraie, "Text8");
@@ -157,7 +169,7 @@ TextesChamps Distributeur(Etat& e, EtatHeures& h) {
     ligne(SystemeHeure::Sideral, "Text23");
     h.UTObtenu = ligne(SystemeHeure::Universel, "Text26");
 
-    t["Text27"] = SexaMnS(e, a.Eq);
+    t["Text27"] = SecondesADeuxChiffres(SexaMnS(e, a.Eq));
     Signes_Zodiaque_Tableau(e);
     t["Text28"] = SexaDm(e, a.De);
     const double Lv = Ramener(a.Lv, 360);
@@ -167,7 +179,7 @@ TextesChamps Distributeur(Etat& e, EtatHeures& h) {
     t["Text31"] = SexaDm(e, a.ha);
     if (a.Az > 180) a.Az -= 360;
     t["Text32"] = SexaDm(e, a.Az);
-    if (h.HorlogeEnMarche) t["Text34"] = SexaHms(e, ArrondiPair(LectureHorloge(e)) / 3600);
+    if (h.HorlogeEnMarche) t["Text34"] = SecondesADeuxChiffres(SexaHms(e, ArrondiPair(LectureHorloge(e)) / 3600));
     return t;
 }
 
@@ -175,13 +187,12 @@ TextesChamps ConvertirHeure(Etat& e, EtatHeures& h, SystemeHeure s, const DateLi
                             const std::string& heure, const std::string& minutes) {
     ArreterHorloge(h);
     auto& a = e.astre;
-    // An empty hour or minutes field reads 0.
-    const double H = heure.find_first_not_of(" \t") == std::string::npos
-                         ? 0
-                         : NombreSaisiOuAbandon(heure, AttenduHeureDonnee());
-    const double M = minutes.find_first_not_of(" \t") == std::string::npos
-                         ? 0
-                         : NombreSaisiOuAbandon(minutes, AttenduMinutesDonnees());
+    // The hour and the minutes read as one time of day; an empty field
+    // reads 0. The first guess of the instant is the hour's field.
+    double parties[3];
+    const double HM = ValeurOuAbandon(
+        LireHeureDuJour(heure, minutes, "", {AttenduHeureDonnee(), AttenduMinutesDonnees(), {}}, parties));
+    const double H = parties[0];
     const bool heureDonnee = s == SystemeHeure::Vraie || s == SystemeHeure::Soleil || s == SystemeHeure::Universel;
     const LieuDeLOutil lieu(e);
     e.instant.He = heureDonnee ? H : 12;
@@ -190,9 +201,9 @@ TextesChamps ConvertirHeure(Etat& e, EtatHeures& h, SystemeHeure s, const DateLi
         a.TP = Origine(e, h, s, true);
         if (s == SystemeHeure::Temporaire) {
             h.LargeurHeure = h.DureeJour / 12 * 15;
-            a.aH = (H + M / 60 - 0.001) * h.LargeurHeure - 6 * h.LargeurHeure;
+            a.aH = (HM - 0.001) * h.LargeurHeure - 6 * h.LargeurHeure;
         } else {
-            a.aH = (H + M / 60) * 15 - a.TP * 15;
+            a.aH = HM * 15 - a.TP * 15;
         }
         e.instant.He = a.aH / 15 + 12 + a.Eq + e.lieu.Lg / 15;
     }

@@ -49,7 +49,8 @@ inline const std::string MessageInstantHorsLimites =
 // DureeJour from the semi-diurnal arc (held at 0 or 24 h where the Sun does not
 // rise or set), LargeurHeure 15. A field that is not a number in its range
 // (a day 1 to 31, a month 1 to 12, a year of the models, a latitude -90 to 90,
-// a longitude -180 to 180), or an instant whose Sun cannot be computed,
+// a longitude -180 to 180), a date the calendar lacks, or an instant whose
+// Sun cannot be computed,
 // abandons the action with its message before anything is changed.
 void CooSoleilConv(Etat& e, EtatHeures& h, const DateLieuHeures& d);
 
@@ -64,7 +65,8 @@ TextesChamps Distributeur(Etat& e, EtatHeures& h);
 // so that the Sun is taken at the instant found, then shown in every system,
 // at the page's place: the place in force is left as it was.
 // Stops the clock first. An hour (0 to 24) or minutes (0 to 60, empty for 0)
-// that are not a number in range abandon the action with their refusal.
+// that are not a number in range, or that together pass 24 h, abandon the
+// action with their refusal.
 // What the hour and the minutes given on a row of page 11 take.
 NombreAttendu AttenduHeureDonnee();
 NombreAttendu AttenduMinutesDonnees();

@@ -139,6 +139,10 @@ Form11::Form11(PagesNavigation& pages)
         }
         for (const auto& [nom, legende] : ChampsSoleil) champs.push_back(ChampResultat(nom));
         DeclarerChamps(champs);
+        std::vector<ValeurEnParties> valeurs = {{GenreValeur::Date, {"Text1", "Text2", "Text3"}, "Command9"}};
+        for (const LigneSysteme& l : Lignes)
+            valeurs.push_back({GenreValeur::HeureDuJour, {l.heure, l.minutes}, l.bouton});
+        DeclarerValeurs(valeurs);
     }
     Widget("Text19")->setVisible(false);
     minuterie_.setSingleShot(true);

@@ -13,6 +13,7 @@
 #include "core/lieu_de_l_outil.h"
 #include "core/nombres.h"
 #include "core/saisie_nombres.h"
+#include "core/saisie_parties.h"
 #include "core/saisie_unites.h"
 #include "core/sexagesimal.h"
 #include "core/textes.h"
@@ -235,6 +236,8 @@ Form2::Form2(PagesPlanchette& pages)
     Construire(ControlesForm2());
     ConstruireMenus(MenusForm2());
     DeclarerChamps(ChampsForm2());
+    DeclarerValeurs({{GenreValeur::Date, {"Text6", "Text7", "Text8"}, "Command1"},
+                     {GenreValeur::HeureDuJour, {"Text3", "Text4", "Text5"}, "Command1"}});
     Option("Option3")->setChecked(true);
     Option("Option5")->setChecked(true);
     // The Bedos board's boxes have no label of their own: what each holds is
@@ -287,21 +290,19 @@ void Form2::EffacerAvertissements() {
 }
 
 EtatLieu Form2::LireInstantEtLieu() {
-    const double jo = Nombre("Text6");
-    const double mo = Nombre("Text7");
-    const double an = Nombre("Text8");
+    const DateSaisie date = ValeurOuAbandon(LireDate(LireTexte("Text6"), LireTexte("Text7"), LireTexte("Text8"),
+                                        {Attendu("Text6"), Attendu("Text7"), Attendu("Text8")}));
     // A letter after a latitude or a longitude gives its side (S, E: negative).
     const double phi = Nombre("Text9");
     const double lg = Nombre("Text10");
     // The hour as page 3 writes it ("14 h. UT ", "14 h."); an empty hour,
     // minutes or seconds field reads 0.
-    const double h = Nombre("Text3");
-    const double m = Nombre("Text4");
-    const double sec = Nombre("Text5");
-    e.instant.Jo = jo;
-    e.instant.Mo = mo;
-    e.instant.An = an;
-    e.instant.He = h + m / 60 + sec / 3600;
+    const double He = ValeurOuAbandon(LireHeureDuJour(LireTexte("Text3"), LireTexte("Text4"), LireTexte("Text5"),
+                                         {Attendu("Text3"), Attendu("Text4"), Attendu("Text5")}));
+    e.instant.Jo = date.Jo;
+    e.instant.Mo = date.Mo;
+    e.instant.An = date.An;
+    e.instant.He = He;
     return {NomDuLieu(), phi, lg};
 }
 

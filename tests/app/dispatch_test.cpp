@@ -206,6 +206,14 @@ TEST(Confirmation, JoursQuiNExistentPas) {
         {" 2026", " 2", "30", "« 30 » est hors des limites : en février 2026, tapez le jour du mois entre 1 et 28" + Exemple},
         {"2025", "11", "31", "« 31 » est hors des limites : en novembre 2025, tapez le jour du mois entre 1 et 30" + Exemple},
         {"2024", "2", "30", "« 30 » est hors des limites : en février 2024, tapez le jour du mois entre 1 et 29" + Exemple},
+        // The days the Gregorian reform left out, and 29 February of a
+        // Gregorian century.
+        {"1582", "10", "10",
+         "« 10 » est hors des limites : en octobre 1582, tapez le jour du mois entre 1 et 4 ou entre 15 et 31 (le 15 "
+         "suit le 4 au passage au calendrier grégorien)" + Exemple},
+        {"2100", "2", "29", "« 29 » est hors des limites : en février 2100, tapez le jour du mois entre 1 et 28" + Exemple},
+        {"1582", "10", "4", ""},
+        {"1582", "10", "15", ""},
         {"2024", "2", "29", ""},
         {"2000", "2", "29", ""},
         {"1500", "2", "29", ""},
@@ -262,6 +270,57 @@ TEST(Confirmation, LettresEtHeuresVides) {
         EXPECT_DOUBLE_EQ(b.t.e.lieu.Lg, c.lg) << c.lon;
         EXPECT_NEAR(b.t.e.instant.He, c.he, 1e-12) << c.heure << "|" << c.minutes << "|" << c.secondes;
         EXPECT_TRUE(b.t.dialogues.Epuise()) << c.lat << " " << c.lon;
+    }
+}
+
+// The hour, minutes and seconds read as one time of day, and the value
+// checked is the value committed: a decimal comma and the units in capitals
+// are read as the check read them (before, "14,5 H" was checked and then read
+// again as 14 h, "30,5 MN" as 30 minutes, "59,5 S" as 59 seconds). A time
+// past 24 h is refused (before, 24 h 30 mn was committed as 24.5 h and 23 h
+// 60 mn 60 s as 24.0167 h, both silently the next day).
+TEST(Confirmation, HeureLueEntiere) {
+    const std::string hors = " est hors des limites : tapez une heure du jour de 0 h à 24 h, par exemple 14 h 30 mn";
+    struct Cas {
+        std::string heure, minutes, secondes;
+        double he;
+        std::string refus;  // "" when taken
+    };
+    const Cas cas[] = {
+        {"14,5 H", "", "", 14.5, ""},
+        {"14,5 h. ut", " 0 mn ", " 0 s.", 14.5, ""},
+        {"14,5 H.UT", "", "", 14.5, ""},
+        {" 14 h. UT ", "30,5 MN", "", Decimaliser(14, 30.5, 0), ""},
+        {" 14 h. UT ", " 30 mn ", "59,5 S", Decimaliser(14, 30, 59.5), ""},
+        {"24", "", "", 24, ""},
+        {"24", "30", "", 0, "« 24 h 30 mn 0 s »" + hors},
+        {"23", "60", "60", 0, "« 23 h 60 mn 60 s »" + hors},
+        {"12", "75", "", 0, "« 75 » est hors des limites : tapez les minutes entre 0 et 60, par exemple 30"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.heure + "|" + c.minutes + "|" + c.secondes);
+        Banc b;
+        b.t.e.reglages.ReponseTexte = "6";
+        b.pages.champs.Heure = c.heure;
+        b.pages.champs.Minutes = c.minutes;
+        b.pages.champs.Secondes = c.secondes;
+        if (c.refus.empty()) {
+            b.t.dialogues.Message(Question, Reponse::Oui);
+            EXPECT_EQ(Confirmer(b.t.e, b.pages), Confirmation::Oui);
+            EXPECT_DOUBLE_EQ(b.t.e.instant.He, c.he);
+            EXPECT_EQ(b.t.e.reglages.TxtHeure, c.heure);
+            EXPECT_EQ(b.t.e.reglages.TxtHeureDecimale, ArrondiTexte(c.he, 3));
+            // The epoch texts read again later give the same instant.
+            b.t.e.instant.He = -1;
+            InstantDesTextes(b.t.e);
+            EXPECT_DOUBLE_EQ(b.t.e.instant.He, c.he);
+        } else {
+            b.t.dialogues.Message(c.refus);
+            EXPECT_EQ(Confirmer(b.t.e, b.pages), Confirmation::Refusee);
+            EXPECT_EQ(b.t.e.reglages.ReponseTexte, "6");
+            EXPECT_EQ(b.t.e.reglages.TxtHeure, "");
+        }
+        EXPECT_TRUE(b.t.dialogues.Epuise());
     }
 }
 

@@ -223,7 +223,7 @@ TEST(Page3, SaisiesRefusees) {
         // The units the page writes, each in its own field.
         {" 45 °   N", " 2°     O", " 2026", "10h.UT ", " Les  latitude, longitude  géographique, date, heure,  saisies. ",
          true},
-        {" 45°     N", "-2°     E", " 2026", " 23.5", " Les  latitude, longitude  géographique, date, heure,  saisies. ",
+        {" 45°     N", "-2°     E", " 2026", " 23", " Les  latitude, longitude  géographique, date, heure,  saisies. ",
          true},
         // An empty hour reads 0.
         {" 45°     N", "-2°     E", " 2026", "", " Les  latitude, longitude  géographique, date, heure,  saisies. ",
@@ -267,6 +267,24 @@ TEST(Page3, SaisiesRefusees) {
     EXPECT_TRUE(b.t.dialogues.Epuise());
     EXPECT_EQ(b.e.instant.He, 0);
     EXPECT_EQ(b.e.lieu.Phi, 45);
+}
+
+// The advice above the coordinates says what the page takes: a decimal point
+// or a decimal comma (before, it said "par point décimal et non virgule"
+// while the comma was taken), and a latitude typed with a comma is the same
+// latitude.
+TEST(Page3, ConseilDeLaVirguleDecimale) {
+    Banc b;
+    Form3& p = Charger(b);
+    EXPECT_EQ(p.Etiquette("Label18")->text().toStdString(),
+              "  Degrés décimaux, par point ou virgule décimale    ( La lettre n'est qu'une aide indicative)");
+    Ecrire(p, "Text12", " 45,25°     N");
+    Ecrire(p, "Text13", "-2,5°     E");
+    b.t.dialogues.Message(" Les  latitude, longitude  géographique, date, heure,  saisies. ");
+    Cliquer(p, "Command9");
+    EXPECT_TRUE(b.t.dialogues.Epuise());
+    EXPECT_EQ(b.e.lieu.Phi, 45.25);
+    EXPECT_EQ(b.e.lieu.Lg, -2.5);
 }
 
 // Texts typed as the latitude, then the green button and Yes: a text that is

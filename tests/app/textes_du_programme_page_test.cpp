@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <regex>
 #include <string>
@@ -374,8 +375,18 @@ std::vector<Formulaire*> PagesOuvertes() {
     return r;
 }
 
-// The click of a field's reader: a button, an option or a menu item.
+// A field's reader: a button, an option or a menu item of its page, or, for
+// none, the reading that another page's action makes.
+bool Lisible(const Formulaire& f, const std::string& lecteur) {
+    return !lecteur.empty() || static_cast<bool>(f.LectureAilleurs());
+}
+
+// The click of a field's reader.
 void Lire(Formulaire& f, const std::string& lecteur) {
+    if (lecteur.empty()) {
+        f.LectureAilleurs()();
+        return;
+    }
     const auto& menus = f.NomsMenus();
     if (std::find(menus.begin(), menus.end(), lecteur) != menus.end())
         f.Menu(lecteur)->trigger();
@@ -391,24 +402,44 @@ std::string Sauvegardes(const Programme& p) {
            (std::filesystem::exists(Fichier_XY(p.e)) ? LireTout(Fichier_XY(p.e)) : std::string());
 }
 
-}  // namespace
+// The reading of what was typed (said by `ici`): taken with no refusal, or
+// refused with nothing saved from it.
+void LireEtVerifier(Programme& p, Formulaire& f, const std::string& lecteur, bool pris, const std::string& ici) {
+    p.Etape(ici);
+    const std::string avant = Sauvegardes(p);
+    const std::size_t refus = p.d.refus.size();
+    Lire(f, lecteur);
+    if (pris) {
+        for (std::size_t k = refus; k < p.d.refus.size(); ++k) ADD_FAILURE() << p.d.refus[k];
+    } else {
+        EXPECT_GT(p.d.refus.size(), refus) << ici << " : pas refusé";
+        EXPECT_EQ(Sauvegardes(p), avant) << ici;
+    }
+}
 
-// Every one-line text box of every page of the program declares what it
-// takes, in its page's table. Each box declared as a number that its page
-// reads by a click is then typed with the text the program wrote there (its
-// example when the program wrote nothing), a text with no number, a value
-// past each end of its range, its example with another field's unit and with
-// a compass letter: the page takes what it declares and refuses the rest,
-// and nothing is saved (parameters, point file) from a refusal.
-TEST(TextesDuProgramme, ChampsDeclares) {
-    Programme p;
-    // Every page reached by its road.
+// Every page of the program, each reached by its own road.
+std::vector<Formulaire*> ToutesLesPages(Programme& p) {
     Page7Tapee("21", "6", "2026")(p);
     ToutRelire(p);
     p.d.refus.clear();
     for (const std::string& page : {ActionPage::Page4, ActionPage::Page6, ActionPage::DessinPage8})
         p.actions.Executer(p.e, page);
-    const std::vector<Formulaire*> pages = PagesOuvertes();
+    return PagesOuvertes();
+}
+
+}  // namespace
+
+// Every one-line text box of every page of the program declares what it
+// takes, in its page's table. Each box declared as a number is then typed
+// with the text the program wrote there (its example when the program wrote
+// nothing), a text with no number, a value past each end of its range, its
+// example with another field's unit and with a compass letter, and read by
+// its page's click or, where no button of its page reads it, by the action
+// of the page that does: the page takes what it declares and refuses the
+// rest, and nothing is saved (parameters, point file) from a refusal.
+TEST(TextesDuProgramme, ChampsDeclares) {
+    Programme p;
+    const std::vector<Formulaire*> pages = ToutesLesPages(p);
     ASSERT_GE(pages.size(), 12u);
     for (Formulaire* f : pages) {
         const std::string page = f->windowTitle().toStdString();
@@ -418,39 +449,110 @@ TEST(TextesDuProgramme, ChampsDeclares) {
             noms.push_back(nom);
             if (!f->Champ(nom)) ADD_FAILURE() << page << " : le champ " << nom << " ne déclare rien";
         }
-        // A declaration names a box of the page.
-        for (const ChampSaisi& c : f->Champs())
+        // A declaration names a box of the page, and a number is read.
+        for (const ChampSaisi& c : f->Champs()) {
             if (std::find(noms.begin(), noms.end(), c.nom) == noms.end())
                 ADD_FAILURE() << page << " : " << c.nom << " déclaré sans champ";
+            if (c.genre == GenreChamp::Nombre && !Lisible(*f, c.lecteur))
+                ADD_FAILURE() << page << " : " << c.nom << " ne se lit nulle part";
+        }
     }
 
     for (Formulaire* f : pages) {
         const std::string page = f->windowTitle().toStdString();
         // The program's texts first, an empty field given its example.
         for (const ChampSaisi& c : f->Champs())
-            if (c.genre == GenreChamp::Nombre && !c.lecteur.empty() && !c.videZero &&
+            if (c.genre == GenreChamp::Nombre && Lisible(*f, c.lecteur) && !c.videZero &&
                 f->LireTexte(c.nom).find_first_not_of(" \t") == std::string::npos)
                 f->EcrireTexte(c.nom, c.attendu.exemple);
         for (const ChampSaisi& c : f->Champs()) {
-            if (c.genre != GenreChamp::Nombre || c.lecteur.empty()) continue;
+            if (c.genre != GenreChamp::Nombre || !Lisible(*f, c.lecteur)) continue;
             const std::string ecrit = f->LireTexte(c.nom);
             std::vector<TexteSonde> textes = {{ecrit, true}};
             for (const TexteSonde& s : TextesSondes(c.attendu)) textes.push_back(s);
             for (const TexteSonde& s : textes) {
-                const std::string ici = page + ", " + c.nom + " « " + s.texte + " »";
-                p.Etape(ici);
                 f->EcrireTexte(c.nom, s.texte);
-                const std::string avant = Sauvegardes(p);
-                const std::size_t refus = p.d.refus.size();
-                Lire(*f, c.lecteur);
-                if (s.pris) {
-                    for (std::size_t k = refus; k < p.d.refus.size(); ++k) ADD_FAILURE() << p.d.refus[k];
-                } else {
-                    EXPECT_GT(p.d.refus.size(), refus) << ici << " : pas refusé";
-                    EXPECT_EQ(Sauvegardes(p), avant) << ici;
-                }
+                LireEtVerifier(p, *f, c.lecteur, s.pris, page + ", " + c.nom + " « " + s.texte + " »");
                 f->EcrireTexte(c.nom, ecrit);
             }
         }
     }
+}
+
+namespace {
+
+// A whole value typed into the fields of its parts (and, for an angle, its
+// letter), and whether the page must take it.
+struct CasEnParties {
+    std::vector<std::string> textes;
+    bool pris;
+};
+
+// Dates the calendar lacks (31 April, 29 February 1900, 30 February, a day
+// the Gregorian reform left out) and dates it has; times past 24 h, minutes
+// past 60, a fraction followed by minutes, and times within the day; an
+// angle's sign against its letter, signed or too many minutes, a fraction
+// followed by minutes, and angles as they may be typed.
+std::vector<CasEnParties> CasDuGenre(const ValeurEnParties& v) {
+    switch (v.genre) {
+        case GenreValeur::Date:
+            return {{{"31", "4", "2026"}, false},  {{"29", "2", "1900"}, false}, {{"30", "2", "2024"}, false},
+                    {{"10", "10", "1582"}, false}, {{"29", "2", "2024"}, true},  {{"4", "10", "1582"}, true}};
+        case GenreValeur::HeureDuJour:
+            if (v.parties.size() == 3)
+                return {{{"24", "30", "0"}, false},  {{"23", "60", "60"}, false}, {{"12", "75", "0"}, false},
+                        {{"14.5", "30", "0"}, false}, {{"23", "59", "59.5"}, true}, {{"14,5", "0", "0"}, true}};
+            return {{{"24", "30"}, false}, {{"12", "75"}, false}, {{"14.5", "30"}, false},
+                    {{"23", "59.5"}, true}, {{"24", "0"}, true}};
+        case GenreValeur::Angle: {
+            const std::string plus = v.lettres == Lettres::NordSud ? "N" : "O";
+            const std::string moins = v.lettres == Lettres::NordSud ? "S" : "E";
+            return {{{"-48", "51", plus}, false}, {{"48", "-51", plus}, false}, {{"48", "75", plus}, false},
+                    {{"48.5", "30", plus}, false}, {{"+2", "30", moins}, false}, {{"48", "51", moins}, true},
+                    {{"-48", "51", moins}, true},  {{"48.85", "", plus}, true}};
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+// Every value typed in parts that a page declares (a date, a time of day, an
+// angle in degrees and minutes with its letter) is typed whole into its
+// fields and read by its page's click or, where no button of its page reads
+// it, by the action of the page that does: a date the calendar lacks, a time
+// past 24 h, minutes past 60 or a sign against the letter is refused and
+// nothing saved; the values that exist are taken.
+TEST(TextesDuProgramme, ValeursEnPartiesDeclarees) {
+    Programme p;
+    const std::vector<Formulaire*> pages = ToutesLesPages(p);
+    std::map<GenreValeur, int> genres;
+    for (Formulaire* f : pages) {
+        const std::string page = f->windowTitle().toStdString();
+        for (const ValeurEnParties& v : f->Valeurs()) {
+            ++genres[v.genre];
+            if (!Lisible(*f, v.lecteur)) {
+                ADD_FAILURE() << page << " : " << v.parties[0] << " ne se lit nulle part";
+                continue;
+            }
+            std::vector<std::string> noms = v.parties;
+            if (!v.lettre.empty()) noms.push_back(v.lettre);
+            std::vector<std::string> ecrits;
+            for (const std::string& n : noms) ecrits.push_back(f->LireTexte(n));
+            for (const CasEnParties& c : CasDuGenre(v)) {
+                ASSERT_EQ(c.textes.size(), noms.size()) << page << " : " << noms[0];
+                std::string ici = page + ",";
+                for (std::size_t k = 0; k < noms.size(); ++k) {
+                    f->EcrireTexte(noms[k], c.textes[k]);
+                    ici += " " + noms[k] + " « " + c.textes[k] + " »";
+                }
+                LireEtVerifier(p, *f, v.lecteur, c.pris, ici);
+            }
+            for (std::size_t k = 0; k < noms.size(); ++k) f->EcrireTexte(noms[k], ecrits[k]);
+        }
+    }
+    // Pages 2, 3, 7, 10 and 11 give dates; 2, 3, 10 and 11 times; 10 angles.
+    EXPECT_EQ(genres[GenreValeur::Date], 5);
+    EXPECT_GE(genres[GenreValeur::HeureDuJour], 4);
+    EXPECT_EQ(genres[GenreValeur::Angle], 2);
 }

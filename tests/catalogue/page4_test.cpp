@@ -130,15 +130,16 @@ TEST(Page4, NumeroRefuse) {
         int typcaApres;
         std::string message;
     };
-    const std::string quoi = "tapez le numéro d'un type du catalogue, en chiffres";
-    const std::string pasUnType = " n'est pas un numéro de type : " + quoi + ", par exemple 700";
-    const std::string hors = " est hors des limites : " + quoi + ", entre 100 et 2980, par exemple 700";
-    // Not a number in digits, below 100 or beyond the catalogue: the typed
-    // text refused, the cursor on no type. In the catalogue's range but not
+    const std::string quoi = "tapez le numéro d'un type du catalogue";
+    const std::string pasUnNombre = " n'est pas un nombre : " + quoi + ", par exemple 700";
+    const std::string hors = " est hors des limites : " + quoi + " entre 100 et 2980, par exemple 700";
+    // Not a whole number, below 100 or beyond the catalogue: the typed text
+    // refused, the cursor on no type. In the catalogue's range but not
     // catalogued: the catalogue's message, the number kept as a cursor.
-    for (const Cas& c : {Cas{"", 0, "«  »" + pasUnType}, Cas{"abc", 0, "« abc »" + pasUnType},
-                         Cas{"700x", 0, "« 700x »" + pasUnType}, Cas{"7e2", 0, "« 7e2 »" + pasUnType},
-                         Cas{"700,9", 0, "« 700,9 »" + pasUnType}, Cas{"-700", 0, "« -700 »" + pasUnType},
+    for (const Cas& c : {Cas{"", 0, "«  »" + pasUnNombre}, Cas{"abc", 0, "« abc »" + pasUnNombre},
+                         Cas{"700x", 0, "« 700x » : « x » ne convient pas après le nombre : " + quoi + ", par exemple 700"},
+                         Cas{"700,9", 0, "« 700,9 » n'est pas un nombre entier : " + quoi + ", par exemple 700"},
+                         Cas{"-700", 0, "« -700 »" + hors},
                          Cas{"  50", 0, "« 50 »" + hors}, Cas{"99999", 0, "« 99999 »" + hors},
                          Cas{" 5000", 0, "« 5000 »" + hors}, Cas{" 701", 701, MessageSelectionnerType},
                          Cas{" 2980", 2980, MessageSelectionnerType}}) {
@@ -159,6 +160,23 @@ TEST(Page4, NumeroRefuse) {
         EXPECT_EQ(b.e.cadran.Catalogue_Indications.Graphisme_Indication, tableAvant) << c.texte;
         ASSERT_EQ(b.t.dialogues.Journal().size(), 1u);
         EXPECT_TRUE(b.t.dialogues.Epuise()) << c.texte;
+    }
+}
+
+// The type box takes a number in every form the other number fields take
+// (before, "+700", "700,0" and "700e0" were refused as not "en chiffres").
+TEST(Page4, NumeroSousToutesSesFormes) {
+    for (const char* texte : {"+700", "700,0", "700e0", "7e2", " 700.0 ", "0,7e3"}) {
+        Banc b;
+        Form4& p = b.p4();
+        b.e.cadran.Typca = 0;
+        p.Liste("List1")->clearSelection();
+        p.EcrireTexte("Text2", texte);
+        p.Command4_Click();
+        EXPECT_EQ(b.e.cadran.Typca, 700) << texte;
+        EXPECT_EQ(p.CouleurBouton("Command5"), CouleurEtape::Suivante) << texte;
+        EXPECT_TRUE(b.t.dialogues.Epuise()) << texte;
+        for (const auto& boite : b.t.dialogues.Journal()) EXPECT_NE(boite.titre, TitreSaisieRefusee) << texte;
     }
 }
 
@@ -320,7 +338,7 @@ TEST(Page4, ExpressSansPage5EtApresUnRefus) {
     // A refused pick while Command5 is grey: the message only.
     p.Liste("List1")->clearSelection();
     p.EcrireTexte("Text2", "");
-    b.t.dialogues.MessageContenant("«  » n'est pas un numéro de type");
+    b.t.dialogues.MessageContenant("«  » n'est pas un nombre");
     p.Command7_Click();
 
     // Green from an earlier pick: the refusal, then the hand-over all the same.

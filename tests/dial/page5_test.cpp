@@ -123,7 +123,9 @@ TEST(Page5, ControlesEtMenus) {
         {"Label8", "Secondes"},
         {"Label9", "Décimal"},
         {"Label10", "Hémisphère  SUD,   Longitude  EST "},
-        {"Label11", "Nombres décimaux à point et non à virgule. "},
+        // The page takes the decimal comma as the point (before, the label
+        // said "à point et non à virgule").
+        {"Label11", "Nombres décimaux à point ou à virgule. "},
         {"Label12", "Lb12        Psi"},
         {"Label13", "Lb13      Ro        ( 0° à +/- 180°)"},
         {"Label22", "Lb 22     Ro     ( 0°/360°)"},

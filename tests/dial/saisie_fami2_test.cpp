@@ -582,6 +582,20 @@ TEST(SaisieFami2, CalotteDeRayonInconnu) {
     EXPECT_EQ(c.e.dimensions.Unite_Defaut, 40);
 }
 
+// The radius box takes its word in any case, blanks around it, as the
+// sagitta's box takes "oui" (before, "inconnu" was refused as no number).
+TEST(SaisieFami2, CalotteInconnuEnToutesCasses) {
+    for (const char* mot : {"inconnu", "INCONNU", " Inconnu ", "iNcOnNu"}) {
+        SCOPED_TRACE(mot);
+        Banc c(2150);
+        c.Jouer(Avec(Presentation, {Rayon(mot), Saisie(Fleche1, "FLECHE", "562.59", "562.59"),
+                                    Saisie(Corde, "CORDE", "56.33 mm.", "56.33"), Msg("Rayon calculé  282 mm"),
+                                    Garder(" 282", Reponse::Oui)}),
+                [&] { Saisie_Fami2(c.e); });
+        EXPECT_EQ(c.e.dimensions.Unite, 282);
+    }
+}
+
 TEST(SaisieFami2, CalotteDeRayonInconnuRefuseUnRayonIncalculable) {
     Banc b(2150);
     b.Jouer(

@@ -299,14 +299,14 @@ TEST(ListeFichierXY, CadranDeType700) {
         "  ( 48.83°)" + CrLf + Tab + " Longitude :  -2° 20' " + Tab + "(-2.33°)" + CrLf + Tab +
         " Epoque  pour laquelle le calcul est valide:  2026" + CrLf +
         // Family 2, type 700: both lines, then the orientation block; Psi
-        // negative: the degrees of its magnitude, the sign on the decimal value.
+        // negative: its sign on its degrees as on its decimal value.
         CrLf + " cadrans à style polaire et oeilletons " + CrLf +
         " Origine des axes x y : G pied du style droit (a)" + CrLf + " D ou Dg, Déclinaison gnomonique -28°  0' " +
         Tab + "(-28°)" + CrLf + " Z, inclinaison gnomonique  90°  0' " + Tab + "( 90°)" + CrLf +
         " Unité : Longueur du style droit." + Tab + " 30" + CrLf +
         " Ro, Rotation ligne sous-stylaire depuis  le pied du style droit :   157° 41' " + Tab + "( 157.679°)" +
         CrLf + " S' ou Sprim, Rotation ligne sous-stylaire  depuis  le pied du style polaire :  -22° 19' " + Tab +
-        "(-22.321°)" + CrLf + " f ou Psi,  Angle  style polaire / cadran   35° 32' " + Tab + "(-35.538°)" + CrLf +
+        "(-22.321°)" + CrLf + " f ou Psi,  Angle  style polaire / cadran  -35° 32' " + Tab + "(-35.538°)" + CrLf +
         " S ou Sigma, angle horaire à la sous stylaire :  -35° 14' " + Tab + "(-35.235°)" + CrLf + Soulignement +
         // The file, each run of records under its column header.
         "" + CrLf + " " + CrLf + " " + CrLf + entete + "-0,\t-0,\t 0,\t 5,\t 1,\tTitre" + CrLf +
@@ -339,6 +339,32 @@ TEST(ListeFichierXY, FichierAbsentOuSansSeparateur) {
     const std::string queue = Soulignement + CrLf + " 1,\t 2,\t 4,\t 0,\t 1,\ta" + CrLf;
     ASSERT_GE(liste.size(), queue.size());
     EXPECT_EQ(liste.substr(liste.size() - queue.size()), queue);
+}
+
+// Every angle of the listing shows one value: its degrees and minutes carry
+// the sign its decimal value carries, north and south of the equator, for
+// each family's lines (before, Psi's degrees lost their minus: at Sydney
+// "33° 52'" beside "(-33.87°)").
+TEST(ListeFichierXY, AnglesDeMemeSigne) {
+    for (double phi : {48.83, -33.87})
+        for (int type : {700, 250, 800, 1300}) {
+            Banc b;
+            b.Type(type);
+            b.e.lieu.Phi = phi;
+            b.e.lieu.Lg = -151.2;
+            const std::string t = TexteListeFichierXY(b.e);
+            int angles = 0;
+            for (std::size_t fin = t.find("°)"); fin != std::string::npos; fin = t.find("°)", fin + 1)) {
+                const std::size_t ouvre = t.rfind('(', fin), debut = t.rfind(CrLf, ouvre);
+                const std::string ligne = t.substr(debut, fin - debut);
+                const std::string dm = ligne.substr(0, ligne.rfind(Tab));
+                const bool moinsDecimal = t[ouvre + 1] == '-' && LireNombre(t.substr(ouvre + 1)) != 0;
+                EXPECT_EQ(dm.find("° ") != std::string::npos && dm.find(" -") != std::string::npos, moinsDecimal)
+                    << type << " " << phi << " :" << ligne;
+                ++angles;
+            }
+            EXPECT_GE(angles, 3) << type;
+        }
 }
 
 TEST(ListeFichierXY, LignesDesFamilles) {

@@ -444,7 +444,8 @@ TEST(Page7, LienDesGenerateurs) {
     EXPECT_EQ(b->pages->Page7().cursor().shape(), Qt::ArrowCursor);
     Etat& e = b->e;
     b->pages.reset();
-    EXPECT_EQ(e.dessin.Page7.Lire().Jour, "");
+    // Without the page, its fields read 0 (day 0 of month 0 of year 0).
+    EXPECT_EQ(e.dessin.Page7.Lire(), (ChampsInstantPage7{"0", "0", "0", "0"}));
 }
 
 // Bad instants typed on the page: letters, an empty year, the month 13, the
@@ -516,8 +517,9 @@ TEST(Page7, InstantsErrones) {
 // is not a number the field takes is refused with the French message quoting
 // it; the field gets back the instant last used, nothing is computed, and
 // page 3's texts keep that instant. The accepted forms compute as typed; an
-// emptied hour, day or month reads 0 as it always has, an emptied year
-// beside a typed instant is no year (only 0 asks for the fill).
+// emptied hour reads 0, an emptied day or month is no day 0 or month 0 (21//2026
+// is not 21 December 2025), an emptied year beside a typed instant is no year
+// (only 0 asks for the fill).
 TEST(Page7, ChampsDeLInstantTapes) {
     const char* champs[] = {"Text18", "Text19", "Text20", "Text21"};
     struct Cas {
@@ -526,7 +528,7 @@ TEST(Page7, ChampsDeLInstantTapes) {
         double valeur;
     };
     const std::vector<Cas> cas = {
-        {"abc", {false, false, false, false}, 0},    {"", {true, true, true, false}, 0},
+        {"abc", {false, false, false, false}, 0},    {"", {true, false, false, false}, 0},
         {" 12,5 ", {true, false, false, false}, 12.5}, {"12.5.3", {false, false, false, false}, 0},
         {"1e400", {false, false, false, false}, 0},  {"20x6", {false, false, false, false}, 0},
         {"-", {false, false, false, false}, 0},      {"+3", {true, true, true, true}, 3},
@@ -541,7 +543,10 @@ TEST(Page7, ChampsDeLInstantTapes) {
             b.Clic("Command2");
             const EtatReglages avant = b.e.reglages;
             b.p7().EcrireTexte(champs[k], c.tape);
-            if (!c.accepte[k]) b.t.dialogues.MessageContenant("« " + c.tape + " »");
+            // Quoted without the blanks around it.
+            const std::size_t debut = std::min(c.tape.find_first_not_of(' '), c.tape.size());
+            const std::string cite = c.tape.substr(debut, c.tape.find_last_not_of(' ') + 1 - debut);
+            if (!c.accepte[k]) b.t.dialogues.MessageContenant("« " + cite + " »");
             b.Clic("Command3");
             EXPECT_TRUE(b.t.dialogues.Epuise());
             if (!c.accepte[k]) {
@@ -603,17 +608,34 @@ TEST(Page7, JourEtMoisHorsCalendrierRendusEnDate) {
     }
 }
 
-// A day 0 or a month 0 or 13 that carries the date out of the years a typed
-// year takes (the month 13 of 8000 is January 8001) is refused at the field
-// that carries it, its range for that year named: the field gets back the
-// instant last used, nothing is drawn, page 3's texts are kept. The same
-// field the other way stays within the years.
-TEST(Page7, DateHorsDesAnneesRefusee) {
+// A date the calendar lacks, read whole as every date field reads it, or a
+// day 0 or a month 0 or 13 that carries the date out of the years a typed
+// year takes (the month 13 of 8000 is January 8001), is refused at the field
+// at fault, its range for that month or year named: the field gets back the
+// instant last used, nothing is drawn, page 3's texts are kept. Before, 31/4
+// was drawn as 1 May and written into page 3's epoch, 29/2/1900 and 29/2/2100
+// and 30/2/2024 as 1 March, 10/10/1582 as 30 September, a month left empty
+// (21//2026) as 21 December 2025 and a day left empty as the last day of the
+// month before. The same fields the other way stay within the years.
+TEST(Page7, DatesRefusees) {
+    const std::string jour7 = "tapez le jour du mois (0 pour le dernier jour du mois d'avant) entre 0 et ";
     struct Cas {
         const char *jour, *mois, *an, *champ;
         std::string refus;
     };
     const Cas cas[] = {
+        {"31", "4", "2026", "Text19", "« 31 » est hors des limites : en avril 2026, " + jour7 + "30, par exemple 21"},
+        {"29", "2", "1900", "Text19", "« 29 » est hors des limites : en février 1900, " + jour7 + "28, par exemple 21"},
+        {"29", "2", "2100", "Text19", "« 29 » est hors des limites : en février 2100, " + jour7 + "28, par exemple 21"},
+        {"30", "2", "2024", "Text19", "« 30 » est hors des limites : en février 2024, " + jour7 + "29, par exemple 21"},
+        {"10", "10", "1582", "Text19",
+         "« 10 » est hors des limites : en octobre 1582, " + jour7 +
+             "4 ou entre 15 et 31 (le 15 suit le 4 au passage au calendrier grégorien), par exemple 21"},
+        {"21", "", "2026", "Text20",
+         "«  » n'est pas un nombre : tapez le numéro du mois (0 pour décembre de l'année d'avant, 13 pour janvier de "
+         "l'année d'après), par exemple 6"},
+        {"", "6", "2026", "Text19",
+         "«  » n'est pas un nombre : tapez le jour du mois (0 pour le dernier jour du mois d'avant), par exemple 21"},
         {"15", "13", "8000", "Text20",
          "« 13 » est hors des limites : en 8000, tapez le numéro du mois entre 0 et 12 (13 serait janvier 8001), "
          "par exemple 6"},
@@ -624,7 +646,7 @@ TEST(Page7, DateHorsDesAnneesRefusee) {
          "« 0 » est hors des limites : en janvier -4000, tapez le jour du mois entre 1 et 31 (0 serait le 31 "
          "décembre -4001), par exemple 21"},
         {"0", " 0", "-4000", "Text20",
-         "«  0 » est hors des limites : en -4000, tapez le numéro du mois entre 1 et 13 (0 serait décembre -4001), "
+         "« 0 » est hors des limites : en -4000, tapez le numéro du mois entre 1 et 13 (0 serait décembre -4001), "
          "par exemple 6"},
     };
     for (const Cas& c : cas) {
@@ -643,6 +665,7 @@ TEST(Page7, DateHorsDesAnneesRefusee) {
         EXPECT_EQ(b.t.dialogues.Journal().back().titre, TitreSaisieRefusee);
         EXPECT_TRUE(b.Instants().empty());
         EXPECT_TEXTES_EGAUX(b.Champ(c.champ), std::string(c.champ) == "Text20" ? avant.TxtMois : avant.TxtJour);
+        EXPECT_EQ(b.e.reglages.TxtHeureDecimale, avant.TxtHeureDecimale);
         EXPECT_TEXTES_EGAUX(b.e.reglages.TxtJour, avant.TxtJour);
         EXPECT_TEXTES_EGAUX(b.e.reglages.TxtMois, avant.TxtMois);
         EXPECT_TEXTES_EGAUX(b.e.reglages.TxtAn, avant.TxtAn);

@@ -288,16 +288,13 @@ TEST(CourbesHoraires, EllipseDUneDate) {
         EXPECT_EQ(r2[i].x, r[i].x);
         EXPECT_EQ(r2[i].y, r[i].y);
     }
-    // Empty fields: the instant 0 of year 0, no failure.
-    Banc vide(930, phi, U);
-    dessiner(vide, {"", "", "", ""}, "");
-    EXPECT_EQ(vide.e.instant.An, 0);
-    EXPECT_EQ(vide.e.instant.Mo, 0);
-    EXPECT_TRUE(SansNaN(vide.fichier));
-    // A field that is no number it takes: the graphism abandoned with the
-    // French refusal naming the text, nothing asked, nothing written.
-    for (const ChampsInstantPage7& c : {ChampsInstantPage7{"", "abc", "", "x"}, ChampsInstantPage7{"10", "20", "5", "20x6"},
-                                        ChampsInstantPage7{"25", "20", "5", "2026"}}) {
+    // A field that is no number it takes, a date left empty (no day 0 of
+    // month 0 of year 0) or one the calendar lacks: the graphism abandoned
+    // with the French refusal naming the text, nothing asked, nothing written.
+    for (const ChampsInstantPage7& c :
+         {ChampsInstantPage7{"", "abc", "", "x"}, ChampsInstantPage7{"10", "20", "5", "20x6"},
+          ChampsInstantPage7{"25", "20", "5", "2026"}, ChampsInstantPage7{"", "", "", ""},
+          ChampsInstantPage7{"10", "31", "4", "2026"}}) {
         Banc refus(930, phi, U);
         refus.e.dessin.Page7.LireInstant = [c] { return c; };
         EXPECT_THROW(refus.Dessiner(3350), ActionAbandonnee);

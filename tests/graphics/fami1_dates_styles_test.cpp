@@ -154,6 +154,31 @@ TEST(Fami1DateChoisie, LongitudeRamenee) {
     ComparerAuFichierDeReference("polaire_5900_300_450.txt", b.Contenu());
 }
 
+// The day, month and year boxes make one date: 29 February 1900 is refused
+// in French and the three boxes asked again (before, it was drawn as
+// 1 March); the line is drawn for the date taken.
+TEST(Fami1DateChoisie, DateLueEntiere) {
+    Banc b;
+    b.e.dimensions.Unite = 50;
+    b.Horizontal(300, 48.83);
+    auto& d = b.t.dialogues;
+    d.Saisie(" Heure UT ? ", "12");
+    for (const char* jour : {"29", "28"}) {
+        d.Saisie(" Jour dans le mois ? ", jour)
+            .Saisie(" Mois ? ( pour un seul donner son N° ) ", "2")
+            .SaisieContenant("  Préférer la prochaine année bissextile + 2  : ", "1900");
+        if (std::string(jour) == "29")
+            d.Message("« 29 » est hors des limites : en février 1900, tapez le jour du mois (0 pour le dernier jour "
+                      "du mois d'avant) entre 0 et 28, par exemple 21");
+    }
+    d.SaisieContenant(" Lv été +/- : 90°", "").MessageContenant(" Déclinaison  : ");
+    b.Dessiner(3350);
+    EXPECT_TRUE(d.Epuise());
+    EXPECT_EQ(b.e.instant.Jo, 28);
+    EXPECT_EQ(b.e.instant.Mo, 2);
+    EXPECT_EQ(b.e.instant.An, 1900);
+}
+
 // Empty answers or Cancel give 0; a longitude however large comes back into
 // -90..270.
 TEST(Fami1DateChoisie, ReponsesQuelconques) {

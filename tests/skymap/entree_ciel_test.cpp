@@ -26,9 +26,12 @@ TEST(EntreeCiel, LatitudeEtLongitude) {
     };
     const Cas cas[] = {
         {Champs("0", "0", "N", "0", "0", "E"), 0.00001, 0},
-        {Champs("-48", "30", "N", "-2", "30", "O"), 47.5, 2.5},
+        {Champs("-48", "30", "S", "-2", "30", "E"), -48.5, -2.5},
+        {Champs("+48", "30", "N", "+2", "30", "O"), 48.5, 2.5},
         {Champs("48", "30", "s", "2", "30", "w"), -48.5, 2.5},
-        {Champs("33", "-54", "S", "18", "25", "e"), -33.9, -18.4166666666667},
+        {Champs("33", "54", "S", "18", "25", "e"), -33.9, -18.4166666666667},
+        {Champs("48.85", "", "N", "2.35", "", "E"), 48.85, -2.35},
+        {Champs("48", "60", "N", "2", "60", "E"), 49, -3},
         {Champs(" 48 ° ", " 50 ' ", "N", " 2 ° ", " 20 ' ", "E"), 48.8333333333333, -2.33333333333333},
         {Champs("90", "0", "N", "180", "0", "W"), 90, 180},
         {Champs("", "   ' ", "n", " ° ", "", "o"), 0.00001, 0},
@@ -53,8 +56,12 @@ TEST(EntreeCiel, LatitudeEtLongitude) {
     }
 }
 
-// A place field that is not a number: its refusal, a beep, nothing drawn, and
-// neither the instant nor the place changed.
+// A place field that is not a number, degrees and minutes that make no angle
+// with their letter (before, "-48" ° "51" ' N was drawn at 47.15 N, "48" °
+// "-51" ' N at 48.85, "48" ° "75" ' N at 49.25, "2" ° "90" ' E at -3.5 and
+// "48.5" ° "30" ' N at 49), a date the calendar lacks (31 April was drawn as
+// 1 May) or a time past 24 h: its refusal, a beep, nothing drawn, and neither
+// the instant nor the place changed.
 TEST(EntreeCiel, ChampDuLieuQuiNEstPasUnNombre) {
     struct Cas {
         ChampsCiel champs;
@@ -67,7 +74,24 @@ TEST(EntreeCiel, ChampDuLieuQuiNEstPasUnNombre) {
         {Champs("48 30", "0", "N", "2", "0", "E"),
          "« 48 30 » n'est pas un nombre : tapez les degrés de latitude, par exemple 48"},
         {Champs("48", "0", "N", "2", "1e400 '", "E"),
-         "« 1e400 ' » est un nombre trop grand : tapez les minutes"},
+         "« 1e400 ' » est hors des limites : tapez les minutes entre 0 et 60"},
+        {Champs("-48", "51", "N", "2", "0", "E"),
+         "« -48 » : la lettre N contredit le signe tapé : tapez les degrés de latitude, par exemple 48"},
+        {Champs("48", "-51", "N", "2", "0", "E"),
+         "« -51 » est hors des limites : tapez les minutes entre 0 et 60, par exemple 30"},
+        {Champs("48", "75", "N", "2", "0", "E"),
+         "« 75 » est hors des limites : tapez les minutes entre 0 et 60, par exemple 30"},
+        {Champs("48", "0", "N", "2", "90", "E"),
+         "« 90 » est hors des limites : tapez les minutes entre 0 et 60, par exemple 30"},
+        {Champs("48.5", "30", "N", "2", "0", "E"),
+         "« 48.5 » n'est pas un nombre entier : tapez les degrés de latitude en nombre entier quand les minutes sont "
+         "données, par exemple 48"},
+        {Champs("48", "0", "N", "+2", "0", "E"),
+         "« +2 » : la lettre E contredit le signe tapé : tapez les degrés de longitude, par exemple 2"},
+        {{"31", "4", "2026", "22", "30", "48", "0", "N", "2", "0", "E", ""},
+         "« 31 » est hors des limites : en avril 2026, tapez le jour du mois entre 1 et 30, par exemple 21"},
+        {{"21", "3", "2001", "24", "30", "48", "0", "N", "2", "0", "E", ""},
+         "« 24 h 30 mn » est hors des limites : tapez une heure du jour de 0 h à 24 h, par exemple 14 h 30 mn"},
     };
     for (const Cas& c : cas) {
         EtatDeTest t;
@@ -137,7 +161,7 @@ TEST(EntreeCiel, MauvaiseLettreOuLatitude) {
         {"48", "N", "", MessageLongitude, true},
         {"48", "n", "EST", MessageLongitude, true},
         {"91", "N", "E", "Il y a une ZidIrAdad de latitude : elle ne peut dépasser 90°. Carte non dessinée.", true},
-        {"89", "S", "E", "Il y a une ZidIrAdad de latitude : elle ne peut dépasser 90°. Carte non dessinée.", true},
+        {"90", "S", "E", "Il y a une ZidIrAdad de latitude : elle ne peut dépasser 90°. Carte non dessinée.", true},
     };
     for (const Cas& c : cas) {
         EtatDeTest t;
@@ -150,7 +174,7 @@ TEST(EntreeCiel, MauvaiseLettreOuLatitude) {
         t.systeme.sablier = true;
         SurfaceEnregistree s(289, 102);
         PagesCielSimples pages(s);
-        pages.champs = {"2", "4", "2010", "20", "15", c.latD, "90", c.latL, "3", "0", c.lgL, "Ori"};
+        pages.champs = {"2", "4", "2010", "20", "15", c.latD, "30", c.latL, "3", "0", c.lgL, "Ori"};
         t.dialogues.Message(c.message);
         VueDuCiel(e, pages);
         ASSERT_EQ(t.dialogues.Journal().size(), 1u) << c.message;

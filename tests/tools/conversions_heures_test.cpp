@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -352,8 +353,8 @@ TEST(ConversionsHeures, HorlogeAvanceDuTempsEcoule) {
 
     p = b.Pas(36001.2);
     ASSERT_TRUE(p.affichage);
-    EXPECT_EQ(p.affichage->at("Text26"), "  10h 0m  1s ");
-    EXPECT_EQ(p.affichage->at("Text34"), "  10h 0m  1s ");
+    EXPECT_EQ(p.affichage->at("Text26"), "  10h 0m 01s ");
+    EXPECT_EQ(p.affichage->at("Text34"), "  10h 0m 01s ");
     EXPECT_NEAR(b.h.U, 10 + 1.0 / 3600, 1e-12);
     // The Sun of the turn: at its UT.
     EXPECT_NEAR(b.e.instant.He, b.h.U, 1e-9);
@@ -362,7 +363,7 @@ TEST(ConversionsHeures, HorlogeAvanceDuTempsEcoule) {
     p = b.Pas(36005.0);
     ASSERT_TRUE(p.affichage);
     EXPECT_NEAR(b.h.U, 10 + 4.8 / 3600, 1e-12);
-    EXPECT_EQ(p.affichage->at("Text26"), "  10h 0m  5s ");
+    EXPECT_EQ(p.affichage->at("Text26"), "  10h 0m 05s ");
     EXPECT_NEAR(*p.attente, 1, 1e-9);
     EXPECT_NEAR(b.h.UTObtenu, b.h.U, 1e-9);
 
@@ -418,10 +419,72 @@ TEST(ConversionsHeures, HorlogeRedemarreeDuDernierUT) {
     // Started again 10 s later: from the UT last shown, at the new reading.
     b.t.horloge.secondes = 36013.0;
     PasHorloge p = DemarrerHorloge(b.e, b.h, b.d);
-    EXPECT_EQ(p.affichage->at("Text26"), "  10h 0m  3s ");
+    EXPECT_EQ(p.affichage->at("Text26"), "  10h 0m 03s ");
     EXPECT_EQ(b.h.T0, 36013.0);
     p = b.Pas(36014.0);
-    EXPECT_EQ(p.affichage->at("Text26"), "  10h 0m  4s ");
+    EXPECT_EQ(p.affichage->at("Text26"), "  10h 0m 04s ");
+}
+
+// The date read whole and the hour and minutes read as one time of day: a
+// date the calendar lacks or a time past 24 h is refused before anything is
+// changed (before, 31 April was converted as 1 May, 24 h 30 mn as the next
+// day's 0 h 30).
+TEST(ConversionsHeures, DateEtHeureLuesEntieres) {
+    struct Cas {
+        std::string jour, mois, heure, minutes;
+        std::string refus;
+    };
+    const Cas cas[] = {
+        {"31", "4", "10", "0",
+         "« 31 » est hors des limites : en avril 2026, tapez le jour du mois entre 1 et 30, par exemple 21"},
+        {"29", "2", "10", "0",
+         "« 29 » est hors des limites : en février 2026, tapez le jour du mois entre 1 et 28, par exemple 21"},
+        {"12", "12", "24", "30",
+         "« 24 h 30 mn » est hors des limites : tapez une heure du jour de 0 h à 24 h, par exemple 14 h 30 mn"},
+        {"12", "12", "14.5", "30",
+         "« 14.5 » n'est pas un nombre entier : tapez l'heure en nombre entier quand les minutes sont données, par "
+         "exemple 14"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.refus);
+        Banc b;
+        b.e.instant.An = 1999;
+        b.d.Jour = c.jour;
+        b.d.Mois = c.mois;
+        try {
+            b.Convertir(SystemeHeure::Universel, c.heure, c.minutes);
+            ADD_FAILURE() << "pas refusé";
+        } catch (const ActionAbandonnee& a) {
+            EXPECT_EQ(a.Prompt(), c.refus);
+        }
+        EXPECT_EQ(b.e.instant.An, 1999);
+    }
+    // Taken: the minutes given with the hour.
+    Banc b;
+    EXPECT_EQ(b.Convertir(SystemeHeure::Universel, "23", "60").at("Text26"), "  0h 0m 00s ");
+    EXPECT_EQ(b.Convertir(SystemeHeure::Universel, "14", "30,5").at("Text26"), "  14h 30m 30s ");
+}
+
+// Every hour result of the page shows its seconds with two digits, as
+// "38s" reads (before, a conversion at 10 h 0 mn 3 s showed "  10h 0m  3s "
+// beside "00s"), the equation of time too, in precise mode as well.
+TEST(ConversionsHeures, SecondesADeuxChiffres) {
+    const std::regex deuxChiffres(".*[ +-][0-9]+(h|mn) ?[0-9]*m? [0-9][0-9](,[0-9])?s $");
+    const std::regex moinsDeDix(" 0[1-9](,[0-9])?s $");
+    int courtes = 0;
+    for (int precis : {0, -1})
+        for (const char* minutes : {"0", "0.05", "0.1", "7.15", "59.9"}) {
+            Banc b;
+            b.e.noyau.ModePrecis = precis;
+            const TextesChamps t = b.Convertir(SystemeHeure::Universel, "10", minutes);
+            for (const auto& [champ, texte] : t) {
+                if (texte.empty() || texte.back() != ' ' || texte[texte.size() - 2] != 's') continue;
+                EXPECT_TRUE(std::regex_match(texte, deuxChiffres)) << champ << " « " << texte << " »";
+                courtes += std::regex_search(texte, moinsDeDix);
+            }
+        }
+    // Some seconds below 10 were met.
+    EXPECT_GT(courtes, 3);
 }
 
 TEST(ConversionsHeures, ChampsMalFormes) {
@@ -506,8 +569,8 @@ TEST(ConversionsHeures, ChampsMalFormes) {
         const char *jour, *mois, *an, *lat, *lg, *heure, *minutes;
     };
     for (const Limites& l : {Limites{"1", "1", "-4000", "-90", "-180", "0", "0"},
-                             Limites{"31", "12", "8000", "90", "180", "24", "60"},
-                             Limites{" 12 ", "6", "0", " 48,83 ", "+2", "23.5", "59.9"}}) {
+                             Limites{"31", "12", "8000", "90", "180", "24", "0"},
+                             Limites{" 12 ", "6", "0", " 48,83 ", "+2", "23", "59.9"}}) {
         for (SystemeHeure s : {SystemeHeure::Vraie, SystemeHeure::Italique, SystemeHeure::Temporaire,
                                SystemeHeure::Universel}) {
             Banc b;

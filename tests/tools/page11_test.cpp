@@ -104,15 +104,17 @@ TEST(Page11, HorlogeSurSaMinuterie) {
     EXPECT_EQ(T(p, "Text34"), "  11h 0m 00s ");
     EXPECT_EQ(T(p, "Text26"), "  10h 0m 00s ");
 
-    // The timer's calls: early (nothing shown), then each second.
+    // The timer's calls: early (nothing shown), then each second, its
+    // seconds with two digits as every result of the page (before, " 1s"
+    // beside "00s" and "38s").
     b.t.horloge.secondes = 39600.9;
     p.Horloge_Timer();
     EXPECT_EQ(T(p, "Text26"), "  10h 0m 00s ");
     EXPECT_TRUE(p.Minuterie().isActive());
     b.t.horloge.secondes = 39601.4;
     p.Horloge_Timer();
-    EXPECT_EQ(T(p, "Text26"), "  10h 0m  1s ");
-    EXPECT_EQ(T(p, "Text34"), "  11h 0m  1s ");
+    EXPECT_EQ(T(p, "Text26"), "  10h 0m 01s ");
+    EXPECT_EQ(T(p, "Text34"), "  11h 0m 01s ");
     // A late tick shows the real time elapsed.
     b.t.horloge.secondes = 39611.4;
     p.Horloge_Timer();

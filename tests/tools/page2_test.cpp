@@ -348,6 +348,19 @@ TEST(Page2, Messages) {
         {"latitude Bedos", [&](BancPlanchette& b) { Releve(b), b.P2().EcrireTexte("Text9", "-90.5 S"); }, "Command10",
          "« -90.5 S » est hors des limites : tapez la latitude en degrés décimaux entre -90 et 90, par exemple 48.85",
          TitreSaisieRefusee, Boutons::OK | Boutons::Exclamation},
+        // The date read whole and the time of day as one value (before, 31
+        // April was computed as 1 May and 24 h 30 mn as the next day).
+        {"31 avril", [&](BancPlanchette& b) { Releve(b), b.Instant("31", "04", "2010", "15", "0", "0"); }, "Command1",
+         "« 31 » est hors des limites : en avril 2010, tapez le jour du mois entre 1 et 30, par exemple 21",
+         TitreSaisieRefusee, Boutons::OK | Boutons::Exclamation},
+        {"29 février Bedos", [&](BancPlanchette& b) { Releve(b), b.Instant("29", "2", "1900", "15", "0", "0"); },
+         "Command10",
+         "« 29 » est hors des limites : en février 1900, tapez le jour du mois entre 1 et 28, par exemple 21",
+         TitreSaisieRefusee, Boutons::OK | Boutons::Exclamation},
+        {"24 h 30", [&](BancPlanchette& b) { Releve(b), b.Instant("08", "09", "2010", "24 h", "30 mn", "0"); },
+         "Command1",
+         "« 24 h 30 mn 0 s » est hors des limites : tapez une heure du jour de 0 h à 24 h, par exemple 14 h 30 mn",
+         TitreSaisieRefusee, Boutons::OK | Boutons::Exclamation},
     };
     for (const Cas& c : cas) {
         BancPlanchette b;

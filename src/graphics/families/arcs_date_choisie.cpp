@@ -6,6 +6,7 @@
 #include "core/calendrier.h"
 #include "core/dates_solaires.h"
 #include "core/nombres.h"
+#include "core/saisie_parties.h"
 #include "core/sexagesimal.h"
 #include "core/soleil.h"
 #include "core/textes.h"
@@ -46,19 +47,22 @@ void Arc_Declinaison_Choisie(Etat& e) {
         ChronometreQuestions chrono(e);
         const std::string titre = " Ligne d'une déclinaison  ";
         i.He = Demander(e, " Heure UT  ? ", titre, i.He, AttenduHeurePage7());
-        i.Jo = Demander(e, " Jour dans le mois ? ", " Ligne de DATE : JOUR 1 à 28  ", i.Jo, AttenduJourPage7());
-        i.Mo = Demander(e, " Mois ?  ", titre, i.Mo, AttenduMoisPage7());
-        i.An = Demander(e, CrLf + "  An  ? ", titre, i.An, AttenduAnneePage7());
+        DemanderDateDeLigne(e, [&] {
+            i.Jo = Demander(e, " Jour dans le mois ? ", " Ligne de DATE : JOUR 1 à 28  ", i.Jo, AttenduJourPage7());
+            i.Mo = Demander(e, " Mois ?  ", titre, i.Mo, AttenduMoisPage7());
+            i.An = Demander(e, CrLf + "  An  ? ", titre, i.An, AttenduAnneePage7());
+            return i.Mo;
+        });
         chrono.Compter();
     }
     champs = {TexteNombre(i.He), TexteNombre(i.Jo), TexteNombre(i.Mo), TexteNombre(i.An)};
     e.dessin.Page7.Ecrire(champs);
 
     if (i.Jo == 0 && i.Mo == 0) {
-        const EtatReglages& r = e.reglages;
-        i.Jo = LireNombre(r.TxtJour);
-        i.Mo = LireNombre(r.TxtMois);
-        i.An = LireNombre(r.TxtAn);
+        const DateSaisie epoque = DateDeLEpoque(e);
+        i.Jo = epoque.Jo;
+        i.Mo = epoque.Mo;
+        i.An = epoque.An;
         const std::string Q = "\"";
         MsgBoxChronometree(e, "  On peut  passer par la page 7 " + Q + " Suite détaillée" + Q,
                            Boutons::OK | Boutons::Information, "Saisie date et heure");
@@ -111,9 +115,12 @@ void Arc_D_Une_Journee(Etat& e) {
         ChronometreQuestions chrono(e);
         e.ui->MsgBox(" Les déclinaisons sont calculées de  15 en  15 minutes de 0 à 24 heure", Boutons::OK,
                      " Déclinaisons de la journée  ");
-        i.Jo = Demander(e, " Jour dans le mois ? ", " Déclinaisons de la journée   ", i.Jo, AttenduJourPage7());
-        i.Mo = Demander(e, " Mois ?  ", " Déclinaisons de la journée  ", i.Mo, AttenduMoisPage7());
-        i.An = Demander(e, CrLf + "  An : ", "Déclinaisons de la journée  ", i.An, AttenduAnneePage7());
+        DemanderDateDeLigne(e, [&] {
+            i.Jo = Demander(e, " Jour dans le mois ? ", " Déclinaisons de la journée   ", i.Jo, AttenduJourPage7());
+            i.Mo = Demander(e, " Mois ?  ", " Déclinaisons de la journée  ", i.Mo, AttenduMoisPage7());
+            i.An = Demander(e, CrLf + "  An : ", "Déclinaisons de la journée  ", i.An, AttenduAnneePage7());
+            return i.Mo;
+        });
         chrono.Compter();
     }
     champs.Jour = TexteNombre(i.Jo);

@@ -12,6 +12,7 @@
 #include "core/horizon.h"
 #include "core/nombres.h"
 #include "core/plan_cadran.h"
+#include "core/saisie_parties.h"
 #include "core/sexagesimal.h"
 #include "core/soleil.h"
 #include "core/textes.h"
@@ -278,15 +279,20 @@ void ConiqueDUneDate(Etat& e, const Variante& v) {
         // 13 is drawn as the calendar counts it.
         i.He = DemanderNombreGraphisme(e, " Heure UT ? ", "  Ligne de DATE : HEURE UT ", " 0 ", AttenduHeurePage7())
                    .Ou(0);
-        i.Jo = DemanderNombreGraphisme(e, " Jour dans le mois ? ", " Ligne de DATE : JOUR 1 à 28  ", " 1 ",
-                                       AttenduJourPage7())
-                   .Ou(0);
-        i.Mo = DemanderNombreGraphisme(e, " Mois ? ", " Ligne de DATE : Mois calendrier julien ou grégorien 1 à 12 ",
-                                       TexteNombre(LireNombre(e.reglages.TxtMois)), AttenduMoisPage7())
-                   .Ou(0);
-        i.An = DemanderNombreGraphisme(e, CrLf + "  Préférer la prochaine année bissextile + 2  : " + TexteNombre(P),
-                                       "Ligne de DATE : Année ", TexteNombre(i.An), AttenduAnneePage7())
-                   .Ou(0);
+        DemanderDateDeLigne(e, [&] {
+            i.Jo = DemanderNombreGraphisme(e, " Jour dans le mois ? ", " Ligne de DATE : JOUR 1 à 28  ", " 1 ",
+                                           AttenduJourPage7())
+                       .Ou(0);
+            i.Mo = DemanderNombreGraphisme(e, " Mois ? ",
+                                           " Ligne de DATE : Mois calendrier julien ou grégorien 1 à 12 ",
+                                           TexteNombre(DateDeLEpoque(e).Mo), AttenduMoisPage7())
+                       .Ou(0);
+            i.An = DemanderNombreGraphisme(e, CrLf + "  Préférer la prochaine année bissextile + 2  : " +
+                                                  TexteNombre(P),
+                                           "Ligne de DATE : Année ", TexteNombre(i.An), AttenduAnneePage7())
+                       .Ou(0);
+            return i.Mo;
+        });
         chrono.Compter();
     } else {
         const InstantPage7 lu = LireInstantPage7(e.dessin.Page7.Lire());

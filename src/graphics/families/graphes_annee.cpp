@@ -14,6 +14,7 @@
 #include "core/dates_solaires.h"
 #include "core/etat.h"
 #include "core/nombres.h"
+#include "core/saisie_parties.h"
 #include "core/sexagesimal.h"
 #include "core/soleil.h"
 #include "dial/calculs_xy.h"
@@ -36,7 +37,7 @@ PointGraphe Placer(Etat& e, double jour, double ordonnee) {
 }
 
 // The year held in TxtAn, where the curves of one year read it.
-double AnneeDuTexte(const Etat& e) { return LireNombre(e.reglages.TxtAn); }
+double AnneeDuTexte(const Etat& e) { return DateDeLEpoque(e).An; }
 
 // The Sun of the Julian day Jj (T1 to T4 with it), in ordinary precision.
 void SoleilDuJour(Etat& e, double Jj) {

@@ -108,18 +108,22 @@ MoisChoisis DemanderInstant(Etat& e) {
     ChronometreQuestions chrono(e);
     i.He = DemanderNombreGraphisme(e, " Heure UT ? ", "  Ligne de DATE : HEURE UT ", " 0 ", AttenduHeurePage7())
                .Ou(0);
-    i.Jo = DemanderNombreGraphisme(e, " Jour dans le mois ? ", " Ligne de DATE : JOUR 1 à 28  ", " 1 ",
-                                   AttenduJourPage7())
-               .Ou(0);
-    NombreAttendu mois = AttenduMoisPage7();
-    mois.quoi += ", ou « TOUS »";
-    const ReponseNombre m = DemanderNombreGraphisme(e, " Mois ? ( pour un seul donner son N° ) ",
-                                                    " Ligne de DATE : Mois calendrier julien ou grégorien 1 à 12 ",
-                                                    "TOUS", mois, {"TOUS"});
-    const std::string propose = TexteNombre(AnneeSuggeree(i.An));
-    i.An = DemanderNombreGraphisme(e, CrLf + "  Préférer la prochaine année bissextile + 2  : " + propose,
-                                   "Ligne de DATE : Année ", TexteNombre(i.An), AttenduAnneePage7())
-               .Ou(0);
+    ReponseNombre m;
+    DemanderDateDeLigne(e, [&] {
+        i.Jo = DemanderNombreGraphisme(e, " Jour dans le mois ? ", " Ligne de DATE : JOUR 1 à 28  ", " 1 ",
+                                       AttenduJourPage7())
+                   .Ou(0);
+        NombreAttendu mois = AttenduMoisPage7();
+        mois.quoi += ", ou « TOUS »";
+        m = DemanderNombreGraphisme(e, " Mois ? ( pour un seul donner son N° ) ",
+                                    " Ligne de DATE : Mois calendrier julien ou grégorien 1 à 12 ", "TOUS", mois,
+                                    {"TOUS"});
+        const std::string propose = TexteNombre(AnneeSuggeree(i.An));
+        i.An = DemanderNombreGraphisme(e, CrLf + "  Préférer la prochaine année bissextile + 2  : " + propose,
+                                       "Ligne de DATE : Année ", TexteNombre(i.An), AttenduAnneePage7())
+                   .Ou(0);
+        return m.texte == "TOUS" ? std::nullopt : std::optional<double>(m.Ou(0));
+    });
     chrono.Compter();
     if (m.texte == "TOUS") return {1, 12};
     return {m.Ou(0), m.Ou(0)};

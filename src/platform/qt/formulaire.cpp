@@ -344,6 +344,13 @@ const NombreAttendu& Formulaire::Attendu(const std::string& nom) const {
     return c->attendu;
 }
 
+void Formulaire::DeclarerValeurs(const std::vector<ValeurEnParties>& valeurs) {
+    for (const ValeurEnParties& v : valeurs) {
+        for (const std::string& partie : v.parties) Attendu(partie);
+        valeurs_.push_back(v);
+    }
+}
+
 void Formulaire::Construire(const std::vector<Controle>& controles) {
     for (const Controle& c : controles) {
         QWidget* parent = client_;

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -105,6 +106,21 @@ inline ChampSaisi ChampNombre(std::string nom, NombreAttendu attendu, std::strin
 }
 inline ChampSaisi ChampNom(std::string nom) { return {std::move(nom), GenreChamp::Nom}; }
 inline ChampSaisi ChampResultat(std::string nom) { return {std::move(nom), GenreChamp::Resultat}; }
+
+// A value typed in parts, read whole by its reader (core/saisie_parties.h):
+// its kind, the fields of its parts in the reader's order (day, month, year;
+// hours, minutes and seconds; degrees, minutes and seconds), each declared as
+// a number, and the button that reads it ("" when only another page's action
+// reads it: Formulaire::LectureAilleurs). An angle names the field of its
+// compass letter and the letters it takes.
+enum class GenreValeur { Date, HeureDuJour, Angle };
+struct ValeurEnParties {
+    GenreValeur genre;
+    std::vector<std::string> parties;
+    std::string lecteur;
+    std::string lettre = {};
+    Lettres lettres = Lettres::Aucune;
+};
 
 // A menu of the bar or an item: level 0 on the bar, 1 inside the last menu of
 // level 0. An entry of level 0 followed by entries of level 1 is a menu, else
@@ -270,6 +286,15 @@ public:
     // What a text box declared as a number expects (a logic error for any
     // other box: the page reads its numbers through its table).
     const NombreAttendu& Attendu(const std::string& nom) const;
+    // The values typed in parts among those boxes (each part a declared
+    // number: a logic error otherwise).
+    void DeclarerValeurs(const std::vector<ValeurEnParties>& valeurs);
+    const std::vector<ValeurEnParties>& Valeurs() const { return valeurs_; }
+    // The reading of the page's boxes that another page's action makes (the
+    // sky map's drawing reads page 10's), for the boxes that no button of
+    // their own page reads; empty when there is none.
+    void DefinirLectureAilleurs(std::function<void()> lecture) { lectureAilleurs_ = std::move(lecture); }
+    const std::function<void()>& LectureAilleurs() const { return lectureAilleurs_; }
 
     QWidget* Widget(const std::string& nom) const;
     QPushButton* Bouton(const std::string& nom) const;
@@ -333,6 +358,8 @@ private:
     std::map<std::string, QAction*> menus_;
     std::vector<std::string> ordreMenus_;
     std::vector<ChampSaisi> champs_;
+    std::vector<ValeurEnParties> valeurs_;
+    std::function<void()> lectureAilleurs_;
 };
 
 // "#RRGGBB" of a colour &HBBGGRR.

@@ -4,6 +4,7 @@
 // colours, anchors and exact texts of what they write.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <set>
 #include <string>
@@ -13,6 +14,7 @@
 #include "core/calendrier.h"
 #include "core/dates_solaires.h"
 #include "core/nombres.h"
+#include "core/saisie_nombres.h"
 #include "core/sexagesimal.h"
 #include "core/textes.h"
 #include "core/trigo.h"
@@ -402,6 +404,62 @@ TEST(Fami9Dates, LigneDUnInstantChoisi) {
         }
         EXPECT_EQ(b.e.instant.An, c.an);
         EXPECT_EQ(b.e.instant.Mo, 13);
+    }
+}
+
+// 5900: the day, month and year boxes make one date. A date the calendar
+// lacks (a day past the month's end, in every month for "TOUS", a day the
+// Gregorian reform left out) is refused in French and the three boxes asked
+// again; a day 0 passes (the last day of the month before, its text as
+// typed). The line is drawn for the date given at last.
+TEST(Fami9Dates, DateDeLaLigneLueEntiere) {
+    const std::string jourDuMois = " est hors des limites : en ";
+    const std::string tapez = ", tapez le jour du mois (0 pour le dernier jour du mois d'avant) entre 0 et ";
+    struct Cas {
+        std::array<const char*, 3> refusee;  // day, month, year; "" for none
+        std::string refus;
+        std::array<const char*, 3> prise;
+        std::size_t lignes;
+        std::string date;  // in the first line's comment
+    } cas[] = {
+        {{"31", "4", "2026"}, "« 31 »" + jourDuMois + "avril 2026" + tapez + "30, par exemple 21", {"30", "4", "2026"},
+         1, ".30.4.2026"},
+        {{"29", "2", "2100"}, "« 29 »" + jourDuMois + "février 2100" + tapez + "28, par exemple 21",
+         {"28", "2", "2100"}, 1, ".28.2.2100"},
+        {{"10", "10", "1582"},
+         "« 10 »" + jourDuMois + "octobre 1582" + tapez +
+             "4 ou entre 15 et 31 (le 15 suit le 4 au passage au calendrier grégorien), par exemple 21",
+         {"15", "10", "1582"}, 1, ".15.10.1582"},
+        {{"30", "TOUS", "2024"}, "« 30 »" + jourDuMois + "février 2024" + tapez + "29, par exemple 21",
+         {"29", "TOUS", "2024"}, 12, ".29.1.2024"},
+        {{"", "", ""}, "", {"0", "3", "2024"}, 1, ".0.3.2024"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.refus);
+        BancFami9 b;
+        b.Type(2050);
+        b.e.instant.An = 2022;
+        b.t.dialogues.Saisie(" Heure UT ? ", "10");
+        auto date = [&](const std::array<const char*, 3>& d) {
+            b.t.dialogues.Saisie(" Jour dans le mois ? ", d[0])
+                .Saisie(" Mois ? ( pour un seul donner son N° ) ", d[1])
+                .SaisieContenant("  Préférer la prochaine année bissextile + 2  : ", d[2]);
+        };
+        if (!c.refus.empty()) {
+            date(c.refusee);
+            b.t.dialogues.Message(c.refus);
+        }
+        date(c.prise);
+        b.Dessiner(3350);
+        EXPECT_TRUE(b.t.dialogues.Epuise());
+        if (!c.refus.empty()) {
+            const auto& j = b.t.dialogues.Journal();
+            ASSERT_GE(j.size(), 5u);
+            EXPECT_EQ(j[4].titre, TitreSaisieRefusee);
+        }
+        const std::vector<Ligne> l = b.LignesDe(3350);
+        ASSERT_EQ(l.size(), c.lignes);
+        EXPECT_TRUE(Contient(l[0][0].Commentaire, c.date)) << l[0][0].Commentaire;
     }
 }
 

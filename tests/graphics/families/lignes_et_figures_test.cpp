@@ -498,6 +498,40 @@ TEST(LignesEtFigures, DeclinaisonDeLEpoque) {
     EXPECT_EQ(l[0][0].Gras, 1);
 }
 
+// 5900 and 5920: the day, month and year boxes make one date; one that the
+// calendar lacks is refused in French and the three boxes asked again, and
+// the date taken goes back to page 7 (before, 31 April was drawn as 1 May).
+TEST(LignesEtFigures, DateDesBoitesLueEntiere) {
+    const std::string refus =
+        "« 31 » est hors des limites : en avril 2026, tapez le jour du mois (0 pour le dernier jour du mois d'avant) "
+        "entre 0 et 30, par exemple 21";
+    struct Cas {
+        int indication;
+        std::string avant, mois, an;  // the box before the date, and the month's and year's questions
+    } cas[] = {{3560, " Heure UT  ? ", " Mois ?  ", CrLf + "  An  ? "},
+               {3570, " Les déclinaisons sont calculées de  15 en  15 minutes de 0 à 24 heure", " Mois ?  ",
+                CrLf + "  An : "}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.indication);
+        Banc b;
+        b.Cadran(700, 48.83, 0, 0);
+        Page7Test p7;
+        p7.Brancher(b.e);
+        auto& d = b.t.dialogues;
+        if (c.indication == 3560) d.Saisie(c.avant, "12");
+        else d.Message(c.avant);
+        d.Saisie(" Jour dans le mois ? ", "31").Saisie(c.mois, "4").Saisie(c.an, "2026").Message(refus);
+        d.Saisie(" Jour dans le mois ? ", "30").Saisie(c.mois, "4").Saisie(c.an, "2026");
+        if (c.indication == 3560) d.SaisieContenant(" Parabole : ", "10").MessageContenant(" Date double : ");
+        else d.MessageContenant(" date :");
+        b.Dessiner(c.indication);
+        EXPECT_TRUE(d.Epuise());
+        EXPECT_EQ(p7.champs.Jour, " 30");
+        EXPECT_EQ(p7.champs.Mois, " 4");
+        EXPECT_EQ(p7.champs.Annee, " 2026");
+    }
+}
+
 // 5920 on the equinox day: one arc of up to 97 points whose declination
 // drifts by about 0.4° in the day, the date written back to page 7 (its hour
 // left) and used by the next graphism of a chosen date.

@@ -1,0 +1,236 @@
+#include "core/saisie_parties.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/calendrier.h"
+#include "core/etat.h"
+#include "core/nombres.h"
+
+namespace {
+
+std::string_view SansBlancsDePartie(std::string_view t) {
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+    return t;
+}
+
+bool PartieVide(std::string_view t) { return t.find_first_not_of(" \t\r\n") == std::string_view::npos; }
+
+// An empty text, or one holding only a unit the field takes ("   ' " as the
+// program writes a town's missing minutes).
+bool SansNombre(std::string_view t, const NombreAttendu& a) {
+    if (PartieVide(t)) return true;
+    for (const std::string& u : a.unites)
+        if (PartieVide(SansUnite(t, u))) return true;
+    return false;
+}
+
+// One part: its value, or false with its refusal (quoting the text without
+// the blanks around it, as the user sees it).
+bool LirePartie(std::string_view texte, const NombreAttendu& a, bool videZero, double& v, std::string& refus) {
+    const std::string_view t = SansBlancsDePartie(texte);
+    if (videZero && SansNombre(t, a)) {
+        v = 0;
+        return true;
+    }
+    refus = RefusSaisie(t, a);
+    if (!refus.empty()) return false;
+    v = *ValeurSaisie(t, a);
+    return true;
+}
+
+bool SansFraction(double v) { return v == std::floor(v); }
+
+std::string RefusFraction(std::string_view texte, const NombreAttendu& a, const std::string& suivantes) {
+    return CiteSaisie(SansBlancsDePartie(texte)) + " n'est pas un nombre entier : tapez " + a.quoi +
+           " en nombre entier quand " + suivantes + " sont données, par exemple " + a.exemple;
+}
+
+// Parts read in order (the first, then the minutes and the seconds): their
+// values, or false with the refusal of the first part at fault. A part with
+// a fraction is refused when a part after it is not 0.
+bool LireSexagesimal(std::string_view premiere, std::string_view minutes, std::string_view secondes,
+                     const NombreAttendu& a1, const NombreAttendu& am, const NombreAttendu& as, double v[3],
+                     ValeurLue<double>& r) {
+    const std::string_view textes[3] = {premiere, minutes, secondes};
+    const NombreAttendu* attendus[3] = {&a1, &am, &as};
+    const int parties = as.quoi.empty() ? 2 : 3;
+    v[2] = 0;
+    for (int k = 0; k < parties; ++k) {
+        if (!LirePartie(textes[k], *attendus[k], true, v[k], r.refus)) {
+            r.partie = k;
+            return false;
+        }
+    }
+    for (int k = 0; k < 2; ++k) {
+        const bool suivantes = k == 0 ? v[1] != 0 || v[2] != 0 : v[2] != 0;
+        if (suivantes && !SansFraction(v[k])) {
+            r.refus = RefusFraction(textes[k], *attendus[k], k == 0 && v[1] != 0 ? "les minutes" : "les secondes");
+            r.partie = k;
+            return false;
+        }
+    }
+    return true;
+}
+
+// The sign typed before a number: '+', '-' or 0.
+char SigneAvantPartie(std::string_view t) {
+    t = SansBlancsDePartie(t);
+    return !t.empty() && (t.front() == '+' || t.front() == '-') ? t.front() : 0;
+}
+
+}  // namespace
+
+// ---- A date -------------------------------------------------------------
+
+std::string RefusDate(const DateSaisie& d, const AttenduDate& a, std::string_view jour, std::string_view mois,
+                      int& partie) {
+    partie = -1;
+    jour = SansBlancsDePartie(jour);
+    mois = SansBlancsDePartie(mois);
+    // The month the day is counted in: month 0 is the December before, 13
+    // the January after; day 0 is the last day of the month before.
+    double an = d.An, mo = d.Mo;
+    if (mo == 0) {
+        mo = 12;
+        an -= 1;
+    } else if (mo == 13) {
+        mo = 1;
+        an += 1;
+    }
+    if (d.Jo != 0) {
+        const DateJulienne r = DateDuJourJulien(JourJulienDeLaDate(an, mo, d.Jo, 12));
+        if (r.Jo != d.Jo || r.Mo != mo || r.An != an) {
+            partie = 0;
+            const int dernier = DernierJourDuMois(an, mo);
+            // Past the month's end, or in the days the Gregorian reform left
+            // out (5 to 14 October 1582).
+            const std::string jours = d.Jo > dernier ? " et " + TexteBorne(dernier)
+                                                     : " et 4 ou entre 15 et " + TexteBorne(dernier) +
+                                                           " (le 15 suit le 4 au passage au calendrier grégorien)";
+            return CiteSaisie(jour) + " est hors des limites : en " + NomDuMoisMinuscule(mo) + " " + TexteBorne(an) +
+                   ", tapez " + a.jour.quoi + " entre " + TexteBorne(a.jour.min) + jours + ", par exemple " +
+                   a.jour.exemple;
+        }
+    }
+    // A day 0 or a month 0 or 13 may carry the date out of the years a typed
+    // year takes (the month 13 of 8000 is January 8001): the field that
+    // carries it (the month, else the day) is refused, its range for that
+    // year named.
+    const double atteint = DateDuJourJulien(JourJulienDeLaDate(d.An, d.Mo, d.Jo, 12)).An;
+    if (atteint >= kAnneeSaisieMin && atteint <= kAnneeSaisieMax) return {};
+    const std::string annee = TexteBorne(d.An);
+    if (d.Mo == 0 || d.Mo == 13) {
+        partie = 1;
+        const bool apres = d.Mo == 13;
+        return CiteSaisie(mois) + " est hors des limites : en " + annee + ", tapez le numéro du mois entre " +
+               (apres ? "0 et 12 (13 serait janvier " : "1 et 13 (0 serait décembre ") + TexteBorne(atteint) +
+               "), par exemple 6";
+    }
+    partie = 0;
+    return CiteSaisie(jour) + " est hors des limites : en janvier " + annee +
+           ", tapez le jour du mois entre 1 et 31 (0 serait le 31 décembre " + TexteBorne(atteint) +
+           "), par exemple 21";
+}
+
+ValeurLue<DateSaisie> LireDate(std::string_view jour, std::string_view mois, std::string_view an,
+                               const AttenduDate& a) {
+    ValeurLue<DateSaisie> r;
+    DateSaisie d;
+    const struct {
+        std::string_view texte;
+        const NombreAttendu& attendu;
+        double& valeur;
+    } parties[] = {{jour, a.jour, d.Jo}, {mois, a.mois, d.Mo}, {an, a.an, d.An}};
+    // The day first, then the month and the year, as the pages show them.
+    for (int k = 0; k < 3; ++k) {
+        if (!LirePartie(parties[k].texte, parties[k].attendu, a.videZero, parties[k].valeur, r.refus)) {
+            r.partie = k;
+            return r;
+        }
+    }
+    r.refus = RefusDate(d, a, jour, mois, r.partie);
+    if (r.refus.empty()) r.valeur = d;
+    return r;
+}
+
+// ---- A time of day ------------------------------------------------------
+
+ValeurLue<double> LireHeureDuJour(std::string_view heures, std::string_view minutes, std::string_view secondes,
+                                  const AttenduHeureDuJour& a, double* parties) {
+    ValeurLue<double> r;
+    double v[3];
+    if (!LireSexagesimal(heures, minutes, secondes, a.heures, a.minutes, a.secondes, v, r)) return r;
+    if (parties) std::copy(v, v + 3, parties);
+    const double h = Decimaliser(v[0], v[1], v[2]);
+    if (h > 24) {
+        std::string cite = TexteBorne(v[0]) + " h " + TexteBorne(v[1]) + " mn";
+        if (!a.secondes.quoi.empty()) cite += " " + TexteBorne(v[2]) + " s";
+        r.refus = CiteSaisie(cite) + " est hors des limites : tapez une heure du jour de 0 h à 24 h, par exemple " +
+                  "14 h 30 mn";
+        r.partie = 0;
+        return r;
+    }
+    r.valeur = h;
+    return r;
+}
+
+// ---- An angle in degrees, minutes and seconds ---------------------------
+
+ValeurLue<double> LireAngleParties(std::string_view degres, std::string_view minutes, std::string_view secondes,
+                                   char lettre, const AttenduAngleParties& a) {
+    ValeurLue<double> r;
+    double v[3];
+    if (!LireSexagesimal(degres, minutes, secondes, a.degres, a.minutes, a.secondes, v, r)) return r;
+    const double grandeur = Decimaliser(std::fabs(v[0]), v[1], v[2]);
+    const char signe = SigneAvantPartie(degres);
+    bool negatif = signe == '-';
+    if (lettre) {
+        const bool sud = lettre == 'S' || lettre == 'E';
+        if (signe && (signe == '-') != sud && grandeur != 0) {
+            r.refus = CiteSaisie(SansBlancsDePartie(degres)) + " : la lettre " + std::string(1, lettre) +
+                      " contredit le signe tapé : tapez " + a.degres.quoi + ", par exemple " + a.degres.exemple;
+            r.partie = 0;
+            return r;
+        }
+        negatif = sud;
+    }
+    r.valeur = negatif ? -grandeur : grandeur;
+    return r;
+}
+
+// ---- The epoch the user set ---------------------------------------------
+
+NombreAttendu AttenduHeureUT() { return {"l'heure UT", "10", 0, 24, false, Lettres::Aucune, false, {"h.UT", "h.", "h"}}; }
+NombreAttendu AttenduMinutes() { return {"les minutes", "30", 0, 60, false, Lettres::Aucune, false, {"mn"}}; }
+NombreAttendu AttenduSecondes() { return {"les secondes", "0", 0, 60, false, Lettres::Aucune, false, {"s.", "s"}}; }
+AttenduHeureDuJour AttenduHeureDuJourPage3() { return {AttenduHeureUT(), AttenduMinutes(), AttenduSecondes()}; }
+
+namespace {
+
+// A part of an epoch text that page 3 would refuse: as a field reads it, else
+// from its start, as the files are read.
+double PartieEcrite(const std::string& texte, const NombreAttendu& a) {
+    if (const std::optional<double> v = ValeurSaisie(SansBlancsDePartie(texte), a)) return *v;
+    return LireNombre(texte);
+}
+
+}  // namespace
+
+DateSaisie DateDeLEpoque(const Etat& e) {
+    const EtatReglages& r = e.reglages;
+    const AttenduDate a;
+    if (const ValeurLue<DateSaisie> d = LireDate(r.TxtJour, r.TxtMois, r.TxtAn, a)) return *d.valeur;
+    return {PartieEcrite(r.TxtJour, a.jour), PartieEcrite(r.TxtMois, a.mois), PartieEcrite(r.TxtAn, a.an)};
+}
+
+double HeureDeLEpoque(const Etat& e) {
+    const EtatReglages& r = e.reglages;
+    // The sky map's minutes field writes them with "'" too.
+    AttenduHeureDuJour a = AttenduHeureDuJourPage3();
+    a.minutes.unites.push_back("'");
+    if (const ValeurLue<double> h = LireHeureDuJour(r.TxtHeure, r.TxtMinutes, r.TxtSecondes, a)) return *h.valeur;
+    return Decimaliser(PartieEcrite(r.TxtHeure, a.heures), PartieEcrite(r.TxtMinutes, a.minutes),
+                       PartieEcrite(r.TxtSecondes, a.secondes));
+}

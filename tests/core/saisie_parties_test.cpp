@@ -1,0 +1,189 @@
+// The readers of the values typed in parts: a date, a time of day, an angle
+// in degrees and minutes with its letter. Each gives the whole value or the
+// French refusal naming the part at fault.
+#include "core/saisie_parties.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/etat.h"
+#include "core/nombres.h"
+#include "support/plateforme_scriptee.h"
+
+namespace {
+
+// Page 7's day and month fields: a day 0 and the months 0 and 13 pass.
+AttenduDate DateVoisins() {
+    AttenduDate a;
+    a.jour = {"le jour du mois (0 pour le dernier jour du mois d'avant)", "21", 0, 31, true};
+    a.mois = {"le numéro du mois (0 pour décembre de l'année d'avant, 13 pour janvier de l'année d'après)", "6", 0, 13,
+              true};
+    return a;
+}
+
+TEST(SaisieParties, Dates) {
+    const std::string hors = " est hors des limites : en ";
+    struct Cas {
+        std::string jour, mois, an;
+        bool voisins;
+        std::string refus;  // "" when taken
+        int partie;
+    };
+    const std::vector<Cas> cas = {
+        {"31", "4", "2026", false, "« 31 »" + hors + "avril 2026, tapez le jour du mois entre 1 et 30, par exemple 21", 0},
+        {" 29 ", "2", "1900", false,
+         "« 29 »" + hors + "février 1900, tapez le jour du mois entre 1 et 28, par exemple 21", 0},
+        {"29", "2", "2100", true,
+         "« 29 »" + hors +
+             "février 2100, tapez le jour du mois (0 pour le dernier jour du mois d'avant) entre 0 et 28, par exemple 21",
+         0},
+        {"30", "2", "2024", false, "« 30 »" + hors + "février 2024, tapez le jour du mois entre 1 et 29, par exemple 21", 0},
+        {"10", "10", "1582", false,
+         "« 10 »" + hors +
+             "octobre 1582, tapez le jour du mois entre 1 et 4 ou entre 15 et 31 (le 15 suit le 4 au passage au "
+             "calendrier grégorien), par exemple 21",
+         0},
+        // Empty parts: no day 0, no month 0.
+        {"21", "", "2026", true,
+         "«  » n'est pas un nombre : tapez le numéro du mois (0 pour décembre de l'année d'avant, 13 pour janvier de "
+         "l'année d'après), par exemple 6",
+         1},
+        {"", "6", "2026", false, "«  » n'est pas un nombre : tapez le jour du mois, par exemple 21", 0},
+        {"21", "6", "2026.5", false, "« 2026.5 » n'est pas un nombre entier : tapez l'année, par exemple 2026", 2},
+        {"0", "3", "2024", false, "« 0 » est hors des limites : tapez le jour du mois entre 1 et 31, par exemple 21", 0},
+        {"15", "13", "8000", true,
+         "« 13 » est hors des limites : en 8000, tapez le numéro du mois entre 0 et 12 (13 serait janvier 8001), par "
+         "exemple 6",
+         1},
+        // Taken.
+        {"29", "2", "2024", false, "", -1},
+        {"29", "2", "1500", false, "", -1},  // Julian: a leap year
+        {"4", "10", "1582", false, "", -1},
+        {"15", "10", "1582", false, "", -1},
+        {"0", "3", "2024", true, "", -1},
+        {"31", "0", "2026", true, "", -1},
+        {"31", "13", "2026", true, "", -1},
+        {"+2,1e1", "6,0", "2,026e3", false, "", -1},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.jour + "/" + c.mois + "/" + c.an);
+        const ValeurLue<DateSaisie> d = LireDate(c.jour, c.mois, c.an, c.voisins ? DateVoisins() : AttenduDate{});
+        EXPECT_EQ(d.refus, c.refus);
+        EXPECT_EQ(d.partie, c.partie);
+        EXPECT_EQ(d.valeur.has_value(), c.refus.empty());
+    }
+    // The value is the one checked: a decimal comma and an exponent are read
+    // as the check read them.
+    EXPECT_EQ(*LireDate("+2,1e1", "6,0", "2,026e3", AttenduDate{}).valeur, (DateSaisie{21, 6, 2026}));
+}
+
+TEST(SaisieParties, HeuresDuJour) {
+    const AttenduHeureDuJour a = AttenduHeureDuJourPage3();
+    struct Cas {
+        std::string h, m, s;
+        double heure;       // when taken
+        std::string refus;  // "" when taken
+    };
+    const std::vector<Cas> cas = {
+        {"14,5 H", "", "", 14.5, ""},
+        {"14,5 h. ut", " 0 mn ", "0 s.", 14.5, ""},
+        {"14,5 H.UT", "", "", 14.5, ""},
+        {" 14 h. UT ", "30,5 MN", "", 14 + 30.5 / 60, ""},
+        {"14", "30", "59,5 S", 14 + 30 / 60.0 + 59.5 / 3600, ""},
+        {"", "", "", 0, ""},
+        {"24", "0", "0", 24, ""},
+        {"23", "60", "0", 24, ""},
+        {"23", "59", "59.9", 23 + 59 / 60.0 + 59.9 / 3600, ""},
+        {"24", "30", "", 0,
+         "« 24 h 30 mn 0 s » est hors des limites : tapez une heure du jour de 0 h à 24 h, par exemple 14 h 30 mn"},
+        {"23", "60", "60", 0,
+         "« 23 h 60 mn 60 s » est hors des limites : tapez une heure du jour de 0 h à 24 h, par exemple 14 h 30 mn"},
+        {"12", "75 mn", "", 0, "« 75 mn » est hors des limites : tapez les minutes entre 0 et 60, par exemple 30"},
+        {"12", "-5", "", 0, "« -5 » est hors des limites : tapez les minutes entre 0 et 60, par exemple 30"},
+        {"14.5", "30", "", 0,
+         "« 14.5 » n'est pas un nombre entier : tapez l'heure UT en nombre entier quand les minutes sont données, par "
+         "exemple 10"},
+        {"14", "30.5", "10", 0,
+         "« 30.5 » n'est pas un nombre entier : tapez les minutes en nombre entier quand les secondes sont données, "
+         "par exemple 30"},
+        {"14 mm", "", "", 0,
+         "« 14 mm » : « mm » ne convient pas après le nombre : tapez l'heure UT, par exemple 10"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.h + "|" + c.m + "|" + c.s);
+        const ValeurLue<double> h = LireHeureDuJour(c.h, c.m, c.s, a);
+        EXPECT_EQ(h.refus, c.refus);
+        if (c.refus.empty()) {
+            ASSERT_TRUE(h.valeur);
+            EXPECT_NEAR(*h.valeur, c.heure, 1e-12);
+        }
+    }
+}
+
+TEST(SaisieParties, DegresEtMinutesAvecLeurLettre) {
+    const AttenduAngleParties lat{{"les degrés de latitude", "48", -kNombreSaisiLimite, kNombreSaisiLimite, false,
+                                   Lettres::Aucune, false, {"°"}},
+                                  {"les minutes", "30", 0, 60, false, Lettres::Aucune, false, {"'"}},
+                                  {}};
+    struct Cas {
+        std::string d, m;
+        char lettre;
+        double angle;
+        std::string refus;
+    };
+    const std::vector<Cas> cas = {
+        {"-48", "51", 'N', 0,
+         "« -48 » : la lettre N contredit le signe tapé : tapez les degrés de latitude, par exemple 48"},
+        {"+2", "30", 'E', 0, "« +2 » : la lettre E contredit le signe tapé : tapez les degrés de latitude, par exemple 48"},
+        {"48", "-51", 'N', 0, "« -51 » est hors des limites : tapez les minutes entre 0 et 60, par exemple 30"},
+        {"48", "75", 'N', 0, "« 75 » est hors des limites : tapez les minutes entre 0 et 60, par exemple 30"},
+        {"2", "90", 'E', 0, "« 90 » est hors des limites : tapez les minutes entre 0 et 60, par exemple 30"},
+        {"48.5", "30", 'N', 0,
+         "« 48.5 » n'est pas un nombre entier : tapez les degrés de latitude en nombre entier quand les minutes sont "
+         "données, par exemple 48"},
+        {"48", "51", 'N', 48.85, ""},
+        {"48", "51", 'S', -48.85, ""},
+        {"-48", "51", 'S', -48.85, ""},
+        {" 2 ° ", " 30 ' ", 'E', -2.5, ""},
+        {"48.5", "", 'N', 48.5, ""},
+        {"48.5", "   ' ", 'O', 48.5, ""},
+        {"-0", "30", 0, -0.5, ""},
+        {"0", "0", 'S', 0, ""},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.d + "|" + c.m + "|" + std::string(1, c.lettre ? c.lettre : '-'));
+        const ValeurLue<double> v = LireAngleParties(c.d, c.m, "", c.lettre, lat);
+        EXPECT_EQ(v.refus, c.refus);
+        if (c.refus.empty()) {
+            ASSERT_TRUE(v.valeur);
+            EXPECT_NEAR(*v.valeur, c.angle, 1e-12);
+        }
+    }
+}
+
+// The epoch texts are read as page 3 checked them; texts page 3 would refuse
+// (an older parameters file) part by part, as the files are read.
+TEST(SaisieParties, EpoqueDesTextes) {
+    EtatDeTest t;
+    EtatReglages& r = t.e.reglages;
+    r.TxtJour = "21";
+    r.TxtMois = "6,0";
+    r.TxtAn = "2,026e3";
+    r.TxtHeure = "14 H";
+    r.TxtMinutes = " 30,5 ' ";
+    r.TxtSecondes = "";
+    EXPECT_EQ(DateDeLEpoque(t.e), (DateSaisie{21, 6, 2026}));
+    EXPECT_DOUBLE_EQ(HeureDeLEpoque(t.e), Decimaliser(14, 30.5, 0));
+    r.TxtJour = "31";
+    r.TxtMois = "4";
+    r.TxtAn = "2026";
+    r.TxtHeure = "abc";
+    r.TxtMinutes = "75";
+    EXPECT_EQ(DateDeLEpoque(t.e), (DateSaisie{31, 4, 2026}));
+    EXPECT_DOUBLE_EQ(HeureDeLEpoque(t.e), Decimaliser(0, 75, 0));
+}
+
+}  // namespace
