@@ -40,9 +40,14 @@ struct EtatCadran {
     int Classe_Ordre = 0;         // class and order of the type
     std::string Genre;            // genus text
     int Numéro_Indication = 3030; // current indication
-    // Tables made for a type by Tableau in the run, and the type of the last.
+    // Tables made for a type by Tableau in the run, and the type of the last
+    // with the plane it was made on (its rows read the plane too).
     long TableauxFaits = 0;
     int TypeDuTableau = 0;
+    struct PlanDUnTableau {
+        double Phi = 0, Dg = 0, Z = 0;
+        bool operator==(const PlanDUnTableau&) const = default;
+    } PlanDuTableau;
     // Dial-type catalogue: description, common name, family, class, constraint.
     CatalogueCadrans Catalogue_Cadrans;
     // Indication catalogue and, for the current type, the graphism of each indication.

@@ -269,7 +269,9 @@ void CeQuiPasse(Groupes& remis, Groupes& fin, const ChoixDeLAction& choix) {
     passe(remis.noyau.CompterAppels, fin.noyau.CompterAppels);
     passe(remis.noyau.CompteursAppels, fin.noyau.CompteursAppels);
 
-    // The proposals a box remembers, kept apart from what they propose.
+    // The proposals a box remembers, kept apart from what they propose, each
+    // with the dial, type or epoch it was given for (core/reponse_retenue.h):
+    // proposed only there.
     passe(remis.reglages.EpoqueProposee, fin.reglages.EpoqueProposee);
     {
         auto &r = remis.rapport, &f = fin.rapport;  // the great circle's places
@@ -284,7 +286,6 @@ void CeQuiPasse(Groupes& remis, Groupes& fin, const ChoixDeLAction& choix) {
         auto &r = remis.graphismes, &f = fin.graphismes;
         passe(r.UniverselDejaDemande, f.UniverselDejaDemande);
         passe(r.PrismeUniversel, f.PrismeUniversel);
-        passe(r.AnneeDejaDemandee, f.AnneeDejaDemandee);
         passe(r.AnneeDemandee, f.AnneeDemandee);
         passe(r.SemestreSideral, f.SemestreSideral);
         passe(r.HeureToroide, f.HeureToroide);
@@ -294,15 +295,15 @@ void CeQuiPasse(Groupes& remis, Groupes& fin, const ChoixDeLAction& choix) {
     passe(remis.dessin.Apercu_Y_Precedent, fin.dessin.Apercu_Y_Precedent);
     {
         // The entry's answers that the next entry or drawing of the dial
-        // takes: the unit not asked again, the styles' options, the plate's
-        // limit, the water the dial may hold (page 7).
+        // takes: the unit not asked again, the water the dial may hold (page 7).
         auto &r = remis.dimensions, &f = fin.dimensions;
         passe(r.Unite_Deja_Saisie, f.Unite_Deja_Saisie);
-        passe(r.Option_Fami2, f.Option_Fami2);
-        passe(r.Option_Fami11, f.Option_Fami11);
-        passe(r.De_Limite, f.De_Limite);
+        passe(r.UniteSaisiePour, f.UniteSaisiePour);
         passe(r.Eau_Possible, f.Eau_Possible);
     }
+    // Not here: what a computation derives from the set-up is derived again
+    // where it is read (the astrolabe plate's limit De_Limite by the drawing
+    // that finds it 0, a style's option from its Va).
 
     // The results the user sees: the report, the point file with its labels
     // and page 6's account of it, the counters' text, the calendars' lists.
@@ -330,8 +331,8 @@ void CeQuiPasse(Groupes& remis, Groupes& fin, const ChoixDeLAction& choix) {
     passe(remis.calendriers.ListeAscensionsTardives, fin.calendriers.ListeAscensionsTardives);
 
     // The choices one page leaves for another: page 6's indication for page
-    // 7's composition, page 7's year for page 6 (page 8's scale passes with
-    // the set-up, above).
+    // 7's composition, page 7's year for page 6 until another epoch is set
+    // (EpoqueChoisie drops it; page 8's scale passes with the set-up, above).
     if (choix.indicationChoisie) passe(remis.cadran.Numéro_Indication, fin.cadran.Numéro_Indication);
     passe(remis.dessin.AnDeLaPage7, fin.dessin.AnDeLaPage7);
 
@@ -369,7 +370,9 @@ void ReglageEnregistre(Etat& e);
 // the type (with its family, class and genus) as the action leaves it passes.
 void TypeChoisi(Etat& e);
 // The action in progress sets the epoch as the user asked: the epoch's texts
-// as they stand now are kept when it ends, and so is the working instant.
+// as they stand now are kept when it ends, and so is the working instant; a
+// year page 7 brought to page 6 before is dropped (the last epoch set is in
+// force).
 void EpoqueChoisie(Etat& e);
 // Page 6 drew the indication in force as the user chose it.
 void IndicationChoisie(Etat& e);

@@ -476,6 +476,7 @@ void Form5::Command3_Click() {
         EcrireTexte("Text3", TexteDeclinaison(e.plan.Dg));
         EcrireTexte("Text4", ArrondiTexte(e.plan.Z, 5));
         e.dimensions.Unite_Deja_Saisie = -1;
+        e.dimensions.UniteSaisiePour = e.cadran.Typca;
         e.plateforme.systeme->Bip();
         Couleur("Command5", CouleurEtape::Suivante);
     });

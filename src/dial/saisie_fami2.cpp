@@ -39,7 +39,7 @@ void QuartDeCercle(Etat& e) {
     d.Decalage_Y = 20;
     const int haut =
         DemanderOuiNon(e, "Voulez-vous que le style ait son quart de cercle vers le haut ? ", "Cadran à l'envers");
-    d.Option_Fami2 = haut == Reponse::Non ? -1 : 0;
+    const double versLeBas = haut == Reponse::Non ? -1 : 0;
     const int simple = DemanderOuiNon(e, " Voulez-vous rester dans le cas simple ? ", "Rejet des variantes ");
     e.reglages.ReponseTexte = TexteNombreSansBlanc(simple);
     if (simple == Reponse::Oui) {
@@ -69,7 +69,7 @@ void QuartDeCercle(Etat& e) {
                            AttenduAngle("la position du style extrême en degrés", "89"));
         d.Va2 = Borner(e, p, 40, "Limite basse :  40°", 90, "Limite haute :  90°");
     }
-    d.Va6 = d.Option_Fami2;
+    d.Va6 = versLeBas;
 }
 
 // Half-cylinder cut along a polar section (1940) and scotia (1980): the face

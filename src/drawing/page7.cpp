@@ -7,6 +7,7 @@
 #include "app/pages.h"
 #include "catalogue/graphismes_noms.h"
 #include "catalogue/actions_catalogue.h"
+#include "catalogue/tableau_indications.h"
 #include "core/calendrier.h"
 #include "core/etat.h"
 #include "core/etat_de_travail.h"
@@ -264,6 +265,8 @@ void Form7::RemplirIndication() {
 void Form7::Remplir() {
     EcrireTexte("Text22", "");
     DateEtHeureParLOrdinateur(e);
+    // The graphism shown is the one of the dial in force.
+    TableauDuCadranEnVigueur(e);
     const int typca = e.cadran.Typca;
     EcrireTexte("Text1", TexteNombre(typca) + "  " + e.cadran.Catalogue_Cadrans.Denomination(typca));
     RemplirIndication();

@@ -63,6 +63,7 @@
 #include "dial/orientation_plan.h"
 #include "dial/page5.h"
 #include "drawing/fichier_xy.h"
+#include "graphics/accessoires.h"
 #include "drawing/page7.h"
 #include "drawing/page8.h"
 #include "drawing/sorties_page8.h"
@@ -91,16 +92,29 @@ public:
     // The box at which the user gives up (the action is abandoned there), 0: none.
     int abandon = 0;
     void Repondre(const std::string& extrait, const std::string& reponse) { reponses_.push_back({extrait, reponse}); }
-    void Oublier() { reponses_.clear(); }
-    // The messages shown.
+    // The button pressed, once, in the message box whose prompt holds `extrait`.
+    void Cliquer(const std::string& extrait, int bouton) { boutons_.push_back({extrait, bouton}); }
+    void Oublier() {
+        reponses_.clear();
+        boutons_.clear();
+    }
+    // The messages shown, and the input boxes shown (prompt, then the text proposed).
     std::vector<std::string> messages;
+    std::vector<std::string> saisies;
     int MsgBox(const std::string& prompt, int boutons, const std::string&) override {
         messages.push_back(prompt);
         Compter();
         if (std::getenv("UMBRAFEX_SEQUENCE_BOITES")) std::printf("    [boîte] %s\n", prompt.substr(0, 120).c_str());
+        for (auto it = boutons_.begin(); it != boutons_.end(); ++it)
+            if (prompt.find(it->first) != std::string::npos) {
+                const int r = it->second;
+                boutons_.erase(it);
+                return r;
+            }
         return ReponseProposee(boutons);
     }
     std::string InputBox(const std::string& prompt, const std::string& titre, const std::string& defaut) override {
+        saisies.push_back(prompt + " [" + defaut + "]");
         Compter();
         if (std::getenv("UMBRAFEX_SEQUENCE_BOITES"))
             std::printf("    [saisie] %s [%s]\n", prompt.substr(0, 120).c_str(), defaut.c_str());
@@ -122,6 +136,7 @@ private:
         }
     }
     std::deque<std::pair<std::string, std::string>> reponses_;
+    std::deque<std::pair<std::string, int>> boutons_;
 };
 
 // The epoch as the user last set it: page 3's texts and the instant.
@@ -955,5 +970,256 @@ TEST(PorteDesActionsDuProgramme, CeQuUnCadranLaisseNeSertPasAuSuivant) {
         Dessin(p, 1440, "0", "0", 3030, [&p] { p.d.abandon = p.d.boites + 1; });
         EXPECT_EQ(p.e.plan.Dg, 0);
         EXPECT_EQ(p.e.plan.Z, 0);
+    }
+}
+
+// ---- A request after others, against the same request in a fresh program -----
+//
+// Each case: earlier actions in one program, then a request; the same request
+// first thing in a fresh program given the set-up saved and the epoch in force
+// once the earlier actions ran. The boxes the request shows (prompt and text
+// proposed) and what it writes must be the same.
+
+namespace {
+
+// Page 1's request of an instant (and, where given, of a place) typed on
+// page 3 and confirmed.
+void EpoqueEtLieuTapes(Programme& p, const std::string& an, const std::string& mois, const std::string& jour,
+                       const std::string& latitude = "", const std::string& longitude = "",
+                       const std::string& lieu = "") {
+    p.P1().Bouton("Command6")->click();
+    p.Evenements();
+    Form3& f = p.pages.Page3();
+    f.EcrireTexte("Text1", an);
+    f.EcrireTexte("Text2", mois);
+    f.EcrireTexte("Text3", jour);
+    f.EcrireTexte("Text4", "12");
+    f.EcrireTexte("Text5", "0");
+    f.EcrireTexte("Text6", "0");
+    if (!lieu.empty()) {
+        f.EcrireTexte("Text12", latitude);
+        f.EcrireTexte("Text13", longitude);
+        f.EcrireTexte("Text14", lieu);
+    }
+    p.Confirmer();
+}
+
+// Page 6's express of one indication, page 6 opened by page 1's Cmd 7 where
+// it is not open yet: the input boxes it shows and the point file.
+std::string Express(Programme& p, int indication, bool effacer) {
+    if (!p.catalogue->Page6Chargee()) {
+        p.P1().Bouton("Command7")->click();
+        p.Evenements();
+    }
+    Form6& f = p.catalogue->Page6();
+    if (effacer) f.Bouton("Command8")->click();
+    auto ligne = [&f, indication] {
+        const std::vector<std::string> lignes = f.Lignes();
+        for (std::size_t i = 0; i < lignes.size(); ++i)
+            if (Numero_De_Ligne(lignes[i]) == indication) return static_cast<int>(i);
+        return -1;
+    };
+    if (ligne() < 0) {
+        f.Option("Option4")->click();
+        f.Bouton("Command2")->click();
+    }
+    const int i = ligne();
+    if (i < 0) return "(indication " + TexteNombreSansBlanc(indication) + " absente de la page 6)";
+    for (int k = 0; k < f.NombreLignes(); ++k) f.Cocher(k, k == i);
+    p.d.saisies.clear();
+    f.Bouton("Command9")->click();
+    p.Evenements();
+    std::string r;
+    for (const std::string& s : p.d.saisies) r += "boîte : " + s + "\n";
+    return r + LireTout(Fichier_XY(p.e));
+}
+
+struct Resultats2 {
+    std::string obtenu, frais;
+    Reglage reglage;
+};
+
+// `requete` after `avant` in one program, and first thing in a fresh program
+// given the set-up and the epoch `avant` left.
+Resultats2 ApresEtFrais(const std::function<void(Programme&)>& avant,
+                        const std::function<std::string(Programme&)>& requete) {
+    Resultats2 r;
+    Programme p;
+    avant(p);
+    r.reglage = p.ReglageEnVigueur();
+    const Epoque ep = Epoque::De(p.e);
+    r.obtenu = requete(p);
+    Programme frais(&r.reglage, &ep);
+    r.frais = requete(frais);
+    return r;
+}
+
+// The drawn pixels of page 8's picture: those that are not its background's.
+long PixelsDessines(const QImage& im) {
+    long n = 0;
+    const QRgb fond = im.pixel(0, 0);
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = 0; x < im.width(); ++x) n += im.pixel(x, y) != fond;
+    return n;
+}
+
+}  // namespace
+
+TEST(CeQuiPasseDUneActionALAutre, LesNomsDesEtoilesRestentAvecLeursPositions) {
+    // The astrolabe's stars drawn, then page 8's scale typed again: the
+    // picture is the one a fresh program shows when nothing is put back
+    // between the two (both run within one action), star names included.
+    auto dessinEtEchelle = [](Programme& p) {
+        Dessin(p, 1000, "0", "0", 3020);
+        Form8& f = p.dessin->Page8();
+        f.EcrireTexte("Text1", f.LireTexte("Text1"));
+        emit f.Texte("Text1")->returnPressed();
+        p.Evenements();
+        return f.Image("Picture1")->Image();
+    };
+    Programme p;
+    const QImage obtenu = dessinEtEchelle(p);
+    ASSERT_NE(LireTout(Fichier_XY(p.e)).find("toile"), std::string::npos);
+
+    Programme frais;
+    QImage attendu;
+    ExecuterAction(frais.e, [&] { attendu = dessinEtEchelle(frais); });
+    ASSERT_GT(PixelsDessines(attendu), 1000);
+    EXPECT_TRUE(obtenu == attendu) << PixelsDessines(obtenu) << " pixels dessinés, " << PixelsDessines(attendu)
+                                   << " par un programme frais";
+}
+
+TEST(CeQuiPasseDUneActionALAutre, LEpoqueDonneeEnDernierEstEnVigueur) {
+    // Page 7's year brought to page 6, then another epoch confirmed on page
+    // 3: page 6's express draws the circular calendar at the epoch confirmed.
+    const Resultats2 r = ApresEtFrais(
+        [](Programme& p) {
+            Dessin(p, 700, "-28", "90", 3030);
+            Form7& f = Page7(p);
+            f.EcrireTexte("Text21", "2031");
+            f.Bouton("Command6")->click();
+            p.Evenements();
+            EpoqueEtLieuTapes(p, "2040", "6", "15");
+        },
+        [](Programme& p) { return Express(p, 4840, true); });
+    ASSERT_GT(RecordsDuTexte(r.frais).size(), 150u);
+    EXPECT_EQ(Ecart(r.obtenu, r.frais, true), "");
+}
+
+TEST(CeQuiPasseDUneActionALAutre, LaLimiteDuTympanEstCelleDuLieuEnVigueur) {
+    // An astrolabe entered at Paris, then Buenos Aires confirmed on page 3:
+    // the plate's limit is the one of Buenos Aires, as in a fresh program;
+    // a later prayer report shows no astrolabe's limit.
+    for (int type : {1000, 1010}) {
+        auto avant = [type](Programme& p) {
+            Dessin(p, type, "0", "0", 3030);
+            EpoqueEtLieuTapes(p, "2026", "6", "21", "-34.6", "58.38", "Buenos Aires");
+        };
+        const Resultats2 r = ApresEtFrais(avant, [](Programme& p) {
+            p.P1().Bouton("Command7")->click();
+            p.Evenements();
+            return Express(p, 3030, true);
+        });
+        ASSERT_EQ(r.reglage.lieu, "Buenos Aires") << type;
+        ASSERT_GT(RecordsDuTexte(r.frais).size(), 100u) << type;
+        EXPECT_EQ(Ecart(r.obtenu, r.frais, true), "") << type;
+    }
+    const Resultats2 r = ApresEtFrais([](Programme& p) { Dessin(p, 1000, "0", "0", 3030); },
+                                      [](Programme& p) {
+                                          Dessin(p, 1920, "0", "0", 3920);
+                                          return p.e.rapport.TexteRapport;
+                                      });
+    ASSERT_NE(r.frais.find("DeLiite = "), std::string::npos);
+    EXPECT_EQ(Ecart(r.obtenu, r.frais, false), "");
+}
+
+TEST(CeQuiPasseDUneActionALAutre, LeStyleQuartDeCercleSuitSaDimension) {
+    // Type 600 entered with its quarter circle down: its outline and its
+    // style are drawn down, as a fresh program given the set-up draws them.
+    for (int indication : {3030, 4040}) {
+        const Resultats2 r = ApresEtFrais(
+            [](Programme& p) {
+                p.d.Cliquer("quart de cercle vers le haut", Reponse::Non);
+                Dessin(p, 600, "0", "48.833333333333336", 3030);
+                p.d.Oublier();
+            },
+            [indication](Programme& p) {
+                p.P1().Bouton("Command7")->click();
+                p.Evenements();
+                return Express(p, indication, true);
+            });
+        ASSERT_NE(r.reglage.fichier.find(",-1,20,"), std::string::npos) << r.reglage.fichier;
+        ASSERT_GT(RecordsDuTexte(r.frais).size(), 50u) << indication;
+        EXPECT_EQ(Ecart(r.obtenu, r.frais, true), "") << indication;
+    }
+}
+
+TEST(CeQuiPasseDUneActionALAutre, LeRayonDuRapporteurResteASonCadran) {
+    // The graduated circle's radius answered for dial 700 is not proposed
+    // for dial 1400: the box proposes 1400's own, as in a fresh program.
+    const Resultats2 r = ApresEtFrais([](Programme& p) { Dessin(p, 700, "-28", "90", 4790); },
+                                      [](Programme& p) {
+                                          p.d.saisies.clear();
+                                          const std::string fichier = Dessin(p, 1400, "0", "0", 4790);
+                                          std::string boites;
+                                          for (const std::string& s : p.d.saisies)
+                                              if (s.find(QuestionRayonRapporteur) != std::string::npos)
+                                                  boites += s + "\n";
+                                          return boites + fichier;
+                                      });
+    ASSERT_NE(r.frais.find("[ 72]"), std::string::npos) << r.frais.substr(0, 300);
+    EXPECT_EQ(Ecart(r.obtenu, r.frais, true), "");
+}
+
+TEST(CeQuiPasseDUneActionALAutre, LAnneeDesCourbesResteASonEpoque) {
+    // Graph 6620's year, answered at one epoch: asked again at another
+    // epoch, and after the point file's erase.
+    {
+        const Resultats2 r = ApresEtFrais(
+            [](Programme& p) {
+                Dessin(p, 2500, "0", "0", 4410);
+                EpoqueEtLieuTapes(p, "2031", "6", "15");
+            },
+            [](Programme& p) { return Express(p, 4410, false); });
+        ASSERT_NE(r.frais.find("[ 2032]"), std::string::npos) << r.frais.substr(0, 300);
+        EXPECT_EQ(r.obtenu.substr(0, r.obtenu.find('\n')), r.frais.substr(0, r.frais.find('\n')));
+    }
+    {
+        const Resultats2 r = ApresEtFrais(
+            [](Programme& p) {
+                p.d.Repondre("Préférer la prochaine année bissextile", "2029");
+                Dessin(p, 2500, "0", "0", 4410);
+                p.d.Oublier();
+            },
+            [](Programme& p) { return Express(p, 4410, true); });
+        ASSERT_NE(r.frais.find("bissextile"), std::string::npos) << r.frais.substr(0, 300);
+        EXPECT_EQ(Ecart(r.obtenu, r.frais, true), "");
+    }
+}
+
+TEST(CeQuiPasseDUneActionALAutre, LaMemeCompositionDonneLeMemeFichier) {
+    // Page 7 opened from page 1's menu composes the indication in force for
+    // the dial in force, whatever ran before (a demonstration, page 1's Cmd 7).
+    auto composer = [](Programme& p) {
+        Form7& f = Page7(p);
+        f.Bouton("Command4")->click();
+        f.Bouton("Command2")->click();
+        f.Bouton("Command3")->click();
+        p.Evenements();
+        return LireTout(Fichier_XY(p.e));
+    };
+    const std::pair<const char*, std::function<void(Programme&)>> avant[] = {
+        {"démonstration 3", [](Programme& p) { Demonstration(p, 3); }},
+        {"démonstration 3 puis Cmd 7",
+         [](Programme& p) {
+             Demonstration(p, 3);
+             p.P1().Bouton("Command7")->click();
+             p.Evenements();
+         }},
+    };
+    for (const auto& [nom, faire] : avant) {
+        const Resultats2 r = ApresEtFrais(faire, composer);
+        ASSERT_GT(RecordsDuTexte(r.frais).size(), 150u) << nom;
+        EXPECT_EQ(Ecart(r.obtenu, r.frais, true), "") << nom;
     }
 }

@@ -149,7 +149,7 @@ TEST(SaisieFami2, QuartDeCercle) {
         EXPECT_EQ(d.Va1, c.va1);
         EXPECT_EQ(d.Va2, c.va2);
         EXPECT_EQ(d.Va6, c.va6);
-        EXPECT_EQ(d.Option_Fami2, c.va6);
+        EXPECT_EQ(QuartDeCercleVersLeBas(d), c.va6 != 0);
         EXPECT_EQ(b.e.reglages.ReponseTexte, c.reponse);
         EXPECT_EQ(d.Nom_Unite, " Rayon du style quart de cercle");
         EXPECT_EQ(d.Unite, 30);
