@@ -294,16 +294,16 @@ void CeQuiPasse(Groupes& remis, Groupes& fin, const ChoixDeLAction& choix) {
     passe(remis.dessin.Apercu_X_Precedent, fin.dessin.Apercu_X_Precedent);
     passe(remis.dessin.Apercu_Y_Precedent, fin.dessin.Apercu_Y_Precedent);
     {
-        // The entry's answers that the next entry or drawing of the dial
-        // takes: the unit not asked again, the water the dial may hold (page 7).
+        // The entry's answer that the next entry of the dial takes: the unit
+        // not asked again, with the type it was entered for.
         auto &r = remis.dimensions, &f = fin.dimensions;
         passe(r.Unite_Deja_Saisie, f.Unite_Deja_Saisie);
         passe(r.UniteSaisiePour, f.UniteSaisiePour);
-        passe(r.Eau_Possible, f.Eau_Possible);
     }
     // Not here: what a computation derives from the set-up is derived again
     // where it is read (the astrolabe plate's limit De_Limite by the drawing
-    // that finds it 0, a style's option from its Va).
+    // that finds it 0, a style's option from its Va, whether the dial may
+    // hold water).
 
     // The results the user sees: the report, the point file with its labels
     // and page 6's account of it, the counters' text, the calendars' lists.

@@ -48,7 +48,6 @@ struct EtatDimensions {
     std::string AuteurDessin;             // author line printed on drawings
     // The entry of the parameters.
     int Cas_Impossible = 0;   // -1: the orientation test (or the scale) refused the dial
-    int Eau_Possible = 0;     // -1 once a dial that may hold water was entered
     double De_Limite = 0;     // limit declination of the astrolabe plate, degrees
     // The moved dial: great-circle course from the new place to the point
     // where the old plane is horizontal.

@@ -124,7 +124,6 @@ void Tuile(Etat& e) {
                      "Face observée ");
     }
     UniteDuType(e, " Rayon du cylindre. ", 20, 0);
-    if (e.plan.Z == 90) d.Eau_Possible = -1;
 }
 
 // Column with a straight style: the column's radius is the unit, asked here,
@@ -179,7 +178,6 @@ void VaseConique(Etat& e) {
         e.plan.Dg = 90 * Sgn(phi) + 90;
         e.ui->MsgBox(" Ce cadran peut être envisagé  rempli d'eau", Info, " Peut être plein d'eau");
         UniteDuType(e, " Rayon du cercle  coupe droite. ", 30, 20);
-        d.Eau_Possible = -1;
         // The cone whose wall the equinoxes' noon ray meets square, from the
         // latitude's whole degrees in either hemisphere, kept within what
         // the box accepts.
@@ -404,7 +402,6 @@ void Calotte(Etat& e) {
     d.Unite_Defaut = d.Va1 < 1 ? 80 : 40;
     d.Nom_Unite = " Rayon de la sphère. ";
     d.Decalage_Y = 30;
-    if (ArrondiPair(e.plan.Z) < 2) d.Eau_Possible = -1;
 }
 
 }  // namespace
@@ -422,7 +419,6 @@ void Saisie_Fami2(Etat& e) {
             break;
         case 700:
             UniteDuType(e, " Longueur du style droit.", 20, ArrondiPair(p.Z) / 3);
-            if (p.Z < 5) d.Eau_Possible = -1;
             break;
         case 710:
             if (ArrondiPair(p.Z / 10) != 9) p.Z = 90;
@@ -451,7 +447,6 @@ void Saisie_Fami2(Etat& e) {
             e.ui->MsgBox(" Ce cadran peut être envisagé pour le puits plein d'eau", Boutons::OK,
                          "Case à cocher page 6 ");
             UniteDuType(e, " Rayon du cylindre. ", 20, 30);
-            d.Eau_Possible = -1;
             break;
         case 1990:
             Tuile(e);

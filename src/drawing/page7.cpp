@@ -15,6 +15,7 @@
 #include "core/plan_cadran.h"
 #include "core/soleil.h"
 #include "core/textes.h"
+#include "dial/saisie_parametres.h"
 
 namespace {
 
@@ -448,7 +449,7 @@ void Form7::Option3_Click() { e.dessin.AirEau = 0; }
 
 void Form7::Option4_Click() {
     Traiter([&] {
-        if (e.dimensions.Eau_Possible == -1) {
+        if (EauPossible(e)) {
             e.dessin.AirEau = -1;
             return;
         }

@@ -1223,3 +1223,24 @@ TEST(CeQuiPasseDUneActionALAutre, LaMemeCompositionDonneLeMemeFichier) {
         EXPECT_EQ(Ecart(r.obtenu, r.frais, true), "") << nom;
     }
 }
+
+TEST(CeQuiPasseDUneActionALAutre, LEauQueLeCadranPeutTenirEstCelleDuCadranEnVigueur) {
+    // A basin (type 700 lying flat) entered: page 7 takes the refraction into
+    // water as a fresh program given that set-up does; a wall does not.
+    for (const char* z : {"0", "90"}) {
+        const Resultats2 r = ApresEtFrais([z](Programme& p) { Dessin(p, 700, "0", z, 3030); },
+                                          [](Programme& p) {
+                                              Form7& f = Page7(p);
+                                              p.d.messages.clear();
+                                              f.Option("Option4")->click();
+                                              const bool refusee =
+                                                  std::find(p.d.messages.begin(), p.d.messages.end(),
+                                                            MessageEauImpossible) != p.d.messages.end();
+                                              const std::string air = TexteNombre(p.e.dessin.AirEau);
+                                              f.Option("Option3")->click();
+                                              return air + (refusee ? " refusée" : " prise");
+                                          });
+        EXPECT_EQ(r.frais, std::string(z) == "0" ? "-1 prise" : " 0 refusée") << z;
+        EXPECT_EQ(r.obtenu, r.frais) << z;
+    }
+}

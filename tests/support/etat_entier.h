@@ -185,7 +185,6 @@ inline const std::vector<Champ>& Champs() {
         UMBRAFEX_CHAMP(dimensions, Nombre_Colonnes_Panneau),
         UMBRAFEX_CHAMP(dimensions, AuteurDessin),
         UMBRAFEX_CHAMP(dimensions, Cas_Impossible),
-        UMBRAFEX_CHAMP(dimensions, Eau_Possible),
         UMBRAFEX_CHAMP(dimensions, De_Limite),
         UMBRAFEX_CHAMP(dimensions, AzimutCHE),
         UMBRAFEX_CHAMP(dimensions, KmCHE),
