@@ -36,6 +36,9 @@ struct CurseurDeListes {
 struct EtatCadran {
     int Typca = 0;                // dial-type number (0 until the defaults or the parameters file set it)
     CurseurDeListes CurseurType;
+    // The type taken on page 4 (a type line, a typed number) and not yet
+    // handed over to page 5, which puts it in force and saves it; 0: none.
+    int TypePris = 0;
     int Fami = 0;                 // its family, 1 to 16
     int Classe_Ordre = 0;         // class and order of the type
     std::string Genre;            // genus text

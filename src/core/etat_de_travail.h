@@ -11,12 +11,15 @@
 // current type's indication table, a style's flag, another dial's size, the
 // plane's derived angles) is established by the action that reads it.
 //
-// Some values pass only where the action says the user set them:
+// Each entry below says which action of the user sets it. Some values pass
+// only where the action says the user set them:
 // - ReglageEnregistre: the set-up the action saved in the parameters file
 //   (page 3's confirmation, page 5's commit, a town or a place of the user's
-//   file, a demonstration, page 4's type, page 8's scale...), or read from it,
-//   or the first start's default one: what the file then holds passes, the
-//   place in force with it;
+//   file, a demonstration, page 4's hand-over, page 2's reading, page 8's
+//   scale...), or read from it (the start, page 4's saved case), or the first
+//   start's default one: what the file then holds passes, the place in force
+//   with it. What passes as the set-up is so written in the same action, and
+//   no action reads the file back over it;
 // - EpoqueChoisie: the epoch as the user set it (page 3, page 7's instant, the
 //   sky map's instant once read, the clock reading, page 1's graph year);
 // - IndicationChoisie: the indication page 6 drew, for page 7's composition;
@@ -155,7 +158,10 @@ void CeQuiPasse(Groupes& remis, Groupes& fin, const ChoixDeLAction& choix) {
     // The data folder, found once, and the program's own catalogues of towns
     // and stars, the same whichever action reads them in; the sky map's grid,
     // which its next drawing takes back only at the same place and modes.
+    // Whether the parameters file holds a set-up: the start's read, a save
+    // since.
     passe(remis.reglages.DossierFichiers, fin.reglages.DossierFichiers);
+    passe(remis.reglages.Suite_Parametres, fin.reglages.Suite_Parametres);
     passe(remis.reglages.Table_Villes, fin.reglages.Table_Villes);
     passe(remis.reglages.Nombre_Villes, fin.reglages.Nombre_Villes);
     passe(remis.astres.Catalogue, fin.astres.Catalogue);
@@ -202,11 +208,12 @@ void CeQuiPasse(Groupes& remis, Groupes& fin, const ChoixDeLAction& choix) {
         passe(r.Liste_Page13, f.Liste_Page13);
         passe(r.NomCopieSignale, f.NomCopieSignale);  // its message is shown once
     }
-    // Page 4's listings, and the type they show with its family, class and
-    // genus: a type line picked (the type in force from then on) or the
-    // cursor the listings leave on another line (CurseurType keeps the type
-    // in force apart).
+    // Page 4's listings' cursor, and the type taken there (a type line, a
+    // typed number), page 4's until its hand-over to page 5 puts it in force;
+    // a type put in force (the hand-over, a demonstration) with its family,
+    // class and genus. A listing's or a pick's value in Typca does not pass.
     passe(remis.cadran.CurseurType, fin.cadran.CurseurType);
+    passe(remis.cadran.TypePris, fin.cadran.TypePris);
     if (choix.typeChoisi) {
         auto &r = remis.cadran, &f = fin.cadran;
         passe(r.Typca, f.Typca);
@@ -214,6 +221,8 @@ void CeQuiPasse(Groupes& remis, Groupes& fin, const ChoixDeLAction& choix) {
         passe(r.Classe_Ordre, f.Classe_Ordre);
         passe(r.Genre, f.Genre);
     }
+    // The type taken is page 4's no more once a set-up saved holds it.
+    if (choix.reglage && remis.cadran.TypePris == choix.reglage->cadran.Typca) remis.cadran.TypePris = 0;
     passe(remis.cadran.Groupe_Choisi, fin.cadran.Groupe_Choisi);  // page 6
     passe(remis.cadran.lignes, fin.cadran.lignes);
     {
@@ -366,7 +375,7 @@ void RemettreTravail(Etat& e, EtatDeTravail& t);
 // The action in progress saved the set-up (Parametres_Ecrire): the set-up as
 // saved passes.
 void ReglageEnregistre(Etat& e);
-// Page 4 set Typca as the user picked a type, or moved its listings' cursor:
+// A type was put in force (ChoisirType: page 4's hand-over, a demonstration):
 // the type (with its family, class and genus) as the action leaves it passes.
 void TypeChoisi(Etat& e);
 // The action in progress sets the epoch as the user asked: the epoch's texts

@@ -14,7 +14,6 @@ struct Etat;
 // library: the parameters file and page 5. Set at start-up by the program (and
 // by the tests, with recorders); an unset link does nothing.
 struct LiensSaisie {
-    Lien<void(Etat&)> Parametres_Lire;
     Lien<void(Etat&)> Parametres_Ecrire;
     // Page 5's button that shows the stored set-up (Command1).
     Lien<void(Etat&)> ValeursPage5;

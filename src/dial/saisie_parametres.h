@@ -35,7 +35,7 @@ void Test_Position_Cadran(Etat& e);
 // origin (proposing the last saved set-up) and leaves in Phi, Dg, Z the plane
 // that keeps the same Psi and Sigma at the new place; TexteRapport records
 // the origin.
-void Demenagement_Cadran(Etat& e);
+void Demenagement_Cadran(Etat& e, double nouveau);
 
 // The dialogue of a family, nullptr for a family that has none in this
 // build (the dispatcher then shows its message and goes on).

@@ -151,6 +151,7 @@ inline const std::vector<Champ>& Champs() {
         UMBRAFEX_CHAMP(rapport, UsagesLunistices),
         UMBRAFEX_CHAMP(cadran, Typca),
         UMBRAFEX_CHAMP(cadran, CurseurType),
+        UMBRAFEX_CHAMP(cadran, TypePris),
         UMBRAFEX_CHAMP(cadran, Fami),
         UMBRAFEX_CHAMP(cadran, Classe_Ordre),
         UMBRAFEX_CHAMP(cadran, Genre),
