@@ -1244,3 +1244,52 @@ TEST(CeQuiPasseDUneActionALAutre, LEauQueLeCadranPeutTenirEstCelleDuCadranEnVigu
         EXPECT_EQ(r.obtenu, r.frais) << z;
     }
 }
+
+// ---- One set-up in force: the one the parameters file holds -----------------
+
+TEST(UnSeulReglageEnVigueur, LeReleveDeLaPage2EstEnregistreEtRestePourLesBoutonsDeLaPage1) {
+    // Page 2's reading at Paris puts its declination in force and saves it
+    // in the same action; page 1's buttons then start from it, none reads
+    // the file back over it. Its "Stocker" saves the reading's place too.
+    Programme p;
+    auto dgDuFichier = [&p] {
+        const auto lu = LireParametres(p.ReglageEnVigueur().fichier);
+        return lu ? lu->Dg : std::nan("");
+    };
+    const double dgAvant = p.e.plan.Dg;
+    p.Menu("MnuDg");
+    ASSERT_TRUE(p.planchette->Page2Chargee());
+    Form2& f = p.planchette->Page2();
+    for (const auto& [champ, texte] :
+         {std::pair<const char*, std::string>{"Text6", "08"}, {"Text7", "09"}, {"Text8", "2010"}, {"Text3", "13"},
+          {"Text4", "6"}, {"Text5", "54.61"}, {"Text9", TexteNombre(48 + 50.0 / 60)},
+          {"Text10", TexteNombre(-(2 + 20.23 / 60))}, {"Text1", "572.96"}, {"Text2", "730"}})
+        f.EcrireTexte(champ, texte);
+    f.Option("Option2")->setChecked(true);
+    f.Bouton("Command1")->click();
+    p.Evenements();
+    const double dg = p.e.plan.Dg;
+    ASSERT_NE(dg, dgAvant);
+    EXPECT_NEAR(dg, 38.409, 0.001);
+    EXPECT_EQ(dgDuFichier(), dg);
+    for (const char* bouton : {"Command3", "Command7", "Command8", "Command9", "Command12"}) {
+        p.P1().Bouton(bouton)->click();
+        p.Evenements();
+        EXPECT_EQ(p.e.plan.Dg, dg) << bouton;
+        EXPECT_EQ(dgDuFichier(), dg) << bouton;
+    }
+
+    // The self-test's reading stored: its place in force and saved.
+    p.Menu("MnuDg");
+    f.Bouton("Command9")->click();
+    f.Bouton("Command1")->click();
+    f.Bouton("Command7")->click();
+    p.Evenements();
+    EXPECT_EQ(p.e.lieu.Lieu, "Le Lignon");
+    const auto lu = LireParametres(p.ReglageEnVigueur().fichier);
+    ASSERT_TRUE(lu);
+    EXPECT_EQ(lu->Lieu, "Le Lignon");
+    EXPECT_EQ(lu->Phi, 46.2);
+    EXPECT_NEAR(lu->Dg, 44.6, 0.05);
+    EXPECT_EQ(lu->Dg, p.e.plan.Dg);
+}
