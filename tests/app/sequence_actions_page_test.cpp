@@ -465,6 +465,9 @@ std::vector<Pas> PasDesActions() {
     return r;
 }
 
+// Page 1's type button, the type typed on page 4 and taken (below).
+void TypePris(Programme& p, int type);
+
 std::vector<Pas> TousLesPas() {
     std::vector<Pas> r = PasDesActions();
     // The four demonstration dials: page 1's Cmd 10, the number typed. Each
@@ -615,6 +618,16 @@ std::vector<Pas> TousLesPas() {
                      p.Evenements();
                  },
                  Effet::Epoque, 2031, 3, 1, 10});
+    r.push_back({"page 7 : l'an 2031 porté à la page 6 (Cmd 6)", [](Programme& p) {
+                     p.Menu("Mnu_Ecrire_le_Fichier_d_un_graphisme_p_7");
+                     if (p.composition->Page7Chargee()) {
+                         Form7& f = p.composition->Page7();
+                         f.EcrireTexte("Text21", "2031");
+                         f.Bouton("Command6")->click();
+                     }
+                     p.Evenements();
+                 }});
+    r.push_back({"page 4 : le type 710 pris, sans passer à la page 5", [](Programme& p) { TypePris(p, 710); }});
     r.push_back({"page 3 : instant tapé (3/3/2025, 9 h) pour le calendrier ordinaire",
                  [](Programme& p) {
                      p.Menu("Mnu_Calendrier_Ordinaire");
@@ -762,9 +775,14 @@ public:
                 }
                 p.Evenements();
                 // The whole state: only what passes may differ.
-                for (const std::string& champ : etat_entier::CeQuiNePassePas(avant, p.e, ChoixDepuis(p.e)))
+                const ChoixDeLAction choix = ChoixDepuis(p.e);
+                for (const std::string& champ : etat_entier::CeQuiNePassePas(avant, p.e, choix))
                     ADD_FAILURE() << "graine " << graine_ << ", pas " << k << " « " << s.nom << " » : " << champ
                                   << " a changé et ne passe pas d'une action à l'autre";
+                // Another epoch set as the user asked (a menu item that takes
+                // the clock's date, the sky map's instant...): the fresh
+                // programs get it as it passed.
+                if (choix.epoque && s.effet != Effet::Epoque) epoque_ = Epoque::De(p.e);
                 // The epoch the step set as the user asked: its texts as the
                 // step committed them, its instant as typed.
                 // The instant set, where the page took it (page 7 without an
