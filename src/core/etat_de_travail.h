@@ -155,11 +155,11 @@ void CeQuiPasse(Groupes& remis, Groupes& fin, const ChoixDeLAction& choix) {
         passe(r.EchellePage8, f.EchellePage8);
         passe(r.Page7, f.Page7);
     }
-    // The data folder, found once, and the program's own catalogues of towns
-    // and stars, the same whichever action reads them in; the sky map's grid,
-    // which its next drawing takes back only at the same place and modes.
-    // Whether the parameters file holds a set-up: the start's read, a save
-    // since.
+    // The data folder, found once (page 1's load), and the program's own
+    // catalogues of towns and stars, the same whichever action reads them in
+    // (page 3's towns, a star report); the sky map's grid, which its next
+    // drawing takes back only at the same place and modes. Whether the
+    // parameters file holds a set-up: the start's read, a save since.
     passe(remis.reglages.DossierFichiers, fin.reglages.DossierFichiers);
     passe(remis.reglages.Suite_Parametres, fin.reglages.Suite_Parametres);
     passe(remis.reglages.Table_Villes, fin.reglages.Table_Villes);
@@ -201,12 +201,12 @@ void CeQuiPasse(Groupes& remis, Groupes& fin, const ChoixDeLAction& choix) {
     // The pages' own fields and choices.
     {
         auto &r = remis.reglages, &f = fin.reglages;
-        passe(r.Selecteur, f.Selecteur);  // page 3's request
-        passe(r.Page2DejaAtteinte, f.Page2DejaAtteinte);
-        passe(r.ChampsPage2Remplis, f.ChampsPage2Remplis);
-        passe(r.Mode_Mon_Fichier, f.Mode_Mon_Fichier);
-        passe(r.Liste_Page13, f.Liste_Page13);
-        passe(r.NomCopieSignale, f.NomCopieSignale);  // its message is shown once
+        passe(r.Selecteur, f.Selecteur);                  // page 1's request, that page 3 confirms
+        passe(r.Page2DejaAtteinte, f.Page2DejaAtteinte);  // page 2 requested once
+        passe(r.ChampsPage2Remplis, f.ChampsPage2Remplis);  // page 2's fields
+        passe(r.Mode_Mon_Fichier, f.Mode_Mon_Fichier);    // page 3's buttons of the user's places
+        passe(r.Liste_Page13, f.Liste_Page13);            // page 13's list of places
+        passe(r.NomCopieSignale, f.NomCopieSignale);      // the copy's message, shown once
     }
     // Page 4's listings' cursor, and the type taken there (a type line, a
     // typed number), page 4's until its hand-over to page 5 puts it in force;
@@ -223,8 +223,8 @@ void CeQuiPasse(Groupes& remis, Groupes& fin, const ChoixDeLAction& choix) {
     }
     // The type taken is page 4's no more once a set-up saved holds it.
     if (choix.reglage && remis.cadran.TypePris == choix.reglage->cadran.Typca) remis.cadran.TypePris = 0;
-    passe(remis.cadran.Groupe_Choisi, fin.cadran.Groupe_Choisi);  // page 6
-    passe(remis.cadran.lignes, fin.cadran.lignes);
+    passe(remis.cadran.Groupe_Choisi, fin.cadran.Groupe_Choisi);  // page 6's list of a group
+    passe(remis.cadran.lignes, fin.cadran.lignes);                // page 6's line options
     {
         auto &r = remis.dessin, &f = fin.dessin;
         // Page 7's options.
@@ -249,7 +249,8 @@ void CeQuiPasse(Groupes& remis, Groupes& fin, const ChoixDeLAction& choix) {
         passe(r.feuille.Ligne_Feuille, f.feuille.Ligne_Feuille);
     }
     passe(remis.dimensions.Decalage_X, fin.dimensions.Decalage_X);  // page 8
-    // The sky map's view, and its animation, whose steps are actions.
+    // The sky map's view (pages 9 and 10), and its animation, whose steps are
+    // actions.
     passe(remis.ciel.vue, fin.ciel.vue);
     // The sky map's own place, taken from its page's fields (the place in
     // force stays as it was).
@@ -280,10 +281,11 @@ void CeQuiPasse(Groupes& remis, Groupes& fin, const ChoixDeLAction& choix) {
 
     // The proposals a box remembers, kept apart from what they propose, each
     // with the dial, type or epoch it was given for (core/reponse_retenue.h):
-    // proposed only there.
+    // proposed only there. The lunations' next epoch, for page 3's recall.
     passe(remis.reglages.EpoqueProposee, fin.reglages.EpoqueProposee);
     {
-        auto &r = remis.rapport, &f = fin.rapport;  // the great circle's places
+        // The great circle's places, page 1's two requests of it in turn.
+        auto &r = remis.rapport, &f = fin.rapport;
         passe(r.ModeOrthodromie, f.ModeOrthodromie);
         passe(r.PhiOrigine, f.PhiOrigine);
         passe(r.LgOrigine, f.LgOrigine);
@@ -292,6 +294,11 @@ void CeQuiPasse(Groupes& remis, Groupes& fin, const ChoixDeLAction& choix) {
         passe(r.LgEloigne, f.LgEloigne);
     }
     {
+        // The drawings' boxes: the universal dial's and the prism's answers
+        // (for their dial; an erase or page 6's express asks them again), the
+        // graphs' year (for its epoch's year; an erase or another graph asks
+        // it again), the sidereal lines' half-year, the spots' hour and the
+        // graduated circle's radius (for their dial).
         auto &r = remis.graphismes, &f = fin.graphismes;
         passe(r.UniverselDejaDemande, f.UniverselDejaDemande);
         passe(r.PrismeUniversel, f.PrismeUniversel);
@@ -300,8 +307,6 @@ void CeQuiPasse(Groupes& remis, Groupes& fin, const ChoixDeLAction& choix) {
         passe(r.HeureToroide, f.HeureToroide);
         passe(r.RayonRapporteur, f.RayonRapporteur);
     }
-    passe(remis.dessin.Apercu_X_Precedent, fin.dessin.Apercu_X_Precedent);
-    passe(remis.dessin.Apercu_Y_Precedent, fin.dessin.Apercu_Y_Precedent);
     {
         // The entry's answer that the next entry of the dial takes: the unit
         // not asked again, with the type it was entered for.
@@ -314,8 +319,15 @@ void CeQuiPasse(Groupes& remis, Groupes& fin, const ChoixDeLAction& choix) {
     // that finds it 0, a style's option from its Va, whether the dial may
     // hold water).
 
-    // The results the user sees: the report, the point file with its labels
-    // and page 6's account of it, the counters' text, the calendars' lists.
+    // Demonstration 1's last preview point, from which its next run starts
+    // (with a segment not drawn).
+    passe(remis.dessin.Apercu_X_Precedent, fin.dessin.Apercu_X_Precedent);
+    passe(remis.dessin.Apercu_Y_Precedent, fin.dessin.Apercu_Y_Precedent);
+
+    // The results the user sees, as the action that made them left them: the
+    // report, the point file with its labels (which keep the star names their
+    // rows index) and page 6's account of it, the counters' text, the
+    // calendars' lists.
     passe(remis.rapport.TexteRapport, fin.rapport.TexteRapport);
     passe(remis.rapport.TexteCompteurs, fin.rapport.TexteCompteurs);
     {

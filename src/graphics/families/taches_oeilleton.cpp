@@ -334,9 +334,9 @@ void Taches_Oeilleton_Toroides(Etat& e) {
     const int rep = e.ui->MsgBox(QuestionRefractionCourbe, Boutons::OuiNon, "REFRACTION ATMOSPHERIQUE ?");
     e.noyau.AvecRefraction = rep == Reponse::Oui ? -1 : 0;
     const CadranDeLaReponse cadran = CadranEnVigueur(e);
-    const double h = DemanderNombreGraphisme(e, QuestionHeureToroide, " Tache en forme de  toroïde ? ",
-                                             g.HeureToroide.Pour(cadran).value_or(" 9  H. vraie."), {"l'heure vraie", "9"},
-                                             {}, "H. vraie.")
+    const std::string proposee = g.HeureToroide.Pour(cadran).value_or(" 9  H. vraie.");
+    const double h = DemanderNombreGraphisme(e, QuestionHeureToroide, " Tache en forme de  toroïde ? ", proposee,
+                                             {"l'heure vraie", "9"}, {}, "H. vraie.")
                          .Ou(0);
     const double aH0 = (h - 12) * 15;
     g.HeureToroide.Retenir(cadran, TexteNombre(h) + "  H. vraie.");
