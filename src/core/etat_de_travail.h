@@ -358,10 +358,12 @@ void CeQuiPasse(Groupes& remis, Groupes& fin, const ChoixDeLAction& choix) {
     passe(remis.dessin.AnDeLaPage7, fin.dessin.AnDeLaPage7);
 
     // The current type's indication table, where the action made it for the
-    // type in force, with its count (the door keeps the table itself apart).
+    // type in force, with its count and the type and plane it was made for
+    // (the door keeps the table itself apart).
     if (choix.tableDuType) {
         passe(remis.cadran.TableauxFaits, fin.cadran.TableauxFaits);
         passe(remis.cadran.TypeDuTableau, fin.cadran.TypeDuTableau);
+        passe(remis.cadran.PlanDuTableau, fin.cadran.PlanDuTableau);
         passe(remis.cadran.Catalogue_Indications, fin.cadran.Catalogue_Indications);
     }
 }

@@ -158,6 +158,7 @@ inline const std::vector<Champ>& Champs() {
         UMBRAFEX_CHAMP(cadran, Numéro_Indication),
         UMBRAFEX_CHAMP(cadran, TableauxFaits),
         UMBRAFEX_CHAMP(cadran, TypeDuTableau),
+        UMBRAFEX_CHAMP(cadran, PlanDuTableau),
         UMBRAFEX_CHAMP(cadran, Catalogue_Cadrans),
         UMBRAFEX_CHAMP(cadran, Catalogue_Indications),
         UMBRAFEX_CHAMP(cadran, Composition_Dessin),
