@@ -10,6 +10,7 @@
 #include "app/horloge_legale.h"
 #include "app/mes_lieux.h"
 #include "app/pages.h"
+#include "app/parametres.h"
 #include "app/villes.h"
 #include "core/calendrier.h"
 #include "core/dates_solaires.h"
