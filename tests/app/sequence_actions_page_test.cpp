@@ -1085,8 +1085,9 @@ long PixelsDessines(const QImage& im) {
 
 TEST(CeQuiPasseDUneActionALAutre, LesNomsDesEtoilesRestentAvecLeursPositions) {
     // The astrolabe's stars drawn, then page 8's scale typed again: the
-    // picture is the one a fresh program shows when nothing is put back
-    // between the two (both run within one action), star names included.
+    // picture is the one a fresh program given the set-up saved and the
+    // epoch shows when nothing is put back between the two (both run within
+    // one action), star names included.
     auto dessinEtEchelle = [](Programme& p) {
         Dessin(p, 1000, "0", "0", 3020);
         Form8& f = p.dessin->Page8();
@@ -1098,8 +1099,10 @@ TEST(CeQuiPasseDUneActionALAutre, LesNomsDesEtoilesRestentAvecLeursPositions) {
     Programme p;
     const QImage obtenu = dessinEtEchelle(p);
     ASSERT_NE(LireTout(Fichier_XY(p.e)).find("toile"), std::string::npos);
+    const Reglage r = p.ReglageEnVigueur();
+    const Epoque ep = Epoque::De(p.e);
 
-    Programme frais;
+    Programme frais(&r, &ep);
     QImage attendu;
     ExecuterAction(frais.e, [&] { attendu = dessinEtEchelle(frais); });
     ASSERT_GT(PixelsDessines(attendu), 1000);
