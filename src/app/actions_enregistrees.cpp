@@ -221,8 +221,8 @@ void EnregistrerActionsDessin(TableActions& actions, std::function<void(const st
     actions.Enregistrer(ActionCatalogue::Graphismes, Graphismes_Répartition);
     actions.Enregistrer(ActionPage::EffacerFichierXY, Fichier_XY_Effacer_Demande);
     actions.Enregistrer(ActionListeFichierXY, [zone = std::move(zoneRapport)](Etat& e) {
-        // The listing describes the set-up as last saved.
-        Parametres_Lire(e);
+        // The listing describes the set-up in force, the one last saved.
+        EtablirReglageEnVigueur(e);
         Constantes(e);
         AdresseSurDisqueDur(e);
         Liste_Fichier_XY(e, zone);

@@ -174,7 +174,7 @@ Confirmation Confirmer(Etat& e, PagesCommande& pages) {
     pages.EcrireLongitudeSolaire(ArrondiTexte(e.astre.Lv, 3) + "°");
     TesterLettres(e, c);
     e.lieu.Lieu = c.Lieu;
-    ReglageEnregistre(e);  // the place confirmed is the place in force
+    Parametres_Ecrire(e);  // the place confirmed is the place in force, saved
     return Confirmation::Oui;
 }
 

@@ -10,6 +10,7 @@
 #include "app/horloge_legale.h"
 #include "app/pages.h"
 #include "app/parametres.h"
+#include "catalogue/types_cadrans.h"
 #include "core/annee_des_tables.h"
 #include "core/etat.h"
 #include "core/etat_de_travail.h"
@@ -163,7 +164,7 @@ struct Immediat {
     std::string procedure;
     bool vider = false;           // report area emptied first
     bool dateDuJour = false;      // the clock read again
-    bool lire = false;            // Parametres_Lire
+    bool lire = false;            // EtablirReglageEnVigueur
     bool constantes = false;
     bool horloge = false;
     bool ligneFinale = false;     // " " and CrLf appended
@@ -197,7 +198,7 @@ const std::map<std::string, Immediat>& RapportsImmediats() {
 struct Ouverture {
     std::string action;
     bool constantes = false;
-    bool lire = false;
+    bool lire = false;  // EtablirReglageEnVigueur
     bool horloge = false;
 };
 
@@ -312,7 +313,7 @@ void Form1::Chargement() {
 void Form1::Command1_Click() {
     Traiter([&] {
         if (!pages_.Disponible("Texte_Generalites")) return;
-        Parametres_Lire(e);
+        EtablirReglageEnVigueur(e);
         Constantes(e);
         if (pages_.Executer("Texte_Generalites")) MontrerTexte(e.rapport.TexteRapport);
     });
@@ -349,7 +350,7 @@ void Form1::Command6_Click() { Traiter([&] { Requete("Command6"); }); }
 void Form1::Command7_Click() {
     Traiter([&] {
         if (!pages_.Disponible(ActionPage::Page6Liste)) return;
-        Parametres_Lire(e);
+        EtablirReglageEnVigueur(e);
         Constantes(e);
         // Without a unit segment the scale cannot be computed: it stays as it is.
         if (auto ech = EchelleEcran(e.dimensions.Unite_Defaut, e.dimensions.Unite)) {
@@ -366,7 +367,7 @@ void Form1::Command7_Click() {
 void Form1::Command8_Click() {
     Traiter([&] {
         if (!pages_.Disponible(ActionPage::Page6Remplie) || !pages_.Disponible(ActionPage::DessinPage8)) return;
-        Parametres_Lire(e);
+        EtablirReglageEnVigueur(e);
         Constantes(e);
         if (!e.reglages.Suite_Parametres.empty()) return;
         pages_.Executer(ActionPage::Page6Remplie);
@@ -378,7 +379,7 @@ void Form1::Command8_Click() {
 void Form1::Command9_Click() {
     Traiter([&] {
         if (!pages_.Disponible(ActionPage::Page4)) return;
-        Parametres_Lire(e);
+        EtablirReglageEnVigueur(e);
         Constantes(e);
         pages_.Executer(ActionPage::Page4);
     });
@@ -390,9 +391,12 @@ void Form1::Command10_Click() {
             if (!pages_.Disponible(a)) return;
         for (const std::string& a : CadransDemonstration())
             if (!pages_.Disponible(a)) return;
-        Parametres_Lire(e);
+        EtablirReglageEnVigueur(e);
         Constantes(e);
         AdresseSurDisqueDur(e);
+        // The demonstration replaces the user's set-up with its own: a copy
+        // of the user's is kept first.
+        CopieDuReglageEnVigueur(e);
         pages_.Executer(ActionPage::EffacerFichierXY);
         e.rapport.TexteRapport = TexteChoixDemonstration();
         // No answer runs none of them; a text that is not a number is refused
@@ -418,7 +422,7 @@ void Form1::Command12_Click() {
     Traiter([&] {
         if (!pages_.Disponible(ActionPage::Page5Type)) return;
         Constantes(e);
-        Parametres_Lire(e);
+        EtablirReglageEnVigueur(e);
         DateEtHeureParLOrdinateur(e);
         pages_.Executer(ActionPage::Page5Type);
     });
@@ -429,16 +433,16 @@ void Form1::Command14_Click() { MontrerTexte(TexteReaffichage(e)); }
 void Form1::Command15_Click() {
     Traiter([&] {
         if (!pages_.Disponible(ActionPage::Page4)) return;
-        Parametres_Lire(e);
+        EtablirReglageEnVigueur(e);
         Constantes(e);
-        e.cadran.Typca = 2500;
+        ChoisirType(e, 2500);
         e.dimensions.Unite = 0;
         e.dimensions.Va1 = e.dimensions.Va2 = e.dimensions.Va3 = e.dimensions.Va4 = 0;
         e.plan.Dg = 0;
         e.plan.Z = 0;
-        // The graph's pseudo type is taken as page 4 takes a type: the set-up
-        // in force, from which the dial road goes on.
-        ReglageEnregistre(e);
+        // The graph's pseudo type is the set-up in force, saved, from which
+        // the dial road goes on.
+        Parametres_Ecrire(e);
         pages_.Executer(ActionPage::Page4);
     });
 }
@@ -447,7 +451,7 @@ void Form1::Command16_Click() {
     Traiter([&] {
         if (!pages_.Disponible(ActionPage::ExemplesNumeriques)) return;
         e.noyau.ModeExemples = 6;
-        Parametres_Lire(e);
+        EtablirReglageEnVigueur(e);
         e.reglages.Selecteur = 30;
         pages_.MontrerPage3();
         pages_.LegendeCommande13(LegendeRequete(TableRequetes().at("Command16").objet));
@@ -504,7 +508,7 @@ void Form1::Requete(const std::string& nom) {
     if (nom == "MnuTabOr") action = "Table_Orientation";
     if (!pages_.Disponible(action)) return;
     if (r.vider) MontrerTexte("");
-    Parametres_Lire(e);
+    EtablirReglageEnVigueur(e);
     if (r.constantes) Constantes(e);
     if (r.horloge) DateEtHeureParLOrdinateur(e);
     e.reglages.Selecteur = r.code;
@@ -514,7 +518,7 @@ void Form1::Requete(const std::string& nom) {
 
 void Form1::Grand_Cercle(bool tableOrientation) {
     if (!pages_.Disponible(tableOrientation ? "Table_Orientation" : "Orthodromie_Deux_Lieux")) return;
-    Parametres_Lire(e);
+    EtablirReglageEnVigueur(e);
     Constantes(e);
     e.reglages.Selecteur = 12;
     if (tableOrientation) {
@@ -533,7 +537,7 @@ void Form1::Graphique(int typca, short& usages) {
                                  ActionPage::Page6Graphique})
         if (!pages_.Disponible(a)) return;
     e.reglages.DateDuJourPrise = 0;
-    Parametres_Lire(e);
+    EtablirReglageEnVigueur(e);
     Constantes(e);
     int r = e.ui->MsgBox(" Attention ! voulons-nous  effacer le fichier graphisme de cadran ? ", Boutons::OuiNon,
                          "Oui / Non ? ");
@@ -565,7 +569,7 @@ void Form1::OuvrirPage(const std::string& nom) {
         e.ui->MsgBox("Atteindre : page 5 / Cadran déménagé" + CrLf + " ou bien opérer comme pour tracer un cadran",
                      Boutons::OK, "");
     if (o.constantes && nom != "MnuP13") Constantes(e);
-    if (o.lire) Parametres_Lire(e);
+    if (o.lire) EtablirReglageEnVigueur(e);
     if (nom == "MnuP13") Constantes(e);
     if (nom == "MnuDg") Constantes(e);
     if (o.horloge) DateEtHeureParLOrdinateur(e);
@@ -579,7 +583,7 @@ bool Form1::RapportImmediat(const std::string& nom) {
     if (!pages_.Disponible(r.procedure)) return true;
     if (r.vider) MontrerTexte("");
     if (r.dateDuJour) e.reglages.DateDuJourPrise = 0;
-    if (r.lire) Parametres_Lire(e);
+    if (r.lire) EtablirReglageEnVigueur(e);
     if (r.constantes) Constantes(e);
     if (r.horloge) DateEtHeureParLOrdinateur(e);
     if (!pages_.Executer(r.procedure)) return true;

@@ -10,6 +10,7 @@
 #include "app/horloge_legale.h"
 #include "app/mes_lieux.h"
 #include "app/pages.h"
+#include "app/parametres.h"
 #include "app/villes.h"
 #include "core/calendrier.h"
 #include "core/dates_solaires.h"
@@ -317,7 +318,7 @@ void Form3::Combo1_Click() {
         e.lieu.Lg = LireNombre(LireTexte("Text13"));
         e.lieu.Lieu = LireTexte("Text14");
         e.reglages.LieuDejaSaisi = -1;
-        ReglageEnregistre(e);  // the town chosen is the place in force
+        Parametres_Ecrire(e);  // the town chosen is the place in force, saved
         Selectionner("Option5");
     });
 }
@@ -341,7 +342,7 @@ void Form3::List1_Click() {
         e.lieu.Lieu = item->text().toStdString();
         e.reglages.Mode_Mon_Fichier = 4;
         Mon_Fichier_Lieux(e);
-        ReglageEnregistre(e);  // the place chosen in the user's file is the place in force
+        Parametres_Ecrire(e);  // the place chosen in the user's file is the place in force, saved
         const double Phi = e.lieu.Phi, Lg = e.lieu.Lg;
         EcrireCoordonnees(Coordonnee(Phi, A5(Phi), "°", "     N", "     S"),
                           Coordonnee(Lg, A5(Lg), "°", "     O", "     E"));

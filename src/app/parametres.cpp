@@ -146,7 +146,10 @@ void Parametres_Ecrire(Etat& e) {
     if (!EcrireFichierParRemplacement(chemin, LigneParametres(p))) {
         e.ui->MsgBox(" ZidIrAdad : écriture impossible du fichier des paramètres " + chemin.string(),
                      Boutons::OK | Boutons::Exclamation, " Parametres_Ecrire");
+        return;
     }
+    // The file holds a set-up from now on.
+    e.reglages.Suite_Parametres.clear();
 }
 
 namespace {
@@ -225,4 +228,19 @@ void Parametres_Lire(Etat& e) {
     // The set-up read back is the one in force from now on, the place with it
     // (core/etat_de_travail.h): what the file holds passes.
     ReglageEnregistre(e);
+}
+
+void CopieDuReglageEnVigueur(Etat& e) {
+    if (e.reglages.DossierFichiers.empty() || TypeEnVigueur(e) >= 2500 || !e.reglages.Suite_Parametres.empty())
+        return;
+    const Parametres22 p = ParametresDepuisEtat(e);
+    if (ParametresFinis(p)) CopieInstantanee(e, LigneParametres(p));
+}
+
+void EtablirReglageEnVigueur(Etat& e) {
+    RetablirTypeEnVigueur(e);
+    if (e.cadran.Typca >= 2500 || !e.reglages.Suite_Parametres.empty()) return;
+    DateEtHeureParLOrdinateur(e);
+    CalculerPlanCadran(e);
+    ConstruireTableauIndications(e);
 }

@@ -68,5 +68,18 @@ std::filesystem::path Fichier_Parametres(const Etat& e);
 // (NomCopieSur of core/fichiers_texte.h makes it one file name of the data folder.)
 std::string NomCopieParametres(const std::string& lieu, int typca);
 
+// Saves the set-up in force: the set-up that passes to the next actions is
+// the file's (core/etat_de_travail.h). The file is read only at start and
+// where the user asks for the saved case (Parametres_Lire).
 void Parametres_Ecrire(Etat& e);
 void Parametres_Lire(Etat& e);
+// What an action that starts from the set-up in force needs of it, without
+// reading the file again (the file holds that set-up): the type in force
+// rather than a listing's cursor, the clock read where the date is not taken
+// yet, the plane's angles and the type's indication table; nothing of it
+// while no set-up was ever saved, as after a read that finds none.
+void EtablirReglageEnVigueur(Etat& e);
+// The snapshot copy of the set-up in force (the one a good read makes), kept
+// before an action replaces the user's set-up with its own (a demonstration);
+// nothing while no set-up was ever saved.
+void CopieDuReglageEnVigueur(Etat& e);

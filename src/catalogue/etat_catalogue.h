@@ -36,13 +36,21 @@ struct CurseurDeListes {
 struct EtatCadran {
     int Typca = 0;                // dial-type number (0 until the defaults or the parameters file set it)
     CurseurDeListes CurseurType;
+    // The type taken on page 4 (a type line, a typed number) and not yet
+    // handed over to page 5, which puts it in force and saves it; 0: none.
+    int TypePris = 0;
     int Fami = 0;                 // its family, 1 to 16
     int Classe_Ordre = 0;         // class and order of the type
     std::string Genre;            // genus text
     int Numéro_Indication = 3030; // current indication
-    // Tables made for a type by Tableau in the run, and the type of the last.
+    // Tables made for a type by Tableau in the run, and the type of the last
+    // with the plane it was made on (its rows read the plane too).
     long TableauxFaits = 0;
     int TypeDuTableau = 0;
+    struct PlanDUnTableau {
+        double Phi = 0, Dg = 0, Z = 0;
+        bool operator==(const PlanDUnTableau&) const = default;
+    } PlanDuTableau;
     // Dial-type catalogue: description, common name, family, class, constraint.
     CatalogueCadrans Catalogue_Cadrans;
     // Indication catalogue and, for the current type, the graphism of each indication.

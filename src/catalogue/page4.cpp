@@ -259,14 +259,13 @@ void Form4::Command3_Click() {
 }
 
 void Form4::PrendreNumero(int n) {
-    // A type line is a pick; any other line (a heading, a class, a family, no
-    // line) only moves the cursor, and the type in force stays.
-    if (Type_Au_Catalogue(e, n)) {
-        ChoisirType(e, n);
-    } else {
-        const CurseurDeType curseur(e);
-        e.cadran.Typca = n;
-    }
+    // Typca follows the page's lines as its cursor; the type in force stays
+    // until the hand-over. A type line is page 4's pick, which the hand-over
+    // puts in force; any other line (a heading, a class, a family, no line)
+    // only moves the cursor.
+    const CurseurDeType curseur(e);
+    e.cadran.Typca = n;
+    if (Type_Au_Catalogue(e, n)) e.cadran.TypePris = n;
 }
 
 void Form4::List1_Click() {
@@ -322,10 +321,8 @@ void Form4::Command4_Click() {
         o5->setEnabled(true);
         o5->setChecked(true);
         Option5_Click();
-        // The type taken, with the family, class and genus its description
-        // just set, is the user's set-up from now on (the hand-over saves it
-        // in the file).
-        ReglageEnregistre(e);
+        // The type taken is this page's until the hand-over puts it in force
+        // (and saves it); the set-up in force stays meanwhile.
         e.rapport.TexteRapport = TexteTypePris(e, Typca);
         if (pages_.liens.ZoneRapport) pages_.liens.ZoneRapport(e.rapport.TexteRapport);
     });
@@ -338,6 +335,8 @@ void Form4::Command5_Click() {
             return;
         }
         if (CouleurBouton("Command6") != CouleurEtape::EffacementFait) Command6_Click();
+        // The type taken comes into force here, saved below.
+        PrendreLeTypePris(e);
         // Another type starts without the last one's dimensions, in force
         // and in the saved set-up that page 5 reads back.
         if (TypeCasEnCours_ != e.cadran.Typca) {
@@ -372,7 +371,8 @@ void Form4::Command7_Click() {
 void Form4::ArmerEffacement() { Couleur("Command6", CouleurEtape::EffacerArme); }
 
 void Form4::AfficherReglage() {
-    const int t = TypeEnVigueur(e);
+    // The type this page presents: the one taken here, else the one in force.
+    const int t = e.cadran.TypePris != 0 ? e.cadran.TypePris : TypeEnVigueur(e);
     const std::string ligne = Ligne_Type(e, t);
     const std::string cas = LireTexte("Text1");
     if (cas.size() >= ligne.size() && cas.compare(cas.size() - ligne.size(), ligne.size(), ligne) == 0) return;
@@ -412,7 +412,9 @@ void Form4::MnuCopierP_Une_Click() {
 
 void Form4::MnuCasPrécédant_Click() {
     Traiter([&] {
+        // The saved case, loaded as the user asks: a type taken here is dropped.
         Parametres_Lire(e);
+        e.cadran.TypePris = 0;
         Constantes(e);
         const int t = e.cadran.Typca;
         EcrireTexte("Text1", "Cas précédant" + Ligne_Type(e, t));
@@ -424,9 +426,11 @@ void Form4::MnuCasPrécédant_Click() {
 
 void Form4::MnuChoixIndications_Click() {
     Traiter([&] {
-        Parametres_Lire(e);
+        // Page 6 for the case saved, which is the one in force; a type taken
+        // here and not handed over yet stays this page's (page 6 says so).
+        EtablirReglageEnVigueur(e);
         Constantes(e);
-        EcrireTexte("Text1", "Cas précédant" + Ligne_Type(e, e.cadran.Typca));
+        if (e.cadran.TypePris == 0) EcrireTexte("Text1", "Cas précédant" + Ligne_Type(e, e.cadran.Typca));
         pages_.MontrerPage6();
         pages_.Page6().RemplirOrdinaires(TexteTypePage6(e));
     });

@@ -166,6 +166,9 @@ void PagesCatalogue::MontrerPage6() {
     // Page 6 opened anew draws for the epoch's year until page 7 brings one back.
     e.dessin.AnDeLaPage7.reset();
     Montrer(Page6());
+    // It lists the indications of the type in force: a type taken on page 4
+    // is not, until page 5.
+    Page6().TypePrisSignale();
 }
 
 void PagesCatalogue::Enregistrer(TableActions& table) {
@@ -217,6 +220,14 @@ std::unique_ptr<PagesCatalogue> EnregistrerPagesCatalogue(Pages& pages, TableAct
 }
 
 // ---- Page 6 ------------------------------------------------------------------
+
+std::string MessageTypePrisPasEnVigueur(int pris, const std::string& nom, int enVigueur) {
+    const std::string n = TexteNombreSansBlanc(pris);
+    return " Le type de cadran " + n + " : " + nom + " est pris sur la page 4 ; il n'est en vigueur qu'après " +
+           "son passage à la page 5 (« Suite cadran » de la page 4)." + CrLf +
+           " Les indications de cette page sont celles du type en vigueur, le " + TexteNombreSansBlanc(enVigueur) +
+           ".";
+}
 
 std::string MessageListeAutreType(int enVigueur, const std::string& nom, int liste) {
     const std::string n = TexteNombreSansBlanc(enVigueur);
@@ -433,7 +444,16 @@ void Form6::Command3_Click() {
     });
 }
 
+bool Form6::TypePrisSignale() {
+    const int pris = e.cadran.TypePris, t = TypeEnVigueur(e);
+    if (pris == 0 || pris == t) return false;
+    e.ui->MsgBox(MessageTypePrisPasEnVigueur(pris, e.cadran.Catalogue_Cadrans.NomVulgaire(pris), t),
+                 Boutons::OK | Boutons::Information, "");
+    return true;
+}
+
 bool Form6::ListeDuTypeEnVigueur() {
+    if (TypePrisSignale()) return false;
     const int t = TypeEnVigueur(e);
     if (t == typeDeLaListe_) return true;
     e.ui->MsgBox(MessageListeAutreType(t, e.cadran.Catalogue_Cadrans.NomVulgaire(t), typeDeLaListe_),

@@ -11,9 +11,12 @@
 #include "catalogue/page4.h"
 
 // The express refused while the list holds the indications of another type
-// (`liste`) than the one in force (`enVigueur`, called `nom`), taken on page 4
-// since the list was made.
+// (`liste`) than the one in force (`enVigueur`, called `nom`), put in force
+// since the list was made (page 4's hand-over, a demonstration).
 std::string MessageListeAutreType(int enVigueur, const std::string& nom, int liste);
+// A type taken on page 4 and not handed over to page 5: the page lists the
+// type in force and its express buttons wait for the hand-over.
+std::string MessageTypePrisPasEnVigueur(int pris, const std::string& nom, int enVigueur);
 
 class Form6 : public FormulaireCatalogue {
 public:
@@ -21,6 +24,9 @@ public:
 
     // Load step: orientation and unit boxes, the per-type table.
     void Chargement();
+    // Says that a type taken on page 4 is not in force yet (the page lists
+    // the indications of the one in force); false when none is.
+    bool TypePrisSignale();
 
     // The list emptied and filled with the ordinary indications, the place
     // box and the type box (`texteType`) written, as the pages that open

@@ -360,6 +360,14 @@ void Graphismes_Communs(Etat& e) {
     Paires(t, {3960, 3970}, 6180);
 }
 
+void TableauDuCadranEnVigueur(Etat& e) {
+    const EtatCadran& c = e.cadran;
+    // None made yet: the catalogue's table as it stands is the one in force.
+    if (c.TableauxFaits == 0) return;
+    if (c.TypeDuTableau != c.Typca || !(c.PlanDuTableau == EtatCadran::PlanDUnTableau{e.lieu.Phi, e.plan.Dg, e.plan.Z}))
+        Tableau(e);
+}
+
 void Tableau(Etat& e) {
     TablesIndications& t = e.cadran.Catalogue_Indications;
     Typo_Indication_Nom(e);
@@ -378,6 +386,7 @@ void Tableau(Etat& e) {
     Paires(t, {4850}, 6830);
     ++e.cadran.TableauxFaits;
     e.cadran.TypeDuTableau = e.cadran.Typca;
+    e.cadran.PlanDuTableau = {e.lieu.Phi, e.plan.Dg, e.plan.Z};
     // Counted in the slot of ArcSemiDiurne: the two counts add up there.
     CompterAppel(e, Compteur::ArcSemiDiurne, "Tableau");
 }

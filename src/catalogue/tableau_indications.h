@@ -10,6 +10,10 @@ struct Etat;
 // a row gets the " ANOMALIE " message and only the accessory indications.
 // Counts its call in slot 12 under "Tableau".
 void Tableau(Etat& e);
+// The table of the dial in force, made again (Tableau) where the last one
+// was made for another type or plane: what reads the graphism of an
+// indication establishes it so, whatever ran before.
+void TableauDuCadranEnVigueur(Etat& e);
 
 // The 31 pairs shared by the point-style dials; touches no other entry.
 void Graphismes_Communs(Etat& e);

@@ -1,5 +1,6 @@
 #include "catalogue/types_cadrans.h"
 
+#include "catalogue/tableau_indications.h"
 #include "catalogue/types_cadrans_donnees.h"
 #include "core/etat.h"
 #include "core/etat_de_travail.h"
@@ -100,7 +101,24 @@ void RetablirTypeEnVigueur(Etat& e) {
 void ChoisirType(Etat& e, int t) {
     e.cadran.Typca = t;
     e.cadran.CurseurType.actif = false;
+    // The latest choice is in force: a type taken on page 4 before is dropped.
+    e.cadran.TypePris = 0;
     TypeChoisi(e);
+}
+
+bool PrendreLeTypePris(Etat& e) {
+    EtatCadran& c = e.cadran;
+    const int t = c.TypePris;
+    if (t == 0) return false;
+    c.Typca = t;
+    c.CurseurType.actif = false;
+    Genre_Cadran(e);
+    c.Fami = c.Catalogue_Cadrans.Famille(t);
+    c.Classe_Ordre = c.Catalogue_Cadrans.Classe(t);
+    e.dimensions.Unite_Deja_Saisie = 0;
+    Tableau(e);
+    e.dimensions.Unite = 0;
+    return true;
 }
 
 CurseurDeType::CurseurDeType(Etat& e) : e_(e), avant_(TypeEnVigueur(e)) {}
@@ -110,5 +128,4 @@ CurseurDeType::~CurseurDeType() {
     c.actif = true;
     c.avant = avant_;
     c.laisse = e_.cadran.Typca;
-    TypeChoisi(e_);
 }

@@ -56,15 +56,22 @@ inline const std::string MessageSelectionnerType = " Sélectionner type de cadra
 
 // ---- The type in force -------------------------------------------------------
 
-// The listings of page 4 leave their last value in Typca. That value is not a
-// type the user chose: the type in force (the one saved with the set-up) stays
-// the one from before the listings until a type is picked or the saved set-up
-// is read again.
+// The listings and picks of page 4 leave their last value in Typca, within
+// the action. That value is not the type in force (the one saved with the
+// set-up): a type taken on page 4 is page 4's (EtatCadran::TypePris) until its
+// hand-over to page 5 puts it in force.
 int TypeEnVigueur(const Etat& e);
 // Typca back to the type in force; the listings' cursor is forgotten.
 void RetablirTypeEnVigueur(Etat& e);
-// A type picked by the user (a type line, a typed number): Typca and the type in force.
+// A type put in force (page 4's hand-over, a demonstration): Typca and the
+// type in force.
 void ChoisirType(Etat& e, int t);
+
+// The type taken on page 4, if any, put in force within the action with what
+// taking it sets (its family, class and genus, a unit segment to ask, its
+// indication table): page 4's hand-over and page 5's commit, which save it.
+// It stays page 4's until a set-up saved holds it. False when none is taken.
+bool PrendreLeTypePris(Etat& e);
 
 // Held while Typca is moved as a cursor: the type in force is noted first, and
 // the value the cursor is left at when it ends.

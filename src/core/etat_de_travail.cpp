@@ -137,6 +137,9 @@ void ReglageEnregistre(Etat& e) {
 }
 
 void EpoqueChoisie(Etat& e) {
+    // The epoch set last is in force: a year page 7 brought to page 6 before
+    // no longer is.
+    e.dessin.AnDeLaPage7.reset();
     const EtatReglages& r = e.reglages;
     const EpoqueRetenue ep{{r.TxtJour, r.TxtMois, r.TxtAn, r.TxtHeure, r.TxtMinutes, r.TxtSecondes, r.TxtHeureDecimale},
                            {e.instant.An, e.instant.Mo, e.instant.Jo, e.instant.He}};

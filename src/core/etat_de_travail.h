@@ -11,12 +11,15 @@
 // current type's indication table, a style's flag, another dial's size, the
 // plane's derived angles) is established by the action that reads it.
 //
-// Some values pass only where the action says the user set them:
+// Each entry below says which action of the user sets it. Some values pass
+// only where the action says the user set them:
 // - ReglageEnregistre: the set-up the action saved in the parameters file
 //   (page 3's confirmation, page 5's commit, a town or a place of the user's
-//   file, a demonstration, page 4's type, page 8's scale...), or read from it,
-//   or the first start's default one: what the file then holds passes, the
-//   place in force with it;
+//   file, a demonstration, page 4's hand-over, page 2's reading, page 8's
+//   scale...), or read from it (the start, page 4's saved case), or the first
+//   start's default one: what the file then holds passes, the place in force
+//   with it. What passes as the set-up is so written in the same action, and
+//   no action reads the file back over it;
 // - EpoqueChoisie: the epoch as the user set it (page 3, page 7's instant, the
 //   sky map's instant once read, the clock reading, page 1's graph year);
 // - IndicationChoisie: the indication page 6 drew, for page 7's composition;
@@ -152,10 +155,13 @@ void CeQuiPasse(Groupes& remis, Groupes& fin, const ChoixDeLAction& choix) {
         passe(r.EchellePage8, f.EchellePage8);
         passe(r.Page7, f.Page7);
     }
-    // The data folder, found once, and the program's own catalogues of towns
-    // and stars, the same whichever action reads them in; the sky map's grid,
-    // which its next drawing takes back only at the same place and modes.
+    // The data folder, found once (page 1's load), and the program's own
+    // catalogues of towns and stars, the same whichever action reads them in
+    // (page 3's towns, a star report); the sky map's grid, which its next
+    // drawing takes back only at the same place and modes. Whether the
+    // parameters file holds a set-up: the start's read, a save since.
     passe(remis.reglages.DossierFichiers, fin.reglages.DossierFichiers);
+    passe(remis.reglages.Suite_Parametres, fin.reglages.Suite_Parametres);
     passe(remis.reglages.Table_Villes, fin.reglages.Table_Villes);
     passe(remis.reglages.Nombre_Villes, fin.reglages.Nombre_Villes);
     passe(remis.astres.Catalogue, fin.astres.Catalogue);
@@ -195,18 +201,19 @@ void CeQuiPasse(Groupes& remis, Groupes& fin, const ChoixDeLAction& choix) {
     // The pages' own fields and choices.
     {
         auto &r = remis.reglages, &f = fin.reglages;
-        passe(r.Selecteur, f.Selecteur);  // page 3's request
-        passe(r.Page2DejaAtteinte, f.Page2DejaAtteinte);
-        passe(r.ChampsPage2Remplis, f.ChampsPage2Remplis);
-        passe(r.Mode_Mon_Fichier, f.Mode_Mon_Fichier);
-        passe(r.Liste_Page13, f.Liste_Page13);
-        passe(r.NomCopieSignale, f.NomCopieSignale);  // its message is shown once
+        passe(r.Selecteur, f.Selecteur);                  // page 1's request, that page 3 confirms
+        passe(r.Page2DejaAtteinte, f.Page2DejaAtteinte);  // page 2 requested once
+        passe(r.ChampsPage2Remplis, f.ChampsPage2Remplis);  // page 2's fields
+        passe(r.Mode_Mon_Fichier, f.Mode_Mon_Fichier);    // page 3's buttons of the user's places
+        passe(r.Liste_Page13, f.Liste_Page13);            // page 13's list of places
+        passe(r.NomCopieSignale, f.NomCopieSignale);      // the copy's message, shown once
     }
-    // Page 4's listings, and the type they show with its family, class and
-    // genus: a type line picked (the type in force from then on) or the
-    // cursor the listings leave on another line (CurseurType keeps the type
-    // in force apart).
+    // Page 4's listings' cursor, and the type taken there (a type line, a
+    // typed number), page 4's until its hand-over to page 5 puts it in force;
+    // a type put in force (the hand-over, a demonstration) with its family,
+    // class and genus. A listing's or a pick's value in Typca does not pass.
     passe(remis.cadran.CurseurType, fin.cadran.CurseurType);
+    passe(remis.cadran.TypePris, fin.cadran.TypePris);
     if (choix.typeChoisi) {
         auto &r = remis.cadran, &f = fin.cadran;
         passe(r.Typca, f.Typca);
@@ -214,8 +221,10 @@ void CeQuiPasse(Groupes& remis, Groupes& fin, const ChoixDeLAction& choix) {
         passe(r.Classe_Ordre, f.Classe_Ordre);
         passe(r.Genre, f.Genre);
     }
-    passe(remis.cadran.Groupe_Choisi, fin.cadran.Groupe_Choisi);  // page 6
-    passe(remis.cadran.lignes, fin.cadran.lignes);
+    // The type taken is page 4's no more once a set-up saved holds it.
+    if (choix.reglage && remis.cadran.TypePris == choix.reglage->cadran.Typca) remis.cadran.TypePris = 0;
+    passe(remis.cadran.Groupe_Choisi, fin.cadran.Groupe_Choisi);  // page 6's list of a group
+    passe(remis.cadran.lignes, fin.cadran.lignes);                // page 6's line options
     {
         auto &r = remis.dessin, &f = fin.dessin;
         // Page 7's options.
@@ -240,7 +249,8 @@ void CeQuiPasse(Groupes& remis, Groupes& fin, const ChoixDeLAction& choix) {
         passe(r.feuille.Ligne_Feuille, f.feuille.Ligne_Feuille);
     }
     passe(remis.dimensions.Decalage_X, fin.dimensions.Decalage_X);  // page 8
-    // The sky map's view, and its animation, whose steps are actions.
+    // The sky map's view (pages 9 and 10), and its animation, whose steps are
+    // actions.
     passe(remis.ciel.vue, fin.ciel.vue);
     // The sky map's own place, taken from its page's fields (the place in
     // force stays as it was).
@@ -269,10 +279,13 @@ void CeQuiPasse(Groupes& remis, Groupes& fin, const ChoixDeLAction& choix) {
     passe(remis.noyau.CompterAppels, fin.noyau.CompterAppels);
     passe(remis.noyau.CompteursAppels, fin.noyau.CompteursAppels);
 
-    // The proposals a box remembers, kept apart from what they propose.
+    // The proposals a box remembers, kept apart from what they propose, each
+    // with the dial, type or epoch it was given for (core/reponse_retenue.h):
+    // proposed only there. The lunations' next epoch, for page 3's recall.
     passe(remis.reglages.EpoqueProposee, fin.reglages.EpoqueProposee);
     {
-        auto &r = remis.rapport, &f = fin.rapport;  // the great circle's places
+        // The great circle's places, page 1's two requests of it in turn.
+        auto &r = remis.rapport, &f = fin.rapport;
         passe(r.ModeOrthodromie, f.ModeOrthodromie);
         passe(r.PhiOrigine, f.PhiOrigine);
         passe(r.LgOrigine, f.LgOrigine);
@@ -281,31 +294,40 @@ void CeQuiPasse(Groupes& remis, Groupes& fin, const ChoixDeLAction& choix) {
         passe(r.LgEloigne, f.LgEloigne);
     }
     {
+        // The drawings' boxes: the universal dial's and the prism's answers
+        // (for their dial; an erase or page 6's express asks them again), the
+        // graphs' year (for its epoch's year; an erase or another graph asks
+        // it again), the sidereal lines' half-year, the spots' hour and the
+        // graduated circle's radius (for their dial).
         auto &r = remis.graphismes, &f = fin.graphismes;
         passe(r.UniverselDejaDemande, f.UniverselDejaDemande);
         passe(r.PrismeUniversel, f.PrismeUniversel);
-        passe(r.AnneeDejaDemandee, f.AnneeDejaDemandee);
         passe(r.AnneeDemandee, f.AnneeDemandee);
         passe(r.SemestreSideral, f.SemestreSideral);
         passe(r.HeureToroide, f.HeureToroide);
         passe(r.RayonRapporteur, f.RayonRapporteur);
     }
-    passe(remis.dessin.Apercu_X_Precedent, fin.dessin.Apercu_X_Precedent);
-    passe(remis.dessin.Apercu_Y_Precedent, fin.dessin.Apercu_Y_Precedent);
     {
-        // The entry's answers that the next entry or drawing of the dial
-        // takes: the unit not asked again, the styles' options, the plate's
-        // limit, the water the dial may hold (page 7).
+        // The entry's answer that the next entry of the dial takes: the unit
+        // not asked again, with the type it was entered for.
         auto &r = remis.dimensions, &f = fin.dimensions;
         passe(r.Unite_Deja_Saisie, f.Unite_Deja_Saisie);
-        passe(r.Option_Fami2, f.Option_Fami2);
-        passe(r.Option_Fami11, f.Option_Fami11);
-        passe(r.De_Limite, f.De_Limite);
-        passe(r.Eau_Possible, f.Eau_Possible);
+        passe(r.UniteSaisiePour, f.UniteSaisiePour);
     }
+    // Not here: what a computation derives from the set-up is derived again
+    // where it is read (the astrolabe plate's limit De_Limite by the drawing
+    // that finds it 0, a style's option from its Va, whether the dial may
+    // hold water).
 
-    // The results the user sees: the report, the point file with its labels
-    // and page 6's account of it, the counters' text, the calendars' lists.
+    // Demonstration 1's last preview point, from which its next run starts
+    // (with a segment not drawn).
+    passe(remis.dessin.Apercu_X_Precedent, fin.dessin.Apercu_X_Precedent);
+    passe(remis.dessin.Apercu_Y_Precedent, fin.dessin.Apercu_Y_Precedent);
+
+    // The results the user sees, as the action that made them left them: the
+    // report, the point file with its labels (which keep the star names their
+    // rows index) and page 6's account of it, the counters' text, the
+    // calendars' lists.
     passe(remis.rapport.TexteRapport, fin.rapport.TexteRapport);
     passe(remis.rapport.TexteCompteurs, fin.rapport.TexteCompteurs);
     {
@@ -330,16 +352,18 @@ void CeQuiPasse(Groupes& remis, Groupes& fin, const ChoixDeLAction& choix) {
     passe(remis.calendriers.ListeAscensionsTardives, fin.calendriers.ListeAscensionsTardives);
 
     // The choices one page leaves for another: page 6's indication for page
-    // 7's composition, page 7's year for page 6 (page 8's scale passes with
-    // the set-up, above).
+    // 7's composition, page 7's year for page 6 until another epoch is set
+    // (EpoqueChoisie drops it; page 8's scale passes with the set-up, above).
     if (choix.indicationChoisie) passe(remis.cadran.Numéro_Indication, fin.cadran.Numéro_Indication);
     passe(remis.dessin.AnDeLaPage7, fin.dessin.AnDeLaPage7);
 
     // The current type's indication table, where the action made it for the
-    // type in force, with its count (the door keeps the table itself apart).
+    // type in force, with its count and the type and plane it was made for
+    // (the door keeps the table itself apart).
     if (choix.tableDuType) {
         passe(remis.cadran.TableauxFaits, fin.cadran.TableauxFaits);
         passe(remis.cadran.TypeDuTableau, fin.cadran.TypeDuTableau);
+        passe(remis.cadran.PlanDuTableau, fin.cadran.PlanDuTableau);
         passe(remis.cadran.Catalogue_Indications, fin.cadran.Catalogue_Indications);
     }
 }
@@ -365,11 +389,13 @@ void RemettreTravail(Etat& e, EtatDeTravail& t);
 // The action in progress saved the set-up (Parametres_Ecrire): the set-up as
 // saved passes.
 void ReglageEnregistre(Etat& e);
-// Page 4 set Typca as the user picked a type, or moved its listings' cursor:
+// A type was put in force (ChoisirType: page 4's hand-over, a demonstration):
 // the type (with its family, class and genus) as the action leaves it passes.
 void TypeChoisi(Etat& e);
 // The action in progress sets the epoch as the user asked: the epoch's texts
-// as they stand now are kept when it ends, and so is the working instant.
+// as they stand now are kept when it ends, and so is the working instant; a
+// year page 7 brought to page 6 before is dropped (the last epoch set is in
+// force).
 void EpoqueChoisie(Etat& e);
 // Page 6 drew the indication in force as the user chose it.
 void IndicationChoisie(Etat& e);

@@ -70,8 +70,7 @@ void Cycloide(Etat& e) {
 void QuartDeCercle(Etat& e) {
     EtatPoint& p = e.point;
     EtatDimensions& d = e.dimensions;
-    d.Option_Fami2 = d.Va6 != 0 ? -1 : 0;
-    const bool versLeBas = d.Option_Fami2 != 0;
+    const bool versLeBas = QuartDeCercleVersLeBas(d);
     double S = e.plan.Sigma;
     if (S > 180) S -= 360;
     const double H = Replie180(S - e.astre.aH);

@@ -15,13 +15,12 @@
 #include "dial/saisie_commune.h"
 #include "dial/saisie_parametres.h"
 
-void Demenagement_Cadran(Etat& e) {
+void Demenagement_Cadran(Etat& e, double nouveau) {
     EtatPlan& p = e.plan;
     EtatDimensions& d = e.dimensions;
-    double nouveau = e.lieu.Phi;
 
-    // The last saved set-up is the dial before its move: it gives the proposals.
-    if (d.liens.Parametres_Lire) d.liens.Parametres_Lire(e);
+    // The set-up in force (the one saved) is the dial before its move: it
+    // gives the proposals.
     // An empty answer (Cancel) keeps the saved value proposed; a text that is
     // not a number is refused and the box asked again.
     auto demander = [&](const std::string& question, double actuel, const NombreAttendu& a) {

@@ -2,6 +2,7 @@
 // State owned by the dial parameters: the unit segment and the current point.
 #include <array>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -13,7 +14,6 @@ struct Etat;
 // library: the parameters file and page 5. Set at start-up by the program (and
 // by the tests, with recorders); an unset link does nothing.
 struct LiensSaisie {
-    Lien<void(Etat&)> Parametres_Lire;
     Lien<void(Etat&)> Parametres_Ecrire;
     // Page 5's button that shows the stored set-up (Command1).
     Lien<void(Etat&)> ValeursPage5;
@@ -30,6 +30,9 @@ struct EtatDimensions {
     double Echelle = 60;      // screen scale, percent
     double Echelle_Brute = 0; // the scale before its rounding to tens
     int Unite_Deja_Saisie = 0; // -1: the next entry does not ask the unit segment again
+    // The type page 5's commit entered the unit for: an entry of another
+    // type asks its unit (none: the flag is the entry's own).
+    std::optional<int> UniteSaisiePour;
     // The current type's own dimensions and options, and two reserved slots
     // kept in the parameters file.
     double Va1 = 0, Va2 = 0, Va3 = 0, Va4 = 0, Va5 = 0, Va6 = 0;
@@ -39,13 +42,11 @@ struct EtatDimensions {
     // dimensions mean nothing to it.
     int TypeDesVa = 0;
     float Decalage_Y = 0;     // vertical offset of the dial on the drawing, mm
-    int Option_Fami2 = 0;     // -1: the quarter-circle style of type 600 points down
     float Decalage_X = 0;     // horizontal offset of the drawing on page 8, mm
     std::string Nombre_Colonnes_Panneau;  // sheet columns of the print panel, as text
     std::string AuteurDessin;             // author line printed on drawings
     // The entry of the parameters.
     int Cas_Impossible = 0;   // -1: the orientation test (or the scale) refused the dial
-    int Eau_Possible = 0;     // -1 once a dial that may hold water was entered
     double De_Limite = 0;     // limit declination of the astrolabe plate, degrees
     // The moved dial: great-circle course from the new place to the point
     // where the old plane is horizontal.
@@ -55,6 +56,10 @@ struct EtatDimensions {
     int Option_Fami11 = 0;    // -1: type 1630 draws mean time as figure-eights
     bool operator==(const EtatDimensions&) const = default;
 };
+
+// Type 600's quarter-circle style points down: its entry keeps the answer in
+// Va6 (-1), saved with the set-up, and every reader derives it from there.
+inline bool QuartDeCercleVersLeBas(const EtatDimensions& d) { return d.Va6 != 0; }
 
 // What the family-2 shadow point keeps from one call to the next, to mark the
 // first point after a jump of the line. 0 at start, never reset.

@@ -185,7 +185,6 @@ void PagesCadran::Enregistrer(TableActions& table) {
         if (page5_) page5_->AfficherReglage();
     };
     LiensSaisie& l = e.dimensions.liens;
-    l.Parametres_Lire = Parametres_Lire;
     l.Parametres_Ecrire = Parametres_Ecrire;
     l.ValeursPage5 = [this](Etat&) { Page5().Command1_Click(); };
     // Written only into a page already there: making it would read the
@@ -382,7 +381,8 @@ void Form5::MontrerAnglesDuReglage() {
 
 void Form5::Command1_Click() {
     Traiter([&] {
-        Parametres_Lire(e);
+        // The set-up in force, which the file holds: not read again.
+        EtablirReglageEnVigueur(e);
         EcrireTexte("Text1", ArrondiTexte(e.lieu.Phi, 5));
         EcrireTexte("Text2", ArrondiTexte(e.lieu.Lg, 5));
         if (auto dg = DeclinaisonRepliee(e.plan.Dg)) e.plan.Dg = *dg;
@@ -432,6 +432,8 @@ bool Form5::Engager(bool express, const ReglageSauve& avant) {
     if (!angles) return false;
     EtatDimensions& d = e.dimensions;
     if (!express) d.Unite_Deja_Saisie = 0;
+    // A type taken on page 4 is the one entered and saved here.
+    PrendreLeTypePris(e);
     e.lieu.Phi = *phi;
     e.lieu.Lg = *lg;
     e.plan.Dg = angles->Dg;
@@ -476,6 +478,7 @@ void Form5::Command3_Click() {
         EcrireTexte("Text3", TexteDeclinaison(e.plan.Dg));
         EcrireTexte("Text4", ArrondiTexte(e.plan.Z, 5));
         e.dimensions.Unite_Deja_Saisie = -1;
+        e.dimensions.UniteSaisiePour = e.cadran.Typca;
         e.plateforme.systeme->Bip();
         Couleur("Command5", CouleurEtape::Suivante);
     });
@@ -542,9 +545,9 @@ void Form5::Command6_Click() {
         d.Unite = 0;
         d.Unite_Deja_Saisie = 0;
         d.Va1 = d.Va2 = d.Va3 = d.Va4 = 0;
-        // The unit and dimensions reset by the user: the next entry asks
-        // them anew, with the type's own defaults.
-        ReglageEnregistre(e);
+        // The unit and dimensions reset by the user, saved: the next entry
+        // asks them anew, with the type's own defaults.
+        Parametres_Ecrire(e);
         for (const char* nom : {"Text15", "Text16", "Text17", "Text18", "Text19"}) EcrireTexte(nom, ArrondiTexte(0, 3));
         Couleur("Command5", CouleurEtape::PasEncore);
     });
@@ -572,14 +575,16 @@ void Form5::MnuRetourPage1_Click() {
 
 void Form5::MnuCadranDemenage_Click() {
     Traiter([&] {
+        // The set-up in force: the dial before its move.
+        const ReglageSauve enVigueur(e);
         if (!CalculerCHE()) return;
         const int r = e.ui->MsgBox("Latitude du lieu nouveau" + CrLf + "bien saisie dans son champs ?", Boutons::OuiNon,
                                    "NOUVEAU DOMICILE SAISI ?");
         if (r == Reponse::Non) return;
-        const auto lg = Champ("Text2");
-        if (!lg) return;
-        e.lieu.Lg = *lg;
-        Demenagement_Cadran(e);
+        if (!Champ("Text2")) return;
+        const double nouveau = e.lieu.Phi;
+        enVigueur.Remettre(e);
+        Demenagement_Cadran(e, nouveau);
         EcrireTexte("Text3", ArrondiTexte(e.dimensions.AzimutCHE, 3));
         EcrireTexte("Text4", ArrondiTexte(e.astre.DistOrtho, 3));
         EcrireTexte("Text11", ArrondiTexte(e.plan.Psi, 3));

@@ -12,15 +12,12 @@ struct ReglageSauve {
 
     explicit ReglageSauve(const Etat& e) : lieu(e.lieu), plan(e.plan), dimensions(e.dimensions), Fami(e.cadran.Fami) {}
 
-    // Puts the set-up back. The flag of the water-filled dials is only ever
-    // set in a run, and the links stay those in force.
+    // Puts the set-up back. The links stay those in force.
     void Remettre(Etat& e) const {
-        const int eau = e.dimensions.Eau_Possible;
         LiensSaisie liens = std::move(e.dimensions.liens);
         e.lieu = lieu;
         e.plan = plan;
         e.dimensions = dimensions;
-        e.dimensions.Eau_Possible = eau;
         e.dimensions.liens = std::move(liens);
         e.cadran.Fami = Fami;
     }

@@ -39,7 +39,7 @@ void QuartDeCercle(Etat& e) {
     d.Decalage_Y = 20;
     const int haut =
         DemanderOuiNon(e, "Voulez-vous que le style ait son quart de cercle vers le haut ? ", "Cadran à l'envers");
-    d.Option_Fami2 = haut == Reponse::Non ? -1 : 0;
+    const double versLeBas = haut == Reponse::Non ? -1 : 0;
     const int simple = DemanderOuiNon(e, " Voulez-vous rester dans le cas simple ? ", "Rejet des variantes ");
     e.reglages.ReponseTexte = TexteNombreSansBlanc(simple);
     if (simple == Reponse::Oui) {
@@ -69,7 +69,7 @@ void QuartDeCercle(Etat& e) {
                            AttenduAngle("la position du style extrême en degrés", "89"));
         d.Va2 = Borner(e, p, 40, "Limite basse :  40°", 90, "Limite haute :  90°");
     }
-    d.Va6 = d.Option_Fami2;
+    d.Va6 = versLeBas;
 }
 
 // Half-cylinder cut along a polar section (1940) and scotia (1980): the face
@@ -124,7 +124,6 @@ void Tuile(Etat& e) {
                      "Face observée ");
     }
     UniteDuType(e, " Rayon du cylindre. ", 20, 0);
-    if (e.plan.Z == 90) d.Eau_Possible = -1;
 }
 
 // Column with a straight style: the column's radius is the unit, asked here,
@@ -179,7 +178,6 @@ void VaseConique(Etat& e) {
         e.plan.Dg = 90 * Hemisphere(phi) + 90;
         e.ui->MsgBox(" Ce cadran peut être envisagé  rempli d'eau", Info, " Peut être plein d'eau");
         UniteDuType(e, " Rayon du cercle  coupe droite. ", 30, 20);
-        d.Eau_Possible = -1;
         // The cone whose wall the equinoxes' noon ray meets square, from the
         // latitude's whole degrees in either hemisphere, kept within what
         // the box accepts.
@@ -405,7 +403,6 @@ void Calotte(Etat& e) {
     d.Unite_Defaut = d.Va1 < 1 ? 80 : 40;
     d.Nom_Unite = " Rayon de la sphère. ";
     d.Decalage_Y = 30;
-    if (ArrondiPair(e.plan.Z) < 2) d.Eau_Possible = -1;
 }
 
 }  // namespace
@@ -423,7 +420,6 @@ void Saisie_Fami2(Etat& e) {
             break;
         case 700:
             UniteDuType(e, " Longueur du style droit.", 20, ArrondiPair(p.Z) / 3);
-            if (p.Z < 5) d.Eau_Possible = -1;
             break;
         case 710:
             if (ArrondiPair(p.Z / 10) != 9) p.Z = 90;
@@ -452,7 +448,6 @@ void Saisie_Fami2(Etat& e) {
             e.ui->MsgBox(" Ce cadran peut être envisagé pour le puits plein d'eau", Boutons::OK,
                          "Case à cocher page 6 ");
             UniteDuType(e, " Rayon du cylindre. ", 20, 30);
-            d.Eau_Possible = -1;
             break;
         case 1990:
             Tuile(e);

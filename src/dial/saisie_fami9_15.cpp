@@ -164,7 +164,6 @@ void BergerConique(Etat& e) {
 void Qumran(Etat& e) {
     EtatDimensions& d = e.dimensions;
     e.plan.Dg = DgVersEquateur(e.lieu.Phi);
-    d.Eau_Possible = -1;
     UniteDuType(e, " Rayon du cercle  coupe droite. ", 40, -10);
     double p = std::fabs(ArrondiPair(e.lieu.Phi)) + 20;
     if (p > 88) p = 88;

@@ -27,6 +27,23 @@ void ForcageHorizontal(Etat& e) {
     e.plan.Dg = DgVersEquateur(e.lieu.Phi);
 }
 
+bool EauPossible(const Etat& e) {
+    const double Z = e.plan.Z;
+    switch (e.cadran.Typca) {
+        case 300:
+        case 310:
+        case 320:
+        case 330: return Z < 1;
+        case 700: return Z < 5;
+        case 1990: return Z == 90;            // the tile, observed through the water
+        case 2150: return ArrondiPair(Z) < 2;  // the spherical cap
+        case 1970:                             // the well
+        case 2100:                             // the conical vase, its ball at the centre
+        case 2148: return true;                // the vase of Qumran
+        default: return false;
+    }
+}
+
 void UniteParDefaut(Etat& e, double d) {
     e.dimensions.Unite_Defaut = d;
     if (e.dimensions.Unite == 0) e.dimensions.Unite = d;
@@ -91,6 +108,9 @@ bool UniteDonneUneEchelle(double Unite_Defaut, double Unite) {
 
 void DemanderUnite(Etat& e) {
     EtatDimensions& d = e.dimensions;
+    // The unit committed on page 5 for another type is no answer for this one.
+    if (d.UniteSaisiePour && *d.UniteSaisiePour != e.cadran.Typca) d.Unite_Deja_Saisie = 0;
+    d.UniteSaisiePour.reset();
     if (d.Unite_Deja_Saisie != -1) {
         d.Unite = ReponseUnite(e, PropositionUnite(d.Unite, d.Unite_Defaut));
     }
@@ -110,9 +130,6 @@ void Entree(Etat& e, const ReglageSauve& avant) {
     if (std::fabs(e.lieu.Phi) > 60 && fami == 9) e.ui->MsgBox(MessageLatitudeFami9, Boutons::OK, "");
     if (d.Unite < 0) d.Unite = 0;
     d.Nombre_Colonnes_Panneau.clear();
-    // Whether the dial may hold water (page 7's refraction into water) is
-    // the dial's own: found again at each entry.
-    d.Eau_Possible = 0;
 
     if (fami == 14) {
         e.ui->MsgBox(MessageFamille14, Boutons::OK, "");

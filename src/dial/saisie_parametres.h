@@ -35,7 +35,7 @@ void Test_Position_Cadran(Etat& e);
 // origin (proposing the last saved set-up) and leaves in Phi, Dg, Z the plane
 // that keeps the same Psi and Sigma at the new place; TexteRapport records
 // the origin.
-void Demenagement_Cadran(Etat& e);
+void Demenagement_Cadran(Etat& e, double nouveau);
 
 // The dialogue of a family, nullptr for a family that has none in this
 // build (the dispatcher then shows its message and goes on).
@@ -49,6 +49,11 @@ SaisieFamille SaisieDeLaFamille(int fami);
 inline double DgVersEquateur(double Phi) { return 90 - 90 * Hemisphere(Phi); }
 // Z := 0, Dg := DgVersEquateur(Phi).
 void ForcageHorizontal(Etat& e);
+
+// Whether the dial in force may hold water (page 7's refraction into
+// water): the basins among the types, on the plane their entry leaves. Found
+// from the type and the plane where it is asked.
+bool EauPossible(const Etat& e);
 // Unite_Defaut := d, and Unite := d when it is 0.
 void UniteParDefaut(Etat& e, double d);
 // One of Va1 to Va6 as the current type's boxes may propose it: `va` where

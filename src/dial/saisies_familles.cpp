@@ -81,7 +81,6 @@ void Saisie_Fami1(Etat& e) {
         case 330:
             DgSiHorizontal(e);
             Unite(e, "Rayon  du cadran.", t <= 310 ? 50 : 80, DecalageSelonZ(e, 0.3));
-            if (e.plan.Z < 1) d.Eau_Possible = -1;
             break;
         case 380:
             DgSiHorizontal(e);

@@ -475,20 +475,12 @@ void Ecriture_Lettres_Points(Etat& e) {
 
 // ---- Star names and discs ------------------------------------------------------------
 
-std::string TexteNomEtoile(const Etat& e, int r) {
-    const auto& noms = e.astres.TabEtoilesNoms;
-    if (r < 0 || static_cast<std::size_t>(r) >= noms.size()) return {};
-    const auto& ligne = noms[static_cast<std::size_t>(r)];
-    if (SansBlancsAuxBouts(ligne[3]).empty()) return ligne[2];
-    return "  " + SansBlancsAuxBouts(ligne[4]);
-}
-
 namespace {
 
-// Walks the rows 0 to NbEtoiles of a star table, within its 150, on page 8's
-// picture in millimetres with "Arial" at sqrt(k / 100) x 8 and the box's
-// bold: `f` gets each row whose flag holds 1, its anchor (y pointing down)
-// and the picture's pen.
+// Walks the rows 0 to NbEtoiles (the one stored with the anchors) of a star
+// table, within its 150, on page 8's picture in millimetres with "Arial" at
+// sqrt(k / 100) x 8 and the box's bold: `f` gets each row whose flag holds
+// 1, its anchor (y pointing down) and the picture's pen.
 template <class Table, class F>
 void PourChaqueEtoile(Etat& e, const Table& T, F&& f) {
     const Cibles c = CiblesDe(e);
@@ -496,7 +488,7 @@ void PourChaqueEtoile(Etat& e, const Table& T, F&& f) {
     Surface& s = *c.image;
     Plume p(s, c.gras);
     OuvrirImage(s, p, "Arial", c.ech.racine * 8, c.gras);
-    const int dernier = std::min<int>(e.astres.NbEtoiles, DernierRangEtoiles);
+    const int dernier = std::min<int>(e.dessin.Tables_Etiquettes.NbEtoiles, DernierRangEtoiles);
     for (int r = 0; r <= dernier; ++r)
         if (T.Lire(r, 0, 1) == 1.0) f(s, p, c.ech, r, T.Lire(r, 0, 0), T.Lire(r, 1, 0));
 }
@@ -512,7 +504,7 @@ void Ecriture_Noms_Etoiles(Etat& e) {
                          s.Position(Tenir(q->x < 0 ? q->X - 1 : q->X, s.LargeurMm()), Tenir(q->Y, s.HauteurMm()));
                          const double taille = s.TaillePolice();
                          p.Taille(ech.racine * 7);
-                         s.Texte(TexteNomEtoile(e, r), Encre);
+                         s.Texte(e.dessin.Tables_Etiquettes.NomsEtoiles[static_cast<std::size_t>(r)], Encre);
                          p.Taille(taille);
                      });
 }

@@ -29,8 +29,8 @@ void EcritureSurGraphismesChiffresHoraires(Etat& e);
 // Index numbers 0 to 90 of sets 0 to 5 in "Arial" (set 1 shows n - 30; set 2
 // is not handled and says so, once per call and per target).
 void EcritureSurGraphismesChiffresGraphisme(Etat& e);
-// Star names of the named-star table's rows 0 to NbEtoiles (at most 150), on
-// the picture only.
+// Star names of the named-star table's rows 0 to NbEtoiles (at most 150), as
+// the drawing stored them with their anchors, on the picture only.
 void Ecriture_Noms_Etoiles(Etat& e);
 // Star discs of the same rows: yellow, outlined in red, on the picture only.
 void Dessin_Disques_Etoiles(Etat& e);
@@ -41,10 +41,6 @@ void Ecriture_Lettres_Points(Etat& e);
 
 // The message of an index number of set 2.
 inline const std::string MessageJeuNonTraite = " ZidIrAdad procédure   EcritureSurGraphismesChiffresGraphisme()";
-
-// The text of star row r: its designation when its name is blank, else two
-// blanks and its name for labels.
-std::string TexteNomEtoile(const Etat& e, int r);
 
 // Registers the six writers in page 8's label pass (Ecritures_Sur_Dessin).
 void EnregistrerEcrituresEtiquettes(Etat& e);

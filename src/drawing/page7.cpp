@@ -7,6 +7,7 @@
 #include "app/pages.h"
 #include "catalogue/graphismes_noms.h"
 #include "catalogue/actions_catalogue.h"
+#include "catalogue/tableau_indications.h"
 #include "core/calendrier.h"
 #include "core/etat.h"
 #include "core/etat_de_travail.h"
@@ -14,6 +15,7 @@
 #include "core/plan_cadran.h"
 #include "core/soleil.h"
 #include "core/textes.h"
+#include "dial/saisie_parametres.h"
 
 namespace {
 
@@ -265,6 +267,8 @@ void Form7::RemplirIndication() {
 void Form7::Remplir() {
     EcrireTexte("Text22", "");
     DateEtHeureParLOrdinateur(e);
+    // The graphism shown is the one of the dial in force.
+    TableauDuCadranEnVigueur(e);
     const int typca = e.cadran.Typca;
     EcrireTexte("Text1", TexteNombre(typca) + "  " + e.cadran.Catalogue_Cadrans.Denomination(typca));
     RemplirIndication();
@@ -449,7 +453,7 @@ void Form7::Option3_Click() { e.dessin.AirEau = 0; }
 
 void Form7::Option4_Click() {
     Traiter([&] {
-        if (e.dimensions.Eau_Possible == -1) {
+        if (EauPossible(e)) {
             e.dessin.AirEau = -1;
             return;
         }

@@ -10,6 +10,7 @@
 // reads as 0 and stores nothing.
 #include <array>
 #include <cstddef>
+#include <string>
 
 struct Etat;
 
@@ -66,6 +67,11 @@ struct TablesEtiquettes {
     TableEtiquettes<151, 3, 2> TabNomsEtoilesPos;
     // The same with the diameter in mm at (r,2,0).
     TableEtiquettes<151, 4, 2> TabDisquesEtoiles;
+    // What the star rows index, as the drawing that stored the anchors found
+    // it: the text of each row's name and the named-star table's last row.
+    // The anchors pass with them, whatever later fills the shared star arrays.
+    std::array<std::string, 151> NomsEtoiles;
+    int NbEtoiles = 0;
     bool operator==(const TablesEtiquettes&) const = default;
 };
 

@@ -34,7 +34,9 @@ std::optional<PapierMm> PapierImprimanteMm(Etat& e) {
 }
 
 void Rapporteur_Circulaire(Etat& e) {
-    double& rayon = e.graphismes.RayonRapporteur;
+    // The last answer, where it was given for this dial; else the default.
+    const CadranDeLaReponse cadran = CadranEnVigueur(e);
+    double rayon = e.graphismes.RayonRapporteur.Pour(cadran).value_or(0);
     const double unite = e.dimensions.Unite;
     if (rayon == 0 && e.cadran.Typca == 980) rayon = ArrondiPair(unite * cosD(45) / cosD(70) * 1.05);
     if (rayon == 0) rayon = unite * 1.2;
@@ -48,7 +50,7 @@ void Rapporteur_Circulaire(Etat& e) {
                      TitreRayonRapporteur);
         r = propose;
     }
-    rayon = r;
+    e.graphismes.RayonRapporteur.Retenir(cadran, r);
 
     BouclePour<double>(0, 360, 5, [&](double a) {
         e.point.Xk = r * sinD(a);

@@ -140,7 +140,7 @@ void Decoupe(Etat& e) {
 
 void Cadran_Boussole_Prisme(Etat& e) {
     EtatGraphismes& g = e.graphismes;
-    int& vue = g.PrismeUniversel.ReponseVuePrisme;
+    int& vue = ReponsesDuCadran(e).ReponseVuePrisme;
     e.astre.ha = 0;
     Ecrire(e, {0, 0}, 0, 5, 1, OuvertureBoussole);
     // Not timed: the answer's time counts in the drawing's. A box closed

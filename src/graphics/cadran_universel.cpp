@@ -39,10 +39,10 @@ struct Plage {
 };
 
 // The questions of the shape, the size and the side of the numerals, asked
-// once until an express drawing or an erase of the point file.
+// once until an express drawing, an erase of the point file or another dial.
 Plage Questions(Etat& e) {
     EtatGraphismes& g = e.graphismes;
-    EtatPrismeUniversel& u = g.PrismeUniversel;
+    EtatPrismeUniversel& u = ReponsesDuCadran(e);
     const double Psi = e.plan.Psi;
     if (u.TexteFormeUniverselle.empty()) u.TexteFormeUniverselle = "0 ";
     if (g.UniverselDejaDemande == 0) {
@@ -301,6 +301,17 @@ void Graphisme6540Universel(Etat& e, Sens sens, const Plage& plage) {
 }
 
 }  // namespace
+
+EtatPrismeUniversel& ReponsesDuCadran(Etat& e) {
+    EtatGraphismes& g = e.graphismes;
+    const CadranDeLaReponse cadran = CadranEnVigueur(e);
+    if (g.PrismeUniversel.Cadran != cadran) {
+        g.PrismeUniversel = {};
+        g.PrismeUniversel.Cadran = cadran;
+        g.UniverselDejaDemande = 0;
+    }
+    return g.PrismeUniversel;
+}
 
 void Cadran_Universel_Latitudes(Etat& e) {
     EtatGraphismes& g = e.graphismes;

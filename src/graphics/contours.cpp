@@ -66,7 +66,7 @@ void SousStylairePolaire(Etat& e) {
 // Type 600: the quarter-circle curved style and the sides of its support.
 void StyleQuartDeCercle(Etat& e) {
     const EtatDimensions& d = e.dimensions;
-    const double sens = d.Option_Fami2 != 0 ? -1 : 1;
+    const double sens = QuartDeCercleVersLeBas(d) ? -1 : 1;
     auto tourne = [&](double x, double y) {
         e.noyau.AngleRotation = e.plan.Sprim;
         return Tourne(e, x, y);

@@ -11,6 +11,7 @@
 #include "core/nombres.h"
 #include "core/plan_cadran.h"
 #include "core/saisie_unites.h"
+#include "core/textes.h"
 #include "dial/calculs_xy.h"
 #include "graphics/ajout_point_xy.h"
 
@@ -117,16 +118,30 @@ bool StockerLettrePoint(Etat& e, double code, double x, double yBas, double drap
     return Poser(t.Cellule(*c, 0, 0, 0), t.Cellule(*c, 0, 1, 0), t.Cellule(*c, 0, 0, 1), x, yBas, drapeau);
 }
 
+std::string TexteNomEtoile(const Etat& e, int r) {
+    const auto& noms = e.astres.TabEtoilesNoms;
+    if (r < 0 || static_cast<std::size_t>(r) >= noms.size()) return {};
+    const auto& ligne = noms[static_cast<std::size_t>(r)];
+    if (SansBlancsAuxBouts(ligne[3]).empty()) return ligne[2];
+    return "  " + SansBlancsAuxBouts(ligne[4]);
+}
+
 bool StockerNomEtoile(Etat& e, double rang, double x, double yBas, double drapeau) {
-    return StockerRang(e.dessin.Tables_Etiquettes.TabNomsEtoilesPos, rang, x, yBas, drapeau);
+    TablesEtiquettes& t = e.dessin.Tables_Etiquettes;
+    if (!StockerRang(t.TabNomsEtoilesPos, rang, x, yBas, drapeau)) return false;
+    t.NomsEtoiles[static_cast<std::size_t>(*Indice(rang))] = TexteNomEtoile(e, static_cast<int>(*Indice(rang)));
+    t.NbEtoiles = e.astres.NbEtoiles;
+    return true;
 }
 
 bool StockerDisqueEtoile(Etat& e, double rang, double x, double yBas, double diametre, double drapeau) {
-    auto& t = e.dessin.Tables_Etiquettes.TabDisquesEtoiles;
+    TablesEtiquettes& tables = e.dessin.Tables_Etiquettes;
+    auto& t = tables.TabDisquesEtoiles;
     const auto r = Indice(rang);
     double* cellule = r ? t.Cellule(*r, 2, 0) : nullptr;
     if (!cellule || !std::isfinite(diametre) || !StockerRang(t, rang, x, yBas, drapeau)) return false;
     *cellule = diametre;
+    tables.NbEtoiles = e.astres.NbEtoiles;
     return true;
 }
 

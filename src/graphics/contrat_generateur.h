@@ -89,8 +89,13 @@ bool StockerSigneZodiaque(Etat& e, double signe, double jeu, double x, double y,
 // Point letters by character code 0..130, star names and star discs by row of
 // the named-star table 0..150; y downwards (the file's y negated).
 bool StockerLettrePoint(Etat& e, double code, double x, double yBas, double drapeau = 1);
+// A star's anchor keeps its name's text and the named-star table's last row
+// with it (TablesEtiquettes::NomsEtoiles, NbEtoiles).
 bool StockerNomEtoile(Etat& e, double rang, double x, double yBas, double drapeau = 1);
 bool StockerDisqueEtoile(Etat& e, double rang, double x, double yBas, double diametre, double drapeau = 1);
+// The text of star row r of the named-star table: its designation when its
+// name is blank, else two blanks and its name for labels.
+std::string TexteNomEtoile(const Etat& e, int r);
 
 // Questions timed as the generators time theirs: the clock in TimerDialogue
 // at the start; at the end the seconds spent since, to 3 decimals, added to

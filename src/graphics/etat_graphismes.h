@@ -4,10 +4,12 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/lien.h"
+#include "core/reponse_retenue.h"
 #include "graphics/etat_prisme_universel.h"
 
 struct Etat;
@@ -70,26 +72,27 @@ struct EtatGraphismes {
     int ModeAzimutFixe = 0;        // -1 while the line of one chosen azimuth is drawn
     double OrdonneeGraphe = 0;     // value plotted at the current point of a graph
     double JourGraphe = 0;         // its day of the year
-    // -1 while the year of the equation-of-time graphs stands answered (no
-    // other graph drawn since); the year answered is kept beside it.
-    int AnneeDejaDemandee = 0;
-    double AnneeDemandee = 0;
+    // The year of the equation-of-time graphs while it stands answered (no
+    // other graph drawn, nor the point file erased, since), with the epoch's
+    // year it was answered at.
+    ReponseRetenue<double, double> AnneeDemandee;
     double CotePortable = 0;       // size of the portable altitude dial, mm; 0 when none
     int ReponseOuiNon = 0;         // code of the last Yes/No answer of a generator (6 yes, 7 no)
     // Declination limit (1..3) of the hours counted from sunrise or sunset,
     // asked once per drawing: the screen replay sets it back to 0.
     int LimiteDeclinaisons = 0;
-    // Half-year (1 or 2) last given for the lines of sidereal time; the next
-    // drawing proposes the other one. 0 until asked, kept for the whole run.
-    double SemestreSideral = 0;
+    // Half-year (1 or 2) last given for the lines of sidereal time, with the
+    // dial it was given for; the next drawing of that dial proposes the other one.
+    ReponseRetenue<CadranDeLaReponse, double> SemestreSideral;
     // Explanation left by the last construction drawing of an inclined
     // declining dial (page 8's help button shows it).
     std::string TexteEpure;
-    // The hour proposed by the question of the spots of a disc or eyelet ("" at start).
-    std::string HeureToroide;
+    // The hour proposed by the question of the spots of a disc or eyelet: the
+    // last answer, for the dial it was given for.
+    ReponseRetenue<CadranDeLaReponse, std::string> HeureToroide;
     // Inner radius of the graduated circle, mm: its last answer, proposed again
-    // (0 at start: the default is then computed).
-    double RayonRapporteur = 0;
+    // for the dial it was given for (elsewhere the default is computed).
+    ReponseRetenue<CadranDeLaReponse, double> RayonRapporteur;
 
     // True while the driver runs, and while the erase of the point file runs:
     // a click that reaches them through the event pump meanwhile is ignored.

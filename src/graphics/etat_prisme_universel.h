@@ -2,9 +2,15 @@
 // Values that the compass prism and the universal dial (polar-style family) keep
 // for the whole run of the program: the view of the prism and the answers of the universal
 // dial, with the ring radii its shape 1 carries from one point to the next.
+#include <optional>
 #include <string>
 
+#include "core/reponse_retenue.h"
+
 struct EtatPrismeUniversel {
+    // The dial these answers were given for: another dial starts from none.
+    std::optional<CadranDeLaReponse> Cadran;
+
     // Answer to the prism's view question (6 from the south, 7 from the
     // north); 0 asks it again.
     int ReponseVuePrisme = 0;

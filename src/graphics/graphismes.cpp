@@ -12,6 +12,7 @@
 #include "core/nombres.h"
 #include "core/soleil.h"
 #include "core/textes.h"
+#include "catalogue/tableau_indications.h"
 #include "dial/calculs_xy.h"
 #include "graphics/ajout_point_xy.h"
 #include "graphics/contrat_generateur.h"
@@ -197,6 +198,8 @@ void Graphismes_Répartition(Etat& e) {
         e.ui->MsgBox(MessageNonDisponible, Boutons::OK | Boutons::Information, "");
         return;
     }
+    // The graphisms of the dial in force, whatever table an earlier action left.
+    TableauDuCadranEnVigueur(e);
     Passage passage(e);
     // The run draws with the user's drawing choices, whatever a report, a
     // table or a tool left in the working modes, and leaves them as it

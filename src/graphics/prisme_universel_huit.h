@@ -13,6 +13,11 @@ struct Etat;
 // indication's graphism) on one sheet, then the prism's cutting outline.
 void Cadran_Boussole_Prisme(Etat& e);
 
+// The answers the prism and the universal dial keep, for the dial in force:
+// those given for another dial (type, unit, place, plane) are dropped, and
+// the universal dial's questions are asked again.
+struct EtatPrismeUniversel& ReponsesDuCadran(Etat& e);
+
 // Type 380: hour lines across the latitudes, the latitude lines across the
 // hours, or the polar style of each latitude, in the shape the user chose.
 void Cadran_Universel_Latitudes(Etat& e);

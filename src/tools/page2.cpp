@@ -457,9 +457,9 @@ void Form2::Calculer(const std::function<bool()>& calcul) {
         Remettre(avant);
         return;
     }
-    // The wall's declination read is the dial's from now on (the hand-over
-    // saves it); the place in force stays until the result is stored.
-    ReglageEnregistre(e);
+    // The wall's declination read is the dial's from now on, saved with the
+    // set-up; the place in force stays until the result is stored.
+    Parametres_Ecrire(e);
 }
 
 void Form2::Command3_Click() {
@@ -587,7 +587,7 @@ void Form2::Command7_Click() {
         // The date written is the instant's of the fields.
         JourJulien(e);
         Stocker_Resultat(e, v_, t);
-        ReglageEnregistre(e);
+        Parametres_Ecrire(e);
     });
 }
 

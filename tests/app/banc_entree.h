@@ -15,7 +15,6 @@ inline const std::string kLieux = "Chez moi,45.5,-3.25\r\nAilleurs,-12,100\r\n";
 struct Banc : banc_style::Banc {
     Banc() {
         EnregistrerGraphismes(e);
-        e.dimensions.liens.Parametres_Lire = Parametres_Lire;
         e.dimensions.liens.Parametres_Ecrire = Parametres_Ecrire;
         EcrireTout(Fichier_Mes_Lieux(e), kLieux);
         Parametres_Ecrire(e);

@@ -136,12 +136,16 @@ TEST(DemarrageRapide, TypesDeCadrans) {
     banc_catalogue::CliquerLigne(p4.Liste("List1"), banc_catalogue::LigneDuNumero(p4.Lignes(), 710));
     QTest::mouseClick(p4.Bouton("Command4"), Qt::LeftButton);
     EXPECT_EQ(b.P1().LireTexte("RichTextBox1").rfind(" \r\n  710 : ", 0), 0u);
-    EXPECT_EQ(b.e.cadran.Typca, 710);
+    EXPECT_EQ(b.e.cadran.TypePris, 710);
     p1.Menu("Mnu_Liste_Cadrans")->trigger();
     EXPECT_NE(b.P1().LireTexte("RichTextBox1").find(" Système de classification utilisé pour Umbrafex."),
               std::string::npos);
-    // The list of what the type can draw.
+    // The list of what the current type can draw, which names the type taken
+    // and not handed over to page 5 yet.
+    b.t.dialogues.Message(MessageTypePrisPasEnVigueur(710, b.e.cadran.Catalogue_Cadrans.NomVulgaire(710), 700),
+                          Reponse::OK);
     QTest::mouseClick(p1.Bouton("Command7"), Qt::LeftButton);
+    EXPECT_TRUE(b.t.dialogues.Epuise());
     EXPECT_TRUE(catalogue->Page6().isVisible());
     EXPECT_GT(catalogue->Page6().NombreLignes(), 10);
 }

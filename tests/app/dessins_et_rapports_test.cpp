@@ -55,7 +55,6 @@ struct Programme : banc_style::Banc {
 
     Programme() {
         EnregistrerGraphismes(e);
-        e.dimensions.liens.Parametres_Lire = Parametres_Lire;
         e.dimensions.liens.Parametres_Ecrire = Parametres_Ecrire;
         EnregistrerActionsCalcul(actions);
         e.textes.liens.ZoneRapport = [](const std::string&) {};

@@ -142,7 +142,11 @@ TEST(Confirmation, OuiEngageLesChampsAvecSesAvertissements) {
     ASSERT_FALSE(b.pages.longitudeSolaire.empty());
     EXPECT_NEAR(std::stod(b.pages.longitudeSolaire), 90, 1);
     EXPECT_EQ(b.pages.longitudeSolaire.substr(b.pages.longitudeSolaire.size() - 2), "°");
-    EXPECT_TRUE(b.Parametres().empty()) << "the confirmation itself writes no parameters file";
+    // The place confirmed is the set-up in force, saved in the same action.
+    const auto lu = LireParametres(b.Parametres());
+    ASSERT_TRUE(lu) << b.Parametres();
+    EXPECT_EQ(lu->Phi, -12.5);
+    EXPECT_EQ(lu->Lieu, "Paris");
 }
 
 TEST(Confirmation, NonNEngageRien) {

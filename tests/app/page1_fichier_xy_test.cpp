@@ -34,8 +34,8 @@ TEST(Page1FichierXY, ListeDuFichierDePoints) {
     EXPECT_NE(vide.find(MessageFichierXYAbsent), std::string::npos);
     EXPECT_FALSE(fs::exists(Fichier_XY(b.e)));
 
-    // A graphism drawn by a stand-in; then the place changed in memory only:
-    // the listing describes the set-up as saved.
+    // A graphism drawn by a stand-in; then another place in force: the
+    // listing describes the set-up in force, the file not read back over it.
     EnregistrerGenerateurFamille(b.e, 2, [](Etat& e) {
         OuvrirGraphisme(e);
         AjoutPointFixe(e, 12.5, -3, 4, 5, 2, "Ligne de midi");
@@ -49,8 +49,8 @@ TEST(Page1FichierXY, ListeDuFichierDePoints) {
     QTest::mouseClick(p.Bouton("Command3"), Qt::LeftButton);
     const std::string liste = Texte(p, "RichTextBox1");
     EXPECT_TEXTES_EGAUX(liste, b.e.rapport.TexteRapport);
-    EXPECT_NE(liste.find(" Lieu de réalisation : Paris"), std::string::npos);
-    EXPECT_EQ(b.e.lieu.Lieu, "Paris");
+    EXPECT_NE(liste.find(" Lieu de réalisation : Ailleurs"), std::string::npos);
+    EXPECT_EQ(b.e.lieu.Lieu, "Ailleurs");
     EXPECT_NE(liste.find(" Type du cadran :  700, CID à oeilleton (dit cadran à style droit)"), std::string::npos);
     EXPECT_NE(liste.find(TexteOrigine), std::string::npos);
     EXPECT_NE(liste.find("Commentaires." + CrLf + " 12.5,\t-3,\t 4,\t 5,\t 2,\tLigne de midi" + CrLf +

@@ -294,11 +294,10 @@ TEST(Page1, DessinDuFichierExistant) {
     QTest::mouseClick(p.Bouton("Command8"), Qt::LeftButton);
     EXPECT_EQ(b.appels, (std::vector<std::string>{"Form6_Remplie", "Form8_Dessin_Complet"}));
     EXPECT_EQ(b.e.dessin.FondClair, -1);
-    // Without saved parameters it does nothing and says nothing.
+    // Without a saved set-up (the start found none) it does nothing and says
+    // nothing; the file is not read again.
     b.appels.clear();
     b.e.reglages.Suite_Parametres = " Non suite";
-    std::ofstream(Fichier_Parametres(b.e), std::ios::binary) << "\r\n";
-    b.t.dialogues.Message("Absence de paramètre précédemment enregistrés.");
     QTest::mouseClick(p.Bouton("Command8"), Qt::LeftButton);
     EXPECT_TRUE(b.appels.empty());
 }

@@ -3,6 +3,7 @@
 // use; the help comes after the parameters file's own messages, the other
 // four read no parameters file and leave the set-up alone.
 #include <QTest>
+#include <functional>
 
 #include "app/actions_enregistrees.h"
 #include "banc_pages.h"
@@ -63,11 +64,12 @@ TEST(Page1Textes, CinqElementsCopierImprimerReafficher) {
     EXPECT_EQ(b.t.imprimante.textes.size(), 5u);
 }
 
-TEST(Page1Textes, AideApresLesMessagesDuFichierDeParametres) {
+TEST(Page1Textes, AideAvecLeReglageEnVigueurSansRelireLeFichier) {
+    // The help is shown with the set-up in force: the parameters file, which
+    // holds it, is not read again, whatever became of it since.
     BancTextes b;
     b.P1();
     const std::string aide = TexteGeneralites();
-    // Saved set-up: Paris, type 700; then another place and type.
     b.Aide();
     EXPECT_EQ(b.Zone(), aide);
     b.e.lieu.Lieu = "Sydney";
@@ -79,28 +81,24 @@ TEST(Page1Textes, AideApresLesMessagesDuFichierDeParametres) {
     b.e.rapport.TexteRapport = "autre";
     b.Aide();
     EXPECT_EQ(b.Zone(), aide);
-    EXPECT_EQ(b.e.lieu.Lieu, "Sydney") << "the saved set-up was read";
     b.Aide();
     EXPECT_EQ(b.Zone(), aide) << "a second click shows the same text once";
 
-    // No parameters file: it is created, found empty, then the help.
-    std::filesystem::remove(Fichier_Parametres(b.e));
-    b.t.dialogues.MessageContenant(" Création fichier paramètres")
-        .Message("Absence de paramètre précédemment enregistrés.");
-    b.Aide();
-    EXPECT_EQ(b.Zone(), aide);
-
-    // An unreadable file: the defaults, said so, then the help.
-    std::ofstream(Fichier_Parametres(b.e), std::ios::binary) << "pas,un,fichier,de,paramètres\r\n";
-    b.t.dialogues.MessageContenant(" Fichier des paramètres illisible");
-    b.Aide();
-    EXPECT_EQ(b.Zone(), aide);
-
-    // No data folder.
-    b.e.reglages.DossierFichiers.clear();
-    b.t.dialogues.Message(" Absense adresse  disque dur pour lecture paramètres.");
-    b.Aide();
-    EXPECT_EQ(b.Zone(), aide);
+    // The file removed, made unreadable, or no data folder: the help, no
+    // message, the set-up in force as it was.
+    const std::function<void()> apres[] = {
+        [&] { std::filesystem::remove(Fichier_Parametres(b.e)); },
+        [&] { std::ofstream(Fichier_Parametres(b.e), std::ios::binary) << "pas,un,fichier,de,paramètres\r\n"; },
+        [&] { b.e.reglages.DossierFichiers.clear(); },
+    };
+    for (const auto& faire : apres) {
+        faire();
+        b.Aide();
+        EXPECT_EQ(b.Zone(), aide);
+        EXPECT_EQ(b.e.lieu.Lieu, "Sydney");
+        EXPECT_EQ(b.e.plan.Dg, 45);
+        EXPECT_EQ(b.e.cadran.Typca, 250);
+    }
     EXPECT_TRUE(b.t.dialogues.Epuise());
 }
 

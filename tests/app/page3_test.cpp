@@ -538,7 +538,7 @@ TEST(Page3, ChaqueRouteMontreLEpoqueEnVigueur) {
         if (c.pageDejaFaite) {
             EXPECT_EQ(Texte(b.P3(), "Text1"), "");
         }
-        if (std::string(c.menu) != "MnuInstantChoisi") b.t.dialogues.MessageContenant("Absence de paramètre");
+        // The parameters file, found empty at the start, is not read again.
         b.P1().Menu(c.menu)->trigger();
         EXPECT_TRUE(b.t.dialogues.Epuise());
         Form3& p = b.P3();

@@ -48,7 +48,7 @@ TEST(ParcoursCadranPolaire, DeLaPage4AuListing) {
     CliquerOption(p4, "Option1");
     CliquerLigne(p4.Liste("List1"), LigneDuNumero(p4.Lignes(), 250));
     QTest::mouseClick(p4.Bouton("Command4"), Qt::LeftButton);
-    EXPECT_EQ(b.e.cadran.Typca, 250);
+    EXPECT_EQ(b.e.cadran.TypePris, 250);
     b.t.dialogues.Message(" Voulons-nous effacer le fichier xy ? ", Reponse::Non);
     QTest::mouseClick(p4.Bouton("Command5"), Qt::LeftButton);
 

@@ -64,6 +64,7 @@
 #include "dial/orientation_plan.h"
 #include "dial/page5.h"
 #include "drawing/fichier_xy.h"
+#include "graphics/accessoires.h"
 #include "drawing/page7.h"
 #include "drawing/page8.h"
 #include "drawing/sorties_page8.h"
@@ -93,16 +94,29 @@ public:
     // The box at which the user gives up (the action is abandoned there), 0: none.
     int abandon = 0;
     void Repondre(const std::string& extrait, const std::string& reponse) { reponses_.push_back({extrait, reponse}); }
-    void Oublier() { reponses_.clear(); }
-    // The messages shown.
+    // The button pressed, once, in the message box whose prompt holds `extrait`.
+    void Cliquer(const std::string& extrait, int bouton) { boutons_.push_back({extrait, bouton}); }
+    void Oublier() {
+        reponses_.clear();
+        boutons_.clear();
+    }
+    // The messages shown, and the input boxes shown (prompt, then the text proposed).
     std::vector<std::string> messages;
+    std::vector<std::string> saisies;
     int MsgBox(const std::string& prompt, int boutons, const std::string&) override {
         messages.push_back(prompt);
         Compter();
         if (std::getenv("UMBRAFEX_SEQUENCE_BOITES")) std::printf("    [boîte] %s\n", prompt.substr(0, 120).c_str());
+        for (auto it = boutons_.begin(); it != boutons_.end(); ++it)
+            if (prompt.find(it->first) != std::string::npos) {
+                const int r = it->second;
+                boutons_.erase(it);
+                return r;
+            }
         return ReponseProposee(boutons);
     }
     std::string InputBox(const std::string& prompt, const std::string& titre, const std::string& defaut) override {
+        saisies.push_back(prompt + " [" + defaut + "]");
         Compter();
         if (std::getenv("UMBRAFEX_SEQUENCE_BOITES"))
             std::printf("    [saisie] %s [%s]\n", prompt.substr(0, 120).c_str(), defaut.c_str());
@@ -124,6 +138,7 @@ private:
         }
     }
     std::deque<std::pair<std::string, std::string>> reponses_;
+    std::deque<std::pair<std::string, int>> boutons_;
 };
 
 // The epoch as the user last set it: page 3's texts and the instant.
@@ -454,6 +469,9 @@ std::vector<Pas> PasDesActions() {
     return r;
 }
 
+// Page 1's type button, the type typed on page 4 and taken (below).
+void TypePris(Programme& p, int type);
+
 std::vector<Pas> TousLesPas() {
     std::vector<Pas> r = PasDesActions();
     // The four demonstration dials: page 1's Cmd 10, the number typed. Each
@@ -604,6 +622,16 @@ std::vector<Pas> TousLesPas() {
                      p.Evenements();
                  },
                  Effet::Epoque, 2031, 3, 1, 10});
+    r.push_back({"page 7 : l'an 2031 porté à la page 6 (Cmd 6)", [](Programme& p) {
+                     p.Menu("Mnu_Ecrire_le_Fichier_d_un_graphisme_p_7");
+                     if (p.composition->Page7Chargee()) {
+                         Form7& f = p.composition->Page7();
+                         f.EcrireTexte("Text21", "2031");
+                         f.Bouton("Command6")->click();
+                     }
+                     p.Evenements();
+                 }});
+    r.push_back({"page 4 : le type 710 pris, sans passer à la page 5", [](Programme& p) { TypePris(p, 710); }});
     r.push_back({"page 3 : instant tapé (3/3/2025, 9 h) pour le calendrier ordinaire",
                  [](Programme& p) {
                      p.Menu("Mnu_Calendrier_Ordinaire");
@@ -751,9 +779,14 @@ public:
                 }
                 p.Evenements();
                 // The whole state: only what passes may differ.
-                for (const std::string& champ : etat_entier::CeQuiNePassePas(avant, p.e, ChoixDepuis(p.e)))
+                const ChoixDeLAction choix = ChoixDepuis(p.e);
+                for (const std::string& champ : etat_entier::CeQuiNePassePas(avant, p.e, choix))
                     ADD_FAILURE() << "graine " << graine_ << ", pas " << k << " « " << s.nom << " » : " << champ
                                   << " a changé et ne passe pas d'une action à l'autre";
+                // Another epoch set as the user asked (a menu item that takes
+                // the clock's date, the sky map's instant...): the fresh
+                // programs get it as it passed.
+                if (choix.epoque && s.effet != Effet::Epoque) epoque_ = Epoque::De(p.e);
                 // The epoch the step set as the user asked: its texts as the
                 // step committed them, its instant as typed.
                 // The instant set, where the page took it (page 7 without an
@@ -973,4 +1006,328 @@ TEST(PorteDesActionsDuProgramme, CeQuUnCadranLaisseNeSertPasAuSuivant) {
         EXPECT_EQ(p.e.plan.Dg, 0);
         EXPECT_EQ(p.e.plan.Z, 0);
     }
+}
+
+// ---- A request after others, against the same request in a fresh program -----
+//
+// Each case: earlier actions in one program, then a request; the same request
+// first thing in a fresh program given the set-up saved and the epoch in force
+// once the earlier actions ran. The boxes the request shows (prompt and text
+// proposed) and what it writes must be the same.
+
+namespace {
+
+// Page 1's request of an instant (and, where given, of a place) typed on
+// page 3 and confirmed.
+void EpoqueEtLieuTapes(Programme& p, const std::string& an, const std::string& mois, const std::string& jour,
+                       const std::string& latitude = "", const std::string& longitude = "",
+                       const std::string& lieu = "") {
+    p.P1().Bouton("Command6")->click();
+    p.Evenements();
+    Form3& f = p.pages.Page3();
+    f.EcrireTexte("Text1", an);
+    f.EcrireTexte("Text2", mois);
+    f.EcrireTexte("Text3", jour);
+    f.EcrireTexte("Text4", "12");
+    f.EcrireTexte("Text5", "0");
+    f.EcrireTexte("Text6", "0");
+    if (!lieu.empty()) {
+        f.EcrireTexte("Text12", latitude);
+        f.EcrireTexte("Text13", longitude);
+        f.EcrireTexte("Text14", lieu);
+    }
+    p.Confirmer();
+}
+
+// Page 6's express of one indication, page 6 opened by page 1's Cmd 7 where
+// it is not open yet: the input boxes it shows and the point file.
+std::string Express(Programme& p, int indication, bool effacer) {
+    if (!p.catalogue->Page6Chargee()) {
+        p.P1().Bouton("Command7")->click();
+        p.Evenements();
+    }
+    Form6& f = p.catalogue->Page6();
+    if (effacer) f.Bouton("Command8")->click();
+    auto ligne = [&f, indication] {
+        const std::vector<std::string> lignes = f.Lignes();
+        for (std::size_t i = 0; i < lignes.size(); ++i)
+            if (Numero_De_Ligne(lignes[i]) == indication) return static_cast<int>(i);
+        return -1;
+    };
+    if (ligne() < 0) {
+        f.Option("Option4")->click();
+        f.Bouton("Command2")->click();
+    }
+    const int i = ligne();
+    if (i < 0) return "(indication " + TexteNombreSansBlanc(indication) + " absente de la page 6)";
+    for (int k = 0; k < f.NombreLignes(); ++k) f.Cocher(k, k == i);
+    p.d.saisies.clear();
+    f.Bouton("Command9")->click();
+    p.Evenements();
+    std::string r;
+    for (const std::string& s : p.d.saisies) r += "boîte : " + s + "\n";
+    return r + LireTout(Fichier_XY(p.e));
+}
+
+struct Resultats2 {
+    std::string obtenu, frais;
+    Reglage reglage;
+};
+
+// `requete` after `avant` in one program, and first thing in a fresh program
+// given the set-up and the epoch `avant` left.
+Resultats2 ApresEtFrais(const std::function<void(Programme&)>& avant,
+                        const std::function<std::string(Programme&)>& requete) {
+    Resultats2 r;
+    Programme p;
+    avant(p);
+    r.reglage = p.ReglageEnVigueur();
+    const Epoque ep = Epoque::De(p.e);
+    r.obtenu = requete(p);
+    Programme frais(&r.reglage, &ep);
+    r.frais = requete(frais);
+    return r;
+}
+
+// The drawn pixels of page 8's picture: those that are not its background's.
+long PixelsDessines(const QImage& im) {
+    long n = 0;
+    const QRgb fond = im.pixel(0, 0);
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = 0; x < im.width(); ++x) n += im.pixel(x, y) != fond;
+    return n;
+}
+
+}  // namespace
+
+TEST(CeQuiPasseDUneActionALAutre, LesNomsDesEtoilesRestentAvecLeursPositions) {
+    // The astrolabe's stars drawn, then page 8's scale typed again: the
+    // picture is the one a fresh program given the set-up saved and the
+    // epoch shows when nothing is put back between the two (both run within
+    // one action), star names included.
+    auto dessinEtEchelle = [](Programme& p) {
+        Dessin(p, 1000, "0", "0", 3020);
+        Form8& f = p.dessin->Page8();
+        f.EcrireTexte("Text1", f.LireTexte("Text1"));
+        emit f.Texte("Text1")->returnPressed();
+        p.Evenements();
+        return f.Image("Picture1")->Image();
+    };
+    Programme p;
+    const QImage obtenu = dessinEtEchelle(p);
+    ASSERT_NE(LireTout(Fichier_XY(p.e)).find("toile"), std::string::npos);
+    const Reglage r = p.ReglageEnVigueur();
+    const Epoque ep = Epoque::De(p.e);
+
+    Programme frais(&r, &ep);
+    QImage attendu;
+    ExecuterAction(frais.e, [&] { attendu = dessinEtEchelle(frais); });
+    ASSERT_GT(PixelsDessines(attendu), 1000);
+    EXPECT_TRUE(obtenu == attendu) << PixelsDessines(obtenu) << " pixels dessinés, " << PixelsDessines(attendu)
+                                   << " par un programme frais";
+}
+
+TEST(CeQuiPasseDUneActionALAutre, LEpoqueDonneeEnDernierEstEnVigueur) {
+    // Page 7's year brought to page 6, then another epoch confirmed on page
+    // 3: page 6's express draws the circular calendar at the epoch confirmed.
+    const Resultats2 r = ApresEtFrais(
+        [](Programme& p) {
+            Dessin(p, 700, "-28", "90", 3030);
+            Form7& f = Page7(p);
+            f.EcrireTexte("Text21", "2031");
+            f.Bouton("Command6")->click();
+            p.Evenements();
+            EpoqueEtLieuTapes(p, "2040", "6", "15");
+        },
+        [](Programme& p) { return Express(p, 4840, true); });
+    ASSERT_GT(RecordsDuTexte(r.frais).size(), 150u);
+    EXPECT_EQ(Ecart(r.obtenu, r.frais, true), "");
+}
+
+TEST(CeQuiPasseDUneActionALAutre, LaLimiteDuTympanEstCelleDuLieuEnVigueur) {
+    // An astrolabe entered at Paris, then Buenos Aires confirmed on page 3:
+    // the plate's limit is the one of Buenos Aires, as in a fresh program;
+    // a later prayer report shows no astrolabe's limit.
+    for (int type : {1000, 1010}) {
+        auto avant = [type](Programme& p) {
+            Dessin(p, type, "0", "0", 3030);
+            EpoqueEtLieuTapes(p, "2026", "6", "21", "-34.6", "58.38", "Buenos Aires");
+        };
+        const Resultats2 r = ApresEtFrais(avant, [](Programme& p) {
+            p.P1().Bouton("Command7")->click();
+            p.Evenements();
+            return Express(p, 3030, true);
+        });
+        ASSERT_EQ(r.reglage.lieu, "Buenos Aires") << type;
+        ASSERT_GT(RecordsDuTexte(r.frais).size(), 100u) << type;
+        EXPECT_EQ(Ecart(r.obtenu, r.frais, true), "") << type;
+    }
+    const Resultats2 r = ApresEtFrais([](Programme& p) { Dessin(p, 1000, "0", "0", 3030); },
+                                      [](Programme& p) {
+                                          Dessin(p, 1920, "0", "0", 3920);
+                                          return p.e.rapport.TexteRapport;
+                                      });
+    ASSERT_NE(r.frais.find("DeLiite = "), std::string::npos);
+    EXPECT_EQ(Ecart(r.obtenu, r.frais, false), "");
+}
+
+TEST(CeQuiPasseDUneActionALAutre, LeStyleQuartDeCercleSuitSaDimension) {
+    // Type 600 entered with its quarter circle down: its outline and its
+    // style are drawn down, as a fresh program given the set-up draws them.
+    for (int indication : {3030, 4040}) {
+        const Resultats2 r = ApresEtFrais(
+            [](Programme& p) {
+                p.d.Cliquer("quart de cercle vers le haut", Reponse::Non);
+                Dessin(p, 600, "0", "48.833333333333336", 3030);
+                p.d.Oublier();
+            },
+            [indication](Programme& p) {
+                p.P1().Bouton("Command7")->click();
+                p.Evenements();
+                return Express(p, indication, true);
+            });
+        ASSERT_NE(r.reglage.fichier.find(",-1,20,"), std::string::npos) << r.reglage.fichier;
+        ASSERT_GT(RecordsDuTexte(r.frais).size(), 50u) << indication;
+        EXPECT_EQ(Ecart(r.obtenu, r.frais, true), "") << indication;
+    }
+}
+
+TEST(CeQuiPasseDUneActionALAutre, LeRayonDuRapporteurResteASonCadran) {
+    // The graduated circle's radius answered for dial 700 is not proposed
+    // for dial 1400: the box proposes 1400's own, as in a fresh program.
+    const Resultats2 r = ApresEtFrais([](Programme& p) { Dessin(p, 700, "-28", "90", 4790); },
+                                      [](Programme& p) {
+                                          p.d.saisies.clear();
+                                          const std::string fichier = Dessin(p, 1400, "0", "0", 4790);
+                                          std::string boites;
+                                          for (const std::string& s : p.d.saisies)
+                                              if (s.find(QuestionRayonRapporteur) != std::string::npos)
+                                                  boites += s + "\n";
+                                          return boites + fichier;
+                                      });
+    ASSERT_NE(r.frais.find("[ 72]"), std::string::npos) << r.frais.substr(0, 300);
+    EXPECT_EQ(Ecart(r.obtenu, r.frais, true), "");
+}
+
+TEST(CeQuiPasseDUneActionALAutre, LAnneeDesCourbesResteASonEpoque) {
+    // Graph 6620's year, answered at one epoch: asked again at another
+    // epoch, and after the point file's erase.
+    {
+        const Resultats2 r = ApresEtFrais(
+            [](Programme& p) {
+                Dessin(p, 2500, "0", "0", 4410);
+                EpoqueEtLieuTapes(p, "2031", "6", "15");
+            },
+            [](Programme& p) { return Express(p, 4410, false); });
+        ASSERT_NE(r.frais.find("[ 2032]"), std::string::npos) << r.frais.substr(0, 300);
+        EXPECT_EQ(r.obtenu.substr(0, r.obtenu.find('\n')), r.frais.substr(0, r.frais.find('\n')));
+    }
+    {
+        const Resultats2 r = ApresEtFrais(
+            [](Programme& p) {
+                p.d.Repondre("Préférer la prochaine année bissextile", "2029");
+                Dessin(p, 2500, "0", "0", 4410);
+                p.d.Oublier();
+            },
+            [](Programme& p) { return Express(p, 4410, true); });
+        ASSERT_NE(r.frais.find("bissextile"), std::string::npos) << r.frais.substr(0, 300);
+        EXPECT_EQ(Ecart(r.obtenu, r.frais, true), "");
+    }
+}
+
+TEST(CeQuiPasseDUneActionALAutre, LaMemeCompositionDonneLeMemeFichier) {
+    // Page 7 opened from page 1's menu composes the indication in force for
+    // the dial in force, whatever ran before (a demonstration, page 1's Cmd 7).
+    auto composer = [](Programme& p) {
+        Form7& f = Page7(p);
+        f.Bouton("Command4")->click();
+        f.Bouton("Command2")->click();
+        f.Bouton("Command3")->click();
+        p.Evenements();
+        return LireTout(Fichier_XY(p.e));
+    };
+    const std::pair<const char*, std::function<void(Programme&)>> avant[] = {
+        {"démonstration 3", [](Programme& p) { Demonstration(p, 3); }},
+        {"démonstration 3 puis Cmd 7",
+         [](Programme& p) {
+             Demonstration(p, 3);
+             p.P1().Bouton("Command7")->click();
+             p.Evenements();
+         }},
+    };
+    for (const auto& [nom, faire] : avant) {
+        const Resultats2 r = ApresEtFrais(faire, composer);
+        ASSERT_GT(RecordsDuTexte(r.frais).size(), 150u) << nom;
+        EXPECT_EQ(Ecart(r.obtenu, r.frais, true), "") << nom;
+    }
+}
+
+TEST(CeQuiPasseDUneActionALAutre, LEauQueLeCadranPeutTenirEstCelleDuCadranEnVigueur) {
+    // A basin (type 700 lying flat) entered: page 7 takes the refraction into
+    // water as a fresh program given that set-up does; a wall does not.
+    for (const char* z : {"0", "90"}) {
+        const Resultats2 r = ApresEtFrais([z](Programme& p) { Dessin(p, 700, "0", z, 3030); },
+                                          [](Programme& p) {
+                                              Form7& f = Page7(p);
+                                              p.d.messages.clear();
+                                              f.Option("Option4")->click();
+                                              const bool refusee =
+                                                  std::find(p.d.messages.begin(), p.d.messages.end(),
+                                                            MessageEauImpossible) != p.d.messages.end();
+                                              const std::string air = TexteNombre(p.e.dessin.AirEau);
+                                              f.Option("Option3")->click();
+                                              return air + (refusee ? " refusée" : " prise");
+                                          });
+        EXPECT_EQ(r.frais, std::string(z) == "0" ? "-1 prise" : " 0 refusée") << z;
+        EXPECT_EQ(r.obtenu, r.frais) << z;
+    }
+}
+
+// ---- One set-up in force: the one the parameters file holds -----------------
+
+TEST(UnSeulReglageEnVigueur, LeReleveDeLaPage2EstEnregistreEtRestePourLesBoutonsDeLaPage1) {
+    // Page 2's reading at Paris puts its declination in force and saves it
+    // in the same action; page 1's buttons then start from it, none reads
+    // the file back over it. Its "Stocker" saves the reading's place too.
+    Programme p;
+    auto dgDuFichier = [&p] {
+        const auto lu = LireParametres(p.ReglageEnVigueur().fichier);
+        return lu ? lu->Dg : std::nan("");
+    };
+    const double dgAvant = p.e.plan.Dg;
+    p.Menu("MnuDg");
+    ASSERT_TRUE(p.planchette->Page2Chargee());
+    Form2& f = p.planchette->Page2();
+    for (const auto& [champ, texte] :
+         {std::pair<const char*, std::string>{"Text6", "08"}, {"Text7", "09"}, {"Text8", "2010"}, {"Text3", "13"},
+          {"Text4", "6"}, {"Text5", "54.61"}, {"Text9", TexteNombre(48 + 50.0 / 60)},
+          {"Text10", TexteNombre(-(2 + 20.23 / 60))}, {"Text1", "572.96"}, {"Text2", "730"}})
+        f.EcrireTexte(champ, texte);
+    f.Option("Option2")->setChecked(true);
+    f.Bouton("Command1")->click();
+    p.Evenements();
+    const double dg = p.e.plan.Dg;
+    ASSERT_NE(dg, dgAvant);
+    EXPECT_NEAR(dg, 38.409, 0.001);
+    EXPECT_EQ(dgDuFichier(), dg);
+    for (const char* bouton : {"Command3", "Command7", "Command8", "Command9", "Command12"}) {
+        p.P1().Bouton(bouton)->click();
+        p.Evenements();
+        EXPECT_EQ(p.e.plan.Dg, dg) << bouton;
+        EXPECT_EQ(dgDuFichier(), dg) << bouton;
+    }
+
+    // The self-test's reading stored: its place in force and saved.
+    p.Menu("MnuDg");
+    f.Bouton("Command9")->click();
+    f.Bouton("Command1")->click();
+    f.Bouton("Command7")->click();
+    p.Evenements();
+    EXPECT_EQ(p.e.lieu.Lieu, "Le Lignon");
+    const auto lu = LireParametres(p.ReglageEnVigueur().fichier);
+    ASSERT_TRUE(lu);
+    EXPECT_EQ(lu->Lieu, "Le Lignon");
+    EXPECT_EQ(lu->Phi, 46.2);
+    EXPECT_NEAR(lu->Dg, 44.6, 0.05);
+    EXPECT_EQ(lu->Dg, p.e.plan.Dg);
 }

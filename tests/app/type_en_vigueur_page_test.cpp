@@ -1,11 +1,17 @@
 // The dial type saved with the set-up is one the user chose: browsing page 4's
-// lists moves Typca as their cursor, but a report run from page 3 afterwards
-// saves the chosen type, and the next start finds it.
+// lists moves its cursor, but a report run from page 3 afterwards saves the
+// chosen type, and the next start finds it. A type taken on page 4 is in force
+// from its hand-over to page 5, which saves it; page 6 says so meanwhile.
 #include <QListWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+
 #include "app/demarrage.h"
+#include "app/parametres.h"
 #include "banc_pages.h"
 #include "catalogue/banc_catalogue.h"
 #include "catalogue/page4.h"
@@ -82,8 +88,10 @@ TEST(TypeEnVigueur, ParcoursDesListesPuisRapportPuisRedemarrage) {
 
         if (!c.requeteApres) b.P1().Menu_Click("Mnu_Table_Lune_Annuelle");
         b.Parcourir(c.ordinaireEnDernier);
-        // The listings' cursors stay as the lists left them while page 4 shows them.
-        EXPECT_EQ(b.e.cadran.Typca, c.ordinaireEnDernier ? 2500 : 0) << c.quoi;
+        // The listings' cursor stays as the lists left it while page 4 shows
+        // them; the type in force is not moved.
+        EXPECT_EQ(b.e.cadran.CurseurType.laisse, c.ordinaireEnDernier ? 2500 : 0) << c.quoi;
+        EXPECT_EQ(b.e.cadran.Typca, 710) << c.quoi;
         EXPECT_EQ(TypeEnVigueur(b.e), 710) << c.quoi;
         if (c.requeteApres) b.P1().Menu_Click("Mnu_Table_Lune_Annuelle");
         else b.P4().MnuPge3_Click();
@@ -94,27 +102,34 @@ TEST(TypeEnVigueur, ParcoursDesListesPuisRapportPuisRedemarrage) {
     }
 }
 
-TEST(TypeEnVigueur, UnTypePrisSurUneLigneOuTapeEstEnregistre) {
+TEST(TypeEnVigueur, UnTypePrisSurUneLigneOuTapeEstEnregistreParLaRemise) {
     BancType b;
     b.Choisir710();
     Form4& p = b.P4();
-    // A type line picked on the list of a family is the type in force at once.
+    // A type line picked on the list of a family is taken, page 4's until
+    // its hand-over.
     CliquerOption(p, "Option3");
     CliquerLigne(p.Liste("List1"), LigneDuNumero(p.Lignes(), 1));
     CliquerLigne(p.Liste("List1"), LigneDuNumero(p.Lignes(), 250));
-    EXPECT_EQ(b.e.cadran.Typca, 250);
-    EXPECT_EQ(TypeEnVigueur(b.e), 250);
-    // A number typed in the box and taken; a refused one leaves it in force.
+    EXPECT_EQ(b.e.cadran.TypePris, 250);
+    EXPECT_EQ(TypeEnVigueur(b.e), 710);
+    // A number typed in the box and taken; a refused one leaves it taken.
     p.Liste("List1")->setCurrentItem(nullptr);
     p.EcrireTexte("Text2", " 1920");
     p.Command4_Click();
-    EXPECT_EQ(TypeEnVigueur(b.e), 1920);
+    EXPECT_EQ(b.e.cadran.TypePris, 1920);
     p.EcrireTexte("Text2", " 701");
     b.t.dialogues.Message(MessageSelectionnerType);
     p.Command4_Click();
-    EXPECT_EQ(b.e.cadran.Typca, 701) << "the refused number stays in Typca";
-    EXPECT_EQ(TypeEnVigueur(b.e), 1920);
+    EXPECT_EQ(b.e.cadran.TypePris, 1920);
+    EXPECT_EQ(TypeEnVigueur(b.e), 710);
+    // A save meanwhile saves the type in force; the hand-over the one taken.
     Parametres_Ecrire(b.e);
+    EXPECT_EQ(TypeAuDemarrageSuivant(), 710);
+    b.t.dialogues.Message(" Voulons-nous effacer le fichier xy ? ", Reponse::Non);
+    p.Command5_Click();
+    EXPECT_EQ(TypeEnVigueur(b.e), 1920);
+    EXPECT_EQ(b.e.cadran.TypePris, 0);
     EXPECT_EQ(TypeAuDemarrageSuivant(), 1920);
 }
 
@@ -123,9 +138,11 @@ TEST(TypeEnVigueur, UnTypePrisSurUneLigneOuTapeEstEnregistre) {
 namespace {
 
 // Page 6 left open on type 700's indications, type 250 taken on page 4: the
-// page shows the type in force, and its express buttons refuse, naming it,
-// until page 6 is opened for it; nothing is drawn meanwhile.
-TEST(TypeEnVigueur, LaPage6SuitLeTypePris) {
+// page still shows the type in force, 700, and its express buttons refuse,
+// naming the type taken and the way to page 5. Handed over, 250 is in force:
+// they refuse, naming it, until page 6 is opened for it. Nothing is drawn
+// meanwhile.
+TEST(TypeEnVigueur, LaPage6SuitLeTypeEnVigueur) {
     BancType b;
     b.Rapport(ActionCatalogue::Graphismes);
     b.actions.Executer(b.e, ActionCatalogue::Page6DepuisPage5);
@@ -133,26 +150,34 @@ TEST(TypeEnVigueur, LaPage6SuitLeTypePris) {
     ASSERT_TRUE(p6.isVisible());
     EXPECT_EQ(Numero_De_Ligne(p6.LireTexte("Text2")), 700);
     p6.Cocher(LigneDuNumero(p6.Lignes(), 3030), true);
+    const std::string nom250 = b.e.cadran.Catalogue_Cadrans.NomVulgaire(250);
 
     Form4& p4 = b.P4();
     CliquerOption(p4, "Option1");
     CliquerLigne(p4.Liste("List1"), LigneDuNumero(p4.Lignes(), 250));
     p4.Command4_Click();
+    ASSERT_EQ(b.e.cadran.TypePris, 250);
+    ASSERT_EQ(TypeEnVigueur(b.e), 700);
+    EXPECT_EQ(Numero_De_Ligne(p6.LireTexte("Text2")), 700);
+    const std::string attente = MessageTypePrisPasEnVigueur(250, nom250, 700);
+    EXPECT_NE(attente.find(" 250 : " + nom250), std::string::npos);
+    auto refusent = [&](const std::string& message) {
+        for (const char* bouton : {"Command9", "Command7", "Command4"}) {
+            b.t.dialogues.Message(message);
+            p6.Bouton(bouton)->setVisible(true);
+            QTest::mouseClick(p6.Bouton(bouton), Qt::LeftButton);
+            EXPECT_TRUE(b.t.dialogues.Epuise()) << bouton;
+        }
+    };
+    refusent(attente);
+
+    b.t.dialogues.Message(" Voulons-nous effacer le fichier xy ? ", Reponse::Non);
+    p4.Command5_Click();
     ASSERT_EQ(TypeEnVigueur(b.e), 250);
     EXPECT_EQ(Numero_De_Ligne(p6.LireTexte("Text2")), 250);
-
-    const std::string refus =
-        MessageListeAutreType(250, b.e.cadran.Catalogue_Cadrans.NomVulgaire(250), 700);
-    EXPECT_NE(refus.find(" 250 : " + b.e.cadran.Catalogue_Cadrans.NomVulgaire(250)), std::string::npos);
-    for (const char* bouton : {"Command9", "Command7", "Command4"}) {
-        b.t.dialogues.Message(refus);
-        p6.Bouton(bouton)->setVisible(true);
-        QTest::mouseClick(p6.Bouton(bouton), Qt::LeftButton);
-        EXPECT_TRUE(b.t.dialogues.Epuise()) << bouton;
-    }
-    EXPECT_TRUE(b.appels.empty());
+    refusent(MessageListeAutreType(250, nom250, 700));
+    EXPECT_EQ(std::count(b.appels.begin(), b.appels.end(), ActionCatalogue::Graphismes), 0);
     EXPECT_EQ(b.e.cadran.Composition_Dessin.find("3030"), std::string::npos);
-    EXPECT_EQ(TypeEnVigueur(b.e), 250);
 
     // Opened for the new type (as page 5 opens it): its express runs again.
     b.actions.Executer(b.e, ActionCatalogue::Page6DepuisPage5);
@@ -160,6 +185,43 @@ TEST(TypeEnVigueur, LaPage6SuitLeTypePris) {
     b.t.dialogues.Message(" Aucune case cochée");
     p6.Command9_Click();
     EXPECT_TRUE(b.t.dialogues.Epuise());
+}
+
+// A type taken on page 4 and not handed over yet: page 6 opened by page 4's
+// menu " Choix des indication" or by page 1's Cmd 7 lists the type in force
+// and says as it opens which type is taken and that page 5 comes first; page
+// 4 keeps presenting the type taken. Once handed over, the same roads list it.
+TEST(TypeEnVigueur, LaPage6OuverteNommeLeTypePrisAvantLaPage5) {
+    const std::pair<const char*, std::function<void(BancType&)>> routes[] = {
+        {"menu Choix des indication de la page 4",
+         [](BancType& b) { b.P4().Menu("MnuChoixIndications")->trigger(); }},
+        {"Cmd 7 de la page 1", [](BancType& b) { QTest::mouseClick(b.P1().Bouton("Command7"), Qt::LeftButton); }},
+    };
+    for (const auto& [nom, ouvrir] : routes) {
+        SCOPED_TRACE(nom);
+        BancType b;
+        Form4& p4 = b.P4();
+        CliquerOption(p4, "Option1");
+        CliquerLigne(p4.Liste("List1"), LigneDuNumero(p4.Lignes(), 710));
+        p4.Command4_Click();
+        const std::string casEnCours = "Cas en cours " + Ligne_Type(b.e, 710);
+        ASSERT_EQ(p4.LireTexte("Text1"), casEnCours);
+        b.t.dialogues.Message(
+            MessageTypePrisPasEnVigueur(710, b.e.cadran.Catalogue_Cadrans.NomVulgaire(710), 700));
+        ouvrir(b);
+        EXPECT_TRUE(b.t.dialogues.Epuise());
+        ASSERT_TRUE(b.catalogue->Page6Chargee());
+        Form6& p6 = b.catalogue->Page6();
+        EXPECT_EQ(Numero_De_Ligne(p6.LireTexte("Text2")), 700);
+        EXPECT_EQ(p4.LireTexte("Text1"), casEnCours);
+        EXPECT_EQ(b.e.cadran.TypePris, 710);
+
+        b.t.dialogues.Message(" Voulons-nous effacer le fichier xy ? ", Reponse::Non);
+        p4.Command5_Click();
+        ouvrir(b);
+        EXPECT_TRUE(b.t.dialogues.Epuise());
+        EXPECT_EQ(Numero_De_Ligne(p6.LireTexte("Text2")), 710);
+    }
 }
 
 }  // namespace

@@ -39,6 +39,16 @@ const std::string QuestionEffacer = " Voulons-nous effacer le fichier xy ? ";
 
 int LigneDuType(Form4& p, int type) { return LigneDuNumero(p.Lignes(), type); }
 
+// The description of type `t` taken, as page 1's report area shows it.
+std::string DescriptionDuType(int t) {
+    EtatDeTest r;
+    Constantes(r.e);
+    r.e.cadran.Typca = t;
+    Genre_Cadran(r.e);
+    r.e.cadran.Classe_Ordre = r.e.cadran.Catalogue_Cadrans.Classe(t);
+    return TexteTypePris(r.e, t);
+}
+
 // Option 1's list, a click on the line of `type`, then Command4 takes it.
 void PrendreLeType(Form4& p, int type) {
     CliquerOption(p, "Option1");
@@ -74,12 +84,15 @@ TEST(Page4, ChoixParLaListeDesCadransOrdinaires) {
     ASSERT_GE(i710, 0);
     CliquerLigne(p.Liste("List1"), i710);
     EXPECT_EQ(p.LireTexte("Text2"), " 710");
-    EXPECT_EQ(b.e.cadran.Typca, 710);
+    EXPECT_EQ(b.e.cadran.TypePris, 710);
 
+    // Taken: the page's, until the hand-over puts it in force with a unit to
+    // ask; the set-up in force stays meanwhile.
     b.e.dimensions.Unite = 42;
     QTest::mouseClick(p.Bouton("Command4"), Qt::LeftButton);
-    EXPECT_EQ(b.e.cadran.Typca, 710);
-    EXPECT_EQ(b.e.dimensions.Unite, 0);
+    EXPECT_EQ(b.e.cadran.TypePris, 710);
+    EXPECT_EQ(b.e.cadran.Typca, 700);
+    EXPECT_EQ(b.e.dimensions.Unite, 42);
     EXPECT_EQ(b.e.dimensions.Unite_Deja_Saisie, 0);
     EXPECT_EQ(p.CouleurBouton("Command5"), CouleurEtape::Suivante);
     EXPECT_TRUE(p.Option("Option5")->isEnabled());
@@ -89,15 +102,23 @@ TEST(Page4, ChoixParLaListeDesCadransOrdinaires) {
     EXPECT_EQ(p.LireTexte("Text2"), " 710");
     EXPECT_EQ(b.t.systeme.bips, 1);
     // The description: type line, description, genus, family, class.
-    EXPECT_TEXTES_EGAUX(b.zone, TexteTypePris(b.e, 710));
+    EXPECT_TEXTES_EGAUX(b.zone, DescriptionDuType(710));
     EXPECT_TEXTES_EGAUX(b.zone, b.e.rapport.TexteRapport);
     EXPECT_EQ(b.zone.rfind(CrLf + " 710 : " + b.e.cadran.Catalogue_Cadrans.NomVulgaire(710) + CrLf + Tab +
-                               b.e.cadran.Catalogue_Cadrans.Denomination(710) + CrLf + Tab + b.e.cadran.Genre + CrLf,
+                               b.e.cadran.Catalogue_Cadrans.Denomination(710) + CrLf + Tab + TexteGenre(710) + CrLf,
                            0),
               0u);
-    EXPECT_FALSE(b.e.cadran.Genre.empty());
+    EXPECT_FALSE(TexteGenre(710).empty());
     EXPECT_NE(b.zone.find(Tab + "Forme géométrique : "), std::string::npos);
-    // The per-type table is that of 710.
+
+    // Handed over: 710 in force, saved, its unit to ask and its table made.
+    b.actions.Enregistrer(ActionCatalogue::Page5Champs, [](Etat&) {});
+    b.t.dialogues.Message(QuestionEffacer, Reponse::Non);
+    p.Command5_Click();
+    EXPECT_EQ(b.e.cadran.Typca, 710);
+    EXPECT_EQ(b.e.cadran.TypePris, 0);
+    EXPECT_EQ(b.e.dimensions.Unite, 0);
+    EXPECT_EQ(b.e.cadran.Genre, TexteGenre(710));
     EtatDeTest r;
     Constantes(r.e);
     r.e.cadran.Typca = 710;
@@ -112,15 +133,15 @@ TEST(Page4, ChoixParLeNumeroTape) {
     p.Liste("List1")->clearSelection();
     p.EcrireTexte("Text2", " 1920");
     p.Command4_Click();
-    EXPECT_EQ(b.e.cadran.Typca, 1920);
+    EXPECT_EQ(b.e.cadran.TypePris, 1920);
     EXPECT_EQ(p.LireTexte("Text1"), "Cas en cours  1920 : Cylindre scaphé");
     EXPECT_EQ(p.CouleurBouton("Command5"), CouleurEtape::Suivante);
-    EXPECT_TEXTES_EGAUX(b.zone, TexteTypePris(b.e, 1920));
+    EXPECT_TEXTES_EGAUX(b.zone, DescriptionDuType(1920));
 
     // Right after the load step the current type is taken again from the box.
     Banc c;
     c.p4().Command4_Click();
-    EXPECT_EQ(c.e.cadran.Typca, 700);
+    EXPECT_EQ(c.e.cadran.TypePris, 700);
     EXPECT_EQ(c.p4().CouleurBouton("Command5"), CouleurEtape::Suivante);
 }
 
@@ -135,7 +156,8 @@ TEST(Page4, NumeroRefuse) {
     const std::string hors = " est hors des limites : " + quoi + " entre 100 et 2980, par exemple 700";
     // Not a whole number, below 100 or beyond the catalogue: the typed text
     // refused, the cursor on no type. In the catalogue's range but not
-    // catalogued: the catalogue's message, the number kept as a cursor.
+    // catalogued: the catalogue's message, the number kept as the page's
+    // cursor. Nothing taken, the type in force unchanged.
     for (const Cas& c : {Cas{"", 0, "«  »" + pasUnNombre}, Cas{"abc", 0, "« abc »" + pasUnNombre},
                          Cas{"700x", 0, "« 700x » : « x » ne convient pas après le nombre : " + quoi + ", par exemple 700"},
                          Cas{"700,9", 0, "« 700,9 » n'est pas un nombre entier : " + quoi + ", par exemple 700"},
@@ -152,7 +174,9 @@ TEST(Page4, NumeroRefuse) {
         p.EcrireTexte("Text2", c.texte);
         b.t.dialogues.Message(c.message);
         p.Command4_Click();
-        EXPECT_EQ(b.e.cadran.Typca, c.typcaApres) << c.texte;
+        EXPECT_EQ(b.e.cadran.CurseurType.laisse, c.typcaApres) << c.texte;
+        EXPECT_EQ(b.e.cadran.Typca, 700) << c.texte;
+        EXPECT_EQ(b.e.cadran.TypePris, 0) << c.texte;
         EXPECT_EQ(b.e.dimensions.Unite, 30) << c.texte;
         EXPECT_EQ(p.CouleurBouton("Command5"), CouleurEtape::PasEncore) << c.texte;
         EXPECT_EQ(p.TypeCasEnCours(), 700) << c.texte;
@@ -190,25 +214,27 @@ TEST(Page4, ClassesPuisTypesDeLaClasse) {
     const auto classes = p.Lignes();
 
     // Classes 12 and 13 do not open; the list stays as it is, and the
-    // selected line's number becomes the type.
+    // selected line's number becomes the page's cursor (the type in force
+    // stays).
     CliquerLigne(l, LigneDuType(p, 12));
     EXPECT_EQ(p.Lignes(), classes);
-    EXPECT_EQ(b.e.cadran.Typca, 12);
+    EXPECT_EQ(b.e.cadran.CurseurType.laisse, 12);
 
     // A click on class 2 lists its types; no line is selected, so the type is 0.
     CliquerLigne(l, LigneDuType(p, 2));
     EXPECT_NE(p.Lignes(), classes);
-    EXPECT_EQ(b.e.cadran.Typca, 0);
+    EXPECT_EQ(b.e.cadran.CurseurType.laisse, 0);
     EXPECT_EQ(p.LireTexte("Text2"), " 0");
     const int i200 = LigneDuType(p, 200);
     ASSERT_GE(i200, 0);
     // A type line: the class number read from it (200) is beyond 11, nothing is
     // listed again and the type is taken.
     CliquerLigne(l, i200);
-    EXPECT_EQ(b.e.cadran.Typca, 200);
+    EXPECT_EQ(b.e.cadran.CurseurType.laisse, 200);
     EXPECT_EQ(p.LireTexte("Text2"), " 200");
     p.Command4_Click();
-    EXPECT_EQ(b.e.cadran.Typca, 200);
+    EXPECT_EQ(b.e.cadran.TypePris, 200);
+    EXPECT_EQ(b.e.cadran.Typca, 700);
     EXPECT_EQ(p.CouleurBouton("Command5"), CouleurEtape::Suivante);
 }
 
@@ -223,13 +249,13 @@ TEST(Page4, FamillesPuisTypesDeLaFamille) {
     ASSERT_GE(p.Lignes().size(), 2u);
     EXPECT_NE(p.Lignes()[1].find(Nom_Famille(b.e, 14)), std::string::npos);
     for (const auto& l : p.Lignes()) EXPECT_EQ(Numero_De_Ligne(l), 0) << l;  // no type line
-    EXPECT_EQ(b.e.cadran.Typca, 0);
+    EXPECT_EQ(b.e.cadran.CurseurType.laisse, 0);
     // Family 1 lists its types; the list of families comes back with the option.
     CliquerOption(p, "Option3");
     EXPECT_EQ(p.Lignes(), familles);
     CliquerLigne(p.Liste("List1"), LigneDuType(p, 1));
     EXPECT_GE(LigneDuType(p, 200), 0);
-    EXPECT_EQ(b.e.cadran.Typca, 0);
+    EXPECT_EQ(b.e.cadran.CurseurType.laisse, 0);
 }
 
 TEST(Page4, DoubleClicSurUneLigneDeTitre) {
@@ -249,7 +275,8 @@ TEST(Page4, DoubleClicSurUneLigneDeTitre) {
         // No box (the script would fail one), no type taken; a click that
         // takes a number takes 0 from a heading.
         EXPECT_EQ(p.CouleurBouton("Command5"), CouleurEtape::PasEncore) << option;
-        EXPECT_TRUE(b.e.cadran.Typca == 0 || b.e.cadran.Typca == avant) << option;
+        EXPECT_EQ(b.e.cadran.Typca, avant) << option;
+        EXPECT_EQ(b.e.cadran.TypePris, 0) << option;
     }
 }
 
@@ -360,10 +387,12 @@ TEST(Page4, CasPrecedantEtChoixDesIndications) {
     b.t.dialogues.Message(QuestionEffacer, Reponse::Non);
     p.Command5_Click();  // 900 saved
     PrendreLeType(p, 710);
-    ASSERT_EQ(b.e.cadran.Typca, 710);
+    ASSERT_EQ(b.e.cadran.TypePris, 710);
 
+    // The saved case loaded: the type taken is dropped.
     p.MnuCasPrécédant_Click();
     EXPECT_EQ(b.e.cadran.Typca, 900);
+    EXPECT_EQ(b.e.cadran.TypePris, 0);
     EXPECT_EQ(p.LireTexte("Text1"), "Cas précédant" + Ligne_Type(b.e, 900));
     EXPECT_EQ(p.LireTexte("Text2"), " 900");
     EXPECT_EQ(p.TypeCasEnCours(), 900);
@@ -418,10 +447,9 @@ TEST(Page4, DepuisLaPage1DuProgramme) {
         Pages pages(t.e, actions);
         pages.Quitter = [] {};
         auto catalogue = EnregistrerPagesCatalogue(pages, actions);
-        // Without a parameters file: page 1's load step creates it, then it and
-        // page 1's button say that no set-up was saved.
+        // Without a parameters file: page 1's load step creates it and says
+        // that no set-up was saved; page 1's button does not read it again.
         t.dialogues.MessageContenant(" Création fichier paramètres ");
-        t.dialogues.Message("Absence de paramètre précédemment enregistrés.");
         t.dialogues.Message("Absence de paramètre précédemment enregistrés.");
         pages.Page1().Command9_Click();
         ASSERT_TRUE(catalogue->Page4Chargee());

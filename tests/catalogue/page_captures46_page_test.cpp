@@ -20,6 +20,9 @@ TEST(Captures, Page4EtPage6) {
     Form4& p4 = b.p4();
     CliquerOption(p4, "Option1");
     CliquerLigne(p4.Liste("List1"), LigneDuNumero(p4.Lignes(), 710));
+    // Page 6 lists the type in force, and says that 710 is not yet.
+    b.t.dialogues.Message(MessageTypePrisPasEnVigueur(710, b.e.cadran.Catalogue_Cadrans.NomVulgaire(710), 700),
+                          Reponse::OK);
     Form6& p6 = b.Ouvrir(700);
     CliquerLigne(p6.Liste("List1"), LigneDuNumero(p6.Lignes(), 3030));
     p6.Cocher(LigneDuNumero(p6.Lignes(), 3070), true);

@@ -34,6 +34,8 @@ struct Banc : banc::Banc {
 
     Banc() {
         Constantes(e);  // the catalogues
+        // The saved set-up in force, as the start's read leaves it.
+        Parametres_Lire(e);
         catalogue = EnregistrerPagesCatalogue(pages, actions);
         cadran = EnregistrerPageParametres(pages, actions);
     }

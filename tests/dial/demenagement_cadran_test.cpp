@@ -1,4 +1,4 @@
-// The moved dial: the boxes and their proposals (the last saved set-up), the
+// The moved dial: the boxes and their proposals (the set-up in force), the
 // new plane checked against the plane of origin with 3-D vectors (the
 // normal keeps its direction in the equatorial frame of the place), the
 // record of the origin, and the latitudes that cannot be taken.
@@ -22,15 +22,13 @@ const std::string Avertissement =
 // A move to latitude `nouvelle` of the dial answered as (lat0, Dg0, Z0).
 struct Demenagement {
     Saisie s;
-    Demenagement(double nouvelle, const std::string& lat0, const std::string& dg0, const std::string& z0)
-        : s(700, nouvelle, 5, 5) {
-        // The saved set-up, as the parameters file would give it back.
-        s.e.dimensions.liens.Parametres_Lire = [this](Etat& e) {
-            ++s.lectures;
-            e.lieu.Phi = 47.5;
-            e.plan.Dg = -28;
-            e.plan.Z = 90;
-        };
+    double nouvelle;
+    Demenagement(double n, const std::string& lat0, const std::string& dg0, const std::string& z0)
+        : s(700, n, 5, 5), nouvelle(n) {
+        // The set-up in force, the one saved: the dial before its move.
+        s.e.lieu.Phi = 47.5;
+        s.e.plan.Dg = -28;
+        s.e.plan.Z = 90;
         s.d.Saisie("Latitude du cadran avant son déménagement ? ", lat0)
             .Saisie("Déclinaison gnomonique du cadran avant son déménagement ? ", dg0)
             .Saisie("Inclinaison du cadran avant son déménagement ? ", z0);
@@ -51,9 +49,8 @@ TEST(DemenagementCadran, NouveauPlanGardeLaNormaleEquatoriale) {
                      std::to_string(c.nouvelle));
         Demenagement m(c.nouvelle, TexteNombre(c.lat0), TexteNombre(c.Dg0), TexteNombre(c.Z0));
         m.s.d.Message(Avertissement);
-        Demenagement_Cadran(m.s.e);
+        Demenagement_Cadran(m.s.e, m.nouvelle);
         const Etat& e = m.s.e;
-        EXPECT_EQ(m.s.lectures, 1);
         EXPECT_EQ(e.lieu.Phi, c.nouvelle);
         EXPECT_EQ(e.plan.Dg, e.dimensions.AzimutCHE);
         EXPECT_EQ(e.plan.Z, e.astre.DistOrtho);
@@ -75,7 +72,7 @@ TEST(DemenagementCadran, PlansDemenagesASaPropreLatitude) {
     for (const Cas& c : cas) {
         Demenagement m(c.lat, TexteNombre(c.lat), TexteNombre(c.Dg), TexteNombre(c.Z));
         m.s.d.Message(Avertissement);
-        Demenagement_Cadran(m.s.e);
+        Demenagement_Cadran(m.s.e, m.nouvelle);
         EXPECT_NEAR(m.s.e.plan.Dg, c.Dg, 1e-5) << c.lat << " " << c.Dg;
         EXPECT_NEAR(m.s.e.plan.Z, c.Z, 1e-6) << c.lat << " " << c.Dg;
     }
@@ -86,7 +83,7 @@ TEST(DemenagementCadran, PlansDemenagesASaPropreLatitude) {
 TEST(DemenagementCadran, CadranHorizontalEmporteAuSud) {
     Demenagement m(43.3, "48.83", "0", "0");
     m.s.d.Message(Avertissement);
-    Demenagement_Cadran(m.s.e);
+    Demenagement_Cadran(m.s.e, m.nouvelle);
     const Etat& e = m.s.e;
     EXPECT_NEAR(e.plan.Psi, 48.83, 1e-9);
     EXPECT_NEAR(e.plan.Sigma, 0, 1e-9);
@@ -108,7 +105,7 @@ TEST(DemenagementCadran, LatitudesLimites) {
     // never 0.
     Demenagement annule(45, "", "0", "90");
     annule.s.d.Message(Avertissement);
-    Demenagement_Cadran(annule.s.e);
+    Demenagement_Cadran(annule.s.e, annule.nouvelle);
     EXPECT_NE(annule.s.e.rapport.TexteRapport.find(" Latitude \t 47.5 \r\n "), std::string::npos)
         << annule.s.e.rapport.TexteRapport;
     EXPECT_EQ(annule.s.e.lieu.Phi, 45);
@@ -116,7 +113,7 @@ TEST(DemenagementCadran, LatitudesLimites) {
     // A new place on the equator is kept at 1e-8, as the course takes it.
     Demenagement equateur(0, "48.83", "-28", "90");
     equateur.s.d.Message(Avertissement);
-    Demenagement_Cadran(equateur.s.e);
+    Demenagement_Cadran(equateur.s.e, equateur.nouvelle);
     EXPECT_EQ(equateur.s.e.lieu.Phi, 0.00000001);
 
     // A latitude of origin beyond 90 degrees, or letters: refused at the box,
@@ -131,7 +128,7 @@ TEST(DemenagementCadran, LatitudesLimites) {
         .Saisie("Déclinaison gnomonique du cadran avant son déménagement ? ", "0")
         .Saisie("Inclinaison du cadran avant son déménagement ? ", "90")
         .Message(Avertissement);
-    Demenagement_Cadran(s.e);
+    Demenagement_Cadran(s.e, 43.3);
     EXPECT_EQ(s.Boite(1).titre, TitreSaisieRefusee);
     EXPECT_EQ(s.Boite(2).defaut, "95");
     EXPECT_EQ(s.Boite(4).defaut, "abc");

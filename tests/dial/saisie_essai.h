@@ -20,7 +20,6 @@ struct Saisie {
     EtatDeTest t;
     Etat& e = t.e;
     DialoguesScriptes& d = t.dialogues;
-    int lectures = 0;
     std::vector<double> latitudesEcrites;  // Phi at each save
     int valeursPage5 = 0;
     std::vector<std::pair<std::string, std::string>> orientationsPage5;
@@ -33,7 +32,6 @@ struct Saisie {
         e.plan.Dg = Dg;
         e.plan.Z = Z;
         LiensSaisie& l = e.dimensions.liens;
-        l.Parametres_Lire = [this](Etat&) { ++lectures; };
         l.Parametres_Ecrire = [this](Etat& et) { latitudesEcrites.push_back(et.lieu.Phi); };
         l.ValeursPage5 = [this](Etat&) { ++valeursPage5; };
         l.OrientationPage5 = [this](const std::string& a, const std::string& b) {

@@ -55,7 +55,7 @@ TEST(SaisieFami2, CasSimples) {
         EXPECT_EQ(d.Decalage_Y, static_cast<float>(c.decalage)) << c.type << " " << c.z;
         EXPECT_DOUBLE_EQ(b.e.plan.Dg, c.dg_apres) << c.type;
         EXPECT_DOUBLE_EQ(b.e.plan.Z, c.z_apres) << c.type;
-        EXPECT_EQ(d.Eau_Possible, c.eau) << c.type << " " << c.z;
+        EXPECT_EQ(EauPossible(b.e), c.eau == -1) << c.type << " " << c.z;
     }
 }
 
@@ -68,7 +68,7 @@ TEST(SaisieFami2, PuitsScapheDeCarthageEtTypeInconnu) {
         EXPECT_EQ(b.e.plan.Z, 0);
         EXPECT_EQ(b.e.dimensions.Nom_Unite, " Rayon du cylindre. ");
         EXPECT_EQ(b.e.dimensions.Decalage_Y, 30);
-        EXPECT_EQ(b.e.dimensions.Eau_Possible, -1);
+        EXPECT_TRUE(EauPossible(b.e));
     }
     // The radius of the Carthage scaphe, whatever the unit was.
     for (double unite : {0.0, 55.0}) {
@@ -149,7 +149,7 @@ TEST(SaisieFami2, QuartDeCercle) {
         EXPECT_EQ(d.Va1, c.va1);
         EXPECT_EQ(d.Va2, c.va2);
         EXPECT_EQ(d.Va6, c.va6);
-        EXPECT_EQ(d.Option_Fami2, c.va6);
+        EXPECT_EQ(QuartDeCercleVersLeBas(d), c.va6 != 0);
         EXPECT_EQ(b.e.reglages.ReponseTexte, c.reponse);
         EXPECT_EQ(d.Nom_Unite, " Rayon du style quart de cercle");
         EXPECT_EQ(d.Unite, 30);
@@ -221,7 +221,7 @@ TEST(SaisieFami2, TuileDebouteOuInclinee) {
                  Info(" Le cadran  poura être rempli d'eau, observée par la surface de ce liquide ", "Face observée ")},
                 [&] { Saisie_Fami2(b.e); });
         EXPECT_EQ(b.e.dimensions.Va5, 25);
-        EXPECT_EQ(b.e.dimensions.Eau_Possible, -1);
+        EXPECT_TRUE(EauPossible(b.e));
     }
     {
         Banc b(1990);
@@ -229,7 +229,7 @@ TEST(SaisieFami2, TuileDebouteOuInclinee) {
         b.Jouer({}, [&] { Saisie_Fami2(b.e); });
         EXPECT_EQ(b.e.dimensions.Va1, 1);
         EXPECT_EQ(b.e.dimensions.Va2, 0);
-        EXPECT_EQ(b.e.dimensions.Eau_Possible, 0);
+        EXPECT_FALSE(EauPossible(b.e));
         EXPECT_EQ(b.e.dimensions.Unite_Defaut, 20);
     }
 }
@@ -331,7 +331,7 @@ TEST(SaisieFami2, VaseConiqueBilleAuCentre) {
         EXPECT_EQ(d.Unite_Defaut, 30);
         EXPECT_EQ(d.Nom_Unite, " Rayon du cercle  coupe droite. ");
         EXPECT_EQ(d.Decalage_Y, 20);
-        EXPECT_EQ(d.Eau_Possible, -1);
+        EXPECT_TRUE(EauPossible(b.e));
     }
     {
         // South of the equator the proposal is 90 less the latitude's whole
@@ -569,7 +569,7 @@ TEST(SaisieFami2, CalotteDeRayonInconnu) {
     EXPECT_EQ(d.Unite_Defaut, 80);
     EXPECT_EQ(d.Nom_Unite, " Rayon de la sphère. ");
     EXPECT_EQ(d.Decalage_Y, 30);
-    EXPECT_EQ(d.Eau_Possible, -1);
+    EXPECT_TRUE(EauPossible(b.e));
 
     // Carthage: sagitta 562.59 and chord 56.33 give R 282, sagitta over R 1.995.
     Banc c(2150);
@@ -662,7 +662,7 @@ TEST(SaisieFami2, CalotteDeRayonConnu) {
         EXPECT_EQ(d.Unite, c.unite);
         EXPECT_EQ(d.Va1, c.va1);
         EXPECT_EQ(d.Unite_Defaut, c.defaut);
-        EXPECT_EQ(d.Eau_Possible, 0);
+        EXPECT_FALSE(EauPossible(b.e));
         b.VerifierFini();
     }
 }

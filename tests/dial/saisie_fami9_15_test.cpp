@@ -383,7 +383,7 @@ TEST(SaisieFami9a15, Qumran) {
         EXPECT_EQ(d.Va1, 38);
         EXPECT_EQ(b.e.plan.Z, 52);
         EXPECT_EQ(b.e.plan.Dg, 0);
-        EXPECT_EQ(d.Eau_Possible, -1);
+        EXPECT_TRUE(EauPossible(b.e));
         EXPECT_EQ(d.Unite_Defaut, 40);
         EXPECT_EQ(d.Decalage_Y, -10);
         EXPECT_EQ(d.Nom_Unite, " Rayon du cercle  coupe droite. ");

@@ -107,20 +107,22 @@ TEST(SaisieFami1, UniteDecalageEtPlanParType) {
         for (const std::string& m : c.messages) s.d.Message(m);
         Saisie_Fami1(s.e);
         Verifier(s, c.a);
-        EXPECT_EQ(s.e.dimensions.Eau_Possible, c.eau);
+        EXPECT_EQ(EauPossible(s.e), c.eau == -1);
     }
     // The explanation of types 500 and 510 carries the information icon.
     Saisie s(500, 48.83, 0, 41.17);
     s.d.Message("Cadran à style polaire parallèle au plan du cadran.");
     Saisie_Fami1(s.e);
     EXPECT_EQ(s.Boite(0).boutons, Boutons::OK | Boutons::Information);
-    // Eau_Possible is only ever set: a later dial on a wall leaves it.
+    // Whether the dial may hold water is the dial's own: a later dial on a
+    // wall may not.
     s.e.cadran.Typca = 300;
     s.e.plan.Z = 0;
     Saisie_Fami1(s.e);
+    EXPECT_TRUE(EauPossible(s.e));
     s.e.plan.Z = 90;
     Saisie_Fami1(s.e);
-    EXPECT_EQ(s.e.dimensions.Eau_Possible, -1);
+    EXPECT_FALSE(EauPossible(s.e));
 }
 
 TEST(SaisieFami1, QuilleEtTypeInconnu) {

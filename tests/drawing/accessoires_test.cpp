@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "banc_accessoires.h"
@@ -16,6 +17,9 @@ using namespace banc_accessoires;
 namespace {
 
 constexpr double Degre = 3.14159265358979323846 / 180;
+
+// The radius the graduated circle remembers for the dial in force (0: none).
+double RayonRetenu(const Etat& e) { return e.graphismes.RayonRapporteur.Pour(CadranEnVigueur(e)).value_or(0); }
 
 // The point (0, r) turned clockwise by a degrees about the axis out of the
 // drawing: the graduated circle counts its angles from the top, clockwise.
@@ -55,27 +59,42 @@ TEST(Accessoires, CadreEtGraphismeSansCas) {
 TEST(Rapporteur, RayonProposeParTypeEtParPassage) {
     struct Cas {
         int type;
-        double rayonAvant;
+        double rayonAvant;  // the last answer, for this dial (0: none)
         std::string propose;
     };
     for (const Cas& c : {Cas{980, 0, " 65"}, Cas{700, 0, " 36"}, Cas{980, 50, " 50"}}) {
         BancAccessoires b;
         b.Type(c.type);
-        b.e.graphismes.RayonRapporteur = c.rayonAvant;
+        if (c.rayonAvant != 0) b.e.graphismes.RayonRapporteur.Retenir(CadranEnVigueur(b.e), c.rayonAvant);
         b.t.dialogues.Saisie(QuestionRayonRapporteur, "42.5 mm");
         b.Lancer(4790);
         ASSERT_FALSE(b.t.dialogues.Journal().empty());
         const auto& boite = b.t.dialogues.Journal().back();
         EXPECT_EQ(boite.defaut, c.propose) << c.type;
         EXPECT_EQ(boite.titre, TitreRayonRapporteur);
-        EXPECT_EQ(b.e.graphismes.RayonRapporteur, 42.5);
-        // The next run proposes the answer, whatever the type.
-        b.Type(c.type == 980 ? 700 : 980);
+        EXPECT_EQ(RayonRetenu(b.e), 42.5);
+        // The next run of the same dial proposes the answer.
         b.t.dialogues.Saisie(QuestionRayonRapporteur, "");
         b.t.dialogues.Message(MessageRayonNul + " 42.5 mm. ");
         b.Lancer(4790);
         EXPECT_EQ(b.t.dialogues.Journal()[1].defaut, " 42.5");
-        EXPECT_EQ(b.e.graphismes.RayonRapporteur, 42.5);
+        EXPECT_EQ(RayonRetenu(b.e), 42.5);
+    }
+    // Another type, or the same one with another unit segment, is another
+    // dial: its own default is proposed.
+    for (const auto& [type, unite, propose] :
+         {std::tuple{700, 30.0, " 36"}, std::tuple{980, 30.0, " 65"}, std::tuple{980, 40.0, " 87"}}) {
+        BancAccessoires b;
+        b.Type(980);
+        b.e.dimensions.Unite = 30;
+        b.t.dialogues.Saisie(QuestionRayonRapporteur, "42.5 mm");
+        b.Lancer(4790);
+        b.Type(type);
+        b.e.dimensions.Unite = unite;
+        b.t.dialogues.Saisie(QuestionRayonRapporteur, "50");
+        b.Lancer(4790);
+        const std::string attendu = type == 980 && unite == 30 ? " 42.5" : propose;
+        EXPECT_EQ(b.t.dialogues.Journal()[1].defaut, attendu) << type << " " << unite;
     }
 }
 
@@ -85,7 +104,7 @@ TEST(Rapporteur, RayonNulRemplaceParLeRayonPropose) {
     for (const std::string reponse : {"", "0", " -0", "0 mm", "0,0"}) {
         BancAccessoires b;
         const auto p = Rapporteur(b, reponse, MessageRayonNul + " 36 mm. ");
-        EXPECT_EQ(b.e.graphismes.RayonRapporteur, 36) << reponse;
+        EXPECT_EQ(RayonRetenu(b.e), 36) << reponse;
         EXPECT_DOUBLE_EQ(p[1].y, 36) << reponse;
     }
 }
@@ -100,14 +119,14 @@ TEST(Rapporteur, TextesRefuses) {
         const auto p = Rapporteur(b, "40");
         EXPECT_TRUE(b.t.dialogues.Epuise()) << tape;
         EXPECT_EQ(b.t.dialogues.Journal()[2].defaut, tape);
-        EXPECT_EQ(b.e.graphismes.RayonRapporteur, 40) << tape;
+        EXPECT_EQ(RayonRetenu(b.e), 40) << tape;
         EXPECT_NEAR(p[1].y, 40, 1e-9) << tape;
     }
     // The accepted forms of a radius.
     for (const auto& [tape, rayon] : {std::pair{" 12,5 ", 12.5}, {"+3", 3.0}, {"42.5 mm", 42.5}, {"4e1", 40.0}}) {
         BancAccessoires b;
         const auto p = Rapporteur(b, tape);
-        EXPECT_EQ(b.e.graphismes.RayonRapporteur, rayon) << tape;
+        EXPECT_EQ(RayonRetenu(b.e), rayon) << tape;
         EXPECT_NEAR(p[1].y, rayon, 0.006) << tape;
     }
 }
@@ -157,7 +176,7 @@ TEST(Rapporteur, RayonNegatifEtRayonsEnormes) {
         const PointXY* r = &p[74 + 3 * 90];
         EXPECT_NEAR(r[1].x, -40, 1e-9);
         EXPECT_NEAR(r[2].x, -46.4, 1e-9);
-        EXPECT_EQ(b.e.graphismes.RayonRapporteur, -40);
+        EXPECT_EQ(RayonRetenu(b.e), -40);
     }
     for (const std::string reponse : {"1e14", "-1e14", "9.99e14"}) {
         // Drawn as asked, clamped by the writer: finite records only.

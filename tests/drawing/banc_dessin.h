@@ -39,7 +39,6 @@ struct Banc {
         e.reglages.DossierFichiers = dossier.Donnees().string();
         Typo_Cadran_Noms(e);
         Typo_Indication_Nom(e);
-        Type(700);
         e.lieu.Lieu = "Paris (Observatoire) ";
         e.lieu.Phi = 48.83;
         e.lieu.Lg = -2.33;
@@ -49,6 +48,8 @@ struct Banc {
         e.dimensions.Unite = 30;
         e.dimensions.Unite_Defaut = 30;
         Coordonnées_CHE(e);
+        // The type's table, made for the bench's dial (type and plane).
+        Type(700);
         e.instant.An = 2026;
         e.instant.Mo = 6;
         e.instant.Jo = 21;

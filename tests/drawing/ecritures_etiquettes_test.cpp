@@ -18,6 +18,7 @@
 #include "drawing/dessin_ecran.h"
 #include "drawing/ecritures_etiquettes.h"
 #include "drawing/tables_etiquettes.h"
+#include "graphics/contrat_generateur.h"
 #include "platform/palette.h"
 
 using namespace banc_dessin;
@@ -62,16 +63,21 @@ struct BancEtiquettes {
         *T.TabLettresPoints.Cellule(c, 0, 1, 0) = yBas;
         *T.TabLettresPoints.Cellule(c, 0, 0, 1) = drapeau;
     }
+    // The stars with the name of their row and the star table's last row,
+    // as the astrolabe stores them.
     void NomEtoile(int r, double x, double yBas, double drapeau = 1) {
         *T.TabNomsEtoilesPos.Cellule(r, 0, 0) = x;
         *T.TabNomsEtoilesPos.Cellule(r, 1, 0) = yBas;
         *T.TabNomsEtoilesPos.Cellule(r, 0, 1) = drapeau;
+        T.NomsEtoiles.at(static_cast<std::size_t>(r)) = TexteNomEtoile(e, r);
+        T.NbEtoiles = e.astres.NbEtoiles;
     }
     void Disque(int r, double x, double yBas, double diametre, double drapeau = 1) {
         *T.TabDisquesEtoiles.Cellule(r, 0, 0) = x;
         *T.TabDisquesEtoiles.Cellule(r, 1, 0) = yBas;
         *T.TabDisquesEtoiles.Cellule(r, 2, 0) = diametre;
         *T.TabDisquesEtoiles.Cellule(r, 0, 1) = drapeau;
+        T.NbEtoiles = e.astres.NbEtoiles;
     }
     // An anchor at (1, 1) in each table, row 1 (the letter "A").
     void UneAncreParTable(double drapeau = 1) {
@@ -468,6 +474,24 @@ TEST(Etoiles, RangsVisitesSelonNbEtoiles) {
         EXPECT_EQ(static_cast<int>(b.SurImage().size()), c.ecrits) << c.nb;
         EXPECT_EQ(Cercles(b.image), c.ecrits) << c.nb;
     }
+}
+
+TEST(Etoiles, LesAncresGardentCeQuEllesIndexent) {
+    // The named-star table refilled by another (the sky map's figures, a
+    // catalogue) or emptied once the anchors are stored: the names and discs
+    // written are still those of the stars the anchors were stored for.
+    BancEtiquettes b;
+    b.e.astres.NbEtoiles = 126;
+    b.e.astres.TabEtoilesNoms[7] = {"", "CMa", "Alp CMa", "Sirius", "Sirius"};
+    b.NomEtoile(7, 10, 0);
+    b.Disque(7, 10, 0, 2);
+    b.e.astres.TabEtoilesNoms.assign(b.e.astres.TabEtoilesNoms.size(), {});
+    b.e.astres.NbEtoiles = 0;
+    Ecriture_Noms_Etoiles(b.e);
+    Dessin_Disques_Etoiles(b.e);
+    ASSERT_EQ(b.SurImage().size(), 1u);
+    EXPECT_EQ(b.SurImage()[0].texte, "  Sirius");
+    EXPECT_EQ(Cercles(b.image), 1);
 }
 
 TEST(Etoiles, NomsTenusAuxBordsDeLImage) {

@@ -58,8 +58,8 @@ struct BancImpression : Banc {
         *T.TabSignesZodiaque.Cellule(4, 0, 1, 0) = 1;
         *T.TabLettresPoints.Cellule('S', 0, 0, 0) = 20;
         *T.TabLettresPoints.Cellule('S', 0, 0, 1) = 1;
-        e.astres.NbEtoiles = 126;
-        e.astres.TabEtoilesNoms[1][2] = "Alp Ari";
+        T.NbEtoiles = 126;
+        T.NomsEtoiles[1] = "Alp Ari";
         *T.TabNomsEtoilesPos.Cellule(1, 0, 1) = 1;
         *T.TabDisquesEtoiles.Cellule(1, 2, 0) = 2;
         *T.TabDisquesEtoiles.Cellule(1, 0, 1) = 1;

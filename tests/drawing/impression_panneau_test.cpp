@@ -264,8 +264,8 @@ TEST(FeuillePanneau, EtiquettesSansLesEtoiles) {
     *T.TabChiffresHoraires.Cellule(6, 0, 0, 0) = 20;  // 20 mm right of the origin
     *T.TabChiffresHoraires.Cellule(6, 1, 0, 0) = 0;
     *T.TabChiffresHoraires.Cellule(6, 0, 1, 0) = 1;
-    b.e.astres.NbEtoiles = 126;
-    b.e.astres.TabEtoilesNoms[1][2] = "Alp Ari";
+    T.NbEtoiles = 126;
+    T.NomsEtoiles[1] = "Alp Ari";
     *T.TabNomsEtoilesPos.Cellule(1, 0, 0) = 20;
     *T.TabNomsEtoilesPos.Cellule(1, 0, 1) = 1;
     *T.TabDisquesEtoiles.Cellule(1, 2, 0) = 2;

@@ -367,7 +367,10 @@ TEST(Page7, Options) {
     }
     EXPECT_EQ(b.t.dialogues.Journal().back().boutons, Boutons::OK | Boutons::Critique);
 
-    b.e.dimensions.Eau_Possible = 0;
+    // A vertical wall of type 700 may not hold water; the same dial lying
+    // flat may.
+    b.e.cadran.Typca = 700;
+    b.e.plan.Z = 90;
     b.e.dessin.AirEau = 7;
     b.t.dialogues.Message(MessageEauImpossible);
     QTest::mouseClick(p.Option("Option4"), Qt::LeftButton);
@@ -376,7 +379,7 @@ TEST(Page7, Options) {
     EXPECT_TRUE(p.Option("Option3")->isChecked());
     EXPECT_FALSE(p.Option("Option4")->isChecked());
     EXPECT_EQ(b.t.dialogues.Journal().back().boutons, Boutons::OK);
-    b.e.dimensions.Eau_Possible = -1;
+    b.e.plan.Z = 0;
     QTest::mouseClick(p.Option("Option4"), Qt::LeftButton);
     EXPECT_EQ(b.e.dessin.AirEau, -1);
     QTest::mouseClick(p.Option("Option3"), Qt::LeftButton);

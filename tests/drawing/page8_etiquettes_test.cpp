@@ -99,10 +99,9 @@ void Ancres(Etat& e) {
     *T.TabLettresPoints.Cellule('C', 0, 0, 0) = -60;  // y pointing down
     *T.TabLettresPoints.Cellule('C', 0, 1, 0) = -60;
     *T.TabLettresPoints.Cellule('C', 0, 0, 1) = 1;
-    e.astres.NbEtoiles = 126;
-    e.astres.TabEtoilesNoms[5][2] = "Alp CMa";
-    e.astres.TabEtoilesNoms[5][3] = "Sirius";
-    e.astres.TabEtoilesNoms[5][4] = "Sirius";
+    // The star's name and the star table's last row, kept with the anchors.
+    T.NbEtoiles = 126;
+    T.NomsEtoiles[5] = "  Sirius";
     *T.TabNomsEtoilesPos.Cellule(5, 0, 0) = -60;
     *T.TabNomsEtoilesPos.Cellule(5, 1, 0) = 40;
     *T.TabNomsEtoilesPos.Cellule(5, 0, 1) = 1;

@@ -325,6 +325,26 @@ TEST(CadranUniversel, QuestionsUneFoisEtLatitudeRendue) {
     EXPECT_EQ(b.e.graphismes.PrismeUniversel.FormeUniverselle, 1);
 }
 
+// The answers are the dial's: for another dial (here another unit segment)
+// the questions are asked again from the first proposals; back on the first
+// dial, they are asked again too, the answers of the last dial being kept.
+TEST(CadranUniversel, QuestionsReposeesPourUnAutreCadran) {
+    BancUniversel b;
+    b.e.cadran.Numéro_Indication = 3030;
+    b.Questions("4", "2", Reponse::Non);
+    Cadran_Universel_Latitudes(b.e);
+    b.e.dimensions.Unite = 40;
+    b.Questions("1", "1", Reponse::Oui);
+    Cadran_Universel_Latitudes(b.e);
+    ASSERT_TRUE(b.t.dialogues.Epuise());
+    const auto& j = b.t.dialogues.Journal();
+    ASSERT_EQ(j.size(), 8u);
+    EXPECT_EQ(j[4].defaut, "0 ") << "the shape of the other dial is not proposed";
+    EXPECT_EQ(b.e.graphismes.PrismeUniversel.FormeUniverselle, 1);
+    Cadran_Universel_Latitudes(b.e);  // the same dial: nothing asked
+    EXPECT_EQ(j.size(), 8u);
+}
+
 // Bad answers: an empty shape is shape 0 (an empty text becomes "0 "), a
 // lettered one is refused and the box cancelled, one outside 0..7 only
 // mirrors the ring point into its quadrant; a zero or empty coefficient is

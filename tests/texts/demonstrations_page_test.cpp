@@ -222,7 +222,7 @@ TEST(Cmd10Demonstrations, BoutEnBout) {
         ComparerAuFichierDeReference("texts", nom, b.FichierXY());
 
         // The demonstration's set-up saved; the user's in the snapshot copy
-        // that the first run's reading made.
+        // made before the first run replaced it.
         VerifierReglage(b.Parametres(), c.attendus);
         EXPECT_EQ(LireTout(b.Donnees() / NomCopieParametres("Paris", 700)), b.parametresUtilisateur);
         EXPECT_EQ(b.e.cadran.Catalogue_Cadrans.Famille(c.attendus.Typca), c.famille);
@@ -291,10 +291,11 @@ TEST(Cmd10Demonstrations, ChoixRefuses) {
     ComparerAuFichierDeReference("texts", "demonstration_3.txt", b.FichierXY());
 }
 
-// What stands before the run does not stop it: a graph pseudo-type in force
-// (the reading then leaves the set-up alone), the parameters file missing or
-// unreadable, a place whose name is no file name, a scale of 0. The
-// demonstration draws and saves its own set-up each time.
+// What stands before the run does not stop it: a graph pseudo-type in force,
+// the parameters file missing or unreadable (not read again: the set-up in
+// force is the one the run starts from, and nothing is said of the file), a
+// place whose name is no file name, a scale of 0. The demonstration draws
+// and saves its own set-up each time.
 TEST(Cmd10Demonstrations, AvantLeLancement) {
     struct Avant {
         const char* nom;
@@ -303,17 +304,8 @@ TEST(Cmd10Demonstrations, AvantLeLancement) {
     };
     const std::vector<Avant> cas = {
         {"type 2510", [](Banc& b) { b.e.cadran.Typca = 2510; }},
-        {"fichier absent",
-         [](Banc& b) {
-             fs::remove(Fichier_Parametres(b.e));
-             b.t.dialogues.Message(" Création fichier paramètres " + Fichier_Parametres(b.e).string());
-             b.t.dialogues.Message("Absence de paramètre précédemment enregistrés.");
-         }},
-        {"fichier illisible",
-         [](Banc& b) {
-             EcrireTout(Fichier_Parametres(b.e), "pas un réglage\r\n");
-             b.t.dialogues.MessageContenant(" Fichier des paramètres illisible ou incomplet : ");
-         }},
+        {"fichier absent", [](Banc& b) { fs::remove(Fichier_Parametres(b.e)); }},
+        {"fichier illisible", [](Banc& b) { EcrireTout(Fichier_Parametres(b.e), "pas un réglage\r\n"); }},
         {"lieu hors nom de fichier",
          [](Banc& b) {
              b.e.lieu.Lieu = "Lyon/Est, ../x";

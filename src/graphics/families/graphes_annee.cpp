@@ -280,14 +280,16 @@ void AnneeDesCourbes(Etat& e) {
     const double An = e.instant.An;
     const double P = AnneeSuggeree(An);
     ChronometreQuestions chrono(e);
-    if (g.AnneeDejaDemandee == 0) {
+    // Asked unless answered at this epoch's year.
+    std::optional<double> annee = g.AnneeDemandee.Pour(An);
+    if (!annee) {
         // An empty answer is the year 0.
-        g.AnneeDemandee = DemanderNombreGraphisme(e, QuestionAnneeGraphe + TexteNombre(P), TitreAnneeGraphe,
-                                                  TexteNombre(An + 1), AttenduAnnee())
-                              .Ou(0);
-        g.AnneeDejaDemandee = -1;
+        annee = DemanderNombreGraphisme(e, QuestionAnneeGraphe + TexteNombre(P), TitreAnneeGraphe,
+                                        TexteNombre(An + 1), AttenduAnnee())
+                    .Ou(0);
+        g.AnneeDemandee.Retenir(An, *annee);
     }
-    e.reglages.TxtAn = TexteNombreSansBlanc(g.AnneeDemandee);
+    e.reglages.TxtAn = TexteNombreSansBlanc(*annee);
     chrono.Compter();
 }
 
@@ -302,7 +304,7 @@ void Graphismes_Fami15(Etat& e) {
     if (g.NumGraphisme == 6620) {
         AnneeDesCourbes(e);
     } else {
-        g.AnneeDejaDemandee = 0;
+        g.AnneeDemandee.Oublier();
     }
     // A year the calendar cannot hold (page 1 takes the year as typed): nothing drawn.
     if (!(AnneeDesGraphes(e.instant.An) && AnneeDesGraphes(AnneeDuTexte(e)))) {

@@ -171,12 +171,15 @@ void Bande_Meridienne(Etat& e) {
 void Lignes_Temps_Sideral(Etat& e) {
     EtatAstre& s = e.astre;
     EtatGraphismes& g = e.graphismes;
-    double& semestre = g.SemestreSideral;
+    // The other half-year than the one last given for this dial; the first: 1.
+    const CadranDeLaReponse cadran = CadranEnVigueur(e);
+    double semestre = g.SemestreSideral.Pour(cadran).value_or(0);
     if (semestre == 0) semestre = 2;
     semestre = semestre == 2 ? 1 : 2;
     semestre = DemanderNombreChronometre(e, "Donner le N° du semestre", " Séparation des semestres ",
                                          TexteNombre(semestre), {"le numéro du semestre (1 ou 2)", "1"})
                    .Ou(0);
+    g.SemestreSideral.Retenir(cadran, semestre);
     PlageHeures heures = DemanderHeures(
         e, " Ligne pour une seule heure ou plusieurs ? \r\n Pour une seule la choisir :  ", "CHOIX DE L'HEURE", 0, 23);
     if (!heures.toutes && heures.premiere > 24) heures.premiere = heures.derniere = 12;

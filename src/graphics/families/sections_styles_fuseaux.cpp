@@ -54,7 +54,7 @@ void Section_Cycloide(Etat& e) {
 void Styles_Quart_De_Cercle(Etat& e) {
     EtatPoint& p = e.point;
     const double U = e.dimensions.Unite, Va1 = e.dimensions.Va1;
-    const double sens = e.dimensions.Option_Fami2 == -1 ? -1 : 1;
+    const double sens = QuartDeCercleVersLeBas(e.dimensions) ? -1 : 1;
     e.noyau.AngleRotation = e.plan.Sprim;
     BouclePour(0.0, 91.0, 3.0, [&](double& a) {
         p.Xk = 0;

@@ -256,12 +256,13 @@ void Tache_Disque(Etat& e) {
     RefractionGardee refraction(e);
     const int rep = e.ui->MsgBox(QuestionRefractionTache, Boutons::OuiNon, "REFRACTION ATMOSPHERIQUE ?");
     e.noyau.AvecRefraction = rep == Reponse::Oui ? -1 : 0;
-    if (g.HeureToroide.empty()) g.HeureToroide = " 9 H. vraie.";
-    const double h = DemanderNombreGraphisme(e, QuestionHeureToroide, " Tache en forme de  toroïde ? ",
-                                             g.HeureToroide, {"l'heure vraie", "9"}, {}, "H. vraie.")
+    const CadranDeLaReponse cadran = CadranEnVigueur(e);
+    const std::string proposee = g.HeureToroide.Pour(cadran).value_or(" 9 H. vraie.");
+    const double h = DemanderNombreGraphisme(e, QuestionHeureToroide, " Tache en forme de  toroïde ? ", proposee,
+                                             {"l'heure vraie", "9"}, {}, "H. vraie.")
                          .Ou(0);
     const double aH0 = h == 0 ? -135 : (h - 12) * 15, aH1 = h == 0 ? 135 : aH0;
-    g.HeureToroide = TexteNombre(h) + "  H. vraie.";
+    g.HeureToroide.Retenir(cadran, TexteNombre(h) + "  H. vraie.");
     const int parties = e.ui->MsgBox("  Que voulons-nous  ?  " + CrLf + " OUI  Ocelles et  toroïdes repères, ? " + CrLf +
                                          " NON  Ocelles seules  ? " + CrLf + "Annulé l ;toroïde seule",
                                      Boutons::OuiNonAnnuler, " TOROIDES REPERES OEILLETON // PLAN");

@@ -333,12 +333,13 @@ void Taches_Oeilleton_Toroides(Etat& e) {
                  "   Rayon de  l oeilleton   ");
     const int rep = e.ui->MsgBox(QuestionRefractionCourbe, Boutons::OuiNon, "REFRACTION ATMOSPHERIQUE ?");
     e.noyau.AvecRefraction = rep == Reponse::Oui ? -1 : 0;
-    if (g.HeureToroide.empty()) g.HeureToroide = " 9  H. vraie.";
-    const double h = DemanderNombreGraphisme(e, QuestionHeureToroide, " Tache en forme de  toroïde ? ",
-                                             g.HeureToroide, {"l'heure vraie", "9"}, {}, "H. vraie.")
+    const CadranDeLaReponse cadran = CadranEnVigueur(e);
+    const std::string proposee = g.HeureToroide.Pour(cadran).value_or(" 9  H. vraie.");
+    const double h = DemanderNombreGraphisme(e, QuestionHeureToroide, " Tache en forme de  toroïde ? ", proposee,
+                                             {"l'heure vraie", "9"}, {}, "H. vraie.")
                          .Ou(0);
     const double aH0 = (h - 12) * 15;
-    g.HeureToroide = TexteNombre(h) + "  H. vraie.";
+    g.HeureToroide.Retenir(cadran, TexteNombre(h) + "  H. vraie.");
     const int reperes = e.ui->MsgBox(QuestionToroideRepere, Boutons::OuiNon, " TOROIDE REPERE");
     chrono->Compter();
     if (reperes != Reponse::Non) ToroidesReperes(e, r, aH0);

@@ -23,9 +23,9 @@ TEST(GraphesCapturesPage, EquationDuTempsDuMenuALaPage8) {
     DialoguesScriptes& d = prog.t.dialogues;
     Demarrer(prog);
 
-    // Page 1's graph menu: the file kept, the sheet's size taken, the year answered.
-    d.Message("Absence de paramètre précédemment enregistrés.")
-        .MessageContenant("effacer le fichier graphisme", Reponse::Non)
+    // Page 1's graph menu: the file kept, the sheet's size taken, the year
+    // answered (the parameters file, found empty at the start, not read again).
+    d.MessageContenant("effacer le fichier graphisme", Reponse::Non)
         .SaisieContenant("allonger l'axe des dates", "")
         .SaisieContenant(" Largeur du plan", "")
         .SaisieContenant("Préférer la prochaine année bissextile", "2026");

@@ -242,6 +242,28 @@ TEST(HeuresVraies, BandeMeridienne) {
 // in the half-year's layer where the declination is -1 (half-year 1) or -8
 // (half-year 2); a half-year or hour outside the table draws its line
 // without a numeral.
+// The half-year last given is the dial's: another dial is proposed the first
+// half-year again, its next drawing the other one.
+TEST(HeuresVraies, SemestreProposeAuMemeCadran) {
+    const std::string semestre = "Donner le N° du semestre";
+    const std::string heure = " Ligne pour une seule heure ou plusieurs ? \r\n Pour une seule la choisir :  ";
+    Banc b;
+    b.Cadran(700, 48.83, 0, 0);
+    // The half-year proposed, the one proposed then given.
+    auto dessiner = [&](const std::string& donne) {
+        b.t.dialogues.Saisie(semestre, donne).Saisie(heure, "12");
+        b.Dessiner(3300);
+        const auto& j = b.t.dialogues.Journal();
+        return j[j.size() - 2].defaut;
+    };
+    EXPECT_EQ(dessiner("1"), " 1");
+    EXPECT_EQ(dessiner("2"), " 2");
+    EXPECT_EQ(dessiner("1"), " 1");
+    b.Cadran(700, 48.83, -28, 90);
+    EXPECT_EQ(dessiner("1"), " 1") << "another dial: the first half-year";
+    EXPECT_TRUE(b.t.dialogues.Epuise());
+}
+
 TEST(HeuresVraies, TempsSideral) {
     const std::string semestre = "Donner le N° du semestre";
     const std::string heure = " Ligne pour une seule heure ou plusieurs ? \r\n Pour une seule la choisir :  ";

@@ -308,7 +308,7 @@ TEST(LignesEtFigures, SectionCycloide) {
     }
 }
 
-// 6240: 31 straight styles of three records each; with Option_Fami2 -1
+// 6240: 31 straight styles of three records each; with Va6 -1 (the style down)
 // they stand below the foot line, with Va1 1 the tips lie on the quarter
 // circle of radius U, with Va1 0 everything is flattened on y = 0.
 TEST(LignesEtFigures, StylesDuQuartDeCercle) {
@@ -320,7 +320,7 @@ TEST(LignesEtFigures, StylesDuQuartDeCercle) {
         Banc b;
         b.Cadran(600, 48.83, 0, 48.83);
         b.e.plan.Sprim = 0;
-        b.e.dimensions.Option_Fami2 = c.option;
+        b.e.dimensions.Va6 = c.option;
         b.e.dimensions.Va1 = c.va1;
         const double U = b.e.dimensions.Unite;
         b.Dessiner(4040);

@@ -173,12 +173,14 @@ TEST(TacheDisque, PartiesHeuresEtReponses) {
         Banc b;
         Preparer(b);
         b.e.noyau.AvecRefraction = 0;
-        b.e.graphismes.HeureToroide = "";
+        b.e.graphismes.HeureToroide.Oublier();
         Repondre(b, c.rayon, c.refraction, c.heure, c.parties);
         b.Dessiner(3090);
         EXPECT_EQ(b.e.noyau.AvecRefraction, 0) << c.nom;
         EXPECT_EQ(b.t.dialogues.Journal()[3].defaut, " 9 H. vraie.") << c.nom;
-        EXPECT_EQ(b.e.graphismes.HeureToroide, TexteNombre(LireNombre(c.heure)) + "  H. vraie.") << c.nom;
+        EXPECT_EQ(b.e.graphismes.HeureToroide.Pour(CadranEnVigueur(b.e)),
+                  TexteNombre(LireNombre(c.heure)) + "  H. vraie.")
+            << c.nom;
         const std::vector<PointXY> r = b.RecordsDe(3090);
         const auto m = ParLibelle(r);
         const std::size_t blocs = m.at("Ombre style droit").size() / 3;

@@ -156,7 +156,7 @@ TEST(TachesOeilleton, ReperesEtReponses) {
         if (c.formuleTracee) b.t.dialogues.MessageContenant(std::string(c.formule) == "7" ? "Cas 7" : "Cas 3");
         b.Dessiner(3092);
         EXPECT_EQ(b.e.noyau.AvecRefraction, 0) << c.nom;
-        EXPECT_EQ(b.e.graphismes.HeureToroide, " 9  H. vraie.") << c.nom;
+        EXPECT_EQ(b.e.graphismes.HeureToroide.Pour(CadranEnVigueur(b.e)), " 9  H. vraie.") << c.nom;
         const std::vector<PointXY> rec = b.RecordsDe(3092);
         std::size_t toroides = 0, ombres = 0;
         for (const PointXY& p : rec) {
