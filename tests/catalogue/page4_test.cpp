@@ -193,11 +193,10 @@ TEST(Page4, NumeroSousToutesSesFormes) {
     for (const char* texte : {"+700", "700,0", "700e0", "7e2", " 700.0 ", "0,7e3"}) {
         Banc b;
         Form4& p = b.p4();
-        b.e.cadran.Typca = 0;
         p.Liste("List1")->clearSelection();
         p.EcrireTexte("Text2", texte);
         p.Command4_Click();
-        EXPECT_EQ(b.e.cadran.Typca, 700) << texte;
+        EXPECT_EQ(b.e.cadran.TypePris, 700) << texte;
         EXPECT_EQ(p.CouleurBouton("Command5"), CouleurEtape::Suivante) << texte;
         EXPECT_TRUE(b.t.dialogues.Epuise()) << texte;
         for (const auto& boite : b.t.dialogues.Journal()) EXPECT_NE(boite.titre, TitreSaisieRefusee) << texte;
