@@ -570,7 +570,7 @@ void Form3::Command11_Click() {
         if (!lon) return;
         const double Phi = *lat;
         e.lieu.Phi = Phi;
-        const std::string lettreLat = Phi >= 0 ? "      N" : "     S";
+        const std::string lettreLat = Hemisphere(Phi) > 0 ? "      N" : "     S";
         EcrireTexte("Text12", A5(Phi) + "°" + lettreLat);
         std::string vue = SexaDms(Phi) + lettreLat + CrLf;
         const double Lg = *lon;

@@ -106,7 +106,7 @@ void Calcul_xy_Fami13(Etat& e) {
             // of the noon light: south of the equator the template's ends
             // meet on the south point, away from noon.
             const double sgn = Hemisphere(e.lieu.Phi);
-            p.Xk = -Pi / 180 * Replie180(e.lieu.Phi < 0 ? s.Az + 180 : s.Az);
+            p.Xk = -Pi / 180 * Replie180(sgn < 0 ? s.Az + 180 : s.Az);
             p.Yk = d.Va6 == 1 ? -s.De / 25 * sgn : -LongitudeDansLAnnee(s.Lv) / 180 * sgn;
             p.Yk = p.Yk * d.Va1;
             p.EtatPoint = "";

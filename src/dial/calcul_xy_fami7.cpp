@@ -36,7 +36,7 @@ void Calcul_xy_Fami7(Etat& e) {
     const EtatDimensions& d = e.dimensions;
     const double Phi = e.lieu.Phi;
     double A = s.Az;
-    if (Phi < 0) A += 180;
+    if (Hemisphere(Phi) < 0) A += 180;
     A = Replie180(A);
     switch (e.cadran.Typca) {
         case 1200: {

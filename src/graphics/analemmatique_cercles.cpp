@@ -81,7 +81,7 @@ struct Cercles {
     }
 
     void Ancre(double He, double x, double y) {
-        const double k = e.lieu.Phi < 0 ? 0.9 : 1.1;
+        const double k = s < 0 ? 0.9 : 1.1;
         AncreHeure(e, He, k * x, k * y);
     }
 

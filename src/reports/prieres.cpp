@@ -169,11 +169,13 @@ void Horaires_Prieres(Etat& e) {
     EtatNoyau& n = e.noyau;
     std::string& r = e.rapport.TexteRapport;
 
+    // Beyond 60 degrees the report is that of 60, on the same side.
     if (std::fabs(l.Phi) > 60) l.Phi = 60 * Sgn(l.Phi);
     // The Sun's altitude at lower culmination on the hemisphere's summer
-    // solstice (with the refraction setting in force).
+    // solstice (the north's on the equator), with the refraction setting in
+    // force.
     a.aH = 180;
-    a.De = a.Epsi * Sgn(l.Phi);
+    a.De = a.Epsi * Hemisphere(l.Phi);
     Azimut_et_hauteur(e);
     double hm = a.ha;
     if (hm > -5) {

@@ -25,7 +25,8 @@ const std::string& S = SeparateurInstant;
 
 // The rise and set texts of a body of declination `de` whose transit is at
 // tp, for the arc of ArcSemiDiurne at Al; equal texts become the marks of a
-// body that never sets or never rises.
+// body that never sets (its declination on the side of the raised pole, the
+// north on the equator) or never rises.
 void TextesLeverCoucher(Etat& e, double tp, double de, std::string& lever, std::string& coucher) {
     e.astre.De = de;
     ArcSemiDiurne(e);
@@ -33,7 +34,7 @@ void TextesLeverCoucher(Etat& e, double tp, double de, std::string& lever, std::
     lever = SexaHm(e, Reduire24(tp - A));
     coucher = SexaHm(e, Reduire24(tp + A));
     if (lever != coucher) return;
-    if (Sgn(de) == Sgn(e.lieu.Phi)) {
+    if (Sgn(de) == Hemisphere(e.lieu.Phi)) {
         lever = "   Astre ";
         coucher = "circumpolaire";
     } else {

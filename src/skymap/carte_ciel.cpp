@@ -180,7 +180,10 @@ void VueDuCiel(Etat& e, PagesCiel& pages) {
         e.plateforme.systeme->Bip();
         return;
     }
-    if (Phi == 0) Phi = LettreCiel(c.LatLettre, Lettres::NordSud) == 'S' ? -0.00001 : 0.00001;
+    // The equator is one latitude, 0, whatever its letter: drawn with the
+    // north's convention, as everywhere (the projection needs no latitude
+    // away from 0), and with no sign left on the zero by an S.
+    if (Phi == 0) Phi = 0;
     lieu.Phi = Phi;
     lieu.Lg = Lg;
 

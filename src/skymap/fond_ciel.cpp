@@ -181,7 +181,9 @@ void VueDuCiel_Fond(Etat& e, Surface& s, double R, double cy, double cx) {
     Ecliptique(e, s, plume, c);
 
     // 5. Circles of declination, every 10 degrees from the pole below.
-    const double signe = e.lieu.Phi > 0 ? 1 : (e.lieu.Phi < 0 ? -1 : 0);
+    // From the pole below the horizon; on the equator the south pole, as in
+    // the north.
+    const double signe = Hemisphere(e.lieu.Phi);
     std::size_t pointGrille = 0;
     {
         Famille f(e, plume, true);

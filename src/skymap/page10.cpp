@@ -234,7 +234,7 @@ void Form10::Chargement() {
         SexaDm(e, Phi);
         EcrireTexte("Text6", e.noyau.SexaDeg);
         EcrireTexte("Text7", e.noyau.SexaMin);
-        EcrireTexte("Text8", Phi >= 0 ? "N" : "S");
+        EcrireTexte("Text8", Hemisphere(Phi) > 0 ? "N" : "S");
         SexaDm(e, Lg);
         EcrireTexte("Text9", e.noyau.SexaDeg);
         EcrireTexte("Text10", e.noyau.SexaMin);

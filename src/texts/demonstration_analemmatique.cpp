@@ -8,6 +8,7 @@
 #include "core/plan_cadran.h"
 #include "core/sexagesimal.h"
 #include "core/trigo.h"
+#include "dial/saisie_parametres.h"
 #include "graphics/ajout_point_xy.h"
 #include "graphics/fami4_outils.h"
 #include "texts/cadre_demonstrations.h"
@@ -89,12 +90,12 @@ void Cadran_Analemmatique_900(Etat& e) {
         LigneBut,
         LigneRepreneur,
     });
-    Imposer(e, {900, 4, "Analemmatique'", 90 - 90 * Sgn(Phi), 0, " Demi-grand axe de l'ellipse.", 50, -15, 0});
+    Imposer(e, {900, 4, "Analemmatique'", DgVersEquateur(Phi), 0, " Demi-grand axe de l'ellipse.", 50, -15, 0});
     Coordonnées_CHE(e);
     Enregistrer(e);
 
     EtatAstre& s = e.astre;
-    s.De = 24 * Sgn(e.lieu.Phi);
+    s.De = 24 * Hemisphere(e.lieu.Phi);
     s.TP = 12;
     e.instant.He = BouclePour(3.0, 21.0, 0.25, [&](double He) {
         e.instant.He = He;

@@ -151,8 +151,8 @@ void Figure_Planchette(Surface& s) {
 void Stocker_Resultat(Etat& e, ValeursPlanchette& v, const TextesReleve& t) {
     const EtatLieu& l = e.lieu;
     std::string b = l.Lieu + ",  " + "Latitude : " + ArrondiTexte(l.Phi, 4) + "° " + " ou  " + SexaDms(e, l.Phi) +
-                    (l.Phi < 0 ? "(S)" : "(N) ") + ",  " + "Longitude: " + ArrondiTexte(l.Lg, 4) + "° " + " ou  " +
-                    SexaDms(e, l.Lg) + (l.Lg < 0 ? "(E)" : "(O) ") + CrLf;
+                    (Hemisphere(l.Phi) < 0 ? "(S)" : "(N) ") + ",  " + "Longitude: " + ArrondiTexte(l.Lg, 4) + "° " +
+                    " ou  " + SexaDms(e, l.Lg) + (l.Lg < 0 ? "(E)" : "(O) ") + CrLf;
     b += e.instant.Dat + CrLf;
     b += " Heure   " + SexaHms(e, e.instant.He) + CrLf;
     b += " Rayon de la planchette " + t.Rayon + " mm " + CrLf;

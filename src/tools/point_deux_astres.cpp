@@ -104,7 +104,7 @@ ResultatPoint Point_Deux_Astres(Etat& e) {
 TextesPoint TextesDuPoint(Etat& e) {
     EtatOutils& o = e.outils;
     TextesPoint t;
-    t.Latitude = SexaDm(e, o.PhiTrouve) + (o.PhiTrouve >= 0 ? "  N" : "  S");
+    t.Latitude = SexaDm(e, o.PhiTrouve) + (Hemisphere(o.PhiTrouve) > 0 ? "  N" : "  S");
     t.Longitude = SexaDm(e, o.LgTrouve) + (o.LgTrouve >= 0 ? "  W" : "  E");
     double phi1 = e.lieu.Phi, lg1 = e.lieu.Lg, phi2 = o.PhiTrouve, lg2 = o.LgTrouve;
     Azimut_Orthodromique(e, phi1, lg1, phi2, lg2, o.AzOrtho, o.ArcKm);

@@ -25,7 +25,10 @@ TEST(EntreeCiel, LatitudeEtLongitude) {
         double phi, lg;
     };
     const Cas cas[] = {
-        {Champs("0", "0", "N", "0", "0", "E"), 0.00001, 0},
+        // The equator is 0 whatever its letter (it was 0.00001, or -0.00001
+        // with S, a map of the south).
+        {Champs("0", "0", "N", "0", "0", "E"), 0, 0},
+        {Champs("0", "0", "S", "0", "0", "E"), 0, 0},
         {Champs("-48", "30", "S", "-2", "30", "E"), -48.5, -2.5},
         {Champs("+48", "30", "N", "+2", "30", "O"), 48.5, 2.5},
         {Champs("48", "30", "s", "2", "30", "w"), -48.5, 2.5},
@@ -34,7 +37,8 @@ TEST(EntreeCiel, LatitudeEtLongitude) {
         {Champs("48", "60", "N", "2", "60", "E"), 49, -3},
         {Champs(" 48 ° ", " 50 ' ", "N", " 2 ° ", " 20 ' ", "E"), 48.8333333333333, -2.33333333333333},
         {Champs("90", "0", "N", "180", "0", "W"), 90, 180},
-        {Champs("", "   ' ", "n", " ° ", "", "o"), 0.00001, 0},
+        {Champs("", "   ' ", "n", " ° ", "", "o"), 0, 0},
+        {Champs("0", "", "s", "", "0", "o"), 0, 0},
     };
     for (const Cas& c : cas) {
         EtatDeTest t;
@@ -46,6 +50,7 @@ TEST(EntreeCiel, LatitudeEtLongitude) {
         VueDuCiel_Reglages(e, pages);
         VueDuCiel(e, pages);
         EXPECT_NEAR(e.ciel.Ciel_Lieu.Phi, c.phi, 1e-12) << c.champs.LatDegres;
+        EXPECT_EQ(std::signbit(e.ciel.Ciel_Lieu.Phi), c.phi < 0) << c.champs.LatDegres << c.champs.LatLettre;
         EXPECT_NEAR(e.ciel.Ciel_Lieu.Lg, c.lg, 1e-12) << c.champs.LgDegres;
         // The map's own place: the place in force stays.
         EXPECT_EQ(e.lieu, EtatLieu{}) << c.champs.LatDegres;
@@ -54,6 +59,27 @@ TEST(EntreeCiel, LatitudeEtLongitude) {
         EXPECT_FALSE(s.appels.empty()) << c.champs.LatDegres;
         EXPECT_TRUE(t.dialogues.Journal().empty());
     }
+}
+
+// The equator typed with S is the equator typed with N: the same map, call
+// for call, title included (an S made it the map of 0.00001 S, titled
+// "-0°  0'", its declination circles drawn from the other pole).
+TEST(EntreeCiel, EquateurQuelleQueSoitSaLettre) {
+    std::vector<std::string> cartes[2];
+    for (int k = 0; k < 2; ++k) {
+        EtatDeTest t;
+        Etat& e = t.e;
+        e.noyau.AvecRefraction = -1;
+        SurfaceEnregistree s(289, 102);
+        PagesCielSimples pages(s);
+        pages.champs = Champs("0", "0", k == 0 ? "N" : "S", "2", "20", "E");
+        VueDuCiel_Reglages(e, pages);
+        VueDuCiel(e, pages);
+        EXPECT_EQ(e.ciel.Ciel_Lieu.Lieu, "Phi = " + SexaDm(0.0) + " Lg = " + SexaDm(-2 - 20.0 / 60));
+        cartes[k] = s.appels;
+    }
+    ASSERT_GT(cartes[0].size(), 1000u);
+    EXPECT_TRUE(cartes[0] == cartes[1]);
 }
 
 // A place field that is not a number, degrees and minutes that make no angle

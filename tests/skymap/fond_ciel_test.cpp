@@ -98,6 +98,39 @@ TEST(FondCiel, CourbesPointParPoint) {
     }
 }
 
+// At the equator the circles of declination are those of the north, from
+// -90 to 90 degrees: the same, point for point, as a millionth of a degree
+// north (they all lay on the equator, the latitude's sign being 0), in the
+// horizontal and zenith views.
+TEST(FondCiel, CerclesDeDeclinaisonALEquateur) {
+    for (int vue : {4, 10}) {
+        std::vector<Appel> cercles[2];
+        for (int k = 0; k < 2; ++k) {
+            Etat e;
+            Preparer(e, 2001, 3, 21, 22.5, k == 0 ? 0 : 1e-6, -2.33);
+            e.ciel.vue.Ciel_Vue = vue;
+            e.ciel.vue.Ciel_HautMin = vue == 10 ? -6 : -45;
+            cercles[k] = Lignes(Fond(e), {RougeClair});
+        }
+        ASSERT_EQ(cercles[0].size(), 19u * 73) << vue;
+        ASSERT_EQ(cercles[1].size(), cercles[0].size()) << vue;
+        double pire = 0;
+        for (std::size_t i = 0; i < cercles[0].size(); ++i) {
+            const Appel &a = cercles[0][i], &b = cercles[1][i];
+            // A hidden stretch may end anywhere on the hidden side.
+            if (a.style == 5 && b.style == 5) continue;
+            EXPECT_EQ(a.style, b.style) << vue << " " << i;
+            for (std::size_t j = 0; j < 4; ++j) pire = std::max(pire, std::fabs(a.nombres[j] - b.nombres[j]));
+        }
+        EXPECT_LT(pire, 1e-3) << vue;
+        // The circle of -90 degrees is a point, the south pole, on the
+        // horizon: the circles are not all on the equator.
+        const Appel& pole = cercles[0][5];
+        EXPECT_NEAR(pole.nombres[0], pole.nombres[2], 1e-9) << vue;
+        EXPECT_NEAR(pole.nombres[1], pole.nombres[3], 1e-9) << vue;
+    }
+}
+
 // The sky disc: the picture cleared light grey, then the disc around the
 // centre in grey at night and light blue by day, the Sun's altitude with
 // refraction deciding.
