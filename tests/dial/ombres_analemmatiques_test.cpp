@@ -2,8 +2,9 @@
 // points the generators write: the Sun as a vector at the place, the dial's
 // plane, and the style stood on the written date point (or fixed where the
 // type fixes it); its shadow must pass through the written hour mark within
-// the rounding of the two points. Both hemispheres; the days on both sides
-// of each solstice and equinox; every written hour whose Sun lights the
+// the rounding of the two points. Both hemispheres, the equator and, on the
+// plane of the entry dialogue, just south of it; the days on both sides of
+// each solstice and equinox; every written hour whose Sun lights the
 // plane, so the first and last of the lit day; and the ends of the lit day
 // exactly, through the shadow-point computation.
 //
@@ -39,6 +40,7 @@
 
 #include "core/nombres.h"
 #include "core/textes.h"
+#include "dial/saisies_familles.h"
 #include "banc_xy.h"
 #include "geometrie_3d.h"
 #include "graphics/banc_fami4.h"
@@ -67,6 +69,14 @@ struct Bilan {
     int compares = 0;
     double pire = 0;
 };
+
+// The bench of a type of 910 to 950 on the plane that the type's entry
+// dialogue leaves at the bench's latitude (just south of the equator, the
+// south's: it was forced to the north's within half a degree of it).
+void PlanDeLaSaisie(Banc& b) {
+    Saisie_Fami4(b.e);
+    Coordonnées_CHE(b.e);
+}
 
 // The shadow of the style (direction u) standing at `pied` passes through
 // `marque` (both in mm), for the Sun s, when the Sun is up and lights the
@@ -284,9 +294,10 @@ TEST(OmbresAnalemmatiques, EllipsesDUneDate930a960) {
 // -90, the line of 270 that closes it on the tick of 270.
 TEST(OmbresAnalemmatiques, LignesDesSignes930a950) {
     for (int type : {930, 940, 950}) {
-        for (double Phi : {48.85, -35.0, 0.0}) {
+        for (double Phi : {48.85, -35.0, 0.0, -0.4}) {
             Banc b(type, Phi, U);
-            const g3::Plan plan = g3::PlanDuCadran(b.e.plan.Dg, 0);
+            PlanDeLaSaisie(b);
+            const g3::Plan plan = g3::PlanDuCadran(b.e.plan.Dg, b.e.plan.Z);
             const double eps = banc_fami4::ObliquiteDuBanc(b);
             const std::vector<PointDate> dates = Dates(b.Dessiner(3360), -90, 10, eps);
             ASSERT_EQ(dates.size(), 37u);
@@ -317,10 +328,11 @@ TEST(OmbresAnalemmatiques, LignesDesSignes930a950) {
 // both types with the style moved on the date scale.
 TEST(OmbresAnalemmatiques, Cercles910Et920) {
     const std::string forme = "Voulez-vous un analematique normal, heures par des points  ? ";
-    for (double Phi : {48.85, -35.0, 0.0}) {
+    for (double Phi : {48.85, -35.0, 0.0, -0.4}) {
         const g3::V3 style = g3::StyleVersLePole(Phi, (90 - std::fabs(Phi)) / 2);
         Banc b(910, Phi, U);
-        const g3::Plan plan = g3::PlanDuCadran(b.e.plan.Dg, 0);
+        PlanDeLaSaisie(b);
+        const g3::Plan plan = g3::PlanDuCadran(b.e.plan.Dg, b.e.plan.Z);
         const double eps = banc_fami4::ObliquiteDuBanc(b);
         b.t.dialogues.Message(forme, Reponse::Oui);
         Bilan bilan;
@@ -334,6 +346,8 @@ TEST(OmbresAnalemmatiques, Cercles910Et920) {
         EXPECT_GT(bilan.compares, 100);
         for (int type : {910, 920}) {
             Banc c(type, Phi, U);
+            PlanDeLaSaisie(c);
+            ASSERT_EQ(c.e.plan.Dg, b.e.plan.Dg);
             const std::vector<Marque> cercle = Marques(c.Dessiner(4350));
             const std::vector<PointDate> dates = Dates(c.Dessiner(3360), -90, 30, eps);
             ASSERT_EQ(dates.size(), 13u);
