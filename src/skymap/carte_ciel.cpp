@@ -180,10 +180,10 @@ void VueDuCiel(Etat& e, PagesCiel& pages) {
         e.plateforme.systeme->Bip();
         return;
     }
-    // The equator is one latitude, 0, whatever its letter: drawn with the
-    // north's convention, as everywhere (the projection needs no latitude
-    // away from 0), and with no sign left on the zero by an S.
-    if (Phi == 0) Phi = 0;
+    // The equator is drawn a hair north of it whatever its letter: the
+    // north's convention, as everywhere (an S no longer makes it a map of
+    // the south).
+    if (Phi == 0) Phi = 0.00001;
     lieu.Phi = Phi;
     lieu.Lg = Lg;
 

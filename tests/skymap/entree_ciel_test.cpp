@@ -25,10 +25,10 @@ TEST(EntreeCiel, LatitudeEtLongitude) {
         double phi, lg;
     };
     const Cas cas[] = {
-        // The equator is 0 whatever its letter (it was 0.00001, or -0.00001
-        // with S, a map of the south).
-        {Champs("0", "0", "N", "0", "0", "E"), 0, 0},
-        {Champs("0", "0", "S", "0", "0", "E"), 0, 0},
+        // The equator is a hair north whatever its letter (with S it was
+        // -0.00001, a map of the south).
+        {Champs("0", "0", "N", "0", "0", "E"), 0.00001, 0},
+        {Champs("0", "0", "S", "0", "0", "E"), 0.00001, 0},
         {Champs("-48", "30", "S", "-2", "30", "E"), -48.5, -2.5},
         {Champs("+48", "30", "N", "+2", "30", "O"), 48.5, 2.5},
         {Champs("48", "30", "s", "2", "30", "w"), -48.5, 2.5},
@@ -37,8 +37,8 @@ TEST(EntreeCiel, LatitudeEtLongitude) {
         {Champs("48", "60", "N", "2", "60", "E"), 49, -3},
         {Champs(" 48 ° ", " 50 ' ", "N", " 2 ° ", " 20 ' ", "E"), 48.8333333333333, -2.33333333333333},
         {Champs("90", "0", "N", "180", "0", "W"), 90, 180},
-        {Champs("", "   ' ", "n", " ° ", "", "o"), 0, 0},
-        {Champs("0", "", "s", "", "0", "o"), 0, 0},
+        {Champs("", "   ' ", "n", " ° ", "", "o"), 0.00001, 0},
+        {Champs("0", "", "s", "", "0", "o"), 0.00001, 0},
     };
     for (const Cas& c : cas) {
         EtatDeTest t;

@@ -203,7 +203,7 @@ TEST(Page10, CouleursDeLaCarte) {
 }
 
 // A town picked: its degrees, minutes and letters into the place fields and
-// its name kept; the table's blank first row gives the equator, 0, and a
+// its name kept; the table's blank first row gives 0.00001 N, 0 and a
 // blank name.
 TEST(Page10, ChoixDUneVille) {
     BancCiel b;
@@ -231,7 +231,7 @@ TEST(Page10, ChoixDUneVille) {
                              {"Text6", "   ° "}, {"Text7", "   ' "}, {"Text8", "N"}};
     for (const auto& a : vide) EXPECT_EQ(p.LireTexte(a[0]), a[1]) << a[0];
     Cliquer(p9.Bouton("Command3"));
-    EXPECT_EQ(b.e.ciel.Ciel_Lieu.Phi, 0);
+    EXPECT_EQ(b.e.ciel.Ciel_Lieu.Phi, 0.00001);
     EXPECT_EQ(b.e.ciel.Ciel_Lieu.Lg, 0);
     EXPECT_EQ(b.e.ciel.Ciel_Lieu.Lieu, " ");
     EXPECT_EQ(b.e.lieu, enVigueur);
