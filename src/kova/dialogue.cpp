@@ -205,11 +205,13 @@ void Kova::legende() {
 
 void Kova::joursSansLeverNiCoucher() {
   fenetre.couleur(Couleur::Palette(Noir));
-  int x = 5;
+  // On the "SUITE ?" line (baseline 25), right of it: the answer typed
+  // there is echoed on the next line and blanks nothing of them.
+  int x = 100;
   for (const auto& [dit, message] : {std::pair{sansCoucherDit, "Le soleil ne se couche pas"},
                                      std::pair{sansLeverDit, "Le soleil ne se lève pas"}}) {
     if (!dit) continue;
-    fenetre.marquerPoint(x, 45);
+    fenetre.marquerPoint(x, 25);
     fenetre.ecrireTexte(message);
     x += 300;
   }
