@@ -28,30 +28,31 @@ void Ligne(Fenetre& f, const std::string& texte) {
 // under the table) draws only the pillars. The place also takes the main
 // program's forms: a compass letter, degrees and minutes.
 const Attendu AttenduLongitude{
-    "la longitude en degrés décimaux, comptée positive vers l'ouest", "-2.35", -180, 180, false, {}, {},
+    "la longitude en degrés décimaux, comptée positive vers l'ouest", -2.35, -180, 180, false, {}, {},
     Lettres::OuestEst};
-const Attendu AttenduLatitude{"la latitude en degrés décimaux", "48.85", -90, 90, false, {}, {}, Lettres::NordSud};
-const Attendu AttenduFuseau{"le fuseau horaire en heures (heure légale moins temps universel)", "1", -12, 14};
-const Attendu AttenduTypeLignes{"le type de lignes horaires (1, 2 ou 3)", "3"};
-const Attendu AttenduDeclinaison{"la déclinaison du cadran en degrés", "30", -360, 360};
-const Attendu AttenduInclinaison{"l'inclinaison du cadran en degrés", "60", -360, 360};
+const Attendu AttenduLatitude{"la latitude en degrés décimaux", 48.85, -90, 90, false, {}, {}, Lettres::NordSud};
+const Attendu AttenduFuseau{"le fuseau horaire en heures (heure légale moins temps universel)", 1, -12, 14};
+const Attendu AttenduTypeLignes{"le type de lignes horaires (1, 2 ou 3)", 3};
+const Attendu AttenduDeclinaison{"la déclinaison du cadran en degrés", 30, -360, 360};
+const Attendu AttenduInclinaison{"l'inclinaison du cadran en degrés", 60, -360, 360};
+
+// A number within a sentence: a wire's number, a bound.
+std::string EnPhrase(double v) { return TexteNombre(v, FormeNombre::Phrase); }
 
 Attendu AzimutDuFil(int fil) {
-  return {"l'azimut Az" + std::to_string(fil) + " du fil " + std::to_string(fil) + " en degrés", "90", -360, 360};
+  return {"l'azimut Az" + EnPhrase(fil) + " du fil " + EnPhrase(fil) + " en degrés", 90, -360, 360};
 }
 Attendu AngleDuFil(int fil) {
-  return {"l'angle i" + std::to_string(fil) + " du fil " + std::to_string(fil) +
-              " avec la normale à la table en degrés (90 : parallèle)",
-          "45",
-          -360,
-          360,
-          false,
-          " entre -360 et 360, sauf -270, -90 et 270 qui couchent le fil sur la table",
-          {-270, -90, 270}};
+  Attendu a{"l'angle i" + EnPhrase(fil) + " du fil " + EnPhrase(fil) +
+                " avec la normale à la table en degrés (90 : parallèle)",
+            45, -360, 360, false, {}, {-270, -90, 270}};
+  a.bornes = " entre " + EnPhrase(a.min) + " et " + EnPhrase(a.max) + ", sauf " + EnPhrase(a.exclus[0]) + ", " +
+             EnPhrase(a.exclus[1]) + " et " + EnPhrase(a.exclus[2]) + " qui couchent le fil sur la table";
+  return a;
 }
 Attendu DistanceDuFil(int fil) {
-  return {"la distance du fil " + std::to_string(fil) + " à la table en pixels", "150", 0, LimiteSaisie, true,
-          ", plus grande que 0 et d'au plus " + TexteBorne(LimiteSaisie)};
+  return {"la distance du fil " + EnPhrase(fil) + " à la table en pixels", 150, 0, LimiteSaisie, true,
+          ", plus grande que 0 et d'au plus " + EnPhrase(LimiteSaisie)};
 }
 
 // A wire's angle as the plotter takes it: its equivalent from -180 to 180
@@ -63,7 +64,7 @@ double AngleDansLeTour(double angle) {
   if (a <= -180) a += 360;
   return a;
 }
-Attendu PiedDuFil2(const char* nom) { return {std::string(nom) + " en pixels", "200"}; }
+Attendu PiedDuFil2(const char* nom) { return {std::string(nom) + " en pixels", 200}; }
 
 // Asks `invite` until the answer is a number that `a` accepts: each refusal is
 // written on its own line and the question comes again, nothing being changed
@@ -100,7 +101,7 @@ double DemanderAngle(Fenetre& f, const std::string& invite, int fil) {
 // (0, which the question refuses) is asked.
 void DistanceSiParallele(Fenetre& f, double angle, double& distance, int fil) {
   if (angle == 90 && !(distance > 0))
-    distance = DemanderFil(f, "nouvelle valeur de la d" + std::to_string(fil), DistanceDuFil(fil));
+    distance = DemanderFil(f, "nouvelle valeur de la d" + EnPhrase(fil), DistanceDuFil(fil));
 }
 }  // namespace
 
@@ -204,11 +205,13 @@ void Kova::legende() {
 
 void Kova::joursSansLeverNiCoucher() {
   fenetre.couleur(Couleur::Palette(Noir));
-  int x = 5;
+  // On the "SUITE ?" line (baseline 25), right of it: the answer typed
+  // there is echoed on the next line and blanks nothing of them.
+  int x = 100;
   for (const auto& [dit, message] : {std::pair{sansCoucherDit, "Le soleil ne se couche pas"},
                                      std::pair{sansLeverDit, "Le soleil ne se lève pas"}}) {
     if (!dit) continue;
-    fenetre.marquerPoint(x, 45);
+    fenetre.marquerPoint(x, 25);
     fenetre.ecrireTexte(message);
     x += 300;
   }

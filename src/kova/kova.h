@@ -49,8 +49,6 @@ class Kova {
   // --- Pillars, shadows and their crossing ---
   void placementDesPiliers();
   void calculOmbrePilier();
-  int intersectionX(float X1, float Y1, float a, float X3, float Y3, float b);
-  int intersectionY(float X1, float Y1, float a, float X3, float Y3, float b);
   void calclcadran();
   void correctionalphbeta();
   void filtrepointsfantomes();
@@ -71,7 +69,7 @@ class Kova {
   void courbeDuJour(int couleur, bool apresLever);
   void dessinDesPiliers();
   // The days without rise or set that the pass met, said above the drawing,
-  // under the "SUITE ?" line, where nothing else is written.
+  // on the "SUITE ?" line to its right, where nothing else is written.
   void joursSansLeverNiCoucher();
 
   // --- Dialogue ---

@@ -59,16 +59,18 @@ double CentiemesTronques(float v) {
   return r;
 }
 
-std::string TexteNombre(double v) {
-  if (std::isnan(v)) return " NaN";
-  if (std::isinf(v)) return v > 0 ? " inf" : "-inf";
+std::string TexteNombre(double v, FormeNombre forme) {
+  const bool phrase = forme == FormeNombre::Phrase;
+  const std::string devant = phrase ? "" : " ";
+  if (std::isnan(v)) return devant + "NaN";
+  if (std::isinf(v)) return v > 0 ? devant + "inf" : "-inf";
   const bool negatif = v < 0;
   const double a = std::fabs(v);
   char tampon[400];
   std::string corps;
   if (a == 0) {
     corps = "0";
-  } else if (a >= 1e15 || a < 1e-6) {
+  } else if (a >= (phrase ? 1e18 : 1e15) || a < 1e-6) {
     auto fin = std::to_chars(tampon, tampon + sizeof tampon, a, std::chars_format::scientific, 9).ptr;
     std::string s(tampon, fin);
     const auto e = s.find('e');
@@ -81,8 +83,15 @@ std::string TexteNombre(double v) {
     auto fin = std::to_chars(tampon, tampon + sizeof tampon, a, std::chars_format::fixed, decimales).ptr;
     corps.assign(tampon, fin);
     SansZerosFinaux(corps);
+    // Four digits stay together ("2026"); from five on, groups of three.
+    const std::size_t chiffres = std::min(corps.find('.'), corps.size());
+    if (phrase && chiffres >= 5)
+      for (std::size_t i = chiffres; i > 3;) {
+        i -= 3;
+        corps.insert(i, "\u00A0");
+      }
   }
-  return (negatif ? "-" : " ") + corps;
+  return (negatif ? "-" : devant) + corps;
 }
 
 std::string ChampLu(const std::string& ligne) {
@@ -146,29 +155,6 @@ std::optional<double> NombreTape(std::string_view t) {
   }
   if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;
   return v;
-}
-
-std::string TexteBorne(double v) {
-  std::string s;
-  if (v == std::trunc(v) && std::fabs(v) < 1e18) {
-    char tampon[32];
-    s.assign(tampon, std::to_chars(tampon, tampon + sizeof tampon, static_cast<long long>(v)).ptr);
-  } else {
-    s = TexteNombre(v);
-    if (!s.empty() && s.front() == ' ') s.erase(0, 1);
-  }
-  const auto point = s.find('.');
-  if (point != std::string::npos) s[point] = ',';
-  if (s.find('e') != std::string::npos) return s;
-  const std::size_t debut = !s.empty() && s.front() == '-' ? 1 : 0;
-  const std::size_t fin = point == std::string::npos ? s.size() : point;
-  // Four digits stay together ("2026"); from five on, groups of three.
-  if (fin - debut >= 5)
-    for (std::size_t i = fin; i > debut + 3;) {
-      i -= 3;
-      s.insert(i, "\u00A0");
-    }
-  return s;
 }
 
 namespace {
@@ -282,7 +268,7 @@ std::optional<double> ValeurTapee(std::string_view texte, const Attendu& a) {
 std::string Refus(std::string_view texte, const Attendu& a) {
   const std::string cite = "« " + std::string(texte) + " »";
   const std::string tapez = " : tapez " + a.quoi;
-  const std::string exemple = ", par exemple " + a.exemple;
+  const std::string exemple = ", par exemple " + TexteNombre(a.exemple, FormeNombre::Phrase);
   double v = 0;
   char lettre = 0;
   switch (Lire(texte, a, v, lettre)) {
@@ -302,9 +288,10 @@ std::string Refus(std::string_view texte, const Attendu& a) {
   const bool exclu = std::find(a.exclus.begin(), a.exclus.end(), v) != a.exclus.end();
   if (!(dansMin && v <= a.max) || exclu) {
     std::string limites = a.bornes;
-    if (limites.empty())
-      limites = a.minExclu ? " de plus de " + TexteBorne(a.min) + " et d'au plus " + TexteBorne(a.max)
-                           : " entre " + TexteBorne(a.min) + " et " + TexteBorne(a.max);
+    if (limites.empty()) {
+      const std::string min = TexteNombre(a.min, FormeNombre::Phrase), max = TexteNombre(a.max, FormeNombre::Phrase);
+      limites = a.minExclu ? " de plus de " + min + " et d'au plus " + max : " entre " + min + " et " + max;
+    }
     return cite + " est hors des limites" + tapez + limites + exemple;
   }
   return {};

@@ -9,11 +9,21 @@
 
 namespace kova {
 
-// Plain decimal text of a number with at least ten significant digits,
-// trailing zeros and a trailing point dropped, a blank in front when the
-// number is not negative: " 30", "-45", " 0.5", " 0.009999999776".
-// Very large or very small magnitudes use an exponent (" 1.5e+20").
-std::string TexteNombre(double v);
+// How a number is written: as the legend and the menu show a value after
+// its "=" (Valeur), or as a sentence quotes it (Phrase: a range, an example,
+// a wire's number).
+enum class FormeNombre { Valeur, Phrase };
+
+// KOVA's one number text: plain decimal with at least ten significant
+// digits, a decimal point, trailing zeros and a trailing point dropped.
+// As a value it has a blank in front when the number is not negative
+// (" 30", "-45", " 0.5", " 0.009999999776"), and magnitudes from 1e15 or
+// below 1e-6 use an exponent (" 1.5e+20"). In a sentence it has no blank in
+// front, numbers below 1e18 are written out and the digits before the point
+// of a number of five digits or more are grouped by three, the groups
+// joined by no-break spaces so that a line never cuts it: "-90", "0.5",
+// "2026", "1 000 000 000 000 000".
+std::string TexteNombre(double v, FormeNombre forme = FormeNombre::Valeur);
 
 // A typed value truncated towards zero to hundredths, as it was typed: the
 // 32-bit value's shortest decimal form is cut, so that 75 stays 75, -2.33
@@ -36,26 +46,20 @@ std::optional<double> NombreTape(std::string_view texte);
 // bound itself accepted).
 inline constexpr double LimiteSaisie = 1e15;
 
-// A bound as a refusal writes it, in French notation: a decimal comma and the
-// digits of a large number grouped by three, the groups joined by no-break
-// spaces so that the number is never cut at a line's end: "-90", "0,5",
-// "1 000 000 000 000 000".
-std::string TexteBorne(double v);
-
 // The compass letters a question takes after its number, as the main
 // program takes them: N (north, positive) or S for a latitude; O or W (west,
 // positive) or E for a longitude; either case.
 enum class Lettres { Aucune, NordSud, OuestEst };
 
 // What a question expects: what to type, as the refusal says it ("la latitude
-// en degrés décimaux"), an example ("48.85") and the range. Both bounds are
+// en degrés décimaux"), an example (48.85) and the range. Both bounds are
 // accepted unless minExclu; the values of `exclus` are refused within it;
 // `bornes`, when given, says the range in words instead of "entre min et max".
 // A question that takes compass letters also takes degrees, minutes and
 // seconds.
 struct Attendu {
   std::string quoi;
-  std::string exemple;
+  double exemple = 0;
   double min = -LimiteSaisie;
   double max = LimiteSaisie;
   bool minExclu = false;
@@ -80,6 +84,7 @@ std::optional<double> ValeurTapee(std::string_view texte, const Attendu& a);
 //   « 2.35 E » : la lettre E ne convient pas, la lettre est N ou S : tapez la latitude ...
 //   « -48.85 N » : la lettre N contredit le signe tapé : tapez la latitude ...
 //   « 48°75' » : les minutes et les secondes vont de 0 à moins de 60 : tapez la latitude ...
+// Its numbers (the range, the example) are written as a sentence quotes them.
 std::string Refus(std::string_view texte, const Attendu& a);
 
 // True when the line holds nothing but blanks and tabs.

@@ -102,28 +102,7 @@ Point2 CroisementDesDroites(D X1, D Y1, D X2, D Y2, D X3, D Y3, D X4, D Y4) {
   const D t = ((X3 - X1) * vy - (Y3 - Y1) * vx) / (ux * vy - uy * vx);
   return {X1 + t * ux, Y1 + t * uy};
 }
-
-// A line given by a point and its direction angle (y counted upwards, the
-// window's y downwards).
-Point2 CroisementParAngles(float X1, float Y1, float a, float X3, float Y3, float b) {
-  return CroisementDesDroites(X1, Y1, D(X1) + std::cos(D(a)), D(Y1) - std::sin(D(a)), X3, Y3,
-                              D(X3) + std::cos(D(b)), D(Y3) - std::sin(D(b)));
-}
 }  // namespace
-
-int Kova::intersectionX(float X1, float Y1, float a, float X3, float Y3, float b) {
-  const Point2 p = CroisementParAngles(X1, Y1, a, X3, Y3, b);
-  absint = static_cast<float>(p.x);
-  // Parallel shadow lines give an infinite or undefined crossing: no point.
-  return EntierTronque(p.x);
-}
-
-int Kova::intersectionY(float X1, float Y1, float a, float X3, float Y3, float b) {
-  const Point2 p = CroisementParAngles(X1, Y1, a, X3, Y3, b);
-  absint = static_cast<float>(p.x);
-  ordint = static_cast<float>(p.y);
-  return EntierTronque(p.y);
-}
 
 void Kova::calclcadran() {
   for (nu = 1; nu <= 4; ++nu) {
@@ -142,7 +121,8 @@ void Kova::calclcadran() {
   beta = static_cast<float>(
       std::atan(-(D(Yombrgonon[3]) - D(Yombrgonon[4])) / (D(Xombrgonon[3]) - D(Xombrgonon[4]))));
   // The crossing from the four shadows themselves: the angles above, held in
-  // 32 bits, would place it less exactly far from the shadows.
+  // 32 bits, would place it less exactly far from the shadows. Parallel
+  // shadow lines give an infinite or undefined crossing: no point.
   const Point2 p = CroisementDesDroites(Xombrgonon[1], Yombrgonon[1], Xombrgonon[2], Yombrgonon[2], Xombrgonon[3],
                                         Yombrgonon[3], Xombrgonon[4], Yombrgonon[4]);
   absint = static_cast<float>(p.x);

@@ -742,12 +742,13 @@ TEST(Dialogue, LatitudePolaireMessagesDuModeleSolaire) {
       EXPECT_EQ(std::count(p->lignes.begin(), p->lignes.end(), "Le soleil ne se couche pas"), 1) << latitude;
       EXPECT_EQ(std::count(p->lignes.begin(), p->lignes.end(), "Le soleil ne se lève pas"), 1) << latitude;
       EXPECT_GT(DeCouleur(*p, Couleur::Palette(Rouge), 1).size(), 2u) << latitude;
-      // Said side by side under the "SUITE ?" line (at y = 25), above the
-      // accepted area of the drawing (y > 50): neither covers the other.
+      // Said side by side on the "SUITE ?" line (at y = 25), right of it:
+      // above the line where the answer is typed and the accepted area of
+      // the drawing (y > 50); neither covers the other.
       std::vector<Point> places;
       for (const auto& pl : p->polylignes)
         if (pl.etiquette.rfind("Le soleil ne se ", 0) == 0) places.push_back(pl.points.front());
-      EXPECT_EQ(places, (std::vector<Point>{{5, 45}, {305, 45}})) << latitude;
+      EXPECT_EQ(places, (std::vector<Point>{{100, 25}, {400, 25}})) << latitude;
     }
   }
 }

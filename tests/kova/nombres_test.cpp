@@ -100,11 +100,13 @@ TEST(LectureDUneReponse, MemeLectureQueLesChampsDUmbrafex) {
 }
 
 TEST(LectureDUneReponse, RefusNommeLeTexteEtDonneUnExemple) {
-  const Attendu latitude{"la latitude en degrés décimaux", "48.85", -90, 90};
-  const Attendu distance{"la distance du fil 1 à la table en pixels", "150", 0, LimiteSaisie, true,
-                         ", plus grande que 0 et d'au plus " + TexteBorne(LimiteSaisie)};
-  const Attendu libre{"x20 en pixels", "200"};
-  const Attendu positif{"la taille", "2", 0, LimiteSaisie, true};
+  const Attendu latitude{"la latitude en degrés décimaux", 48.85, -90, 90};
+  const Attendu distance{"la distance du fil 1 à la table en pixels", 150, 0, LimiteSaisie, true,
+                         ", plus grande que 0 et d'au plus " + TexteNombre(LimiteSaisie, FormeNombre::Phrase)};
+  const Attendu libre{"x20 en pixels", 200};
+  const Attendu positif{"la taille", 2, 0, LimiteSaisie, true};
+  const Attendu taille{"la taille", 0.75, -0.5, 2.5};
+  const Attendu plusDUnDemi{"la taille", 1.5, 0.5, LimiteSaisie, true};
   struct Cas {
     const char* texte;
     const Attendu* attendu;
@@ -126,7 +128,8 @@ TEST(LectureDUneReponse, RefusNommeLeTexteEtDonneUnExemple) {
        "« -3 » est hors des limites : tapez la distance du fil 1 à la table en pixels, plus grande que 0 et d'au "
        "plus 1\u00A0000\u00A0000\u00A0000\u00A0000\u00A0000, par exemple 150"},
       {"0,5", &distance, ""},
-      // Every range names both its ends, in French notation, and takes them.
+      // Every range names both its ends, their digits written out and grouped,
+      // and takes them.
       {"0", &positif,
        "« 0 » est hors des limites : tapez la taille de plus de 0 et d'au plus 1\u00A0000\u00A0000\u00A0000\u00A0000"
        "\u00A0000, par exemple 2"},
@@ -143,30 +146,47 @@ TEST(LectureDUneReponse, RefusNommeLeTexteEtDonneUnExemple) {
        "« -1e400 » est hors des limites : tapez x20 en pixels entre -1\u00A0000\u00A0000\u00A0000\u00A0000\u00A0000 "
        "et 1\u00A0000\u00A0000\u00A0000\u00A0000\u00A0000, par exemple 200"},
       {"-99999999999999", &libre, ""},
+      // The range and the example of one sentence share their decimal point,
+      // whichever mark the answer was typed with; both marks are taken.
+      {"3", &taille, "« 3 » est hors des limites : tapez la taille entre -0.5 et 2.5, par exemple 0.75"},
+      {"-0,6", &taille, "« -0,6 » est hors des limites : tapez la taille entre -0.5 et 2.5, par exemple 0.75"},
+      {"2,5", &taille, ""},
+      {"2.5", &taille, ""},
+      {"-0,5", &taille, ""},
+      {"0,5", &plusDUnDemi,
+       "« 0,5 » est hors des limites : tapez la taille de plus de 0.5 et d'au plus 1\u00A0000\u00A0000\u00A0000"
+       "\u00A0000\u00A0000, par exemple 1.5"},
+      {"0,51", &plusDUnDemi, ""},
   };
   for (const auto& c : cas) EXPECT_EQ(Refus(c.texte, *c.attendu), c.refus) << '"' << c.texte << '"';
 }
 
-TEST(LectureDUneReponse, BornesEnNotationFrancaise) {
+TEST(TexteNombre, FormeDesNombresDansUnePhrase) {
+  // No blank in front, a decimal point as in the legend, the menu and the
+  // examples; the digits of a large number written out and grouped.
   const std::string e = "\u00A0";  // groups joined so that a line never cuts a number
   const std::pair<double, std::string> cas[] = {
       {-90, "-90"},          {14, "14"},
-      {0.5, "0,5"},          {-0.25, "-0,25"},
+      {1, "1"},              {0, "0"},
+      {-0.0, "0"},           {0.5, "0.5"},
+      {-0.25, "-0.25"},      {48.85, "48.85"},
+      {-2.35, "-2.35"},      {static_cast<double>(0.01f), "0.009999999776"},
       {2026, "2026"},        {12345, "12" + e + "345"},
       {-360000, "-360" + e + "000"},
-      {1234567.25, "1" + e + "234" + e + "567,25"},
+      {1234567.25, "1" + e + "234" + e + "567.25"},
       {1e15, "1" + e + "000" + e + "000" + e + "000" + e + "000" + e + "000"},
       {-1e15, "-1" + e + "000" + e + "000" + e + "000" + e + "000" + e + "000"},
+      {1e18, "1e+18"},
   };
-  for (const auto& [v, texte] : cas) EXPECT_EQ(TexteBorne(v), texte) << v;
+  for (const auto& [v, texte] : cas) EXPECT_EQ(TexteNombre(v, FormeNombre::Phrase), texte) << v;
 }
 
 TEST(LectureDUneReponse, LieuAvecLettresDuCompasEtDegresMinutes) {
   // KOVA's place takes what the main program's place fields take: a
   // compass letter after the number (west positive for the longitude), the
   // degree sign; and degrees, minutes and seconds.
-  const Attendu latitude{"la latitude en degrés décimaux", "48.85", -90, 90, false, {}, {}, Lettres::NordSud};
-  const Attendu longitude{"la longitude en degrés décimaux, comptée positive vers l'ouest", "-2.35", -180, 180,
+  const Attendu latitude{"la latitude en degrés décimaux", 48.85, -90, 90, false, {}, {}, Lettres::NordSud};
+  const Attendu longitude{"la longitude en degrés décimaux, comptée positive vers l'ouest", -2.35, -180, 180,
                           false, {}, {}, Lettres::OuestEst};
   struct Cas {
     const char* texte;
@@ -214,7 +234,7 @@ TEST(LectureDUneReponse, LieuAvecLettresDuCompasEtDegresMinutes) {
     EXPECT_EQ(Refus(c.texte, *c.attendu).empty(), c.valeur.has_value()) << c.texte;
   }
   // A question without letters takes none.
-  EXPECT_FALSE(ValeurTapee("2.35E", Attendu{"x20 en pixels", "200"}));
+  EXPECT_FALSE(ValeurTapee("2.35E", Attendu{"x20 en pixels", 200}));
 
   const std::pair<const char*, std::string> refus[] = {
       {"2.35 E", "« 2.35 E » : la lettre E ne convient pas, la lettre est N ou S : tapez la latitude en degrés "
@@ -231,8 +251,8 @@ TEST(LectureDUneReponse, LieuAvecLettresDuCompasEtDegresMinutes) {
 
 // The main program's place fields, on the forms both take: the same values.
 TEST(LectureDUneReponse, LieuLuCommeLeProgrammePrincipal) {
-  const Attendu latitude{"la latitude en degrés décimaux", "48.85", -90, 90, false, {}, {}, Lettres::NordSud};
-  const Attendu longitude{"la longitude en degrés décimaux, comptée positive vers l'ouest", "-2.35", -180, 180,
+  const Attendu latitude{"la latitude en degrés décimaux", 48.85, -90, 90, false, {}, {}, Lettres::NordSud};
+  const Attendu longitude{"la longitude en degrés décimaux, comptée positive vers l'ouest", -2.35, -180, 180,
                           false, {}, {}, Lettres::OuestEst};
   for (const char* t : {"48.85N", "48.85 S", "-48.85 S", "48,85° n", "2.35E", "2.35 W", "2.35 (E)", "-2.35 O",
                         "-0 E", "12.5°", "2.35 X", "48.85 E", "-48.85 N", "N"}) {

@@ -140,47 +140,105 @@ TEST_F(Ombres, PlacementDesPiliers) {
   EXPECT_EQ(k.styleDroittt[4], 120);
 }
 
-TEST_F(Ombres, CroisementTronqueAuPixelEtSansPointQuandIlNExistePas) {
-  // y = 200 and the line at 45 degrees through (540.9, 300) cross at x = 640.9.
-  const float quart = static_cast<float>(double(k.NbPI) / 4);
-  EXPECT_EQ(k.intersectionX(0, 200, 0, 540.9f, 300, quart), 640);
-  EXPECT_EQ(k.intersectionY(0, 200, 0, 540.9f, 300, quart), 200);
-  EXPECT_NEAR(k.absint, 640.9, 0.01);
-  // Two steep lines crossing at a negative x: truncated towards zero.
-  EXPECT_EQ(k.intersectionX(-10.5f, 0, 1.2f, -10.5f, 0, -1.2f), -10);
-  // A vertical line, given from a point far up it, holds as any other.
-  const float droit = static_cast<float>(double(k.NbPI) / 2);
-  for (float a : {droit, -droit, 3 * droit}) {
-    EXPECT_EQ(k.intersectionX(300.5f, -5000, a, 0, 200.7f, 0), 300) << a;
-    EXPECT_EQ(k.intersectionY(300.5f, -5000, a, 0, 200.7f, 0), 200) << a;
-    EXPECT_EQ(k.intersectionY(0, 200.7f, 0, 300.5f, -5000, a), 200) << a;
+// The dial's point for four pillar tops on the table (height 0): their
+// shadows are the tops themselves, so the crossing calclcadran finds is that
+// of the line through tops 1 and 2 with the line through tops 3 and 4.
+struct Sommets {
+  float x[4], y[4];
+};
+
+class Croisement : public Ombres {
+ protected:
+  Croisement() { Instant(21, 6, 12); }  // the Sun up over the horizontal table
+  void Calculer(const Sommets& s) {
+    for (int i = 1; i <= 4; ++i) {
+      k.styleDroittt[i] = 0;
+      k.XSousSommet[i] = s.x[i - 1];
+      k.YSousSommet[i] = s.y[i - 1];
+    }
+    k.calclcadran();
   }
+};
 
-  // Parallel lines, or an undefined direction, give no point (the most
-  // negative integer), never an undefined conversion.
-  EXPECT_EQ(k.intersectionX(0, 0, 0.3f, 10, 10, 0.3f), INT_MIN);
-  EXPECT_EQ(k.intersectionY(0, 0, 0.3f, 10, 10, 0.3f), INT_MIN);
-  const float nan = std::nanf("");
-  EXPECT_EQ(k.intersectionX(0, 0, nan, 10, 10, 0.3f), INT_MIN);
-  EXPECT_EQ(k.intersectionY(nan, 0, 0.5f, 10, 10, 0.3f), INT_MIN);
-  // Nearly parallel: finite but far beyond any integer.
-  EXPECT_EQ(k.intersectionX(0, 0, 0.3f, 0, 1e9f, 0.30000001f), INT_MIN);
-}
-
-TEST_F(Ombres, CroisementJusteAuPixelPresDUnEntier) {
-  // Crossings that fall a few hundred-thousandths of a pixel short of a whole
-  // number (exact values worked out in extended precision): the slopes must
-  // keep their full precision, or the point jumps to the next pixel.
+TEST_F(Croisement, TronqueAuPixelQuelleQueSoitLaDirectionDesOmbres) {
   struct Cas {
-    float X1, Y1, a, X3, Y3, b;
-    int x;  // trunc of the exact crossing
+    const char* nom;
+    Sommets s;
+    int x, y;
+    float absint, ordint;
   };
   const Cas cas[] = {
-      {637.747681f, 430.89624f, 2.22905111f, 211.617203f, 853.270142f, 3.42025518f, 827},  // 827.99997
-      {612.70282f, 938.144165f, 5.06560135f, 18.594902f, 458.379669f, 5.82342625f, 528},   // 528.99997
-      {1141.38184f, 916.860657f, 2.26259518f, 273.319031f, 135.49295f, 0.80442065f, 391},  // 391.99998
+      // y = 200 and the line at 45 degrees through (540.9, 300) cross at x = 640.9.
+      {"45 degrés", {{0, 1000, 540.9f, 640.9f}, {200, 200, 300, 200}}, 640, 200, 640.9f, 200},
+      // Two steep lines crossing at a negative x: truncated towards zero.
+      {"x négatif", {{-20.5f, -0.5f, -20.5f, -0.5f}, {-10, 10, 10, -10}}, -10, 0, -10.5f, 0},
+      // A shadow line exactly vertical, either way, as the first or the second
+      // line: the crossing holds as any other.
+      {"ombre 1 vers le bas", {{300.5f, 300.5f, 0, 1000}, {-5000, 800, 200.7f, 200.7f}}, 300, 200, 300.5f, 200.7f},
+      {"ombre 1 vers le haut", {{300.5f, 300.5f, 1000, 0}, {800, -5000, 200.7f, 200.7f}}, 300, 200, 300.5f, 200.7f},
+      {"ombre 2 vers le bas", {{0, 1000, 300.5f, 300.5f}, {200.7f, 200.7f, -5000, 800}}, 300, 200, 300.5f, 200.7f},
+      {"ombre 2 vers le haut", {{1000, 0, 300.5f, 300.5f}, {200.7f, 200.7f, 800, -5000}}, 300, 200, 300.5f, 200.7f},
+      // Nearly vertical: x moves by 1/16 pixel over 800 down the window.
+      {"ombre 1 presque verticale", {{700.25f, 700.3125f, 600, 1000}, {0, 800, 100, 500}}, 700, 200, 700.26565f,
+       200.26565f},
   };
-  for (const auto& c : cas) EXPECT_EQ(k.intersectionX(c.X1, c.Y1, c.a, c.X3, c.Y3, c.b), c.x) << c.x;
+  for (const auto& c : cas) {
+    Calculer(c.s);
+    EXPECT_EQ(k.Xcadran, c.x) << c.nom;
+    EXPECT_EQ(k.Ycadran, c.y) << c.nom;
+    EXPECT_NEAR(k.absint, c.absint, 1e-3) << c.nom;
+    EXPECT_NEAR(k.ordint, c.ordint, 1e-3) << c.nom;
+    EXPECT_EQ(k.XPombre, c.x) << c.nom;
+    EXPECT_EQ(k.YPombre, c.y) << c.nom;
+  }
+}
+
+TEST_F(Croisement, SansPointQuandLesOmbresNeSeCroisentPas) {
+  // Parallel shadow lines (vertical or not), a line with no direction (two
+  // tops with one shadow), or lines so nearly parallel that they cross far
+  // beyond any integer: no point (the most negative integer), never an
+  // undefined conversion.
+  const Sommets cas[] = {
+      {{0, 1000, 10, 1010}, {0, 300, 10, 310}},
+      {{300, 300, 500, 500}, {0, 800, 0, 800}},
+      {{300, 300, 500, 500}, {0, 0, 0, 800}},
+      {{0, 1000, 0, 1000}, {0, 300, 1000, 1300.00012f}},
+  };
+  for (const auto& s : cas) {
+    Calculer(s);
+    EXPECT_EQ(k.Xcadran, INT_MIN) << s.x[2] << " " << s.y[3];
+    EXPECT_EQ(k.Ycadran, INT_MIN) << s.x[2] << " " << s.y[3];
+  }
+}
+
+TEST_F(Croisement, JusteAuPixelPresDUnEntier) {
+  // Crossings that fall a few hundred-thousandths of a pixel short of a whole
+  // number (exact values worked out in extended precision): the crossing is
+  // worked out and truncated in double precision, or the point jumps to the
+  // next pixel.
+  struct Cas {
+    Sommets s;
+    int x, y;  // trunc of the exact crossing
+  };
+  const Cas cas[] = {
+      // (769.999987, 478.34)
+      {{{955.483032f, 267.548584f, 780.473755f, 770.232422f}, {368.73938f, 775.240845f, 1485.71497f, 500.697266f}},
+       769, 478},
+      // (1140.99999994, 267.70)
+      {{{1124.93188f, 986.647705f, 841.782837f, 168.690186f}, {347.788025f, 1037.04077f, 171.14563f, -46.0532074f}},
+       1140, 267},
+      // (167.06, 311.999992)
+      {{{75.29422f, 503.639893f, -292.546783f, 798.115356f}, {369.808533f, 99.9742126f, 744.449951f, -281.76416f}},
+       167, 311},
+      // (401.75, 576.999988)
+      {{{1282.43787f, -195.788147f, 555.131348f, 316.477356f}, {-273.24469f, 1153.88123f, 1291.37817f, 179.846832f}},
+       401, 576},
+  };
+  for (const auto& c : cas) {
+    Calculer(c.s);
+    EXPECT_EQ(k.Xcadran, c.x) << c.x;
+    EXPECT_EQ(k.Ycadran, c.y) << c.x;
+  }
 }
 
 // Direction from (x1, y1) to (x2, y2), screen y downwards, angle with y upwards.

@@ -63,6 +63,11 @@ int Pixels(const QImage& image, const QRect& zone, const QColor& c) {
   return n;
 }
 
+// Where the drawing says the days without rise or set: on the "SUITE ?"
+// line, right of it.
+const QRect ZoneSansCoucher(100, 12, 180, 16);
+const QRect ZoneSansLever(400, 12, 170, 16);
+
 int NonBlancs(const QImage& image, const QRect& zone) {
   int n = 0;
   for (int y = zone.top(); y <= zone.bottom(); ++y)
@@ -132,7 +137,7 @@ TEST(ToileQt, CadranDessineEnregistreEnImage) {
 
 TEST(ToileQt, JoursSansLeverNiCoucherLisibles) {
   // At 80 N the Sun neither sets in June nor rises in December: both are
-  // said whole, side by side under "SUITE ?", which covers neither, and
+  // said whole, side by side right of "SUITE ?", which covers neither, and
   // nothing of them runs into the drawing or off the window.
   Appli();
   class Toile : public ToileQt {} toile;
@@ -150,12 +155,80 @@ TEST(ToileQt, JoursSansLeverNiCoucherLisibles) {
   ASSERT_EQ(k.main(), 0);
   ASSERT_FALSE(capture.isNull());
   const QColor noir(0, 0, 0);
-  EXPECT_GT(Pixels(capture, QRect(5, 10, 60, 20), noir), 30);    // SUITE ?
-  EXPECT_GT(Pixels(capture, QRect(5, 31, 180, 18), noir), 150);  // Le soleil ne se couche pas
-  EXPECT_GT(Pixels(capture, QRect(305, 31, 180, 18), noir), 150);  // Le soleil ne se lève pas
-  // The band between "SUITE ?" and the messages is clear: no line of one
-  // runs into the other.
-  EXPECT_EQ(NonBlancs(capture, QRect(0, 29, 700, 1)), 0);
+  EXPECT_GT(Pixels(capture, QRect(5, 10, 60, 20), noir), 30);       // SUITE ?
+  EXPECT_GT(Pixels(capture, ZoneSansCoucher, noir), 150);            // Le soleil ne se couche pas
+  EXPECT_GT(Pixels(capture, ZoneSansLever, noir), 150);              // Le soleil ne se lève pas
+  // Clear between "SUITE ?" and the first message, and between the two.
+  EXPECT_EQ(NonBlancs(capture, QRect(70, 0, 25, 29)), 0);
+  EXPECT_EQ(NonBlancs(capture, QRect(ZoneSansCoucher.right() + 5, 0, 30, 29)), 0);
+  // Nothing of them runs into the line below, where the answer is typed
+  // (the drawing's labels start lower, from y = 38).
+  EXPECT_EQ(NonBlancs(capture, QRect(0, 28, 700, 10)), 0);
+}
+
+TEST(FenetreQt, LaReponseTapeeLaisseLesJoursSansLeverNiCoucherLisibles) {
+  // The program on screen, on the laptop's 1366 x 768: at 80 N the drawing
+  // says both days without rise or set; an answer typed at "SUITE ?" is
+  // echoed whole and blanks nothing already written, and both messages can
+  // still be read in the window, scaled down to fit the screen.
+  Appli();
+  FenetreQt fenetre;
+  const char* lignes[] = {"0", "80", "0", "3", "0", "0", "90", "180", "90", "150", "45", "0", "200"};
+  for (const char* l : lignes) {
+    for (const char* c = l; *c; ++c) fenetre.touche(Qt::Key_unknown, QString(QChar(*c)));
+    fenetre.touche(Qt::Key_Return, "\r");
+  }
+  std::thread programme([&] {
+    Kova k(fenetre);
+    k.main();
+  });
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (!fenetre.enSaisie() && std::chrono::steady_clock::now() < limite) QCoreApplication::processEvents();
+  const bool enSaisie = fenetre.enSaisie();
+  QImage avant, apres, vue;
+  if (enSaisie) {
+    avant = fenetre.image();
+    for (const char c : std::string("non")) fenetre.touche(Qt::Key_unknown, QString(QChar(c)));
+    apres = fenetre.image();
+    if (QTest::qWaitForWindowExposed(fenetre.fenetre())) vue = fenetre.vue()->grab().toImage();
+  }
+  // On to the menu, and out.
+  fenetre.touche(Qt::Key_Return, "\r");
+  fenetre.touche(Qt::Key_Q, "q");
+  fenetre.touche(Qt::Key_Return, "\r");
+  programme.join();
+  ASSERT_TRUE(enSaisie);
+
+  const QColor noir(0, 0, 0);
+  EXPECT_GT(Pixels(avant, ZoneSansCoucher, noir), 150);
+  EXPECT_GT(Pixels(avant, ZoneSansLever, noir), 150);
+  // Every pixel written before the answer is still there after it.
+  int effaces = 0;
+  for (int y = 0; y < avant.height(); ++y)
+    for (int x = 0; x < avant.width(); ++x)
+      effaces += avant.pixel(x, y) != qRgb(255, 255, 255) && apres.pixel(x, y) != avant.pixel(x, y);
+  EXPECT_EQ(effaces, 0);
+  // The answer, on the line below "SUITE ?".
+  EXPECT_GT(Pixels(apres, QRect(4, 28, 40, 16), noir), 20);
+  EXPECT_EQ(NonBlancs(avant, QRect(4, 28, 40, 16)), 0);
+
+  // In the window as shown: the messages and the answer, scaled down, dark
+  // on white where they stand.
+  ASSERT_FALSE(vue.isNull());
+  const double echelle = std::min(vue.width() / 1300.0, vue.height() / 800.0);
+  EXPECT_LT(echelle, 1);
+  auto aLEchelle = [echelle](const QRect& r) {
+    return QRect(int(r.x() * echelle), int(r.y() * echelle), int(r.width() * echelle), int(r.height() * echelle));
+  };
+  auto sombres = [&vue](const QRect& r) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) n += qGray(vue.pixel(x, y)) < 100;
+    return n;
+  };
+  EXPECT_GT(sombres(aLEchelle(ZoneSansCoucher)), 80);
+  EXPECT_GT(sombres(aLEchelle(ZoneSansLever)), 80);
+  EXPECT_GT(sombres(aLEchelle(QRect(4, 28, 40, 16))), 10);
 }
 
 TEST(ToileQt, LignesDeTexteEtDefilement) {

@@ -314,7 +314,7 @@ TEST(SaisieKova, LimitesDesQuestions) {
              "parallèle), par exemple 45")},
       {"d1", "0",
        refus("« 0 » est hors des limites : tapez la distance du fil 1 à la table en pixels, plus grande que 0 et "
-             "d'au plus " + TexteBorne(LimiteSaisie) + ", par exemple 150")},
+             "d'au plus " + TexteNombre(LimiteSaisie, FormeNombre::Phrase) + ", par exemple 150")},
       {"d1", "1e16",
        refus("« 1e16 » est hors des limites : tapez la distance du fil 1 à la table en pixels, plus grande que 0 et "
              "d'au plus 1\u00A0000\u00A0000\u00A0000\u00A0000\u00A0000, par exemple 150")},
@@ -322,13 +322,13 @@ TEST(SaisieKova, LimitesDesQuestions) {
       {"d1", "", refus("«  » n'est pas un nombre : tapez la distance du fil 1 à la table en pixels, par exemple 150")},
       {"menu 4b", "-120",
        refus("« -120 » est hors des limites : tapez la distance du fil 2 à la table en pixels, plus grande que 0 "
-             "et d'au plus " + TexteBorne(LimiteSaisie) + ", par exemple 150")},
+             "et d'au plus " + TexteNombre(LimiteSaisie, FormeNombre::Phrase) + ", par exemple 150")},
       {"d2", "0,5", accepte(0.5f)},
       {"x20", "1e15", accepte(1e15)},
       {"x20", "999999999999999", accepte(999999999999999)},
       {"menu 5", "-1.5e15",
-       refus("« -1.5e15 » est hors des limites : tapez x20 en pixels entre -" + TexteBorne(LimiteSaisie) + " et " +
-             TexteBorne(LimiteSaisie) + ", par exemple 200")},
+       refus("« -1.5e15 » est hors des limites : tapez x20 en pixels entre -" + TexteNombre(LimiteSaisie, FormeNombre::Phrase) + " et " +
+             TexteNombre(LimiteSaisie, FormeNombre::Phrase) + ", par exemple 200")},
       // The place with the main program's compass letters, degrees and minutes.
       {"longitude", "2.35E", accepte(-2.35)},
       {"longitude", "2°21'E", accepte(-(2 + 21 / 60.0))},
