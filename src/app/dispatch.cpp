@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "app/horloge_legale.h"
@@ -18,7 +19,6 @@
 #include "core/saisie_unites.h"
 #include "core/soleil.h"
 #include "core/textes.h"
-#include "dial/nombres_champs.h"
 
 // ---- The table of actions ------------------------------------------------
 
@@ -75,24 +75,21 @@ std::string AvertissementLongitude(double Lg, const std::string& champ) {
     return "";
 }
 
-void TesterLettres(Etat& e, const ChampsEpoqueLieu& c) {
-    e.lieu.Phi = NombreEcrit(c.Latitude, AttenduLatitudePage3());
+void TesterLettres(Etat& e, const ChampsEpoqueLieu& c, const EpoqueLieuLus& lus) {
+    e.lieu.Phi = lus.Phi;
     std::string a = AvertissementLatitude(e.lieu.Phi, c.Latitude);
     if (!a.empty()) e.ui->MsgBox(a, Boutons::OK | Boutons::Exclamation, "");
-    e.lieu.Lg = NombreEcrit(c.Longitude, AttenduLongitudePage3());
+    e.lieu.Lg = lus.Lg;
     a = AvertissementLongitude(e.lieu.Lg, c.Longitude);
     if (!a.empty()) e.ui->MsgBox(a, Boutons::OK | Boutons::Exclamation, "");
 }
 
 void InstantDesTextes(Etat& e) {
-    const DateSaisie d = DateDeLEpoque(e);
-    e.instant.An = d.An;
-    e.instant.Mo = d.Mo;
-    e.instant.Jo = d.Jo;
+    PoserDate(e.instant, DateDeLEpoque(e));
     e.instant.He = HeureDeLEpoque(e);
 }
 
-void CopierEpoque(Etat& e, const ChampsEpoqueLieu& c, const EpoqueLue& lue) {
+void CopierEpoque(Etat& e, const ChampsEpoqueLieu& c, const EpoqueLieuLus& lus) {
     auto& r = e.reglages;
     r.TxtAn = c.An;
     r.TxtMois = c.Mois;
@@ -100,10 +97,8 @@ void CopierEpoque(Etat& e, const ChampsEpoqueLieu& c, const EpoqueLue& lue) {
     r.TxtHeure = c.Heure;
     r.TxtMinutes = c.Minutes;
     r.TxtSecondes = c.Secondes;
-    e.instant.An = lue.date.An;
-    e.instant.Mo = lue.date.Mo;
-    e.instant.Jo = lue.date.Jo;
-    e.instant.He = lue.He;
+    PoserDate(e.instant, lus.date);
+    e.instant.He = lus.He;
     r.TxtHeureDecimale = ArrondiTexte(e.instant.He, 3);
     r.EpoqueProposee.reset();  // the user set the epoch: a proposal waits no more
     EpoqueChoisie(e);
@@ -131,21 +126,25 @@ void Refuser(Etat& e, const std::string& refus) {
 
 }  // namespace
 
-std::optional<EpoqueLue> ChampsValides(Etat& e, const ChampsEpoqueLieu& c) {
+std::optional<EpoqueLieuLus> ChampsValides(Etat& e, const ChampsEpoqueLieu& c) {
     if (QueDesBlancs(c.Latitude) || QueDesBlancs(c.Longitude) || SansBlancsAutour(c.Lieu) == "Txt14") {
         e.ui->MsgBox(" Remplir les champs de coordonnées géographiques.", Boutons::OK, "");
         return std::nullopt;
     }
     // Each field as the page writes it or as typed, quoted without the
     // blanks around it; the first one refused is said and nothing is
-    // committed. The date and the time of day are each read whole.
-    for (const auto& [texte, attendu] : {std::pair{&c.Latitude, AttenduLatitudePage3()},
-                                         std::pair{&c.Longitude, AttenduLongitudePage3()}}) {
-        const std::string refus = RefusSaisie(SansBlancsAutour(*texte), attendu);
+    // committed. The date and the time of day are each read whole. What is
+    // returned is what was checked.
+    EpoqueLieuLus lus;
+    for (const auto& [texte, attendu, valeur] : {std::tuple{&c.Latitude, AttenduLatitudePage3(), &lus.Phi},
+                                                 std::tuple{&c.Longitude, AttenduLongitudePage3(), &lus.Lg}}) {
+        const std::string t = SansBlancsAutour(*texte);
+        const std::string refus = RefusSaisie(t, attendu);
         if (!refus.empty()) {
             Refuser(e, refus);
             return std::nullopt;
         }
+        *valeur = *ValeurSaisie(t, attendu);
     }
     const ValeurLue<DateSaisie> date = LireDate(c.Jour, c.Mois, c.An, AttenduDate{});
     if (!date) {
@@ -157,22 +156,24 @@ std::optional<EpoqueLue> ChampsValides(Etat& e, const ChampsEpoqueLieu& c) {
         Refuser(e, heure.refus);
         return std::nullopt;
     }
-    return EpoqueLue{*date.valeur, *heure.valeur};
+    lus.date = *date.valeur;
+    lus.He = *heure.valeur;
+    return lus;
 }
 
 Confirmation Confirmer(Etat& e, PagesCommande& pages) {
     ChampsEpoqueLieu c = pages.LireChamps();
-    const std::optional<EpoqueLue> lue = ChampsValides(e, c);
-    if (!lue) return Confirmation::Refusee;
+    const std::optional<EpoqueLieuLus> lus = ChampsValides(e, c);
+    if (!lus) return Confirmation::Refusee;
     int r = e.ui->MsgBox(" Les, latitude, longitude géographique, date, heure,   " + CrLf + " sont-elles correctes ? ",
                          Boutons::OuiNon, " Saisies");
     e.reglages.ReponseTexte = TexteReponse(r);
     if (r == Reponse::Non) return Confirmation::Non;
-    CopierEpoque(e, c, *lue);
+    CopierEpoque(e, c, *lus);
     JourJulien(e);
     Ephemerides(e);
     pages.EcrireLongitudeSolaire(ArrondiTexte(e.astre.Lv, 3) + "°");
-    TesterLettres(e, c);
+    TesterLettres(e, c, *lus);
     e.lieu.Lieu = c.Lieu;
     Parametres_Ecrire(e);  // the place confirmed is the place in force, saved
     return Confirmation::Oui;
@@ -180,13 +181,13 @@ Confirmation Confirmer(Etat& e, PagesCommande& pages) {
 
 void ValiderEtRetour(Etat& e, PagesCommande& pages) {
     ChampsEpoqueLieu c = pages.LireChamps();
-    const std::optional<EpoqueLue> lue = ChampsValides(e, c);
-    if (!lue) return;
-    CopierEpoque(e, c, *lue);
+    const std::optional<EpoqueLieuLus> lus = ChampsValides(e, c);
+    if (!lus) return;
+    CopierEpoque(e, c, *lus);
     JourJulien(e);
     ObliquitéDeLécliptique(e);
-    e.lieu.Phi = NombreEcrit(c.Latitude, AttenduLatitudePage3());
-    e.lieu.Lg = NombreEcrit(c.Longitude, AttenduLongitudePage3());
+    e.lieu.Phi = lus->Phi;
+    e.lieu.Lg = lus->Lg;
     e.lieu.Lieu = c.Lieu;
     e.reglages.LieuDejaSaisi = -1;  // the place saved here is in force
     if (AnneeEloignee(e.instant.An))
@@ -276,16 +277,16 @@ void Commande13(Etat& e, PagesCommande& pages, const TableActions& actions) {
     // Blank coordinates or an impossible latitude stop the click before
     // anything is committed or saved: a set-up is saved only when it is good,
     // and an older Yes must not run the action on fields never confirmed.
-    const std::optional<EpoqueLue> lue = ChampsValides(e, c);
-    if (!lue) return;
-    TesterLettres(e, c);
+    const std::optional<EpoqueLieuLus> lus = ChampsValides(e, c);
+    if (!lus) return;
+    TesterLettres(e, c, *lus);
     e.lieu.Lieu = c.Lieu;
     // The place typed and saved here is in force: the default place of the
     // constants no longer replaces it.
     e.reglages.LieuDejaSaisi = -1;
     e.rapport.TexteRapport.clear();
     pages.ZoneRapport("*");
-    CopierEpoque(e, c, *lue);
+    CopierEpoque(e, c, *lus);
     JourJulien(e);
     ObliquitéDeLécliptique(e);
     Parametres_Ecrire(e);

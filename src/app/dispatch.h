@@ -124,8 +124,17 @@ std::string SansBlancsAutour(const std::string& t);
 std::string AvertissementLatitude(double Phi, const std::string& champ);
 std::string AvertissementLongitude(double Lg, const std::string& champ);
 
-// Tests the letters of the two coordinate fields, with their warnings.
-void TesterLettres(Etat& e, const ChampsEpoqueLieu& c);
+// The epoch and the place of page 3's fields, as they were checked: the
+// date, the decimal hour, the latitude and the longitude (positive west).
+struct EpoqueLieuLus {
+    DateSaisie date;
+    double He = 0;
+    double Phi = 0, Lg = 0;
+};
+
+// Puts the latitude and the longitude checked into the place and tests the
+// letters of the two coordinate fields, with their warnings.
+void TesterLettres(Etat& e, const ChampsEpoqueLieu& c, const EpoqueLieuLus& lus);
 
 // The numeric instant read from the epoch texts TxtAn ... TxtSecondes.
 void InstantDesTextes(Etat& e);
@@ -135,22 +144,17 @@ bool AnneeEloignee(double An);
 inline const std::string MessageAnneeEloignee =
     " Date éloignée, (+ de 20 siècles) résultats \r\n  pouvant être erronés ";
 
-// The epoch of page 3's fields, as they were checked: the date and the
-// decimal hour.
-struct EpoqueLue {
-    DateSaisie date;
-    double He = 0;
-};
 // The coordinate fields can be committed: neither blank (nor the name field
 // its initial text "Txt14"), and every number field a number its range
 // accepts (the degree sign, the letter and the hour's units the page writes
 // set aside): the latitude within -90 to 90, the year within the models'
 // years, a date that the calendar has, a time of day no later than 24 h.
-// Otherwise says what is wrong and returns nothing.
-std::optional<EpoqueLue> ChampsValides(Etat& e, const ChampsEpoqueLieu& c);
+// Returns the values checked, which the commit uses as they are; otherwise
+// says what is wrong and returns nothing.
+std::optional<EpoqueLieuLus> ChampsValides(Etat& e, const ChampsEpoqueLieu& c);
 // The epoch fields into the epoch texts, and the epoch read from them by the
 // check into An, Mo, Jo, He and TxtHeureDecimale.
-void CopierEpoque(Etat& e, const ChampsEpoqueLieu& c, const EpoqueLue& lue);
+void CopierEpoque(Etat& e, const ChampsEpoqueLieu& c, const EpoqueLieuLus& lus);
 // What page 3's number fields expect.
 NombreAttendu AttenduLatitudePage3();
 NombreAttendu AttenduLongitudePage3();

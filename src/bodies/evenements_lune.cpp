@@ -8,31 +8,9 @@
 #include "core/saisie_parties.h"
 #include "core/soleil.h"
 
-void DateDesTextes(Etat& e) {
-    const DateSaisie d = DateDeLEpoque(e);
-    e.instant.Jo = d.Jo;
-    e.instant.Mo = d.Mo;
-    e.instant.An = d.An;
-}
+void DateDesTextes(Etat& e) { PoserDate(e.instant, DateDeLEpoque(e)); }
 
 namespace {
-
-// The date of the texts, read once for a whole search: nothing that a search
-// calls writes the texts, and each step puts the same date back.
-struct DateLue {
-    double Jo, Mo, An;
-};
-
-DateLue LireDate(const Etat& e) {
-    const DateSaisie d = DateDeLEpoque(e);
-    return {d.Jo, d.Mo, d.An};
-}
-
-void PoserDate(Etat& e, const DateLue& d) {
-    e.instant.Jo = d.Jo;
-    e.instant.Mo = d.Mo;
-    e.instant.An = d.An;
-}
 
 // One step of an event search from the instant of JourJulien: the next
 // estimate of the event's hour, as an offset from 0 h of the reference date.
@@ -54,10 +32,10 @@ void Pas(Etat& e, EvenementLune ev) {
 }
 
 // Iterates the step four times from the hour `he` of the date.
-double Converger(Etat& e, EvenementLune ev, double he, const DateLue& date) {
+double Converger(Etat& e, EvenementLune ev, double he, const DateSaisie& date) {
     for (int k = 0; k < 4; ++k) {
         e.instant.He = he;
-        PoserDate(e, date);
+        PoserDate(e.instant, date);
         JourJulien(e);
         Pas(e, ev);
         he = e.instant.He;
@@ -66,9 +44,9 @@ double Converger(Etat& e, EvenementLune ev, double he, const DateLue& date) {
 }
 
 // Number of the day on which the hour `he` of the date falls.
-double JourDeLHeure(Etat& e, double he, const DateLue& date) {
+double JourDeLHeure(Etat& e, double he, const DateSaisie& date) {
     e.instant.He = he;
-    PoserDate(e, date);
+    PoserDate(e.instant, date);
     JourJulien(e);
     return Int(e.instant.Jj - 0.5);
 }
@@ -77,7 +55,9 @@ double JourDeLHeure(Etat& e, double he, const DateLue& date) {
 
 EvenementTrouve ChercherEvenementLune(Etat& e, EvenementLune ev, double depart) {
     const double jourLunaire = 24.84;
-    const DateLue date = LireDate(e);
+    // The date of the texts, read once for the whole search: nothing that a
+    // search calls writes the texts, and each step puts the same date back.
+    const DateSaisie date = DateDeLEpoque(e);
     const double D0 = JourDeLHeure(e, 12, date);
     double he = Converger(e, ev, depart, date);
     const double jour = JourDeLHeure(e, he, date);

@@ -84,6 +84,12 @@ char SigneAvantPartie(std::string_view t) {
 
 // ---- A date -------------------------------------------------------------
 
+void PoserDate(EtatInstant& i, const DateSaisie& d) {
+    i.Jo = d.Jo;
+    i.Mo = d.Mo;
+    i.An = d.An;
+}
+
 std::string RefusDate(const DateSaisie& d, const AttenduDate& a, std::string_view jour, std::string_view mois,
                       int& partie) {
     partie = -1;
@@ -178,18 +184,28 @@ ValeurLue<double> LireHeureDuJour(std::string_view heures, std::string_view minu
 
 // ---- An angle in degrees, minutes and seconds ---------------------------
 
+LettreSaisie LettreDuChamp(std::string_view texte, Lettres lettres) {
+    const std::string_view t = SansBlancsDePartie(texte);
+    if (t.size() != 1) return {texte, 0, 0};
+    const LettreSaisie l = SeparerLettre(t);
+    const bool admise = lettres == Lettres::NordSud   ? l.lettre == 'N' || l.lettre == 'S'
+                        : lettres == Lettres::OuestEst ? l.lettre == 'O' || l.lettre == 'E'
+                                                       : false;
+    return admise ? LettreSaisie{{}, l.lettre, l.tapee} : LettreSaisie{texte, 0, 0};
+}
+
 ValeurLue<double> LireAngleParties(std::string_view degres, std::string_view minutes, std::string_view secondes,
-                                   char lettre, const AttenduAngleParties& a) {
+                                   std::string_view lettre, const AttenduAngleParties& a) {
     ValeurLue<double> r;
     double v[3];
     if (!LireSexagesimal(degres, minutes, secondes, a.degres, a.minutes, a.secondes, v, r)) return r;
     const double grandeur = Decimaliser(std::fabs(v[0]), v[1], v[2]);
     const char signe = SigneAvantPartie(degres);
     bool negatif = signe == '-';
-    if (lettre) {
-        const bool sud = lettre == 'S' || lettre == 'E';
+    if (const LettreSaisie l = LettreDuChamp(lettre, a.lettres); l.lettre) {
+        const bool sud = l.lettre == 'S' || l.lettre == 'E';
         if (signe && (signe == '-') != sud && grandeur != 0) {
-            r.refus = CiteSaisie(SansBlancsDePartie(degres)) + " : la lettre " + std::string(1, lettre) +
+            r.refus = CiteSaisie(SansBlancsDePartie(degres)) + " : la lettre " + std::string(1, l.tapee) +
                       " contredit le signe tapé : tapez " + a.degres.quoi + ", par exemple " + a.degres.exemple;
             r.partie = 0;
             return r;

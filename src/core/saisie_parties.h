@@ -14,6 +14,7 @@
 #include "platform/dialogues.h"
 
 struct Etat;
+struct EtatInstant;
 
 // A value read, or the French refusal that says what is wrong and the part
 // (0 for the first: day, hours, degrees) whose field holds the fault.
@@ -39,6 +40,9 @@ struct DateSaisie {
     double Jo = 0, Mo = 0, An = 0;
     bool operator==(const DateSaisie&) const = default;
 };
+
+// The date into the working instant (its Jo, Mo and An; the hour is left).
+void PoserDate(EtatInstant& i, const DateSaisie& d);
 
 // What a date's three fields take. A day field that takes 0 (the last day of
 // the month before) and a month field that takes 0 and 13 (December of the
@@ -84,20 +88,28 @@ ValeurLue<double> LireHeureDuJour(std::string_view heures, std::string_view minu
 // ---- An angle in degrees, minutes and seconds ---------------------------
 
 // What the degrees, minutes and seconds fields take (the seconds' `quoi`
-// empty when the angle has no seconds field); the compass letter is in a
-// field of its own. An empty part, or one holding only a unit it takes,
+// empty when the angle has no seconds field), and the letters its compass
+// letter field takes. An empty part, or one holding only a unit it takes,
 // reads 0.
 struct AttenduAngleParties {
     NombreAttendu degres, minutes, secondes;
+    Lettres lettres = Lettres::Aucune;
 };
+
+// The compass letter of a field of its own: one letter of `lettres`, blanks
+// around it, either case; `lettre` 'N', 'S', 'O' (W too) or 'E', `tapee` as
+// typed, in capitals. No letter (0) for any other text.
+LettreSaisie LettreDuChamp(std::string_view texte, Lettres lettres);
 
 // The angle: each part within its field's range (minutes and seconds 0 to
 // 60), a part with a fraction only when the parts after it are 0; its side
-// given by `lettre` ('N' or 'O' positive, 'S' or 'E' negative; 0 for none,
-// the typed sign then giving it). A sign typed against the letter is refused:
-//   « -48 » : la lettre N contredit le signe tapé : tapez les degrés de latitude, par exemple 48
+// given by the letter field's text `lettre` ('N' or 'O' positive, 'S' or 'E'
+// negative), or by the typed sign when that text is not a letter the angle
+// takes (the caller says so in its own words). A sign typed against the
+// letter is refused, the letter quoted as typed:
+//   « -2 » : la lettre W contredit le signe tapé : tapez les degrés de longitude, par exemple 2
 ValeurLue<double> LireAngleParties(std::string_view degres, std::string_view minutes, std::string_view secondes,
-                                   char lettre, const AttenduAngleParties& a);
+                                   std::string_view lettre, const AttenduAngleParties& a);
 
 // ---- The epoch the user set ---------------------------------------------
 

@@ -9,11 +9,12 @@
 
 namespace {
 
-// Seconds with tenths in precise mode, in the regional form.
-std::string SecondesPrecises(double v) {
+// Seconds with tenths in precise mode, in the regional form; under 10 s
+// padded to two digits with `bourre` (a blank, or a 0).
+std::string SecondesPrecises(double v, char bourre) {
     const std::string t = TexteNombreRegional(v == std::floor(v) ? v : Arrondi(v, 1));
     if (std::fabs(v) < 1) return "0" + t;
-    if (std::fabs(v) < 10) return " " + t;
+    if (std::fabs(v) < 10) return bourre + t;
     return t;
 }
 
@@ -38,14 +39,15 @@ void AjouterSansBlanc(std::string& t, double v) {
     t.append(n, !n.empty() && n[0] == ' ' ? 1 : 0);
 }
 
-// A seconds (or minutes) value as two characters, appended: "00", " 7", "42".
-void AjouterDeuxCaracteres(std::string& t, double s, bool zeroDouble) {
+// A seconds (or minutes) value as two characters, appended: "00", " 7", "42";
+// a single digit padded with `bourre` (a blank, or a 0: "07").
+void AjouterDeuxCaracteres(std::string& t, double s, bool zeroDouble, char bourre = ' ') {
     if (s == 0 && zeroDouble) {
         t += "00";
         return;
     }
     if (s >= 0 && s < 10 && s == std::trunc(s)) {
-        t += ' ';
+        t += bourre;
         t += static_cast<char>('0' + static_cast<int>(s));
         return;
     }
@@ -55,7 +57,8 @@ void AjouterDeuxCaracteres(std::string& t, double s, bool zeroDouble) {
 }
 
 TextesSexa Construire(double x, const std::string& u1, std::string& u2, const std::string& u3, bool precis,
-                      unsigned formes) {
+                      unsigned formes, ChiffresSecondes chiffres = ChiffresSecondes::Blanc) {
+    const char bourre = chiffres == ChiffresSecondes::Zero ? '0' : ' ';
     const bool degres = u1 == "° ";
     const char* signe = x < 0 ? " -" : "  ";
     double a = std::fabs(x) + 0.01 / 3600;
@@ -89,7 +92,7 @@ TextesSexa Construire(double x, const std::string& u1, std::string& u2, const st
         r.t1 += u2;
     }
     std::string secondes;
-    if (formes & (FormeT2 | FormeT3)) AjouterDeuxCaracteres(secondes, s, true);
+    if (formes & (FormeT2 | FormeT3)) AjouterDeuxCaracteres(secondes, s, true, bourre);
     // t2 is made of the values and the unit as they are here; t3 repeats it
     // when the value holds whole units.
     std::string t2;
@@ -115,7 +118,7 @@ TextesSexa Construire(double x, const std::string& u1, std::string& u2, const st
             mt = Fix(dixiemes / 600);
             D = Fix(a) + Fix(mt / 60);
             mt -= 60 * Fix(mt / 60);
-            sec = SecondesPrecises((dixiemes - 600 * mt) / 10);
+            sec = SecondesPrecises((dixiemes - 600 * mt) / 10, bourre);
         }
         if (D != 0) {
             r.t3 = t2;
@@ -141,9 +144,9 @@ namespace {
 
 const std::string UniteHeures = "h ", UniteSecondes = "s ", UniteDegres = "° ", UniteSecondesArc = "'' ";
 
-TextesSexa Heures(double x, bool precis, unsigned formes) {
+TextesSexa Heures(double x, bool precis, unsigned formes, ChiffresSecondes chiffres = ChiffresSecondes::Blanc) {
     std::string u2 = "m ";
-    return Construire(x, UniteHeures, u2, UniteSecondes, precis, formes);
+    return Construire(x, UniteHeures, u2, UniteSecondes, precis, formes, chiffres);
 }
 
 TextesSexa Degres(double x, unsigned formes) {
@@ -168,9 +171,11 @@ std::string SexaDm(double x) { return std::move(Degres(x, FormeT1).t1); }
 std::string SexaDms(double x) { return std::move(Degres(x, FormeT2).t2); }
 
 std::string SexaHm(Etat& e, double x) { return Garder(e, Heures(x, false, FormeT1), &TextesSexa::t1); }
-std::string SexaHms(Etat& e, double x) { return Garder(e, Heures(x, false, FormeT2), &TextesSexa::t2); }
-std::string SexaMnS(Etat& e, double x) {
-    return Garder(e, Heures(x, e.noyau.ModePrecis != 0, FormeT3), &TextesSexa::t3);
+std::string SexaHms(Etat& e, double x, ChiffresSecondes chiffres) {
+    return Garder(e, Heures(x, false, FormeT2, chiffres), &TextesSexa::t2);
+}
+std::string SexaMnS(Etat& e, double x, ChiffresSecondes chiffres) {
+    return Garder(e, Heures(x, e.noyau.ModePrecis != 0, FormeT3, chiffres), &TextesSexa::t3);
 }
 std::string SexaDm(Etat& e, double x) { return Garder(e, Degres(x, FormeT1), &TextesSexa::t1); }
 std::string SexaDms(Etat& e, double x) { return Garder(e, Degres(x, FormeT2), &TextesSexa::t2); }

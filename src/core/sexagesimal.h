@@ -30,10 +30,16 @@ std::string SexaMnS(double x, bool precis = false);
 std::string SexaDm(double x);
 std::string SexaDms(double x);
 
+// How the seconds of an hour text under 10 s are padded to two digits: with a
+// blank ("  10h 0m  7s ", " +0mn  5,1s ", the usual form) or with a 0
+// ("  10h 0m 07s ", " +0mn 05,1s ", as the hour-conversion page shows them).
+// 0 s reads "00s" either way.
+enum class ChiffresSecondes { Blanc, Zero };
+
 // The same, leaving the part texts in e.noyau (SexaDeg, SexaMin, SexaSec) and
 // reading the precise mode from e.noyau.ModePrecis.
 std::string SexaHm(Etat& e, double x);
-std::string SexaHms(Etat& e, double x);
-std::string SexaMnS(Etat& e, double x);
+std::string SexaHms(Etat& e, double x, ChiffresSecondes chiffres = ChiffresSecondes::Blanc);
+std::string SexaMnS(Etat& e, double x, ChiffresSecondes chiffres = ChiffresSecondes::Blanc);
 std::string SexaDm(Etat& e, double x);
 std::string SexaDms(Etat& e, double x);

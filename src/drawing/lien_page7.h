@@ -60,7 +60,8 @@ inline NombreAttendu AttenduAnneePage7() { return AttenduAnnee(); }
 
 // The instant of page 7's fields as numbers.
 struct InstantPage7 {
-    double He = 0, Jo = 0, Mo = 0, An = 0;
+    double He = 0;
+    DateSaisie date;
     bool operator==(const InstantPage7&) const = default;
 };
 
@@ -82,12 +83,22 @@ inline std::optional<double> ChampPage7(const std::string& texte, const NombreAt
 // year takes. No part may be left empty.
 inline AttenduDate AttenduDatePage7() { return {AttenduJourPage7(), AttenduMoisPage7(), AttenduAnneePage7()}; }
 
-// The four fields; a refused one abandons the action with its message, so
-// that nothing is drawn from it.
-inline InstantPage7 LireInstantPage7(const ChampsInstantPage7& c) {
-    std::string refus;
-    const std::optional<double> He = ChampPage7(c.Heure, AttenduHeurePage7(), refus);
-    if (!He) throw ActionAbandonnee(refus, Boutons::OK | Boutons::Exclamation, TitreSaisieRefusee);
-    const DateSaisie d = ValeurOuAbandon(LireDate(c.Jour, c.Mois, c.Annee, AttenduDatePage7()));
-    return {*He, d.Jo, d.Mo, d.An};
+// The four fields, read whole: the hour, then the date. A refused field
+// gives its refusal and its place among the four (`partie`: 0 the hour, 1 to
+// 3 the day, the month and the year), so that nothing is drawn from it.
+inline ValeurLue<InstantPage7> LireInstantPage7(const ChampsInstantPage7& c) {
+    ValeurLue<InstantPage7> r;
+    const std::optional<double> He = ChampPage7(c.Heure, AttenduHeurePage7(), r.refus);
+    if (!He) {
+        r.partie = 0;
+        return r;
+    }
+    const ValeurLue<DateSaisie> d = LireDate(c.Jour, c.Mois, c.Annee, AttenduDatePage7());
+    if (!d) {
+        r.refus = d.refus;
+        r.partie = 1 + d.partie;
+        return r;
+    }
+    r.valeur = InstantPage7{*He, *d.valeur};
+    return r;
 }

@@ -306,31 +306,15 @@ void Form7::RefuserChamp(const char* champ, const std::string& precedent, const 
 }
 
 std::optional<InstantPage7> Form7::InstantDesChamps() {
-    const EtatReglages& r = e.reglages;
-    InstantPage7 i;
-    std::string refus;
-    const std::optional<double> He = ChampPage7(LireTexte("Text18"), Attendu("Text18"), refus);
-    if (!He) {
-        RefuserChamp("Text18", r.TxtHeureDecimale, refus);
+    const ValeurLue<InstantPage7> lu = LireInstantPage7(Instant());
+    if (!lu) {
+        // The field at fault gets back the epoch's.
+        const EtatReglages& r = e.reglages;
+        const std::string* precedents[] = {&r.TxtHeureDecimale, &r.TxtJour, &r.TxtMois, &r.TxtAn};
+        RefuserChamp(ChampsInstant[lu.partie], *precedents[lu.partie], lu.refus);
         return std::nullopt;
     }
-    // The date read whole; the field at fault gets back the epoch's.
-    const ValeurLue<DateSaisie> d = LireDate(LireTexte("Text19"), LireTexte("Text20"), LireTexte("Text21"),
-                                             {Attendu("Text19"), Attendu("Text20"), Attendu("Text21")});
-    if (!d) {
-        const struct {
-            const char* champ;
-            const std::string& precedent;
-        } parties[] = {{"Text19", r.TxtJour}, {"Text20", r.TxtMois}, {"Text21", r.TxtAn}};
-        const auto& p = parties[d.partie];
-        RefuserChamp(p.champ, p.precedent, d.refus);
-        return std::nullopt;
-    }
-    i.He = *He;
-    i.Jo = d.valeur->Jo;
-    i.Mo = d.valeur->Mo;
-    i.An = d.valeur->An;
-    return i;
+    return *lu.valeur;
 }
 
 void Form7::Command2_Click() {
@@ -369,9 +353,7 @@ void Form7::Command3_Click() {
         EcrireTexte("Text22", CalculsEnCours);
         EtatInstant& i = e.instant;
         i.He = lu->He;
-        i.Jo = lu->Jo;
-        i.Mo = lu->Mo;
-        i.An = lu->An;
+        PoserDate(i, lu->date);
         // Page 3 and the next fills show the instant just used, as the
         // calendar date it stands for: a day 0 is the last day of the month
         // before, a month 0 the December before, a month 13 the January after.

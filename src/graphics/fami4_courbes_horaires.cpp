@@ -9,6 +9,7 @@
 #include "core/horizon.h"
 #include "core/nombres.h"
 #include "core/plan_cadran.h"
+#include "core/saisie_parties.h"
 #include "core/sexagesimal.h"
 #include "core/soleil.h"
 #include "core/textes.h"
@@ -141,11 +142,9 @@ void LignesSignes(Etat& e) {
 void EllipseDUneDate(Etat& e) {
     EtatInstant& i = e.instant;
     EtatAstre& s = e.astre;
-    const InstantPage7 c = LireInstantPage7(e.dessin.Page7.Lire());
+    const InstantPage7 c = ValeurOuAbandon(LireInstantPage7(e.dessin.Page7.Lire()));
     i.He = c.He;
-    i.Jo = c.Jo;
-    i.Mo = c.Mo;
-    i.An = c.An;
+    PoserDate(i, c.date);
     JourJulien(e);
     Ephemerides(e);
     DemanderDeclinaisonDeLaDate(e, "Ellipse coupant  les lignes horaires pour la déclinaison : ");

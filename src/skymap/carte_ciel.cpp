@@ -99,15 +99,9 @@ InstantCiel LireInstantCiel(const ChampsCiel& c) {
     return {date, He};
 }
 
-// A side's letter as the reader of the angle takes it: 'N', 'S', 'O' (W
-// too) or 'E'; 0 for any other text, which the map refuses with its own
-// message.
-char LettreCiel(const std::string& t, Lettres lettres) {
-    const std::string l = Majuscules(SansBlancsAuxBouts(t));
-    if (lettres == Lettres::NordSud) return l == "N" || l == "S" ? l[0] : 0;
-    if (l == "W") return 'O';
-    return l == "O" || l == "E" ? l[0] : 0;
-}
+// A side's letter: 'N', 'S', 'O' (W too) or 'E'; 0 for any other text,
+// which the map refuses with its own message.
+char LettreCiel(const std::string& t, Lettres lettres) { return LettreDuChamp(t, lettres).lettre; }
 
 }  // namespace
 
@@ -128,11 +122,8 @@ NombreAttendu AttenduDegresLongitudeCiel() {
 
 void InstantDesChampsCiel(Etat& e, const ChampsCiel& c) {
     const InstantCiel lu = LireInstantCiel(c);
-    EtatInstant& t = e.instant;
-    t.Jo = lu.date.Jo;
-    t.Mo = lu.date.Mo;
-    t.An = lu.date.An;
-    t.He = lu.He;
+    PoserDate(e.instant, lu.date);
+    e.instant.He = lu.He;
 }
 
 void VueDuCiel(Etat& e, PagesCiel& pages) {
@@ -148,14 +139,14 @@ void VueDuCiel(Etat& e, PagesCiel& pages) {
     double Phi = 0, Lg = 0;
     try {
         const InstantCiel instant = LireInstantCiel(c);
-        Phi = ValeurOuAbandon(LireAngleParties(c.LatDegres, c.LatMinutes, "", LettreCiel(c.LatLettre, Lettres::NordSud),
-                                               {AttenduDegresLatitudeCiel(), AttenduMinutesLieuCiel(), {}}));
+        Phi = ValeurOuAbandon(LireAngleParties(
+            c.LatDegres, c.LatMinutes, "", c.LatLettre,
+            {AttenduDegresLatitudeCiel(), AttenduMinutesLieuCiel(), {}, Lettres::NordSud}));
         // Counted from a zone's meridian, page 3's longitude may pass 180.
-        Lg = ValeurOuAbandon(LireAngleParties(c.LgDegres, c.LgMinutes, "", LettreCiel(c.LgLettre, Lettres::OuestEst),
-                                              {AttenduDegresLongitudeCiel(), AttenduMinutesLieuCiel(), {}}));
-        e.instant.Jo = instant.date.Jo;
-        e.instant.Mo = instant.date.Mo;
-        e.instant.An = instant.date.An;
+        Lg = ValeurOuAbandon(LireAngleParties(
+            c.LgDegres, c.LgMinutes, "", c.LgLettre,
+            {AttenduDegresLongitudeCiel(), AttenduMinutesLieuCiel(), {}, Lettres::OuestEst}));
+        PoserDate(e.instant, instant.date);
         e.instant.He = instant.He;
     } catch (const ActionAbandonnee& a) {
         MessageCiel(e, a.Prompt(), a.Boutons(), a.Titre());

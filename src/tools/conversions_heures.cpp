@@ -1,6 +1,5 @@
 #include "tools/conversions_heures.h"
 
-#include <cctype>
 #include <cmath>
 
 #include "app/dispatch.h"
@@ -68,18 +67,6 @@ double Origine(const Etat& e, const EtatHeures& h, SystemeHeure s, bool conversi
         case SystemeHeure::Universel: return 12 + e.astre.Eq + Lg / 15;
     }
     return 12;
-}
-
-// An hour text's seconds with two digits, as every result of the page shows
-// them ("  10h 0m 07s ", " +3mn 07s ", as "38s"): the blank that pads a
-// single digit becomes a 0.
-std::string SecondesADeuxChiffres(std::string t) {
-    const std::size_t s = t.rfind('s');
-    if (s == std::string::npos) return t;
-    std::size_t debut = s;
-    while (debut > 0 && (std::isdigit(static_cast<unsigned char>(t[debut - 1])) || t[debut - 1] == ',')) --debut;
-    if (debut < s && debut >= 2 && t[debut - 1] == ' ' && t[debut - 2] == ' ') t[debut - 1] = '0';
-    return t;
 }
 
 // The temporary hour's cell: the hour number while the Sun is up, the words
@@ -156,7 +143,7 @@ TextesChamps Distributeur(Etat& e, EtatHeures& h) {
     auto ligne = [&](SystemeHeure s, const char* champ) {
         a.TP = Origine(e, h, s, false);
         const double H = Ramener(a.aH / 15 + a.TP, 24);
-        t[champ] = SecondesADeuxChiffres(SexaHms(e, H));
+        t[champ] = SexaHms(e, H, ChiffresSecondes::Zero);
         return H;
     };
     ligne(SystemeHeure::Vraie, "Text8");
@@ -169,7 +156,7 @@ TextesChamps Distributeur(Etat& e, EtatHeures& h) {
     ligne(SystemeHeure::Sideral, "Text23");
     h.UTObtenu = ligne(SystemeHeure::Universel, "Text26");
 
-    t["Text27"] = SecondesADeuxChiffres(SexaMnS(e, a.Eq));
+    t["Text27"] = SexaMnS(e, a.Eq, ChiffresSecondes::Zero);
     Signes_Zodiaque_Tableau(e);
     t["Text28"] = SexaDm(e, a.De);
     const double Lv = Ramener(a.Lv, 360);
@@ -179,7 +166,8 @@ TextesChamps Distributeur(Etat& e, EtatHeures& h) {
     t["Text31"] = SexaDm(e, a.ha);
     if (a.Az > 180) a.Az -= 360;
     t["Text32"] = SexaDm(e, a.Az);
-    if (h.HorlogeEnMarche) t["Text34"] = SecondesADeuxChiffres(SexaHms(e, ArrondiPair(LectureHorloge(e)) / 3600));
+    if (h.HorlogeEnMarche)
+        t["Text34"] = SexaHms(e, ArrondiPair(LectureHorloge(e)) / 3600, ChiffresSecondes::Zero);
     return t;
 }
 

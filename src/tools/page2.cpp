@@ -299,9 +299,7 @@ EtatLieu Form2::LireInstantEtLieu() {
     // minutes or seconds field reads 0.
     const double He = ValeurOuAbandon(LireHeureDuJour(LireTexte("Text3"), LireTexte("Text4"), LireTexte("Text5"),
                                          {Attendu("Text3"), Attendu("Text4"), Attendu("Text5")}));
-    e.instant.Jo = date.Jo;
-    e.instant.Mo = date.Mo;
-    e.instant.An = date.An;
+    PoserDate(e.instant, date);
     e.instant.He = He;
     return {NomDuLieu(), phi, lg};
 }

@@ -582,6 +582,42 @@ TEST(ValiderEtRetour, MessagesEtEnregistrement) {
     }
 }
 
+// The check of page 3's fields returns the latitude and the longitude it
+// checked, and the commit uses them: the place is read once, as checked
+// (a decimal comma, a degree sign, a letter in either case, W, "(E)", a
+// letter that only warns against a typed sign).
+TEST(ChampsValides, RendLeLieuVerifie) {
+    struct Cas {
+        std::string lat, lon;
+        double phi, lg;
+    };
+    const Cas cas[] = {
+        {" 48,83°     N", "-2,33°     E", 48.83, -2.33},
+        {"33.87 s", "151.2 e", -33.87, -151.2},
+        {"\t48.83 n\t", "70.6 W", 48.83, 70.6},
+        {"  12.5 ", " 2.35 (E) ", 12.5, -2.35},
+        {"-33.87 N", "-2.33 O", -33.87, -2.33},
+        {" 90°     S", " 207.66283°     O", -90, 207.66283},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.lat + "|" + c.lon);
+        Banc b;
+        b.pages.champs.Latitude = c.lat;
+        b.pages.champs.Longitude = c.lon;
+        const std::optional<EpoqueLieuLus> lus = ChampsValides(b.t.e, b.pages.champs);
+        ASSERT_TRUE(lus);
+        EXPECT_DOUBLE_EQ(lus->Phi, c.phi);
+        EXPECT_DOUBLE_EQ(lus->Lg, c.lg);
+        EXPECT_EQ(lus->date, (DateSaisie{21, 6, 2026}));
+        EXPECT_DOUBLE_EQ(lus->He, 12);
+        b.t.dialogues.Message(" Les  latitude, longitude  géographique, date, heure,  saisies. ");
+        ValiderEtRetour(b.t.e, b.pages);
+        EXPECT_TRUE(b.t.dialogues.Epuise());
+        EXPECT_DOUBLE_EQ(b.t.e.lieu.Phi, c.phi);
+        EXPECT_DOUBLE_EQ(b.t.e.lieu.Lg, c.lg);
+    }
+}
+
 TEST(Requetes, LegendeDuBoutonDeConfirmation) {
     EXPECT_EQ(LegendeRequete("Pour cadrans solaires", true), "Cmd 13 \r\n  \r\n Pour cadrans solaires \r\n  OK ");
     EXPECT_EQ(LegendeRequete("Table pour astrolabe."), "Cmd 13 \r\n  \r\n Table pour astrolabe. \r\n  \r\n  OK ");

@@ -199,6 +199,33 @@ TEST(Sexagesimal, ModePrecisDonneLesDixiemes) {
     EXPECT_EQ(SexaMnS(t.e, (14 * 60 + 59.7) / 3600), " +15mn 00s ");
 }
 
+// The form with the seconds padded by a 0 (the usual form of the same values
+// is checked above): a single-digit seconds part, whole or with tenths, gets
+// its 0, and nothing else changes.
+TEST(Sexagesimal, SecondesCompleteesParUnZero) {
+    struct Cas { int precis; double x; const char* hms; const char* mns; };
+    const Cas cas[] = {
+        {0, 10 + 7 / 3600.0, "  10h 0m 07s ", "  10h 0m 07s "},
+        {0, 1.0 / 3600, "  0h 0m 01s ", " +0mn 01s "},
+        {0, -(3 * 60 + 9) / 3600.0, " -0h 3m 09s ", " -3mn 09s "},
+        {0, 0, "  0h 0m 00s ", " +0mn 00s "},
+        {0, 0.2367, "  0h 14m 12s ", " +14mn 12s "},
+        {0, 12 + 5 / 60.0 + 38 / 3600.0, "  12h 5m 38s ", "  12h 5m 38s "},
+        {-1, 5 / 3600.0, "  0h 0m 05s ", " +0mn 05,1s "},
+        {-1, -5 / 3600.0, " -0h 0m 05s ", " -0mn 05,1s "},
+        {-1, 0.3 / 3600, "  0h 0m 00s ", " +0mn 00,4s "},
+        {-1, (14 * 60 + 12.12) / 3600, "  0h 14m 12s ", " +14mn 12,2s "},
+        {-1, 2 + 7 / 3600.0, "  2h 0m 07s ", "  2h 0m 07s "},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.x);
+        EtatDeTest t;
+        t.e.noyau.ModePrecis = c.precis;
+        EXPECT_EQ(SexaHms(t.e, c.x, ChiffresSecondes::Zero), c.hms);
+        EXPECT_EQ(SexaMnS(t.e, c.x, ChiffresSecondes::Zero), c.mns);
+    }
+}
+
 TEST(Decimaliser, SigneDuPremierNonNul) {
     EXPECT_NEAR(Decimaliser(-2, 19, 48), -2.33, 1e-12);
     EXPECT_DOUBLE_EQ(Decimaliser(0, -30, 0), -0.5);

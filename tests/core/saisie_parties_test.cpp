@@ -124,38 +124,61 @@ TEST(SaisieParties, HeuresDuJour) {
 }
 
 TEST(SaisieParties, DegresEtMinutesAvecLeurLettre) {
+    const NombreAttendu minutes{"les minutes", "30", 0, 60, false, Lettres::Aucune, false, {"'"}};
     const AttenduAngleParties lat{{"les degrés de latitude", "48", -kNombreSaisiLimite, kNombreSaisiLimite, false,
                                    Lettres::Aucune, false, {"°"}},
-                                  {"les minutes", "30", 0, 60, false, Lettres::Aucune, false, {"'"}},
-                                  {}};
+                                  minutes,
+                                  {},
+                                  Lettres::NordSud};
+    const AttenduAngleParties lg{{"les degrés de longitude", "2", -kNombreSaisiLimite, kNombreSaisiLimite, false,
+                                  Lettres::Aucune, false, {"°"}},
+                                 minutes,
+                                 {},
+                                 Lettres::OuestEst};
     struct Cas {
-        std::string d, m;
-        char lettre;
+        const AttenduAngleParties* a;
+        std::string d, m, lettre;
         double angle;
         std::string refus;
     };
     const std::vector<Cas> cas = {
-        {"-48", "51", 'N', 0,
+        {&lat, "-48", "51", "N", 0,
          "« -48 » : la lettre N contredit le signe tapé : tapez les degrés de latitude, par exemple 48"},
-        {"+2", "30", 'E', 0, "« +2 » : la lettre E contredit le signe tapé : tapez les degrés de latitude, par exemple 48"},
-        {"48", "-51", 'N', 0, "« -51 » est hors des limites : tapez les minutes entre 0 et 60, par exemple 30"},
-        {"48", "75", 'N', 0, "« 75 » est hors des limites : tapez les minutes entre 0 et 60, par exemple 30"},
-        {"2", "90", 'E', 0, "« 90 » est hors des limites : tapez les minutes entre 0 et 60, par exemple 30"},
-        {"48.5", "30", 'N', 0,
+        {&lg, "+2", "30", "E", 0,
+         "« +2 » : la lettre E contredit le signe tapé : tapez les degrés de longitude, par exemple 2"},
+        // The letter quoted as typed: a W is not named O, nor an s s.
+        {&lg, "-2", "30", "W", 0,
+         "« -2 » : la lettre W contredit le signe tapé : tapez les degrés de longitude, par exemple 2"},
+        {&lg, "-2", "30", " w ", 0,
+         "« -2 » : la lettre W contredit le signe tapé : tapez les degrés de longitude, par exemple 2"},
+        {&lat, "+48", "0", "s", 0,
+         "« +48 » : la lettre S contredit le signe tapé : tapez les degrés de latitude, par exemple 48"},
+        {&lat, "48", "-51", "N", 0, "« -51 » est hors des limites : tapez les minutes entre 0 et 60, par exemple 30"},
+        {&lat, "48", "75", "N", 0, "« 75 » est hors des limites : tapez les minutes entre 0 et 60, par exemple 30"},
+        {&lg, "2", "90", "E", 0, "« 90 » est hors des limites : tapez les minutes entre 0 et 60, par exemple 30"},
+        {&lat, "48.5", "30", "N", 0,
          "« 48.5 » n'est pas un nombre entier : tapez les degrés de latitude en nombre entier quand les minutes sont "
          "données, par exemple 48"},
-        {"48", "51", 'N', 48.85, ""},
-        {"48", "51", 'S', -48.85, ""},
-        {"-48", "51", 'S', -48.85, ""},
-        {" 2 ° ", " 30 ' ", 'E', -2.5, ""},
-        {"48.5", "", 'N', 48.5, ""},
-        {"48.5", "   ' ", 'O', 48.5, ""},
-        {"-0", "30", 0, -0.5, ""},
-        {"0", "0", 'S', 0, ""},
+        {&lat, "48", "51", "N", 48.85, ""},
+        {&lat, "48", "51", "S", -48.85, ""},
+        {&lat, "-48", "51", "S", -48.85, ""},
+        {&lat, "48", "51", " n ", 48.85, ""},
+        {&lg, " 2 ° ", " 30 ' ", "E", -2.5, ""},
+        {&lg, "2", "30", "w", 2.5, ""},
+        {&lg, "2", "30", "O", 2.5, ""},
+        {&lat, "48.5", "", "N", 48.5, ""},
+        {&lg, "48.5", "   ' ", "O", 48.5, ""},
+        {&lat, "-0", "30", "", -0.5, ""},
+        {&lat, "0", "0", "S", 0, ""},
+        // A text that is not a letter the angle takes gives no side: the
+        // typed sign does, and the caller says what is wrong with the letter.
+        {&lat, "-48", "30", "E", -48.5, ""},
+        {&lg, "2", "30", "N", 2.5, ""},
+        {&lg, "-2", "30", "EO", -2.5, ""},
     };
     for (const Cas& c : cas) {
-        SCOPED_TRACE(c.d + "|" + c.m + "|" + std::string(1, c.lettre ? c.lettre : '-'));
-        const ValeurLue<double> v = LireAngleParties(c.d, c.m, "", c.lettre, lat);
+        SCOPED_TRACE(c.d + "|" + c.m + "|" + c.lettre);
+        const ValeurLue<double> v = LireAngleParties(c.d, c.m, "", c.lettre, *c.a);
         EXPECT_EQ(v.refus, c.refus);
         if (c.refus.empty()) {
             ASSERT_TRUE(v.valeur);

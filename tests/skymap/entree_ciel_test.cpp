@@ -114,6 +114,11 @@ TEST(EntreeCiel, ChampDuLieuQuiNEstPasUnNombre) {
          "données, par exemple 48"},
         {Champs("48", "0", "N", "+2", "0", "E"),
          "« +2 » : la lettre E contredit le signe tapé : tapez les degrés de longitude, par exemple 2"},
+        // The letter as the user typed it (before, a W was quoted as O).
+        {Champs("48", "0", "N", "-2", "0", "W"),
+         "« -2 » : la lettre W contredit le signe tapé : tapez les degrés de longitude, par exemple 2"},
+        {Champs("48", "0", "N", "-2", "0", " w"),
+         "« -2 » : la lettre W contredit le signe tapé : tapez les degrés de longitude, par exemple 2"},
         {{"31", "4", "2026", "22", "30", "48", "0", "N", "2", "0", "E", ""},
          "« 31 » est hors des limites : en avril 2026, tapez le jour du mois entre 1 et 30, par exemple 21"},
         {{"21", "3", "2001", "24", "30", "48", "0", "N", "2", "0", "E", ""},

@@ -37,11 +37,9 @@ void Arc_Declinaison_Choisie(Etat& e) {
     EtatAstre& s = e.astre;
     EtatGraphismes& g = e.graphismes;
     ChampsInstantPage7 champs = ChampsDeLaPage7(e);
-    const InstantPage7 lu = LireInstantPage7(champs);
+    const InstantPage7 lu = ValeurOuAbandon(LireInstantPage7(champs));
     i.He = lu.He;
-    i.Jo = lu.Jo;
-    i.Mo = lu.Mo;
-    i.An = lu.An;
+    PoserDate(i, lu.date);
 
     {
         ChronometreQuestions chrono(e);
@@ -105,11 +103,9 @@ void Arc_D_Une_Journee(Etat& e) {
     EtatAstre& s = e.astre;
     EtatGraphismes& g = e.graphismes;
     ChampsInstantPage7 champs = ChampsDeLaPage7(e);
-    const InstantPage7 lu = LireInstantPage7(champs);
+    const InstantPage7 lu = ValeurOuAbandon(LireInstantPage7(champs));
     i.He = 0;
-    i.Jo = lu.Jo;
-    i.Mo = lu.Mo;
-    i.An = lu.An;
+    PoserDate(i, lu.date);
 
     {
         ChronometreQuestions chrono(e);

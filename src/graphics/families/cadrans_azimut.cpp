@@ -295,11 +295,9 @@ void ConiqueDUneDate(Etat& e, const Variante& v) {
         });
         chrono.Compter();
     } else {
-        const InstantPage7 lu = LireInstantPage7(e.dessin.Page7.Lire());
+        const InstantPage7 lu = ValeurOuAbandon(LireInstantPage7(e.dessin.Page7.Lire()));
         i.He = lu.He;
-        i.Jo = lu.Jo;
-        i.Mo = lu.Mo;
-        i.An = lu.An;
+        PoserDate(i, lu.date);
     }
     if (!DateTracable(e)) return;
     JourJulien(e);

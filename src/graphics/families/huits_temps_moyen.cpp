@@ -13,6 +13,7 @@
 #include "core/horizon.h"
 #include "core/nombres.h"
 #include "core/plan_cadran.h"
+#include "core/saisie_parties.h"
 #include "core/sexagesimal.h"
 #include "core/soleil.h"
 #include "core/textes.h"
@@ -315,11 +316,9 @@ void Huit_Autour_D_Une_Date(Etat& e) {
     if (N > 200) N = 200;
     e.dessin.Page7.Pointeur(true);
 
-    const InstantPage7 champs = LireInstantPage7(e.dessin.Page7.Lire());
-    i.Jo = champs.Jo;
-    i.Mo = champs.Mo;
+    const InstantPage7 champs = ValeurOuAbandon(LireInstantPage7(e.dessin.Page7.Lire()));
+    PoserDate(i, champs.date);
     i.He = 0;
-    i.An = champs.An;
     JourJulien(e);
     Ephemerides(e);
     const double debut = i.Jj - N / 2;
