@@ -557,7 +557,7 @@ void Form6::Command9_Click() {
         InstantPret();
         e.plateforme.systeme->Sablier(true);
         const double t0 = e.plateforme.horloge->SecondesDepuisMinuit();
-        e.graphismes.UniverselDejaDemande = 0;
+        e.graphismes.PrismeUniversel.UniverselDejaDemande = 0;
         int& n = e.cadran.Numéro_Indication;
         int dernier = 0;
         bool dessine = false;

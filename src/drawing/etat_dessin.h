@@ -81,7 +81,8 @@ struct EtatDessin {
     // Page 8's scale box := the text; page 8 registers it with its picture.
     Lien<void(const std::string&)> EchellePage8;
     // The last point of the eyelet demonstration's preview on page 8's
-    // picture, mm: its next preview starts from there (0 at start).
+    // picture, mm, from which its next point is drawn: each run starts from
+    // the picture's corner (0, 0).
     double Apercu_X_Precedent = 0, Apercu_Y_Precedent = 0;
     // Page 7's instant fields, fill and pointer, for the generators of a
     // chosen date.

@@ -1069,6 +1069,15 @@ std::string Express(Programme& p, int indication, bool effacer) {
     return r + LireTout(Fichier_XY(p.e));
 }
 
+// The boxes an express showed ("boîte : " lines), without the point file.
+std::string Boites(const std::string& resultat) {
+    std::istringstream f(resultat);
+    std::string r, ligne;
+    while (std::getline(f, ligne))
+        if (ligne.rfind("boîte : ", 0) == 0) r += ligne + "\n";
+    return r;
+}
+
 struct Resultats2 {
     std::string obtenu, frais;
     Reglage reglage;
@@ -1219,8 +1228,11 @@ TEST(CeQuiPasseDUneActionALAutre, LAnneeDesCourbesResteASonEpoque) {
                 EpoqueEtLieuTapes(p, "2031", "6", "15");
             },
             [](Programme& p) { return Express(p, 4410, false); });
-        ASSERT_NE(r.frais.find("[ 2032]"), std::string::npos) << r.frais.substr(0, 300);
-        EXPECT_EQ(r.obtenu.substr(0, r.obtenu.find('\n')), r.frais.substr(0, r.frais.find('\n')));
+        // The point file keeps the earlier drawing here, not in the fresh
+        // program: the boxes are compared, every one of them.
+        const std::string boites = Boites(r.frais);
+        ASSERT_NE(boites.find("[ 2032]"), std::string::npos) << r.frais.substr(0, 300);
+        EXPECT_EQ(Boites(r.obtenu), boites);
     }
     {
         const Resultats2 r = ApresEtFrais(

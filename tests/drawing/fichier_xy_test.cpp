@@ -147,7 +147,7 @@ void EtatDUnDessin(Etat& e) {
     e.noyau.AngleRotation = 30;
     e.graphismes.EnteteEcrit = -1;
     e.graphismes.ContourTrace = -1;
-    e.graphismes.UniverselDejaDemande = -1;
+    e.graphismes.PrismeUniversel.UniverselDejaDemande = -1;
 }
 
 TEST(FichierXY, Effacement) {
@@ -192,7 +192,7 @@ TEST(FichierXY, Effacement) {
         EXPECT_EQ(e.noyau.AngleRotation, garde ? 30 : 0);
         EXPECT_EQ(e.graphismes.EnteteEcrit, garde ? -1 : 0);
         EXPECT_EQ(e.graphismes.ContourTrace, garde ? -1 : 0);
-        EXPECT_EQ(e.graphismes.UniverselDejaDemande, garde ? -1 : 0);
+        EXPECT_EQ(e.graphismes.PrismeUniversel.UniverselDejaDemande, garde ? -1 : 0);
         EXPECT_EQ(images, garde ? 0 : 1);
         // Never touched: the buffers and the view.
         EXPECT_EQ(e.graphismes.BufXY1.texte, tampon);
