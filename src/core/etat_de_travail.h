@@ -282,6 +282,9 @@ void CeQuiPasse(Groupes& remis, Groupes& fin, const ChoixDeLAction& choix) {
     // with the dial, type or epoch it was given for (core/reponse_retenue.h):
     // proposed only there. The lunations' next epoch, for page 3's recall.
     passe(remis.reglages.EpoqueProposee, fin.reglages.EpoqueProposee);
+    // The point file's cut last line, named once for the file's state it was
+    // found in.
+    passe(remis.dessin.LigneCoupeeSignalee, fin.dessin.LigneCoupeeSignalee);
     {
         // The great circle's places, page 1's two requests of it in turn.
         auto &r = remis.rapport, &f = fin.rapport;

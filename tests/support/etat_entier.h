@@ -261,6 +261,7 @@ inline const std::vector<Champ>& Champs() {
         UMBRAFEX_CHAMP(dessin, Apercu_X_Precedent),
         UMBRAFEX_CHAMP(dessin, Apercu_Y_Precedent),
         UMBRAFEX_CHAMP(dessin, Page7),
+        UMBRAFEX_CHAMP(dessin, LigneCoupeeSignalee),
         UMBRAFEX_CHAMP(dessin, ImagePage8),
         UMBRAFEX_CHAMP(dessin, CouchesEtiquettes),
         UMBRAFEX_CHAMP(dessin, EffacerImagePage8),
