@@ -32,8 +32,8 @@ cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
-# The readers of outside data under libFuzzer (clang), each for a bounded
-# time (20 s, the two small readers 10 s) from its seeds with a fixed
-# libFuzzer seed, so the stage gives the same result at each run: a crash,
-# hang or sanitizer report fails.
-./fuzz/lancer.sh 20 10
+# The readers of outside data under libFuzzer (clang), each for a fixed
+# number of inputs from its seeds with a fixed libFuzzer seed, so the stage
+# gives the same result at each run and on every machine: a crash, hang or
+# sanitizer report fails.
+./fuzz/lancer.sh

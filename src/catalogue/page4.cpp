@@ -310,7 +310,6 @@ void Form4::Command4_Click() {
             e.ui->MsgBox(MessageSelectionnerType, Boutons::OK | Boutons::Information, "");
             return;
         }
-        e.dimensions.Unite_Deja_Saisie = 0;
         Tableau(e);
         e.dimensions.Unite = 0;
         EcrireTexte("Text1", Ligne_Type(e, Typca));

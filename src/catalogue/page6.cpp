@@ -392,7 +392,7 @@ void Form6::List1_Click() {
         int& n = e.cadran.Numéro_Indication;
         n = Numero_De_Ligne(LigneSurlignee());
         IndicationChoisie(e);  // for page 7's composition
-        int g = e.cadran.Catalogue_Indications.Graphisme(n);
+        int g = TableauDuCadranEnVigueur(e).Graphisme(n);
         EcrireTexte("Text3", TexteNumeroIndication(n));
         EcrireTexte("Text4", TexteNumeroGraphisme(g));
         EcrireTexte("RichTextBox1", "");
@@ -482,7 +482,7 @@ void Form6::Command4_Click() {
         }
         IndicationChoisie(e);
         EcrireTexte("Text3", TexteNumeroIndication(n));
-        EcrireTexte("Text4", TexteNumeroGraphisme(e.cadran.Catalogue_Indications.Graphisme(n)));
+        EcrireTexte("Text4", TexteNumeroGraphisme(TableauDuCadranEnVigueur(e).Graphisme(n)));
         e.cadran.Composition_Dessin += TexteNombre(n) + ",  ";
         e.plateforme.systeme->Bip();
         Couleur("Command5", CouleurEtape::Suivante);
@@ -557,7 +557,7 @@ void Form6::Command9_Click() {
         InstantPret();
         e.plateforme.systeme->Sablier(true);
         const double t0 = e.plateforme.horloge->SecondesDepuisMinuit();
-        e.graphismes.UniverselDejaDemande = 0;
+        e.graphismes.PrismeUniversel.UniverselDejaDemande = 0;
         int& n = e.cadran.Numéro_Indication;
         int dernier = 0;
         bool dessine = false;
@@ -573,7 +573,7 @@ void Form6::Command9_Click() {
             pages_.Executer(ActionCatalogue::Graphismes);
             dessine = true;
             e.cadran.Liste_Composition +=
-                CrLf + Tab + TexteNombre(n) + " : " + e.cadran.Catalogue_Indications.Nom(n);
+                CrLf + Tab + TexteNombre(n) + " : " + TableauDuCadranEnVigueur(e).Nom(n);
         }
         Surligner(1);
         e.plateforme.systeme->Sablier(false);

@@ -360,12 +360,14 @@ void Graphismes_Communs(Etat& e) {
     Paires(t, {3960, 3970}, 6180);
 }
 
-void TableauDuCadranEnVigueur(Etat& e) {
+const TablesIndications& TableauDuCadranEnVigueur(Etat& e) {
     const EtatCadran& c = e.cadran;
     // None made yet: the catalogue's table as it stands is the one in force.
-    if (c.TableauxFaits == 0) return;
-    if (c.TypeDuTableau != c.Typca || !(c.PlanDuTableau == EtatCadran::PlanDUnTableau{e.lieu.Phi, e.plan.Dg, e.plan.Z}))
+    if (c.TableauxFaits != 0 &&
+        (c.TypeDuTableau != c.Typca ||
+         !(c.PlanDuTableau == EtatCadran::PlanDUnTableau{e.lieu.Phi, e.plan.Dg, e.plan.Z})))
         Tableau(e);
+    return c.Catalogue_Indications;
 }
 
 void Tableau(Etat& e) {

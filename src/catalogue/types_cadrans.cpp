@@ -115,7 +115,6 @@ bool PrendreLeTypePris(Etat& e) {
     Genre_Cadran(e);
     c.Fami = c.Catalogue_Cadrans.Famille(t);
     c.Classe_Ordre = c.Catalogue_Cadrans.Classe(t);
-    e.dimensions.Unite_Deja_Saisie = 0;
     Tableau(e);
     e.dimensions.Unite = 0;
     return true;

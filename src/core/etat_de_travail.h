@@ -258,7 +258,6 @@ void CeQuiPasse(Groupes& remis, Groupes& fin, const ChoixDeLAction& choix) {
     passe(remis.ciel.animation, fin.ciel.animation);
     passe(remis.ciel.MessagesMontres, fin.ciel.MessagesMontres);
     passe(remis.ciel.MessagesParAnimation, fin.ciel.MessagesParAnimation);
-    passe(remis.ciel.TaillePolice, fin.ciel.TaillePolice);
     // Page 12's bodies and the place its fix found.
     {
         auto &r = remis.outils, &f = fin.outils;
@@ -283,6 +282,9 @@ void CeQuiPasse(Groupes& remis, Groupes& fin, const ChoixDeLAction& choix) {
     // with the dial, type or epoch it was given for (core/reponse_retenue.h):
     // proposed only there. The lunations' next epoch, for page 3's recall.
     passe(remis.reglages.EpoqueProposee, fin.reglages.EpoqueProposee);
+    // The point file's cut last line, named once for the file's state it was
+    // found in.
+    passe(remis.dessin.LigneCoupeeSignalee, fin.dessin.LigneCoupeeSignalee);
     {
         // The great circle's places, page 1's two requests of it in turn.
         auto &r = remis.rapport, &f = fin.rapport;
@@ -295,34 +297,26 @@ void CeQuiPasse(Groupes& remis, Groupes& fin, const ChoixDeLAction& choix) {
     }
     {
         // The drawings' boxes: the universal dial's and the prism's answers
-        // (for their dial; an erase or page 6's express asks them again), the
-        // graphs' year (for its epoch's year; an erase or another graph asks
-        // it again), the sidereal lines' half-year, the spots' hour and the
-        // graduated circle's radius (for their dial).
+        // with the flag that they were asked (for their dial; an erase or
+        // page 6's express asks them again; the values of a run of the
+        // universal dial do not pass), the graphs' year (for its epoch's
+        // year; an erase or another graph asks it again), the sidereal
+        // lines' half-year, the spots' hour and the graduated circle's
+        // radius (for their dial).
         auto &r = remis.graphismes, &f = fin.graphismes;
-        passe(r.UniverselDejaDemande, f.UniverselDejaDemande);
         passe(r.PrismeUniversel, f.PrismeUniversel);
         passe(r.AnneeDemandee, f.AnneeDemandee);
         passe(r.SemestreSideral, f.SemestreSideral);
         passe(r.HeureToroide, f.HeureToroide);
         passe(r.RayonRapporteur, f.RayonRapporteur);
     }
-    {
-        // The entry's answer that the next entry of the dial takes: the unit
-        // not asked again, with the type it was entered for.
-        auto &r = remis.dimensions, &f = fin.dimensions;
-        passe(r.Unite_Deja_Saisie, f.Unite_Deja_Saisie);
-        passe(r.UniteSaisiePour, f.UniteSaisiePour);
-    }
+    // Page 5's commit: the unit entered, with the dial it was entered for,
+    // which the next express entry of that dial takes without its box.
+    passe(remis.dimensions.UniteEntree, fin.dimensions.UniteEntree);
     // Not here: what a computation derives from the set-up is derived again
     // where it is read (the astrolabe plate's limit De_Limite by the drawing
     // that finds it 0, a style's option from its Va, whether the dial may
     // hold water).
-
-    // Demonstration 1's last preview point, from which its next run starts
-    // (with a segment not drawn).
-    passe(remis.dessin.Apercu_X_Precedent, fin.dessin.Apercu_X_Precedent);
-    passe(remis.dessin.Apercu_Y_Precedent, fin.dessin.Apercu_Y_Precedent);
 
     // The results the user sees, as the action that made them left them: the
     // report, the point file with its labels (which keep the star names their

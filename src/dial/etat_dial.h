@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/lien.h"
+#include "core/reponse_retenue.h"
 
 struct Etat;
 
@@ -29,10 +30,15 @@ struct EtatDimensions {
     double Unite_Defaut = 30; // the type's default length
     double Echelle = 60;      // screen scale, percent
     double Echelle_Brute = 0; // the scale before its rounding to tens
-    int Unite_Deja_Saisie = 0; // -1: the next entry does not ask the unit segment again
-    // The type page 5's commit entered the unit for: an entry of another
-    // type asks its unit (none: the flag is the entry's own).
-    std::optional<int> UniteSaisiePour;
+    // -1: the entry in progress does not ask the unit segment (page 5's
+    // express right after a commit, a type that asks it in its own box);
+    // set by the entry's caller for that entry.
+    int Unite_Deja_Saisie = 0;
+    // The unit segment entered by page 5's commit, with the dial it was
+    // entered for: the next express entry of that same dial takes it without
+    // its box. Any entry, page 5's next step or its reset of the unit
+    // forgets it.
+    ReponseRetenue<CadranDeLaReponse, double> UniteEntree;
     // The current type's own dimensions and options, and two reserved slots
     // kept in the parameters file.
     double Va1 = 0, Va2 = 0, Va3 = 0, Va4 = 0, Va5 = 0, Va6 = 0;

@@ -431,9 +431,12 @@ bool Form5::Engager(bool express, const ReglageSauve& avant) {
     const auto angles = AnglesUtilisables();
     if (!angles) return false;
     EtatDimensions& d = e.dimensions;
-    if (!express) d.Unite_Deja_Saisie = 0;
     // A type taken on page 4 is the one entered and saved here.
     PrendreLeTypePris(e);
+    // The express entry of the dial a commit has just entered takes its unit
+    // without the box; the answer serves this entry only.
+    d.Unite_Deja_Saisie = express && d.UniteEntree.Pour(CadranEnVigueur(e)) ? -1 : 0;
+    d.UniteEntree.Oublier();
     e.lieu.Phi = *phi;
     e.lieu.Lg = *lg;
     e.plan.Dg = angles->Dg;
@@ -445,7 +448,6 @@ bool Form5::Engager(bool express, const ReglageSauve& avant) {
         avant.Remettre(e);
         throw;
     }
-    if (express) d.Unite_Deja_Saisie = 0;
     if (d.Cas_Impossible == -1) {
         // The refused dial is not in force: the boxes keep it, beside the status.
         avant.Remettre(e);
@@ -477,8 +479,7 @@ void Form5::Command3_Click() {
         if (!Engager(false, avant)) return;
         EcrireTexte("Text3", TexteDeclinaison(e.plan.Dg));
         EcrireTexte("Text4", ArrondiTexte(e.plan.Z, 5));
-        e.dimensions.Unite_Deja_Saisie = -1;
-        e.dimensions.UniteSaisiePour = e.cadran.Typca;
+        e.dimensions.UniteEntree.Retenir(CadranEnVigueur(e), e.dimensions.Unite);
         e.plateforme.systeme->Bip();
         Couleur("Command5", CouleurEtape::Suivante);
     });
@@ -497,7 +498,7 @@ void Form5::Command8_Click() {
 
 void Form5::Command5_Click() {
     Traiter([&] {
-        e.dimensions.Unite_Deja_Saisie = 0;
+        e.dimensions.UniteEntree.Oublier();
         if (CouleurBouton("Command5") != CouleurEtape::Suivante) {
             e.ui->MsgBox(MessageSuiteCadranPage5, Boutons::OK | Boutons::Information, "Suite cadran");
             return;
@@ -543,7 +544,7 @@ void Form5::Command6_Click() {
     Traiter([&] {
         EtatDimensions& d = e.dimensions;
         d.Unite = 0;
-        d.Unite_Deja_Saisie = 0;
+        d.UniteEntree.Oublier();
         d.Va1 = d.Va2 = d.Va3 = d.Va4 = 0;
         // The unit and dimensions reset by the user, saved: the next entry
         // asks them anew, with the type's own defaults.

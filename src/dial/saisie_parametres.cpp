@@ -108,9 +108,6 @@ bool UniteDonneUneEchelle(double Unite_Defaut, double Unite) {
 
 void DemanderUnite(Etat& e) {
     EtatDimensions& d = e.dimensions;
-    // The unit committed on page 5 for another type is no answer for this one.
-    if (d.UniteSaisiePour && *d.UniteSaisiePour != e.cadran.Typca) d.Unite_Deja_Saisie = 0;
-    d.UniteSaisiePour.reset();
     if (d.Unite_Deja_Saisie != -1) {
         d.Unite = ReponseUnite(e, PropositionUnite(d.Unite, d.Unite_Defaut));
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <utility>
 
@@ -90,17 +91,26 @@ void EffacerOptionsUnDessin(Etat& e) {
     e.graphismes.LimiteDeclinaisons = 0;
 }
 
-bool ParcourirFichierXY(const Etat& e, const std::function<void(const PointXY&)>& f) {
+bool ParcourirFichierXY(Etat& e, const std::function<void(const PointXY&)>& f) {
     if (e.reglages.DossierFichiers.empty()) return false;
-    std::ifstream fichier(Fichier_XY(e), std::ios::binary);
+    const std::filesystem::path chemin = Fichier_XY(e);
+    std::ifstream fichier(chemin, std::ios::binary);
     if (!fichier) return false;
     std::string ligne;
     while (std::getline(fichier, ligne)) {
         // The writer ends every line: a last line without its end is what a
-        // kill left of a record, no record (the next write ends it).
+        // kill left of a record, no record (the next write ends it). Said
+        // once for this state of the file, not at each replay of it.
         if (fichier.eof() && ligne.back() != '\r') {
-            e.ui->MsgBox(MessageLigneCoupeeXY + CiteSaisie(ligne) + CrLf + Fichier_XY(e).string(),
-                         Boutons::OK | Boutons::Exclamation, "");
+            std::error_code erreur;
+            const EtatDuFichierXY etat{chemin.string(), std::filesystem::file_size(chemin, erreur),
+                                       std::filesystem::last_write_time(chemin, erreur).time_since_epoch().count()};
+            auto& signalee = e.dessin.LigneCoupeeSignalee;
+            if (signalee.Pour(etat) != ligne) {
+                e.ui->MsgBox(MessageLigneCoupeeXY + CiteSaisie(ligne) + CrLf + chemin.string(),
+                             Boutons::OK | Boutons::Exclamation, "");
+                signalee.Retenir(etat, ligne);
+            }
             break;
         }
         if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();

@@ -55,9 +55,9 @@ struct PointXY;
 
 // Hands each record of the point file to `f`, in order; a line with fewer
 // than six fields is no record. A last line without its line end (a write cut
-// by a kill) is not read either: MessageLigneCoupeeXY says so. False when
-// there is no file to read (nothing is created).
-bool ParcourirFichierXY(const Etat& e, const std::function<void(const PointXY&)>& f);
+// by a kill) is not read either: MessageLigneCoupeeXY says so, once for a
+// state of the file. False when there is no file to read (nothing is created).
+bool ParcourirFichierXY(Etat& e, const std::function<void(const PointXY&)>& f);
 // The pen style drawn for a record's style: the frame styles 10..16 as 0..6,
 // any other style outside 0..6 solid.
 int StyleDessine(int pointilles);

@@ -7,11 +7,20 @@
 #include <string>
 
 #include "core/lien.h"
+#include "core/reponse_retenue.h"
 #include "drawing/lien_page7.h"
 #include "drawing/tables_etiquettes.h"
 
 struct Etat;
 class Surface;
+
+// A state of the point file: its path, size and time of last write.
+struct EtatDuFichierXY {
+    std::string chemin;
+    std::uintmax_t taille = 0;
+    std::int64_t ecrit = 0;
+    bool operator==(const EtatDuFichierXY&) const = default;
+};
 
 // The printing state that the label writers read: set by the printings around
 // their label pass, at rest (flags 0, no page) otherwise, when the writers
@@ -81,10 +90,15 @@ struct EtatDessin {
     // Page 8's scale box := the text; page 8 registers it with its picture.
     Lien<void(const std::string&)> EchellePage8;
     // The last point of the eyelet demonstration's preview on page 8's
-    // picture, mm: its next preview starts from there (0 at start).
+    // picture, mm, from which its next point is drawn: each run starts from
+    // the picture's corner (0, 0).
     double Apercu_X_Precedent = 0, Apercu_Y_Precedent = 0;
     // Page 7's instant fields, fill and pointer, for the generators of a
     // chosen date.
     LienPage7 Page7;
+    // The cut last line of the point file that a reader named, with the
+    // file's state it was found in: the replays of that same file (scale,
+    // rotation, background, printing) do not name it again.
+    ReponseRetenue<EtatDuFichierXY, std::string> LigneCoupeeSignalee;
     bool operator==(const EtatDessin&) const = default;
 };

@@ -125,7 +125,7 @@ void Fichier_XY_Effacer(Etat& e) {
     e.noyau.AngleRotation = 0;
     g.EnteteEcrit = 0;
     g.ContourTrace = 0;
-    g.UniverselDejaDemande = 0;
+    g.PrismeUniversel.UniverselDejaDemande = 0;
     // A new drawing asks the year of its graphs again.
     g.AnneeDemandee.Oublier();
     if (e.dessin.EffacerImagePage8) e.dessin.EffacerImagePage8();

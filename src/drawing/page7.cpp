@@ -261,18 +261,17 @@ void Form7::DeuxBips() {
 
 void Form7::RemplirIndication() {
     const int n = e.cadran.Numéro_Indication;
-    EcrireTexte("Text2", TexteNombre(n) + "  " + e.cadran.Catalogue_Indications.Nom(n));
+    EcrireTexte("Text2", TexteNombre(n) + "  " + TableauDuCadranEnVigueur(e).Nom(n));
 }
 
 void Form7::Remplir() {
     EcrireTexte("Text22", "");
     DateEtHeureParLOrdinateur(e);
-    // The graphism shown is the one of the dial in force.
-    TableauDuCadranEnVigueur(e);
     const int typca = e.cadran.Typca;
     EcrireTexte("Text1", TexteNombre(typca) + "  " + e.cadran.Catalogue_Cadrans.Denomination(typca));
     RemplirIndication();
-    const int g = e.cadran.Catalogue_Indications.Graphisme(e.cadran.Numéro_Indication);
+    // The graphism shown is the one of the dial in force.
+    const int g = TableauDuCadranEnVigueur(e).Graphisme(e.cadran.Numéro_Indication);
     int nom = g;  // the name of 0 is that of 5000, the number shown stays 0
     EcrireTexte("Text3", TexteNombre(g) + "  " + Nom_Graphisme(e, nom));
     // The plane's derived angles, of the set-up in force.

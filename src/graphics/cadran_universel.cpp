@@ -43,9 +43,10 @@ struct Plage {
 Plage Questions(Etat& e) {
     EtatGraphismes& g = e.graphismes;
     EtatPrismeUniversel& u = ReponsesDuCadran(e);
+    TraceUniversel& t = g.UniverselDuTrace;
     const double Psi = e.plan.Psi;
     if (u.TexteFormeUniverselle.empty()) u.TexteFormeUniverselle = "0 ";
-    if (g.UniverselDejaDemande == 0) {
+    if (u.UniverselDejaDemande == 0) {
         u.TexteFormeUniverselle = DemanderNombreGraphisme(e, ListeFormes,
                                                           "Formes des lignes de Heures Vraie.et de latitudes",
                                                           u.TexteFormeUniverselle, {"le numéro de la forme", "4"})
@@ -53,7 +54,7 @@ Plage Questions(Etat& e) {
         if (u.TexteFormeUniverselle.empty()) u.TexteFormeUniverselle = "0 ";
     }
     u.FormeUniverselle = LireNombre(u.TexteFormeUniverselle);
-    if (g.UniverselDejaDemande == 0) {
+    if (u.UniverselDejaDemande == 0) {
         u.CoefTailleUniverselle =
             DemanderNombreGraphisme(e,
                                     "Coeficient de taille  (0.1 à 10) x et y  ? " + CrLf +
@@ -67,21 +68,21 @@ Plage Questions(Etat& e) {
         }
     }
     Plage p{"20", "70"};
-    u.LatitudeMini = 20;
-    u.LatitudeMaxi = 70;
+    t.LatitudeMini = 20;
+    t.LatitudeMaxi = 70;
     if (u.FormeUniverselle == 5) {
-        u.LatitudeMini = 5;
-        u.LatitudeMaxi = 85;
+        t.LatitudeMini = 5;
+        t.LatitudeMaxi = 85;
         p = {"5", " 85"};
     }
     if (e.cadran.lignes.Allege == -1) {
-        u.LatitudeMini = 30;
-        u.LatitudeMaxi = 60;
+        t.LatitudeMini = 30;
+        t.LatitudeMaxi = 60;
         p = {"30", "60"};
     }
     const std::string T =
         (Psi > 0 ? "Ligne latitude la plus grande extérieure " : "Ligne latitude la plus grande   intérieure") + CrLf;
-    if (g.UniverselDejaDemande == 0) {
+    if (u.UniverselDejaDemande == 0) {
         u.SensLatitudes = Psi;
         g.ReponseOuiNon = e.ui->MsgBox(T + "Voulons-nous conserver  les chiffres d'heures  à l'extérieur ? ",
                                        Boutons::OuiNon, " Emplacements des chiffres horaires sur  un horizontal");
@@ -96,7 +97,7 @@ Plage Questions(Etat& e) {
                          p.texteMaxi + "  couleur  magenta",
                      Boutons::OK | Boutons::Information, " Latitudes de 5° en 5° ");
     }
-    g.UniverselDejaDemande = -1;
+    u.UniverselDejaDemande = -1;
     return p;
 }
 
@@ -104,9 +105,9 @@ Plage Questions(Etat& e) {
 struct Sens {
     double debut, fin, signe;
 };
-Sens SensDesLatitudes(const EtatPrismeUniversel& u) {
-    if (u.SensLatitudes > 0) return {u.LatitudeMaxi, u.LatitudeMini, -1};
-    return {u.LatitudeMini, u.LatitudeMaxi, 1};
+Sens SensDesLatitudes(const EtatPrismeUniversel& u, const TraceUniversel& t) {
+    if (u.SensLatitudes > 0) return {t.LatitudeMaxi, t.LatitudeMini, -1};
+    return {t.LatitudeMini, t.LatitudeMaxi, 1};
 }
 
 // The direction of the hour line at the current latitude and hour angle: the
@@ -130,7 +131,7 @@ void DirectionEclairee(Etat& e) {
 // false when it cannot be placed.
 bool PointUniversel(Etat& e, double k, double& r) {
     EtatPoint& p = e.point;
-    r = k / e.graphismes.PrismeUniversel.LatitudeMaxi;
+    r = k / e.graphismes.UniverselDuTrace.LatitudeMaxi;
     p.Xk = sinD(e.astre.YCK) * r;
     p.Yk = -cosD(e.astre.YCK) * r;
     if (!Universel_xy(e)) return false;
@@ -150,8 +151,8 @@ void EcrireUniversel(Etat& e, LigneOmbre& l, PointMm p) {
 // Latitude lines and styles may be asked for one latitude only. Returns
 // false for the whole set; otherwise v is the latitude, held within the range.
 bool UneSeuleLatitude(Etat& e, const Plage& plage, const std::string& prompt, const std::string& titre, double& v) {
-    EtatPrismeUniversel& u = e.graphismes.PrismeUniversel;
-    std::string& t = u.TexteLatitudeChoisie;
+    const TraceUniversel& u = e.graphismes.UniverselDuTrace;
+    std::string& t = e.graphismes.PrismeUniversel.TexteLatitudeChoisie;
     t = DemanderNombreGraphisme(e, prompt, titre, ToutesLatitudes, {"la latitude en degrés décimaux", "45"},
                                 {ToutesLatitudes})
             .TexteRelu();
@@ -164,7 +165,7 @@ bool UneSeuleLatitude(Etat& e, const Plage& plage, const std::string& prompt, co
 }
 
 // The style of a latitude line: the last rule that holds wins.
-void StyleLatitude(const EtatPrismeUniversel& u, double Phi, bool seule, int couleurDizaine, LigneOmbre& l) {
+void StyleLatitude(const TraceUniversel& u, double Phi, bool seule, int couleurDizaine, LigneOmbre& l) {
     l.couleur = 10;
     l.largeur = 1;
     if (Entier(Phi / 10)) l.couleur = couleurDizaine;
@@ -186,10 +187,10 @@ void StyleLatitude(const EtatPrismeUniversel& u, double Phi, bool seule, int cou
 void Graphisme5320Universel(Etat& e, const Sens& sens) {
     EtatGraphismes& g = e.graphismes;
     EtatAstre& s = e.astre;
-    const EtatPrismeUniversel& u = g.PrismeUniversel;
+    const TraceUniversel& t = g.UniverselDuTrace;
     BouclePourHeure(e, 0, 23, 1, [&] {
         const double he = e.instant.He;
-        double k = u.LatitudeMini - 1;
+        double k = t.LatitudeMini - 1;
         LigneOmbre l;
         l.couleur = 9;
         l.largeur = he == 12 ? 2 : 1;
@@ -223,8 +224,8 @@ void Graphisme5320Universel(Etat& e, const Sens& sens) {
 void Graphisme5720Universel(Etat& e, Sens sens, const Plage& plage) {
     EtatGraphismes& g = e.graphismes;
     EtatAstre& s = e.astre;
-    const EtatPrismeUniversel& u = g.PrismeUniversel;
-    double k = u.LatitudeMini - 5;
+    const TraceUniversel& t = g.UniverselDuTrace;
+    double k = t.LatitudeMini - 5;
     double v = 0;
     const bool seule = UneSeuleLatitude(
         e, plage, "Voulons-nous une ligne d'une seule latitude  ? " + CrLf + "Si OUI la donner avec point décimal SVP",
@@ -232,14 +233,14 @@ void Graphisme5720Universel(Etat& e, Sens sens, const Plage& plage) {
     if (seule) {
         sens.debut = sens.fin = v;
         k = v - 5;
-        if (u.SensLatitudes > 0) k = 65 - (v - u.LatitudeMini);
+        if (g.PrismeUniversel.SensLatitudes > 0) k = 65 - (v - t.LatitudeMini);
     }
     BouclePour<double>(sens.debut, sens.fin, 5 * sens.signe, [&](double L) {
         k += 5;
         e.lieu.Phi = L;
         Coordonnées_CHE(e);
         LigneOmbre l;
-        StyleLatitude(u, e.lieu.Phi, seule, 9, l);
+        StyleLatitude(t, e.lieu.Phi, seule, 9, l);
         s.aH = BouclePour<double>(-180, 180, 1, [&](double aH) {
             s.aH = aH;
             s.TP = 12;
@@ -263,7 +264,7 @@ void Graphisme5720Universel(Etat& e, Sens sens, const Plage& plage) {
 // onto the dial, with the straight style and the line of greatest slope.
 void Graphisme6540Universel(Etat& e, Sens sens, const Plage& plage) {
     EtatGraphismes& g = e.graphismes;
-    const EtatPrismeUniversel& u = g.PrismeUniversel;
+    const TraceUniversel& t = g.UniverselDuTrace;
     const double U = e.dimensions.Unite;
     double v = 0;
     const bool seule = UneSeuleLatitude(e, plage,
@@ -277,7 +278,7 @@ void Graphisme6540Universel(Etat& e, Sens sens, const Plage& plage) {
         Coordonnées_CHE(e);
         const StylesRabattus st = StylesRabattusSurLeCadran(e.plan.Ro, e.plan.Psi);
         LigneOmbre l;
-        StyleLatitude(u, e.lieu.Phi, seule, 6, l);
+        StyleLatitude(t, e.lieu.Phi, seule, 6, l);
         const double Ro = e.plan.Ro;
         const PointMm pied{Arrondi(st.R * sinD(Ro + 180) * U, 2), Arrondi(-st.R * cosD(Ro + 180) * U, 2)};
         AjoutPointCom(e, 0, 0, l.couleur, 5, l.largeur, " Style polaire " + std::string("Phi : ") + SexaDm(e, L));
@@ -308,7 +309,6 @@ EtatPrismeUniversel& ReponsesDuCadran(Etat& e) {
     if (g.PrismeUniversel.Cadran != cadran) {
         g.PrismeUniversel = {};
         g.PrismeUniversel.Cadran = cadran;
-        g.UniverselDejaDemande = 0;
     }
     return g.PrismeUniversel;
 }
@@ -316,8 +316,10 @@ EtatPrismeUniversel& ReponsesDuCadran(Etat& e) {
 void Cadran_Universel_Latitudes(Etat& e) {
     EtatGraphismes& g = e.graphismes;
     const double PhiEntree = e.lieu.Phi;
+    // The run's own values: nothing from an earlier run.
+    g.UniverselDuTrace = {};
     const Plage plage = Questions(e);
-    const Sens sens = SensDesLatitudes(g.PrismeUniversel);
+    const Sens sens = SensDesLatitudes(g.PrismeUniversel, g.UniverselDuTrace);
     g.NumGraphisme = e.cadran.Catalogue_Indications.Graphisme(e.cadran.Numéro_Indication);
     switch (g.NumGraphisme) {
         case 5320: Graphisme5320Universel(e, sens); break;
@@ -331,8 +333,8 @@ void Cadran_Universel_Latitudes(Etat& e) {
 
 bool Universel_xy(Etat& e) {
     EtatPoint& p = e.point;
-    EtatPrismeUniversel& u = e.graphismes.PrismeUniversel;
-    const double f = u.FormeUniverselle;
+    const double f = e.graphismes.PrismeUniversel.FormeUniverselle;
+    TraceUniversel& u = e.graphismes.UniverselDuTrace;
     if (f == 0) return true;
     const double YCK = e.astre.YCK, Psi = e.plan.Psi, He = e.instant.He, Phi = e.lieu.Phi;
     const int n = e.cadran.Numéro_Indication;

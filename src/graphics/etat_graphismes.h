@@ -65,8 +65,8 @@ struct EtatGraphismes {
 
     double TimerDialogue = 0;      // clock just before a generator's question, s
     double TempsDialogues = 0;     // seconds spent in the generators' questions
-    int UniverselDejaDemande = 0;  // 0: the universal dial asks its questions again
-    EtatPrismeUniversel PrismeUniversel;  // run-long values of the prism and the universal dial
+    EtatPrismeUniversel PrismeUniversel;  // the prism's and the universal dial's answers, for their dial
+    TraceUniversel UniverselDuTrace;      // the universal dial's values of the run in progress
     // Values the generators share with the shadow point.
     double GrosseurAraignee = 0;   // body size of the azimuth spider, 1..7
     int ModeAzimutFixe = 0;        // -1 while the line of one chosen azimuth is drawn

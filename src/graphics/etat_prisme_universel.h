@@ -1,7 +1,10 @@
 #pragma once
-// Values that the compass prism and the universal dial (polar-style family) keep
-// for the whole run of the program: the view of the prism and the answers of the universal
-// dial, with the ring radii its shape 1 carries from one point to the next.
+// The answers that the compass prism and the universal dial (polar-style
+// family) keep for the dial they were given for: the view of the prism and
+// the universal dial's questions, with the flag that says they were asked.
+// The values of one run of the universal dial (its range of latitudes and
+// the ring radii its shape 1 carries from one point to the next) are the
+// run's own, apart.
 #include <optional>
 #include <string>
 
@@ -15,17 +18,25 @@ struct EtatPrismeUniversel {
     // north); 0 asks it again.
     int ReponseVuePrisme = 0;
 
-    // Universal dial: the shape's text and its number, the size coefficient,
-    // the direction of the latitudes (> 0: from the largest down), the answer
-    // to the single-latitude question.
+    // Universal dial: 0 asks its questions again (an express drawing of page
+    // 6, an erase of the point file, another dial); -1 once they are asked.
+    int UniverselDejaDemande = 0;
+    // The shape's text and its number, the size coefficient, the direction
+    // of the latitudes (> 0: from the largest down), the answer to the
+    // single-latitude question.
     std::string TexteFormeUniverselle;
     double FormeUniverselle = 0;
     double CoefTailleUniverselle = 0;
     double SensLatitudes = 0;
     std::string TexteLatitudeChoisie;
-    // The range of latitudes of the current run.
+    bool operator==(const EtatPrismeUniversel&) const = default;
+};
+
+// One run of the universal dial: established at its start.
+struct TraceUniversel {
+    // The range of latitudes.
     double LatitudeMini = 20, LatitudeMaxi = 70;
     // Shape 1's noon radii: at the range's bounds, and at the last point.
     double RayonLatMini = 0, RayonLatMaxi = 0, RayonLatPrecedent = 0;
-    bool operator==(const EtatPrismeUniversel&) const = default;
+    bool operator==(const TraceUniversel&) const = default;
 };

@@ -57,12 +57,12 @@ bool FamilleAvecContour(int f) { return f == 5 || f == 7 || f == 9; }
 bool FamilleDessinee(int f) { return f >= 1 && f <= 15 && f != 14; }
 
 // True when every road that the run of the current indication takes is registered.
-bool RoutesPresentes(const Etat& e) {
+bool RoutesPresentes(Etat& e) {
     const EtatGraphismes& g = e.graphismes;
     if (!g.Fichier_XY_Ecrire) return false;
     const int n = e.cadran.Numéro_Indication;
     if (n == 3094) return static_cast<bool>(g.EtudeAnglesHoraires);
-    if (e.cadran.Catalogue_Indications.Graphisme(n) >= 6700) return static_cast<bool>(g.Accessoires);
+    if (TableauDuCadranEnVigueur(e).Graphisme(n) >= 6700) return static_cast<bool>(g.Accessoires);
     const int f = Famille(e);
     if (!FamilleDessinee(f)) return true;  // the driver answers these itself
     if (!g.GenerateursFamilles[static_cast<std::size_t>(f)]) return false;
@@ -194,12 +194,13 @@ void Repartir(Etat& e) {
 void Graphismes_Répartition(Etat& e) {
     EtatGraphismes& g = e.graphismes;
     if (g.EnCours || g.EffacementEnCours) return;
+    // The graphisms of the dial in force for the whole run (the generators
+    // read them as the run found them), whatever table an earlier action left.
+    TableauDuCadranEnVigueur(e);
     if (!RoutesPresentes(e)) {
         e.ui->MsgBox(MessageNonDisponible, Boutons::OK | Boutons::Information, "");
         return;
     }
-    // The graphisms of the dial in force, whatever table an earlier action left.
-    TableauDuCadranEnVigueur(e);
     Passage passage(e);
     // The run draws with the user's drawing choices, whatever a report, a
     // table or a tool left in the working modes, and leaves them as it
@@ -227,7 +228,7 @@ void Graphismes_Répartition(Etat& e) {
             JourJulien(e);
             ObliquitéDeLécliptique(e);
             if (n == 3070) DemanderLgAutreLieu(e);
-            if (e.cadran.Catalogue_Indications.Graphisme(n) >= 6700) {
+            if (TableauDuCadranEnVigueur(e).Graphisme(n) >= 6700) {
                 accessoire = true;
                 reglage = Garder(e);
                 g.Accessoires(e);

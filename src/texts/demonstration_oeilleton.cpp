@@ -115,6 +115,9 @@ void Cadran_Oeilleton_700_Huit_UT(Etat& e) {
     });
     Imposer(e, {700, 2, "Oeilleton", -45.0, 90, "Côté  du cadran.", 50, DecalageDesMurs(90), 0});
     Enregistrer(e);
+    // The preview starts from the picture's corner, whatever ran before: its
+    // first segment is drawn with the pen up, so only where it starts differs.
+    e.dessin.Apercu_X_Precedent = e.dessin.Apercu_Y_Precedent = 0;
 
     // The hour and the day number are the shared ones: they are left one
     // step past their loops (13 and 366).

@@ -189,12 +189,6 @@ TEST(MonFichier, AjoutAUnFichierDUneAncienneCopie) {
     EXPECT_EQ(b.Demander(3).noms, (Noms{"Château", "Évian", "Sète"}));
 }
 
-// A file edited by hand: a value that the file's reader cannot read whole is
-// never taken in part. The compass letter and the degrees-minutes form are
-// taken where they leave no doubt; anything else leaves the place as it was
-// and names the line, as a damaged parameters file is reported. Before,
-// "33.87 S" was read as 33.87 north, "151.2 E" as 151.2 west, "48°51'" as 48
-// and "-2°21'" as -2, without a word.
 TEST(MonFichier, MarqueUtf8EnTete) {
     // Saved by an editor that starts its files with a byte order mark: the
     // first place is listed and loaded as the others, and deleting a place
@@ -250,6 +244,12 @@ TEST(MonFichier, LignesNonLuesNommees) {
     EXPECT_NE(m.find("\r\n … et 5 autres lignes non lues.\r\n"), std::string::npos) << m;
 }
 
+// A file edited by hand: a value that the file's reader cannot read whole is
+// never taken in part. The compass letter and the degrees-minutes form are
+// taken where they leave no doubt; anything else leaves the place as it was
+// and names the line, as a damaged parameters file is reported. Before,
+// "33.87 S" was read as 33.87 north, "151.2 E" as 151.2 west, "48°51'" as 48
+// and "-2°21'" as -2, without a word.
 TEST(MonFichier, ValeursEcritesALaMain) {
     struct Cas {
         const char *latitude, *longitude;

@@ -1069,6 +1069,15 @@ std::string Express(Programme& p, int indication, bool effacer) {
     return r + LireTout(Fichier_XY(p.e));
 }
 
+// The boxes an express showed ("boîte : " lines), without the point file.
+std::string Boites(const std::string& resultat) {
+    std::istringstream f(resultat);
+    std::string r, ligne;
+    while (std::getline(f, ligne))
+        if (ligne.rfind("boîte : ", 0) == 0) r += ligne + "\n";
+    return r;
+}
+
 struct Resultats2 {
     std::string obtenu, frais;
     Reglage reglage;
@@ -1219,8 +1228,11 @@ TEST(CeQuiPasseDUneActionALAutre, LAnneeDesCourbesResteASonEpoque) {
                 EpoqueEtLieuTapes(p, "2031", "6", "15");
             },
             [](Programme& p) { return Express(p, 4410, false); });
-        ASSERT_NE(r.frais.find("[ 2032]"), std::string::npos) << r.frais.substr(0, 300);
-        EXPECT_EQ(r.obtenu.substr(0, r.obtenu.find('\n')), r.frais.substr(0, r.frais.find('\n')));
+        // The point file keeps the earlier drawing here, not in the fresh
+        // program: the boxes are compared, every one of them.
+        const std::string boites = Boites(r.frais);
+        ASSERT_NE(boites.find("[ 2032]"), std::string::npos) << r.frais.substr(0, 300);
+        EXPECT_EQ(Boites(r.obtenu), boites);
     }
     {
         const Resultats2 r = ApresEtFrais(
@@ -1259,6 +1271,65 @@ TEST(CeQuiPasseDUneActionALAutre, LaMemeCompositionDonneLeMemeFichier) {
         const Resultats2 r = ApresEtFrais(faire, composer);
         ASSERT_GT(RecordsDuTexte(r.frais).size(), 150u) << nom;
         EXPECT_EQ(Ecart(r.obtenu, r.frais, true), "") << nom;
+    }
+}
+
+TEST(CeQuiPasseDUneActionALAutre, LaPage6MontreLeGraphismeDuCadranEnVigueur) {
+    // Page 6 left open on a line of an earlier dial's list: a click on it,
+    // or its "Suite", shows the graphism of the dial in force, whatever table
+    // the earlier dial left.
+    auto ligne = [](Form6& f, int indication) {
+        const std::vector<std::string> lignes = f.Lignes();
+        for (std::size_t i = 0; i < lignes.size(); ++i)
+            if (Numero_De_Ligne(lignes[i]) == indication) return static_cast<int>(i);
+        return -1;
+    };
+    {
+        // Demonstration 3 puts dial 900 in force: the true-time line's
+        // graphism is 900's, as page 6 of a fresh program given that set-up
+        // shows it.
+        const Resultats2 r = ApresEtFrais(
+            [](Programme& p) {
+                Dessin(p, 700, "-28", "90", 3030);
+                Demonstration(p, 3);
+            },
+            [&ligne](Programme& p) {
+                if (!p.catalogue->Page6Chargee()) {
+                    p.P1().Bouton("Command7")->click();
+                    p.Evenements();
+                }
+                Form6& f = p.catalogue->Page6();
+                const int i = ligne(f, 3030);
+                if (i < 0) return std::string("(pas de ligne 3030)");
+                f.Liste("List1")->setCurrentRow(i);
+                f.List1_Click();
+                return f.LireTexte("Text4");
+            });
+        EXPECT_EQ(r.frais, TexteNumeroGraphisme(5180));
+        EXPECT_EQ(r.obtenu, r.frais);
+    }
+    {
+        // Dial 700 committed again on a west wall: its style's section 4240,
+        // offered on the south wall the list was made for, is not offered on
+        // the plane in force.
+        Programme p;
+        Dessin(p, 700, "0", "90", 3030);
+        Form6& f = p.catalogue->Page6();
+        f.Option("Option4")->click();  // every indication of the dial
+        f.Bouton("Command2")->click();
+        const int i = ligne(f, 4240);
+        ASSERT_GE(i, 0);
+        Form5& p5 = p.cadran->Page5();
+        p5.EcrireTexte("Text3", "90");
+        p5.Bouton("Command3")->click();
+        p.Evenements();
+        ASSERT_EQ(p.e.plan.Dg, 90);
+        f.Liste("List1")->setCurrentRow(i);
+        f.List1_Click();
+        EXPECT_EQ(f.LireTexte("Text4"), TexteNumeroGraphisme(0));
+        for (int k = 0; k < f.NombreLignes(); ++k) f.Cocher(k, k == i);
+        f.Bouton("Command4")->click();
+        EXPECT_EQ(f.LireTexte("Text4"), TexteNumeroGraphisme(0));
     }
 }
 

@@ -87,13 +87,14 @@ TEST(Page4, ChoixParLaListeDesCadransOrdinaires) {
     EXPECT_EQ(b.e.cadran.TypePris, 710);
 
     // Taken: the page's, until the hand-over puts it in force with a unit to
-    // ask; the set-up in force stays meanwhile.
+    // ask; the set-up in force stays meanwhile, with the unit entered for it.
     b.e.dimensions.Unite = 42;
+    b.e.dimensions.UniteEntree.Retenir(CadranEnVigueur(b.e), 42);
     QTest::mouseClick(p.Bouton("Command4"), Qt::LeftButton);
     EXPECT_EQ(b.e.cadran.TypePris, 710);
     EXPECT_EQ(b.e.cadran.Typca, 700);
     EXPECT_EQ(b.e.dimensions.Unite, 42);
-    EXPECT_EQ(b.e.dimensions.Unite_Deja_Saisie, 0);
+    EXPECT_EQ(b.e.dimensions.UniteEntree.Pour(CadranEnVigueur(b.e)), 42);
     EXPECT_EQ(p.CouleurBouton("Command5"), CouleurEtape::Suivante);
     EXPECT_TRUE(p.Option("Option5")->isEnabled());
     EXPECT_TRUE(p.Option("Option5")->isChecked());

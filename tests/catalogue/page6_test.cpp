@@ -237,7 +237,7 @@ TEST(Page6, ExpressDeToutesLesCasesCochees) {
     EXPECT_EQ(p.CouleurBouton("Command5"), CouleurEtape::PasEncore);
     EXPECT_EQ(p.CouleurBouton("Command8"), CouleurEtape::EffacerArme);
     EXPECT_FALSE(p.Bouton("Command7")->isVisibleTo(&p));
-    EXPECT_EQ(b.e.graphismes.UniverselDejaDemande, 0);
+    EXPECT_EQ(b.e.graphismes.PrismeUniversel.UniverselDejaDemande, 0);
     EXPECT_EQ(b.e.cadran.TempsTrace, " Temps pour tracer ces graphismes : 3 s.");
     // The parameters file holds the composition.
     auto lu = LireParametres(LireTout(b.FichierParametres()));

@@ -300,7 +300,7 @@ TEST(Page5, CommitAnalemmatique) {
                {"Text15", " 50"},
                {"Text10", ""}});
     EXPECT_EQ(p.CouleurBouton("Command5"), CouleurEtape::Suivante);
-    EXPECT_EQ(b.e.dimensions.Unite_Deja_Saisie, -1);
+    EXPECT_EQ(b.e.dimensions.UniteEntree.Pour(CadranEnVigueur(b.e)), 50);
     EXPECT_EQ(b.t.systeme.bips, bips + 1);
     SansNonNombre(p);
 
@@ -484,12 +484,12 @@ TEST(Page5, CommitMultilatitudesSauveLatitude45) {
 TEST(Page5, SuiteEtExpress) {
     Banc b;
     Form5& p = b.P5();
-    b.e.dimensions.Unite_Deja_Saisie = -1;
+    b.e.dimensions.UniteEntree.Retenir(CadranEnVigueur(b.e), 30);
     // Grey: it says what to do first.
     b.t.dialogues.Message(MessageSuiteCadranPage5);
     QTest::mouseClick(p.Bouton("Command5"), Qt::LeftButton);
     EXPECT_EQ(b.t.dialogues.Journal().back().titre, "Suite cadran");
-    EXPECT_EQ(b.e.dimensions.Unite_Deja_Saisie, 0);
+    EXPECT_FALSE(b.e.dimensions.UniteEntree.Pour(CadranEnVigueur(b.e)));
     EXPECT_FALSE(b.catalogue->Page6Chargee());
 
     Commit900(b);
@@ -498,7 +498,7 @@ TEST(Page5, SuiteEtExpress) {
     EXPECT_TRUE(b.t.dialogues.Epuise());
     EXPECT_EQ(p.LireTexte("Text3"), " 0°     O");
     EXPECT_EQ(p.CouleurBouton("Command5"), CouleurEtape::PasEncore);
-    EXPECT_EQ(b.e.dimensions.Unite_Deja_Saisie, 0);
+    EXPECT_FALSE(b.e.dimensions.UniteEntree.Pour(CadranEnVigueur(b.e)));
     ASSERT_TRUE(b.catalogue->Page6Chargee());
     EXPECT_TRUE(b.catalogue->Page6().isVisible());
 
@@ -525,6 +525,63 @@ TEST(Page5, SuiteEtExpress) {
 }
 
 // Page 6 filled by the hand-over after a commit.
+// The unit a commit entered is taken without its box by the next express
+// entry of that same dial only: a type taken on page 4 and put aside does not
+// take it from the dial in force, another dial asks its own, and a type that
+// asks its unit in its own box is not asked it twice.
+TEST(Page5, LUniteEntreeResteASonCadran) {
+    const std::string colonne = " Rayon du cylindre. ";
+    const std::string style =
+        " L'unité est le rayon, donner la longueur du style droit en mm ( 0.05 à 0.4 rayon) ?  \r\n  Exemple :  6 mm";
+    {
+        // Type 710 taken on page 4, then its saved case brought back: the
+        // dial in force keeps its answer, the express asks nothing.
+        Banc b;
+        Form5& p = b.P5();
+        Commit900(b, "60");
+        Form4& p4 = b.catalogue->Page4();
+        p4.EcrireTexte("Text2", "710");
+        p4.Command4_Click();
+        p4.MnuCasPrécédant_Click();
+        ASSERT_EQ(b.e.cadran.TypePris, 0);
+        p.Command8_Click();
+        EXPECT_TRUE(b.t.dialogues.Epuise());
+        EXPECT_EQ(b.t.dialogues.Journal().size(), 3u);  // the commit's boxes only
+        EXPECT_EQ(b.e.dimensions.Unite, 60);
+        // Used once: the next express asks it.
+        b.t.dialogues.Saisie(BoiteUnite(DemiGrandAxe), "");
+        p.Command8_Click();
+        EXPECT_TRUE(b.t.dialogues.Epuise());
+    }
+    {
+        // Another dial (type 260 in the boxes) asks its unit.
+        Banc b;
+        Form5& p = b.P5();
+        Commit900(b, "60");
+        b.Remplie(260, "48.83", "0", "0");
+        b.t.dialogues.Saisie(BoiteUnite(" Longueur des droites horaires. "), "45");
+        p.Command8_Click();
+        EXPECT_TRUE(b.t.dialogues.Epuise());
+        EXPECT_EQ(b.e.dimensions.Unite, 45);
+    }
+    {
+        // Type 2030 asks its unit in its own box, once, after a commit of
+        // another type as after none.
+        Banc b;
+        Form5& p = b.P5();
+        Commit900(b, "60");
+        b.Remplie(2030, "48.83", "0", "90");
+        b.t.dialogues.Message(QuestionCommit, Reponse::Oui)
+            .Message("Vertical uniquement ")
+            .Saisie(BoiteUnite(colonne), "60")
+            .Saisie(style, "");
+        p.Command3_Click();
+        EXPECT_TRUE(b.t.dialogues.Epuise());
+        EXPECT_EQ(b.e.dimensions.Unite, 60);
+        EXPECT_EQ(b.Lu()->Typca, 2030);
+    }
+}
+
 TEST(Page5, PassageALaPage6) {
     Banc b;
     Form5& p = Commit900(b);
@@ -691,11 +748,12 @@ TEST(Page5, ConvertisseurCHEEtRemiseAZeroDeLUnite) {
 
     // Command6: the unit and Va1..Va4 reset, the step marker grey.
     b.e.dimensions.Va1 = 3;
-    b.e.dimensions.Unite_Deja_Saisie = -1;
+    const CadranDeLaReponse cadran = CadranEnVigueur(b.e);
+    b.e.dimensions.UniteEntree.Retenir(cadran, b.e.dimensions.Unite);
     QTest::mouseClick(p.Bouton("Command6"), Qt::LeftButton);
     EXPECT_EQ(b.e.dimensions.Unite, 0);
     EXPECT_EQ(b.e.dimensions.Va1, 0);
-    EXPECT_EQ(b.e.dimensions.Unite_Deja_Saisie, 0);
+    EXPECT_FALSE(b.e.dimensions.UniteEntree.Pour(cadran));
     for (const char* t : {"Text15", "Text16", "Text17", "Text18", "Text19"}) EXPECT_EQ(p.LireTexte(t), " 0") << t;
     EXPECT_EQ(p.CouleurBouton("Command5"), CouleurEtape::PasEncore);
 }

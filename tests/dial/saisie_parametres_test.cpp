@@ -105,23 +105,6 @@ TEST(SaisieParametres, BoiteDeLUniteEtEchelle) {
     }
 }
 
-// The unit committed on page 5 is not asked again by the next entry of its
-// own type; an entry of another type asks its unit.
-TEST(SaisieParametres, UniteDejaSaisiePourSonTypeSeulement) {
-    for (const auto& [pour, demandee] : {std::pair{260, false}, std::pair{700, true}}) {
-        Saisie s(260, 48.83, 0, 90);
-        s.e.dimensions.Unite = 60;
-        s.e.dimensions.Unite_Deja_Saisie = -1;
-        s.e.dimensions.UniteSaisiePour = pour;
-        if (demandee) s.d.Saisie(QuestionDroites, "45");
-        Saisie_Parametres_Repartition(s.e);
-        EXPECT_TRUE(s.t.dialogues.Epuise()) << pour;
-        EXPECT_EQ(s.t.dialogues.Journal().size(), demandee ? 1u : 0u) << pour;
-        EXPECT_EQ(s.e.dimensions.Unite, demandee ? 45 : 60) << pour;
-        EXPECT_EQ(s.e.dimensions.Unite_Deja_Saisie, 0);
-    }
-}
-
 TEST(SaisieParametres, DeuxiemeFilDuBifilaire) {
     Saisie s(810, 48.83, 0, 90);
     s.e.dimensions.Unite = 0;

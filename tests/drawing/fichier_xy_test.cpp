@@ -109,6 +109,17 @@ TEST(FichierXY, DerniereLigneCoupeeParUnArret) {
         b.t.dialogues.Message(MessageLigneCoupeeXY + "« " + c.coupee + " »" + CrLf + b.Fichier().string());
         EXPECT_EQ(Lus(b), std::vector<std::string>{"a@1"});
         EXPECT_TRUE(b.t.dialogues.Epuise());
+        // Read again as it stands (a scale, a rotation, a printing replay it):
+        // the same cut line of the same file is not named twice.
+        const std::size_t dites = b.t.dialogues.Journal().size();
+        EXPECT_EQ(Lus(b), std::vector<std::string>{"a@1"});
+        EXPECT_EQ(b.t.dialogues.Journal().size(), dites);
+        // Another kill cuts another line: that one is named.
+        EcrireTout(b.Fichier(), avant + c.coupee + "9");
+        b.t.dialogues.Message(MessageLigneCoupeeXY + "« " + c.coupee + "9 »" + CrLf + b.Fichier().string());
+        EXPECT_EQ(Lus(b), std::vector<std::string>{"a@1"});
+        EXPECT_TRUE(b.t.dialogues.Epuise());
+        EcrireTout(b.Fichier(), avant + c.coupee);
 
         Ecrire(b.e, 17, 100.12346, 0, "suivant");
         Fichier_XY_Ecrire(b.e);
@@ -147,7 +158,7 @@ void EtatDUnDessin(Etat& e) {
     e.noyau.AngleRotation = 30;
     e.graphismes.EnteteEcrit = -1;
     e.graphismes.ContourTrace = -1;
-    e.graphismes.UniverselDejaDemande = -1;
+    e.graphismes.PrismeUniversel.UniverselDejaDemande = -1;
 }
 
 TEST(FichierXY, Effacement) {
@@ -192,7 +203,7 @@ TEST(FichierXY, Effacement) {
         EXPECT_EQ(e.noyau.AngleRotation, garde ? 30 : 0);
         EXPECT_EQ(e.graphismes.EnteteEcrit, garde ? -1 : 0);
         EXPECT_EQ(e.graphismes.ContourTrace, garde ? -1 : 0);
-        EXPECT_EQ(e.graphismes.UniverselDejaDemande, garde ? -1 : 0);
+        EXPECT_EQ(e.graphismes.PrismeUniversel.UniverselDejaDemande, garde ? -1 : 0);
         EXPECT_EQ(images, garde ? 0 : 1);
         // Never touched: the buffers and the view.
         EXPECT_EQ(e.graphismes.BufXY1.texte, tampon);

@@ -305,7 +305,7 @@ TEST(CadranUniversel, QuestionsUneFoisEtLatitudeRendue) {
     EXPECT_EQ(b.e.plan.Psi, plan.Psi);
     EXPECT_EQ(b.e.plan.Ro, plan.Ro);
     EXPECT_EQ(b.e.instant.He, 24);
-    EXPECT_EQ(b.e.graphismes.UniverselDejaDemande, -1);
+    EXPECT_EQ(b.e.graphismes.PrismeUniversel.UniverselDejaDemande, -1);
     EXPECT_EQ(b.e.graphismes.PrismeUniversel.CoefTailleUniverselle, 2);
     EXPECT_EQ(b.e.graphismes.PrismeUniversel.FormeUniverselle, 4);
     Cadran_Universel_Latitudes(b.e);  // nothing asked
@@ -314,7 +314,7 @@ TEST(CadranUniversel, QuestionsUneFoisEtLatitudeRendue) {
 
     Fichier_XY_Ecrire(b.e);
     Fichier_XY_Effacer(b.e);
-    EXPECT_EQ(b.e.graphismes.UniverselDejaDemande, 0);
+    EXPECT_EQ(b.e.graphismes.PrismeUniversel.UniverselDejaDemande, 0);
     // Asked again, the shape kept proposed.
     b.Questions("1", "1", Reponse::Oui);
     Cadran_Universel_Latitudes(b.e);
@@ -323,6 +323,28 @@ TEST(CadranUniversel, QuestionsUneFoisEtLatitudeRendue) {
     EXPECT_EQ(b.t.dialogues.Journal()[4].defaut, "4");
     EXPECT_EQ(b.t.dialogues.Journal()[5].defaut, "1  ");
     EXPECT_EQ(b.e.graphismes.PrismeUniversel.FormeUniverselle, 1);
+}
+
+// What passes to the next action of the user: the answers with the flag that
+// they were asked, for their dial; the run's range of latitudes and shape 1's
+// noon radii are the run's own and do not.
+TEST(CadranUniversel, SeulesLesReponsesPassentALActionSuivante) {
+    BancUniversel b;
+    b.e.cadran.Numéro_Indication = 3030;
+    b.e.cadran.lignes.Allege = -1;
+    b.Questions("1", "1", Reponse::Non);
+    TraceUniversel trace;
+    ExecuterAction(b.e, [&] {
+        Cadran_Universel_Latitudes(b.e);
+        trace = b.e.graphismes.UniverselDuTrace;
+    });
+    ASSERT_TRUE(b.t.dialogues.Epuise());
+    EXPECT_EQ(trace.LatitudeMini, 30);
+    EXPECT_NE(trace.RayonLatMini, 0);
+    EXPECT_EQ(b.e.graphismes.UniverselDuTrace, TraceUniversel{});
+    EXPECT_EQ(b.e.graphismes.PrismeUniversel.UniverselDejaDemande, -1);
+    EXPECT_EQ(b.e.graphismes.PrismeUniversel.FormeUniverselle, 1);
+    EXPECT_EQ(b.e.graphismes.PrismeUniversel.Cadran, CadranEnVigueur(b.e));
 }
 
 // The answers are the dial's: for another dial (here another unit segment)

@@ -177,8 +177,8 @@ TEST(DemonstrationOeilleton, TacheDeLumiereSurLeMur) {
 
 // Each written point is drawn at once on page 8's picture in light magenta,
 // from the previous preview point: the first from the corner (0, 0), each
-// hour's first invisibly; a second run starts from the first run's last
-// point. The horizon and the foot are not previewed.
+// hour's first invisibly; a second run starts from the corner again, not
+// from what the first left. The horizon and the foot are not previewed.
 TEST(DemonstrationOeilleton, ApercuSurLaPage8) {
     Banc b;
     b.e.dimensions.Decalage_X = 4;
@@ -209,8 +209,8 @@ TEST(DemonstrationOeilleton, ApercuSurLaPage8) {
         return s;
     };
 
-    double xPrecedent = 0, yPrecedent = 0;  // the corner, at the program's start
     for (int passage = 0; passage < 2; ++passage) {
+        double xPrecedent = 0, yPrecedent = 0;  // the corner, at each run's start
         b.image.appels.clear();
         std::filesystem::remove(Fichier_XY(b.e));
         std::vector<PointXY> r = b.Lancer(Cadran_Oeilleton_700_Huit_UT, ExplicationOeilleton());
