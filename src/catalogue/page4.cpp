@@ -310,9 +310,7 @@ void Form4::Command4_Click() {
             e.ui->MsgBox(MessageSelectionnerType, Boutons::OK | Boutons::Information, "");
             return;
         }
-        e.dimensions.Unite_Deja_Saisie = 0;
-        Tableau(e);
-        e.dimensions.Unite = 0;
+        PreparerEntreeDuType(e);
         EcrireTexte("Text1", Ligne_Type(e, Typca));
         e.plateforme.systeme->Bip();
         Couleur("Command5", CouleurEtape::Suivante);

@@ -10,6 +10,7 @@
 #include "core/etat.h"
 #include "core/modes_travail.h"
 #include "core/nombres.h"
+#include "core/plan_cadran.h"
 #include "core/soleil.h"
 #include "core/textes.h"
 #include "catalogue/tableau_indications.h"
@@ -198,7 +199,9 @@ void Graphismes_Répartition(Etat& e) {
         e.ui->MsgBox(MessageNonDisponible, Boutons::OK | Boutons::Information, "");
         return;
     }
-    // The graphisms of the dial in force, whatever table an earlier action left.
+    // The plane's derived angles, of the place and plane in force, and the
+    // graphisms of the dial in force, whatever an earlier action left.
+    DeriverAnglesDuPlan(e);
     TableauDuCadranEnVigueur(e);
     Passage passage(e);
     // The run draws with the user's drawing choices, whatever a report, a
