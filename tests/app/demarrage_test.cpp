@@ -72,13 +72,27 @@ TEST(Demarrage, PremierLancementSansDossier) {
     // which the clock has not set yet: 0 at a first start.
     EXPECT_EQ(petiteBoite, "Paris (Observatoire)  \r\n 0");
 
+    // A place the user then puts in force (a town, page 5's commit) stays in
+    // force through the next actions, which start from the constants, and
+    // is the one saved.
+    e.lieu.Lieu = "Lyon";
+    e.lieu.Phi = 45.76;
+    e.lieu.Lg = -4.84;
+    Parametres_Ecrire(e);
+    Constantes(e);
+    EXPECT_EQ(e.lieu.Lieu, "Lyon");
+    EXPECT_EQ(e.lieu.Phi, 45.76);
+    EXPECT_EQ(LigneParametres(ParametresDepuisEtat(e)), LireTout(parametres));
+    const std::string lyon = LireTout(parametres);
+
     // A second start in the same directory finds the folder and reads the
     // set-up saved, without a word.
     EtatDeTest t2;
     Chargement_Form1(t2.e, d.Chemin());
     EXPECT_TRUE(t2.dialogues.Journal().empty());
     EXPECT_EQ(t2.e.reglages.Suite_Parametres, "");
-    EXPECT_EQ(LigneParametres(ParametresDepuisEtat(t2.e)), LireTout(parametres));
+    EXPECT_EQ(LigneParametres(ParametresDepuisEtat(t2.e)), lyon);
+    EXPECT_EQ(t2.e.lieu.Lieu, "Lyon");
 }
 
 TEST(Demarrage, EcrituresInterrompuesRetireesAuLancement) {
