@@ -352,14 +352,17 @@ void Form1::Command7_Click() {
         if (!pages_.Disponible(ActionPage::Page6Liste)) return;
         EtablirReglageEnVigueur(e);
         Constantes(e);
-        // Without a unit segment the scale cannot be computed: it stays as it is.
-        if (auto ech = EchelleEcran(e.dimensions.Unite_Defaut, e.dimensions.Unite)) {
+        // Without a unit segment, or with one that gives no scale, the scale
+        // stays as it is.
+        if (auto ech = EchelleEcran(e.dimensions.Unite_Defaut, e.dimensions.Unite); ech && ech->echelle > 0) {
             e.dimensions.Echelle = ech->echelle;
             e.dimensions.Echelle_Brute = ech->brute;
         }
         e.dimensions.Decalage_Y = 0;
         e.dimensions.Decalage_X = 0;
-        EchelleChoisie(e);  // the scale page 8 then draws at
+        // The scale and the origin page 8 then draws at, items of the set-up:
+        // saved with it.
+        Parametres_Ecrire(e);
         pages_.Executer(ActionPage::Page6Liste);
     });
 }
@@ -435,6 +438,9 @@ void Form1::Command15_Click() {
         if (!pages_.Disponible(ActionPage::Page4)) return;
         EtablirReglageEnVigueur(e);
         Constantes(e);
+        // The graph replaces the user's set-up with its own: a copy of the
+        // user's is kept first, as before a demonstration.
+        CopieDuReglageEnVigueur(e);
         ChoisirType(e, 2500);
         e.dimensions.Unite = 0;
         e.dimensions.Va1 = e.dimensions.Va2 = e.dimensions.Va3 = e.dimensions.Va4 = 0;
@@ -544,6 +550,8 @@ void Form1::Graphique(int typca, short& usages) {
     e.reglages.ReponseTexte = TexteNombreSansBlanc(r);
     if (r == Reponse::Oui) pages_.Executer(ActionPage::EffacerFichierXY);
     if (usages == 0) {
+        // The graph's set-up replaces the user's, which is copied first.
+        CopieDuReglageEnVigueur(e);
         e.cadran.Typca = typca;
         e.dimensions.Unite = 0;
         e.dimensions.Va1 = e.dimensions.Va2 = e.dimensions.Va3 = e.dimensions.Va4 = 0;

@@ -75,14 +75,33 @@ void ParametresVersEtat(const Parametres22& p, Etat& e) {
 
 fs::path Fichier_Parametres(const Etat& e) { return CheminDansDossier(e, kNomParametres + ".txt"); }
 
+namespace {
+
+// The print panel's columns: none yet (empty), or the count the panel's box
+// and the printing take, a whole number of 1 or more held in 16 bits once
+// rounded.
+bool ColonnesDuPanneau(const std::string& t) {
+    if (t.empty()) return true;
+    const double n = ArrondiPair(LireNombre(t));
+    return n >= 1 && n <= 32767;
+}
+
+}  // namespace
+
 bool ParametresDansLeursLimites(const Parametres22& p) {
     auto dans = [](double v, const NombreAttendu& a) { return v >= a.min && v <= a.max; };
     const NombreAttendu angle = AttenduAngle("", "");
-    // The unit boxes take 0 or more (0: the default), as large as a typed
-    // number goes; a default unit of 0 or less gives no scale.
-    return dans(p.Phi, AttenduLatitude()) && dans(p.Lg, AttenduLongitude()) && dans(p.Dg, angle) &&
-           dans(p.Z, angle) && TypeCatalogue(p.Typca) && p.Unite >= 0 && NombreSaisiUtilisable(p.Unite) &&
-           p.Unite_Defaut > 0 && NombreSaisiUtilisable(p.Unite_Defaut);
+    // The unit boxes take 0 or more (0: the default), the dimension boxes
+    // that give the unit any length, as large as a typed number goes; a
+    // default unit of 0 or less gives no scale. The scale: page 8's box takes
+    // 0.01 to 100000 %, the unit's scale any positive one (a unit of a
+    // thousandth of a millimetre gives millions). The dimensions Va1 to Va6,
+    // the two spare items and the vertical origin have no range of their own
+    // (each type's boxes take theirs, computations give others): finite only.
+    return ParametresFinis(p) && dans(p.Phi, AttenduLatitude()) && dans(p.Lg, AttenduLongitude()) &&
+           dans(p.Dg, angle) && dans(p.Z, angle) && TypeCatalogue(p.Typca) && p.Unite >= 0 &&
+           NombreSaisiUtilisable(p.Unite) && p.Unite_Defaut > 0 && NombreSaisiUtilisable(p.Unite_Defaut) &&
+           p.Echelle > 0 && ColonnesDuPanneau(p.Nombre_Colonnes_Panneau);
 }
 
 namespace {
@@ -116,15 +135,19 @@ bool MettreDeCoteIllisible(Etat& e, const fs::path& chemin) {
 }  // namespace
 
 void Parametres_Ecrire(Etat& e) {
-    // The set-up handed over here is the user's: it passes to the next
-    // actions (core/etat_de_travail.h), whether or not the file takes it.
+    // An empty place is saved, and so in force, as "?".
+    if (e.lieu.Lieu.empty()) e.lieu.Lieu = "?";
+    // The set-up handed over here is the user's: in force from now on (the
+    // defaults of a first start no longer replace it, see Constantes) and
+    // passing to the next actions (core/etat_de_travail.h), whether or not
+    // the file takes it (a message then says why). A graph's pseudo type is
+    // saved as a dial's type is: it is the set-up in force.
+    e.reglages.LieuDejaSaisi = -1;
     ReglageEnregistre(e);
     if (e.reglages.DossierFichiers.empty()) {
         e.ui->MsgBox(" Absense adresse  disque dur,  pour écriture paramètres", Boutons::OK, "");
         return;
     }
-    if (TypeEnVigueur(e) > 2500) return;
-    if (e.lieu.Lieu.empty()) e.lieu.Lieu = "?";
     const fs::path chemin = Fichier_Parametres(e);
     const Parametres22 p = ParametresDepuisEtat(e);
     if (!ParametresFinis(p)) {
@@ -169,6 +192,22 @@ void CopieInstantanee(Etat& e, const std::string& contenu) {
     EcrireFichierParRemplacement(CheminDansDossier(e, sur), contenu);
 }
 
+// The type in force rather than a listing's cursor in Typca; false while a
+// graph's pseudo type is in force: nothing is read or established for it.
+bool TypeDeCadranEnVigueur(Etat& e) {
+    RetablirTypeEnVigueur(e);
+    return e.cadran.Typca < 2500;
+}
+
+// What the set-up in force brings to the action that starts from it: the
+// clock read where the date is not taken yet, the plane's angles and the
+// type's indication table.
+void EtablirDepuisLeReglage(Etat& e) {
+    DateEtHeureParLOrdinateur(e);
+    CalculerPlanCadran(e);
+    ConstruireTableauIndications(e);
+}
+
 // A file that does not read to its end, or holds a value out of its range, is
 // not taken in part: the set-up of a first start replaces it, and the user is
 // told which line is at fault.
@@ -189,8 +228,7 @@ void Parametres_Lire(Etat& e) {
     }
     // A type that page 4's listings left as their cursor is not in force: the
     // saved set-up is read back over it.
-    RetablirTypeEnVigueur(e);
-    if (e.cadran.Typca >= 2500) return;
+    if (!TypeDeCadranEnVigueur(e)) return;
 
     const fs::path chemin = Fichier_Parametres(e);
     if (Entree(chemin) == EntreeFichier::Absente) {
@@ -202,6 +240,9 @@ void Parametres_Lire(Etat& e) {
     if (lu.etat == Lecture::Absente || (lu.etat == Lecture::Lue && lu.octets.size() < 5)) {
         r.Suite_Parametres = " Non suite";
         e.ui->MsgBox("Absence de paramètre précédemment enregistrés.", Boutons::OK | Boutons::Information, "");
+        // The set-up of a first start is the one in force: the file holds it
+        // from now on (the clock is read by the first action that needs it).
+        Parametres_Ecrire(e);
         return;
     }
 
@@ -222,9 +263,7 @@ void Parametres_Lire(Etat& e) {
     }
 
     r.LieuDejaSaisi = -1;
-    DateEtHeureParLOrdinateur(e);
-    CalculerPlanCadran(e);
-    ConstruireTableauIndications(e);
+    EtablirDepuisLeReglage(e);
     // The set-up read back is the one in force from now on, the place with it
     // (core/etat_de_travail.h): what the file holds passes.
     ReglageEnregistre(e);
@@ -238,9 +277,6 @@ void CopieDuReglageEnVigueur(Etat& e) {
 }
 
 void EtablirReglageEnVigueur(Etat& e) {
-    RetablirTypeEnVigueur(e);
-    if (e.cadran.Typca >= 2500 || !e.reglages.Suite_Parametres.empty()) return;
-    DateEtHeureParLOrdinateur(e);
-    CalculerPlanCadran(e);
-    ConstruireTableauIndications(e);
+    if (!TypeDeCadranEnVigueur(e) || !e.reglages.Suite_Parametres.empty()) return;
+    EtablirDepuisLeReglage(e);
 }

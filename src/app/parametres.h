@@ -1,7 +1,7 @@
 #pragma once
-// The parameters file "Paramètres.txt" of the data folder: the set-up saved at
-// each hand-over between pages and read back at start-up and at the start of
-// most actions. One line of 22 comma-separated items.
+// The parameters file "Paramètres.txt" of the data folder: the set-up in
+// force, saved in the action that sets it and read back at start-up and where
+// the user asks for the saved case. One line of 22 comma-separated items.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -57,9 +57,11 @@ std::optional<Parametres22> LireParametres(std::string_view contenu, LigneLue& l
 
 // True when every value lies where the program takes it: the latitude, the
 // longitude and the plane's two angles within the ranges of their entry fields,
-// a catalogued type, a unit segment of no negative length (0: to be asked) and
-// a default unit above 0, as the scale needs. A file holding another value is
-// damaged: its set-up is not taken.
+// a catalogued type, a unit segment of no negative length (0: to be asked), a
+// default unit and a scale above 0, as the drawing needs, the print panel's
+// columns empty or a count the panel takes, and every number finite (the
+// items no field bounds: the type's dimensions, the vertical origin). A file
+// holding another value is damaged: its set-up is not taken.
 bool ParametresDansLeursLimites(const Parametres22& p);
 
 // Path of the file, and the name of the snapshot copy made at each good read:

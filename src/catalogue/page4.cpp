@@ -310,8 +310,7 @@ void Form4::Command4_Click() {
             e.ui->MsgBox(MessageSelectionnerType, Boutons::OK | Boutons::Information, "");
             return;
         }
-        Tableau(e);
-        e.dimensions.Unite = 0;
+        PreparerEntreeDuType(e);
         EcrireTexte("Text1", Ligne_Type(e, Typca));
         e.plateforme.systeme->Bip();
         Couleur("Command5", CouleurEtape::Suivante);

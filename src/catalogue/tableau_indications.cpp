@@ -6,6 +6,7 @@
 #include "core/compteurs.h"
 #include "core/etat.h"
 #include "core/nombres.h"
+#include "core/plan_cadran.h"
 #include "platform/dialogues.h"
 
 namespace {
@@ -19,7 +20,8 @@ bool LigneDuType(Etat& e, int type) {
     TablesIndications& t = e.cadran.Catalogue_Indications;
     auto P = [&t](std::initializer_list<int> indications, int graphisme) { Paires(t, indications, graphisme); };
     auto entre = [type](int a, int b) { return type >= a && type <= b; };
-    const double Z = e.plan.Z, Dg = e.plan.Dg, Psi = e.plan.Psi;
+    // Psi derived from the place and the plane that key the table.
+    const double Z = e.plan.Z, Dg = e.plan.Dg, Psi = AnglesDerivesDuPlan(e).Psi;
     // Plane nearly vertical (85 < Z < 95), and facing south within 5 degrees.
     const bool vertical = ArrondiPair(Z / 10) == 9;
     const bool vertical_sud = vertical && ArrondiPair(Dg / 10) == 0;

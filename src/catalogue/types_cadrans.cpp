@@ -115,9 +115,13 @@ bool PrendreLeTypePris(Etat& e) {
     Genre_Cadran(e);
     c.Fami = c.Catalogue_Cadrans.Famille(t);
     c.Classe_Ordre = c.Catalogue_Cadrans.Classe(t);
+    PreparerEntreeDuType(e);
+    return true;
+}
+
+void PreparerEntreeDuType(Etat& e) {
     Tableau(e);
     e.dimensions.Unite = 0;
-    return true;
 }
 
 CurseurDeType::CurseurDeType(Etat& e) : e_(e), avant_(TypeEnVigueur(e)) {}

@@ -72,6 +72,9 @@ void ChoisirType(Etat& e, int t);
 // indication table): page 4's hand-over and page 5's commit, which save it.
 // It stays page 4's until a set-up saved holds it. False when none is taken.
 bool PrendreLeTypePris(Etat& e);
+// What taking the type Typca sets for its entry: the unit segment asked
+// again (0 until then) and the type's indication table.
+void PreparerEntreeDuType(Etat& e);
 
 // Held while Typca is moved as a cursor: the type in force is noted first, and
 // the value the cursor is left at when it ends.

@@ -130,10 +130,7 @@ void RemettreTravail(Etat& e, EtatDeTravail& t) {
 void ReglageEnregistre(Etat& e) {
     ReglageDeLAction r;
     ChampsDuReglage(r, static_cast<EtatGroupes&>(e), [](auto& vers, const auto& de) { vers = de; });
-    Dire(e, [&](ChoixDeLAction& c) {
-        c.reglage = r;
-        c.echelle.reset();  // the set-up saved holds them as they now stand
-    });
+    Dire(e, [&](ChoixDeLAction& c) { c.reglage = r; });
 }
 
 void EpoqueChoisie(Etat& e) {
@@ -152,11 +149,6 @@ void TypeChoisi(Etat& e) {
 
 void IndicationChoisie(Etat& e) {
     Dire(e, [](ChoixDeLAction& c) { c.indicationChoisie = true; });
-}
-
-void EchelleChoisie(Etat& e) {
-    const EchelleDeLaPage8 ech{e.dimensions.Echelle, e.dimensions.Echelle_Brute, e.dimensions.Decalage_Y};
-    Dire(e, [&](ChoixDeLAction& c) { c.echelle = ech; });
 }
 
 ChoixDeLAction ChoixDepuis(Etat& e) { return std::exchange(e.choixVus, {}); }

@@ -16,15 +16,15 @@
 // - ReglageEnregistre: the set-up the action saved in the parameters file
 //   (page 3's confirmation, page 5's commit, a town or a place of the user's
 //   file, a demonstration, page 4's hand-over, page 2's reading, page 8's
-//   scale...), or read from it (the start, page 4's saved case), or the first
-//   start's default one: what the file then holds passes, the place in force
-//   with it. What passes as the set-up is so written in the same action, and
-//   no action reads the file back over it;
+//   scale and origin, page 1's graphs...), or read from it (the start, page
+//   4's saved case), or the first start's default one, which the start saves:
+//   what the file then holds passes, the place in force with it. What passes
+//   as the set-up is so written in the same action, and no action reads the
+//   file back over it. Only the set-up's own values pass: the plane's derived
+//   angles, the raw scale and the like are derived again where read;
 // - EpoqueChoisie: the epoch as the user set it (page 3, page 7's instant, the
 //   sky map's instant once read, the clock reading, page 1's graph year);
-// - IndicationChoisie: the indication page 6 drew, for page 7's composition;
-// - EchelleChoisie: page 8's scale and origin as the user set them there (or
-//   by page 1's "Cmd 7"), saved with the set-up at its next saving.
+// - IndicationChoisie: the indication page 6 drew, for page 7's composition.
 //
 // The large tables of the groups (the catalogues of types and indications,
 // the star tables, the saints) are not copied at each action: the state keeps
@@ -67,9 +67,10 @@ struct ReglageDeLAction {
 template <class A, class B, class F>
 void ChampsDuReglage(A& a, B& b, F&& f) {
     f(a.lieu, b.lieu);
-    // The plane, with the angles the commit derived from it (page 5's
-    // commit and the read of the file derive them before the drawings).
-    f(a.plan, b.plan);
+    // The plane's own two angles; the angles derived from them and the
+    // latitude are derived again where read (core/plan_cadran.h).
+    f(a.plan.Dg, b.plan.Dg);
+    f(a.plan.Z, b.plan.Z);
     f(a.cadran.Typca, b.cadran.Typca);
     f(a.cadran.Fami, b.cadran.Fami);
     f(a.cadran.Classe_Ordre, b.cadran.Classe_Ordre);
@@ -82,7 +83,6 @@ void ChampsDuReglage(A& a, B& b, F&& f) {
     f(da.Unite_Defaut, db.Unite_Defaut);
     f(da.Unite, db.Unite);
     f(da.Echelle, db.Echelle);
-    f(da.Echelle_Brute, db.Echelle_Brute);
     f(da.Va1, db.Va1);
     f(da.Va2, db.Va2);
     f(da.Va3, db.Va3);
@@ -103,17 +103,9 @@ struct EpoqueRetenue {
     InstantDeTravail instant;
 };
 
-// Page 8's scale and vertical origin as the user set them.
-struct EchelleDeLaPage8 {
-    double Echelle = 0, Echelle_Brute = 0;
-    float Decalage_Y = 0;
-};
-
 // What the actions of the user said the user set.
 struct ChoixDeLAction {
     std::optional<ReglageDeLAction> reglage;
-    // Set after the last saving of the set-up: it passes over the set-up saved.
-    std::optional<EchelleDeLaPage8> echelle;
     std::optional<EpoqueRetenue> epoque;
     bool indicationChoisie = false;
     bool typeChoisi = false;
@@ -170,15 +162,8 @@ void CeQuiPasse(Groupes& remis, Groupes& fin, const ChoixDeLAction& choix) {
 
     // The set-up, as the action saved it in the parameters file: the place
     // in force with it (page 3, page 5, a town, a place of the user's file,
-    // a demonstration).
+    // a demonstration), page 8's scale and origin (its box, page 1's "Cmd 7").
     if (choix.reglage) ChampsDuReglage(remis, *choix.reglage, [](auto& vers, const auto& de) { vers = de; });
-    // Page 8's scale and origin as the user set them (its box, its reset, page
-    // 1's "Cmd 7"): the next drawing is made at them, saved or not yet.
-    if (const auto& ech = choix.echelle) {
-        remis.dimensions.Echelle = ech->Echelle;
-        remis.dimensions.Echelle_Brute = ech->Echelle_Brute;
-        remis.dimensions.Decalage_Y = ech->Decalage_Y;
-    }
 
     // The epoch as the user set it: its texts, and the working instant read
     // from them.
@@ -347,7 +332,7 @@ void CeQuiPasse(Groupes& remis, Groupes& fin, const ChoixDeLAction& choix) {
 
     // The choices one page leaves for another: page 6's indication for page
     // 7's composition, page 7's year for page 6 until another epoch is set
-    // (EpoqueChoisie drops it; page 8's scale passes with the set-up, above).
+    // (EpoqueChoisie drops it).
     if (choix.indicationChoisie) passe(remis.cadran.Numéro_Indication, fin.cadran.Numéro_Indication);
     passe(remis.dessin.AnDeLaPage7, fin.dessin.AnDeLaPage7);
 
@@ -393,8 +378,6 @@ void TypeChoisi(Etat& e);
 void EpoqueChoisie(Etat& e);
 // Page 6 drew the indication in force as the user chose it.
 void IndicationChoisie(Etat& e);
-// Page 8's scale and origin in force are the ones the user set.
-void EchelleChoisie(Etat& e);
 
 // What the actions of the user said the user set since the last call, the
 // last of each (the whole-state check of a sequence of actions reads it).

@@ -20,13 +20,26 @@ bool Entier(double v) { return v == std::floor(v); }
 
 }  // namespace
 
-void Coordonnées_CHE(Etat& e) {
-    EtatPlan& p = e.plan;
-    EtatNoyau& n = e.noyau;
-    const double Phi = e.lieu.Phi, Dg = p.Dg, Z = p.Z;
+namespace {
 
-    n.Si = sinD(Phi) * cosD(Z) - cosD(Phi) * sinD(Z) * cosD(Dg);
-    p.Psi = AsinD(n.Si);
+// The plane's angles from Phi, Dg and Z, with the last sine and cosine of the
+// computation (the working values Si and Co) and whether the second way to
+// the sub-style's rotation disagrees with the first.
+struct CalculDuPlan {
+    AnglesDuPlan angles;
+    double Si = 0, Co = 0;
+    double CG = 0;
+    bool divergent = false;
+};
+
+CalculDuPlan CalculerLePlan(double Phi, double Dg, double Z) {
+    CalculDuPlan c;
+    AnglesDuPlan& p = c.angles;
+    double& Si = c.Si;
+    double& Co = c.Co;
+
+    Si = sinD(Phi) * cosD(Z) - cosD(Phi) * sinD(Z) * cosD(Dg);
+    p.Psi = AsinD(Si);
     // A style in the plane (a polar plane) is taken 1e-7 degree above it, on
     // one side whatever the rounding left: computed from a latitude and an
     // inclination, Psi comes out as +-1e-15 or so, and its sign, which turns
@@ -35,9 +48,9 @@ void Coordonnées_CHE(Etat& e) {
     const bool polaire = std::fabs(p.Psi) < PsiDansLePlan;
     if (polaire) p.Psi = 1e-7;
 
-    n.Si = sinD(Z) * sinD(Dg);
-    n.Co = cosD(Z) * cosD(Phi) + sinD(Z) * sinD(Phi) * cosD(Dg);
-    p.Sigma = Atan2D(n.Si, n.Co);
+    Si = sinD(Z) * sinD(Dg);
+    Co = cosD(Z) * cosD(Phi) + sinD(Z) * sinD(Phi) * cosD(Dg);
+    p.Sigma = Atan2D(Si, Co);
     if (p.Sigma > 180) p.Sigma -= 360;
     if (Arrondi(std::fabs(p.Psi), 2) == 90) p.Sigma = 0;
 
@@ -45,24 +58,22 @@ void Coordonnées_CHE(Etat& e) {
         p.Ro = 0;
     } else {
         const double s = p.Psi < 0 ? -1 : 1;
-        n.Si = cosD(Phi) * sinD(Dg) * s;
-        n.Co = (sinD(Phi) * sinD(Z) + cosD(Phi) * cosD(Z) * cosD(Dg)) * s;
-        double Ro = Arrondi(Atan2D(n.Si, n.Co), 3);
+        Si = cosD(Phi) * sinD(Dg) * s;
+        Co = (sinD(Phi) * sinD(Z) + cosD(Phi) * cosD(Z) * cosD(Dg)) * s;
+        double Ro = Arrondi(Atan2D(Si, Co), 3);
         Ro = Ro - std::floor(Ro / 360) * 360;
         Ro = Arrondi(Ro, 3);
         p.Ro = Ro;
 
-        n.Si = sinD(p.Sigma) * cosD(Phi) * s;
-        n.Co = (cosD(p.Psi) * sinD(Phi) - sinD(p.Psi) * cosD(-p.Sigma) * cosD(Phi)) * s;
-        double R2 = Atan2D(n.Si, n.Co);
+        Si = sinD(p.Sigma) * cosD(Phi) * s;
+        Co = (cosD(p.Psi) * sinD(Phi) - sinD(p.Psi) * cosD(-p.Sigma) * cosD(Phi)) * s;
+        double R2 = Atan2D(Si, Co);
         R2 = R2 - std::floor(R2 / 360) * 360;
         R2 = Arrondi(R2, 3);
         if (Z == 0) R2 = p.Ro;
         // On a polar plane the second computation is noise over noise at
         // the equator (both its terms vanish): it checks nothing there.
-        if (!polaire && Arrondi(R2, 2) != Arrondi(p.Ro, 2)) {
-            e.ui->MsgBox(" Rotation sous-stylaire : 2e solution divergente,  ", Boutons::OK, "Calculs coodonnées du  CHE");
-        }
+        c.divergent = !polaire && Arrondi(R2, 2) != Arrondi(p.Ro, 2);
     }
     if (p.Ro > 180) p.Ro -= 360;
 
@@ -70,9 +81,9 @@ void Coordonnées_CHE(Etat& e) {
     // taken as 1e-7, a very distant centre.
     double t = tanD(p.Psi + 1e-7);
     if (t == 0) t = tanD(1e-7);
-    const double CG = std::fabs(1 / t);
-    p.Xc = sinD(p.Ro) * CG;
-    p.Yc = -cosD(p.Ro) * CG;
+    c.CG = std::fabs(1 / t);
+    p.Xc = sinD(p.Ro) * c.CG;
+    p.Yc = -cosD(p.Ro) * c.CG;
     // The sub-style as a line, turned so that its upper end points to the
     // raised pole on a polar plane: Ro folded into -90..90, except on a
     // polar plane of the north, or of the equator, where Ro itself is the
@@ -80,6 +91,36 @@ void Coordonnées_CHE(Etat& e) {
     // down the plane).
     p.Sprim = p.Ro;
     if (std::fabs(p.Ro) > 90 && !(polaire && Hemisphere(Phi) > 0)) p.Sprim = AsinD(sinD(p.Ro + 180));
+    return c;
+}
+
+void Poser(EtatPlan& p, const AnglesDuPlan& a) {
+    p.Psi = a.Psi;
+    p.Sigma = a.Sigma;
+    p.Ro = a.Ro;
+    p.Xc = a.Xc;
+    p.Yc = a.Yc;
+    p.Sprim = a.Sprim;
+}
+
+}  // namespace
+
+AnglesDuPlan AnglesDerivesDuPlan(double Phi, double Dg, double Z) { return CalculerLePlan(Phi, Dg, Z).angles; }
+
+AnglesDuPlan AnglesDerivesDuPlan(const Etat& e) { return AnglesDerivesDuPlan(e.lieu.Phi, e.plan.Dg, e.plan.Z); }
+
+void DeriverAnglesDuPlan(Etat& e) { Poser(e.plan, AnglesDerivesDuPlan(e)); }
+
+void Coordonnées_CHE(Etat& e) {
+    EtatPlan& p = e.plan;
+    EtatNoyau& n = e.noyau;
+    const CalculDuPlan c = CalculerLePlan(e.lieu.Phi, p.Dg, p.Z);
+    Poser(p, c.angles);
+    n.Si = c.Si;
+    n.Co = c.Co;
+    if (c.divergent)
+        e.ui->MsgBox(" Rotation sous-stylaire : 2e solution divergente,  ", Boutons::OK, "Calculs coodonnées du  CHE");
+    const double CG = c.CG;
 
     if (ExemplesChiffres(e)) {
         std::string& r = e.rapport.TexteRapport;

@@ -16,6 +16,21 @@ struct Etat;
 inline constexpr double PsiDansLePlan = 1e-9;
 void Coordonnées_CHE(Etat& e);
 
+// The plane's derived angles: values of the place and the plane, derived
+// again where they are read (they never pass from one action to the next).
+struct AnglesDuPlan {
+    double Psi = 0, Sigma = 0, Ro = 0;
+    double Xc = 0, Yc = 0;
+    double Sprim = 0;
+};
+// The angles Coordonnées_CHE gives, without its message, explanation or count.
+AnglesDuPlan AnglesDerivesDuPlan(double Phi, double Dg, double Z);
+// Those of the place and the plane in force.
+AnglesDuPlan AnglesDerivesDuPlan(const Etat& e);
+// e.plan's derived angles made again from the place and the plane in force,
+// for the readers that follow in the action.
+void DeriverAnglesDuPlan(Etat& e);
+
 // Ygk and GKS of the Sun (Az, ha) on the plane (Dg, Z); EtatPoint "N.E." when
 // the Sun lights the other side.
 void Angles_YGK_Et_GKS(Etat& e);

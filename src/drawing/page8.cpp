@@ -19,6 +19,7 @@
 #include "core/etat_de_travail.h"
 #include "core/etat.h"
 #include "core/nombres.h"
+#include "core/plan_cadran.h"
 #include "core/textes.h"
 #include "dial/saisie_parametres.h"
 #include "drawing/actions_dessin.h"
@@ -283,7 +284,9 @@ bool Form8::PrendreEchelle() {
     const std::string texte = LireTexte("Text1");
     if (const auto s = EchelleDuTexte(texte)) {
         e.dimensions.Echelle = *s;
-        EchelleChoisie(e);  // with the origin applied: the next drawings keep them
+        // The scale and the origin applied are items of the set-up: saved
+        // with it, the next drawings keep them.
+        Parametres_Ecrire(e);
         return true;
     }
     // Refused: the previous scale goes back in the box and stays in force.
@@ -291,7 +294,7 @@ bool Form8::PrendreEchelle() {
     const double avant = e.dimensions.Echelle;
     if (avant == 0 || !std::isfinite(avant)) return false;
     EcrireTexte("Text1", TexteEchelleRemiseAZero(avant));
-    EchelleChoisie(e);
+    Parametres_Ecrire(e);  // the origin applied
     return true;
 }
 
@@ -436,7 +439,7 @@ void Form8::MnuRota_Click() {
         // Asked until it is an angle; Cancel or an empty answer is 0.
         const double angle =
             DemanderNombreGraphisme(e,
-                                    " Sprim = " + ArrondiTexte(e.plan.Sprim, 1) + CrLf +
+                                    " Sprim = " + ArrondiTexte(AnglesDerivesDuPlan(e).Sprim, 1) + CrLf +
                                         "Rotation de la PGPD, sens anti horloge en degrés : ",
                                     " ", "0", AttenduAngle("l'angle de rotation en degrés", "30"))
                 .Ou(0);

@@ -10,6 +10,7 @@
 #include "core/etat.h"
 #include "core/modes_travail.h"
 #include "core/nombres.h"
+#include "core/plan_cadran.h"
 #include "core/soleil.h"
 #include "core/textes.h"
 #include "catalogue/tableau_indications.h"
@@ -194,8 +195,10 @@ void Repartir(Etat& e) {
 void Graphismes_Répartition(Etat& e) {
     EtatGraphismes& g = e.graphismes;
     if (g.EnCours || g.EffacementEnCours) return;
-    // The graphisms of the dial in force for the whole run (the generators
-    // read them as the run found them), whatever table an earlier action left.
+    // The plane's derived angles, of the place and plane in force, and the
+    // graphisms of the dial in force for the whole run (the generators read
+    // them as the run found them), whatever an earlier action left.
+    DeriverAnglesDuPlan(e);
     TableauDuCadranEnVigueur(e);
     if (!RoutesPresentes(e)) {
         e.ui->MsgBox(MessageNonDisponible, Boutons::OK | Boutons::Information, "");

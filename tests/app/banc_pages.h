@@ -56,6 +56,14 @@ private:
     fs::path ancien_, dossier_;
 };
 
+// The set-up in memory saved in the data folder as an earlier run of the
+// program left it: written as the program writes it, the program itself not
+// started yet (its load step then reads it).
+inline void EcrireReglageSauve(const Etat& e) {
+    std::ofstream f(Fichier_Parametres(e), std::ios::binary | std::ios::trunc);
+    f << LigneParametres(ParametresDepuisEtat(e));
+}
+
 struct Banc {
     RepertoireDeTravail rep;
     EtatDeTest t;
@@ -78,7 +86,7 @@ struct Banc {
         e.plan.Dg = -28;
         e.plan.Z = 90;
         e.dimensions.Nom_Unite = "Longueur du style droit.";
-        Parametres_Ecrire(e);
+        EcrireReglageSauve(e);
     }
 
     Form1& P1() { return pages.Page1(); }

@@ -30,10 +30,12 @@ TEST(Demarrage, PremierLancementSansDossier) {
 
     const std::string petiteBoite = Chargement_Form1(e, d.Chemin());
 
-    // The folder and a parameters file of one empty line.
+    // The folder, and the parameters file, made with one empty line, then
+    // holding the set-up of a first start, which is the one in force.
     EXPECT_TRUE(fs::is_directory(d.Donnees()));
     EXPECT_EQ(e.reglages.DossierFichiers, d.Donnees().string());
-    EXPECT_EQ(LireTout(parametres), "\r\n");
+    EXPECT_EQ(LireTout(parametres), LigneParametres(ParametresParDefaut()));
+    EXPECT_EQ(LigneParametres(ParametresDepuisEtat(e)), LireTout(parametres));
     const auto& journal = t.dialogues.Journal();
     ASSERT_EQ(journal.size(), 3u);
     EXPECT_EQ(journal[0].titre, " Nouvelle adresse");
@@ -42,9 +44,9 @@ TEST(Demarrage, PremierLancementSansDossier) {
     EXPECT_EQ(journal[1].titre, "");
     EXPECT_EQ(journal[2].boutons, Boutons::OK | Boutons::Information);
 
-    // No place in force, the clock not read, the defaults of a first start.
-    EXPECT_EQ(e.reglages.Suite_Parametres, " Non suite");
-    EXPECT_EQ(e.reglages.LieuDejaSaisi, 0);
+    // The defaults of a first start in force and saved, the clock not read.
+    EXPECT_EQ(e.reglages.Suite_Parametres, "");
+    EXPECT_EQ(e.reglages.LieuDejaSaisi, -1);
     EXPECT_EQ(e.reglages.DateDuJourPrise, 0);
     EXPECT_EQ(e.lieu.Lieu, "Paris (Observatoire) ");
     EXPECT_EQ(e.lieu.Phi, 48.83);
@@ -70,12 +72,27 @@ TEST(Demarrage, PremierLancementSansDossier) {
     // which the clock has not set yet: 0 at a first start.
     EXPECT_EQ(petiteBoite, "Paris (Observatoire)  \r\n 0");
 
-    // A second start in the same directory finds the folder and the (still
-    // empty) parameters file.
+    // A place the user then puts in force (a town, page 5's commit) stays in
+    // force through the next actions, which start from the constants, and
+    // is the one saved.
+    e.lieu.Lieu = "Lyon";
+    e.lieu.Phi = 45.76;
+    e.lieu.Lg = -4.84;
+    Parametres_Ecrire(e);
+    Constantes(e);
+    EXPECT_EQ(e.lieu.Lieu, "Lyon");
+    EXPECT_EQ(e.lieu.Phi, 45.76);
+    EXPECT_EQ(LigneParametres(ParametresDepuisEtat(e)), LireTout(parametres));
+    const std::string lyon = LireTout(parametres);
+
+    // A second start in the same directory finds the folder and reads the
+    // set-up saved, without a word.
     EtatDeTest t2;
-    t2.dialogues.Message("Absence de paramètre précédemment enregistrés.");
     Chargement_Form1(t2.e, d.Chemin());
-    EXPECT_EQ(t2.e.reglages.Suite_Parametres, " Non suite");
+    EXPECT_TRUE(t2.dialogues.Journal().empty());
+    EXPECT_EQ(t2.e.reglages.Suite_Parametres, "");
+    EXPECT_EQ(LigneParametres(ParametresDepuisEtat(t2.e)), lyon);
+    EXPECT_EQ(t2.e.lieu.Lieu, "Lyon");
 }
 
 TEST(Demarrage, EcrituresInterrompuesRetireesAuLancement) {

@@ -281,9 +281,13 @@ TEST(Page1, EchelleEtPage6ParCommand7) {
     QTest::mouseClick(p.Bouton("Command7"), Qt::LeftButton);
     EXPECT_EQ(b.appels, std::vector<std::string>{"Form6_Liste"});
     EXPECT_EQ(b.e.dimensions.Echelle, 70);
-    EXPECT_NEAR(b.e.dimensions.Echelle_Brute, 66.6667, 1e-4);
     EXPECT_EQ(b.e.dimensions.Decalage_X, 0);
     EXPECT_EQ(b.e.dimensions.Decalage_Y, 0);
+    // The scale and the origin are items of the set-up: saved with it.
+    const auto lu = LireParametres(b.Parametres());
+    ASSERT_TRUE(lu);
+    EXPECT_EQ(lu->Echelle, 70);
+    EXPECT_EQ(lu->Decalage_Y, 0);
 }
 
 TEST(Page1, DessinDuFichierExistant) {

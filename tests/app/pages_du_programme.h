@@ -94,7 +94,7 @@ struct ProgrammeEntier : banc::Banc, PagesDuProgramme {
         e.ui = &ui;
         if (lieuSauve) {
             e.lieu = *lieuSauve;
-            Parametres_Ecrire(e);
+            banc::EcrireReglageSauve(e);
         }
         EnregistrerTout(e, pages, actions);
         pages.Page1().show();

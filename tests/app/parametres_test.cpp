@@ -241,10 +241,16 @@ TEST(Parametres, FichierCourt) {
             b.t.dialogues.Message("Absence de paramètre précédemment enregistrés.");
         }
         Parametres_Lire(e);
-        EXPECT_EQ(e.reglages.Suite_Parametres, c.lu ? "" : " Non suite");
+        // Five bytes and more: the default set-up taken. Fewer: none saved,
+        // the set-up in memory is the one in force, and saved at once; the
+        // clock not read.
+        EXPECT_EQ(e.reglages.Suite_Parametres, "");
         EXPECT_EQ(e.lieu.Lieu, c.lu ? "Paris (Observatoire) " : "Avant");
-        EXPECT_EQ(e.reglages.LieuDejaSaisi, c.lu ? -1 : 0);
+        EXPECT_EQ(e.reglages.LieuDejaSaisi, -1);
         EXPECT_EQ(e.reglages.DateDuJourPrise, c.lu ? -1 : 0);
+        if (!c.lu) {
+            EXPECT_EQ(LireTout(b.Fichier()), LigneParametres(ParametresDepuisEtat(e)));
+        }
     }
 }
 
@@ -252,13 +258,16 @@ TEST(Parametres, TypesDesGraphes) {
     Banc b;
     auto& e = b.t.e;
     Constantes(e);
-    // The equation-of-time graph's type 2500 is saved; 2510 is not.
+    // The graphs' pseudo types are saved as the set-up in force: the
+    // equation of time's 2500, and the lunistices' 2510 as well.
+    for (int type : {2500, 2510}) {
+        e.cadran.Typca = type;
+        Parametres_Ecrire(e);
+        EXPECT_EQ(LireTout(b.Fichier()), LigneParametres(ParametresDepuisEtat(e))) << type;
+        EXPECT_EQ(LireParametres(LireTout(b.Fichier()))->Typca, type);
+    }
     e.cadran.Typca = 2500;
     Parametres_Ecrire(e);
-    EXPECT_NE(LireTout(b.Fichier()).find(",2500,"), std::string::npos);
-    e.cadran.Typca = 2510;
-    Parametres_Ecrire(e);
-    EXPECT_NE(LireTout(b.Fichier()).find(",2500,"), std::string::npos);
 
     // The next start loads 2500; then nothing is read while it stays.
     EtatDeTest t2;
@@ -326,6 +335,15 @@ TEST(Parametres, ValeurHorsDeSonDomaineEndommageLeFichier) {
         {"unité 1e300", avec([](Parametres22& p) { p.Unite = 1e300; }), false},
         {"unité par défaut 0", avec([](Parametres22& p) { p.Unite_Defaut = 0; }), false},
         {"unité par défaut -30", avec([](Parametres22& p) { p.Unite_Defaut = -30; }), false},
+        {"échelle 0", avec([](Parametres22& p) { p.Echelle = 0; }), false},
+        {"échelle -60", avec([](Parametres22& p) { p.Echelle = -60; }), false},
+        {"colonnes du panneau 0", avec([](Parametres22& p) { p.Nombre_Colonnes_Panneau = "0"; }), false},
+        {"colonnes du panneau -3", avec([](Parametres22& p) { p.Nombre_Colonnes_Panneau = "-3"; }), false},
+        {"colonnes du panneau 40000", avec([](Parametres22& p) { p.Nombre_Colonnes_Panneau = "40000"; }), false},
+        {"colonnes du panneau abc", avec([](Parametres22& p) { p.Nombre_Colonnes_Panneau = "abc"; }), false},
+        // Not finite: the reader refuses it as a text that is no number.
+        {"Va1 1e400", "\"Lieu\",700,48,-2,-28,90,\"U\",30,30,60,1e400,0,0,0,0,0,0,0,30,\"\",\"\",\"\"\r\n", false},
+        {"origine inf", "\"Lieu\",700,48,-2,-28,90,\"U\",30,30,60,0,0,0,0,0,0,0,0,inf,\"\",\"\",\"\"\r\n", false},
         // As a text where a number is due.
         {"latitude abc", "\"Lieu\",700,abc,-2.33,-28,90,\"U\",30,30,60,0,0,0,0,0,0,0,0,30,\"\",\"\",\"\"\r\n", false},
         {"seconde ligne", LigneParametres(ParametresParDefaut()) + "\r\nencore\r\n", false, 3},
@@ -335,6 +353,21 @@ TEST(Parametres, ValeurHorsDeSonDomaineEndommageLeFichier) {
         {"déclinaison -360", avec([](Parametres22& p) { p.Dg = -360; }), true},
         {"unité 0, à demander", avec([](Parametres22& p) { p.Unite = 0; }), true},
         {"type 2500", avec([](Parametres22& p) { p.Typca = 2500; }), true},
+        {"type 2510", avec([](Parametres22& p) { p.Typca = 2510; }), true},
+        // The scale of page 8's box, and the one a unit gives beyond it.
+        {"échelle 0.01", avec([](Parametres22& p) { p.Echelle = 0.01; }), true},
+        {"échelle 100000", avec([](Parametres22& p) { p.Echelle = 100000; }), true},
+        {"échelle d'une unité de 0.001 mm", avec([](Parametres22& p) { p.Echelle = 3000000; }), true},
+        {"échelle 0.003", avec([](Parametres22& p) { p.Echelle = 0.003; }), true},
+        {"colonnes du panneau à proposer", avec([](Parametres22& p) { p.Nombre_Colonnes_Panneau = ""; }), true},
+        {"colonnes du panneau 1", avec([](Parametres22& p) { p.Nombre_Colonnes_Panneau = "1"; }), true},
+        {"colonnes du panneau 32767", avec([](Parametres22& p) { p.Nombre_Colonnes_Panneau = "32767"; }), true},
+        {"colonnes du panneau 2,5", avec([](Parametres22& p) { p.Nombre_Colonnes_Panneau = "2,5"; }), true},
+        // The items no field bounds: any finite value.
+        {"Va1 -1e300", avec([](Parametres22& p) { p.Va1 = -1e300; }), true},
+        {"Va6 1e300", avec([](Parametres22& p) { p.Va6 = 1e300; }), true},
+        {"réserve 1e300", avec([](Parametres22& p) { p.VaLibre2 = 1e300; }), true},
+        {"origine -5000", avec([](Parametres22& p) { p.Decalage_Y = -5000; }), true},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
@@ -387,12 +420,17 @@ TEST(Parametres, LieuVideEtDossierAbsent) {
     EXPECT_EQ(e.lieu.Lieu, "?");
     EXPECT_EQ(LireTout(b.Fichier()).rfind("\"?\",700,", 0), 0u);
 
+    // Without a data folder nothing is read (no place in force from it),
+    // nor written; the set-up saved is still the one in force, "?" for an
+    // empty place.
     EtatDeTest t;
-    t.dialogues.Message(" Absense adresse  disque dur,  pour écriture paramètres")
-        .Message(" Absense adresse  disque dur pour lecture paramètres.");
-    Parametres_Ecrire(t.e);
+    t.dialogues.Message(" Absense adresse  disque dur pour lecture paramètres.")
+        .Message(" Absense adresse  disque dur,  pour écriture paramètres");
     Parametres_Lire(t.e);
     EXPECT_EQ(t.e.reglages.LieuDejaSaisi, 0);
+    Parametres_Ecrire(t.e);
+    EXPECT_EQ(t.e.reglages.LieuDejaSaisi, -1);
+    EXPECT_EQ(t.e.lieu.Lieu, "?");
 }
 
 }  // namespace

@@ -171,14 +171,12 @@ struct Epoque {
     }
 };
 
-// The set-up: what the parameters file holds, and the place in force, which
-// the door lets pass only where the user set it (the fresh program's load
-// does not take the place from the file the bench wrote over).
+// The set-up: what the parameters file holds, the place in force with it
+// (kept apart for the messages). A fresh program is given the file alone.
 struct Reglage {
     std::string fichier;
     std::string lieu;
-    double Phi = 0, Lg = 0;
-    std::string Cle() const { return fichier + "|" + lieu + "|" + TexteNombre(Phi) + "|" + TexteNombre(Lg); }
+    std::string Cle() const { return fichier; }
 };
 
 // The program as main makes it, in a fresh working directory: page 1's bench
@@ -196,12 +194,7 @@ struct Programme : banc::Banc, PagesDuProgramme {
         EnregistrerTout(e, pages, actions);
         // The program starts on page 1, after its load step.
         pages.Page1().show();
-        // The place the user set, and the epoch.
-        if (reglage) {
-            e.lieu.Lieu = reglage->lieu;
-            e.lieu.Phi = reglage->Phi;
-            e.lieu.Lg = reglage->Lg;
-        }
+        // The epoch the user set.
         if (epoque) epoque->Vers(e);
     }
     ~Programme() {
@@ -212,7 +205,7 @@ struct Programme : banc::Banc, PagesDuProgramme {
     }
 
     Reglage ReglageEnVigueur() const {
-        return {LireTout(Fichier_Parametres(e)), e.lieu.Lieu, e.lieu.Phi, e.lieu.Lg};
+        return {LireTout(Fichier_Parametres(e)), e.lieu.Lieu};
     }
     std::string Rapport() { return P1().LireTexte("RichTextBox1"); }
     void Evenements() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -783,6 +776,13 @@ public:
                 for (const std::string& champ : etat_entier::CeQuiNePassePas(avant, p.e, choix))
                     ADD_FAILURE() << "graine " << graine_ << ", pas " << k << " « " << s.nom << " » : " << champ
                                   << " a changé et ne passe pas d'une action à l'autre";
+                // One set-up in force: the one in memory is the one its file
+                // holds, which is all a fresh program is given.
+                const std::string memoire = LigneParametres(ParametresDepuisEtat(p.e));
+                const std::string fichier = LireTout(Fichier_Parametres(p.e));
+                if (memoire != fichier)
+                    ADD_FAILURE() << "graine " << graine_ << ", pas " << k << " « " << s.nom
+                                  << " » : réglage en mémoire " << memoire << " et dans son fichier " << fichier;
                 // Another epoch set as the user asked (a menu item that takes
                 // the clock's date, the sky map's instant...): the fresh
                 // programs get it as it passed.

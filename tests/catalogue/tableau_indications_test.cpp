@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
 #include <map>
 #include <set>
@@ -12,6 +13,7 @@
 #include "catalogue/graphismes_noms.h"
 #include "catalogue/indications.h"
 #include "catalogue/indications_tables.h"
+#include "core/plan_cadran.h"
 #include "support/plateforme_scriptee.h"
 
 namespace {
@@ -68,12 +70,25 @@ Offre Avec(Offre base, std::initializer_list<std::pair<std::initializer_list<int
 }
 
 // Runs Tableau for `type` on the plane (Z, Dg, Psi).
-void Prendre(EtatDeTest& t, int type, double Z = 90, double Dg = 0, double Psi = 0) {
+void Prendre(EtatDeTest& t, int type, double Z = 90, double Dg = 0) {
     t.e.cadran.Typca = type;
     t.e.plan.Z = Z;
     t.e.plan.Dg = Dg;
-    t.e.plan.Psi = Psi;
     Tableau(t.e);
+}
+
+// The type on a plane of inclination Z whose polar style makes the angle
+// Psi with it: the latitude and the declination (0 or 180) that give it, the
+// table deriving Psi from the place and the plane (within the rounding of
+// its sines).
+void PrendreSelonPsi(EtatDeTest& t, int type, double Z, double Psi) {
+    // sin Psi = sin(Phi - Z) facing the equator, sin(Phi + Z) facing the pole.
+    const bool face = std::fabs(Z + Psi) <= 90;
+    t.e.lieu.Phi = face ? Z + Psi : Psi - Z;
+    ASSERT_LE(std::fabs(t.e.lieu.Phi), 90) << "Z " << Z << " Psi " << Psi;
+    Prendre(t, type, Z, face ? 0 : 180);
+    // A style in a polar plane is taken 1e-7 degree above it.
+    EXPECT_NEAR(AnglesDerivesDuPlan(t.e).Psi, Psi == 0 ? 1e-7 : Psi, 1e-9) << "Z " << Z;
 }
 
 // A dialogue that answers OK to everything and counts the boxes, for the
@@ -196,7 +211,7 @@ TEST(Tableau, TypeSansLigneAnomalieEtAccessoiresSeuls) {
 
 TEST(Tableau, LeTableauEstReconstruitAChaqueAppel) {
     EtatDeTest t;
-    Prendre(t, 700, 90, 0, 20);  // many entries, 4240 among them
+    Prendre(t, 700, 90, 0);  // many entries, 4240 among them (Psi -90 at the equator)
     ASSERT_EQ(OffreActuelle(t.e).count(4240), 1u);
     TablesIndications& c = t.e.cadran.Catalogue_Indications;
     // Entries outside 3000..4900 are never written.
@@ -218,11 +233,12 @@ TEST(Tableau, Type700SelonPsi) {
                                     4380, 4390},
                                    6590}});
     for (const auto& [n, g] : Accessoires()) base[n] = g;
-    const std::pair<double, bool> cas[] = {{0, false}, {5, false}, {-5, false}, {5.01, true}, {-5.01, true}, {40, true}};
+    const std::pair<double, bool> cas[] = {{0, false},    {4.99, false}, {-4.99, false},
+                                           {5.01, true},  {-5.01, true}, {40, true}};
     for (int type : {700, 710}) {
         for (const auto& [psi, avec] : cas) {
             EtatDeTest t;
-            Prendre(t, type, 90, 0, psi);
+            PrendreSelonPsi(t, type, 90, psi);
             Offre attendu = base;
             if (avec) attendu[4240] = 6590;
             EXPECT_EQ(OffreActuelle(t.e), attendu) << type << " Psi " << psi;
@@ -236,13 +252,13 @@ TEST(Tableau, Types500Et510SelonZEtPsi) {
         bool offre3080, offre4240;
     };
     const Cas cas[] = {
-        {85, 0, false, false},   {85.01, 0, true, false}, {90, 10, true, false},   {94.99, -10, true, false},
+        {85, 0, false, false},   {85.01, 0, true, false}, {90, 9.99, true, false}, {94.99, -9.99, true, false},
         {95, 10.5, false, true}, {60, -10.5, false, true}, {0, 0, false, false},
     };
     for (int type : {500, 510}) {
         for (const Cas& k : cas) {
             EtatDeTest t;
-            Prendre(t, type, k.Z, 30, k.Psi);
+            PrendreSelonPsi(t, type, k.Z, k.Psi);
             const TablesIndications& c = t.e.cadran.Catalogue_Indications;
             EXPECT_EQ(c.Graphisme(3080), k.offre3080 ? 5140 : 0) << type << " Z " << k.Z;
             EXPECT_EQ(c.Graphisme(4240), k.offre4240 ? 6520 : 0) << type << " Psi " << k.Psi;
@@ -265,7 +281,7 @@ TEST(Tableau, PrieresChretiennesEtAzimutsSelonLePlan) {
     for (int type : {1600, 1610, 1620, 1700}) {
         for (const Cas& k : cas) {
             EtatDeTest t;
-            Prendre(t, type, k.Z, k.Dg, 0);
+            Prendre(t, type, k.Z, k.Dg);
             const TablesIndications& c = t.e.cadran.Catalogue_Indications;
             EXPECT_EQ(c.Graphisme(3200), k.offre3200 ? 6060 : 0) << type << " Z " << k.Z << " Dg " << k.Dg;
             // 1700 never offers the azimuth lines.
@@ -276,7 +292,7 @@ TEST(Tableau, PrieresChretiennesEtAzimutsSelonLePlan) {
     // 1630 offers the azimuth lines on every plane, never 3200.
     for (const Cas& k : cas) {
         EtatDeTest t;
-        Prendre(t, 1630, k.Z, k.Dg, 0);
+        Prendre(t, 1630, k.Z, k.Dg);
         EXPECT_EQ(t.e.cadran.Catalogue_Indications.Graphisme(3710), 6100);
         EXPECT_EQ(t.e.cadran.Catalogue_Indications.Graphisme(3200), 0);
     }
@@ -437,7 +453,9 @@ TEST(Tableau, ChaqueTypeCatalogueSaufLe2090ASaLigne) {
 TEST(Tableau, IndicationsEtGraphismesJamaisOfferts) {
     std::set<int> indications, graphismes;
     int anomalies = 0;
-    const double plans[][3] = {{90, 0, 20}, {0, 0, -20}, {45, 90, 0}};
+    // Z, Dg and the latitude: Psi -20 on the wall, 20 on the ground, 0 on the
+    // polar plane.
+    const double plans[][3] = {{90, 0, 70}, {0, 0, 20}, {45, 90, 0}};
     // One state for the whole sweep: each run rebuilds the table from scratch.
     EtatDeTest s;
     DialoguesComptes d;
@@ -447,7 +465,8 @@ TEST(Tableau, IndicationsEtGraphismesJamaisOfferts) {
     for (const auto& p : plans) {
         for (int type = 0; type <= 2980; ++type) {
             d.messages = 0;
-            Prendre(s, type, p[0], p[1], p[2]);
+            s.e.lieu.Phi = p[2];
+            Prendre(s, type, p[0], p[1]);
             if (d.messages) {
                 ASSERT_EQ(d.messages, 1);
                 ASSERT_EQ(d.dernier, Anomalie);

@@ -115,13 +115,10 @@ TEST(Page5Familles, DeclinaisonDesGraphes) {
         EXPECT_EQ(b.e.plan.Dg, 1e-15);
         EXPECT_EQ(p.LireTexte("Text3"), " 0°     O");
         EXPECT_EQ(p.LireTexte("Text4"), " 90");
-        if (type == 2510) {
-            // The parameters file is not written above type 2500.
-            EXPECT_EQ(b.Lu()->Typca, 700);
-        } else {
-            EXPECT_NE(b.Parametres().find(",1e-15,"), std::string::npos) << b.Parametres();
-            EXPECT_EQ(b.Lu()->Dg, 1e-15);
-        }
+        // The graph's set-up is the one in force, saved as any other.
+        EXPECT_EQ(b.Lu()->Typca, type);
+        EXPECT_NE(b.Parametres().find(",1e-15,"), std::string::npos) << b.Parametres();
+        EXPECT_EQ(b.Lu()->Dg, 1e-15);
         SansNonNombre(p);
     }
 }

@@ -283,7 +283,10 @@ TEST(Page8, Rotation) {
                          Cas{"-", true, "", 0}, Cas{"1e400", true, "", 0}, Cas{"400", true, "30", 30},
                          Cas{" 30,0 ", false, "", 30}, Cas{"+30", false, "", 30}}) {
         Banc b;
-        b.e.plan.Sprim = -31.37;
+        // The horizontal plane turned by -31.37°: its sub-style, Sprim, too.
+        b.e.lieu.Phi = 48.83;
+        b.e.plan.Dg = -31.37;
+        b.e.plan.Z = 0;
         b.Fichier({"", Rec(0, 0, 12, 5, 3), Rec(40, 0, 12, 0, 3), "", ""});
         Form8& p = b.p8();
         b.Vue(100);

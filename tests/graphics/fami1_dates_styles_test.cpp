@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "banc_generateurs.h"
@@ -291,10 +292,11 @@ TEST(Fami1Styles, StylesRabattus) {
     EXPECT_EQ(pgpd[2].Pointilles, 2);
     ComparerAuFichierDeReference("polaire_6540_250_ro0.txt", b.Contenu());
 
-    // A sub-style far from the vertical: its segment held at 1.35 units.
+    // A sub-style far from the vertical (the horizontal plane turned by 60°,
+    // Ro 60): its segment held at 1.35 units.
     Banc r;
-    r.Horizontal(250, 48.83);
-    r.e.plan.Ro = 60;
+    r.Cadran(250, 60, 0);
+    ASSERT_EQ(r.e.plan.Ro, 60);
     r.Dessiner(4340);
     const auto d = Commencant(r.Points(), " Style droit ");
     ASSERT_EQ(d.size(), 1u);
@@ -323,14 +325,16 @@ TEST(Fami1Styles, PlanEquatorial) {
 
 // The polar dial: the straight style along the sub-style's perpendicular,
 // the polar style through its tip parallel to the sub-style line, 1.35
-// units each side; the drawing left turned by Ro.
+// units each side; the drawing left turned by Ro: the polar plane facing
+// the equator (Ro 0), and the vertical one facing east (Ro -41.17).
 TEST(Fami1Styles, StylePolaireParallele) {
-    for (double Ro : {0.0, 30.0}) {
-        SCOPED_TRACE(Ro);
+    for (const auto& [dg, z] : {std::pair{0.0, 48.83}, std::pair{-90.0, 90.0}}) {
+        SCOPED_TRACE(dg);
         Banc b;
         b.e.dimensions.Unite = 30;
-        b.Cadran(500, 0, 48.83);
-        b.e.plan.Ro = Ro;
+        b.Cadran(500, dg, z);
+        const double Ro = b.e.plan.Ro;
+        EXPECT_NEAR(Ro, dg == 0 ? 0 : -41.17, 1e-9);
         b.Dessiner(4340);
         const std::vector<PointXY> v = b.Points();
         const auto droit = Commencant(v, " Style droit ");

@@ -18,12 +18,24 @@ inline const std::string QuestionStylePolaire = "Diamètre, en millimètres, du 
 inline const std::string QuestionDisque = "Diamètre, en millimètres, du disque oeilleton ? ";
 
 // The records of the last construction run in the file, from its title on.
-inline std::vector<PointXY> RecordsEpure(const banc_style::Banc& b) {
-    const std::vector<PointXY> r = b.RecordsDuFichier();
+inline std::vector<PointXY> RecordsEpure(const std::vector<PointXY>& r) {
     for (std::size_t i = r.size(); i-- > 0;)
         if (r[i].Pointilles == 5 && r[i].Commentaire == TitreEpure)
             return {r.begin() + static_cast<std::ptrdiff_t>(i), r.end()};
     return {};
+}
+inline std::vector<PointXY> RecordsEpure(const banc_style::Banc& b) { return RecordsEpure(b.RecordsDuFichier()); }
+// The step `n` run straight into the family's generator, past the driver
+// that derives the plane's angles again: for angles set by hand that no
+// plane gives (a Psi of exactly 0).
+inline std::vector<PointXY> RecordsEpureDirects(banc_style::Banc& b, int n) {
+    b.e.cadran.Numéro_Indication = n;
+    b.e.graphismes.BufXY1.Vider();
+    b.e.graphismes.BufXY2.Vider();
+    b.e.graphismes.BufXY3.Vider();
+    CommencerPassage(b.e);
+    Graphismes_Fami2(b.e);
+    return RecordsEpure(b.RecordsDesTampons());
 }
 
 // The letters whose anchor is flagged, in character order.

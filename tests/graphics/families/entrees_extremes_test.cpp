@@ -185,8 +185,10 @@ TEST_P(TypesFamille2, ChaqueSystemeHoraire) {
     Tableau(e);
     s.r.propositions = false;
     // The eyelet on the vase's rim casts its shadow inside only for a low
-    // Sun, at a few hours of the day: every hour is drawn.
+    // Sun, at a few hours of the day: every hour is drawn, and the part of
+    // the eight about page 7's date is taken in December.
     const std::string heure = type == 2110 ? "Toutes" : "10";
+    if (type == 2110) e.dessin.Page7.LireInstant = [] { return ChampsInstantPage7{"", "21", "12", "2026"}; };
     int offertes = 0, dessinees = 0;
     for (int indication : Indications) {
         if (!GraphismeDessine(e.cadran.Catalogue_Indications.Graphisme(indication))) continue;

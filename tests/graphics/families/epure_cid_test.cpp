@@ -278,8 +278,7 @@ TEST(EpureCID, HeuresChoisies) {
     Plan(b, 48.83, -90, 90);
     b.e.plan.Psi = 0;
     b.t.dialogues.Saisie(QuestionHeure, "10");
-    b.Dessiner(4390);
-    const std::vector<PointXY> r = RecordsEpure(b);
+    const std::vector<PointXY> r = RecordsEpureDirects(b, 4390);
     ASSERT_EQ(r.size(), 4u);
     EXPECT_EQ(r[1].x, r[3].x);
     EXPECT_EQ(r[1].y, r[3].y);
@@ -310,8 +309,7 @@ TEST(EpureCID, DisqueOeilleton) {
         Plan(b, 48.83, -28, 60);
         b.e.plan.Psi = 0;
         b.t.dialogues.Message(MessageDisqueOeilletonPlanPolaire);
-        b.Dessiner(4240);
-        EXPECT_EQ(RecordsEpure(b).size(), 1u);
+        EXPECT_EQ(RecordsEpureDirects(b, 4240).size(), 1u);
     }
     for (const char* d : {"", "abc", "0", "-5", "1e9", "20x6", "8 mm", " 8,5mm"}) {
         Banc b;

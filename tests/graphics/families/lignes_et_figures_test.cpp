@@ -265,14 +265,20 @@ TEST(LignesEtFigures, Maisons) {
 
 // 6230: 361 points of the arch then the closing segment; with Sprim 0 the
 // arch runs from (πU, (π/2 + 2)U) through (0, (π/2)U) to (-πU, (π/2 + 2)U)
-// and the segment from (πU, (π/2)U) to (-πU, (π/2)U). With Sprim 30 the
-// figure turns by 30° about the origin, the segment still tangent at the
-// vertex.
+// and the segment from (πU, (π/2)U) to (-πU, (π/2)U). On another polar plane
+// the figure turns by Sprim about the origin, the segment still tangent at
+// the vertex: the vertical planes facing east and west (Sprim -41.17 and
+// 41.17 at latitude 48.83), the one facing the equator at the equator (90).
 TEST(LignesEtFigures, SectionCycloide) {
-    for (double sprim : {0.0, 30.0, 90.0}) {
+    struct Plan {
+        double Phi, Dg, Z, sprim;
+    };
+    for (const Plan& p : {Plan{48.83, 0, 48.83, 0}, Plan{48.83, -90, 90, -41.17}, Plan{48.83, 90, 90, 41.17},
+                          Plan{0, 90, 90, 90}}) {
         Banc b;
-        b.Cadran(580, 48.83, 0, 48.83);
-        b.e.plan.Sprim = sprim;
+        b.Cadran(580, p.Phi, p.Dg, p.Z);
+        const double sprim = b.e.plan.Sprim;
+        ASSERT_NEAR(sprim, p.sprim, 1e-9);
         const double U = b.e.dimensions.Unite;
         b.Dessiner(4020);
         std::vector<PointXY> r = b.RecordsDe(4020);

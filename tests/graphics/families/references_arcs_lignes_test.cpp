@@ -69,9 +69,9 @@ TEST(ReferencesArcsLignes, ArcDuSolstice) {
 
 TEST(ReferencesArcsLignes, SectionCycloideTournee) {
     Banc b;
-    b.Cadran(580, 48.83, 0, 48.83);
+    // The polar plane facing west: Sprim 41.17.
+    b.Cadran(580, 48.83, 90, 90);
     CadranParDefaut(b);
-    b.e.plan.Sprim = 30;
     b.Dessiner(4020);
-    ComparerAuFichierDeReference(b.Contenu(), "cycloide_580_6230_sprim30.txt");
+    ComparerAuFichierDeReference(b.Contenu(), "cycloide_580_6230_ouest.txt");
 }
