@@ -133,7 +133,12 @@ void Fichier_XY_Effacer(Etat& e) {
 
 void Fichier_XY_Effacer_Demande(Etat& e) {
     if (e.graphismes.EnCours) return;
+    const bool composee = !e.cadran.Composition_Dessin.empty();
     Fichier_XY_Effacer(e);
+    // The drawing's composition, emptied with the file, is an item of the
+    // set-up: saved so in the same action.
+    if (composee && e.cadran.Composition_Dessin.empty() && e.dimensions.liens.Parametres_Ecrire)
+        e.dimensions.liens.Parametres_Ecrire(e);
 }
 
 namespace {

@@ -1402,3 +1402,34 @@ TEST(UnSeulReglageEnVigueur, LeReleveDeLaPage2EstEnregistreEtRestePourLesBoutons
     EXPECT_NEAR(lu->Dg, 44.6, 0.05);
     EXPECT_EQ(lu->Dg, p.e.plan.Dg);
 }
+
+
+TEST(UnSeulReglageEnVigueur, LeFichierDePointsEffaceVideLaCompositionEnregistree) {
+    // A dial drawn, then the point file erased on page 4: the composition,
+    // an item of the set-up, is emptied in memory and in the parameters file
+    // alike. The next drawing's printed legend names only what it holds, as
+    // it does in a fresh program given the set-up saved.
+    auto legendeImprimee = [](Programme& p) {
+        const std::string fichier = Express(p, 3030, false);
+        if (RecordsDuTexte(fichier).size() < 100) return "(rien de tracé) " + fichier.substr(0, 200);
+        p.dessin->Page8().Menu("MnuImprimerLécran")->trigger();
+        p.Evenements();
+        std::string r;
+        for (const std::string& a : p.t.imprimante.page.appels)
+            if (a.find("Echl") != std::string::npos) r += a + "\n";
+        return r;
+    };
+    const Resultats2 r = ApresEtFrais(
+        [](Programme& p) {
+            Dessin(p, 700, "-28", "90", 3030);
+            p.P1().Bouton("Command9")->click();
+            p.catalogue->Page4().Bouton("Command6")->click();
+            p.Evenements();
+        },
+        legendeImprimee);
+    const auto lu = LireParametres(r.reglage.fichier);
+    ASSERT_TRUE(lu);
+    EXPECT_EQ(lu->Composition_Dessin, "");
+    ASSERT_NE(r.obtenu.find(" 3030 "), std::string::npos) << r.obtenu;
+    EXPECT_EQ(r.obtenu, r.frais);
+}
