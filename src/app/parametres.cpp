@@ -210,12 +210,15 @@ void EtablirDepuisLeReglage(Etat& e) {
 
 // A file that does not read to its end, or holds a value out of its range, is
 // not taken in part: the set-up of a first start replaces it, and the user is
-// told which line is at fault.
+// told which line is at fault. The set-up the file holds was never in force:
+// it is kept under another name, and the one taken saved in its place, as a
+// first start saves its own.
 void ReglageParDefautSignale(Etat& e, const fs::path& chemin, const LigneLue& ligne) {
     ParametresVersEtat(ParametresParDefaut(), e);
     e.ui->MsgBox(MessageFichierIllisible("des paramètres", chemin) + LigneNonLue(ligne.numero, ligne.texte) +
                      "\r\n Les valeurs par défaut (lieu, cadran, dimensions) sont reprises.",
                  Boutons::OK | Boutons::Exclamation, " Paramètres");
+    if (MettreDeCoteIllisible(e, chemin)) Parametres_Ecrire(e);
 }
 
 }  // namespace

@@ -106,9 +106,11 @@ TEST(FichiersDeDonnees, FichiersTropGrosRefusesAvantLaLecture) {
     EcrireTout(b.MesLieux(), std::string(kLimiteMesLieux + 1, ','));
     b.t.dialogues.MessageContenant("ZidIrAdad : le fichier " + b.MesLieux().string() + " dépasse 4096 Ko");
     EXPECT_TRUE(b.Lieux(3).noms.empty());
-    // At the limit itself the file is read (and is no set-up).
+    // At the limit itself the file is read (and is no set-up): kept under
+    // another name.
     EcrireTout(b.Parametres(), std::string(kLimiteParametres, ','));
-    b.t.dialogues.MessageContenant("Fichier des paramètres illisible ou incomplet");
+    b.t.dialogues.MessageContenant("Fichier des paramètres illisible ou incomplet")
+        .MessageContenant("il est gardé sous le nom");
     Parametres_Lire(b.t.e);
 }
 

@@ -23,6 +23,12 @@ struct Banc : BancDossier {
     fs::path Fichier() const { return d.Donnees() / "Paramètres.txt"; }
 };
 
+// What a save says of a parameters file it keeps under another name before
+// writing in its place.
+std::string MessageGardeSousUnAutreNom(const Banc& b) {
+    return " ne pouvait pas être lu ; il est gardé sous le nom " + (b.d.Donnees() / "Paramètres illisible.txt").string();
+}
+
 void RemplirNonTrivial(Etat& e) {
     e.lieu.Lieu = "Mas \"Le Cadran\", 3 km ";
     e.cadran.Typca = 2500;
@@ -200,10 +206,14 @@ TEST(Parametres, FichierIllisibleDonneLesValeursParDefaut) {
         e.dimensions.Nom_Unite = "Avant";
         EcrireTout(b.Fichier(), c.contenu);
         ASSERT_FALSE(LireParametres(c.contenu).has_value()) << c.quoi;
-        b.t.dialogues.MessageContenant(" Fichier des paramètres illisible ou incomplet : ");
+        b.t.dialogues.MessageContenant(" Fichier des paramètres illisible ou incomplet : ")
+            .MessageContenant(MessageGardeSousUnAutreNom(b));
         Parametres_Lire(e);
-        // Never a half-read set-up: the whole set-up of a first start.
+        // Never a half-read set-up: the whole set-up of a first start, saved
+        // in place of the file, which is kept as it was.
         ExpectMemesParametres(ParametresDepuisEtat(e), ParametresParDefaut());
+        EXPECT_EQ(LireTout(b.Fichier()), LigneParametres(ParametresDepuisEtat(e))) << c.quoi;
+        EXPECT_EQ(LireTout(b.d.Donnees() / "Paramètres illisible.txt"), c.contenu) << c.quoi;
         EXPECT_EQ(e.reglages.LieuDejaSaisi, -1) << c.quoi;
         EXPECT_EQ(e.reglages.Suite_Parametres, "") << c.quoi;
         // No snapshot of a bad file.
@@ -236,7 +246,7 @@ TEST(Parametres, FichierCourt) {
         EcrireTout(b.Fichier(), c.contenu);
         if (c.lu) {
             // Five bytes are read, and fail.
-            b.t.dialogues.MessageContenant("illisible");
+            b.t.dialogues.MessageContenant("illisible").MessageContenant(MessageGardeSousUnAutreNom(b));
         } else {
             b.t.dialogues.Message("Absence de paramètre précédemment enregistrés.");
         }
@@ -380,7 +390,8 @@ TEST(Parametres, ValeurHorsDeSonDomaineEndommageLeFichier) {
             const std::string ligne = DecouperLignes(c.contenu).at(c.ligne - 1);
             b.t.dialogues.Message(MessageFichierIllisible("des paramètres", b.Fichier()) + "\r\n Ligne " +
                                   std::to_string(c.ligne) + " non lue : " + CiteSaisie(ligne) +
-                                  "\r\n Les valeurs par défaut (lieu, cadran, dimensions) sont reprises.");
+                                  "\r\n Les valeurs par défaut (lieu, cadran, dimensions) sont reprises.")
+                .MessageContenant(MessageGardeSousUnAutreNom(b));
         }
         Parametres_Lire(e);
         EXPECT_TRUE(b.t.dialogues.Epuise());
@@ -391,6 +402,41 @@ TEST(Parametres, ValeurHorsDeSonDomaineEndommageLeFichier) {
             EXPECT_FALSE(fs::exists(b.d.Donnees() / "Paramètres Paris (Observatoire)  700.tmp"));
         }
         EXPECT_EQ(e.reglages.LieuDejaSaisi, -1);
+    }
+}
+
+TEST(Parametres, UnFichierEndommageEstGardeSousUnAutreNom) {
+    // The user's set-up saved by an older copy of the program, which kept the
+    // panel's columns as typed ("0"), or edited by hand (a latitude of 95):
+    // the read does not take it, and the file is kept under another name
+    // before the set-up taken is saved in its place. Nothing the user saved
+    // is lost by the next action that saves.
+    for (const auto& [quoi, changer] :
+         {std::pair<const char*, std::function<void(Etat&)>>{"colonnes tapées 0",
+                                                             [](Etat& e) { e.dimensions.Nombre_Colonnes_Panneau = "0"; }},
+          {"latitude 95", [](Etat& e) { e.lieu.Phi = 95; }}}) {
+        SCOPED_TRACE(quoi);
+        Banc b;
+        auto& e = b.t.e;
+        Constantes(e);
+        RemplirNonTrivial(e);
+        e.cadran.Typca = 710;
+        changer(e);
+        const std::string sauve = LigneParametres(ParametresDepuisEtat(e));
+        EcrireTout(b.Fichier(), sauve);
+        const fs::path cote = b.d.Donnees() / "Paramètres illisible.txt";
+        b.t.dialogues.MessageContenant(MessageFichierIllisible("des paramètres", b.Fichier()))
+            .MessageContenant(MessageGardeSousUnAutreNom(b));
+        Parametres_Lire(e);
+        EXPECT_TRUE(b.t.dialogues.Epuise());
+        ExpectMemesParametres(ParametresDepuisEtat(e), ParametresParDefaut());
+        // The set-up in force is the one the file holds; the user's is kept.
+        EXPECT_EQ(LireTout(b.Fichier()), LigneParametres(ParametresDepuisEtat(e)));
+        // The next action that saves (page 1's Cmd 7, page 8's scale...).
+        e.dimensions.Echelle = 80;
+        Parametres_Ecrire(e);
+        EXPECT_TRUE(b.t.dialogues.Epuise());
+        EXPECT_EQ(LireTout(cote), sauve);
     }
 }
 
