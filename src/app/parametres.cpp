@@ -251,9 +251,12 @@ void Parametres_Lire(Etat& e) {
 
     if (lu.etat != Lecture::Lue) {
         // There, but not readable as a file: the set-up in memory goes on,
-        // and the end of the reading runs as after a good read.
+        // and the end of the reading runs as after a good read. A file too
+        // large to be a set-up is kept under another name, as a refused one
+        // is, and the set-up in force saved in its place.
         e.ui->MsgBox(MessageLecture(lu.etat, chemin, kLimiteParametres), Boutons::OK | Boutons::Exclamation,
                      " Parametres_Lire");
+        if (lu.etat == Lecture::TropGrosse && MettreDeCoteIllisible(e, chemin)) Parametres_Ecrire(e);
     } else if (LigneLue ligne; const auto p = LireParametres(lu.octets, ligne)) {
         if (ParametresDansLeursLimites(*p)) {
             ParametresVersEtat(*p, e);

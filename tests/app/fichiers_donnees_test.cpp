@@ -96,12 +96,17 @@ TEST(FichiersDeDonnees, FichiersTropGrosRefusesAvantLaLecture) {
     // Far beyond any real file: refused at once, nothing taken from it.
     Banc b;
     Constantes(b.t.e);
-    EcrireTout(b.Parametres(), std::string(kLimiteParametres + 1, ','));
+    const std::string gros(kLimiteParametres + 1, ',');
+    EcrireTout(b.Parametres(), gros);
     b.t.e.lieu.Lieu = "En mémoire";
-    b.t.dialogues.MessageContenant("ZidIrAdad : le fichier " + b.Parametres().string() + " dépasse 1024 Ko");
+    b.t.dialogues.MessageContenant("ZidIrAdad : le fichier " + b.Parametres().string() + " dépasse 1024 Ko")
+        .MessageContenant("il est gardé sous le nom");
     Parametres_Lire(b.t.e);
     EXPECT_EQ(b.t.e.lieu.Lieu, "En mémoire");
     EXPECT_EQ(b.t.e.reglages.LieuDejaSaisi, -1);
+    // Kept whole under another name; the file holds the set-up in force.
+    EXPECT_EQ(LireTout(b.Parametres().parent_path() / "Paramètres illisible.txt"), gros);
+    EXPECT_EQ(LireTout(b.Parametres()), LigneParametres(ParametresDepuisEtat(b.t.e)));
 
     EcrireTout(b.MesLieux(), std::string(kLimiteMesLieux + 1, ','));
     b.t.dialogues.MessageContenant("ZidIrAdad : le fichier " + b.MesLieux().string() + " dépasse 4096 Ko");
