@@ -58,12 +58,12 @@ bool FamilleAvecContour(int f) { return f == 5 || f == 7 || f == 9; }
 bool FamilleDessinee(int f) { return f >= 1 && f <= 15 && f != 14; }
 
 // True when every road that the run of the current indication takes is registered.
-bool RoutesPresentes(Etat& e) {
+bool RoutesPresentes(const Etat& e) {
     const EtatGraphismes& g = e.graphismes;
     if (!g.Fichier_XY_Ecrire) return false;
     const int n = e.cadran.Numéro_Indication;
     if (n == 3094) return static_cast<bool>(g.EtudeAnglesHoraires);
-    if (TableauDuCadranEnVigueur(e).Graphisme(n) >= 6700) return static_cast<bool>(g.Accessoires);
+    if (e.cadran.Catalogue_Indications.Graphisme(n) >= 6700) return static_cast<bool>(g.Accessoires);
     const int f = Famille(e);
     if (!FamilleDessinee(f)) return true;  // the driver answers these itself
     if (!g.GenerateursFamilles[static_cast<std::size_t>(f)]) return false;
@@ -231,7 +231,7 @@ void Graphismes_Répartition(Etat& e) {
             JourJulien(e);
             ObliquitéDeLécliptique(e);
             if (n == 3070) DemanderLgAutreLieu(e);
-            if (TableauDuCadranEnVigueur(e).Graphisme(n) >= 6700) {
+            if (e.cadran.Catalogue_Indications.Graphisme(n) >= 6700) {
                 accessoire = true;
                 reglage = Garder(e);
                 g.Accessoires(e);
