@@ -457,9 +457,10 @@ bool Form5::Engager(bool express, const ReglageSauve& avant) {
     }
     EcrireTexte("Text10", "");
     Coordonnées_CHE(e);
-    if (!express) Parametres_Ecrire(e);
     Couleur("Command5", CouleurEtape::PasEncore);
     MontrerValeurs();
+    // The dial entered is the set-up in force, saved once: showing its
+    // values changes none of them.
     Parametres_Ecrire(e);
     return true;
 }
