@@ -332,17 +332,15 @@ void Form8::Check1_Click() {
     Traiter([&] {
         e.dessin.Check1 = Case("Check1")->isChecked();
         e.dessin.Gras = e.dessin.Check1 ? -1 : 0;
-        if (!Redessiner()) return;
-        Ecritures_Sur_Dessin(e);
-        e.plateforme.systeme->Sablier(false);
+        RedessinerEtEnregistrer();
     });
 }
 
 void Form8::RedessinerEtEnregistrer() {
+    // The set-up is saved as the scale is taken: the drawing changes none of it.
     if (!Redessiner()) return;  // nothing drawn, nothing saved
     Ecritures_Sur_Dessin(e);
     e.plateforme.systeme->Sablier(false);
-    Parametres_Ecrire(e);
 }
 
 void Form8::Fond(long couleur, int clair) {
@@ -376,9 +374,7 @@ void Form8::Command2_Click() {
             Decalage_Y_Prevu = 0;
             EcrireTexte("Text1", TexteEchelleRemiseAZero(ech->echelle));
         }
-        if (!Redessiner()) return;
-        Ecritures_Sur_Dessin(e);
-        e.plateforme.systeme->Sablier(false);
+        RedessinerEtEnregistrer();
     });
 }
 

@@ -117,12 +117,12 @@ private:
     // the picture cleared and the file replayed. False when no scale can be
     // used (nothing drawn).
     bool Redessiner();
-    // Echelle from the scale box; an unusable text puts the previous scale
-    // back (false when there is none).
+    // Echelle from the scale box, saved with the set-up; an unusable text
+    // puts the previous scale back (false when there is none).
     bool PrendreEchelle();
     void Fond(long couleur, int clair);
-    // The redraw with the label layers, then the set-up saved (with the
-    // scale); nothing saved when no scale could be used.
+    // The redraw with the label layers, the set-up saved with the scale
+    // (PrendreEchelle); nothing drawn nor saved when no scale can be used.
     void RedessinerEtEnregistrer();
     // The picture cleared and replayed, then the label layers.
     void RedessinerAvecEtiquettes();
