@@ -63,8 +63,8 @@ inline const std::string MessageSelectionnerType = " Sélectionner type de cadra
 int TypeEnVigueur(const Etat& e);
 // Typca back to the type in force; the listings' cursor is forgotten.
 void RetablirTypeEnVigueur(Etat& e);
-// A type put in force (page 4's hand-over, a demonstration): Typca and the
-// type in force.
+// A type put in force (page 1's graph, a demonstration): Typca and the type
+// in force. Page 4's hand-over puts its type in force by PrendreLeTypePris.
 void ChoisirType(Etat& e, int t);
 
 // The type taken on page 4, if any, put in force within the action with what

@@ -194,9 +194,10 @@ void CeQuiPasse(Groupes& remis, Groupes& fin, const ChoixDeLAction& choix) {
         passe(r.NomCopieSignale, f.NomCopieSignale);      // the copy's message, shown once
     }
     // Page 4's listings' cursor, and the type taken there (a type line, a
-    // typed number), page 4's until its hand-over to page 5 puts it in force;
-    // a type put in force (the hand-over, a demonstration) with its family,
-    // class and genus. A listing's or a pick's value in Typca does not pass.
+    // typed number), page 4's until its hand-over to page 5 puts it in force
+    // (and saves it, above); a type put in force by ChoisirType (page 1's
+    // graph, a demonstration) with its family, class and genus. A listing's
+    // or a pick's value in Typca does not pass.
     passe(remis.cadran.CurseurType, fin.cadran.CurseurType);
     passe(remis.cadran.TypePris, fin.cadran.TypePris);
     if (choix.typeChoisi) {
@@ -298,10 +299,8 @@ void CeQuiPasse(Groupes& remis, Groupes& fin, const ChoixDeLAction& choix) {
     // Page 5's commit: the unit entered, with the dial it was entered for,
     // which the next express entry of that dial takes without its box.
     passe(remis.dimensions.UniteEntree, fin.dimensions.UniteEntree);
-    // Not here: what a computation derives from the set-up is derived again
-    // where it is read (the astrolabe plate's limit De_Limite by the drawing
-    // that finds it 0, a style's option from its Va, whether the dial may
-    // hold water).
+    // Not here: the astrolabe plate's limit De_Limite, derived from the
+    // set-up, is found again by the drawing that finds it 0.
 
     // The results the user sees, as the action that made them left them: the
     // report, the point file with its labels (which keep the star names their
@@ -368,8 +367,8 @@ void RemettreTravail(Etat& e, EtatDeTravail& t);
 // The action in progress saved the set-up (Parametres_Ecrire): the set-up as
 // saved passes.
 void ReglageEnregistre(Etat& e);
-// A type was put in force (ChoisirType: page 4's hand-over, a demonstration):
-// the type (with its family, class and genus) as the action leaves it passes.
+// A type was put in force (ChoisirType: page 1's graph, a demonstration): the
+// type (with its family, class and genus) as the action leaves it passes.
 void TypeChoisi(Etat& e);
 // The action in progress sets the epoch as the user asked: the epoch's texts
 // as they stand now are kept when it ends, and so is the working instant; a
