@@ -18,10 +18,6 @@ std::string Fixe(double v) { return ArrondiTexte(v, 5); }
 // Whether v is a whole number (as |Ygk| / 90 is for 0, 90 or 180).
 bool Entier(double v) { return v == std::floor(v); }
 
-}  // namespace
-
-namespace {
-
 // The plane's angles from Phi, Dg and Z, with the last sine and cosine of the
 // computation (the working values Si and Co) and whether the second way to
 // the sub-style's rotation disagrees with the first.
@@ -120,7 +116,6 @@ void Coordonnées_CHE(Etat& e) {
     n.Co = c.Co;
     if (c.divergent)
         e.ui->MsgBox(" Rotation sous-stylaire : 2e solution divergente,  ", Boutons::OK, "Calculs coodonnées du  CHE");
-    const double CG = c.CG;
 
     if (ExemplesChiffres(e)) {
         std::string& r = e.rapport.TexteRapport;
@@ -151,7 +146,7 @@ void Coordonnées_CHE(Etat& e) {
         r += CrLf;
         LigneExplication(r, "  Coordonnées du centre du cadran (pied du style polaire). Style droit de longueur 1 ");
         LigneExplication(r, "En prenant G, le pied du style droit,  pour origine:");
-        LigneExplication(r, " formule 1 :   CG = Abs(1 / tanD(Psi + 0.0000001))  : " + Fixe(CG));
+        LigneExplication(r, " formule 1 :   CG = Abs(1 / tanD(Psi + 0.0000001))  : " + Fixe(c.CG));
         LigneExplication(r, " formule 2: Xc = sinD(Ro) * (CG) : " + Fixe(p.Xc));
         LigneExplication(r, " formule 3  : Yc = cosD(Ro) * (-CG)  : " + Fixe(p.Yc));
         r += CrLf;

@@ -129,7 +129,8 @@ std::string TexteNomEtoile(const Etat& e, int r) {
 bool StockerNomEtoile(Etat& e, double rang, double x, double yBas, double drapeau) {
     TablesEtiquettes& t = e.dessin.Tables_Etiquettes;
     if (!StockerRang(t.TabNomsEtoilesPos, rang, x, yBas, drapeau)) return false;
-    t.NomsEtoiles[static_cast<std::size_t>(*Indice(rang))] = TexteNomEtoile(e, static_cast<int>(*Indice(rang)));
+    const auto r = static_cast<int>(*Indice(rang));  // a row of the table: StockerRang took it
+    t.NomsEtoiles[static_cast<std::size_t>(r)] = TexteNomEtoile(e, r);
     t.NbEtoiles = e.astres.NbEtoiles;
     return true;
 }
