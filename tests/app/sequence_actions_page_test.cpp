@@ -233,6 +233,22 @@ struct Programme : banc::Banc, PagesDuProgramme {
 
 // ---- The checks ------------------------------------------------------------
 
+// The row of page 6's list that holds `indication`, -1 where none does.
+int LigneDeLIndication(Form6& f, int indication) {
+    const std::vector<std::string> lignes = f.Lignes();
+    for (std::size_t i = 0; i < lignes.size(); ++i)
+        if (Numero_De_Ligne(lignes[i]) == indication) return static_cast<int>(i);
+    return -1;
+}
+
+// The same, a rarer indication looked for in the list of every indication.
+int LigneDeLIndicationListee(Form6& f, int indication) {
+    if (const int i = LigneDeLIndication(f, indication); i >= 0) return i;
+    f.Option("Option4")->click();
+    f.Bouton("Command2")->click();
+    return LigneDeLIndication(f, indication);
+}
+
 // A dial drawn as the user draws it: page 1's type button, the point file
 // erased and the type typed on page 4 and handed over, the plane typed on
 // page 5 and its parameters committed (every box as proposed), the
@@ -255,19 +271,7 @@ std::string Dessin(Programme& p, int type, const std::string& dg, const std::str
     p5.Bouton("Command5")->click();
     if (!p.catalogue->Page6Chargee()) return "(page 6 non ouverte)";
     Form6& p6 = p.catalogue->Page6();
-    auto chercher = [&p6, indication] {
-        const std::vector<std::string> lignes = p6.Lignes();
-        for (std::size_t i = 0; i < lignes.size(); ++i)
-            if (Numero_De_Ligne(lignes[i]) == indication) return static_cast<int>(i);
-        return -1;
-    };
-    int ligne = chercher();
-    if (ligne < 0) {
-        // A rarer indication: the list of every indication.
-        p6.Option("Option4")->click();
-        p6.Bouton("Command2")->click();
-        ligne = chercher();
-    }
+    const int ligne = LigneDeLIndicationListee(p6, indication);
     if (ligne < 0) return "(indication " + TexteNombreSansBlanc(indication) + " absente de la page 6)";
     p6.Cocher(ligne, true);
     if (avantTrace) avantTrace();
@@ -281,12 +285,7 @@ std::string Dessin(Programme& p, int type, const std::string& dg, const std::str
 void ExpressPage6(Programme& p) {
     if (!p.catalogue->Page6Chargee()) return;
     Form6& p6 = p.catalogue->Page6();
-    const std::vector<std::string> lignes = p6.Lignes();
-    for (std::size_t i = 0; i < lignes.size(); ++i)
-        if (Numero_De_Ligne(lignes[i]) == 3030) {
-            p6.Cocher(static_cast<int>(i), true);
-            break;
-        }
+    if (const int i = LigneDeLIndication(p6, 3030); i >= 0) p6.Cocher(i, true);
     p6.Bouton("Command9")->click();
     p.Evenements();
 }
@@ -1039,26 +1038,21 @@ void EpoqueEtLieuTapes(Programme& p, const std::string& an, const std::string& m
     p.Confirmer();
 }
 
-// Page 6's express of one indication, page 6 opened by page 1's Cmd 7 where
-// it is not open yet: the input boxes it shows and the point file.
-std::string Express(Programme& p, int indication, bool effacer) {
+// Page 6, opened by page 1's Cmd 7 where it is not open yet.
+Form6& Page6Ouverte(Programme& p) {
     if (!p.catalogue->Page6Chargee()) {
         p.P1().Bouton("Command7")->click();
         p.Evenements();
     }
-    Form6& f = p.catalogue->Page6();
+    return p.catalogue->Page6();
+}
+
+// Page 6's express of one indication, page 6 opened by page 1's Cmd 7 where
+// it is not open yet: the input boxes it shows and the point file.
+std::string Express(Programme& p, int indication, bool effacer) {
+    Form6& f = Page6Ouverte(p);
     if (effacer) f.Bouton("Command8")->click();
-    auto ligne = [&f, indication] {
-        const std::vector<std::string> lignes = f.Lignes();
-        for (std::size_t i = 0; i < lignes.size(); ++i)
-            if (Numero_De_Ligne(lignes[i]) == indication) return static_cast<int>(i);
-        return -1;
-    };
-    if (ligne() < 0) {
-        f.Option("Option4")->click();
-        f.Bouton("Command2")->click();
-    }
-    const int i = ligne();
+    const int i = LigneDeLIndicationListee(f, indication);
     if (i < 0) return "(indication " + TexteNombreSansBlanc(indication) + " absente de la page 6)";
     for (int k = 0; k < f.NombreLignes(); ++k) f.Cocher(k, k == i);
     p.d.saisies.clear();
@@ -1278,12 +1272,6 @@ TEST(CeQuiPasseDUneActionALAutre, LaPage6MontreLeGraphismeDuCadranEnVigueur) {
     // Page 6 left open on a line of an earlier dial's list: a click on it,
     // or its "Suite", shows the graphism of the dial in force, whatever table
     // the earlier dial left.
-    auto ligne = [](Form6& f, int indication) {
-        const std::vector<std::string> lignes = f.Lignes();
-        for (std::size_t i = 0; i < lignes.size(); ++i)
-            if (Numero_De_Ligne(lignes[i]) == indication) return static_cast<int>(i);
-        return -1;
-    };
     {
         // Demonstration 3 puts dial 900 in force: the true-time line's
         // graphism is 900's, as page 6 of a fresh program given that set-up
@@ -1293,13 +1281,9 @@ TEST(CeQuiPasseDUneActionALAutre, LaPage6MontreLeGraphismeDuCadranEnVigueur) {
                 Dessin(p, 700, "-28", "90", 3030);
                 Demonstration(p, 3);
             },
-            [&ligne](Programme& p) {
-                if (!p.catalogue->Page6Chargee()) {
-                    p.P1().Bouton("Command7")->click();
-                    p.Evenements();
-                }
-                Form6& f = p.catalogue->Page6();
-                const int i = ligne(f, 3030);
+            [](Programme& p) {
+                Form6& f = Page6Ouverte(p);
+                const int i = LigneDeLIndication(f, 3030);
                 if (i < 0) return std::string("(pas de ligne 3030)");
                 f.Liste("List1")->setCurrentRow(i);
                 f.List1_Click();
@@ -1317,7 +1301,7 @@ TEST(CeQuiPasseDUneActionALAutre, LaPage6MontreLeGraphismeDuCadranEnVigueur) {
         Form6& f = p.catalogue->Page6();
         f.Option("Option4")->click();  // every indication of the dial
         f.Bouton("Command2")->click();
-        const int i = ligne(f, 4240);
+        const int i = LigneDeLIndication(f, 4240);
         ASSERT_GE(i, 0);
         Form5& p5 = p.cadran->Page5();
         p5.EcrireTexte("Text3", "90");
