@@ -120,9 +120,10 @@ void Kova::calclcadran() {
       std::atan(-(D(Yombrgonon[1]) - D(Yombrgonon[2])) / (D(Xombrgonon[1]) - D(Xombrgonon[2]))));
   beta = static_cast<float>(
       std::atan(-(D(Yombrgonon[3]) - D(Yombrgonon[4])) / (D(Xombrgonon[3]) - D(Xombrgonon[4]))));
-  // The crossing from the four shadows themselves: the angles above, held in
-  // 32 bits, would place it less exactly far from the shadows. Parallel
-  // shadow lines give an infinite or undefined crossing: no point.
+  // The angles above serve the phantom filter. The crossing comes from the
+  // four shadows themselves: those angles, held in 32 bits, would place it
+  // less exactly far from the shadows. Parallel shadow lines give an
+  // infinite or undefined crossing: no point.
   const Point2 p = CroisementDesDroites(Xombrgonon[1], Yombrgonon[1], Xombrgonon[2], Yombrgonon[2], Xombrgonon[3],
                                         Yombrgonon[3], Xombrgonon[4], Yombrgonon[4]);
   absint = static_cast<float>(p.x);

@@ -70,10 +70,14 @@ constexpr std::size_t MaxEnAvance = 4096;
 
 }  // namespace
 
+double EchelleDeLaToile(const QSize& zone, const QSize& toile) {
+  return std::min({1.0, double(zone.width()) / toile.width(), double(zone.height()) / toile.height()});
+}
+
 PlaceFenetre PlacerFenetre(const QRect& zone, const QMargins& cadre, const QSize& toile) {
   const QSize place = zone.size().shrunkBy(cadre).expandedTo(QSize(1, 1));
   PlaceFenetre p;
-  p.echelle = std::min({1.0, double(place.width()) / toile.width(), double(place.height()) / toile.height()});
+  p.echelle = EchelleDeLaToile(place, toile);
   const QSize taille(std::min(place.width(), int(std::lround(toile.width() * p.echelle))),
                      std::min(place.height(), int(std::lround(toile.height() * p.echelle))));
   QRect exterieur(QPoint(), taille.grownBy(cadre));
@@ -160,8 +164,7 @@ bool FenetreQt::enSaisie() const {
 
 void FenetreQt::peindre(QPainter& peintre, const QSize& zone, bool caret) {
   std::lock_guard<std::mutex> l(verrou_);
-  const double echelle =
-      std::min({1.0, double(zone.width()) / image_.width(), double(zone.height()) / image_.height()});
+  const double echelle = EchelleDeLaToile(zone, image_.size());
   peintre.fillRect(QRect(QPoint(), zone), QColor(128, 128, 128));
   peintre.setRenderHint(QPainter::SmoothPixmapTransform, echelle < 1);
   peintre.scale(echelle, echelle);

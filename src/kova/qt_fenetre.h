@@ -30,6 +30,10 @@ bool TraduireQtEnFrancais(QApplication& app);
 // larger frame, that one is used.
 inline const QMargins CadreKovaSuppose{4, 32, 4, 6};
 
+// The scale a canvas of size `toile` is shown at in a content of size
+// `zone`: 1 where it fits whole, else as large as fits.
+double EchelleDeLaToile(const QSize& zone, const QSize& toile);
+
 // Where the window opens on a screen whose available area is `zone`: its
 // content rectangle, in the middle of the zone with the frame `cadre` inside
 // it, and the scale the canvas of size `toile` is shown at there: 1 where it

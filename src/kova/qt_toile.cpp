@@ -43,7 +43,7 @@ void ToileQt::ouvrir(const std::string& titre, int largeur, int hauteur) {
   image_.fill(Qt::white);
   couleur_ = Qt::black;
   crayon_ = 1;
-  texte_ = QPoint(4, hauteurLigne());
+  texte_ = QPoint(Marge, hauteurLigne());
   console_ = true;
   change_ = true;
 }
@@ -56,15 +56,10 @@ void ToileQt::tailleTexte(int taille) {
 void ToileQt::effacer() {
   std::lock_guard<std::mutex> l(verrou_);
   image_.fill(Qt::white);
-  texte_ = QPoint(4, hauteurLigne());
+  texte_ = QPoint(Marge, hauteurLigne());
   console_ = true;
   change_ = true;
 }
-
-namespace {
-// The text's margin on each side of the content.
-constexpr int Marge = 4;
-}  // namespace
 
 QRect ToileQt::ecrireMorceau(const QString& texte) {
   const QFont p = police();

@@ -45,13 +45,16 @@ class ToileQt : public Fenetre {
   // bare canvas has no keyboard.
   virtual std::string saisir();
 
+  // The text's margin on each side of the content.
+  static constexpr int Marge = 4;
+
   // The following expect the lock to be held.
   // Writes at the text position, wrapping console text; the cell of the last
   // piece written.
   QRect ecrire(const QString& texte);
   // One piece on the current line; its cell.
   QRect ecrireMorceau(const QString& texte);
-  // The text position to x = 4 one line lower, the content scrolling up one
+  // The text position to x = Marge one line lower, the content scrolling up one
   // line at the bottom.
   void nouvelleLigne();
   int hauteurLigne() const;
@@ -64,7 +67,7 @@ class ToileQt : public Fenetre {
   QColor couleur_ = Qt::black;
   int crayon_ = 1;
   QPoint dernier_{0, 0};
-  QPoint texte_{4, 16};
+  QPoint texte_{Marge, 16};
   // The text position comes from the console (a clearing, a line's end), not
   // from a drawn point.
   bool console_ = true;

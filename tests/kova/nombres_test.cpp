@@ -107,10 +107,18 @@ TEST(LectureDUneReponse, RefusNommeLeTexteEtDonneUnExemple) {
   const Attendu positif{"la taille", 2, 0, LimiteSaisie, true};
   const Attendu taille{"la taille", 0.75, -0.5, 2.5};
   const Attendu plusDUnDemi{"la taille", 1.5, 0.5, LimiteSaisie, true};
+  // The largest typed magnitude as a sentence writes it, and the refusals
+  // that name it.
+  const std::string e15 = "1\u00A0000\u00A0000\u00A0000\u00A0000\u00A0000";
+  const std::string horsDistance =
+      " » est hors des limites : tapez la distance du fil 1 à la table en pixels, plus grande que 0 et d'au plus " +
+      e15 + ", par exemple 150";
+  const std::string horsX20 = " » est hors des limites : tapez x20 en pixels entre -" + e15 + " et " + e15 +
+                              ", par exemple 200";
   struct Cas {
     const char* texte;
     const Attendu* attendu;
-    const char* refus;
+    std::string refus;
   };
   const Cas cas[] = {
       {"abc", &latitude, "« abc » n'est pas un nombre : tapez la latitude en degrés décimaux, par exemple 48.85"},
@@ -121,30 +129,19 @@ TEST(LectureDUneReponse, RefusNommeLeTexteEtDonneUnExemple) {
        "« -90,01 » est hors des limites : tapez la latitude en degrés décimaux entre -90 et 90, par exemple 48.85"},
       {"90", &latitude, ""},
       {" -90 ", &latitude, ""},
-      {"0", &distance,
-       "« 0 » est hors des limites : tapez la distance du fil 1 à la table en pixels, plus grande que 0 et d'au "
-       "plus 1\u00A0000\u00A0000\u00A0000\u00A0000\u00A0000, par exemple 150"},
-      {"-3", &distance,
-       "« -3 » est hors des limites : tapez la distance du fil 1 à la table en pixels, plus grande que 0 et d'au "
-       "plus 1\u00A0000\u00A0000\u00A0000\u00A0000\u00A0000, par exemple 150"},
+      {"0", &distance, "« 0" + horsDistance},
+      {"-3", &distance, "« -3" + horsDistance},
       {"0,5", &distance, ""},
       // Every range names both its ends, their digits written out and grouped,
       // and takes them.
       {"0", &positif,
-       "« 0 » est hors des limites : tapez la taille de plus de 0 et d'au plus 1\u00A0000\u00A0000\u00A0000\u00A0000"
-       "\u00A0000, par exemple 2"},
-      {"1e16", &distance,
-       "« 1e16 » est hors des limites : tapez la distance du fil 1 à la table en pixels, plus grande que 0 et d'au "
-       "plus 1\u00A0000\u00A0000\u00A0000\u00A0000\u00A0000, par exemple 150"},
+       "« 0 » est hors des limites : tapez la taille de plus de 0 et d'au plus " + e15 + ", par exemple 2"},
+      {"1e16", &distance, "« 1e16" + horsDistance},
       {"1e15", &distance, ""},
       {"1e15", &libre, ""},
       {"-1e15", &libre, ""},
-      {"1000000000000001", &libre,
-       "« 1000000000000001 » est hors des limites : tapez x20 en pixels entre -1\u00A0000\u00A0000\u00A0000\u00A0000"
-       "\u00A0000 et 1\u00A0000\u00A0000\u00A0000\u00A0000\u00A0000, par exemple 200"},
-      {"-1e400", &libre,
-       "« -1e400 » est hors des limites : tapez x20 en pixels entre -1\u00A0000\u00A0000\u00A0000\u00A0000\u00A0000 "
-       "et 1\u00A0000\u00A0000\u00A0000\u00A0000\u00A0000, par exemple 200"},
+      {"1000000000000001", &libre, "« 1000000000000001" + horsX20},
+      {"-1e400", &libre, "« -1e400" + horsX20},
       {"-99999999999999", &libre, ""},
       // The range and the example of one sentence share their decimal point,
       // whichever mark the answer was typed with; both marks are taken.
@@ -154,8 +151,7 @@ TEST(LectureDUneReponse, RefusNommeLeTexteEtDonneUnExemple) {
       {"2.5", &taille, ""},
       {"-0,5", &taille, ""},
       {"0,5", &plusDUnDemi,
-       "« 0,5 » est hors des limites : tapez la taille de plus de 0.5 et d'au plus 1\u00A0000\u00A0000\u00A0000"
-       "\u00A0000\u00A0000, par exemple 1.5"},
+       "« 0,5 » est hors des limites : tapez la taille de plus de 0.5 et d'au plus " + e15 + ", par exemple 1.5"},
       {"0,51", &plusDUnDemi, ""},
   };
   for (const auto& c : cas) EXPECT_EQ(Refus(c.texte, *c.attendu), c.refus) << '"' << c.texte << '"';
