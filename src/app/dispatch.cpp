@@ -138,13 +138,12 @@ std::optional<EpoqueLieuLus> ChampsValides(Etat& e, const ChampsEpoqueLieu& c) {
     EpoqueLieuLus lus;
     for (const auto& [texte, attendu, valeur] : {std::tuple{&c.Latitude, AttenduLatitudePage3(), &lus.Phi},
                                                  std::tuple{&c.Longitude, AttenduLongitudePage3(), &lus.Lg}}) {
-        const std::string t = SansBlancsAutour(*texte);
-        const std::string refus = RefusSaisie(t, attendu);
-        if (!refus.empty()) {
-            Refuser(e, refus);
+        const ValeurLue<double> v = LireChampNombre(*texte, attendu, false);
+        if (!v) {
+            Refuser(e, v.refus);
             return std::nullopt;
         }
-        *valeur = *ValeurSaisie(t, attendu);
+        *valeur = *v.valeur;
     }
     const ValeurLue<DateSaisie> date = LireDate(c.Jour, c.Mois, c.An, AttenduDate{});
     if (!date) {

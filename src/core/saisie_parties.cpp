@@ -82,6 +82,19 @@ char SigneAvantPartie(std::string_view t) {
 
 }  // namespace
 
+// ---- One number field ---------------------------------------------------
+
+ValeurLue<double> LireChampNombre(std::string_view texte, const NombreAttendu& a, bool videZero) {
+    ValeurLue<double> r;
+    double v = 0;
+    if (!LirePartie(texte, a, videZero, v, r.refus)) {
+        r.partie = 0;
+        return r;
+    }
+    r.valeur = v;
+    return r;
+}
+
 // ---- A date -------------------------------------------------------------
 
 void PoserDate(EtatInstant& i, const DateSaisie& d) {

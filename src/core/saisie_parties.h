@@ -34,6 +34,14 @@ V ValeurOuAbandon(const ValeurLue<V>& v) {
     return *v.valeur;
 }
 
+// ---- One number field ---------------------------------------------------
+
+// A number field read as each part of a value is: its refusal quotes the
+// text without the blanks around it, as the user sees it (`partie` 0); an
+// empty text, or one holding only a unit `a` takes, reads 0 where `videZero`
+// says so, else it is refused.
+ValeurLue<double> LireChampNombre(std::string_view texte, const NombreAttendu& a, bool videZero);
+
 // ---- A date -------------------------------------------------------------
 
 struct DateSaisie {

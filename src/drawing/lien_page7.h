@@ -65,18 +65,6 @@ struct InstantPage7 {
     bool operator==(const InstantPage7&) const = default;
 };
 
-// One field: an empty field (blanks only) reads 0, as the page has always
-// read it; otherwise empty when the text is refused, `refus` then holding
-// the French message.
-inline std::optional<double> ChampPage7(const std::string& texte, const NombreAttendu& a, std::string& refus) {
-    const std::size_t debut = texte.find_first_not_of(" \t");
-    if (debut == std::string::npos) return 0.0;
-    // Quoted without the blanks around it, as the date fields are.
-    refus = RefusSaisie(texte.substr(debut, texte.find_last_not_of(" \t") + 1 - debut), a);
-    if (!refus.empty()) return std::nullopt;
-    return ValeurSaisie(texte, a);
-}
-
 // The date of the day, month and year fields, read whole
 // (core/saisie_parties.h): a date the calendar has, or one that a day 0 or a
 // month 0 or 13 carries into a month next to it, within the years a typed
@@ -87,18 +75,10 @@ inline AttenduDate AttenduDatePage7() { return {AttenduJourPage7(), AttenduMoisP
 // gives its refusal and its place among the four (`partie`: 0 the hour, 1 to
 // 3 the day, the month and the year), so that nothing is drawn from it.
 inline ValeurLue<InstantPage7> LireInstantPage7(const ChampsInstantPage7& c) {
-    ValeurLue<InstantPage7> r;
-    const std::optional<double> He = ChampPage7(c.Heure, AttenduHeurePage7(), r.refus);
-    if (!He) {
-        r.partie = 0;
-        return r;
-    }
+    // An empty hour field (blanks only) reads 0, as the page has always read it.
+    const ValeurLue<double> He = LireChampNombre(c.Heure, AttenduHeurePage7(), true);
+    if (!He) return {std::nullopt, He.refus, 0};
     const ValeurLue<DateSaisie> d = LireDate(c.Jour, c.Mois, c.Annee, AttenduDatePage7());
-    if (!d) {
-        r.refus = d.refus;
-        r.partie = 1 + d.partie;
-        return r;
-    }
-    r.valeur = InstantPage7{*He, *d.valeur};
-    return r;
+    if (!d) return {std::nullopt, d.refus, 1 + d.partie};
+    return {InstantPage7{*He.valeur, *d.valeur}, "", -1};
 }

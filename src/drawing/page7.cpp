@@ -412,15 +412,14 @@ void Form7::Command5_Click() {
 
 void Form7::Command6_Click() {
     Traiter([&] {
-        std::string refus;
-        const std::optional<double> an = ChampPage7(LireTexte("Text21"), AttenduAnneePage7(), refus);
+        const ValeurLue<double> an = LireChampNombre(LireTexte("Text21"), AttenduAnneePage7(), true);
         if (!an) {
-            RefuserChamp("Text21", e.reglages.TxtAn, refus);
+            RefuserChamp("Text21", e.reglages.TxtAn, an.refus);
             return;
         }
-        e.instant.An = *an;
+        e.instant.An = *an.valeur;
         pages_.Executer(ActionPage::Page6);
-        e.dessin.AnDeLaPage7 = *an;
+        e.dessin.AnDeLaPage7 = *an.valeur;
     });
 }
 

@@ -24,16 +24,17 @@ constexpr double SecondesParJour = 86400;
 
 // The page's date and place fields as numbers.
 struct DateLieuLue {
-    double Jo, Mo, An, Phi, Lg;
+    DateSaisie date;
+    double Phi, Lg;
 };
 
 // Every field is read before anything is changed: a text that is not a
 // number in its field's range abandons with its refusal.
 DateLieuLue LireDateLieu(const DateLieuHeures& d) {
-    const auto [Jo, Mo, An] = ValeurOuAbandon(LireDate(d.Jour, d.Mois, d.An, AttenduDate{}));
+    const DateSaisie date = ValeurOuAbandon(LireDate(d.Jour, d.Mois, d.An, AttenduDate{}));
     const double Phi = NombreSaisiOuAbandon(d.Latitude, AttenduLatitude());
     const double Lg = NombreSaisiOuAbandon(d.Longitude, AttenduLongitude());
-    return {Jo, Mo, An, Phi, Lg};
+    return {date, Phi, Lg};
 }
 // Centuries from 2000 within which the Sun is computed (years of about 1e13).
 constexpr double SieclesCalculables = 1e11;
@@ -115,14 +116,12 @@ double Attente(Etat& e, const EtatHeures& h) { return std::max(0.0, std::min(1.0
 void CooSoleilConv(Etat& e, EtatHeures& h, const DateLieuHeures& d) {
     auto& i = e.instant;
     auto& a = e.astre;
-    const auto [Jo, Mo, An, Phi, Lg] = LireDateLieu(d);
+    const auto [date, Phi, Lg] = LireDateLieu(d);
     // An instant so far that the ephemeris' powers of the time overflow is
     // refused before anything is changed.
-    const double T1 = (JourJulienDeLaDate(An, Mo, Jo, i.He) - 2451545) / 36525;
+    const double T1 = (JourJulienDeLaDate(date.An, date.Mo, date.Jo, i.He) - 2451545) / 36525;
     if (!(std::fabs(T1) <= SieclesCalculables)) Abandonner(MessageInstantHorsLimites);
-    i.Jo = Jo;
-    i.Mo = Mo;
-    i.An = An;
+    PoserDate(i, date);
     e.lieu.Phi = Phi;
     e.lieu.Lg = Lg;
     JourJulien(e);

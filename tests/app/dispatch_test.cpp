@@ -78,6 +78,21 @@ struct Banc {
     }
 };
 
+// Page 3's confirmation of the fields in `b.pages`: taken after a Yes when
+// `refus` is empty; otherwise refused with the message `refus`, no question
+// asked and the answer of the last one (ReponseTexte) kept.
+void ConfirmerOuRefuser(Banc& b, const std::string& refus) {
+    b.t.e.reglages.ReponseTexte = "6";
+    if (refus.empty()) {
+        b.t.dialogues.Message(Question, Reponse::Oui);
+        EXPECT_EQ(Confirmer(b.t.e, b.pages), Confirmation::Oui);
+        return;
+    }
+    b.t.dialogues.Message(refus);
+    EXPECT_EQ(Confirmer(b.t.e, b.pages), Confirmation::Refusee);
+    EXPECT_EQ(b.t.e.reglages.ReponseTexte, "6");
+}
+
 }  // namespace
 
 TEST(LettresEtSignes, TableDesCas) {
@@ -182,14 +197,12 @@ TEST(Confirmation, ChampsRefuses) {
          "« 48.83°     E » : la lettre E ne convient pas, la lettre est N ou S : tapez la latitude en degrés décimaux, par exemple 48.85"},
     };
     for (const Cas& c : cas) {
+        SCOPED_TRACE(c.lat + c.lon + c.lieu);
         Banc b;
-        b.t.e.reglages.ReponseTexte = "6";
         b.pages.champs.Latitude = c.lat;
         b.pages.champs.Longitude = c.lon;
         b.pages.champs.Lieu = c.lieu;
-        b.t.dialogues.Message(c.message);
-        EXPECT_EQ(Confirmer(b.t.e, b.pages), Confirmation::Refusee) << c.lat << c.lon << c.lieu;
-        EXPECT_EQ(b.t.e.reglages.ReponseTexte, "6");
+        ConfirmerOuRefuser(b, c.message);
         EXPECT_EQ(b.t.e.lieu.Lieu, "");
     }
 }
@@ -224,21 +237,16 @@ TEST(Confirmation, JoursQuiNExistentPas) {
         {"2026", "12", "31", ""},
     };
     for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.jour) + "/" + c.mois + "/" + c.an);
         Banc b;
-        b.t.e.reglages.ReponseTexte = "6";
         b.pages.champs.An = c.an;
         b.pages.champs.Mois = c.mois;
         b.pages.champs.Jour = c.jour;
-        if (c.refus.empty()) {
-            b.t.dialogues.Message(Question, Reponse::Oui);
-            EXPECT_EQ(Confirmer(b.t.e, b.pages), Confirmation::Oui) << c.jour << "/" << c.mois << "/" << c.an;
+        ConfirmerOuRefuser(b, c.refus);
+        if (c.refus.empty())
             EXPECT_EQ(b.t.e.instant.Jo, std::stod(c.jour));
-        } else {
-            b.t.dialogues.Message(c.refus);
-            EXPECT_EQ(Confirmer(b.t.e, b.pages), Confirmation::Refusee) << c.refus;
-            EXPECT_EQ(b.t.e.reglages.ReponseTexte, "6");
-            EXPECT_EQ(b.t.e.reglages.TxtJour, "") << c.refus;
-        }
+        else
+            EXPECT_EQ(b.t.e.reglages.TxtJour, "");
     }
 }
 
@@ -304,13 +312,11 @@ TEST(Confirmation, HeureLueEntiere) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.heure + "|" + c.minutes + "|" + c.secondes);
         Banc b;
-        b.t.e.reglages.ReponseTexte = "6";
         b.pages.champs.Heure = c.heure;
         b.pages.champs.Minutes = c.minutes;
         b.pages.champs.Secondes = c.secondes;
+        ConfirmerOuRefuser(b, c.refus);
         if (c.refus.empty()) {
-            b.t.dialogues.Message(Question, Reponse::Oui);
-            EXPECT_EQ(Confirmer(b.t.e, b.pages), Confirmation::Oui);
             EXPECT_DOUBLE_EQ(b.t.e.instant.He, c.he);
             EXPECT_EQ(b.t.e.reglages.TxtHeure, c.heure);
             EXPECT_EQ(b.t.e.reglages.TxtHeureDecimale, ArrondiTexte(c.he, 3));
@@ -319,9 +325,6 @@ TEST(Confirmation, HeureLueEntiere) {
             InstantDesTextes(b.t.e);
             EXPECT_DOUBLE_EQ(b.t.e.instant.He, c.he);
         } else {
-            b.t.dialogues.Message(c.refus);
-            EXPECT_EQ(Confirmer(b.t.e, b.pages), Confirmation::Refusee);
-            EXPECT_EQ(b.t.e.reglages.ReponseTexte, "6");
             EXPECT_EQ(b.t.e.reglages.TxtHeure, "");
         }
         EXPECT_TRUE(b.t.dialogues.Epuise());

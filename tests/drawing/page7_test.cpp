@@ -547,9 +547,7 @@ TEST(Page7, ChampsDeLInstantTapes) {
             const EtatReglages avant = b.e.reglages;
             b.p7().EcrireTexte(champs[k], c.tape);
             // Quoted without the blanks around it.
-            const std::size_t debut = std::min(c.tape.find_first_not_of(' '), c.tape.size());
-            const std::string cite = c.tape.substr(debut, c.tape.find_last_not_of(' ') + 1 - debut);
-            if (!c.accepte[k]) b.t.dialogues.MessageContenant("« " + cite + " »");
+            if (!c.accepte[k]) b.t.dialogues.MessageContenant("« " + SansBlancsAuxBouts(c.tape) + " »");
             b.Clic("Command3");
             EXPECT_TRUE(b.t.dialogues.Epuise());
             if (!c.accepte[k]) {

@@ -57,10 +57,7 @@ void Arc_Declinaison_Choisie(Etat& e) {
     e.dessin.Page7.Ecrire(champs);
 
     if (i.Jo == 0 && i.Mo == 0) {
-        const DateSaisie epoque = DateDeLEpoque(e);
-        i.Jo = epoque.Jo;
-        i.Mo = epoque.Mo;
-        i.An = epoque.An;
+        PoserDate(i, DateDeLEpoque(e));
         const std::string Q = "\"";
         MsgBoxChronometree(e, "  On peut  passer par la page 7 " + Q + " Suite détaillée" + Q,
                            Boutons::OK | Boutons::Information, "Saisie date et heure");
