@@ -73,6 +73,13 @@ void Systeme_Classification(Etat& e) {
     });
     r += " Voici la liste des indications ou autres tracés faisant l'objet de graphismes dans Umbrafex pour un CID  : " +
          CrLf + CrLf;
+    // The indications of the type in force as its table is made: the table
+    // in memory may be another type's (a demonstration put its own type in
+    // force) or bear a listing's marks (page 6 empties the names of the
+    // indications it does not offer). The table made here is kept as made,
+    // without this list's additions, which would change the next drawings.
+    Tableau(e);
+    TablesIndications fait = e.cadran.Catalogue_Indications;
     Graphismes_Communs(e);
     TablesIndications& ind = e.cadran.Catalogue_Indications;
     for (int n = 3000; n <= 4900; ++n) {
@@ -82,6 +89,7 @@ void Systeme_Classification(Etat& e) {
         const std::string nom = ind.Nom(n);
         if (!nom.empty()) r += " " + nom + ". " + "N° : " + TexteNombre(n) + CrLf;
     }
+    ind = std::move(fait);
 
     // Legends.
     r += CrLf + "Abréviations utilisées dans la classification :" + CrLf + CrLf;

@@ -275,6 +275,7 @@ void Form8::Chargement() {
     move(0, 0);
     Decalage_X_Prevu = e.dimensions.Decalage_X;
     Decalage_Y_Prevu = e.dimensions.Decalage_Y;
+    DecalagesPrevusPour();
     EcrireTexte("Text1", TexteEchelleChargement(e.dimensions.Echelle));
     EcrireTexte("Text2", TexteDecalagesPrevus(Decalage_X_Prevu, Decalage_Y_Prevu));
     EcrireTexte("Text3", TexteOrientation(e));
@@ -298,9 +299,28 @@ bool Form8::PrendreEchelle() {
     return true;
 }
 
+void Form8::DecalagesPrevusPour() {
+    decalageXPris_ = e.dimensions.Decalage_X;
+    decalageYPris_ = e.dimensions.Decalage_Y;
+}
+
+void Form8::AppliquerDecalages() {
+    EtatDimensions& d = e.dimensions;
+    // Offsets pending against the origin of another set-up (one that a
+    // demonstration or page 5's commit put in force since) do not apply to
+    // this one: its own origin stays.
+    if (d.Decalage_X != decalageXPris_ || d.Decalage_Y != decalageYPris_) {
+        Decalage_X_Prevu = d.Decalage_X;
+        Decalage_Y_Prevu = d.Decalage_Y;
+        EcrireTexte("Text2", TexteDecalagesPrevus(Decalage_X_Prevu, Decalage_Y_Prevu));
+    }
+    d.Decalage_X = Simple(Decalage_X_Prevu);
+    d.Decalage_Y = Simple(Decalage_Y_Prevu);
+    DecalagesPrevusPour();
+}
+
 bool Form8::Redessiner() {
-    e.dimensions.Decalage_X = Simple(Decalage_X_Prevu);
-    e.dimensions.Decalage_Y = Simple(Decalage_Y_Prevu);
+    AppliquerDecalages();
     if (!PrendreEchelle()) return false;
     Surface& s = Dessin();
     s.Effacer();
@@ -372,6 +392,7 @@ void Form8::Command2_Click() {
             e.dimensions.Echelle = ech->echelle;
             Decalage_X_Prevu = 0;
             Decalage_Y_Prevu = 0;
+            DecalagesPrevusPour();
             EcrireTexte("Text1", TexteEchelleRemiseAZero(ech->echelle));
         }
         RedessinerEtEnregistrer();
@@ -414,6 +435,7 @@ void Form8::Picture1_MouseMove(int boutons, double x, double y) {
     if (c->prevuX && c->prevuY) {
         Decalage_X_Prevu = *c->prevuX;
         Decalage_Y_Prevu = *c->prevuY;
+        DecalagesPrevusPour();
     }
     EcrireTexte("Text2", c->texteDecalages);
 }
@@ -429,8 +451,7 @@ void Form8::MnuDessinEcran_Click() { Traiter([&] { Redessiner(); }); }
 
 void Form8::MnuRota_Click() {
     Traiter([&] {
-        e.dimensions.Decalage_X = Simple(Decalage_X_Prevu);
-        e.dimensions.Decalage_Y = Simple(Decalage_Y_Prevu);
+        AppliquerDecalages();
         if (!PrendreEchelle()) return;
         // Asked until it is an angle; Cancel or an empty answer is 0.
         const double angle =

@@ -112,6 +112,14 @@ public:
     double Decalage_X_Prevu = 0, Decalage_Y_Prevu = 0;
 
 private:
+    // The pending offsets were set (taken at the load, chosen with the
+    // pointer, reset, applied) against the set-up's origin as it stands now.
+    void DecalagesPrevusPour();
+    // The pending offsets put in force, unless they were set against the
+    // origin of another set-up.
+    void AppliquerDecalages();
+    // The set-up's origin the pending offsets were set against.
+    float decalageXPris_ = 0, decalageYPris_ = 0;
     void Traiter(const std::function<void()>& f);
     // The redraw: the pending offsets applied, the scale taken from its box,
     // the picture cleared and the file replayed. False when no scale can be

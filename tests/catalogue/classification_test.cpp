@@ -205,11 +205,14 @@ TEST_F(Classification, DeuxRapportsIdentiquesEtTableReconstruite) {
     EXPECT_EQ(t.e.cadran.Catalogue_Indications.Nom_Indication, noms);
 }
 
-// For a type outside the point-style dials, the report adds the common set to
-// the per-type table until the next Tableau.
-TEST_F(Classification, LesIndicationsCommunesSAjoutentALaTable) {
+// For a type outside the point-style dials, the report lists the common set
+// with the type's own indications; the per-type table stays as Tableau makes
+// it (the common graphisms added there would change the next drawings of the
+// type, a name emptied there its next list).
+TEST_F(Classification, LesIndicationsCommunesSontListeesSansResterALaTable) {
     t.e.cadran.Typca = 900;
     Tableau(t.e);
+    const TablesIndications faite = t.e.cadran.Catalogue_Indications;
     const int communes[] = {3030, 3070, 3100, 3110, 3160, 3180, 3190, 3250, 3260, 3270, 3280, 3290, 3300,
                             3490, 3500, 3510, 3520, 3530, 3550, 3560, 3570, 3600, 3710, 3900, 3960, 3970};
     std::vector<int> absentes;
@@ -220,14 +223,9 @@ TEST_F(Classification, LesIndicationsCommunesSAjoutentALaTable) {
     const std::string nom = t.e.cadran.Catalogue_Indications.Nom(absentes.front());
     ASSERT_FALSE(nom.empty());
     const std::string r = Rapport();
-    for (int n : absentes) EXPECT_NE(t.e.cadran.Catalogue_Indications.Graphisme(n), 0) << n;
     EXPECT_NE(r.find(" " + nom + ". N° : " + TexteNombre(absentes.front()) + CrLf), std::string::npos);
-    // Names of the indications without a graphism are emptied.
-    for (int n = 3000; n <= 4900; ++n) {
-        if (t.e.cadran.Catalogue_Indications.Graphisme(n) == 0) {
-            EXPECT_EQ(t.e.cadran.Catalogue_Indications.Nom(n), "") << n;
-        }
-    }
+    for (int n : absentes) EXPECT_EQ(t.e.cadran.Catalogue_Indications.Graphisme(n), 0) << n;
+    EXPECT_TRUE(t.e.cadran.Catalogue_Indications == faite);
 }
 
 }  // namespace

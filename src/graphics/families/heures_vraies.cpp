@@ -41,10 +41,14 @@ void Lignes_Heures_Vraies(Etat& e) {
     e.noyau.Al = -6;
     ArcSemiDiurne(e);
     double premiere = Int(12 - s.aH / 15), derniere = Int(s.aH / 15 + 12);
+    // The astrolabe's lines run all day and at every declination: lengthened
+    // for its own drawing, page 6's option (the user's, for every dial)
+    // left as he set it.
+    bool allongees = e.cadran.lignes.HeuresAllongees == -1;
     if (astrolabe) {
         premiere = 0;
         derniere = 23;
-        e.cadran.lignes.HeuresAllongees = -1;
+        allongees = true;
     }
 
     LigneOmbre l;
@@ -60,7 +64,7 @@ void Lignes_Heures_Vraies(Etat& e) {
         l.Lever();
         std::size_t indice = 0;
         double bas = -28, haut = 24;
-        if (e.cadran.lignes.HeuresAllongees == -1) {
+        if (allongees) {
             if (e.plan.Psi >= 0) haut = 85;
             else bas = -85, haut = 28;
             g.LibelleLigne = "H. Vraies  entières  " + std::string(" ");

@@ -158,8 +158,9 @@ TEST(HeuresVraies, ChiffresHoraires) {
 }
 
 // The astrolabe through the shared generator: every hour 0 to 23, lines
-// lengthened (the option is left set) over -88 to 88 degrees by 1, the
-// numeric comment of the point, numerals only at -12 degrees or below.
+// lengthened over -88 to 88 degrees by 1 (page 6's option of lengthened
+// lines, the user's for every dial, left as it was), the numeric comment of
+// the point, numerals only at -12 degrees or below.
 TEST(HeuresVraies, Astrolabe) {
     Banc b;
     b.Cadran(1000, 48.83, 0, 0);
@@ -167,7 +168,7 @@ TEST(HeuresVraies, Astrolabe) {
     const std::vector<PointXY> r = b.Partage(3030);
     EXPECT_EQ(b.e.instant.He, 24);
     EXPECT_EQ(b.e.astre.De, 89);
-    EXPECT_EQ(b.e.cadran.lignes.HeuresAllongees, -1);
+    EXPECT_EQ(b.e.cadran.lignes.HeuresAllongees, 0);
     ASSERT_GT(r.size(), 100u);
     for (std::size_t i = 1; i < r.size(); ++i) {
         ASSERT_TRUE(Commence(r[i].Commentaire, "  aH = ")) << r[i].Commentaire;
