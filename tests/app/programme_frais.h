@@ -1,11 +1,12 @@
 #pragma once
 // The whole program driven as a user drives it, and the same program fresh:
-// started on a saved parameters file, the epoch typed on page 3. Between two
-// actions of the user only the set-up (the parameters file) and the epoch he
-// set pass, so whatever a program shows after earlier actions, a fresh
-// program given that file and that epoch shows too. The tests that hold this
-// rule compare the two; their expectation is the fresh program, never the
-// program's own list of what passes.
+// started on what an earlier run left in the data folder (the parameters
+// file, the point file), the epoch given on page 3. Between two actions of
+// the user only the set-up, the epoch he set and the results he sees pass,
+// so whatever a program shows after earlier actions, a fresh program given
+// that folder and that epoch shows too. The tests that hold this rule compare
+// the two; their expectation is the fresh program, never the program's own
+// list of what passes.
 #include <QCoreApplication>
 #include <QImage>
 #include <QListWidget>
@@ -19,12 +20,12 @@
 #include <vector>
 
 #include "app/dialogues_proposition.h"
-#include "app/pages_du_programme.h"
-#include "core/erreurs.h"
 #include "app/dossier_temporaire.h"
-#include "catalogue/types_cadrans.h"
-#include "core/nombres.h"
+#include "app/pages_du_programme.h"
 #include "app/parametres.h"
+#include "catalogue/types_cadrans.h"
+#include "core/erreurs.h"
+#include "core/nombres.h"
 #include "drawing/fichier_xy.h"
 
 namespace programme_frais {
@@ -65,7 +66,7 @@ private:
 };
 
 // The working instant that the epoch in force puts in memory (date and hour
-// UT), read in one place.
+// UT), read in this one place.
 struct Instant {
     double An = 0, Mo = 0, Jo = 0, He = 0;
 };

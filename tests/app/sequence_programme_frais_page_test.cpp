@@ -39,7 +39,6 @@
 #include <random>
 #include <sstream>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "app/dispatch.h"
@@ -202,11 +201,14 @@ std::vector<Pas> TousLesPas() {
     for (int n = 1; n <= 4; ++n) {
         r.push_back({"démonstration " + std::to_string(n), [n](Programme& p) { return Demonstration(p, n); }});
     }
-    for (const auto& [type, dg, z] :
-         {std::tuple{250, "0", "0"}, std::tuple{700, "0", "0"}, std::tuple{1000, "0", "0"},
-          std::tuple{1400, "0", "0"}, std::tuple{1420, "0", "0"}, std::tuple{700, "-28", "90"}}) {
-        r.push_back({"cadran " + std::to_string(type) + " (" + dg + ", " + z + ") tracé",
-                     [type, dg, z](Programme& p) { return Cadran(p, type, dg, z, 3030); }});
+    struct Plan {
+        int type;
+        std::string dg, z;
+    };
+    for (const Plan& c : {Plan{250, "0", "0"}, Plan{700, "0", "0"}, Plan{1000, "0", "0"}, Plan{1400, "0", "0"},
+                          Plan{1420, "0", "0"}, Plan{700, "-28", "90"}}) {
+        r.push_back({"cadran " + std::to_string(c.type) + " (" + c.dg + ", " + c.z + ") tracé",
+                     [c](Programme& p) { return Cadran(p, c.type, c.dg, c.z, 3030); }});
     }
     r.push_back({"page 4 : le type 710 pris, sans passer à la page 5", [](Programme& p) {
                      p.P1().Bouton("Command9")->click();
