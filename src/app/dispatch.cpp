@@ -136,8 +136,14 @@ std::optional<EpoqueLieuLus> ChampsValides(Etat& e, const ChampsEpoqueLieu& c) {
     // committed. The date and the time of day are each read whole. What is
     // returned is what was checked.
     EpoqueLieuLus lus;
-    for (const auto& [texte, attendu, valeur] : {std::tuple{&c.Latitude, AttenduLatitudePage3(), &lus.Phi},
-                                                 std::tuple{&c.Longitude, AttenduLongitudePage3(), &lus.Lg}}) {
+    for (const auto& [texte, attendu, valeur, ecrit] :
+         {std::tuple{&c.Latitude, AttenduLatitudePage3(), &lus.Phi, c.PhiEcrit},
+          std::tuple{&c.Longitude, AttenduLongitudePage3(), &lus.Lg, c.LgEcrit}}) {
+        // A field untouched gives back the value it was filled from.
+        if (ecrit) {
+            *valeur = *ecrit;
+            continue;
+        }
         const ValeurLue<double> v = LireChampNombre(*texte, attendu, false);
         if (!v) {
             Refuser(e, v.refus);

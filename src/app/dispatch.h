@@ -84,10 +84,13 @@ inline const std::string ExemplesNumeriques = "Exemples_Numeriques";
 
 // ---- What the confirmation needs of the pages ----------------------------
 
-// The fields of page 3 that the confirmation reads.
+// The fields of page 3 that the confirmation reads; with the latitude and
+// the longitude that the coordinate fields were filled from, while they show
+// them untouched (the value, not its rounded display).
 struct ChampsEpoqueLieu {
     std::string An, Mois, Jour, Heure, Minutes, Secondes;
     std::string Latitude, Longitude, Lieu;
+    std::optional<double> PhiEcrit = {}, LgEcrit = {};
 };
 
 class PagesCommande {

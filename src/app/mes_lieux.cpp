@@ -118,6 +118,7 @@ ListeMesLieux Mon_Fichier_Lieux(Etat& e) {
                 trouve = true;
             }
             resultat.trouve = trouve;
+            resultat.nonLu = nonLu;
             // The program's own place is not the user's: its coordinates are
             // the ones in force, and there is nothing for him to check.
             if (!trouve && !nonLu && e.lieu.Lieu != kLieuParDefaut) {

@@ -1,6 +1,7 @@
 #pragma once
 // Page 3: the epoch and the place, and the confirm button that runs the action
 // requested by page 1.
+#include <optional>
 #include <string>
 
 #include "platform/qt/formulaire.h"
@@ -54,6 +55,12 @@ private:
     template <class F>
     void Traiter(F&& f);
     void EcrireCoordonnees(const std::string& lat, const std::string& lon);
+    // The place's two fields written from its latitude and longitude, which
+    // they give back while untouched.
+    void EcrireLieu(double Phi, const std::string& lat, double Lg, const std::string& lon);
+    // A coordinate field's value: the one it was filled from while untouched,
+    // else the number typed; empty after the refusal.
+    std::optional<double> Coordonnee(const std::string& nom, const NombreAttendu& a);
     bool DateLongitudeSolaire();   // false when the search could not run
     void Fuseau(bool est);
     Pages& pages_;

@@ -81,6 +81,8 @@ ChampsEpoqueLieu Pages::LireChamps() {
     c.Secondes = p.LireTexte("Text6");
     c.Latitude = p.LireTexte("Text12");
     c.Longitude = p.LireTexte("Text13");
+    c.PhiEcrit = p.ValeurEcrite("Text12");
+    c.LgEcrit = p.ValeurEcrite("Text13");
     c.Lieu = p.LireTexte("Text14");
     return c;
 }

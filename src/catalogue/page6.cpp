@@ -484,6 +484,8 @@ void Form6::Command4_Click() {
         EcrireTexte("Text3", TexteNumeroIndication(n));
         EcrireTexte("Text4", TexteNumeroGraphisme(TableauDuCadranEnVigueur(e).Graphisme(n)));
         e.cadran.Composition_Dessin += TexteNombre(n) + ",  ";
+        // The drawing's composition is an item of the set-up: saved with it.
+        Parametres_Ecrire(e);
         e.plateforme.systeme->Bip();
         Couleur("Command5", CouleurEtape::Suivante);
         Bouton("Command7")->setVisible(true);

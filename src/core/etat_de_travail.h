@@ -321,9 +321,10 @@ void CeQuiPasse(Groupes& remis, Groupes& fin, const ChoixDeLAction& choix) {
     }
     passe(remis.dessin.Tables_Etiquettes, fin.dessin.Tables_Etiquettes);
     passe(remis.cadran.Liste_Composition, fin.cadran.Liste_Composition);
-    // The drawing's composition, as page 6 takes its indications and the
-    // point file's erase empties it (page 8's heading and printing show it).
-    passe(remis.cadran.Composition_Dessin, fin.cadran.Composition_Dessin);
+    // Not here: the drawing's composition (page 8's heading and printing show
+    // it) is an item of the set-up. Whatever changes it (page 6's indications
+    // taken or drawn, the point file's erase) saves it in the same action, and
+    // it passes with the set-up saved.
     passe(remis.cadran.DureePrecedente, fin.cadran.DureePrecedente);
     passe(remis.cadran.TempsTrace, fin.cadran.TempsTrace);
     passe(remis.calendriers.ListePaquesPrecoces, fin.calendriers.ListePaquesPrecoces);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/erreurs.h"
+#include "core/saisie_parties.h"
 #include "platform/dialogues.h"
 
 namespace {
@@ -44,7 +45,7 @@ std::string LettresDuChamp(Lettres lettres) {
     return lettres == Lettres::NordSud ? "N ou S" : "O (ou W) ou E";
 }
 
-enum class Lecture { Nombre, PasUnNombre, LettreRefusee, LettreContraire };
+enum class Lecture { Nombre, PasUnNombre, LettreRefusee, LettreContraire, PartieRefusee };
 
 // After a number at the start of the text (blanks, sign, digits with a
 // decimal point or comma), what follows when it holds no digit: a unit or a
@@ -67,8 +68,9 @@ std::string_view SuiteDuNombre(std::string_view t) {
     return suite;
 }
 
-// The reading of a typed text; `tapee` gets its compass letter as typed.
-Lecture Lire(std::string_view t, const NombreAttendu& a, double& v, char& tapee) {
+// The reading of a typed text; `tapee` gets its compass letter as typed, and
+// `refus` the refusal of a part of an angle in degrees and minutes.
+Lecture Lire(std::string_view t, const NombreAttendu& a, double& v, char& tapee, std::string* refus = nullptr) {
     char lettre = 0;
     tapee = 0;
     std::string_view nombre = t;
@@ -81,16 +83,27 @@ Lecture Lire(std::string_view t, const NombreAttendu& a, double& v, char& tapee)
         }
     }
     std::string sansUnite;
-    for (const std::string& u : a.unites) {
-        sansUnite = SansUnite(nombre, u);
-        if (sansUnite != nombre) {
-            nombre = sansUnite;
-            break;
+    if (a.sexagesimal && DecouperAngle(nombre)) {
+        // Degrees, minutes and seconds, read whole by their own reader; the
+        // sign typed before the degrees is the angle's.
+        const ValeurLue<double> angle = LireAngleEcrit(nombre, a);
+        if (!angle) {
+            if (refus) *refus = angle.refus;
+            return Lecture::PartieRefusee;
         }
+        v = *angle.valeur;
+    } else {
+        for (const std::string& u : a.unites) {
+            sansUnite = SansUnite(nombre, u);
+            if (sansUnite != nombre) {
+                nombre = sansUnite;
+                break;
+            }
+        }
+        const auto lu = LireNombreTape(nombre);
+        if (!lu) return Lecture::PasUnNombre;
+        v = *lu;
     }
-    const auto lu = LireNombreTape(nombre);
-    if (!lu) return Lecture::PasUnNombre;
-    v = *lu;
     if (!lettre) return Lecture::Nombre;
     if (!LettreAdmise(lettre, a.lettres)) return Lecture::LettreRefusee;
     const bool negative = lettre == 'S' || lettre == 'E';
@@ -211,11 +224,11 @@ std::optional<double> LireNombreTape(std::string_view t) {
 }
 
 NombreAttendu AttenduLatitude() {
-    return {"la latitude en degrés décimaux", "48.85", -90, 90, false, Lettres::NordSud, false, {"°"}};
+    return {"la latitude en degrés décimaux", "48.85", -90, 90, false, Lettres::NordSud, false, {"°"}, true};
 }
 NombreAttendu AttenduLongitude() {
     return {"la longitude en degrés décimaux, comptée positive vers l'ouest", "-2.35", -kLongitudeMax, kLongitudeMax,
-            false, Lettres::OuestEst, false, {"°"}};
+            false, Lettres::OuestEst, false, {"°"}, true};
 }
 NombreAttendu AttenduAnnee() { return {"l'année", "2026", kAnneeSaisieMin, kAnneeSaisieMax, true}; }
 NombreAttendu AttenduMois() { return {"le mois", "6", 1, 12, true}; }
@@ -231,7 +244,8 @@ std::string RefusSaisie(std::string_view texte, const NombreAttendu& a) {
     const std::string exemple = ", par exemple " + a.exemple;
     double v = 0;
     char lettre = 0;
-    switch (Lire(texte, a, v, lettre)) {
+    std::string refusPartie;
+    switch (Lire(texte, a, v, lettre, &refusPartie)) {
         case Lecture::PasUnNombre: {
             const std::string_view suite = SuiteDuNombre(SeparerLettre(texte).lettre && a.lettres != Lettres::Aucune
                                                              ? SeparerLettre(texte).nombre
@@ -245,6 +259,8 @@ std::string RefusSaisie(std::string_view texte, const NombreAttendu& a) {
                    LettresDuChamp(a.lettres) + tapez + exemple;
         case Lecture::LettreContraire:
             return cite + " : la lettre " + std::string(1, lettre) + " contredit le signe tapé" + tapez + exemple;
+        case Lecture::PartieRefusee:
+            return cite + " : " + refusPartie;
         case Lecture::Nombre: break;
     }
     const bool minPropre = a.min > -kNombreSaisiLimite, maxPropre = a.max < kNombreSaisiLimite;

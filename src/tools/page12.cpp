@@ -138,8 +138,12 @@ void Form12::Form_Load() {
     Widget("Text13")->setGeometry(Twips(300), Twips(4925), std::max(Twips(largeur - 600), 1), Twips(375));
     move(0, 0);
     update();
-    EcrireTexte("Text11", SexaDm(e, e.lieu.Phi));
-    EcrireTexte("Text12", SexaDm(e, e.lieu.Lg));
+    AfficherLieu();
+}
+
+void Form12::AfficherLieu() {
+    EcrireTexte("Text11", SexaDm(e.lieu.Phi));
+    EcrireTexte("Text12", SexaDm(e.lieu.Lg));
 }
 
 void Form12::Exemple(int n) {

@@ -170,6 +170,9 @@ TEST(SaisieParties, DegresEtMinutesAvecLeurLettre) {
         {&lg, "48.5", "   ' ", "O", 48.5, ""},
         {&lat, "-0", "30", "", -0.5, ""},
         {&lat, "0", "0", "S", 0, ""},
+        // The sign after blanks the number reader skips, a line break too.
+        {&lat, "\n -21", "30", "", -21.5, ""},
+        {&lg, "\r\n\t-2", "30", "", -2.5, ""},
         // A text that is not a letter the angle takes gives no side: the
         // typed sign does, and the caller says what is wrong with the letter.
         {&lat, "-48", "30", "E", -48.5, ""},

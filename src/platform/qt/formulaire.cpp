@@ -514,7 +514,19 @@ std::string Formulaire::LireTexte(const std::string& nom) const {
     throw std::logic_error("contrôle sans texte : " + nom);
 }
 
+void Formulaire::EcrireValeur(const std::string& nom, const std::string& texte, double valeur) {
+    EcrireTexte(nom, texte);
+    valeursEcrites_[nom] = {LireTexte(nom), valeur};
+}
+
+std::optional<double> Formulaire::ValeurEcrite(const std::string& nom) const {
+    const auto it = valeursEcrites_.find(nom);
+    if (it == valeursEcrites_.end() || LireTexte(nom) != it->second.first) return std::nullopt;
+    return it->second.second;
+}
+
 void Formulaire::EcrireTexte(const std::string& nom, const std::string& texte) {
+    valeursEcrites_.erase(nom);
     QWidget* w = Widget(nom);
     if (auto* t = qobject_cast<QLineEdit*>(w)) {
         t->setText(QTexte(texte));

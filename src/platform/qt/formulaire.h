@@ -315,6 +315,14 @@ public:
     // Text of a text box as UTF-8, and writing it.
     std::string LireTexte(const std::string& nom) const;
     void EcrireTexte(const std::string& nom, const std::string& texte);
+    // A value written into a text box as the page shows it (rounded, with a
+    // unit or a letter): as long as the box holds that text, untouched, it
+    // gives back the value it was filled from (ValeurEcrite), not the number
+    // its text reads. Any other text written or typed there ends it.
+    void EcrireValeur(const std::string& nom, const std::string& texte, double valeur);
+    // The value the box was filled from, while it still shows it; empty once
+    // its text has changed.
+    std::optional<double> ValeurEcrite(const std::string& nom) const;
     void EcrireLegende(const std::string& nom, const std::string& texte);
     void Fond(const std::string& nom, long bbggrr);
     // The window placed at the centre of its screen, now and again when it is
@@ -359,6 +367,8 @@ private:
     std::vector<std::string> ordreMenus_;
     std::vector<ChampSaisi> champs_;
     std::vector<ValeurEnParties> valeurs_;
+    // The values the text boxes were filled from, with the text shown.
+    std::map<std::string, std::pair<std::string, double>> valeursEcrites_;
     std::function<void()> lectureAilleurs_;
 };
 
