@@ -111,7 +111,8 @@ struct Programme : ProgrammeEntier {
     }
 };
 
-// A place equal to the one expected, within `ecart`.
+// A place equal to the one expected, its numbers within `ecart` (0: to the
+// last digit, which a failure shows).
 void LieuProche(const EtatLieu& lu, const EtatLieu& attendu, double ecart, const std::string& quoi) {
     EXPECT_EQ(lu.Lieu, attendu.Lieu) << quoi;
     EXPECT_NEAR(lu.Phi, attendu.Phi, ecart) << quoi;
@@ -152,8 +153,8 @@ TEST(LieuxEnVigueur, ChampsIntactsRendentLaValeurExacte) {
         ASSERT_EQ(p.e.lieu, Paris) << nom;
         EXPECT_TRUE(route(p)) << nom;
         p.Evenements();
-        EXPECT_EQ(p.e.lieu, Paris) << nom;
-        EXPECT_EQ(Programme::LieuAuDemarrageSuivant(), Paris) << nom;
+        LieuProche(p.e.lieu, Paris, 0, nom);
+        LieuProche(Programme::LieuAuDemarrageSuivant(), Paris, 0, std::string(nom) + ", saved");
         const auto lu = LireParametres(LireTout(Fichier_Parametres(p.e)));
         ASSERT_TRUE(lu) << nom;
         EXPECT_EQ(lu->Phi, Paris.Phi) << nom;
@@ -285,7 +286,7 @@ TEST(LieuxEnVigueur, UnLieuIllisibleDeMonFichierNeChangeRien) {
         p3.List1_Click();
         p.Evenements();
         EXPECT_TRUE(p.d.Montre("Le lieu n'en est pas repris.")) << ligne;
-        EXPECT_EQ(p.e.lieu, Paris) << ligne;
+        LieuProche(p.e.lieu, Paris, 0, ligne);
         EXPECT_EQ(LireTout(Fichier_Parametres(p.e)), parametres) << ligne;
         EXPECT_EQ(p3.LireTexte("Text12"), lat) << ligne;
         EXPECT_EQ(p3.LireTexte("Text13"), lon) << ligne;
