@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "app/appels_voisins.h"
@@ -109,12 +110,13 @@ std::string RefusDesLimites(const Parametres22& p, std::string_view ligne) {
     // thousandth of a millimetre gives millions). The dimensions Va1 to Va6,
     // the two spare items and the vertical origin have no range of their own
     // (each type's boxes take theirs, computations give others): finite only.
-    const double nombres[] = {0,          0,          p.Phi,     p.Lg,      p.Dg,       p.Z,
-                              0,          p.Unite_Defaut, p.Unite, p.Echelle, p.Va1,      p.Va2,
-                              p.Va3,      p.Va4,      p.VaLibre1, p.Va5,     p.VaLibre2, p.Va6,
-                              p.Decalage_Y};
-    for (std::size_t i = 2; i < std::size(nombres); ++i)
-        if (!std::isfinite(nombres[i])) return refus(i, nombres[i], "n'est pas un nombre fini");
+    // The number items by their place in the line (the texts and the type aside).
+    const std::pair<std::size_t, double> nombres[] = {
+        {2, p.Phi},      {3, p.Lg},   {4, p.Dg},   {5, p.Z},    {7, p.Unite_Defaut}, {8, p.Unite},
+        {9, p.Echelle},  {10, p.Va1}, {11, p.Va2}, {12, p.Va3}, {13, p.Va4},         {14, p.VaLibre1},
+        {15, p.Va5},     {16, p.VaLibre2},         {17, p.Va6}, {18, p.Decalage_Y}};
+    for (const auto& [i, v] : nombres)
+        if (!std::isfinite(v)) return refus(i, v, "n'est pas un nombre fini");
     if (!TypeCatalogue(p.Typca)) return refus(1, p.Typca, "n'est pas un type de cadran du catalogue");
     auto dans = [](double v, const NombreAttendu& a) { return v >= a.min && v <= a.max; };
     if (!dans(p.Phi, AttenduLatitude())) return refus(2, p.Phi, entre(AttenduLatitude()));

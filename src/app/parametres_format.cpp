@@ -179,7 +179,8 @@ std::optional<Parametres22> LireParametres(std::string_view contenu, LigneLue& l
                                  "), refusé dans un texte du fichier");
             textes.push_back(el.texte);
         } else {
-            if (el.entreGuillemets) return refus(i, "\"" + el.texte + "\"", "est entre guillemets : un nombre est attendu");
+            if (el.entreGuillemets)
+                return refus(i, "\"" + el.texte + "\"", "est entre guillemets : un nombre est attendu");
             auto v = LireNombreStrict(el.texte);
             if (!v) return refus(i, el.texte, RaisonNombre(el.texte));
             nombres.push_back(*v);
@@ -196,7 +197,8 @@ std::optional<Parametres22> LireParametres(std::string_view contenu, LigneLue& l
 
     // A type is a whole number: 700.5 is no type, not 700.
     if (nombres[0] != std::floor(nombres[0]))
-        return refus(1, (*elements)[1].texte, "n'est pas un nombre entier : un type de cadran est attendu, par exemple 700");
+        return refus(1, (*elements)[1].texte,
+                     "n'est pas un nombre entier : un type de cadran est attendu, par exemple 700");
     auto typca = VersEntier16(nombres[0]);
     if (!typca) return refus(1, (*elements)[1].texte, "n'est pas un type de cadran du catalogue");
     p.Typca = *typca;

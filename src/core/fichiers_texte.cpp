@@ -298,8 +298,8 @@ std::optional<std::vector<Element>> DecouperElements(std::string_view ligne, Fau
         return std::nullopt;
     };
     for (;;) {
-        debutElement = i;
         while (i < n && blanc(ligne[i])) ++i;
+        debutElement = i;
         Element el;
         if (i < n && ligne[i] == '"') {
             el.entreGuillemets = true;

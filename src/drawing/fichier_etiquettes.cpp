@@ -1,7 +1,8 @@
 #include "drawing/fichier_etiquettes.h"
 
-#include <charconv>
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -142,8 +143,10 @@ std::string TexteEtiquettes(const TablesEtiquettes& t, const EmpreinteXY& xy) {
             lignes.push_back(l + "," + ValeurCellule(v));
         });
     });
-    for (std::size_t r = 0; r < t.NomsEtoiles.size(); ++r)
-        if (!t.NomsEtoiles[r].empty()) lignes.push_back("Nom," + EntierEtiquettes(r) + "," + TexteEntreGuillemets(t.NomsEtoiles[r]));
+    for (std::size_t r = 0; r < t.NomsEtoiles.size(); ++r) {
+        if (t.NomsEtoiles[r].empty()) continue;
+        lignes.push_back("Nom," + EntierEtiquettes(r) + "," + TexteEntreGuillemets(t.NomsEtoiles[r]));
+    }
     std::string texte;
     for (const std::string& l : lignes) texte += l + FinLigneEtiquettes;
     return texte + "Fin," + EntierEtiquettes(lignes.size()) + FinLigneEtiquettes;
@@ -167,7 +170,8 @@ std::optional<EtiquettesLues> LireTexteEtiquettes(std::string_view texte, std::s
         const auto el = DecouperElements(ligne);
         if (!el || el->empty()) return std::nullopt;
         if (numero == 1) {
-            if (el->size() != 2 || (*el)[0].texte != EnteteEtiquettes || (*el)[1].texte != VersionEtiquettes) return std::nullopt;
+            if (el->size() != 2 || (*el)[0].texte != EnteteEtiquettes || (*el)[1].texte != VersionEtiquettes)
+                return std::nullopt;
             continue;
         }
         if ((*el)[0].texte == "Fin" && !(*el)[0].entreGuillemets) {
@@ -224,7 +228,8 @@ bool EcrireEtiquettes(const Etat& e, const TablesEtiquettes& t, const EmpreinteX
 void Etiquettes_Ecrire(Etat& e) {
     if (e.reglages.DossierFichiers.empty()) return;
     const std::optional<EmpreinteXY> xy = EmpreinteDuFichierXY(e);
-    if (!xy || !EcrireEtiquettes(e, e.dessin.Tables_Etiquettes, *xy)) SignalerEtiquettes(e, MessageEtiquettesNonEcrites, Fichier_Etiquettes(e));
+    if (!xy || !EcrireEtiquettes(e, e.dessin.Tables_Etiquettes, *xy))
+        SignalerEtiquettes(e, MessageEtiquettesNonEcrites, Fichier_Etiquettes(e));
 }
 
 void Etiquettes_Lire(Etat& e) {

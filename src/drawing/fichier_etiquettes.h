@@ -49,8 +49,9 @@ EmpreinteXY EmpreinteDe(std::string_view octets);
 // The file's text for the tables and the point file they go with.
 std::string TexteEtiquettes(const TablesEtiquettes& t, const EmpreinteXY& xy);
 // The tables and the point file read back from a whole text; empty when any
-// line is not as the writer writes it (the tables are then not taken in
-// part): `ligneFautive` gets the number from 1 and the text of that line.
+// line is not as the writer writes it, or the closing line is missing (the
+// tables are then not taken in part): `numero` gets that line's number from 1
+// and `ligneFautive` its text (the last line for a text cut short).
 struct EtiquettesLues {
     TablesEtiquettes tables;
     EmpreinteXY xy;

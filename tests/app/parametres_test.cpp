@@ -460,8 +460,10 @@ TEST(Parametres, LeMessageNommeLElementEtLaValeurRefuses) {
         std::string raison;
     };
     const Cas cas[] = {
-        {"unité -1", avec(8, "-1"), " Élément 9 (l'unité) : « -1 » est hors des limites, d'au moins 0 (0 : à demander)."},
-        {"unité par défaut 0", avec(7, "0"), " Élément 8 (l'unité par défaut) : « 0 » doit être plus grand que 0."},
+        {"unité -1", avec(8, "-1"),
+         " Élément 9 (l'unité) : « -1 » est hors des limites, d'au moins 0 (0 : à demander)."},
+        {"unité par défaut 0", avec(7, "0"),
+         " Élément 8 (l'unité par défaut) : « 0 » doit être plus grand que 0."},
         {"unité 1e16", avec(8, "1e16"),
          " Élément 9 (l'unité) : « 1e16 » est un nombre trop grand, moins de 1E+15 attendu."},
         {"échelle 0", avec(9, "0"), " Élément 10 (l'échelle) : « 0 » doit être plus grand que 0."},

@@ -179,8 +179,8 @@ TEST(FichierEtiquettes, UnNouveauLancementRetrouveLesEtiquettes) {
         // The star's name comes with its row, though the fresh program's star
         // table is empty; the hour numerals 9 and 15 and the Roman III (hour 2 + 1).
         const std::vector<std::string> textes = r.Textes();
-        for (const char* attendu : {"Texte [9] c=0", "Texte [15] c=0", "Texte [III] c=0", "Texte [  Véga, \"alpha\" Lyr] c=0",
-                                    "Texte [42] c=0", "Texte [A] c=0"})
+        for (const char* attendu : {"Texte [9] c=0", "Texte [15] c=0", "Texte [III] c=0",
+                                    "Texte [  Véga, \"alpha\" Lyr] c=0", "Texte [42] c=0", "Texte [A] c=0"})
             EXPECT_NE(std::find(textes.begin(), textes.end(), attendu), textes.end()) << attendu;
     }
 
