@@ -3,12 +3,14 @@
 #include <system_error>
 
 #include "app/appels_voisins.h"
+#include "app/mes_lieux.h"
 #include "app/parametres.h"
 #include "core/etat.h"
 #include "core/etat_de_travail.h"
 #include "core/fichiers_texte.h"
 #include "core/nombres.h"
 #include "core/textes.h"
+#include "drawing/fichier_etiquettes.h"
 
 namespace fs = std::filesystem;
 
@@ -93,11 +95,14 @@ std::string TextePetiteBoite(const Etat& e) {
 namespace {
 
 // The load step once the data folder is known. A file that a kill left
-// half written beside the one it was to replace is removed first.
+// half written beside the one it was to replace is removed first. The
+// drawing's labels are read with the point file they go with.
 std::string ConstantesEtParametres(Etat& e) {
     if (!e.reglages.DossierFichiers.empty()) RetirerEcrituresInterrompues(e.reglages.DossierFichiers);
+    RetirerTemporaireMesLieux(e);
     Constantes(e);
     Parametres_Lire(e);
+    Etiquettes_Lire(e);
     return TextePetiteBoite(e);
 }
 

@@ -23,7 +23,13 @@ struct LieuEnregistre {
 };
 
 std::filesystem::path Fichier_Mes_Lieux(const Etat& e);
+// The name under which an older copy of the program prepared a delete before
+// renaming it over the place file.
 std::filesystem::path Fichier_Mes_Lieux_Temporaire(const Etat& e);
+// At start: that file, left by a kill between its two renames, is removed (the
+// place file stays whole as it was); it becomes the place file when there is
+// none.
+void RetirerTemporaireMesLieux(const Etat& e);
 
 // One record's line, ended by CR LF (quotes in the name are doubled).
 std::string LigneLieu(const LieuEnregistre& l);

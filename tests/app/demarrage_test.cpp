@@ -113,6 +113,29 @@ TEST(Demarrage, EcrituresInterrompuesRetireesAuLancement) {
     EXPECT_FALSE(fs::exists(FichierEnPreparation(d.Donnees() / "UmbrEffacé.tmp")));
 }
 
+TEST(Demarrage, SuppressionDeLieuxInterrompueEntreSesDeuxRenommages) {
+    // An older copy deleted a place through " MonFichierTemps.txt", renamed
+    // twice; a kill between the two renames left it, holding the places
+    // without the one deleted, beside the place file still whole as it was.
+    const std::string ancien = "\"Col\",\"45\",\"-6\"\r\n\"Lac\",\"46\",\"-7\"\r\n";
+    const std::string nouveau = "\"Lac\",\"46\",\"-7\"\r\n";
+    for (const bool fichierPresent : {true, false}) {
+        SCOPED_TRACE(fichierPresent ? "fichier des lieux présent" : "fichier des lieux absent");
+        DossierTemporaire d;
+        fs::create_directories(d.Donnees());
+        EcrireTout(d.Donnees() / "Paramètres.txt", LigneParametres(ParametresParDefaut()));
+        const fs::path lieux = d.Donnees() / "MonFichier.txt", temporaire = d.Donnees() / " MonFichierTemps.txt";
+        if (fichierPresent) EcrireTout(lieux, ancien);
+        EcrireTout(temporaire, nouveau);
+        EtatDeTest t;
+        Chargement_Form1(t.e, d.Chemin());
+        // The start removes it and the place file stays as it was; with no
+        // place file, it is the only copy of the places: it becomes the file.
+        EXPECT_FALSE(fs::exists(temporaire));
+        EXPECT_EQ(LireTout(lieux), fichierPresent ? ancien : nouveau);
+    }
+}
+
 TEST(Demarrage, DossierSousLeRepertoireCourant) {
     DossierTemporaire d;
     const fs::path avant = fs::current_path();

@@ -145,11 +145,25 @@ TEST(MonFichier, SuppressionSure) {
     EXPECT_NE(apres.find("\"A garder\""), std::string::npos);
 
     // When the temporary file cannot be written, the place file is untouched.
-    fs::create_directories(b.d.Donnees() / " MonFichierTemps.txt" / "occupe");
+    fs::create_directories(FichierEnPreparation(b.Fichier()) / "occupe");
     b.t.e.lieu.Lieu = "A garder";
     b.t.dialogues.MessageContenant("écriture impossible du fichier");
     b.Demander(2);
     EXPECT_EQ(LireTout(b.Fichier()), apres);
+}
+
+TEST(MonFichier, SuppressionEnUnSeulRemplacement) {
+    // The delete replaces the place file in one rename from the temporary
+    // file of every safe write: it never goes through the name an older copy
+    // renamed twice (taken here by something else), and leaves nothing beside
+    // the place file.
+    Banc b;
+    b.Ajouter("A retirer", 1, 2);
+    fs::create_directories(b.d.Donnees() / " MonFichierTemps.txt" / "autre");
+    b.Demander(2);
+    EXPECT_TRUE(b.t.dialogues.Journal().empty());
+    EXPECT_EQ(LireTout(b.Fichier()), kExemples);
+    EXPECT_FALSE(fs::exists(FichierEnPreparation(b.Fichier())));
 }
 
 TEST(MonFichier, FichierDUneAncienneCopie) {
