@@ -142,6 +142,14 @@ constexpr std::string_view kMarquesSecondes[] = {"''", "\xE2\x80\xB2\xE2\x80\xB2
 constexpr std::string_view kMarquesMinutes[] = {"'", "\xE2\x80\xB2", "\xE2\x80\x99"};
 constexpr std::string_view kDegre = "\xC2\xB0";
 
+// The text without the blanks the number reader skips around a number (a
+// line break too), so that a part of blanks alone is no part.
+std::string_view SansBlancsNiSauts(std::string_view t) {
+    const std::size_t debut = t.find_first_not_of(" \t\r\n");
+    if (debut == std::string_view::npos) return {};
+    return t.substr(debut, t.find_last_not_of(" \t\r\n") - debut + 1);
+}
+
 // The length of the mark of `marques` that `t` holds at `i`, 0 for none.
 template <std::size_t N>
 std::size_t MarqueA(std::string_view t, std::size_t i, const std::string_view (&marques)[N]) {
@@ -153,18 +161,18 @@ std::size_t MarqueA(std::string_view t, std::size_t i, const std::string_view (&
 }  // namespace
 
 std::optional<PartiesAngle> DecouperAngle(std::string_view texte) {
-    const std::string_view t = SansBlancsDuTexte(texte);
+    const std::string_view t = SansBlancsNiSauts(texte);
     const std::size_t degre = t.find(kDegre);
     if (degre == std::string_view::npos) return std::nullopt;
     PartiesAngle p;
-    p.degres = std::string(SansBlancsDuTexte(t.substr(0, degre)));
-    std::string_view reste = SansBlancsDuTexte(t.substr(degre + kDegre.size()));
+    p.degres = std::string(SansBlancsNiSauts(t.substr(0, degre)));
+    std::string_view reste = SansBlancsNiSauts(t.substr(degre + kDegre.size()));
     if (p.degres.empty() || reste.empty()) return std::nullopt;
     // Each part up to its mark, in order: the minutes, then the seconds; a
     // last part without its mark is the one that comes next.
     int suivante = 1;  // 1 the minutes, 2 the seconds, 3 none
     const auto prendre = [&](int partie, std::string_view nombre) {
-        nombre = SansBlancsDuTexte(nombre);
+        nombre = SansBlancsNiSauts(nombre);
         if (partie < suivante || partie > 2 || nombre.empty()) return false;
         (partie == 1 ? p.minutes : p.secondes) = std::string(nombre);
         suivante = partie + 1;
@@ -182,7 +190,7 @@ std::optional<PartiesAngle> DecouperAngle(std::string_view texte) {
         i += longueur;
         debut = i;
     }
-    if (!SansBlancsDuTexte(reste.substr(debut)).empty() && !prendre(suivante, reste.substr(debut)))
+    if (!SansBlancsNiSauts(reste.substr(debut)).empty() && !prendre(suivante, reste.substr(debut)))
         return std::nullopt;
     return p;
 }

@@ -230,8 +230,10 @@ TEST(ValeurSaisie, DegresMinutesSecondesDansUnChamp) {
         if (std::string(texte) == "90° 30' N") EXPECT_EQ(v, 90.5);
         else EXPECT_EQ(v, std::nullopt) << texte;
     }
-    // Marks out of order, or no degrees before the sign: not an angle.
-    for (const char* texte : {"48° 30'' 20'", "° 30'", "48° 30' 20'' 10", "48 51 N"})
+    // Marks out of order, or no degrees before the sign (blanks and line
+    // breaks are none): not an angle.
+    for (const char* texte : {"48° 30'' 20'", "° 30'", "\r\n° 30'", " \r ° 30'", "48° \r' 30''", "48° 30' 20'' 10",
+                              "48 51 N"})
         EXPECT_NE(RefusSaisie(texte, lat), "") << texte;
     // Page 3's fields, whose letter only warns, keep the typed sign.
     NombreAttendu indicative = lat;
