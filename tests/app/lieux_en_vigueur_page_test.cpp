@@ -11,8 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <deque>
 #include <functional>
 #include <string>
@@ -162,18 +164,31 @@ TEST(LieuxEnVigueur, ChampsIntactsRendentLaValeurExacte) {
     }
 }
 
-// A field the user typed into gives what he typed, even the very text the
-// page wrote there typed again; a field the page filled anew with another
-// place gives that place.
+// A field the user edited gives what he typed, even the very text the page
+// wrote there typed again; a field the page filled anew with another place
+// gives that place.
 TEST(LieuxEnVigueur, ChampTapeRendCeQuiEstTape) {
     Programme p;
     Form3& p3 = p.P3();
+    p3.show();
     const std::string montre = p3.LireTexte("Text12");
-    p3.EcrireTexte("Text12", montre);  // as typed
+    ASSERT_EQ(montre.back(), 'N');
+    // Its letter rubbed out and typed again.
+    QLineEdit* champ = p3.Texte("Text12");
+    QTest::keyClick(champ, Qt::Key_End);
+    QTest::keyClick(champ, Qt::Key_Backspace);
+    QTest::keyClicks(champ, "N");
+    ASSERT_EQ(p3.LireTexte("Text12"), montre);
     p3.Bouton("Command3")->click();
     EXPECT_EQ(p.e.lieu.Phi, LireNombre(montre));
     EXPECT_NE(p.e.lieu.Phi, Paris.Phi);
     EXPECT_EQ(p.e.lieu.Lg, Paris.Lg);
+    // The town of Nice clicked: the fields show it, and give it back.
+    p.Ville(QStringLiteral("Nice"));
+    const EtatLieu nice = p.e.lieu;
+    ASSERT_EQ(nice.Lieu, "Nice");
+    p3.Bouton("Command3")->click();
+    LieuProche(p.e.lieu, nice, 0, "Nice");
 }
 
 // The place typed as the program writes it, in degrees, minutes and seconds

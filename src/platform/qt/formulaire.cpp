@@ -373,6 +373,10 @@ void Formulaire::Construire(const std::vector<Controle>& controles) {
             case GenreControle::Texte: {
                 auto* t = new QLineEdit(legende, parent);
                 t->setCursorPosition(0);
+                // An edit by the user ends the value the box was filled from,
+                // even one that gives back the same text.
+                const std::string nom = c.nom;
+                QObject::connect(t, &QLineEdit::textEdited, this, [this, nom] { valeursEcrites_.erase(nom); });
                 w = t;
                 break;
             }

@@ -318,7 +318,8 @@ public:
     // A value written into a text box as the page shows it (rounded, with a
     // unit or a letter): as long as the box holds that text, untouched, it
     // gives back the value it was filled from (ValeurEcrite), not the number
-    // its text reads. Any other text written or typed there ends it.
+    // its text reads. Any text written there, or any edit of the user (even
+    // one that gives back the same text), ends it.
     void EcrireValeur(const std::string& nom, const std::string& texte, double valeur);
     // The value the box was filled from, while it still shows it; empty once
     // its text has changed.
