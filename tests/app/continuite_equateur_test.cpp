@@ -10,7 +10,10 @@
 // longer at a threshold the equator meets exactly): it moved nowhere.
 //
 // The catalogue is cut into slices, one test each, so that they run side by
-// side.
+// side. Under the sanitizers (the test run's second stage, some twenty times
+// slower) the sweep is a sample, for the memory checks: the set-up's plane
+// only, and one indication in four of each type, the first at the type's rank
+// in the catalogue, so that every place of the tables is drawn somewhere.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,6 +31,19 @@
 #include "support/types_catalogues.h"
 
 namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kEchantillon = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kEchantillon = true;
+#else
+constexpr bool kEchantillon = false;
+#endif
+#else
+constexpr bool kEchantillon = false;
+#endif
+constexpr int kPasEchantillon = 4;
 
 constexpr double kNord = 0.000001;
 constexpr double kTolerance = 0.05;  // mm
@@ -77,7 +93,8 @@ struct Dessins {
     std::map<int, std::vector<PointXY>> records;
 };
 
-Dessins Dessiner(int type, Plan plan, double Phi) {
+// Of the indications offered, the k-th is drawn where k % pas == decalage.
+Dessins Dessiner(int type, Plan plan, double Phi, int pas, int decalage) {
     banc_entree::Banc b;
     Etat& e = b.e;
     DialoguesProposition d;
@@ -94,8 +111,10 @@ Dessins Dessiner(int type, Plan plan, double Phi) {
         Tableau(e);
         // The header's summary of the set-up names the latitude.
         const std::string resume = " " + TexteNombre(type) + " " + TexteNombre(Phi) + " ";
+        int k = 0;
         for (int n = 3000; n <= 4900; ++n) {
             if (e.cadran.Catalogue_Indications.Graphisme(n) == 0) continue;
+            if (k++ % pas != decalage) continue;
             EcrireTout(b.Fichier(), "");
             e.graphismes.EnteteEcrit = 0;
             e.graphismes.ContourTrace = 0;
@@ -184,12 +203,14 @@ TEST_P(ContinuiteEquateur, ZeroDessineCommeJusteAuNord) {
     std::size_t compares = 0;
     for (std::size_t t = static_cast<std::size_t>(GetParam()); t < types.size(); t += kTranches) {
         const int type = types[t];
-        for (const std::vector<Plan>& choix : Plans) {
+        const int pas = kEchantillon ? kPasEchantillon : 1;
+        const int decalage = static_cast<int>(t % static_cast<std::size_t>(pas));
+        for (std::size_t c = 0; c < (kEchantillon ? 1 : Plans.size()); ++c) {
             Dessins zero, nord;
             Plan plan{};
-            for (const Plan p : choix) {
-                zero = Dessiner(type, p, 0);
-                nord = Dessiner(type, p, kNord);
+            for (const Plan p : Plans[c]) {
+                zero = Dessiner(type, p, 0, pas, decalage);
+                nord = Dessiner(type, p, kNord, pas, decalage);
                 plan = p;
                 if (zero.accepte || nord.accepte) break;
             }
