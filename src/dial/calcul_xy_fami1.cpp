@@ -38,15 +38,14 @@ bool LigneHoraireDepuisLeCentre(Etat& e) {
     // An hour whose circle lies in the plane (a polar plane, such as the
     // horizontal on the equator, at the hour a quarter turn from its
     // sub-style) grazes it at every declination: the shadow has no direction
-    // there, and that hour has no line.
+    // there, and that hour has no line. The Sun's height above the plane is
+    // taken from the plane's own latitude and hour angle, Psi and Sigma.
     int rasants = 0;
-    BouclePour<double>(-24, 24, 24, [&](double de) {
-        s.De = de;
-        Azimut_et_hauteur(e);
-        Angles_YGK_Et_GKS(e);
-        rasants += ArrondiPair(s.GKS * 1000) == 0;
-        return true;
-    });
+    for (const double de : {-24.0, 0.0, 24.0}) {
+        const double hauteur = AsinD(sinD(e.plan.Psi) * sinD(de) +
+                                     cosD(e.plan.Psi) * cosD(de) * cosD(s.aH - e.plan.Sigma));
+        rasants += ArrondiPair(hauteur * 1000) == 0;
+    }
     if (rasants == 3) {
         p.EtatPoint = "Rasant";
         return false;
