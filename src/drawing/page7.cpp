@@ -29,8 +29,16 @@ constexpr long BleuPale = 0xFFFFC0;
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+// The boxes of the type, the indication, the graphism and the place are
+// wider than the original's, room for the catalogue's longest names (a
+// type's name runs to some 700 pixels): the column of options at the right
+// of the page moves right by as much, and the page is as much wider (twips).
+constexpr int Elargissement = 3300;
+constexpr int ColonneDeDroite = 9600;
+
 const std::vector<Controle>& ControlesForm7() {
-    static const std::vector<Controle> t = {
+    static const std::vector<Controle> t = [] {
+    std::vector<Controle> t = {
         // What the computation will use, for checking.
         {G::Etiquette, "Label1", "Lb1 Cadran", 120, 120, 1800, 300},
         {G::Texte, "Text1", "", 1980, 120, 7500, 330},
@@ -119,6 +127,12 @@ const std::vector<Controle>& ControlesForm7() {
         {G::Option, "Option11", " Par 5 mn   Opt 11", 120, 320, 2760, 300, BleuPale, "", 0, false, "", "Frame11"},
         {G::Option, "Option12", "Par  1/2 heures Opt 12", 120, 680, 2760, 300, BleuPale, "", 0, false, "", "Frame11"},
     };
+    for (Controle& c : t) {
+        if (c.conteneur.empty() && c.gauche >= ColonneDeDroite) c.gauche += Elargissement;
+        if (c.nom == "Text1" || c.nom == "Text2" || c.nom == "Text3" || c.nom == "Text10") c.largeur += Elargissement;
+    }
+    return t;
+    }();
     return t;
 }
 
@@ -207,7 +221,7 @@ std::unique_ptr<PageComposition> EnregistrerPageComposition(Pages& pages, TableA
 // ---- Page 7 ------------------------------------------------------------------
 
 Form7::Form7(PageComposition& pages)
-    : FormulaireEtapes(pages.e, "Fabrication du fichier de points donnant le  graphisme            Page 7", 12720, 8520,
+    : FormulaireEtapes(pages.e, "Fabrication du fichier de points donnant le  graphisme            Page 7", 12720 + Elargissement, 8520,
                        ControlesForm7(), MenusForm7()),
       pages_(pages) {
     DeclarerChamps(ChampsForm7());

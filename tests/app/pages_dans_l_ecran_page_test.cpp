@@ -16,32 +16,13 @@
 #include <QScreen>
 #include <QTest>
 
-#include "app/banc_pages.h"
-#include "pages_du_programme.h"
+#include "ecran_des_pages.h"
 #include "support/qt/controles_entiers.h"
-#include "support/qt/ecran_essais.h"
+
+using ecran_des_pages::Pastille;
+using ecran_des_pages::Programme;
 
 namespace {
-
-// The program's pages registered as main registers them, the scripted
-// platform's screen the whole screen the program is shown on (pages 8, 9, 10
-// and 12 take their size from it).
-struct Programme : banc::Banc, PagesDuProgramme {
-    Programme() {
-        const QSize ecran = TailleEcranEntier();
-        t.systeme.ecran = {ecran.width() * 15.0, ecran.height() * 15.0};
-        EnregistrerTout(e, pages, actions);
-    }
-    ~Programme() { LibererTout(); }
-};
-
-// Page 10's colour swatches Command4 and Command12 carry their own names as
-// captions, as the original's do, in 17 pixels: what they show is their
-// colour. No other control is let off.
-bool Pastille(const char* page, const QString& defaut) {
-    return std::string(page) == "Form10" &&
-           (defaut.startsWith(QStringLiteral("Command4: text")) || defaut.startsWith(QStringLiteral("Command12: text")));
-}
 
 // The folder of the pictures of this screen: captures/ecran_<width>x<height>
 // of the area the windows have, made.

@@ -45,7 +45,8 @@ QRect Boite(const QWidget& w, const QRect& place, int drapeaux, const QString& t
     return QFontMetrics(w.font()).boundingRect(place, drapeaux, texte);
 }
 
-// What a control's text needs and what it gets; empty when it holds.
+}  // namespace
+
 QString TexteCoupe(const QWidget& w) {
     const QFontMetrics fm(w.font());
     // Across, the text holds in its place; up and down, the box of its lines
@@ -118,8 +119,6 @@ QString TexteCoupe(const QWidget& w) {
     }
     return {};
 }
-
-}  // namespace
 
 QStringList ControlesCoupes(const QWidget& racine, const QRect& visible) {
     QStringList defauts;

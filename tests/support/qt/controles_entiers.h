@@ -11,6 +11,10 @@
 class QWidget;
 class QMenuBar;
 
+// What of a control's text does not hold in it: empty when it holds, else
+// the text, what it needs and what it has.
+QString TexteCoupe(const QWidget& controle);
+
 // The faults of the controls under `racine` (every visible descendant),
 // each named by the control's name and what is cut. `visible` is the part
 // of `racine` that the window shows, in `racine`'s coordinates.
