@@ -87,4 +87,31 @@ TEST(PagesDansLEcran, BoitesDesPlusLongsTextesEntieres) {
         ASSERT_TRUE(vue);
         for (const QString& d : defauts) ADD_FAILURE() << d.toStdString();
     }
+
+    // The printer's windows: the page set-up (paper and orientation), and the
+    // print dialog where no printer is installed.
+    ImprimanteQt imprimante;
+    for (const char* quoi : {"page set-up", "print dialog"}) {
+        SCOPED_TRACE(quoi);
+        QStringList defauts;
+        bool vue = false;
+        QTimer::singleShot(0, [&] {
+            auto* boite = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!boite) return;
+            vue = true;
+            defauts = FenetreCoupee(*boite, zone);
+            boite->grab().save(dossier + QStringLiteral("/boite_%1.png").arg(++numero));
+            boite->reject();
+        });
+        if (std::string(quoi) == "page set-up") {
+            imprimante.ConfigurerImpression();
+        } else if (imprimante.Commencer(false, "essai")) {
+            imprimante.Terminer();
+        }
+        if (!vue) continue;  // a printer installed: no print dialog
+        // Qt's own dialogs: their fields are their own (a long path scrolls
+        // in its box); they lie whole on the screen, every control in view.
+        for (const QString& d : defauts)
+            if (!d.contains(QStringLiteral(": text \""))) ADD_FAILURE() << d.toStdString();
+    }
 }

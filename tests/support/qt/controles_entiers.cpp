@@ -87,7 +87,9 @@ QString TexteCoupe(const QWidget& w) {
     if (const auto* l = qobject_cast<const QLabel*>(&w)) {
         const QString t = Affiche(l->text());
         if (t.isEmpty() || l->textFormat() == Qt::RichText) return {};
-        const int drapeaux = int(l->alignment()) | (l->wordWrap() ? int(Qt::TextWordWrap) : 0);
+        // A label with a buddy shows its mnemonic's letter underlined, without the "&".
+        const int drapeaux = int(l->alignment()) | (l->wordWrap() ? int(Qt::TextWordWrap) : 0) |
+                             (l->buddy() ? int(Qt::TextShowMnemonic) : 0);
         return defaut(t, Boite(w, l->contentsRect(), drapeaux, t), l->rect());
     }
     if (const auto* g = qobject_cast<const QGroupBox*>(&w)) {
