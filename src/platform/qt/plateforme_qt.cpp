@@ -86,9 +86,11 @@ int DialoguesQt::MsgBox(const std::string& prompt, int boutons, const std::strin
         grille->addItem(rangee, grille->rowCount(), 0, 1, grille->columnCount());
         // A text that the box's own width would make taller than two thirds
         // of the screen's room: the box made wider, as little as needed for
-        // that, up to the screen's width (a tall narrow box may not show its
-        // buttons, and is hard to read).
+        // that, up to the widest a message box takes on that screen (a tall
+        // narrow box may not show its buttons, and is hard to read).
         const QSize place = PlaceDUneBoite(parent_);
+        const int largeurEcran = place.width() + CadreSuppose.left() + CadreSuppose.right();
+        const int plusLarge = largeurEcran <= 1024 ? largeurEcran : std::min(largeurEcran - 480, 1000);
         const int hauteur = place.height() * 2 / 3;
         auto* texte = boite.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         if (texte && boite.fontMetrics()
@@ -96,7 +98,8 @@ int DialoguesQt::MsgBox(const std::string& prompt, int boutons, const std::strin
                                  .height() > hauteur) {
             texte->setWordWrap(true);
             const QMargins marges = grille->contentsMargins();
-            for (int l = std::max(LargeurDUneBoite, rangee->sizeHint().width()); l < place.width(); l += 20) {
+            for (int l = std::max(LargeurDUneBoite, rangee->sizeHint().width()); l < std::min(plusLarge, place.width());
+                 l += 20) {
                 rangee->changeSize(l - marges.left() - marges.right(), 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
                 grille->invalidate();
                 if (grille->totalHeightForWidth(l) <= hauteur) break;
