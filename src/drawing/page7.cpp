@@ -29,8 +29,16 @@ constexpr long BleuPale = 0xFFFFC0;
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-const std::vector<Controle>& ControlesForm7() {
-    static const std::vector<Controle> t = {
+// The boxes of the type, the indication, the graphism and the place are
+// wider than the original's, room for the catalogue's longest names (a
+// type's name runs to some 700 pixels): the column of options at the right
+// of the page moves right by as much, and the page is as much wider (twips).
+constexpr int Elargissement = 3300;
+constexpr int ColonneDeDroite = 9600;
+
+// The controls where the original places them.
+std::vector<Controle> ControlesOriginauxForm7() {
+    return {
         // What the computation will use, for checking.
         {G::Etiquette, "Label1", "Lb1 Cadran", 120, 120, 1800, 300},
         {G::Texte, "Text1", "", 1980, 120, 7500, 330},
@@ -119,6 +127,17 @@ const std::vector<Controle>& ControlesForm7() {
         {G::Option, "Option11", " Par 5 mn   Opt 11", 120, 320, 2760, 300, BleuPale, "", 0, false, "", "Frame11"},
         {G::Option, "Option12", "Par  1/2 heures Opt 12", 120, 680, 2760, 300, BleuPale, "", 0, false, "", "Frame11"},
     };
+}
+
+const std::vector<Controle>& ControlesForm7() {
+    static const std::vector<Controle> t = [] {
+        std::vector<Controle> c = ControlesOriginauxForm7();
+        for (Controle& k : c) {
+            if (k.conteneur.empty() && k.gauche >= ColonneDeDroite) k.gauche += Elargissement;
+            if (k.nom == "Text1" || k.nom == "Text2" || k.nom == "Text3" || k.nom == "Text10") k.largeur += Elargissement;
+        }
+        return c;
+    }();
     return t;
 }
 
@@ -207,8 +226,8 @@ std::unique_ptr<PageComposition> EnregistrerPageComposition(Pages& pages, TableA
 // ---- Page 7 ------------------------------------------------------------------
 
 Form7::Form7(PageComposition& pages)
-    : FormulaireEtapes(pages.e, "Fabrication du fichier de points donnant le  graphisme            Page 7", 12720, 8520,
-                       ControlesForm7(), MenusForm7()),
+    : FormulaireEtapes(pages.e, "Fabrication du fichier de points donnant le  graphisme            Page 7",
+                       12720 + Elargissement, 8520, ControlesForm7(), MenusForm7()),
       pages_(pages) {
     DeclarerChamps(ChampsForm7());
     DeclarerValeurs({{GenreValeur::Date, {"Text19", "Text20", "Text21"}, "Command3"}});

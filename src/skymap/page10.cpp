@@ -204,7 +204,7 @@ void Form10::Liste_Constellations() {
 
 void Form10::Chargement() {
     Traiter([&] {
-        const TailleEcran ecran = e.plateforme.systeme->Ecran();
+        const TailleEcran ecran = PlaceSurLEcran(e.plateforme.systeme->Ecran());
         const double largeur = 0.9 * ecran.largeur;
         Client()->setFixedSize(Pixels(largeur), Twips(HauteurDessin));
         QPushButton* ok = Bouton("Command1");
