@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "app/appels_voisins.h"
+#include "app/horloge_legale.h"
 #include "app/parametres.h"
 #include "core/etat.h"
 #include "core/etat_de_travail.h"
@@ -87,7 +88,7 @@ void Constantes(Etat& e) {
 }
 
 std::string TextePetiteBoite(const Etat& e) {
-    return e.lieu.Lieu + CrLf + TexteNombreSansBlanc(e.instant.An);
+    return e.lieu.Lieu + CrLf + TexteNombreSansBlanc(e.reglages.EpoqueEnVigueur.An);
 }
 
 namespace {
@@ -98,6 +99,9 @@ std::string ConstantesEtParametres(Etat& e) {
     if (!e.reglages.DossierFichiers.empty()) RetirerEcrituresInterrompues(e.reglages.DossierFichiers);
     Constantes(e);
     Parametres_Lire(e);
+    // The epoch in force from the start, a first start's too: the clock's
+    // (read once in the run; a set-up read has read it already).
+    DateEtHeureParLOrdinateur(e);
     return TextePetiteBoite(e);
 }
 

@@ -3,6 +3,7 @@
 // requested by page 1.
 #include <string>
 
+#include "core/epoque.h"
 #include "platform/qt/formulaire.h"
 
 class Pages;
@@ -40,7 +41,8 @@ public:
 
     // Selects an option button from code; its click runs when it changes.
     void Selectionner(const std::string& option);
-    void EcrireEpoque();  // the six epoch fields from the epoch texts
+    void EcrireEpoque();  // the six epoch fields from the epoch in force
+    void EcrireEpoque(const Epoque& ep);
     void MontrerEnVigueur();  // the place and epoch in force in the fields
     // The place and epoch in force shown again, where another page or
     // action changed them since this page last showed or confirmed them.

@@ -46,7 +46,7 @@ Form3& Pages::Page3() {
 void Pages::MontrerPage3() {
     // The page shows the epoch in force: where none was set yet in this run,
     // the computer's clock gives it, as to the requests that read the clock.
-    const bool sansEpoque = e.reglages.TxtAn.empty();
+    const bool sansEpoque = !e.reglages.EpoqueEnVigueur.Posee;
     if (sansEpoque) DateEtHeureParLOrdinateur(e);
     const bool chargee = Page3Chargee();
     Form3& p = Page3();

@@ -77,6 +77,8 @@ public:
     // The instant fields (hour UT, day, month, year) as typed, and written.
     ChampsInstantPage7 Instant() const;
     void EcrireInstant(const ChampsInstantPage7& c);
+    // The instant fields' texts of the epoch in force.
+    ChampsInstantPage7 InstantDeLEpoque() const;
     // The page's pointer: the hourglass or the arrow.
     void Sablier(bool actif);
 

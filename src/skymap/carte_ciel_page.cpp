@@ -77,7 +77,7 @@ void PagesCarteCiel::CarteDuCiel() {
     MontrerPage9();
     // The place box shows the place that page 10's load kept.
     AfficherLieu(e.ciel.Ciel_Lieu.Lieu);
-    p10.InstantDesTextes();
+    p10.EcrireEpoque();
     if (liens.CacherPages1Et3) liens.CacherPages1Et3();
 }
 
