@@ -50,7 +50,8 @@ void Pages::MontrerPage3() {
     if (sansEpoque) DateEtHeureParLOrdinateur(e);
     const bool chargee = Page3Chargee();
     Form3& p = Page3();
-    if (sansEpoque && chargee) p.EcrireEpoque();
+    // Its epoch fields show the epoch in force (its load step writes them).
+    if (chargee) p.EcrireEpoque();
     p.showNormal();
     p.raise();
     p.activateWindow();
