@@ -146,7 +146,7 @@ std::optional<EpoqueLieuLus> ChampsValides(Etat& e, const ChampsEpoqueLieu& c) {
         return std::nullopt;
     }
     lus.date = *date.valeur;
-    lus.He = *heure.valeur;
+    lus.He = c.HeureRemplie.value_or(*heure.valeur);
     return lus;
 }
 

@@ -88,6 +88,10 @@ inline const std::string ExemplesNumeriques = "Exemples_Numeriques";
 struct ChampsEpoqueLieu {
     std::string An, Mois, Jour, Heure, Minutes, Secondes;
     std::string Latitude, Longitude, Lieu;
+    // The hour the page wrote into the hour, minutes and seconds fields,
+    // while the three hold what it wrote: what they give back, not the
+    // seconds as rounded for the eye.
+    std::optional<double> HeureRemplie;
 };
 
 class PagesCommande {

@@ -83,6 +83,7 @@ ChampsEpoqueLieu Pages::LireChamps() {
     c.Latitude = p.LireTexte("Text12");
     c.Longitude = p.LireTexte("Text13");
     c.Lieu = p.LireTexte("Text14");
+    c.HeureRemplie = p.HeureRemplie();
     return c;
 }
 

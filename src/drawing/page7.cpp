@@ -249,6 +249,10 @@ void Form7::EcrireInstant(const ChampsInstantPage7& c) {
     for (int i = 0; i < 4; ++i) EcrireTexte(ChampsInstant[i], *t[i]);
 }
 
+void Form7::HeureDeLEpoqueEcrite() {
+    heureRemplie_ = {LireTexte("Text18"), e.reglages.EpoqueEnVigueur.He};
+}
+
 ChampsInstantPage7 Form7::InstantDeLEpoque() const {
     const TextesEpoque t = TextesDeLEpoque(e.reglages.EpoqueEnVigueur);
     return {t.HeureDecimale, t.Jour, t.Mois, t.An};
@@ -292,7 +296,10 @@ void Form7::Remplir() {
     EcrireTexte("Text10", e.lieu.Lieu);
     EcrireTexte("Text23", TexteNombre(e.cadran.Fami));
     // The instant fields keep what the user typed, unless the day reads 0.
-    if (LireNombre(LireTexte("Text19")) == 0) EcrireInstant(InstantDeLEpoque());
+    if (LireNombre(LireTexte("Text19")) == 0) {
+        EcrireInstant(InstantDeLEpoque());
+        HeureDeLEpoqueEcrite();
+    }
     if (e.astre.Epsi == 0) {  // no ephemeris yet in this run
         e.instant.He = e.reglages.EpoqueEnVigueur.He;
         JourJulien(e);
@@ -313,9 +320,14 @@ std::optional<InstantPage7> Form7::InstantDesChamps() {
         const ChampsInstantPage7 epoque = InstantDeLEpoque();
         const std::string* precedents[] = {&epoque.Heure, &epoque.Jour, &epoque.Mois, &epoque.Annee};
         RefuserChamp(ChampsInstant[lu.partie], *precedents[lu.partie], lu.refus);
+        if (lu.partie == 0) HeureDeLEpoqueEcrite();
         return std::nullopt;
     }
-    return *lu.valeur;
+    // The hour field as the page filled it gives back the epoch's hour, not
+    // its three decimals.
+    InstantPage7 i = *lu.valeur;
+    if (heureRemplie_ && LireTexte("Text18") == heureRemplie_->first) i.He = heureRemplie_->second;
+    return i;
 }
 
 void Form7::Command2_Click() {

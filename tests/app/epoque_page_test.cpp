@@ -331,3 +331,51 @@ TEST(EpoqueUneValeur, PetiteBoiteDuPremierLancement) {
     EXPECT_EQ(b.P3().LireTexte("Text1"), " 2031");
     EXPECT_EQ(b.P3().LireTexte("Text4"), " 8h.UT ");
 }
+
+// Fields the program filled and the user left untouched give back the
+// epoch they were filled from, not their rounded display: page 3's seconds
+// (to the second) and page 7's decimal hour (three decimals). A field typed
+// is read as typed.
+TEST(EpoqueUneValeur, ChampsRemplisNonTouchesRendentLEpoque) {
+    Programme p;
+    Cadran700(p);
+    p.Menu("Mnu_Ecrire_le_Fichier_d_un_graphisme_p_7");
+    ASSERT_TRUE(p.composition->Page7Chargee());
+    Form7& f = p.composition->Page7();
+    f.EcrireTexte("Text18", "9.123");
+    f.EcrireTexte("Text19", "10");
+    f.EcrireTexte("Text20", "3");
+    f.EcrireTexte("Text21", "2027");
+    f.Bouton("Command3")->click();
+    p.Evenements();
+    // 9.123 h is 9 h 7 mn 22.8 s: page 3 shows 23 s, and its confirmation
+    // untouched keeps 9.123 h.
+    p.Menu("Mnu_Calendrier_Ordinaire");
+    EXPECT_EQ(p.Page3(), (std::vector<std::string>{" 2027", " 3", " 10", " 9h.UT ", " 7 mn ", " 23 s."}));
+    p.Confirmer();
+    EXPECT_EQ(p.e.reglages.EpoqueEnVigueur, (Epoque{2027, 3, 10, 9.123, true}));
+    // The seconds typed, as shown: read as typed.
+    p.Menu("Mnu_Calendrier_Ordinaire");
+    p.pages.Page3().EcrireTexte("Text6", "23");
+    p.Confirmer();
+    EXPECT_DOUBLE_EQ(p.e.reglages.EpoqueEnVigueur.He, 9 + 7 / 60.0 + 23 / 3600.0);
+
+    // 10 h 0 mn 30 s typed on page 3: page 7's fill shows 10.008 h, and its
+    // compose untouched is drawn at 10 h 0 mn 30 s.
+    Programme q;
+    q.RequeteTapee("Mnu_Calendrier_Ordinaire", {"21", "6", "2026", "10", "0", "30"});
+    q.Menu("Mnu_Ecrire_le_Fichier_d_un_graphisme_p_7");
+    ASSERT_TRUE(q.composition->Page7Chargee());
+    Form7& g = q.composition->Page7();
+    g.Bouton("Command2")->click();
+    EXPECT_EQ(q.Page7(), (std::vector<std::string>{" 10.008", " 21", " 6", " 2026"}));
+    g.Bouton("Command3")->click();
+    q.Evenements();
+    EXPECT_EQ(q.e.reglages.EpoqueEnVigueur, (Epoque{2026, 6, 21, 10 + 30 / 3600.0, true}));
+    EXPECT_EQ(q.Page7()[0], " 10.008");
+    // The hour typed, as shown: read as typed.
+    g.EcrireTexte("Text18", "10.008");
+    g.Bouton("Command3")->click();
+    q.Evenements();
+    EXPECT_EQ(q.e.reglages.EpoqueEnVigueur.He, 10.008);
+}
