@@ -91,7 +91,7 @@ struct ChampsEpoqueLieu {
     // The hour the page wrote into the hour, minutes and seconds fields,
     // while the three hold what it wrote: what they give back, not the
     // seconds as rounded for the eye.
-    std::optional<double> HeureRemplie;
+    std::optional<double> HeureRemplie = std::nullopt;
 };
 
 class PagesCommande {

@@ -94,9 +94,8 @@ struct InstantCiel {
 };
 InstantCiel LireInstantCiel(const ChampsCiel& c) {
     const DateSaisie date = ValeurOuAbandon(LireDate(c.Jour, c.Mois, c.An, AttenduDate{}));
-    const double He =
-        ValeurOuAbandon(LireHeureDuJour(c.Heure, c.Minutes, "", AttenduHeureCiel()));
-    return {date, He};
+    const double He = ValeurOuAbandon(LireHeureDuJour(c.Heure, c.Minutes, "", AttenduHeureCiel()));
+    return {date, c.HeureRemplie.value_or(He)};
 }
 
 // A side's letter: 'N', 'S', 'O' (W too) or 'E'; 0 for any other text,

@@ -130,6 +130,7 @@ ChampsCiel PagesCarteCiel::LireChamps() {
     c.LgMinutes = p.LireTexte("Text10");
     c.LgLettre = p.LireTexte("Text11");
     c.Constellation = p.LireTexte("Text13");
+    c.HeureRemplie = p.HeureRemplie();
     return c;
 }
 

@@ -249,6 +249,14 @@ void Form10::EcrireEpoque() {
     // The map takes the whole minutes: it has no seconds field.
     const TextesEpoque t = TextesDeLEpoque(e.reglages.EpoqueEnVigueur);
     EcrireInstant(t.Jour, t.Mois, t.An, t.Heure, t.Minutes);
+    heureEcrite_ = {t.Heure, t.Minutes};
+    heureRemplie_ = e.reglages.EpoqueEnVigueur.He;
+}
+
+std::optional<double> Form10::HeureRemplie() const {
+    if (heureEcrite_[0].empty() || LireTexte("Text4") != heureEcrite_[0] || LireTexte("Text5") != heureEcrite_[1])
+        return std::nullopt;
+    return heureRemplie_;
 }
 
 void Form10::EcrireInstant(const std::string& jour, const std::string& mois, const std::string& an,

@@ -5,6 +5,7 @@
 // beside the stars and the background colour of page 9. The map reads its
 // fields at every drawing.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "platform/qt/formulaire.h"
@@ -51,6 +52,9 @@ public:
     void EcrireInstant(const std::string& jour, const std::string& mois, const std::string& an,
                        const std::string& heure, const std::string& minutes);
     void EcrireEpoque();
+    // The hour EcrireEpoque last wrote, while the hour and minutes fields
+    // hold what it wrote.
+    std::optional<double> HeureRemplie() const;
 
     // Selects an option from code; its click runs when it changes.
     void Selectionner(const std::string& option);
@@ -69,6 +73,9 @@ private:
     PagesCarteCiel& pages_;
     Etat& e;
     long Couleur_ = 0;
+    // The hour and minutes texts EcrireEpoque wrote, and the hour written.
+    std::array<std::string, 2> heureEcrite_;
+    double heureRemplie_ = 0;
 };
 
 // The colour buttons, left to right, with the colour each keeps (&HBBGGRR).

@@ -26,7 +26,7 @@ const std::string AvLat = " Lettre et signe latitude discordants ou lettre absen
 // Page 3's fields and page 1's report area, kept in memory.
 class PagesMemoire final : public PagesCommande {
 public:
-    ChampsEpoqueLieu champs{" 2026", " 6", " 21", " 12", " 0", " 0", " 48.83°     N", "-2.33°     E", "Paris", {}};
+    ChampsEpoqueLieu champs{" 2026", " 6", " 21", " 12", " 0", " 0", " 48.83°     N", "-2.33°     E", "Paris"};
     std::string longitudeSolaire, zone = "RichTextBox1", legende;
     long fond = -1;
     int montrees = 0, rappels = 0;

@@ -379,3 +379,19 @@ TEST(EpoqueUneValeur, ChampsRemplisNonTouchesRendentLEpoque) {
     q.Evenements();
     EXPECT_EQ(q.e.reglages.EpoqueEnVigueur.He, 10.008);
 }
+
+// The sky map's settings show whole minutes: drawn with its hour and minutes
+// fields as filled, the map is drawn at the epoch itself, seconds included,
+// which stays in force; minutes typed are read as typed.
+TEST(EpoqueUneValeur, CarteDuCielAvecSesChampsRemplis) {
+    Programme p;
+    p.RequeteTapee("MnuCarteDuCiel", {"21", "6", "2026", "10", "0", "30"});
+    EXPECT_EQ(p.Page10(), (std::vector<std::string>{" 21", " 6", " 2026", " 10h.UT ", " 0 mn "}));
+    p.CielAuSud();
+    EXPECT_EQ(p.e.reglages.EpoqueEnVigueur, (Epoque{2026, 6, 21, 10 + 30 / 3600.0, true}));
+    p.pages.MontrerPage3();
+    EXPECT_EQ(p.Page3()[5], " 30 s.");
+    p.ciel->Page10().EcrireTexte("Text5", "0");
+    p.CielAuSud();
+    EXPECT_EQ(p.e.reglages.EpoqueEnVigueur, (Epoque{2026, 6, 21, 10, true}));
+}

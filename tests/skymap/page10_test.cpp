@@ -278,8 +278,12 @@ TEST(Page10, HeureDeLOrdinateur) {
     EXPECT_EQ(p.LireTexte("Text3"), " 2027");
     EXPECT_EQ(p.LireTexte("Text4"), " 3h.UT ");
     EXPECT_EQ(p.LireTexte("Text5"), " 4 mn ");
+    // Drawn with the fields as filled: at the clock's instant, its seconds
+    // included.
+    const Epoque lue = b.e.reglages.EpoqueEnVigueur;
     Cliquer(b.P9().Bouton("Command3"));
-    EXPECT_DOUBLE_EQ(b.e.instant.He, 3 + 4.0 / 60);
+    EXPECT_NEAR(b.e.instant.He, 3 + 4.0 / 60 + 5.0 / 3600, 1e-5);
+    EXPECT_EQ(b.e.reglages.EpoqueEnVigueur, lue);
     EXPECT_EQ(b.e.instant.Jo, 2);
 }
 
