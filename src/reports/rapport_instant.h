@@ -34,8 +34,8 @@ double AngleHoraireReduit(double aH);
 std::string SectionPlanetes(Etat& e, bool observe);
 
 // Appends the Moon's row, found by searches of its rise, set and transit on
-// the date of page 3's texts, and the notes under it. Ends with An, Mo, Jo
-// from the date texts and He := heureEntree.
+// the epoch's date, and the notes under it. Ends with An, Mo, Jo at the
+// epoch's date and He := heureEntree.
 void SectionLune(Etat& e, bool observe, double heureEntree);
 
 // Appends the heliocentric block, the physical data of the planets, the Moon

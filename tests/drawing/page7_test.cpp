@@ -518,7 +518,7 @@ TEST(Page7, InstantsErrones) {
 // The four instant fields, each given every text of the table: a text that
 // is not a number the field takes is refused with the French message quoting
 // it; the field gets back the instant last used, nothing is computed, and
-// page 3's texts keep that instant. The accepted forms compute as typed; an
+// the epoch stays that instant. The accepted forms compute as typed; an
 // emptied hour reads 0, an emptied day or month is no day 0 or month 0 (21//2026
 // is not 21 December 2025), an emptied year beside a typed instant is no year
 // (only 0 asks for the fill).
@@ -611,7 +611,7 @@ TEST(Page7, JourEtMoisHorsCalendrierRendusEnDate) {
 // day 0 or a month 0 or 13 that carries the date out of the years a typed
 // year takes (the month 13 of 8000 is January 8001), is refused at the field
 // at fault, its range for that month or year named: the field gets back the
-// instant last used, nothing is drawn, page 3's texts are kept. Before, 31/4
+// instant last used, nothing is drawn, the epoch is kept. Before, 31/4
 // was drawn as 1 May and written into page 3's epoch, 29/2/1900 and 29/2/2100
 // and 30/2/2024 as 1 March, 10/10/1582 as 30 September, a month left empty
 // (21//2026) as 21 December 2025 and a day left empty as the last day of the

@@ -1,6 +1,6 @@
 #pragma once
 // The bench of the reports of one instant and of the Moon: a fresh state at a
-// place and an instant set as page 3 sets them (numbers and date texts), the
+// place and an instant set as page 3 sets them (the instant and the epoch), the
 // report cut into lines, and readers of the texts it prints.
 #include <gtest/gtest.h>
 

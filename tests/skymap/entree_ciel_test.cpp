@@ -146,7 +146,7 @@ TEST(EntreeCiel, ChampDuLieuQuiNEstPasUnNombre) {
     }
 }
 
-// The text mirrors, the constellation to light, the place box and the
+// The epoch set, the constellation to light, the place box and the
 // minute speeds; a place with no name is named by its coordinates, in the
 // title of this drawing and in the place box from the next one on.
 TEST(EntreeCiel, MiroirsConstellationEtNomDuLieu) {
