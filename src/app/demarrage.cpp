@@ -4,6 +4,7 @@
 
 #include "app/appels_voisins.h"
 #include "app/mes_lieux.h"
+#include "app/horloge_legale.h"
 #include "app/parametres.h"
 #include "core/etat.h"
 #include "core/etat_de_travail.h"
@@ -89,7 +90,7 @@ void Constantes(Etat& e) {
 }
 
 std::string TextePetiteBoite(const Etat& e) {
-    return e.lieu.Lieu + CrLf + TexteNombreSansBlanc(e.instant.An);
+    return e.lieu.Lieu + CrLf + TexteNombreSansBlanc(e.reglages.EpoqueEnVigueur.An);
 }
 
 namespace {
@@ -103,6 +104,9 @@ std::string ConstantesEtParametres(Etat& e) {
     Constantes(e);
     Parametres_Lire(e);
     Etiquettes_Lire(e);
+    // The epoch in force from the start, a first start's too: the clock's
+    // (read once in the run; a set-up read has read it already).
+    DateEtHeureParLOrdinateur(e);
     return TextePetiteBoite(e);
 }
 

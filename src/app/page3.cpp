@@ -279,14 +279,7 @@ std::optional<double> Form3::Coordonnee(const std::string& nom, const NombreAtte
 void Form3::Command10_Click() {
     MontrerEnVigueur();
     // The next epoch a report proposed, to be taken by the confirmation.
-    if (const auto& p = e.reglages.EpoqueProposee) {
-        EcrireTexte("Text1", p->An);
-        EcrireTexte("Text2", p->Mois);
-        EcrireTexte("Text3", p->Jour);
-        EcrireTexte("Text4", p->Heure);
-        EcrireTexte("Text5", p->Minutes);
-        EcrireTexte("Text6", p->Secondes);
-    }
+    if (const auto& p = e.reglages.EpoqueProposee) EcrireEpoque(*p);
 }
 
 void Form3::MontrerEnVigueur() {
@@ -299,9 +292,9 @@ void Form3::MontrerEnVigueur() {
 }
 
 std::string Form3::ReglageMontre() const {
-    const EtatReglages& r = e.reglages;
-    return TexteNombre(e.lieu.Phi) + "|" + TexteNombre(e.lieu.Lg) + "|" + e.lieu.Lieu + "|" + r.TxtJour + "|" +
-           r.TxtMois + "|" + r.TxtAn + "|" + r.TxtHeure + "|" + r.TxtMinutes + "|" + r.TxtSecondes;
+    const Epoque& ep = e.reglages.EpoqueEnVigueur;
+    return TexteNombre(e.lieu.Phi) + "|" + TexteNombre(e.lieu.Lg) + "|" + e.lieu.Lieu + "|" + TexteNombre(ep.Jo) +
+           "|" + TexteNombre(ep.Mo) + "|" + TexteNombre(ep.An) + "|" + TexteNombre(ep.He);
 }
 
 void Form3::AfficherReglage() {
@@ -410,21 +403,31 @@ void Form3::Command2_Click() {
     });
 }
 
-void Form3::EcrireEpoque() {
-    const auto& r = e.reglages;
-    EcrireTexte("Text1", r.TxtAn);
-    EcrireTexte("Text2", r.TxtMois);
-    EcrireTexte("Text3", r.TxtJour);
-    EcrireTexte("Text4", r.TxtHeure);
-    EcrireTexte("Text5", r.TxtMinutes);
-    EcrireTexte("Text6", r.TxtSecondes);
+void Form3::EcrireEpoque() { EcrireEpoque(e.reglages.EpoqueEnVigueur); }
+
+void Form3::EcrireEpoque(const Epoque& ep) {
+    const TextesEpoque t = TextesDeLEpoque(ep);
+    EcrireTexte("Text1", t.An);
+    EcrireTexte("Text2", t.Mois);
+    EcrireTexte("Text3", t.Jour);
+    EcrireTexte("Text4", t.Heure);
+    EcrireTexte("Text5", t.Minutes);
+    EcrireTexte("Text6", t.Secondes);
+    heureEcrite_ = {t.Heure, t.Minutes, t.Secondes};
+    heureRemplie_ = ep.He;
+}
+
+std::optional<double> Form3::HeureRemplie() const {
+    if (heureEcrite_[0].empty()) return std::nullopt;
+    const std::array<std::string, 3> champs = {LireTexte("Text4"), LireTexte("Text5"), LireTexte("Text6")};
+    if (champs != heureEcrite_) return std::nullopt;
+    return heureRemplie_;
 }
 
 bool Form3::DateLongitudeSolaire() {
     // The search of the instant belongs to the core's dates of solar events,
     // reached through the table of actions until it is linked in.
     if (!pages_.Disponible(ActionDatLV)) return false;
-    auto& r = e.reglages;
     // An empty field reads as 0; a text that is not a longitude is refused.
     double Lv = 0;
     if (!SansBlancsAutour(LireTexte("Text7")).empty()) {
@@ -443,18 +446,8 @@ bool Form3::DateLongitudeSolaire() {
                      Boutons::OK | Boutons::Information, " Calendrier zodiacal");
         return false;
     }
-    e.instant.Jo = e.instant.JoInv;
-    e.instant.Mo = e.instant.MoInv;
-    e.instant.An = e.instant.AnInv;
-    e.instant.He = e.instant.HeInv;
-    r.TxtJour = TexteNombre(e.instant.Jo);
-    r.TxtMois = TexteNombre(e.instant.Mo);
-    r.TxtAn = TexteNombre(e.instant.An);
-    TextesHms h = TextesHeureHms(e.instant.He);
-    r.TxtHeure = h.H + " h. UT ";
-    r.TxtMinutes = h.M + " mn ";
-    r.TxtSecondes = h.S + " s.";
-    EpoqueChoisie(e);
+    const EtatInstant& i = e.instant;
+    EpoqueChoisie(e, EpoqueDe(i.AnInv, i.MoInv, i.JoInv, i.HeInv));
     EcrireEpoque();
     return true;
 }

@@ -527,10 +527,10 @@ void Form6::EtablirAction() {
     if (e.dessin.AnDeLaPage7) e.instant.An = *e.dessin.AnDeLaPage7;
 }
 
-// The instant of the express runs: computed once in the run, from page 3's decimal hour.
+// The instant of the express runs: computed once in the run, at the epoch's hour.
 void Form6::InstantPret() {
     if (e.astre.Epsi != 0) return;
-    e.instant.He = LireNombre(e.reglages.TxtHeureDecimale);
+    e.instant.He = e.reglages.EpoqueEnVigueur.He;
     JourJulien(e);
     Ephemerides(e);
 }

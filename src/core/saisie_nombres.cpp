@@ -45,7 +45,7 @@ std::string LettresDuChamp(Lettres lettres) {
     return lettres == Lettres::NordSud ? "N ou S" : "O (ou W) ou E";
 }
 
-enum class Lecture { Nombre, PasUnNombre, LettreRefusee, LettreContraire, PartieRefusee };
+enum class LectureDuNombre { Nombre, PasUnNombre, LettreRefusee, LettreContraire, PartieRefusee };
 
 // After a number at the start of the text (blanks, sign, digits with a
 // decimal point or comma), what follows when it holds no digit: a unit or a
@@ -70,7 +70,7 @@ std::string_view SuiteDuNombre(std::string_view t) {
 
 // The reading of a typed text; `tapee` gets its compass letter as typed, and
 // `refus` the refusal of a part of an angle in degrees and minutes.
-Lecture Lire(std::string_view t, const NombreAttendu& a, double& v, char& tapee, std::string* refus = nullptr) {
+LectureDuNombre Lire(std::string_view t, const NombreAttendu& a, double& v, char& tapee, std::string* refus = nullptr) {
     char lettre = 0;
     tapee = 0;
     std::string_view nombre = t;
@@ -89,7 +89,7 @@ Lecture Lire(std::string_view t, const NombreAttendu& a, double& v, char& tapee,
         const ValeurLue<double> angle = LireAngleEcrit(nombre, a);
         if (!angle) {
             if (refus) *refus = angle.refus;
-            return Lecture::PartieRefusee;
+            return LectureDuNombre::PartieRefusee;
         }
         v = *angle.valeur;
     } else {
@@ -101,19 +101,19 @@ Lecture Lire(std::string_view t, const NombreAttendu& a, double& v, char& tapee,
             }
         }
         const auto lu = LireNombreTape(nombre);
-        if (!lu) return Lecture::PasUnNombre;
+        if (!lu) return LectureDuNombre::PasUnNombre;
         v = *lu;
     }
-    if (!lettre) return Lecture::Nombre;
-    if (!LettreAdmise(lettre, a.lettres)) return Lecture::LettreRefusee;
+    if (!lettre) return LectureDuNombre::Nombre;
+    if (!LettreAdmise(lettre, a.lettres)) return LectureDuNombre::LettreRefusee;
     const bool negative = lettre == 'S' || lettre == 'E';
     if (const char signe = SigneTape(nombre)) {
         // "-0° O", as a rounded text may read, contradicts nothing.
-        if ((signe == '-') != negative && v != 0 && !a.lettreIndicative) return Lecture::LettreContraire;
-        return Lecture::Nombre;
+        if ((signe == '-') != negative && v != 0 && !a.lettreIndicative) return LectureDuNombre::LettreContraire;
+        return LectureDuNombre::Nombre;
     }
     if (negative && v != 0) v = -v;
-    return Lecture::Nombre;
+    return LectureDuNombre::Nombre;
 }
 
 }  // namespace
@@ -163,7 +163,7 @@ LettreSaisie SeparerLettre(std::string_view texte) {
 std::optional<double> ValeurSaisie(std::string_view texte, const NombreAttendu& a) {
     double v = 0;
     char lettre = 0;
-    if (Lire(texte, a, v, lettre) != Lecture::Nombre) return std::nullopt;
+    if (Lire(texte, a, v, lettre) != LectureDuNombre::Nombre) return std::nullopt;
     return v;
 }
 
@@ -246,7 +246,7 @@ std::string RefusSaisie(std::string_view texte, const NombreAttendu& a) {
     char lettre = 0;
     std::string refusPartie;
     switch (Lire(texte, a, v, lettre, &refusPartie)) {
-        case Lecture::PasUnNombre: {
+        case LectureDuNombre::PasUnNombre: {
             const std::string_view suite = SuiteDuNombre(SeparerLettre(texte).lettre && a.lettres != Lettres::Aucune
                                                              ? SeparerLettre(texte).nombre
                                                              : texte);
@@ -254,14 +254,14 @@ std::string RefusSaisie(std::string_view texte, const NombreAttendu& a) {
                 return cite + " : " + CiteSaisie(suite) + " ne convient pas après le nombre" + tapez + exemple;
             return cite + " n'est pas un nombre" + tapez + exemple;
         }
-        case Lecture::LettreRefusee:
+        case LectureDuNombre::LettreRefusee:
             return cite + " : la lettre " + std::string(1, lettre) + " ne convient pas, la lettre est " +
                    LettresDuChamp(a.lettres) + tapez + exemple;
-        case Lecture::LettreContraire:
+        case LectureDuNombre::LettreContraire:
             return cite + " : la lettre " + std::string(1, lettre) + " contredit le signe tapé" + tapez + exemple;
-        case Lecture::PartieRefusee:
+        case LectureDuNombre::PartieRefusee:
             return cite + " : " + refusPartie;
-        case Lecture::Nombre: break;
+        case LectureDuNombre::Nombre: break;
     }
     const bool minPropre = a.min > -kNombreSaisiLimite, maxPropre = a.max < kNombreSaisiLimite;
     if (!(v >= a.min && v <= a.max) || !NombreSaisiUtilisable(v)) {

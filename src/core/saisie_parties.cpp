@@ -122,35 +122,17 @@ ValeurLue<double> LireHeureDuJour(std::string_view heures, std::string_view minu
 
 // ---- The epoch the user set ---------------------------------------------
 
+// The hour, minutes and seconds of the epoch, the same on every page that
+// takes them (page 3, page 2, the sky map's settings): the units the program
+// writes there (" 14h.UT ", " 30 mn ", " 0 s.") and the minute sign.
 NombreAttendu AttenduHeureUT() { return {"l'heure UT", "10", 0, 24, false, Lettres::Aucune, false, {"h.UT", "h.", "h"}}; }
-NombreAttendu AttenduMinutes() { return {"les minutes", "30", 0, 60, false, Lettres::Aucune, false, {"mn"}}; }
+NombreAttendu AttenduMinutes() { return {"les minutes", "30", 0, 60, false, Lettres::Aucune, false, {"mn", "'"}}; }
 NombreAttendu AttenduSecondes() { return {"les secondes", "0", 0, 60, false, Lettres::Aucune, false, {"s.", "s"}}; }
 AttenduHeureDuJour AttenduHeureDuJourPage3() { return {AttenduHeureUT(), AttenduMinutes(), AttenduSecondes()}; }
 
-namespace {
-
-// A part of an epoch text that page 3 would refuse: as a field reads it, else
-// from its start, as the files are read.
-double PartieEcrite(const std::string& texte, const NombreAttendu& a) {
-    if (const std::optional<double> v = ValeurSaisie(SansBlancsDePartie(texte), a)) return *v;
-    return LireNombre(texte);
-}
-
-}  // namespace
-
 DateSaisie DateDeLEpoque(const Etat& e) {
-    const EtatReglages& r = e.reglages;
-    const AttenduDate a;
-    if (const ValeurLue<DateSaisie> d = LireDate(r.TxtJour, r.TxtMois, r.TxtAn, a)) return *d.valeur;
-    return {PartieEcrite(r.TxtJour, a.jour), PartieEcrite(r.TxtMois, a.mois), PartieEcrite(r.TxtAn, a.an)};
+    const Epoque& ep = e.reglages.EpoqueEnVigueur;
+    return {ep.Jo, ep.Mo, ep.An};
 }
 
-double HeureDeLEpoque(const Etat& e) {
-    const EtatReglages& r = e.reglages;
-    // The sky map's minutes field writes them with "'" too.
-    AttenduHeureDuJour a = AttenduHeureDuJourPage3();
-    a.minutes.unites.push_back("'");
-    if (const ValeurLue<double> h = LireHeureDuJour(r.TxtHeure, r.TxtMinutes, r.TxtSecondes, a)) return *h.valeur;
-    return Decimaliser(PartieEcrite(r.TxtHeure, a.heures), PartieEcrite(r.TxtMinutes, a.minutes),
-                       PartieEcrite(r.TxtSecondes, a.secondes));
-}
+double HeureDeLEpoque(const Etat& e) { return e.reglages.EpoqueEnVigueur.He; }

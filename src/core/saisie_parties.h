@@ -157,15 +157,16 @@ ValeurLue<double> LireAngleEcrit(std::string_view texte, const NombreAttendu& a)
 
 // ---- The epoch the user set ---------------------------------------------
 
-// What page 3's hour, minutes and seconds fields take, with the units the
-// program writes there (" 14 h. UT ", "10h.UT ", " 30 mn ", " 0 s.").
+// What the epoch's hour, minutes and seconds fields take on every page that
+// has them (page 3, page 2, the sky map's settings), with the units the
+// program writes there (" 14h.UT ", " 30 mn ", " 0 s.") and the minute sign
+// "'": one reader for each part, so that a text one page takes no other
+// page refuses.
 NombreAttendu AttenduHeureUT();
 NombreAttendu AttenduMinutes();
 NombreAttendu AttenduSecondes();
 AttenduHeureDuJour AttenduHeureDuJourPage3();
 
-// The date and the decimal hour of the epoch texts (TxtJour ... TxtSecondes),
-// read as page 3 checked them; texts that page 3 would refuse (an older
-// parameters file) are read part by part as the files are.
+// The date and the decimal hour of the epoch in force (core/epoque.h).
 DateSaisie DateDeLEpoque(const Etat& e);
 double HeureDeLEpoque(const Etat& e);

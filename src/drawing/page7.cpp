@@ -268,6 +268,15 @@ void Form7::EcrireInstant(const ChampsInstantPage7& c) {
     for (int i = 0; i < 4; ++i) EcrireTexte(ChampsInstant[i], *t[i]);
 }
 
+void Form7::HeureDeLEpoqueEcrite() {
+    heureRemplie_ = {LireTexte("Text18"), e.reglages.EpoqueEnVigueur.He};
+}
+
+ChampsInstantPage7 Form7::InstantDeLEpoque() const {
+    const TextesEpoque t = TextesDeLEpoque(e.reglages.EpoqueEnVigueur);
+    return {t.HeureDecimale, t.Jour, t.Mois, t.An};
+}
+
 void Form7::Sablier(bool actif) {
     if (actif) setCursor(Qt::WaitCursor);
     else unsetCursor();
@@ -307,11 +316,11 @@ void Form7::Remplir() {
     EcrireTexte("Text23", TexteNombre(e.cadran.Fami));
     // The instant fields keep what the user typed, unless the day reads 0.
     if (LireNombre(LireTexte("Text19")) == 0) {
-        const EtatReglages& r = e.reglages;
-        EcrireInstant({r.TxtHeureDecimale, r.TxtJour, r.TxtMois, r.TxtAn});
+        EcrireInstant(InstantDeLEpoque());
+        HeureDeLEpoqueEcrite();
     }
     if (e.astre.Epsi == 0) {  // no ephemeris yet in this run
-        e.instant.He = LireNombre(e.reglages.TxtHeureDecimale);
+        e.instant.He = e.reglages.EpoqueEnVigueur.He;
         JourJulien(e);
         Ephemerides(e);
     }
@@ -327,12 +336,17 @@ std::optional<InstantPage7> Form7::InstantDesChamps() {
     const ValeurLue<InstantPage7> lu = LireInstantPage7(Instant());
     if (!lu) {
         // The field at fault gets back the epoch's.
-        const EtatReglages& r = e.reglages;
-        const std::string* precedents[] = {&r.TxtHeureDecimale, &r.TxtJour, &r.TxtMois, &r.TxtAn};
+        const ChampsInstantPage7 epoque = InstantDeLEpoque();
+        const std::string* precedents[] = {&epoque.Heure, &epoque.Jour, &epoque.Mois, &epoque.Annee};
         RefuserChamp(ChampsInstant[lu.partie], *precedents[lu.partie], lu.refus);
+        if (lu.partie == 0) HeureDeLEpoqueEcrite();
         return std::nullopt;
     }
-    return *lu.valeur;
+    // The hour field as the page filled it gives back the epoch's hour, not
+    // its three decimals.
+    InstantPage7 i = *lu.valeur;
+    if (heureRemplie_ && LireTexte("Text18") == heureRemplie_->first) i.He = heureRemplie_->second;
+    return i;
 }
 
 void Form7::Command2_Click() {
@@ -350,14 +364,13 @@ void Form7::Command3_Click() {
         // fill; a year that is not a number (empty beside a typed instant
         // included) is refused before anything is filled: what was typed is
         // not replaced.
-        EtatReglages& r = e.reglages;
         const std::string an = LireTexte("Text21");
         const std::optional<double> anLu = LireNombreTape(an);
         bool rienTape = true;
         for (const char* champ : ChampsInstant)
             if (LireTexte(champ).find_first_not_of(" \t") != std::string::npos) rienTape = false;
         if (!anLu && !rienTape) {
-            RefuserChamp("Text21", r.TxtAn, RefusSaisie(an, Attendu("Text21")));
+            RefuserChamp("Text21", InstantDeLEpoque().Annee, RefusSaisie(an, Attendu("Text21")));
             return;
         }
         if (rienTape || *anLu == 0) {
@@ -369,18 +382,13 @@ void Form7::Command3_Click() {
         const std::optional<InstantPage7> lu = InstantDesChamps();
         if (!lu) return;
         EcrireTexte("Text22", CalculsEnCours);
-        EtatInstant& i = e.instant;
-        i.He = lu->He;
-        PoserDate(i, lu->date);
-        // Page 3 and the next fills show the instant just used, as the
-        // calendar date it stands for: a day 0 is the last day of the month
-        // before, a month 0 the December before, a month 13 the January after.
-        r.TxtHeureDecimale = ArrondiTexte(i.He, 3);
-        const DateJulienne date = DateDuJourJulien(JourJulienDeLaDate(i.An, i.Mo, i.Jo, 12));
-        r.TxtJour = TexteNombre(date.Jo);
-        r.TxtMois = TexteNombre(date.Mo);
-        r.TxtAn = TexteNombre(date.An);
-        EpoqueChoisie(e);
+        // The instant just used is the epoch in force, which page 3 and the
+        // next fills show, as the calendar date it stands for: a day 0 is the
+        // last day of the month before, a month 0 the December before, a
+        // month 13 the January after.
+        EpoqueChoisie(e, EpoqueDe(lu->date.An, lu->date.Mo, lu->date.Jo, lu->He));
+        // The graphism is computed for the instant as typed.
+        PoserDate(e.instant, lu->date);
 
         const long presenter = CouleurBouton("Command5");
         Couleur("Command5", CouleurPage7::PasEncore);  // not while computing
@@ -433,7 +441,7 @@ void Form7::Command6_Click() {
     Traiter([&] {
         const ValeurLue<double> an = LireChampNombre(LireTexte("Text21"), AttenduAnneePage7(), true);
         if (!an) {
-            RefuserChamp("Text21", e.reglages.TxtAn, an.refus);
+            RefuserChamp("Text21", InstantDeLEpoque().Annee, an.refus);
             return;
         }
         e.instant.An = *an.valeur;

@@ -27,11 +27,10 @@ namespace fami4 {
 
 namespace {
 
-// The text of the month proposed for a date: the page-3 month, or the
-// instant's month (1 when it is 0) when page 3 has none.
+// The text of the month proposed for a date: the epoch's month, or the
+// instant's month (1 when it is 0) while no epoch is set.
 std::string MoisPropose(const Etat& e) {
-    const std::string& t = e.reglages.TxtMois;
-    if (SansBlancsAuxBouts(t).empty()) return TexteNombre(e.instant.Mo == 0 ? 1 : e.instant.Mo);
+    if (!e.reglages.EpoqueEnVigueur.Posee) return TexteNombre(e.instant.Mo == 0 ? 1 : e.instant.Mo);
     return TexteNombre(DateDeLEpoque(e).Mo);
 }
 

@@ -203,9 +203,10 @@ const std::vector<ChampSaisi>& ChampsForm2() {
         ChampNombre("Text8", AttenduAnnee(), "Command1"),
         ChampNombre("Text9", AttenduLatitude(), "Command1"),
         ChampNombre("Text10", AttenduLongitude(), "Command1"),
-        ChampNombre("Text3", AvecUnites({"l'heure UT", "14", 0, 24}, {"h.UT", "h.", "h"}), "Command1", true),
-        ChampNombre("Text4", AvecUnites({"les minutes", "57", 0, 60}, {"mn"}), "Command1", true),
-        ChampNombre("Text5", AvecUnites({"les secondes", "55", 0, 60}, {"s.", "s"}), "Command1", true),
+        // The epoch's hour, minutes and seconds, read as page 3 reads them.
+        ChampNombre("Text3", AttenduHeureUT(), "Command1", true),
+        ChampNombre("Text4", AttenduMinutes(), "Command1", true),
+        ChampNombre("Text5", AttenduSecondes(), "Command1", true),
         // The board's radius and chord; on the sheet (Option4) the same boxes
         // take x and y.
         ChampNombre("Text1", AvecUnites({"le rayon de la planchette en millimètres", "500"}, {"mm.", "mm"}),
@@ -356,7 +357,8 @@ void Form2::Command1_Click() {
             return;
         }
         v_.CoteGauche = Choisie("Option1") ? -1 : 0;
-        if (LireTexte("Text4") == e.reglages.TxtMinutes && LireTexte("Text5") == e.reglages.TxtSecondes)
+        const TextesEpoque epoque = TextesDeLEpoque(e.reglages.EpoqueEnVigueur);
+        if (LireTexte("Text4") == epoque.Minutes && LireTexte("Text5") == epoque.Secondes)
             e.ui->MsgBox("  Bien vérifier dates et heures UT ", Boutons::OK | Boutons::Exclamation, "DATES,  HEURE UT");
         Calculer([&] {
             v_.RayonPlanchette = a;
@@ -495,13 +497,13 @@ void Form2::Command3_Click() {
     EcrireTexte("Text2", "  A saisir en mm.  ");
     Choisir("Option3");
     if (e.reglages.ChampsPage2Remplis != 0) return;
-    const EtatReglages& r = e.reglages;
-    EcrireTexte("Text3", r.TxtHeure);
-    EcrireTexte("Text4", r.TxtMinutes);
-    EcrireTexte("Text5", r.TxtSecondes);
-    EcrireTexte("Text6", r.TxtJour);
-    EcrireTexte("Text7", r.TxtMois);
-    EcrireTexte("Text8", r.TxtAn);
+    const TextesEpoque r = TextesDeLEpoque(e.reglages.EpoqueEnVigueur);
+    EcrireTexte("Text3", r.Heure);
+    EcrireTexte("Text4", r.Minutes);
+    EcrireTexte("Text5", r.Secondes);
+    EcrireTexte("Text6", r.Jour);
+    EcrireTexte("Text7", r.Mois);
+    EcrireTexte("Text8", r.An);
     EcrireLieu();
     EcrireTexte("Text17", "  x          t x t  17");
     EcrireTexte("Text18", "  y          t x t  18");

@@ -154,9 +154,8 @@ TEST(Table_Lune, QuestionEnTeteEtLignes) {
     EXPECT_EQ(t.e.instant.Mo, 1);
     EXPECT_EQ(t.e.instant.He, 12);
     EXPECT_EQ(t.e.instant.Jj, JourJulienDeLaDate(2027, 1, 1, 12));
-    EXPECT_EQ(t.e.reglages.TxtJour, "31");
-    EXPECT_EQ(t.e.reglages.TxtMois, "12");
-    EXPECT_EQ(t.e.reglages.TxtAn, "2026");
+    // The days of the table are its own: the epoch is left alone.
+    EXPECT_EQ(t.e.reglages.EpoqueEnVigueur, Epoque{});
     EXPECT_EQ(t.e.noyau.AvecRefraction, -1);
     EXPECT_EQ(t.e.astres.planete.Planete_Nom, "Lune ");
     EXPECT_EQ(t.systeme.bips, 1);
