@@ -6,6 +6,7 @@
 #include "core/etat.h"
 #include "core/nombres.h"
 #include "core/trigo.h"
+#include "dial/calculs_xy.h"
 #include "dial/calculs_xy_familles.h"
 #include "dial/outils_xy.h"
 
@@ -48,12 +49,23 @@ void Calcul_xy_Fami11(Etat& e) {
             SelonAzimut(e, p.RayonAraignee);
             break;
         }
-        case 1630:
+        case 1630: {
             // One wire along y at height 1: its shadow gives x; y is the date.
             e.dimensions.Option_Fami11 = d.Va6 != 0 ? -1 : 0;
             p.Xk = sinD(s.Ygk) / tanD(s.GKS);
             p.Yk = d.Option_Fami11 != 0 ? -(s.De + 24) / 14 * d.Va1 : -LongitudeDansLAnnee(s.Lv) / 100 * d.Va1;
+            // The Sun along the wire (at the zenith, on a wall) casts a shadow
+            // with no direction. Within a thousandth of a degree of it, what
+            // is left of the Sun across the wire is rounding, or the 1e-7
+            // degree by which the core moves Ygk off a whole multiple of 90:
+            // the point is left out rather than thrown where that puts it.
+            const double travers = std::hypot(sinD(s.GKS), cosD(s.GKS) * sinD(s.Ygk));
+            if (travers < sinD(0.001)) {
+                p.Xk = 0;
+                p.EtatPoint = EtatSansDirection;
+            }
             break;
+        }
         case 1700:
             p.RayonAraignee = (1 - 0.3) * L / 360 + 0.3;
             SelonAzimut(e, p.RayonAraignee);

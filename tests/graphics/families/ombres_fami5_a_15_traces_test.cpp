@@ -19,6 +19,7 @@
 #include "core/calendrier.h"
 #include "core/soleil.h"
 #include "dial/calculs_xy.h"
+#include "dial/calculs_xy_familles.h"
 #include "graphics/families/cadrans_azimut.h"
 #include "core/textes.h"
 #include "dial/geometrie_3d.h"
@@ -274,6 +275,50 @@ TEST(OmbresTracees, AraigneeJourChoisiSurSesLignesHoraires) {
                 for (std::size_t i = 1; i < jour.size(); ++i)
                     EXPECT_NEAR(std::hypot(jour[i].x, jour[i].y), r * U, 0.02) << jour[i].Commentaire;
             }
+        }
+    }
+}
+
+// The monofilar dial's noon line (1630, one wire along the wall's y axis one
+// unit above it) on the equator: on a wall of declination Dg the noon Sun's
+// light is in the meridian plane, and the wire's shadow falls at -tan(Dg)
+// units, whatever the date and the side the Sun stands. At the equinox the
+// noon Sun stands at the zenith, along the wire, and the shadow has no
+// direction: no point is written for that Sun, even where the Sun behind
+// the wall is drawn on request. Each written point is traced back to the
+// Sun its computation was given.
+TEST(OmbresTracees, MonofilaireLigneDeMidiALEquateur) {
+    const double U = 100;
+    for (double Dg : {0.0, -28.0, 35.0, 133.7}) {
+        for (int sousPlan : {0, -1}) {
+            SCOPED_TRACE("Dg " + std::to_string(Dg) + " soleil sous le plan " + std::to_string(sousPlan));
+            banc_graphes::Banc b(1630, 0, Dg, 90, U);
+            b.e.dessin.SoleilSousPlan = sousPlan;
+            b.d.Saisie(QuestionHeuresAzimut, "12");
+            struct Calcul {
+                double x, y;
+                V3 soleil;
+            };
+            std::vector<Calcul> calculs;
+            EnregistrerCalculFamille(b.e, 11, [&](Etat& et) {
+                Calcul_xy_Fami11(et);
+                calculs.push_back({Arrondi(et.point.Xk * U, 2), Arrondi(et.point.Yk * U, 2),
+                                   g3::SoleilHoraire(et.astre.aH, et.astre.De, 0)});
+            });
+            int midi = 0, zenith = 0;
+            for (const PointXY& p : b.Dessiner(3030)) {
+                if (p.Commentaire.find("; Lv =") == std::string::npos) continue;
+                ++midi;
+                EXPECT_NEAR(p.x, -std::tan(g3::Rad(Dg)) * U, 0.0051) << p.Commentaire;
+                for (const Calcul& c : calculs) {
+                    if (c.x != p.x || c.y != p.y || c.soleil.z < std::cos(g3::Rad(0.001))) continue;
+                    ++zenith;
+                    ADD_FAILURE() << "point du Soleil au zénith (" << p.x << ", " << p.y << ") [" << p.Commentaire
+                                  << "]";
+                }
+            }
+            EXPECT_EQ(zenith, 0);
+            EXPECT_GT(midi, 100);
         }
     }
 }
