@@ -238,6 +238,44 @@ TEST(OmbresFami11, MonofilaireSoleilAuZenith) {
     EXPECT_GT(compares, 15);
 }
 
+// The spiders (1600, 1610) on a horizontal plane with the Sun at the zenith:
+// the Sun then stands along their style, normal to the plane, and its
+// shadow has no direction to set the point on: the point is left out. A
+// hundredth of a degree away the point lies on the shadow's direction
+// again. At the equator's equinox noon the point was set due north by
+// rounding.
+TEST(OmbresFami11, AraigneesSoleilAuZenith) {
+    int compares = 0;
+    for (int type : {1600, 1610}) {
+        for (double Phi : {0.0, 10.0, -23.0}) {
+            const std::string nom = std::to_string(type) + " Phi " + std::to_string(Phi);
+            const g3::Plan plan = g3::PlanDuCadran(0, 0);
+            BancXy b;
+            b.Type(type).Lieu(Phi).Plan(0, 0);
+            b.e.graphismes.GrosseurAraignee = 2;
+            b.e.noyau.AvecRefraction = 0;
+            b.e.astre.Lv = 30;
+            b.Soleil(Phi, 0).Calculer();
+            EXPECT_FALSE(b.e.point.EtatPoint.empty()) << nom << " : point (" << b.Xk() << ", " << b.Yk() << ")";
+            for (double De : {Phi - 0.01, Phi + 0.01}) {
+                for (double aH : {-0.01, 0.0, 0.01}) {
+                    const V3 s = g3::SoleilHoraire(aH, De, Phi);
+                    b.Lieu(Phi).Plan(0, 0);
+                    b.e.point.EtatPoint.clear();
+                    b.Soleil(De, aH).Calculer();
+                    const P2 o = g3::OmbreDuStyle(plan, s), p = Point(b);
+                    EXPECT_TRUE(b.e.point.EtatPoint.empty()) << nom << " De " << De << " aH " << aH;
+                    const double k = g3::Norme2(p) / g3::Norme2(o);
+                    EXPECT_NEAR(p.x, k * o.x, 1e-6) << nom << " De " << De << " aH " << aH;
+                    EXPECT_NEAR(p.y, k * o.y, 1e-6) << nom << " De " << De << " aH " << aH;
+                    ++compares;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(compares, 36);
+}
+
 // Type 2060: rods Va1 radii long stick out from the top of a vertical unit
 // cylinder along the hour lines of a horizontal dial, on the Sun's side of
 // the centre (the horizontal trace of each hour plane). The point is the
