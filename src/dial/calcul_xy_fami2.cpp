@@ -398,11 +398,21 @@ void Scaphe(Etat& e) {
     }
     p.EtatPoint = s.GKS > -1 ? "" : "qq";
     if (e.dessin.SoleilSousPlan != 0) p.EtatPoint = "";
-    if (G != p.Memoires.Fuseau2150) {
+    // A new gore starts a new line: the gores lie apart on the development.
+    // Near the bottom they meet: at the distance ee, two neighbouring gores
+    // are (ee - sin AR) times their 10 degrees apart, and a line crossing
+    // gores there, the Sun near the zenith, goes on without a visible break
+    // (within 1e-4 unit, the point file's rounding at a unit of 100 mm);
+    // only a wider gap is a new gore.
+    const double ecart = std::fabs(ee - sinD(AR));
+    const double gores = std::fabs(Replie180(G - p.Memoires.Fuseau2150)) / 10;
+    const double saut = gores * EnRadians(10.0) * std::fmax(ecart, p.Memoires.Ecart2150);
+    if (G != p.Memoires.Fuseau2150 && !(saut < 1e-4)) {
         p.EtatJour = "F";
         p.EtatPoint = "F";
     }
     p.Memoires.Fuseau2150 = G;
+    p.Memoires.Ecart2150 = ecart;
 }
 
 // Conical vase with its eyelet on the rim: the point of the cone's section

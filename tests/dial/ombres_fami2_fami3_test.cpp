@@ -24,6 +24,7 @@
 #include <map>
 #include <numbers>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -333,7 +334,8 @@ std::vector<g3::P2> PointDansLaCalotte(const Etat& e, const g3::V3& s) {
     std::vector<g3::P2> r;
     for (double decale : {-1e-7, 0.0, 1e-7}) {
         const double fuseau = ArrondiPair((azimut + decale) / 10) * 10;
-        const double phi = g3::Rad(fuseau + (azimut - fuseau) * std::sin(ee) / ee);
+        // At the bottom, where all the gores meet, the point is the origin.
+        const double phi = g3::Rad(fuseau + (azimut - fuseau) * (ee > 0 ? std::sin(ee) / ee : 1));
         r.push_back({std::sin(phi) * ee, -std::cos(phi) * ee});
     }
     return r;
@@ -779,6 +781,53 @@ TEST(OmbresFami2, CavitesSpheriques) {
                 EXPECT_EQ(b.ecarts, 0) << type << " " << Va1 << " " << c.nom;
                 EXPECT_GT(b.compares, 50) << type << " " << Va1 << " " << c.nom;
             }
+        }
+    }
+}
+
+// The spherical cavity with the Sun near the zenith, on the equator and in
+// the tropics: its shadow falls near the bottom, where all the gores meet,
+// and every point of the hour lines and date arcs whose Sun stands within
+// 3 degrees of the zenith is written (where the model has it, above the
+// rim's plane), the bottom itself included. Crossing from gore to gore
+// there breaks no visible line; each such point was taken for the start of
+// a new gore and left out.
+TEST(OmbresFami2, CavitesSpheriquesSoleilPresDuZenith) {
+    struct Calcul {
+        double aH, De, x, y;
+    };
+    for (double Phi : {0.0, 10.0, -20.0}) {
+        for (double Va1 : {0.32, 1.0}) {
+            const std::string cas = "Phi " + std::to_string(Phi) + " Va1 " + std::to_string(Va1);
+            int compares = 0;
+            for (int indication : {3030, 3490}) {
+                banc_fami3a12::Banc b;
+                b.Type(2150, Phi, 0, 0);
+                b.e.dimensions.Va1 = Va1;
+                std::vector<Calcul> calculs;
+                EnregistrerCalculFamille(b.e, 2, [&](Etat& et) {
+                    Calcul_xy_Fami2(et);
+                    const double u = et.dimensions.Unite;
+                    calculs.push_back({et.astre.aH, et.astre.De, Arrondi(et.point.Xk * u, 2), Arrondi(et.point.Yk * u, 2)});
+                });
+                if (indication == 3490) b.t.dialogues.MessageContenant("tiers de saisons", Reponse::Oui);
+                b.Dessiner(indication);
+                std::set<Cle> ecrits;
+                for (const PointXY& r : b.Points(indication)) ecrits.insert(CleMm(r.x, r.y));
+                const double u = b.e.dimensions.Unite;
+                for (const Calcul& c : calculs) {
+                    const g3::V3 s = g3::SoleilHoraire(c.aH, c.De, Phi);
+                    if (s.z < std::cos(g3::Rad(3))) continue;
+                    const std::vector<g3::P2> m = PointDansLaCalotte(b.e, s);
+                    ASSERT_FALSE(m.empty()) << cas;
+                    ++compares;
+                    EXPECT_TRUE(ecrits.count(CleMm(c.x, c.y)))
+                        << cas << " indication " << indication << " aH " << c.aH << " De " << c.De << " : ("
+                        << c.x << ", " << c.y << ") non écrit, ombre en (" << m[1].x * u << ", " << m[1].y * u
+                        << ")";
+                }
+            }
+            EXPECT_GT(compares, 10) << cas;
         }
     }
 }
