@@ -868,7 +868,8 @@ TEST(OmbresFami2, PotAFleurs) {
     const Cas cas[] = {{"horizontal 48.85 N", 48.85, 0, 0}, {"horizontal tourné 48.85 N", 48.85, 30, 0},
                        {"horizontal vers le nord 35 S", -35, 180, 0}, {"horizontal tourné 35 S", -35, 150, 0},
                        {"horizontal 2 S", -2, 0, 0}, {"horizontal 0", 0, 0, 0}, {"horizontal tourné 0", 0, 150, 0},
-                       {"horizontal 70 N", 70, 0, 0}};
+                       {"horizontal 70 N", 70, 0, 0}, {"style à 35° 48.85 N", 48.85, 35, 0},
+                       {"style à 35° 0", 0, 35, 0}};
     for (double Va4 : {13.0, -13.0, 30.0}) {
         for (const Cas& c : cas) {
             const auto pot = [Va4](EtatDimensions& d) {
