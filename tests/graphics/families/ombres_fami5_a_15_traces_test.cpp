@@ -45,13 +45,14 @@ double AngleDuCommentaire(const std::string& c, const std::string& cle) {
 // The hour lines 3030 of the hats, drawn by the shared point-style
 // generator: each written point (night points aside, whose Sun is under the
 // horizon) against the model's shadow for the hour angle and declination
-// its comment gives, at the type's unit.
+// its comment gives, at the type's unit; on the equator and just south of
+// it too, where the south's sheet is turned to the raised pole.
 TEST(OmbresTracees, ChapeauxLignesHoraires) {
     struct Cas {
         int type;
         double unite;
     };
-    for (double Phi : {48.85, -35.0, 0.0}) {
+    for (double Phi : {48.85, -35.0, 0.0, -0.000001, -0.5}) {
         const double equateur = Phi >= 0 ? 0 : 180;
         for (const Cas c : {Cas{2000, 20}, Cas{2040, 30}, Cas{2145, 15}, Cas{1200, 50}}) {
             Banc b;
@@ -88,6 +89,49 @@ TEST(OmbresTracees, ChapeauxLignesHoraires) {
             EXPECT_EQ(ecarts, 0) << c.type << " Phi " << Phi << " sur " << compares;
             EXPECT_GT(compares, 100) << c.type << " Phi " << Phi;
         }
+    }
+}
+
+// The Chinese hat's noon line (2145, slope 10 degrees) on the equator and
+// just south of it. Its sheet is the cone cut on the lowered pole's side and
+// unrolled with the raised pole's side up: a half turn on the ground is
+// 180 cos 10 = 177.3 degrees on the sheet, so the sheet of the south is the
+// north's turned by that much. At noon the shadow falls on the raised pole's
+// side, drawn up the sheet's y axis, or on the other, along the cut, where
+// no point is drawn: every noon Sun whose shadow the model puts off the cut
+// has its point (the other half of the year near the equator), and none on
+// the cut.
+TEST(OmbresTracees, ChapeauChinoisMidiPresDeLEquateur) {
+    for (double Phi : {0.000001, 0.0, -0.000001, -0.5}) {
+        Banc b;
+        b.Type(2145, Phi, 0, 0);
+        EtatDimensions& d = b.e.dimensions;
+        d.Unite = d.Unite_Defaut = 100;
+        d.Va1 = 10;
+        b.Dessiner(3030);
+        std::vector<double> ecrits;
+        for (const PointXY& p : b.Points(3030)) {
+            if (p.Commentaire.find("De :") == std::string::npos) continue;
+            if (AngleDuCommentaire(p.Commentaire, "aH  :") != 0) continue;
+            const double De = AngleDuCommentaire(p.Commentaire, "De :");
+            P2 m;
+            ASSERT_TRUE(ombres_chapeaux::Chinois(g3::SoleilHoraire(0, De, Phi), Phi, 10, m))
+                << "Phi " << Phi << " : point de midi sur la coupe, De " << De;
+            // Up the sheet's y axis, the raised pole's side.
+            EXPECT_NEAR(p.x, 0, 0.0051) << "Phi " << Phi << " De " << De;
+            EXPECT_NEAR(p.y, m.y * 100, 0.0051) << "Phi " << Phi << " De " << De;
+            EXPECT_GE(m.y, 0) << "Phi " << Phi << " De " << De;
+            ecrits.push_back(De);
+        }
+        int attendus = 0;
+        for (double De = -28; De <= 24; De += 0.5) {
+            P2 m;
+            if (!ombres_chapeaux::Chinois(g3::SoleilHoraire(0, De, Phi), Phi, 10, m)) continue;
+            ++attendus;
+            EXPECT_NE(std::find(ecrits.begin(), ecrits.end(), De), ecrits.end()) << "Phi " << Phi << " De " << De;
+        }
+        EXPECT_EQ(static_cast<int>(ecrits.size()), attendus) << "Phi " << Phi;
+        RecordProperty("midi Phi " + std::to_string(Phi), std::to_string(ecrits.size()));
     }
 }
 
