@@ -140,7 +140,7 @@ void EchelleDates(Etat& e) {
 // on request, a decorative circle of azimuths.
 void EchelleOvoide(Etat& e) {
     EtatAstre& s = e.astre;
-    const double u = e.dimensions.Unite, Psi = e.plan.Psi, sg = Sgn(Psi);
+    const double u = e.dimensions.Unite, Psi = e.plan.Psi, sg = Hemisphere(Psi);
     int style = 5;
     double r = 0;
     BoucleAnnee(e, ReglesAnneeOrdinaires(e, 359, 0), style, [&](const PasAnnee& a) {
