@@ -58,9 +58,7 @@ void MesurerTable(benchmark::State& state, void (*table)(Etat&), double mois = 0
             e.instant.Mo = mois;
             e.instant.Jo = 14;
             e.instant.He = 21.5;
-            e.reglages.TxtAn = TexteNombre(2026);
-            e.reglages.TxtMois = TexteNombre(mois);
-            e.reglages.TxtJour = TexteNombre(14);
+            e.reglages.EpoqueEnVigueur = EpoqueDe(2026, mois, 14, 21.5);
         }
         table(e);
         benchmark::DoNotOptimize(e.rapport.TexteRapport.size());

@@ -31,7 +31,7 @@ mkdir -p "$sortie"
 CXX=${CXX_FUZZ:-clang++}
 drapeaux=(-std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all
           -fno-omit-frame-pointer -Isrc)
-communs=(src/core/fichiers_texte.cpp src/core/nombres.cpp src/core/saisie_nombres.cpp)
+communs=(src/core/fichiers_texte.cpp src/core/nombres.cpp src/core/saisie_nombres.cpp src/core/saisie_sexagesimale.cpp)
 
 # The four targets compile side by side; any failure stops here.
 compiler() {

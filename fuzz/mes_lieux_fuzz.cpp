@@ -1,8 +1,8 @@
 // Fuzzing of the place-file reader: any content gives its records without a
 // fault, and each record written back reads as the same record (a line break
 // or another control character in a text being written as a blank); every
-// line that is not blank is either a record or named as not read, with its
-// reason.
+// line that is not blank is either a record whose latitude and longitude read
+// or named as not read, with its reason.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -32,11 +32,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         pleines += ligne.find_first_not_of(" \t") != std::string::npos;
     std::size_t precedente = 0;
     for (const LigneLieuNonLue& n : nonLues) {
-        if (n.numero <= precedente || n.raison.empty() || LireLigneLieu(n.texte)) std::abort();
+        const auto enregistrement = LireLigneLieu(n.texte);
+        if (n.numero <= precedente || n.raison.empty() ||
+            (enregistrement && RaisonLieuNonLu(*enregistrement).empty()))
+            std::abort();
         precedente = n.numero;
     }
     if (lieux.size() + nonLues.size() != pleines) std::abort();
     for (const LieuEnregistre& l : lieux) {
+        if (!CoordonneeDuLieu(l.latitude, AttenduLatitude()) || !CoordonneeDuLieu(l.longitude, AttenduLongitude()))
+            std::abort();
         const auto relus = LireLieux(LigneLieu(l));
         if (relus.size() != 1) std::abort();
         const LieuEnregistre& r = relus.front();

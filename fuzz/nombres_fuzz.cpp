@@ -18,6 +18,10 @@
 // range. So a number read alone reads the same with a unit written after it,
 // and with a letter after that; and the case of the last letter typed changes
 // nothing.
+//
+// A latitude or longitude field takes degrees and minutes too, read whole by
+// the reader of such values: whole degrees read alone, then "° 30'", read
+// half a degree further on their side; "° 61'" is refused.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -94,6 +98,12 @@ void VerifierChamp(const std::string& texte, const NombreAttendu& a, const std::
     // it too, and with a compass letter after that.
     if (!tape) return;
     if (!MemeLecture(v, tape)) std::abort();
+    if (a.sexagesimal && *tape == std::floor(*tape) && *tape >= a.min && *tape <= a.max) {
+        const double demi = SigneTape(texte) == '-' ? *tape - 0.5 : *tape + 0.5;
+        const auto lu = ValeurSaisie(texte + "° 30'", a);
+        if (!lu || *lu != demi) std::abort();
+        if (ValeurSaisie(texte + "° 61'", a)) std::abort();
+    }
     std::vector<std::string> formes = {texte};
     for (const std::string& u : a.unites) {
         const std::string avecUnite = texte + u;

@@ -3,12 +3,15 @@
 #include <system_error>
 
 #include "app/appels_voisins.h"
+#include "app/mes_lieux.h"
+#include "app/horloge_legale.h"
 #include "app/parametres.h"
 #include "core/etat.h"
 #include "core/etat_de_travail.h"
 #include "core/fichiers_texte.h"
 #include "core/nombres.h"
 #include "core/textes.h"
+#include "drawing/fichier_etiquettes.h"
 
 namespace fs = std::filesystem;
 
@@ -87,17 +90,23 @@ void Constantes(Etat& e) {
 }
 
 std::string TextePetiteBoite(const Etat& e) {
-    return e.lieu.Lieu + CrLf + TexteNombreSansBlanc(e.instant.An);
+    return e.lieu.Lieu + CrLf + TexteNombreSansBlanc(e.reglages.EpoqueEnVigueur.An);
 }
 
 namespace {
 
 // The load step once the data folder is known. A file that a kill left
-// half written beside the one it was to replace is removed first.
+// half written beside the one it was to replace is removed first. The
+// drawing's labels are read with the point file they go with.
 std::string ConstantesEtParametres(Etat& e) {
     if (!e.reglages.DossierFichiers.empty()) RetirerEcrituresInterrompues(e.reglages.DossierFichiers);
+    RetirerTemporaireMesLieux(e);
     Constantes(e);
     Parametres_Lire(e);
+    Etiquettes_Lire(e);
+    // The epoch in force from the start, a first start's too: the clock's
+    // (read once in the run; a set-up read has read it already).
+    DateEtHeureParLOrdinateur(e);
     return TextePetiteBoite(e);
 }
 

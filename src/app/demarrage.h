@@ -33,5 +33,5 @@ void Constantes(Etat& e);
 // Returns the text of the small box: the place, CrLf, and the year.
 std::string Chargement_Form1(Etat& e);
 std::string Chargement_Form1(Etat& e, const std::filesystem::path& repertoire);
-// The small box's text for the current place and year.
+// The small box's text for the current place and the epoch's year.
 std::string TextePetiteBoite(const Etat& e);

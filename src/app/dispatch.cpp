@@ -89,19 +89,9 @@ void InstantDesTextes(Etat& e) {
     e.instant.He = HeureDeLEpoque(e);
 }
 
-void CopierEpoque(Etat& e, const ChampsEpoqueLieu& c, const EpoqueLieuLus& lus) {
-    auto& r = e.reglages;
-    r.TxtAn = c.An;
-    r.TxtMois = c.Mois;
-    r.TxtJour = c.Jour;
-    r.TxtHeure = c.Heure;
-    r.TxtMinutes = c.Minutes;
-    r.TxtSecondes = c.Secondes;
-    PoserDate(e.instant, lus.date);
-    e.instant.He = lus.He;
-    r.TxtHeureDecimale = ArrondiTexte(e.instant.He, 3);
-    r.EpoqueProposee.reset();  // the user set the epoch: a proposal waits no more
-    EpoqueChoisie(e);
+void CopierEpoque(Etat& e, const EpoqueLieuLus& lus) {
+    e.reglages.EpoqueProposee.reset();  // the user set the epoch: a proposal waits no more
+    EpoqueChoisie(e, EpoqueDe(lus.date.An, lus.date.Mo, lus.date.Jo, lus.He));
 }
 
 NombreAttendu AttenduLatitudePage3() {
@@ -136,8 +126,14 @@ std::optional<EpoqueLieuLus> ChampsValides(Etat& e, const ChampsEpoqueLieu& c) {
     // committed. The date and the time of day are each read whole. What is
     // returned is what was checked.
     EpoqueLieuLus lus;
-    for (const auto& [texte, attendu, valeur] : {std::tuple{&c.Latitude, AttenduLatitudePage3(), &lus.Phi},
-                                                 std::tuple{&c.Longitude, AttenduLongitudePage3(), &lus.Lg}}) {
+    for (const auto& [texte, attendu, valeur, ecrit] :
+         {std::tuple{&c.Latitude, AttenduLatitudePage3(), &lus.Phi, c.PhiEcrit},
+          std::tuple{&c.Longitude, AttenduLongitudePage3(), &lus.Lg, c.LgEcrit}}) {
+        // A field untouched gives back the value it was filled from.
+        if (ecrit) {
+            *valeur = *ecrit;
+            continue;
+        }
         const ValeurLue<double> v = LireChampNombre(*texte, attendu, false);
         if (!v) {
             Refuser(e, v.refus);
@@ -156,7 +152,7 @@ std::optional<EpoqueLieuLus> ChampsValides(Etat& e, const ChampsEpoqueLieu& c) {
         return std::nullopt;
     }
     lus.date = *date.valeur;
-    lus.He = *heure.valeur;
+    lus.He = c.HeureRemplie.value_or(*heure.valeur);
     return lus;
 }
 
@@ -168,7 +164,7 @@ Confirmation Confirmer(Etat& e, PagesCommande& pages) {
                          Boutons::OuiNon, " Saisies");
     e.reglages.ReponseTexte = TexteReponse(r);
     if (r == Reponse::Non) return Confirmation::Non;
-    CopierEpoque(e, c, *lus);
+    CopierEpoque(e, *lus);
     JourJulien(e);
     Ephemerides(e);
     pages.EcrireLongitudeSolaire(ArrondiTexte(e.astre.Lv, 3) + "°");
@@ -182,7 +178,7 @@ void ValiderEtRetour(Etat& e, PagesCommande& pages) {
     ChampsEpoqueLieu c = pages.LireChamps();
     const std::optional<EpoqueLieuLus> lus = ChampsValides(e, c);
     if (!lus) return;
-    CopierEpoque(e, c, *lus);
+    CopierEpoque(e, *lus);
     JourJulien(e);
     ObliquitéDeLécliptique(e);
     e.lieu.Phi = lus->Phi;
@@ -285,7 +281,7 @@ void Commande13(Etat& e, PagesCommande& pages, const TableActions& actions) {
     e.reglages.LieuDejaSaisi = -1;
     e.rapport.TexteRapport.clear();
     pages.ZoneRapport("*");
-    CopierEpoque(e, c, *lus);
+    CopierEpoque(e, *lus);
     JourJulien(e);
     ObliquitéDeLécliptique(e);
     Parametres_Ecrire(e);

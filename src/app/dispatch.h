@@ -84,10 +84,17 @@ inline const std::string ExemplesNumeriques = "Exemples_Numeriques";
 
 // ---- What the confirmation needs of the pages ----------------------------
 
-// The fields of page 3 that the confirmation reads.
+// The fields of page 3 that the confirmation reads; with the latitude and
+// the longitude that the coordinate fields were filled from, while they show
+// them untouched (the value, not its rounded display).
 struct ChampsEpoqueLieu {
     std::string An, Mois, Jour, Heure, Minutes, Secondes;
     std::string Latitude, Longitude, Lieu;
+    std::optional<double> PhiEcrit = {}, LgEcrit = {};
+    // The hour the page wrote into the hour, minutes and seconds fields,
+    // while the three hold what it wrote: what they give back, not the
+    // seconds as rounded for the eye.
+    std::optional<double> HeureRemplie = std::nullopt;
 };
 
 class PagesCommande {
@@ -136,7 +143,7 @@ struct EpoqueLieuLus {
 // letters of the two coordinate fields, with their warnings.
 void TesterLettres(Etat& e, const ChampsEpoqueLieu& c, const EpoqueLieuLus& lus);
 
-// The numeric instant read from the epoch texts TxtAn ... TxtSecondes.
+// The working instant put at the epoch in force.
 void InstantDesTextes(Etat& e);
 
 // |2000 - An| > 2000.
@@ -152,9 +159,9 @@ inline const std::string MessageAnneeEloignee =
 // Returns the values checked, which the commit uses as they are; otherwise
 // says what is wrong and returns nothing.
 std::optional<EpoqueLieuLus> ChampsValides(Etat& e, const ChampsEpoqueLieu& c);
-// The epoch fields into the epoch texts, and the epoch read from them by the
-// check into An, Mo, Jo, He and TxtHeureDecimale.
-void CopierEpoque(Etat& e, const ChampsEpoqueLieu& c, const EpoqueLieuLus& lus);
+// The epoch read by the check is the epoch in force (and the working
+// instant's); a proposal waiting for page 3 is dropped.
+void CopierEpoque(Etat& e, const EpoqueLieuLus& lus);
 // What page 3's number fields expect.
 NombreAttendu AttenduLatitudePage3();
 NombreAttendu AttenduLongitudePage3();

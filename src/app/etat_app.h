@@ -1,6 +1,6 @@
 #pragma once
 // State owned by the main window and the set-up: run flags, the data folder,
-// the epoch texts, the town table and the report.
+// the epoch, the town table and the report.
 #include <array>
 #include <functional>
 #include <map>
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/epoque.h"
 #include "core/lien.h"
 
 // The pages that show the set-up in force (place, plane, type, unit), each by
@@ -37,17 +38,13 @@ struct EtatReglages {
 
     // Day number in the year of the last JDA call.
     double NumJour = 0;
-    // Texts of the epoch, as page 3 and the sky-map settings show them.
-    std::string TxtJour, TxtMois, TxtAn;
-    std::string TxtHeure, TxtMinutes, TxtSecondes, TxtHeureDecimale;
+    // The epoch as the user last set it (core/epoque.h): the pages write
+    // their texts of it each time they are shown or filled.
+    Epoque EpoqueEnVigueur;
     // The next epoch to work on that a report proposes (the lunations'),
     // kept apart from the epoch until the user takes it: page 3's recall
     // shows it, page 3's confirmation takes it.
-    struct TextesEpoque {
-        std::string Jour, Mois, An, Heure, Minutes, Secondes;
-        bool operator==(const TextesEpoque&) const = default;
-    };
-    std::optional<TextesEpoque> EpoqueProposee;
+    std::optional<Epoque> EpoqueProposee;
 
     // The town table: rows 0 to 800, columns 0 to 7 (name, longitude degrees,
     // minutes, "E"/"O", latitude degrees, minutes, "N"/"S"); rows 1 to

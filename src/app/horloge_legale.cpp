@@ -104,17 +104,8 @@ InstantUT HeureLegaleVersUT(double An, double Mo, double Jo, double He) {
 }
 
 TextesHms TextesHeureHms(double He) {
-    // The hours-minutes-seconds form of SexaHms: a hundredth of a second
-    // added, minutes truncated, seconds rounded and carried.
-    const double a = std::fabs(He) + 0.01 / 3600;
-    double h = Fix(a);
-    const double f = a - h;
-    double m = Fix(60 * f);
-    double s = Fix(3600 * f - 60 * m + 0.5);
-    if (s >= 60) { s = 0; m += 1; }
-    if (m >= 60) { m = 0; h += 1; }
-    if (He < 0) h = -h;
-    return {TexteNombre(h), TexteNombre(m), TexteNombre(s)};
+    const HeureEnParties p = PartiesDeLHeure(He);
+    return {TexteNombre(p.H), TexteNombre(p.M), TexteNombre(p.S)};
 }
 
 void DateEtHeureParLOrdinateur(Etat& e) {
@@ -137,16 +128,8 @@ void DateEtHeureParLOrdinateur(Etat& e) {
     t.An = t.AnInv;
     t.He = t.HeInv;
 
-    r.TxtJour = TexteNombre(t.Jo);
-    r.TxtMois = TexteNombre(t.Mo);
-    r.TxtAn = TexteNombre(t.An);
-    const TextesHms hms = TextesHeureHms(t.He);
-    r.TxtHeureDecimale = ArrondiTexte(t.He, 3);
-    r.TxtHeure = hms.H + "h.UT ";
-    r.TxtMinutes = hms.M + " mn ";
-    r.TxtSecondes = hms.S + " s.";
     r.DateDuJourPrise = -1;
-    EpoqueChoisie(e);
+    EpoqueChoisie(e, EpoqueDe(t.An, t.Mo, t.Jo, t.He));
 }
 
 void Soleil_Maintenant(Etat& e) {

@@ -44,7 +44,7 @@ struct TextesHms {
 TextesHms TextesHeureHms(double He);
 
 // Reads the clock into the current instant (An, Mo, Jo, He in UT, Jj and its
-// derived values) and the epoch texts, once per run: nothing happens while
+// derived values) and the epoch in force, once per run: nothing happens while
 // DateDuJourPrise is -1; a caller that wants a new reading clears it first.
 void DateEtHeureParLOrdinateur(Etat& e);
 

@@ -31,6 +31,19 @@ fs::path Fichier_Mes_Lieux(const Etat& e) { return CheminDansDossier(e, "MonFich
 
 fs::path Fichier_Mes_Lieux_Temporaire(const Etat& e) { return CheminDansDossier(e, " MonFichierTemps.txt"); }
 
+void RetirerTemporaireMesLieux(const Etat& e) {
+    if (e.reglages.DossierFichiers.empty()) return;
+    const fs::path temporaire = Fichier_Mes_Lieux_Temporaire(e);
+    if (Entree(temporaire) != EntreeFichier::Fichier) return;
+    std::error_code ec;
+    // Left by a kill between its two renames, it holds the places as the
+    // delete made them; the place file, when there, is whole as it was.
+    if (Entree(Fichier_Mes_Lieux(e)) == EntreeFichier::Absente)
+        fs::rename(temporaire, Fichier_Mes_Lieux(e), ec);
+    else
+        fs::remove(temporaire, ec);
+}
+
 ListeMesLieux Mon_Fichier_Lieux(Etat& e) {
     ListeMesLieux resultat;
     const LieuEnregistre courant{e.lieu.Lieu, TexteNombre(e.lieu.Phi), TexteNombre(e.lieu.Lg)};
@@ -66,8 +79,10 @@ ListeMesLieux Mon_Fichier_Lieux(Etat& e) {
         }
         case 2: {
             // Every record of the name goes; the other lines are kept as they
-            // stand. The new content goes to the temporary file, which replaces
-            // the place file only once it is whole.
+            // stand. The new content is written whole to a temporary file,
+            // which replaces the place file in one rename: a kill at any point
+            // leaves the place file whole, as it was or as it becomes, and at
+            // most the temporary file, which the next start removes.
             std::string garde;
             for (const std::string& ligne : LignesDepuisOctets(octets)) {
                 if (ligne.find_first_not_of(" \t") == std::string::npos) continue;
@@ -75,14 +90,8 @@ ListeMesLieux Mon_Fichier_Lieux(Etat& e) {
                 if (l && l->nom == e.lieu.Lieu) continue;
                 garde += ligne + "\r\n";
             }
-            const fs::path temporaire = Fichier_Mes_Lieux_Temporaire(e);
-            if (!EcrireFichierParRemplacement(temporaire, garde)) {
-                Signaler(e, "écriture impossible du fichier", temporaire);
-                break;
-            }
-            std::error_code ec;
-            fs::rename(temporaire, fichier, ec);
-            if (ec) Signaler(e, "remplacement impossible du fichier", fichier);
+            if (!EcrireFichierParRemplacement(fichier, garde))
+                Signaler(e, "écriture impossible du fichier", FichierEnPreparation(fichier));
             break;
         }
         case 3: {
@@ -118,6 +127,7 @@ ListeMesLieux Mon_Fichier_Lieux(Etat& e) {
                 trouve = true;
             }
             resultat.trouve = trouve;
+            resultat.nonLu = nonLu;
             // The program's own place is not the user's: its coordinates are
             // the ones in force, and there is nothing for him to check.
             if (!trouve && !nonLu && e.lieu.Lieu != kLieuParDefaut) {

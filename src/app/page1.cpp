@@ -564,8 +564,10 @@ void Form1::Graphique(int typca, short& usages) {
     e.instant.An = DemanderNombre(*e.ui, QuestionAnnee(AnneeSuggeree(an)), TitreQuestionAnnee, TexteNombre(an),
                                   AttenduAnnee())
                        .value_or(an);
-    e.reglages.TxtAn = TexteNombreSansBlanc(e.instant.An);
-    EpoqueChoisie(e);
+    // The year answered is the epoch's from now on, its day and hour kept.
+    Epoque ep = e.reglages.EpoqueEnVigueur;
+    ep.An = e.instant.An;
+    EpoqueChoisie(e, ep);
     Parametres_Ecrire(e);
     pages_.Executer(ActionPage::Page6Graphique);
 }

@@ -147,8 +147,8 @@ const std::vector<EntreeMenu>& MenusForm3() {
 
 // A coordinate as the page writes it: the number text, the degree text and the
 // letter text of its sign (the first when the value is 0 or more).
-std::string Coordonnee(double v, const std::string& nombre, const std::string& degre, const std::string& positif,
-                       const std::string& negatif) {
+std::string TexteCoordonnee(double v, const std::string& nombre, const std::string& degre,
+                            const std::string& positif, const std::string& negatif) {
     return nombre + degre + (v >= 0 ? positif : negatif);
 }
 
@@ -266,31 +266,35 @@ void Form3::EcrireCoordonnees(const std::string& lat, const std::string& lon) {
     EcrireTexte("Text13", lon);
 }
 
+void Form3::EcrireLieu(double Phi, const std::string& lat, double Lg, const std::string& lon) {
+    EcrireValeur("Text12", lat, Phi);
+    EcrireValeur("Text13", lon, Lg);
+}
+
+std::optional<double> Form3::Coordonnee(const std::string& nom, const NombreAttendu& a) {
+    if (const auto v = ValeurEcrite(nom)) return v;
+    return NombreChampSaisi(e, LireTexte(nom), a);
+}
+
 void Form3::Command10_Click() {
     MontrerEnVigueur();
     // The next epoch a report proposed, to be taken by the confirmation.
-    if (const auto& p = e.reglages.EpoqueProposee) {
-        EcrireTexte("Text1", p->An);
-        EcrireTexte("Text2", p->Mois);
-        EcrireTexte("Text3", p->Jour);
-        EcrireTexte("Text4", p->Heure);
-        EcrireTexte("Text5", p->Minutes);
-        EcrireTexte("Text6", p->Secondes);
-    }
+    if (const auto& p = e.reglages.EpoqueProposee) EcrireEpoque(*p);
 }
 
 void Form3::MontrerEnVigueur() {
     const double Phi = e.lieu.Phi, Lg = e.lieu.Lg;
-    EcrireCoordonnees(Coordonnee(Phi, A5(Phi), " °", "   N", "   S"), Coordonnee(Lg, A5(Lg), " °", "     O", "     E"));
+    EcrireLieu(Phi, TexteCoordonnee(Phi, A5(Phi), " °", "   N", "   S"), Lg,
+               TexteCoordonnee(Lg, A5(Lg), " °", "     O", "     E"));
     EcrireTexte("Text14", e.lieu.Lieu);
     EcrireEpoque();
     montre_ = ReglageMontre();
 }
 
 std::string Form3::ReglageMontre() const {
-    const EtatReglages& r = e.reglages;
-    return TexteNombre(e.lieu.Phi) + "|" + TexteNombre(e.lieu.Lg) + "|" + e.lieu.Lieu + "|" + r.TxtJour + "|" +
-           r.TxtMois + "|" + r.TxtAn + "|" + r.TxtHeure + "|" + r.TxtMinutes + "|" + r.TxtSecondes;
+    const Epoque& ep = e.reglages.EpoqueEnVigueur;
+    return TexteNombre(e.lieu.Phi) + "|" + TexteNombre(e.lieu.Lg) + "|" + e.lieu.Lieu + "|" + TexteNombre(ep.Jo) +
+           "|" + TexteNombre(ep.Mo) + "|" + TexteNombre(ep.An) + "|" + TexteNombre(ep.He);
 }
 
 void Form3::AfficherReglage() {
@@ -311,8 +315,8 @@ void Form3::Combo1_Click() {
         e.lieu.Lieu = ComboO("Combo1")->Texte();
         EcrireTexte("Text13", Lieu_Depuis_Table(e));
         const double Phi = e.lieu.Phi, Lg = e.lieu.Lg;
-        EcrireCoordonnees(Coordonnee(Phi, A5(Phi), "°", "     N", "     S"),
-                          Coordonnee(Lg, A5(Lg), "°", "     O", "     E"));
+        EcrireCoordonnees(TexteCoordonnee(Phi, A5(Phi), "°", "     N", "     S"),
+                          TexteCoordonnee(Lg, A5(Lg), "°", "     O", "     E"));
         EcrireTexte("Text14", e.lieu.Lieu);
         e.lieu.Phi = LireNombre(LireTexte("Text12"));
         e.lieu.Lg = LireNombre(LireTexte("Text13"));
@@ -339,13 +343,19 @@ void Form3::List1_Click() {
     Traiter([&] {
         QListWidgetItem* item = Liste("List1")->currentItem();
         if (!item) return;
+        const std::string avant = e.lieu.Lieu;
         e.lieu.Lieu = item->text().toStdString();
         e.reglages.Mode_Mon_Fichier = 4;
-        Mon_Fichier_Lieux(e);
+        // A record whose place does not read (its message said so) is not
+        // taken: the place in force stays, name included, and so do the fields.
+        if (const ListeMesLieux r = Mon_Fichier_Lieux(e); r.nonLu && !r.trouve) {
+            e.lieu.Lieu = avant;
+            return;
+        }
         Parametres_Ecrire(e);  // the place chosen in the user's file is the place in force, saved
         const double Phi = e.lieu.Phi, Lg = e.lieu.Lg;
-        EcrireCoordonnees(Coordonnee(Phi, A5(Phi), "°", "     N", "     S"),
-                          Coordonnee(Lg, A5(Lg), "°", "     O", "     E"));
+        EcrireLieu(Phi, TexteCoordonnee(Phi, A5(Phi), "°", "     N", "     S"), Lg,
+                   TexteCoordonnee(Lg, A5(Lg), "°", "     O", "     E"));
         EcrireTexte("Text14", e.lieu.Lieu);
     });
 }
@@ -393,21 +403,31 @@ void Form3::Command2_Click() {
     });
 }
 
-void Form3::EcrireEpoque() {
-    const auto& r = e.reglages;
-    EcrireTexte("Text1", r.TxtAn);
-    EcrireTexte("Text2", r.TxtMois);
-    EcrireTexte("Text3", r.TxtJour);
-    EcrireTexte("Text4", r.TxtHeure);
-    EcrireTexte("Text5", r.TxtMinutes);
-    EcrireTexte("Text6", r.TxtSecondes);
+void Form3::EcrireEpoque() { EcrireEpoque(e.reglages.EpoqueEnVigueur); }
+
+void Form3::EcrireEpoque(const Epoque& ep) {
+    const TextesEpoque t = TextesDeLEpoque(ep);
+    EcrireTexte("Text1", t.An);
+    EcrireTexte("Text2", t.Mois);
+    EcrireTexte("Text3", t.Jour);
+    EcrireTexte("Text4", t.Heure);
+    EcrireTexte("Text5", t.Minutes);
+    EcrireTexte("Text6", t.Secondes);
+    heureEcrite_ = {t.Heure, t.Minutes, t.Secondes};
+    heureRemplie_ = ep.He;
+}
+
+std::optional<double> Form3::HeureRemplie() const {
+    if (heureEcrite_[0].empty()) return std::nullopt;
+    const std::array<std::string, 3> champs = {LireTexte("Text4"), LireTexte("Text5"), LireTexte("Text6")};
+    if (champs != heureEcrite_) return std::nullopt;
+    return heureRemplie_;
 }
 
 bool Form3::DateLongitudeSolaire() {
     // The search of the instant belongs to the core's dates of solar events,
     // reached through the table of actions until it is linked in.
     if (!pages_.Disponible(ActionDatLV)) return false;
-    auto& r = e.reglages;
     // An empty field reads as 0; a text that is not a longitude is refused.
     double Lv = 0;
     if (!SansBlancsAutour(LireTexte("Text7")).empty()) {
@@ -426,18 +446,8 @@ bool Form3::DateLongitudeSolaire() {
                      Boutons::OK | Boutons::Information, " Calendrier zodiacal");
         return false;
     }
-    e.instant.Jo = e.instant.JoInv;
-    e.instant.Mo = e.instant.MoInv;
-    e.instant.An = e.instant.AnInv;
-    e.instant.He = e.instant.HeInv;
-    r.TxtJour = TexteNombre(e.instant.Jo);
-    r.TxtMois = TexteNombre(e.instant.Mo);
-    r.TxtAn = TexteNombre(e.instant.An);
-    TextesHms h = TextesHeureHms(e.instant.He);
-    r.TxtHeure = h.H + " h. UT ";
-    r.TxtMinutes = h.M + " mn ";
-    r.TxtSecondes = h.S + " s.";
-    EpoqueChoisie(e);
+    const EtatInstant& i = e.instant;
+    EpoqueChoisie(e, EpoqueDe(i.AnInv, i.MoInv, i.JoInv, i.HeInv));
     EcrireEpoque();
     return true;
 }
@@ -464,7 +474,7 @@ void Form3::Option5_Click() {
         e.lieu.Lieu = LireTexte("Text14");
         EcrireTexte("Text13", Lieu_Depuis_Table(e));
         const double Lg = e.lieu.Lg;
-        EcrireTexte("Text13", Coordonnee(Lg, A5(Lg), "°", "   O", "   E"));
+        EcrireValeur("Text13", TexteCoordonnee(Lg, A5(Lg), "°", "   O", "   E"), Lg);
         if (LireNombre(LireTexte("Text13")) != LireNombre(garde))
             e.ui->MsgBox("La longitude sera mesurée à partir du  Méridien de Greenwich",
                          Boutons::OK | Boutons::Information, "");
@@ -486,7 +496,7 @@ void Form3::Fuseau(bool est) {
     e.lieu.Lieu = LireTexte("Text14");
     EcrireTexte("Text13", Lieu_Depuis_Table(e));
     double Lg = e.lieu.Lg;
-    EcrireTexte("Text13", Coordonnee(Lg, A5(Lg), "°", "   O", est ? "   E" : "     E"));
+    EcrireTexte("Text13", TexteCoordonnee(Lg, A5(Lg), "°", "   O", est ? "   E" : "     E"));
     const double decalage = Fix(std::fabs(numero) * 15);
     if (decalage == 0) {
         e.ui->MsgBox("Manque N° fuseau", Boutons::OK | Boutons::Information, "");
@@ -507,7 +517,7 @@ void Form3::Fuseau(bool est) {
                  Boutons::OK | Boutons::Information, "");
     Lg = decale;
     e.lieu.Lg = Lg;
-    EcrireTexte("Text13", Coordonnee(Lg, TexteNombre(Lg), "°", "     O", "       E"));
+    EcrireValeur("Text13", TexteCoordonnee(Lg, TexteNombre(Lg), "°", "     O", "       E"), Lg);
     e.plateforme.systeme->Bip();
 }
 
@@ -555,7 +565,7 @@ void Transfert(Form3& f, Etat& e, const std::string& champ, const std::string& p
     if (SansBlancsAutour(f.LireTexte("Text11")) == "Txt11") f.EcrireTexte("Text11", "");
     const std::string r = f.LireTexte("Text11");
     if (r.empty()) return;
-    f.EcrireTexte(champ, Coordonnee(v.value_or(0), r, " °", positif, negatif));
+    f.EcrireTexte(champ, TexteCoordonnee(v.value_or(0), r, " °", positif, negatif));
 }
 }  // namespace
 
@@ -564,19 +574,19 @@ void Form3::Label14_Click() { Transfert(*this, e, "Text13", "     O", "     E");
 
 void Form3::Command11_Click() {
     Traiter([&] {
-        const auto lat = NombreChampSaisi(e, LireTexte("Text12"), AttenduLatitudePage3());
+        const auto lat = Coordonnee("Text12", AttenduLatitudePage3());
         if (!lat) return;
-        const auto lon = NombreChampSaisi(e, LireTexte("Text13"), AttenduLongitudePage3());
+        const auto lon = Coordonnee("Text13", AttenduLongitudePage3());
         if (!lon) return;
         const double Phi = *lat;
         e.lieu.Phi = Phi;
         const std::string lettreLat = Hemisphere(Phi) > 0 ? "      N" : "     S";
-        EcrireTexte("Text12", A5(Phi) + "°" + lettreLat);
+        EcrireValeur("Text12", A5(Phi) + "°" + lettreLat, Phi);
         std::string vue = SexaDms(Phi) + lettreLat + CrLf;
         const double Lg = *lon;
         e.lieu.Lg = Lg;
         const std::string lettreLon = Lg >= 0 ? "     O" : "      E";
-        EcrireTexte("Text13", A5(Lg) + "°" + lettreLon);
+        EcrireValeur("Text13", A5(Lg) + "°" + lettreLon, Lg);
         vue += SexaDms(Lg) + lettreLon;
         EcrireTexte("RichTextBox1", vue);
         Widget("RichTextBox1")->setVisible(true);

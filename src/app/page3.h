@@ -1,8 +1,11 @@
 #pragma once
 // Page 3: the epoch and the place, and the confirm button that runs the action
 // requested by page 1.
+#include <array>
+#include <optional>
 #include <string>
 
+#include "core/epoque.h"
 #include "platform/qt/formulaire.h"
 
 class Pages;
@@ -40,7 +43,11 @@ public:
 
     // Selects an option button from code; its click runs when it changes.
     void Selectionner(const std::string& option);
-    void EcrireEpoque();  // the six epoch fields from the epoch texts
+    void EcrireEpoque();  // the six epoch fields from the epoch in force
+    void EcrireEpoque(const Epoque& ep);
+    // The hour last written into the hour, minutes and seconds fields, while
+    // they hold what was written.
+    std::optional<double> HeureRemplie() const;
     void MontrerEnVigueur();  // the place and epoch in force in the fields
     // The place and epoch in force shown again, where another page or
     // action changed them since this page last showed or confirmed them.
@@ -50,10 +57,19 @@ private:
     // The place and epoch in force as one text, to see them change.
     std::string ReglageMontre() const;
     std::string montre_;
+    // The hour fields' texts as last written, and the hour written.
+    std::array<std::string, 3> heureEcrite_;
+    double heureRemplie_ = 0;
     bool enAction_ = false;  // one of this page's own actions runs
     template <class F>
     void Traiter(F&& f);
     void EcrireCoordonnees(const std::string& lat, const std::string& lon);
+    // The place's two fields written from its latitude and longitude, which
+    // they give back while untouched.
+    void EcrireLieu(double Phi, const std::string& lat, double Lg, const std::string& lon);
+    // A coordinate field's value: the one it was filled from while untouched,
+    // else the number typed; empty after the refusal.
+    std::optional<double> Coordonnee(const std::string& nom, const NombreAttendu& a);
     bool DateLongitudeSolaire();   // false when the search could not run
     void Fuseau(bool est);
     Pages& pages_;

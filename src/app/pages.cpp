@@ -46,11 +46,12 @@ Form3& Pages::Page3() {
 void Pages::MontrerPage3() {
     // The page shows the epoch in force: where none was set yet in this run,
     // the computer's clock gives it, as to the requests that read the clock.
-    const bool sansEpoque = e.reglages.TxtAn.empty();
+    const bool sansEpoque = !e.reglages.EpoqueEnVigueur.Posee;
     if (sansEpoque) DateEtHeureParLOrdinateur(e);
     const bool chargee = Page3Chargee();
     Form3& p = Page3();
-    if (sansEpoque && chargee) p.EcrireEpoque();
+    // Its epoch fields show the epoch in force (its load step writes them).
+    if (chargee) p.EcrireEpoque();
     p.showNormal();
     p.raise();
     p.activateWindow();
@@ -81,7 +82,10 @@ ChampsEpoqueLieu Pages::LireChamps() {
     c.Secondes = p.LireTexte("Text6");
     c.Latitude = p.LireTexte("Text12");
     c.Longitude = p.LireTexte("Text13");
+    c.PhiEcrit = p.ValeurEcrite("Text12");
+    c.LgEcrit = p.ValeurEcrite("Text13");
     c.Lieu = p.LireTexte("Text14");
+    c.HeureRemplie = p.HeureRemplie();
     return c;
 }
 

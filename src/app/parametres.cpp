@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "app/appels_voisins.h"
@@ -88,8 +89,19 @@ bool ColonnesDuPanneau(const std::string& t) {
 
 }  // namespace
 
-bool ParametresDansLeursLimites(const Parametres22& p) {
-    auto dans = [](double v, const NombreAttendu& a) { return v >= a.min && v <= a.max; };
+std::string RefusDesLimites(const Parametres22& p, std::string_view ligne) {
+    // The value as the file writes it, where the line gives it.
+    const auto elements = DecouperElements(ligne);
+    auto texte = [&](std::size_t i, double v) {
+        return elements && elements->size() == 22 ? (*elements)[i].texte : TexteNombreExact(v);
+    };
+    auto refus = [&](std::size_t i, double v, const std::string& raison) {
+        return RefusElementParametres(i, texte(i, v), raison);
+    };
+    auto entre = [](const NombreAttendu& a) {
+        return "est hors des limites, entre " + TexteBorne(a.min) + " et " + TexteBorne(a.max);
+    };
+    const std::string tropGrand = "est un nombre trop grand, moins de " + TexteBorne(kNombreSaisiLimite) + " attendu";
     const NombreAttendu angle = AttenduAngle("", "");
     // The unit boxes take 0 or more (0: the default), the dimension boxes
     // that give the unit any length, as large as a typed number goes; a
@@ -98,11 +110,31 @@ bool ParametresDansLeursLimites(const Parametres22& p) {
     // thousandth of a millimetre gives millions). The dimensions Va1 to Va6,
     // the two spare items and the vertical origin have no range of their own
     // (each type's boxes take theirs, computations give others): finite only.
-    return ParametresFinis(p) && dans(p.Phi, AttenduLatitude()) && dans(p.Lg, AttenduLongitude()) &&
-           dans(p.Dg, angle) && dans(p.Z, angle) && TypeCatalogue(p.Typca) && p.Unite >= 0 &&
-           NombreSaisiUtilisable(p.Unite) && p.Unite_Defaut > 0 && NombreSaisiUtilisable(p.Unite_Defaut) &&
-           p.Echelle > 0 && ColonnesDuPanneau(p.Nombre_Colonnes_Panneau);
+    // The number items by their place in the line (the texts and the type aside).
+    const std::pair<std::size_t, double> nombres[] = {
+        {2, p.Phi},      {3, p.Lg},   {4, p.Dg},   {5, p.Z},    {7, p.Unite_Defaut}, {8, p.Unite},
+        {9, p.Echelle},  {10, p.Va1}, {11, p.Va2}, {12, p.Va3}, {13, p.Va4},         {14, p.VaLibre1},
+        {15, p.Va5},     {16, p.VaLibre2},         {17, p.Va6}, {18, p.Decalage_Y}};
+    for (const auto& [i, v] : nombres)
+        if (!std::isfinite(v)) return refus(i, v, "n'est pas un nombre fini");
+    if (!TypeCatalogue(p.Typca)) return refus(1, p.Typca, "n'est pas un type de cadran du catalogue");
+    auto dans = [](double v, const NombreAttendu& a) { return v >= a.min && v <= a.max; };
+    if (!dans(p.Phi, AttenduLatitude())) return refus(2, p.Phi, entre(AttenduLatitude()));
+    if (!dans(p.Lg, AttenduLongitude())) return refus(3, p.Lg, entre(AttenduLongitude()));
+    if (!dans(p.Dg, angle)) return refus(4, p.Dg, entre(angle));
+    if (!dans(p.Z, angle)) return refus(5, p.Z, entre(angle));
+    if (!(p.Unite_Defaut > 0)) return refus(7, p.Unite_Defaut, "doit être plus grand que 0");
+    if (!NombreSaisiUtilisable(p.Unite_Defaut)) return refus(7, p.Unite_Defaut, tropGrand);
+    if (!(p.Unite >= 0)) return refus(8, p.Unite, "est hors des limites, d'au moins 0 (0 : à demander)");
+    if (!NombreSaisiUtilisable(p.Unite)) return refus(8, p.Unite, tropGrand);
+    if (!(p.Echelle > 0)) return refus(9, p.Echelle, "doit être plus grand que 0");
+    if (!ColonnesDuPanneau(p.Nombre_Colonnes_Panneau))
+        return RefusElementParametres(19, p.Nombre_Colonnes_Panneau,
+                                      "n'est pas un nombre de colonnes : vide, ou un nombre de 1 à 32767");
+    return {};
 }
+
+bool ParametresDansLeursLimites(const Parametres22& p) { return RefusDesLimites(p, {}).empty(); }
 
 namespace {
 
@@ -208,6 +240,9 @@ void EtablirDepuisLeReglage(Etat& e) {
     ConstruireTableauIndications(e);
 }
 
+// A line break before a text that is not empty.
+std::string CrLfSiTexte(const std::string& t) { return t.empty() ? t : "\r\n" + t; }
+
 // A file that does not read to its end, or holds a value out of its range, is
 // not taken in part: the set-up of a first start replaces it, and the user is
 // told which line is at fault. The set-up the file holds was never in force:
@@ -215,7 +250,8 @@ void EtablirDepuisLeReglage(Etat& e) {
 // first start saves its own.
 void ReglageParDefautSignale(Etat& e, const fs::path& chemin, const LigneLue& ligne) {
     ParametresVersEtat(ParametresParDefaut(), e);
-    e.ui->MsgBox(MessageFichierIllisible("des paramètres", chemin) + LigneNonLue(ligne.numero, ligne.texte) +
+    e.ui->MsgBox(MessageFichierIllisible("des paramètres", chemin) +
+                     LigneNonLue(ligne.numero, ControlesVisibles(ligne.texte)) + CrLfSiTexte(ligne.raison) +
                      "\r\n Les valeurs par défaut (lieu, cadran, dimensions) sont reprises.",
                  Boutons::OK | Boutons::Exclamation, " Paramètres");
     if (MettreDeCoteIllisible(e, chemin)) Parametres_Ecrire(e);
@@ -258,7 +294,8 @@ void Parametres_Lire(Etat& e) {
                      " Parametres_Lire");
         if (lu.etat == Lecture::TropGrosse && MettreDeCoteIllisible(e, chemin)) Parametres_Ecrire(e);
     } else if (LigneLue ligne; const auto p = LireParametres(lu.octets, ligne)) {
-        if (ParametresDansLeursLimites(*p)) {
+        ligne.raison = RefusDesLimites(*p, ligne.texte);
+        if (ligne.raison.empty()) {
             ParametresVersEtat(*p, e);
             CopieInstantanee(e, lu.octets);
         } else {

@@ -48,12 +48,25 @@ std::string LigneParametres(const Parametres22& p);
 // where a number is due or the reverse).
 std::optional<Parametres22> LireParametres(std::string_view contenu);
 // The same, giving the line read last (its number from 1, and its text): the
-// line at fault when the content does not read, the record's line when it does.
+// line at fault when the content does not read, the record's line when it does;
+// and for a content that does not read, why: the item refused, named with its
+// value as the file holds it, or what the line lacks.
 struct LigneLue {
     std::size_t numero = 1;
     std::string texte;
+    std::string raison;  // " Élément 3 (la latitude) : « abc » n'est pas un nombre."
 };
 std::optional<Parametres22> LireParametres(std::string_view contenu, LigneLue& ligne);
+
+// The name of item i (0 to 21) as a refusal says it: "la latitude".
+std::string NomElementParametres(std::size_t i);
+// The refusal of item i whose text in the file is `valeur`:
+//   " Élément 3 (la latitude) : « 95 » est hors des limites, entre -90 et 90."
+// `raison` follows the quoted value (control characters shown by their code).
+std::string RefusElementParametres(std::size_t i, std::string_view valeur, const std::string& raison);
+// The text with each control character written as its code ("[code 0]"), so
+// that a message shows it.
+std::string ControlesVisibles(std::string_view texte);
 
 // True when every value lies where the program takes it: the latitude, the
 // longitude and the plane's two angles within the ranges of their entry fields,
@@ -63,6 +76,10 @@ std::optional<Parametres22> LireParametres(std::string_view contenu, LigneLue& l
 // items no field bounds: the type's dimensions, the vertical origin). A file
 // holding another value is damaged: its set-up is not taken.
 bool ParametresDansLeursLimites(const Parametres22& p);
+// Why they do not: the first item out of its range, named with its value as
+// `ligne` (the file's line that gave them) writes it (RefusElementParametres);
+// empty when every value lies in its range.
+std::string RefusDesLimites(const Parametres22& p, std::string_view ligne);
 
 // Path of the file, and the name of the snapshot copy made at each good read:
 // "Paramètres " & Lieu & the type number with its leading blank & ".tmp".

@@ -8,7 +8,7 @@
 #include "core/saisie_parties.h"
 #include "core/soleil.h"
 
-void DateDesTextes(Etat& e) { PoserDate(e.instant, DateDeLEpoque(e)); }
+void DateDeLEpoqueEnVigueur(Etat& e) { PoserDate(e.instant, DateDeLEpoque(e)); }
 
 namespace {
 
@@ -53,11 +53,8 @@ double JourDeLHeure(Etat& e, double he, const DateSaisie& date) {
 
 }  // namespace
 
-EvenementTrouve ChercherEvenementLune(Etat& e, EvenementLune ev, double depart) {
+EvenementTrouve ChercherEvenementLune(Etat& e, EvenementLune ev, double depart, const DateSaisie& date) {
     const double jourLunaire = 24.84;
-    // The date of the texts, read once for the whole search: nothing that a
-    // search calls writes the texts, and each step puts the same date back.
-    const DateSaisie date = DateDeLEpoque(e);
     const double D0 = JourDeLHeure(e, 12, date);
     double he = Converger(e, ev, depart, date);
     const double jour = JourDeLHeure(e, he, date);

@@ -23,8 +23,8 @@ const std::string PasCeJour = " = = = = = ";
 // day's date); leaves in `heureMontree` the hour found, reduced into [0, 24).
 // The cell shows " = = = = = " when the event does not fall on the day's date
 // (about once a lunation).
-std::string Chercher(Etat& e, EvenementLune ev, double depart, double& heureMontree) {
-    const EvenementTrouve t = ChercherEvenementLune(e, ev, depart);
+std::string Chercher(Etat& e, EvenementLune ev, double depart, const DateSaisie& date, double& heureMontree) {
+    const EvenementTrouve t = ChercherEvenementLune(e, ev, depart, date);
     heureMontree = Reduire24(t.heure);
     return t.duJour ? SexaHm(e, heureMontree) : PasCeJour;
 }
@@ -71,15 +71,13 @@ void Table_Lune(Etat& e) {
         t.Mo = t.MoInv;
         t.An = t.AnInv;
         if (t.An != annee) break;
-        e.reglages.TxtJour = TexteNombreSansBlanc(t.Jo);
-        e.reglages.TxtMois = TexteNombreSansBlanc(t.Mo);
-        e.reglages.TxtAn = TexteNombreSansBlanc(t.An);
+        const DateSaisie date{t.Jo, t.Mo, t.An};
 
         e.astres.planete.Planete_Nom = "Lune ";
 
         // Position at 0 h UT.
         t.He = HeSauvee;
-        DateDesTextes(e);
+        PoserDate(t, date);
         JourJulien(e);
         Ephemerides(e);
         AdDeLune(e);
@@ -110,11 +108,11 @@ void Table_Lune(Etat& e) {
         const std::string texteAz = SexaDm(e, e.astre.Az);
 
         double heure = 0;
-        const std::string texteLever = Chercher(e, EvenementLune::Lever, estimationLever - 0.1, heure);
+        const std::string texteLever = Chercher(e, EvenementLune::Lever, estimationLever - 0.1, date, heure);
         estimationLever = Reduire24(heure + 25);
-        const std::string texteCoucher = Chercher(e, EvenementLune::Coucher, estimationCoucher, heure);
+        const std::string texteCoucher = Chercher(e, EvenementLune::Coucher, estimationCoucher, date, heure);
         estimationCoucher = Reduire24(heure + 25);
-        const std::string textePassage = Chercher(e, EvenementLune::Passage, estimationPassage, heure);
+        const std::string textePassage = Chercher(e, EvenementLune::Passage, estimationPassage, date, heure);
         estimationPassage = heure;
 
         JourJulien_Inverse(e, premierMidi + i);

@@ -40,7 +40,8 @@ const std::vector<Controle>& ControlesForm6() {
         {G::Bouton, "Command1", "X", 9960, 120, 375, 555, CouleurEtape::EffacerArme, "Arial Narrow", 14.25, true},
         {G::Texte, "Text5", "Text5", 10800, 120, 4935, 375},
         {G::Bouton, "Command11", "X", 16200, 120, 375, 555, CouleurEtape::EffacerArme, "Arial Narrow", 14.25, true},
-        {G::Texte, "Text6", "Text6", 10800, 840, 5655, 375},
+        // The unit's box as wide as the page lets it, for the longest unit names.
+        {G::Texte, "Text6", "Text6", 10800, 840, 6000, 375},
         {G::Texte, "Text1", "", 5220, 900, 5415, 375, FondDefaut, "", 0, false, " Lieu géographique"},
         {G::Cadre, "Frame1", "Options compexité de la  liste d'indications ", 180, 960, 4875, 1995, FondDefaut,
          "MS Sans Serif", 9.75, true},
@@ -57,8 +58,10 @@ const std::vector<Controle>& ControlesForm6() {
          CouleurEtape::PasEncore, "", 0, false,
          " Appelle, pour la 1ère  case cochée,  l'algorithme calculant point par point le grapphisme, le met en "
          "fichiers, appelle l'algorithme de dessin."},
-        {G::Texte, "Text2", "", 5160, 1440, 5415, 375, FondDefaut, "", 0, false, " Type de cadran"},
-        {G::Bouton, "Command9", "    Express               Toutes  les cases  cochées   Cmd 9  --->", 10920, 1800, 2295,
+        // The type's box wider than the original's, under the express button
+        // moved down a little: room for the longest names of the catalogue.
+        {G::Texte, "Text2", "", 5160, 1440, 6180, 375, FondDefaut, "", 0, false, " Type de cadran"},
+        {G::Bouton, "Command9", "    Express               Toutes  les cases  cochées   Cmd 9  --->", 10920, 1860, 2295,
          975, VertClair, "MS Sans Serif", 9.75, false,
          "Appelle, pour toutes les cases cochées,  les algorithmes calculant point par point les grapphismes, les "
          "mets en fichiers, appelle l'algorithme de dessin."},
@@ -484,6 +487,8 @@ void Form6::Command4_Click() {
         EcrireTexte("Text3", TexteNumeroIndication(n));
         EcrireTexte("Text4", TexteNumeroGraphisme(TableauDuCadranEnVigueur(e).Graphisme(n)));
         e.cadran.Composition_Dessin += TexteNombre(n) + ",  ";
+        // The drawing's composition is an item of the set-up: saved with it.
+        Parametres_Ecrire(e);
         e.plateforme.systeme->Bip();
         Couleur("Command5", CouleurEtape::Suivante);
         Bouton("Command7")->setVisible(true);
@@ -522,10 +527,10 @@ void Form6::EtablirAction() {
     if (e.dessin.AnDeLaPage7) e.instant.An = *e.dessin.AnDeLaPage7;
 }
 
-// The instant of the express runs: computed once in the run, from page 3's decimal hour.
+// The instant of the express runs: computed once in the run, at the epoch's hour.
 void Form6::InstantPret() {
     if (e.astre.Epsi != 0) return;
-    e.instant.He = LireNombre(e.reglages.TxtHeureDecimale);
+    e.instant.He = e.reglages.EpoqueEnVigueur.He;
     JourJulien(e);
     Ephemerides(e);
 }

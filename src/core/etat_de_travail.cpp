@@ -133,14 +133,18 @@ void ReglageEnregistre(Etat& e) {
     Dire(e, [&](ChoixDeLAction& c) { c.reglage = r; });
 }
 
-void EpoqueChoisie(Etat& e) {
+void EpoqueChoisie(Etat& e, const Epoque& ep) {
     // The epoch set last is in force: a year page 7 brought to page 6 before
     // no longer is.
     e.dessin.AnDeLaPage7.reset();
-    const EtatReglages& r = e.reglages;
-    const EpoqueRetenue ep{{r.TxtJour, r.TxtMois, r.TxtAn, r.TxtHeure, r.TxtMinutes, r.TxtSecondes, r.TxtHeureDecimale},
-                           {e.instant.An, e.instant.Mo, e.instant.Jo, e.instant.He}};
-    Dire(e, [&](ChoixDeLAction& c) { c.epoque = ep; });
+    e.reglages.EpoqueEnVigueur = ep;
+    e.reglages.EpoqueEnVigueur.Posee = true;
+    e.instant.An = ep.An;
+    e.instant.Mo = ep.Mo;
+    e.instant.Jo = ep.Jo;
+    e.instant.He = ep.He;
+    const Epoque retenue = e.reglages.EpoqueEnVigueur;
+    Dire(e, [&](ChoixDeLAction& c) { c.epoque = retenue; });
 }
 
 void TypeChoisi(Etat& e) {

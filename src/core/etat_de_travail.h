@@ -96,17 +96,10 @@ void ChampsDuReglage(A& a, B& b, F&& f) {
     f(da.AuteurDessin, db.AuteurDessin);
 }
 
-// The epoch as the user set it in an action: its texts (day, month, year,
-// hour, minutes, seconds, decimal hour) and the instant read from them.
-struct EpoqueRetenue {
-    std::array<std::string, 7> textes;
-    InstantDeTravail instant;
-};
-
 // What the actions of the user said the user set.
 struct ChoixDeLAction {
     std::optional<ReglageDeLAction> reglage;
-    std::optional<EpoqueRetenue> epoque;
+    std::optional<Epoque> epoque;
     bool indicationChoisie = false;
     bool typeChoisi = false;
     // The current type's indication table was made anew for the type in
@@ -165,22 +158,14 @@ void CeQuiPasse(Groupes& remis, Groupes& fin, const ChoixDeLAction& choix) {
     // a demonstration), page 8's scale and origin (its box, page 1's "Cmd 7").
     if (choix.reglage) ChampsDuReglage(remis, *choix.reglage, [](auto& vers, const auto& de) { vers = de; });
 
-    // The epoch as the user set it: its texts, and the working instant read
-    // from them.
+    // The epoch as the user set it, and the working instant at it.
     if (const auto& ep = choix.epoque) {
-        auto& r = remis.reglages;
-        r.TxtJour = ep->textes[0];
-        r.TxtMois = ep->textes[1];
-        r.TxtAn = ep->textes[2];
-        r.TxtHeure = ep->textes[3];
-        r.TxtMinutes = ep->textes[4];
-        r.TxtSecondes = ep->textes[5];
-        r.TxtHeureDecimale = ep->textes[6];
-        remis.instant.An = ep->instant.An;
-        remis.instant.Mo = ep->instant.Mo;
-        remis.instant.Jo = ep->instant.Jo;
-        remis.instant.He = ep->instant.He;
-        passe(r.DateDuJourPrise, fin.reglages.DateDuJourPrise);
+        remis.reglages.EpoqueEnVigueur = *ep;
+        remis.instant.An = ep->An;
+        remis.instant.Mo = ep->Mo;
+        remis.instant.Jo = ep->Jo;
+        remis.instant.He = ep->He;
+        passe(remis.reglages.DateDuJourPrise, fin.reglages.DateDuJourPrise);
     }
 
     // The pages' own fields and choices.
@@ -321,9 +306,10 @@ void CeQuiPasse(Groupes& remis, Groupes& fin, const ChoixDeLAction& choix) {
     }
     passe(remis.dessin.Tables_Etiquettes, fin.dessin.Tables_Etiquettes);
     passe(remis.cadran.Liste_Composition, fin.cadran.Liste_Composition);
-    // The drawing's composition, as page 6 takes its indications and the
-    // point file's erase empties it (page 8's heading and printing show it).
-    passe(remis.cadran.Composition_Dessin, fin.cadran.Composition_Dessin);
+    // Not here: the drawing's composition (page 8's heading and printing show
+    // it) is an item of the set-up. Whatever changes it (page 6's indications
+    // taken or drawn, the point file's erase) saves it in the same action, and
+    // it passes with the set-up saved.
     passe(remis.cadran.DureePrecedente, fin.cadran.DureePrecedente);
     passe(remis.cadran.TempsTrace, fin.cadran.TempsTrace);
     passe(remis.calendriers.ListePaquesPrecoces, fin.calendriers.ListePaquesPrecoces);
@@ -370,11 +356,11 @@ void ReglageEnregistre(Etat& e);
 // A type was put in force (ChoisirType: page 1's graph, a demonstration): the
 // type (with its family, class and genus) as the action leaves it passes.
 void TypeChoisi(Etat& e);
-// The action in progress sets the epoch as the user asked: the epoch's texts
-// as they stand now are kept when it ends, and so is the working instant; a
-// year page 7 brought to page 6 before is dropped (the last epoch set is in
-// force).
-void EpoqueChoisie(Etat& e);
+// The action in progress sets the epoch as the user asked: `ep` is the
+// epoch in force from now on, the working instant is put at it, and both are
+// kept when the action ends; a year page 7 brought to page 6 before is
+// dropped (the last epoch set is in force).
+void EpoqueChoisie(Etat& e, const Epoque& ep);
 // Page 6 drew the indication in force as the user chose it.
 void IndicationChoisie(Etat& e);
 

@@ -30,13 +30,6 @@ struct EtatInstant {
     bool operator==(const EtatInstant&) const = default;
 };
 
-// The working instant's date and hour, which every computation of an
-// instant starts from (JourJulien).
-struct InstantDeTravail {
-    double An = 0, Mo = 0, Jo = 0, He = 0;
-    bool operator==(const InstantDeTravail&) const = default;
-};
-
 struct EtatLieu {
     std::string Lieu;  // name of the place
     double Phi = 0;    // latitude, degrees, positive north

@@ -288,12 +288,18 @@ std::string TexteEntreGuillemets(std::string_view texte) {
     return t;
 }
 
-std::optional<std::vector<Element>> DecouperElements(std::string_view ligne) {
+std::optional<std::vector<Element>> DecouperElements(std::string_view ligne, FauteDecoupage* faute) {
     std::vector<Element> elements;
     std::size_t i = 0, n = ligne.size();
     auto blanc = [](char c) { return c == ' ' || c == '\t'; };
+    std::size_t debutElement = 0;
+    auto fautif = [&]() -> std::optional<std::vector<Element>> {
+        if (faute) *faute = {elements.size(), debutElement};
+        return std::nullopt;
+    };
     for (;;) {
         while (i < n && blanc(ligne[i])) ++i;
+        debutElement = i;
         Element el;
         if (i < n && ligne[i] == '"') {
             el.entreGuillemets = true;
@@ -312,13 +318,13 @@ std::optional<std::vector<Element>> DecouperElements(std::string_view ligne) {
                 }
                 el.texte += ligne[i++];
             }
-            if (!ferme) return std::nullopt;
+            if (!ferme) return fautif();
             while (i < n && blanc(ligne[i])) ++i;
-            if (i < n && ligne[i] != ',') return std::nullopt;
+            if (i < n && ligne[i] != ',') return fautif();
         } else {
             std::size_t debut = i;
             while (i < n && ligne[i] != ',') {
-                if (ligne[i] == '"') return std::nullopt;
+                if (ligne[i] == '"') return fautif();
                 ++i;
             }
             std::size_t fin = i;

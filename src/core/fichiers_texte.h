@@ -100,7 +100,13 @@ struct Element {
 // skipped; a quoted item runs to its closing quote (a doubled quote inside is
 // one quote) and may hold commas. Empty when the line is malformed (an
 // unclosed quote, or something other than a comma after a closing quote).
-std::optional<std::vector<Element>> DecouperElements(std::string_view ligne);
+// For a malformed line, `faute` (when given) gets the item at fault: its
+// number from 0 and where it starts in the line.
+struct FauteDecoupage {
+    std::size_t element = 0;
+    std::size_t debut = 0;
+};
+std::optional<std::vector<Element>> DecouperElements(std::string_view ligne, FauteDecoupage* faute = nullptr);
 
 // Reads a number item written as decimal text: an optional sign, digits with
 // or without a point (".5" and "0.5" alike), an optional exponent, nothing

@@ -67,7 +67,18 @@ void AhDe_f_haAz(Etat& e) {
     double Co = (sinD(s.ha) - sinD(Phi) * sinD(s.De)) / (cosD(Phi) * cosD(s.De));
     if (std::fabs(Co) > 1) Co = Signe(Co);
     e.noyau.Co = Co;
-    s.aH = Arrondi(AcosD(Co), 5);
+    // The hour angle's size from the Sun's direction itself (its components
+    // to the west and towards the meridian, in the plane of the equator): the
+    // arc cosine of Co loses half its digits near the meridian, where Co is
+    // near 1 or -1, and the rounding of De then moved the hour angle by up to
+    // a tenth of a degree, so that a point on the meridian left it or crossed
+    // it depending on the latitude's last digits.
+    const double versOuest = std::fabs(sinD(s.Az)) * cosD(s.ha);
+    const double versMidi = cosD(s.Az) * cosD(s.ha) * sinD(Phi) + sinD(s.ha) * cosD(Phi);
+    // (The arc cosine still guards against a cosine that is not a number.)
+    const double parCo = AcosD(Co);
+    const double taille = versOuest == 0 && versMidi == 0 ? parCo : Atan2D(versOuest, versMidi);
+    s.aH = Arrondi(taille, 5);
     s.aH = std::fabs(s.aH) * Signe(sinD(s.Az));
     s.ha = h;
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/erreurs.h"
+#include "core/saisie_parties.h"
 #include "platform/dialogues.h"
 
 namespace {
@@ -44,7 +45,7 @@ std::string LettresDuChamp(Lettres lettres) {
     return lettres == Lettres::NordSud ? "N ou S" : "O (ou W) ou E";
 }
 
-enum class Lecture { Nombre, PasUnNombre, LettreRefusee, LettreContraire };
+enum class LectureDuNombre { Nombre, PasUnNombre, LettreRefusee, LettreContraire, PartieRefusee };
 
 // After a number at the start of the text (blanks, sign, digits with a
 // decimal point or comma), what follows when it holds no digit: a unit or a
@@ -67,8 +68,9 @@ std::string_view SuiteDuNombre(std::string_view t) {
     return suite;
 }
 
-// The reading of a typed text; `tapee` gets its compass letter as typed.
-Lecture Lire(std::string_view t, const NombreAttendu& a, double& v, char& tapee) {
+// The reading of a typed text; `tapee` gets its compass letter as typed, and
+// `refus` the refusal of a part of an angle in degrees and minutes.
+LectureDuNombre Lire(std::string_view t, const NombreAttendu& a, double& v, char& tapee, std::string* refus = nullptr) {
     char lettre = 0;
     tapee = 0;
     std::string_view nombre = t;
@@ -81,26 +83,37 @@ Lecture Lire(std::string_view t, const NombreAttendu& a, double& v, char& tapee)
         }
     }
     std::string sansUnite;
-    for (const std::string& u : a.unites) {
-        sansUnite = SansUnite(nombre, u);
-        if (sansUnite != nombre) {
-            nombre = sansUnite;
-            break;
+    if (a.sexagesimal && DecouperAngle(nombre)) {
+        // Degrees, minutes and seconds, read whole by their own reader; the
+        // sign typed before the degrees is the angle's.
+        const ValeurLue<double> angle = LireAngleEcrit(nombre, a);
+        if (!angle) {
+            if (refus) *refus = angle.refus;
+            return LectureDuNombre::PartieRefusee;
         }
+        v = *angle.valeur;
+    } else {
+        for (const std::string& u : a.unites) {
+            sansUnite = SansUnite(nombre, u);
+            if (sansUnite != nombre) {
+                nombre = sansUnite;
+                break;
+            }
+        }
+        const auto lu = LireNombreTape(nombre);
+        if (!lu) return LectureDuNombre::PasUnNombre;
+        v = *lu;
     }
-    const auto lu = LireNombreTape(nombre);
-    if (!lu) return Lecture::PasUnNombre;
-    v = *lu;
-    if (!lettre) return Lecture::Nombre;
-    if (!LettreAdmise(lettre, a.lettres)) return Lecture::LettreRefusee;
+    if (!lettre) return LectureDuNombre::Nombre;
+    if (!LettreAdmise(lettre, a.lettres)) return LectureDuNombre::LettreRefusee;
     const bool negative = lettre == 'S' || lettre == 'E';
     if (const char signe = SigneTape(nombre)) {
         // "-0° O", as a rounded text may read, contradicts nothing.
-        if ((signe == '-') != negative && v != 0 && !a.lettreIndicative) return Lecture::LettreContraire;
-        return Lecture::Nombre;
+        if ((signe == '-') != negative && v != 0 && !a.lettreIndicative) return LectureDuNombre::LettreContraire;
+        return LectureDuNombre::Nombre;
     }
     if (negative && v != 0) v = -v;
-    return Lecture::Nombre;
+    return LectureDuNombre::Nombre;
 }
 
 }  // namespace
@@ -150,7 +163,7 @@ LettreSaisie SeparerLettre(std::string_view texte) {
 std::optional<double> ValeurSaisie(std::string_view texte, const NombreAttendu& a) {
     double v = 0;
     char lettre = 0;
-    if (Lire(texte, a, v, lettre) != Lecture::Nombre) return std::nullopt;
+    if (Lire(texte, a, v, lettre) != LectureDuNombre::Nombre) return std::nullopt;
     return v;
 }
 
@@ -211,11 +224,11 @@ std::optional<double> LireNombreTape(std::string_view t) {
 }
 
 NombreAttendu AttenduLatitude() {
-    return {"la latitude en degrés décimaux", "48.85", -90, 90, false, Lettres::NordSud, false, {"°"}};
+    return {"la latitude en degrés décimaux", "48.85", -90, 90, false, Lettres::NordSud, false, {"°"}, true};
 }
 NombreAttendu AttenduLongitude() {
     return {"la longitude en degrés décimaux, comptée positive vers l'ouest", "-2.35", -kLongitudeMax, kLongitudeMax,
-            false, Lettres::OuestEst, false, {"°"}};
+            false, Lettres::OuestEst, false, {"°"}, true};
 }
 NombreAttendu AttenduAnnee() { return {"l'année", "2026", kAnneeSaisieMin, kAnneeSaisieMax, true}; }
 NombreAttendu AttenduMois() { return {"le mois", "6", 1, 12, true}; }
@@ -231,8 +244,9 @@ std::string RefusSaisie(std::string_view texte, const NombreAttendu& a) {
     const std::string exemple = ", par exemple " + a.exemple;
     double v = 0;
     char lettre = 0;
-    switch (Lire(texte, a, v, lettre)) {
-        case Lecture::PasUnNombre: {
+    std::string refusPartie;
+    switch (Lire(texte, a, v, lettre, &refusPartie)) {
+        case LectureDuNombre::PasUnNombre: {
             const std::string_view suite = SuiteDuNombre(SeparerLettre(texte).lettre && a.lettres != Lettres::Aucune
                                                              ? SeparerLettre(texte).nombre
                                                              : texte);
@@ -240,12 +254,14 @@ std::string RefusSaisie(std::string_view texte, const NombreAttendu& a) {
                 return cite + " : " + CiteSaisie(suite) + " ne convient pas après le nombre" + tapez + exemple;
             return cite + " n'est pas un nombre" + tapez + exemple;
         }
-        case Lecture::LettreRefusee:
+        case LectureDuNombre::LettreRefusee:
             return cite + " : la lettre " + std::string(1, lettre) + " ne convient pas, la lettre est " +
                    LettresDuChamp(a.lettres) + tapez + exemple;
-        case Lecture::LettreContraire:
+        case LectureDuNombre::LettreContraire:
             return cite + " : la lettre " + std::string(1, lettre) + " contredit le signe tapé" + tapez + exemple;
-        case Lecture::Nombre: break;
+        case LectureDuNombre::PartieRefusee:
+            return cite + " : " + refusPartie;
+        case LectureDuNombre::Nombre: break;
     }
     const bool minPropre = a.min > -kNombreSaisiLimite, maxPropre = a.max < kNombreSaisiLimite;
     if (!(v >= a.min && v <= a.max) || !NombreSaisiUtilisable(v)) {

@@ -56,11 +56,15 @@ struct NombreAttendu {
     // the program writes them there; any other is refused. A field declared
     // with none takes a bare number.
     std::vector<std::string> unites = {};
+    // The field takes an angle in degrees, minutes and seconds too, as the
+    // program writes places ("48° 50' 00'' N", " -2° 20' "), read whole by
+    // the reader of such values (core/saisie_parties.h: LireAngleEcrit).
+    bool sexagesimal = false;
 };
 
 // The usual ones.
-NombreAttendu AttenduLatitude();   // -90 to 90
-NombreAttendu AttenduLongitude();  // -kLongitudeMax to kLongitudeMax, positive west
+NombreAttendu AttenduLatitude();   // -90 to 90, decimal or in degrees, minutes and seconds
+NombreAttendu AttenduLongitude();  // -kLongitudeMax to kLongitudeMax, positive west, the same
 NombreAttendu AttenduAnnee();      // whole, kAnneeSaisieMin to kAnneeSaisieMax
 NombreAttendu AttenduMois();       // whole, 1 to 12
 NombreAttendu AttenduJour();       // whole, 1 to 31
@@ -78,7 +82,8 @@ struct LettreSaisie {
 LettreSaisie SeparerLettre(std::string_view texte);
 
 // The value of a typed text for a field: the number (one of the units `a`
-// declares set aside), its sign given by the letter `a` takes after it. Empty when the text is not a number, holds a
+// declares set aside) or, where `a` takes them, the degrees, minutes and
+// seconds, its sign given by the letter `a` takes after it. Empty when the text is not a number, holds a
 // letter the field does not take, or a letter against its typed sign (unless
 // the letter is only indicative). The range is not checked here.
 std::optional<double> ValeurSaisie(std::string_view texte, const NombreAttendu& a);
@@ -101,8 +106,10 @@ std::string TexteBorne(double v);
 //   « 2026.5 » n'est pas un nombre entier : tapez l'année, par exemple 2026
 //   « -33.8 N » : la lettre N contredit le signe : tapez la latitude en degrés décimaux, ...
 //   « 14 h » : « h » ne convient pas après le nombre : tapez la latitude en degrés décimaux, ...
-// (the last for a number followed by a unit or a letter the field does not
-// take; "n'est pas un nombre" is said of a text holding no number.)
+//   « 48° 75' N » : « 75 » est hors des limites : tapez les minutes d'angle entre 0 et 60, par exemple 51
+// (the fifth for a number followed by a unit or a letter the field does not
+// take; "n'est pas un nombre" is said of a text holding no number; the last
+// for a part of an angle in degrees and minutes that its part refuses.)
 std::string RefusSaisie(std::string_view texte, const NombreAttendu& a);
 inline const std::string TitreSaisieRefusee = " Saisie refusée ";
 

@@ -15,85 +15,7 @@ std::string_view SansBlancsDePartie(std::string_view t) {
     return t;
 }
 
-bool PartieVide(std::string_view t) { return t.find_first_not_of(" \t\r\n") == std::string_view::npos; }
-
-// An empty text, or one holding only a unit the field takes ("   ' " as the
-// program writes a town's missing minutes).
-bool SansNombre(std::string_view t, const NombreAttendu& a) {
-    if (PartieVide(t)) return true;
-    for (const std::string& u : a.unites)
-        if (PartieVide(SansUnite(t, u))) return true;
-    return false;
-}
-
-// One part: its value, or false with its refusal (quoting the text without
-// the blanks around it, as the user sees it).
-bool LirePartie(std::string_view texte, const NombreAttendu& a, bool videZero, double& v, std::string& refus) {
-    const std::string_view t = SansBlancsDePartie(texte);
-    if (videZero && SansNombre(t, a)) {
-        v = 0;
-        return true;
-    }
-    refus = RefusSaisie(t, a);
-    if (!refus.empty()) return false;
-    v = *ValeurSaisie(t, a);
-    return true;
-}
-
-bool SansFraction(double v) { return v == std::floor(v); }
-
-std::string RefusFraction(std::string_view texte, const NombreAttendu& a, const std::string& suivantes) {
-    return CiteSaisie(SansBlancsDePartie(texte)) + " n'est pas un nombre entier : tapez " + a.quoi +
-           " en nombre entier quand " + suivantes + " sont données, par exemple " + a.exemple;
-}
-
-// Parts read in order (the first, then the minutes and the seconds): their
-// values, or false with the refusal of the first part at fault. A part with
-// a fraction is refused when a part after it is not 0.
-bool LireSexagesimal(std::string_view premiere, std::string_view minutes, std::string_view secondes,
-                     const NombreAttendu& a1, const NombreAttendu& am, const NombreAttendu& as, double v[3],
-                     ValeurLue<double>& r) {
-    const std::string_view textes[3] = {premiere, minutes, secondes};
-    const NombreAttendu* attendus[3] = {&a1, &am, &as};
-    const int parties = as.quoi.empty() ? 2 : 3;
-    v[2] = 0;
-    for (int k = 0; k < parties; ++k) {
-        if (!LirePartie(textes[k], *attendus[k], true, v[k], r.refus)) {
-            r.partie = k;
-            return false;
-        }
-    }
-    for (int k = 0; k < 2; ++k) {
-        const bool suivantes = k == 0 ? v[1] != 0 || v[2] != 0 : v[2] != 0;
-        if (suivantes && !SansFraction(v[k])) {
-            r.refus = RefusFraction(textes[k], *attendus[k], k == 0 && v[1] != 0 ? "les minutes" : "les secondes");
-            r.partie = k;
-            return false;
-        }
-    }
-    return true;
-}
-
-// The sign typed before a number: '+', '-' or 0.
-char SigneAvantPartie(std::string_view t) {
-    t = SansBlancsDePartie(t);
-    return !t.empty() && (t.front() == '+' || t.front() == '-') ? t.front() : 0;
-}
-
 }  // namespace
-
-// ---- One number field ---------------------------------------------------
-
-ValeurLue<double> LireChampNombre(std::string_view texte, const NombreAttendu& a, bool videZero) {
-    ValeurLue<double> r;
-    double v = 0;
-    if (!LirePartie(texte, a, videZero, v, r.refus)) {
-        r.partie = 0;
-        return r;
-    }
-    r.valeur = v;
-    return r;
-}
 
 // ---- A date -------------------------------------------------------------
 
@@ -164,10 +86,13 @@ ValeurLue<DateSaisie> LireDate(std::string_view jour, std::string_view mois, std
     } parties[] = {{jour, a.jour, d.Jo}, {mois, a.mois, d.Mo}, {an, a.an, d.An}};
     // The day first, then the month and the year, as the pages show them.
     for (int k = 0; k < 3; ++k) {
-        if (!LirePartie(parties[k].texte, parties[k].attendu, a.videZero, parties[k].valeur, r.refus)) {
+        const ValeurLue<double> v = LireChampNombre(parties[k].texte, parties[k].attendu, a.videZero);
+        if (!v) {
+            r.refus = v.refus;
             r.partie = k;
             return r;
         }
+        parties[k].valeur = *v.valeur;
     }
     r.refus = RefusDate(d, a, jour, mois, r.partie);
     if (r.refus.empty()) r.valeur = d;
@@ -195,71 +120,19 @@ ValeurLue<double> LireHeureDuJour(std::string_view heures, std::string_view minu
     return r;
 }
 
-// ---- An angle in degrees, minutes and seconds ---------------------------
-
-LettreSaisie LettreDuChamp(std::string_view texte, Lettres lettres) {
-    const std::string_view t = SansBlancsDePartie(texte);
-    if (t.size() != 1) return {texte, 0, 0};
-    const LettreSaisie l = SeparerLettre(t);
-    const bool admise = lettres == Lettres::NordSud   ? l.lettre == 'N' || l.lettre == 'S'
-                        : lettres == Lettres::OuestEst ? l.lettre == 'O' || l.lettre == 'E'
-                                                       : false;
-    return admise ? LettreSaisie{{}, l.lettre, l.tapee} : LettreSaisie{texte, 0, 0};
-}
-
-ValeurLue<double> LireAngleParties(std::string_view degres, std::string_view minutes, std::string_view secondes,
-                                   std::string_view lettre, const AttenduAngleParties& a) {
-    ValeurLue<double> r;
-    double v[3];
-    if (!LireSexagesimal(degres, minutes, secondes, a.degres, a.minutes, a.secondes, v, r)) return r;
-    const double grandeur = Decimaliser(std::fabs(v[0]), v[1], v[2]);
-    const char signe = SigneAvantPartie(degres);
-    bool negatif = signe == '-';
-    if (const LettreSaisie l = LettreDuChamp(lettre, a.lettres); l.lettre) {
-        const bool sud = l.lettre == 'S' || l.lettre == 'E';
-        if (signe && (signe == '-') != sud && grandeur != 0) {
-            r.refus = CiteSaisie(SansBlancsDePartie(degres)) + " : la lettre " + std::string(1, l.tapee) +
-                      " contredit le signe tapé : tapez " + a.degres.quoi + ", par exemple " + a.degres.exemple;
-            r.partie = 0;
-            return r;
-        }
-        negatif = sud;
-    }
-    r.valeur = negatif ? -grandeur : grandeur;
-    return r;
-}
-
 // ---- The epoch the user set ---------------------------------------------
 
+// The hour, minutes and seconds of the epoch, the same on every page that
+// takes them (page 3, page 2, the sky map's settings): the units the program
+// writes there (" 14h.UT ", " 30 mn ", " 0 s.") and the minute sign.
 NombreAttendu AttenduHeureUT() { return {"l'heure UT", "10", 0, 24, false, Lettres::Aucune, false, {"h.UT", "h.", "h"}}; }
-NombreAttendu AttenduMinutes() { return {"les minutes", "30", 0, 60, false, Lettres::Aucune, false, {"mn"}}; }
+NombreAttendu AttenduMinutes() { return {"les minutes", "30", 0, 60, false, Lettres::Aucune, false, {"mn", "'"}}; }
 NombreAttendu AttenduSecondes() { return {"les secondes", "0", 0, 60, false, Lettres::Aucune, false, {"s.", "s"}}; }
 AttenduHeureDuJour AttenduHeureDuJourPage3() { return {AttenduHeureUT(), AttenduMinutes(), AttenduSecondes()}; }
 
-namespace {
-
-// A part of an epoch text that page 3 would refuse: as a field reads it, else
-// from its start, as the files are read.
-double PartieEcrite(const std::string& texte, const NombreAttendu& a) {
-    if (const std::optional<double> v = ValeurSaisie(SansBlancsDePartie(texte), a)) return *v;
-    return LireNombre(texte);
-}
-
-}  // namespace
-
 DateSaisie DateDeLEpoque(const Etat& e) {
-    const EtatReglages& r = e.reglages;
-    const AttenduDate a;
-    if (const ValeurLue<DateSaisie> d = LireDate(r.TxtJour, r.TxtMois, r.TxtAn, a)) return *d.valeur;
-    return {PartieEcrite(r.TxtJour, a.jour), PartieEcrite(r.TxtMois, a.mois), PartieEcrite(r.TxtAn, a.an)};
+    const Epoque& ep = e.reglages.EpoqueEnVigueur;
+    return {ep.Jo, ep.Mo, ep.An};
 }
 
-double HeureDeLEpoque(const Etat& e) {
-    const EtatReglages& r = e.reglages;
-    // The sky map's minutes field writes them with "'" too.
-    AttenduHeureDuJour a = AttenduHeureDuJourPage3();
-    a.minutes.unites.push_back("'");
-    if (const ValeurLue<double> h = LireHeureDuJour(r.TxtHeure, r.TxtMinutes, r.TxtSecondes, a)) return *h.valeur;
-    return Decimaliser(PartieEcrite(r.TxtHeure, a.heures), PartieEcrite(r.TxtMinutes, a.minutes),
-                       PartieEcrite(r.TxtSecondes, a.secondes));
-}
+double HeureDeLEpoque(const Etat& e) { return e.reglages.EpoqueEnVigueur.He; }

@@ -75,6 +75,18 @@ ValeurLue<DateSaisie> LireDate(std::string_view jour, std::string_view mois, std
 std::string RefusDate(const DateSaisie& d, const AttenduDate& a, std::string_view jour, std::string_view mois,
                       int& partie);
 
+// ---- Parts in degrees or hours, minutes and seconds ----------------------
+
+// The parts of a time of day or of an angle, read in order (the first, then
+// the minutes and the seconds; `as.quoi` empty when the value has no seconds
+// field): their values into `v`, or false with the refusal of the first part
+// at fault (and its number) in `r`. An empty part, or one holding only a unit
+// it takes, reads 0; a part with a fraction is refused when a part after it
+// is not 0.
+bool LireSexagesimal(std::string_view premiere, std::string_view minutes, std::string_view secondes,
+                     const NombreAttendu& a1, const NombreAttendu& am, const NombreAttendu& as, double v[3],
+                     ValeurLue<double>& r);
+
 // ---- A time of day ------------------------------------------------------
 
 // What the hours, minutes and seconds fields take (the seconds' `quoi` empty
@@ -119,17 +131,42 @@ LettreSaisie LettreDuChamp(std::string_view texte, Lettres lettres);
 ValeurLue<double> LireAngleParties(std::string_view degres, std::string_view minutes, std::string_view secondes,
                                    std::string_view lettre, const AttenduAngleParties& a);
 
+// ---- An angle in degrees, minutes and seconds in one text ---------------
+
+// The parts of an angle written in one text as the program writes places
+// ("  48° 50' 00'' ", " -2° 20' ", "48°51'24\"", "48° 51′ 24″"): the
+// degrees before the degree sign, then the minutes before ' (or ′, ’) and
+// the seconds before '' (or ", ″); the mark of the last part may be left
+// out ("48° 51"), blanks may stand anywhere between the parts. Empty when
+// the text is not of that form: no degree sign, nothing after it (a decimal
+// angle with its unit, "48.85°"), no degrees before it, or marks out of
+// order. A missing part is an empty text.
+struct PartiesAngle {
+    std::string degres, minutes, secondes;
+};
+std::optional<PartiesAngle> DecouperAngle(std::string_view texte);
+
+// The angle of such a text (its compass letter set apart) for the field `a`
+// takes it for (a latitude, a longitude), its sign the one typed before the
+// degrees: the parts read as LireAngleParties reads them, the degrees within
+// the field's range, whole when minutes or seconds follow, the minutes and
+// the seconds 0 to 60. The refusal is the part's, which the field's reader
+// quotes after the whole text. Empty, with no refusal, for a text that
+// DecouperAngle does not split.
+ValeurLue<double> LireAngleEcrit(std::string_view texte, const NombreAttendu& a);
+
 // ---- The epoch the user set ---------------------------------------------
 
-// What page 3's hour, minutes and seconds fields take, with the units the
-// program writes there (" 14 h. UT ", "10h.UT ", " 30 mn ", " 0 s.").
+// What the epoch's hour, minutes and seconds fields take on every page that
+// has them (page 3, page 2, the sky map's settings), with the units the
+// program writes there (" 14h.UT ", " 30 mn ", " 0 s.") and the minute sign
+// "'": one reader for each part, so that a text one page takes no other
+// page refuses.
 NombreAttendu AttenduHeureUT();
 NombreAttendu AttenduMinutes();
 NombreAttendu AttenduSecondes();
 AttenduHeureDuJour AttenduHeureDuJourPage3();
 
-// The date and the decimal hour of the epoch texts (TxtJour ... TxtSecondes),
-// read as page 3 checked them; texts that page 3 would refuse (an older
-// parameters file) are read part by part as the files are.
+// The date and the decimal hour of the epoch in force (core/epoque.h).
 DateSaisie DateDeLEpoque(const Etat& e);
 double HeureDeLEpoque(const Etat& e);

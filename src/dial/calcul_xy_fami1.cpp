@@ -30,10 +30,26 @@ void Equatorial(Etat& e) {
 // Types 250, 260, 270: hour lines from the dial centre. The line's direction
 // does not depend on the date, so it is taken at the first of three
 // declinations that lights the hour. Returns false when none does (the point
-// and the rotation are then left as they were).
+// and the rotation are then left as they were), or when the hour only grazes
+// the plane (the point is then marked "Rasant").
 bool LigneHoraireDepuisLeCentre(Etat& e) {
     EtatPoint& p = e.point;
     EtatAstre& s = e.astre;
+    // An hour whose circle lies in the plane (a polar plane, such as the
+    // horizontal on the equator, at the hour a quarter turn from its
+    // sub-style) grazes it at every declination: the shadow has no direction
+    // there, and that hour has no line. The Sun's height above the plane is
+    // taken from the plane's own latitude and hour angle, Psi and Sigma.
+    int rasants = 0;
+    for (const double de : {-24.0, 0.0, 24.0}) {
+        const double hauteur = AsinD(sinD(e.plan.Psi) * sinD(de) +
+                                     cosD(e.plan.Psi) * cosD(de) * cosD(s.aH - e.plan.Sigma));
+        rasants += ArrondiPair(hauteur * 1000) == 0;
+    }
+    if (rasants == 3) {
+        p.EtatPoint = "Rasant";
+        return false;
+    }
     BouclePour<double>(-24, 24, 24, [&](double de) {
         s.De = de;
         Azimut_et_hauteur(e);

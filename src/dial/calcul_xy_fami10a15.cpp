@@ -6,6 +6,7 @@
 #include "core/etat.h"
 #include "core/nombres.h"
 #include "core/trigo.h"
+#include "dial/calculs_xy.h"
 #include "dial/calculs_xy_familles.h"
 #include "dial/outils_xy.h"
 
@@ -19,10 +20,20 @@ void Calcul_xy_Fami10(Etat& e) {
 
 namespace {
 
-// The point in the direction of the Sun's azimuth on the dial, at radius r.
+// A thousandth of a degree: closer than this to a style's direction, what
+// is left of the Sun across the style is rounding, or the 1e-7 degree by
+// which the core moves Ygk off a whole multiple of 90, and its shadow has no
+// direction.
+const double SansDirection = sinD(0.001);
+
+// The point in the direction of the Sun's azimuth on the dial, at radius r:
+// the direction of the shadow of a style normal to the plane. With the Sun
+// along that style (at the zenith, on a horizontal plane) the shadow has no
+// direction and the point is left out.
 void SelonAzimut(Etat& e, double r) {
     e.point.Xk = sinD(e.astre.Ygk) * r;
     e.point.Yk = -cosD(e.astre.Ygk) * r;
+    if (std::fabs(cosD(e.astre.GKS)) < SansDirection) e.point.EtatPoint = EtatSansDirection;
 }
 
 }  // namespace
@@ -48,12 +59,21 @@ void Calcul_xy_Fami11(Etat& e) {
             SelonAzimut(e, p.RayonAraignee);
             break;
         }
-        case 1630:
+        case 1630: {
             // One wire along y at height 1: its shadow gives x; y is the date.
             e.dimensions.Option_Fami11 = d.Va6 != 0 ? -1 : 0;
             p.Xk = sinD(s.Ygk) / tanD(s.GKS);
             p.Yk = d.Option_Fami11 != 0 ? -(s.De + 24) / 14 * d.Va1 : -LongitudeDansLAnnee(s.Lv) / 100 * d.Va1;
+            // The Sun along the wire (at the zenith, on a wall) casts a shadow
+            // with no direction: the point is left out rather than thrown
+            // where rounding puts it.
+            const double travers = std::hypot(sinD(s.GKS), cosD(s.GKS) * sinD(s.Ygk));
+            if (travers < SansDirection) {
+                p.Xk = 0;
+                p.EtatPoint = EtatSansDirection;
+            }
             break;
+        }
         case 1700:
             p.RayonAraignee = (1 - 0.3) * L / 360 + 0.3;
             SelonAzimut(e, p.RayonAraignee);

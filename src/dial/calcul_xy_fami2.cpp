@@ -274,13 +274,26 @@ void VaseConique(Etat& e) {
     double M = cosD(alpha) * tanD(alpha - s.GKS) + K;
     const double N = M * sinD(alpha);
     if (M == 0) M = 0.0000001;
-    const double f = Reduit360((N / M) * s.Ygk);
+    double f = Reduit360((N / M) * s.Ygk);
+    const double avant = CoteDuMidi(p.Memoires.AngleDeveloppe2100);
+    // The Sun on the meridian beyond the zenith from the noon side (Ygk a
+    // half turn, moved off it by the core's 1e-7 degree) puts the point on
+    // the seam, which is on both edges: it is drawn on the edge of the point
+    // before it, and after a point on the noon generatrix (the line through
+    // the apex) it passes no side on. Its side was the rounding's, and the
+    // first point of the next line was taken for a jump across the seam.
+    const bool couture = std::fabs(Replie180(s.Ygk)) > 180 - 1e-6;
+    if (couture && avant != 0 && CoteDuMidi(f) != avant) f = Reduit360(-(N / M) * s.Ygk);
     // A jump across the seam puts the point on the other side of the noon
     // generatrix; a point on that generatrix is on neither side.
-    if (CoteDuMidi(f) * CoteDuMidi(p.Memoires.AngleDeveloppe2100) < 0) p.EtatPoint = " Partie non existante ";
+    if (!couture && CoteDuMidi(f) * avant < 0) p.EtatPoint = " Partie non existante ";
     // A half-angle of 0 (never offered by the dialogue) makes f undefined:
     // the memory keeps the last real angle.
-    if (std::isfinite(f)) p.Memoires.AngleDeveloppe2100 = f;
+    if (couture && avant == 0) {
+        p.Memoires.AngleDeveloppe2100 = 0;
+    } else if (std::isfinite(f)) {
+        p.Memoires.AngleDeveloppe2100 = f;
+    }
     const double cosDg = cosD(e.plan.Dg);
     p.Yk = M * cosD(f) * Sgn(-cosDg);
     p.Xk = M * sinD(f) * Sgn(cosDg);
@@ -385,11 +398,21 @@ void Scaphe(Etat& e) {
     }
     p.EtatPoint = s.GKS > -1 ? "" : "qq";
     if (e.dessin.SoleilSousPlan != 0) p.EtatPoint = "";
-    if (G != p.Memoires.Fuseau2150) {
+    // A new gore starts a new line: the gores lie apart on the development.
+    // Near the bottom they meet: at the distance ee, two neighbouring gores
+    // are (ee - sin AR) times their 10 degrees apart, and a line crossing
+    // gores there, the Sun near the zenith, goes on without a visible break
+    // (within 1e-4 unit, the point file's rounding at a unit of 100 mm);
+    // only a wider gap is a new gore.
+    const double ecart = std::fabs(ee - sinD(AR));
+    const double gores = std::fabs(Replie180(G - p.Memoires.Fuseau2150)) / 10;
+    const double saut = gores * EnRadians(10.0) * std::fmax(ecart, p.Memoires.Ecart2150);
+    if (G != p.Memoires.Fuseau2150 && !(saut < 1e-4)) {
         p.EtatJour = "F";
         p.EtatPoint = "F";
     }
     p.Memoires.Fuseau2150 = G;
+    p.Memoires.Ecart2150 = ecart;
 }
 
 // Conical vase with its eyelet on the rim: the point of the cone's section

@@ -22,7 +22,7 @@ void Ordinaire(Etat& e) {
     EtatPoint& p = e.point;
     const EtatAstre& s = e.astre;
     const double Psi = e.plan.Psi;
-    const double sg = Sgn(Psi);
+    const double sg = Hemisphere(Psi);
     const int indication = e.cadran.Numéro_Indication;
     if (indication == 3030) {
         p.Xk = sinD(s.aH) * sg;
@@ -46,7 +46,7 @@ void EllipseDatee(Etat& e) {
     EtatPoint& p = e.point;
     const EtatAstre& s = e.astre;
     const double Psi = e.plan.Psi;
-    const double sg = Sgn(Psi);
+    const double sg = Hemisphere(Psi);
     const double F = *FacteurDateFami4(e.cadran.Typca, s.Lv, s.De, s.Epsi, Psi);
     if (Entre(e.cadran.Numéro_Indication, 3360, 3370)) {
         p.Xk = 0;
@@ -67,7 +67,7 @@ void StyleFixe(Etat& e) {
     EtatPoint& p = e.point;
     const EtatAstre& s = e.astre;
     const double Psi = e.plan.Psi;
-    const double sg = Sgn(Psi);
+    const double sg = Hemisphere(Psi);
     if (e.cadran.Numéro_Indication != 3350) {
         PointNonCalcule(e, " XY de ce type de cadran non trouvé " + TexteNombre(e.cadran.Typca));
         return;
@@ -106,14 +106,14 @@ void TournerPolaireFami4(Etat& e) {
     // negative. The dial's frame, mirrored by the turn, has its y axis
     // towards the south celestial pole (a summer declination of the north
     // puts the style towards the north pole, as the shadow wants it).
-    e.noyau.AngleRotation = e.plan.Ro + 90 + 90 * Sgn(e.plan.Psi);
+    e.noyau.AngleRotation = e.plan.Ro + 90 + 90 * Hemisphere(e.plan.Psi);
     RotationXY_Symetrique(e);
     // The value that the rest of the run has always found here.
     e.noyau.AngleRotation = -e.plan.Ro;
 }
 
 std::optional<double> FacteurDateFami4(int typca, double Lv, double De, double Epsi, double Psi) {
-    const double sg = Sgn(Psi);
+    const double sg = Hemisphere(Psi);
     switch (typca) {
         case 930: {
             double A = Reduit360(Lv + 90);

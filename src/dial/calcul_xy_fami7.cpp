@@ -42,6 +42,10 @@ void Calcul_xy_Fami7(Etat& e) {
         case 1200: {
             // Feather hat: the mobile style is a quarter astroid.
             p.EtatPoint = s.GKS < -0.1 ? "N" : "";
+            // A Sun along the hat's axis (the zenith over a horizontal hat,
+            // at the equinox's noon on the equator) turns the feather's
+            // shadow in no direction: that point is left out.
+            if (s.GKS > 90 - 1e-9) p.EtatPoint = "Axe";
             const double dist = 1 - cosD(s.GKS) + d.Va2;
             p.Xk = -dist * sinD(s.Ygk);
             p.Yk = dist * cosD(s.Ygk);

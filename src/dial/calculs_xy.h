@@ -33,6 +33,9 @@ void EnregistrerGeometrieCadran(Etat& e);
 // The status of a point that no computation produced (a message path that
 // leaves the point as it was): a generator skips it.
 inline const std::string EtatNonProgramme = " Non programmé";
+// The status of a point whose shadow has no direction (the Sun along the
+// style, as the Sun at the zenith along a wire on a wall): left out.
+inline const std::string EtatSansDirection = " Ombre sans direction";
 
 // Starts a run of points (a graphism): the messages shown once per run are
 // forgotten, so the next run shows them again.

@@ -74,6 +74,7 @@ struct MemoiresFami2 {
     float SigneHoraire1910 = 0;       // sign of the last hour angle
     double AngleDeveloppe2100 = 0;    // last developed angle on the cone
     double Fuseau2150 = 0;            // last gore, a multiple of 10 degrees
+    double Ecart2150 = 0;             // the last point's ee - sin AR: the gap between gores there, per radian of gore
     bool operator==(const MemoiresFami2&) const = default;
 };
 

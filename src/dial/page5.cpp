@@ -205,10 +205,10 @@ void PagesCadran::Enregistrer(TableActions& table) {
         MontrerPage5();
         const ChampsPage5 c = ChampsPourPage5(et);
         Form5& p = Page5();
-        p.EcrireTexte("Text1", c.Latitude);
-        p.EcrireTexte("Text2", c.Longitude);
-        p.EcrireTexte("Text3", c.Declinaison);
-        p.EcrireTexte("Text4", c.Inclinaison);
+        p.EcrireValeur("Text1", c.Latitude, et.lieu.Phi);
+        p.EcrireValeur("Text2", c.Longitude, et.lieu.Lg);
+        p.EcrireValeur("Text3", c.Declinaison, et.plan.Dg);
+        p.EcrireValeur("Text4", c.Inclinaison, et.plan.Z);
         p.EcrireTexte("Text5", c.Lieu);
         p.EcrireTexte("Text20", c.Type);
         p.EcrireTexte("Text21", c.Contrainte);
@@ -297,6 +297,8 @@ const std::vector<ChampSaisi>& ChampsForm5() {
 double Form5::Nombre(const std::string& texte) const { return NombreEcrit(LireTexte(texte), Attendu(texte)); }
 
 std::optional<double> Form5::Champ(const std::string& nom) {
+    // A box the page filled, untouched: the value it was filled from.
+    if (const auto v = ValeurEcrite(nom)) return v;
     const std::string t = LireTexte(nom);
     if (Formulaire::Champ(nom)->videZero && SansBlancsAuxBouts(t).empty()) return 0.0;
     return NombreChampSaisi(e, t, Attendu(nom));
@@ -313,8 +315,8 @@ bool Form5::NonRempli(const std::string& champ, bool exact) {
 
 void Form5::Chargement() {
     Command1_Click();
-    EcrireTexte("Text1", ArrondiTexte(e.lieu.Phi, 5));
-    EcrireTexte("Text2", ArrondiTexte(e.lieu.Lg, 5));
+    EcrireValeur("Text1", ArrondiTexte(e.lieu.Phi, 5), e.lieu.Phi);
+    EcrireValeur("Text2", ArrondiTexte(e.lieu.Lg, 5), e.lieu.Lg);
     EcrireTexte("Text5", e.lieu.Lieu);
     montre_ = ReglageEnVigueur();
 }
@@ -331,11 +333,14 @@ void Form5::AfficherReglage() {
     montre_ = r;
     bool ecrit = false;
     // Only a value changed since the page last showed it is written, into a
-    // box that does not read it yet (a number as shown, to 5 decimals): what
-    // the user types into the other boxes stays.
+    // box that does not give it back yet (the value the page filled it from,
+    // or a number typed as shown, to 5 decimals): what the user types into
+    // the other boxes stays.
     auto nombre = [&](const std::string& nom, double v, double vAvant, const std::string& texte) {
-        if (v == vAvant || std::fabs(Nombre(nom) - v) <= 0.6e-5) return;
-        EcrireTexte(nom, texte);
+        if (v == vAvant) return;
+        const auto ecrite = ValeurEcrite(nom);
+        if (ecrite ? *ecrite == v : std::fabs(Nombre(nom) - v) <= 0.6e-5) return;
+        EcrireValeur(nom, texte, v);
         ecrit = true;
     };
     nombre("Text1", r.Phi, avant.Phi, ArrondiTexte(r.Phi, 5));
@@ -383,11 +388,11 @@ void Form5::Command1_Click() {
     Traiter([&] {
         // The set-up in force, which the file holds: not read again.
         EtablirReglageEnVigueur(e);
-        EcrireTexte("Text1", ArrondiTexte(e.lieu.Phi, 5));
-        EcrireTexte("Text2", ArrondiTexte(e.lieu.Lg, 5));
+        EcrireValeur("Text1", ArrondiTexte(e.lieu.Phi, 5), e.lieu.Phi);
+        EcrireValeur("Text2", ArrondiTexte(e.lieu.Lg, 5), e.lieu.Lg);
         if (auto dg = DeclinaisonRepliee(e.plan.Dg)) e.plan.Dg = *dg;
-        EcrireTexte("Text3", TexteDeclinaison(e.plan.Dg));
-        EcrireTexte("Text4", ArrondiTexte(e.plan.Z, 5));
+        EcrireValeur("Text3", TexteDeclinaison(e.plan.Dg), e.plan.Dg);
+        EcrireValeur("Text4", ArrondiTexte(e.plan.Z, 5), e.plan.Z);
         EcrireTexte("Text5", e.lieu.Lieu);
         EcrireTexte("Text20", Ligne_Type(e, e.cadran.Typca));
         EcrireTexte("Text21", e.cadran.Catalogue_Cadrans.Position(e.cadran.Typca));
@@ -433,15 +438,16 @@ bool Form5::Engager(bool express, const ReglageSauve& avant) {
     EtatDimensions& d = e.dimensions;
     // A type taken on page 4 is the one entered and saved here.
     PrendreLeTypePris(e);
-    // The express entry of the dial a commit has just entered takes its unit
-    // without the box; the answer serves this entry only.
-    d.Unite_Deja_Saisie = express && d.UniteEntree.Pour(CadranEnVigueur(e)) ? -1 : 0;
-    d.UniteEntree.Oublier();
     e.lieu.Phi = *phi;
     e.lieu.Lg = *lg;
     e.plan.Dg = angles->Dg;
     e.plan.Z = angles->Z;
     e.lieu.Lieu = LireTexte("Text5");
+    // The express entry of the dial a commit has just entered takes its unit
+    // without the box: the dial entered now, with the place and plane typed,
+    // must be that one. The answer serves this entry only.
+    d.Unite_Deja_Saisie = express && d.UniteEntree.Pour(CadranEnVigueur(e)) ? -1 : 0;
+    d.UniteEntree.Oublier();
     try {
         Saisie_Parametres_Repartition(e);
     } catch (const ActionAbandonnee&) {
@@ -473,13 +479,13 @@ void Form5::Command3_Click() {
         // The field takes a declination within a turn either way, which
         // always folds into (-180, 180].
         e.plan.Dg = DeclinaisonRepliee(*tape).value_or(*tape);
-        EcrireTexte("Text3", TexteDeclinaison(e.plan.Dg));
+        EcrireValeur("Text3", TexteDeclinaison(e.plan.Dg), e.plan.Dg);
         const int r = e.ui->MsgBox(" La déclinaison gnomonique" + CrLf + " et l'inclnaison sont-elles correctes ? ",
                                    Boutons::OuiNon, " Saisies");
         if (r == Reponse::Non) return;
         if (!Engager(false, avant)) return;
-        EcrireTexte("Text3", TexteDeclinaison(e.plan.Dg));
-        EcrireTexte("Text4", ArrondiTexte(e.plan.Z, 5));
+        EcrireValeur("Text3", TexteDeclinaison(e.plan.Dg), e.plan.Dg);
+        EcrireValeur("Text4", ArrondiTexte(e.plan.Z, 5), e.plan.Z);
         e.dimensions.UniteEntree.Retenir(CadranEnVigueur(e), e.dimensions.Unite);
         e.plateforme.systeme->Bip();
         Couleur("Command5", CouleurEtape::Suivante);
@@ -491,8 +497,8 @@ void Form5::Command8_Click() {
         const ReglageSauve avant(e);
         if (!Engager(true, avant)) return;
         const double Dg = e.plan.Dg;
-        EcrireTexte("Text3", ArrondiTexte(Dg, 5) + "°" + MarqueurDeclinaisonExpress(Dg));
-        EcrireTexte("Text4", ArrondiTexte(e.plan.Z, 5));
+        EcrireValeur("Text3", ArrondiTexte(Dg, 5) + "°" + MarqueurDeclinaisonExpress(Dg), Dg);
+        EcrireValeur("Text4", ArrondiTexte(e.plan.Z, 5), e.plan.Z);
         PassageALaPage6();
     });
 }
@@ -587,8 +593,8 @@ void Form5::MnuCadranDemenage_Click() {
         const double nouveau = e.lieu.Phi;
         enVigueur.Remettre(e);
         Demenagement_Cadran(e, nouveau);
-        EcrireTexte("Text3", ArrondiTexte(e.dimensions.AzimutCHE, 3));
-        EcrireTexte("Text4", ArrondiTexte(e.astre.DistOrtho, 3));
+        EcrireValeur("Text3", ArrondiTexte(e.dimensions.AzimutCHE, 3), e.dimensions.AzimutCHE);
+        EcrireValeur("Text4", ArrondiTexte(e.astre.DistOrtho, 3), e.astre.DistOrtho);
         EcrireTexte("Text11", ArrondiTexte(e.plan.Psi, 3));
         EcrireTexte("Text12", ArrondiTexte(e.plan.Ro, 3));
         EcrireTexte("Text13", ArrondiTexte(e.plan.Sigma, 3));
@@ -600,12 +606,12 @@ void Form5::MnuCadranDemenage_Click() {
 
 void Form5::Declinaison(double Dg) {
     e.plan.Dg = Dg;
-    EcrireTexte("Text3", ArrondiTexte(Dg, 5) + "°");
+    EcrireValeur("Text3", ArrondiTexte(Dg, 5) + "°", Dg);
 }
 
 void Form5::Inclinaison(double Z) {
     e.plan.Z = Z;
-    EcrireTexte("Text4", ArrondiTexte(Z, 5) + " ° ");
+    EcrireValeur("Text4", ArrondiTexte(Z, 5) + " ° ", Z);
 }
 
 void Form5::PolaireAngleHoraire() {
@@ -643,11 +649,11 @@ void Form5::PolaireDeclinaison() {
         e.plan.Dg = *polaire;
     } else {
         e.ui->MsgBox(" ZidIrAdad, cas impossible pour cette inclinaison, vérifier et recommencer.", Boutons::OK, "");
-        EcrireTexte("Text4", ArrondiTexte(std::fabs(e.lieu.Phi), 2));
+        EcrireValeur("Text4", ArrondiTexte(std::fabs(e.lieu.Phi), 2), std::fabs(e.lieu.Phi));
         e.plan.Dg = DgVersEquateur(e.lieu.Phi);
         EcrireTexte("Text3", ArrondiTexte(e.plan.Dg, 2));
     }
-    EcrireTexte("Text3", TexteNombre(e.plan.Dg) + "°");
+    EcrireValeur("Text3", TexteNombre(e.plan.Dg) + "°", e.plan.Dg);
 }
 
 void Form5::PolaireInclinaison() {
@@ -668,8 +674,8 @@ void Form5::EquatorialFaceCiel() {
     const auto phi = Latitude();
     if (!phi) return;
     const double Phi = e.lieu.Phi = *phi;
-    EcrireTexte("Text4", ArrondiTexte(90 - std::fabs(Phi), 3) + " ° ");
-    EcrireTexte("Text3", TexteNombre(90 * Hemisphere(Phi) + 90) + "°");
+    EcrireValeur("Text4", ArrondiTexte(90 - std::fabs(Phi), 3) + " ° ", 90 - std::fabs(Phi));
+    EcrireValeur("Text3", TexteNombre(90 * Hemisphere(Phi) + 90) + "°", 90 * Hemisphere(Phi) + 90);
 }
 
 // The plane names of the old books, for the types known before 1900.
@@ -680,8 +686,8 @@ void Form5::Mode1900(double Dg, double Z) {
     }
     e.plan.Dg = Dg;
     e.plan.Z = Z;
-    EcrireTexte("Text3", TexteNombre(Dg));
-    EcrireTexte("Text4", TexteNombre(Z));
+    EcrireValeur("Text3", TexteNombre(Dg), Dg);
+    EcrireValeur("Text4", TexteNombre(Z), Z);
 }
 
 void Form5::Menu_Click(const std::string& nom) {
@@ -700,18 +706,18 @@ void Form5::Menu_Click(const std::string& nom) {
         if (nom == "MnuEquatorialFaceCiel") return EquatorialFaceCiel();
         if (nom == "MnuNord") {
             e.plan.Dg = 180;
-            return EcrireTexte("Text3", TexteNombre(180));
+            return EcrireValeur("Text3", TexteNombre(180), 180);
         }
         if (nom == "MnuHorizontal") {
             e.plan.Dg = horizontal;
             e.plan.Z = 0;
-            EcrireTexte("Text3", TexteNombre(horizontal));
-            return EcrireTexte("Text4", TexteNombre(0));
+            EcrireValeur("Text3", TexteNombre(horizontal), horizontal);
+            return EcrireValeur("Text4", TexteNombre(0), 0);
         }
         if (nom == "MnuInclineCiel") return Inclinaison(45);
         if (nom == "MnuVertical") {
             e.plan.Z = 90;
-            return EcrireTexte("Text4", TexteNombre(90));
+            return EcrireValeur("Text4", TexteNombre(90), 90);
         }
         if (nom == "MnuInclineSol") return Inclinaison(135);
         if (nom == "MnuHorizontal1900") return Mode1900(horizontal, 0);

@@ -1,5 +1,6 @@
 #include "dial/saisie_fami9_15.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/etat.h"
@@ -165,8 +166,10 @@ void Qumran(Etat& e) {
     EtatDimensions& d = e.dimensions;
     e.plan.Dg = DgVersEquateur(e.lieu.Phi);
     UniteDuType(e, " Rayon du cercle  coupe droite. ", 40, -10);
-    double p = std::fabs(ArrondiPair(e.lieu.Phi)) + 20;
-    if (p > 88) p = 88;
+    // The proposal, 90 less 20 more than the latitude, stays within what the
+    // box takes (10 to 88 degrees): beyond 60 degrees of latitude it would
+    // propose a half-angle that it then refuses.
+    const double p = std::min(std::fabs(ArrondiPair(e.lieu.Phi)) + 20, 80.0);
     double demiAngle;
     for (;;) {
         const std::string proposee = VaDuType(e, d.Va1) == 76 ? "76" : TexteNombre(90 - p);

@@ -11,6 +11,7 @@
 #include "core/plan_cadran.h"
 #include "core/sexagesimal.h"
 #include "core/textes.h"
+#include "drawing/fichier_etiquettes.h"
 #include "drawing/tables_etiquettes.h"
 #include "graphics/graphismes.h"
 #include "graphics/point_xy.h"
@@ -80,6 +81,8 @@ void Fichier_XY_Ecrire(Etat& e) {
         return;
     }
     g.BufXY3.Vider();
+    // The labels the run stored go with the points it wrote.
+    Etiquettes_Ecrire(e);
 }
 
 void Fichier_XY_Effacer(Etat& e) {
@@ -97,6 +100,8 @@ void Fichier_XY_Effacer(Etat& e) {
         e.ui->MsgBox(" Adresse du fichier xy      " + chemin.string(), Boutons::OK, "");
         if (e.reglages.DossierFichiers.empty() || !AjouterAuFichier(chemin, LigneVide))
             Signaler(e, MessageVidageXYImpossible, chemin);
+        else
+            Etiquettes_Ecrire(e);
         return;  // a new file holds fewer than 10 bytes
     }
     const std::uintmax_t taille = fs::file_size(chemin, ec);
@@ -128,6 +133,8 @@ void Fichier_XY_Effacer(Etat& e) {
     g.PrismeUniversel.UniverselDejaDemande = 0;
     // A new drawing asks the year of its graphs again.
     g.AnneeDemandee.Oublier();
+    // The emptied point file with its labels cleared.
+    Etiquettes_Ecrire(e);
     if (e.dessin.EffacerImagePage8) e.dessin.EffacerImagePage8();
 }
 

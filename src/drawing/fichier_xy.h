@@ -27,7 +27,8 @@ void BrancherFichierXY(Etat& e);
 // BufXY3 appended to the file (created holding one empty line when missing)
 // followed by two empty lines; a last line that a kill cut is ended first. When the file cannot take them (data folder
 // removed, disc full) it is left as it was, a message says so and the
-// records stay in BufXY3 for the next flush.
+// records stay in BufXY3 for the next flush. Once the file is written, the
+// label tables are written beside it (drawing/fichier_etiquettes.h).
 void Fichier_XY_Ecrire(Etat& e);
 
 // The erase. A missing file: the message with its path, then it is created
@@ -36,7 +37,8 @@ void Fichier_XY_Ecrire(Etat& e);
 // the drawing reset (label flags, composition, times, rotation, header,
 // contour and universal-dial flags, page 8's picture). A shorter file is
 // left as it is. When the copy or the emptying fails, a message says so and
-// the file and the state stay as they were. Not re-entered while it runs
+// the file and the state stay as they were. A file created or emptied gets
+// the label tables in force written beside it (drawing/fichier_etiquettes.h). Not re-entered while it runs
 // (its messages let clicks through). Generators that start a drawing of
 // their own call it during the driver's run.
 void Fichier_XY_Effacer(Etat& e);

@@ -29,8 +29,16 @@ constexpr long BleuPale = 0xFFFFC0;
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-const std::vector<Controle>& ControlesForm7() {
-    static const std::vector<Controle> t = {
+// The boxes of the type, the indication, the graphism and the place are
+// wider than the original's, room for the catalogue's longest names (a
+// type's name runs to some 700 pixels): the column of options at the right
+// of the page moves right by as much, and the page is as much wider (twips).
+constexpr int Elargissement = 3300;
+constexpr int ColonneDeDroite = 9600;
+
+// The controls where the original places them.
+std::vector<Controle> ControlesOriginauxForm7() {
+    return {
         // What the computation will use, for checking.
         {G::Etiquette, "Label1", "Lb1 Cadran", 120, 120, 1800, 300},
         {G::Texte, "Text1", "", 1980, 120, 7500, 330},
@@ -119,6 +127,17 @@ const std::vector<Controle>& ControlesForm7() {
         {G::Option, "Option11", " Par 5 mn   Opt 11", 120, 320, 2760, 300, BleuPale, "", 0, false, "", "Frame11"},
         {G::Option, "Option12", "Par  1/2 heures Opt 12", 120, 680, 2760, 300, BleuPale, "", 0, false, "", "Frame11"},
     };
+}
+
+const std::vector<Controle>& ControlesForm7() {
+    static const std::vector<Controle> t = [] {
+        std::vector<Controle> c = ControlesOriginauxForm7();
+        for (Controle& k : c) {
+            if (k.conteneur.empty() && k.gauche >= ColonneDeDroite) k.gauche += Elargissement;
+            if (k.nom == "Text1" || k.nom == "Text2" || k.nom == "Text3" || k.nom == "Text10") k.largeur += Elargissement;
+        }
+        return c;
+    }();
     return t;
 }
 
@@ -207,8 +226,8 @@ std::unique_ptr<PageComposition> EnregistrerPageComposition(Pages& pages, TableA
 // ---- Page 7 ------------------------------------------------------------------
 
 Form7::Form7(PageComposition& pages)
-    : FormulaireEtapes(pages.e, "Fabrication du fichier de points donnant le  graphisme            Page 7", 12720, 8520,
-                       ControlesForm7(), MenusForm7()),
+    : FormulaireEtapes(pages.e, "Fabrication du fichier de points donnant le  graphisme            Page 7",
+                       12720 + Elargissement, 8520, ControlesForm7(), MenusForm7()),
       pages_(pages) {
     DeclarerChamps(ChampsForm7());
     DeclarerValeurs({{GenreValeur::Date, {"Text19", "Text20", "Text21"}, "Command3"}});
@@ -247,6 +266,15 @@ ChampsInstantPage7 Form7::Instant() const {
 void Form7::EcrireInstant(const ChampsInstantPage7& c) {
     const std::string* t[] = {&c.Heure, &c.Jour, &c.Mois, &c.Annee};
     for (int i = 0; i < 4; ++i) EcrireTexte(ChampsInstant[i], *t[i]);
+}
+
+void Form7::HeureDeLEpoqueEcrite() {
+    heureRemplie_ = {LireTexte("Text18"), e.reglages.EpoqueEnVigueur.He};
+}
+
+ChampsInstantPage7 Form7::InstantDeLEpoque() const {
+    const TextesEpoque t = TextesDeLEpoque(e.reglages.EpoqueEnVigueur);
+    return {t.HeureDecimale, t.Jour, t.Mois, t.An};
 }
 
 void Form7::Sablier(bool actif) {
@@ -288,11 +316,11 @@ void Form7::Remplir() {
     EcrireTexte("Text23", TexteNombre(e.cadran.Fami));
     // The instant fields keep what the user typed, unless the day reads 0.
     if (LireNombre(LireTexte("Text19")) == 0) {
-        const EtatReglages& r = e.reglages;
-        EcrireInstant({r.TxtHeureDecimale, r.TxtJour, r.TxtMois, r.TxtAn});
+        EcrireInstant(InstantDeLEpoque());
+        HeureDeLEpoqueEcrite();
     }
     if (e.astre.Epsi == 0) {  // no ephemeris yet in this run
-        e.instant.He = LireNombre(e.reglages.TxtHeureDecimale);
+        e.instant.He = e.reglages.EpoqueEnVigueur.He;
         JourJulien(e);
         Ephemerides(e);
     }
@@ -308,12 +336,17 @@ std::optional<InstantPage7> Form7::InstantDesChamps() {
     const ValeurLue<InstantPage7> lu = LireInstantPage7(Instant());
     if (!lu) {
         // The field at fault gets back the epoch's.
-        const EtatReglages& r = e.reglages;
-        const std::string* precedents[] = {&r.TxtHeureDecimale, &r.TxtJour, &r.TxtMois, &r.TxtAn};
+        const ChampsInstantPage7 epoque = InstantDeLEpoque();
+        const std::string* precedents[] = {&epoque.Heure, &epoque.Jour, &epoque.Mois, &epoque.Annee};
         RefuserChamp(ChampsInstant[lu.partie], *precedents[lu.partie], lu.refus);
+        if (lu.partie == 0) HeureDeLEpoqueEcrite();
         return std::nullopt;
     }
-    return *lu.valeur;
+    // The hour field as the page filled it gives back the epoch's hour, not
+    // its three decimals.
+    InstantPage7 i = *lu.valeur;
+    if (heureRemplie_ && LireTexte("Text18") == heureRemplie_->first) i.He = heureRemplie_->second;
+    return i;
 }
 
 void Form7::Command2_Click() {
@@ -331,14 +364,13 @@ void Form7::Command3_Click() {
         // fill; a year that is not a number (empty beside a typed instant
         // included) is refused before anything is filled: what was typed is
         // not replaced.
-        EtatReglages& r = e.reglages;
         const std::string an = LireTexte("Text21");
         const std::optional<double> anLu = LireNombreTape(an);
         bool rienTape = true;
         for (const char* champ : ChampsInstant)
             if (LireTexte(champ).find_first_not_of(" \t") != std::string::npos) rienTape = false;
         if (!anLu && !rienTape) {
-            RefuserChamp("Text21", r.TxtAn, RefusSaisie(an, Attendu("Text21")));
+            RefuserChamp("Text21", InstantDeLEpoque().Annee, RefusSaisie(an, Attendu("Text21")));
             return;
         }
         if (rienTape || *anLu == 0) {
@@ -350,18 +382,13 @@ void Form7::Command3_Click() {
         const std::optional<InstantPage7> lu = InstantDesChamps();
         if (!lu) return;
         EcrireTexte("Text22", CalculsEnCours);
-        EtatInstant& i = e.instant;
-        i.He = lu->He;
-        PoserDate(i, lu->date);
-        // Page 3 and the next fills show the instant just used, as the
-        // calendar date it stands for: a day 0 is the last day of the month
-        // before, a month 0 the December before, a month 13 the January after.
-        r.TxtHeureDecimale = ArrondiTexte(i.He, 3);
-        const DateJulienne date = DateDuJourJulien(JourJulienDeLaDate(i.An, i.Mo, i.Jo, 12));
-        r.TxtJour = TexteNombre(date.Jo);
-        r.TxtMois = TexteNombre(date.Mo);
-        r.TxtAn = TexteNombre(date.An);
-        EpoqueChoisie(e);
+        // The instant just used is the epoch in force, which page 3 and the
+        // next fills show, as the calendar date it stands for: a day 0 is the
+        // last day of the month before, a month 0 the December before, a
+        // month 13 the January after.
+        EpoqueChoisie(e, EpoqueDe(lu->date.An, lu->date.Mo, lu->date.Jo, lu->He));
+        // The graphism is computed for the instant as typed.
+        PoserDate(e.instant, lu->date);
 
         const long presenter = CouleurBouton("Command5");
         Couleur("Command5", CouleurPage7::PasEncore);  // not while computing
@@ -414,7 +441,7 @@ void Form7::Command6_Click() {
     Traiter([&] {
         const ValeurLue<double> an = LireChampNombre(LireTexte("Text21"), AttenduAnneePage7(), true);
         if (!an) {
-            RefuserChamp("Text21", e.reglages.TxtAn, an.refus);
+            RefuserChamp("Text21", InstantDeLEpoque().Annee, an.refus);
             return;
         }
         e.instant.An = *an.valeur;

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/dispatch.h"
 #include "catalogue/page4.h"  // FormulaireEtapes, ActionCatalogue
@@ -77,6 +78,8 @@ public:
     // The instant fields (hour UT, day, month, year) as typed, and written.
     ChampsInstantPage7 Instant() const;
     void EcrireInstant(const ChampsInstantPage7& c);
+    // The instant fields' texts of the epoch in force.
+    ChampsInstantPage7 InstantDeLEpoque() const;
     // The page's pointer: the hourglass or the arrow.
     void Sablier(bool actif);
 
@@ -117,6 +120,10 @@ private:
     // refused field given back the instant last used.
     std::optional<InstantPage7> InstantDesChamps();
     void RefuserChamp(const char* champ, const std::string& precedent, const std::string& refus);
+    // The hour field holds the epoch's hour as written: the text, and the
+    // hour it gives back while the field holds it.
+    void HeureDeLEpoqueEcrite();
+    std::optional<std::pair<std::string, double>> heureRemplie_;
 
     PageComposition& pages_;
 };

@@ -266,12 +266,21 @@ void Form8::Traiter(const std::function<void()>& f) { ExecuterAction(e, f); }
 Surface& Form8::Dessin() { return Image("Picture1")->Dessin(); }
 
 void Form8::Chargement() {
-    const GeometriePage8 g = GeometrieForm8(e.plateforme.systeme->Ecran());
-    const int largeur = std::max(Pixels(g.largeurPage), 1);
+    // The page's size from the room the screen leaves it: its whole height
+    // is seen without scrolling.
+    const TailleEcran ecran = PlaceSurLEcran(e.plateforme.systeme->Ecran());
+    const GeometriePage8 g = GeometrieForm8(ecran);
+    // As wide as its menu bar and its row of controls where the screen has
+    // room for them (the picture gets the width), else its controls on two rows.
+    const int place = std::max(Pixels(ecran.largeur - TwipsParMm), 1);
+    const int rangee = Pixels(LargeurRangee());
+    const int largeur = std::min(std::max({Pixels(g.largeurPage), menuBar()->sizeHint().width(), rangee}), place);
     const int hauteur = std::max(Pixels(g.hauteurPage) - menuBar()->sizeHint().height(), 1);
     Client()->setFixedSize(largeur, hauteur);
-    Image("Picture1")->setGeometry(Pixels(g.imageGauche), Pixels(g.imageHaut), std::max(Pixels(g.imageLargeur), 1),
-                                   std::max(Pixels(g.imageHauteur), 1));
+    const int descente = largeur < rangee ? DeuxRangees(largeur) : 0;
+    Image("Picture1")->setGeometry(Pixels(g.imageGauche), Pixels(g.imageHaut) + descente,
+                                   std::max(Pixels(g.imageLargeur + 15.0 * (largeur - Pixels(g.largeurPage))), 1),
+                                   std::max(Pixels(g.imageHauteur) - descente, 1));
     move(0, 0);
     Decalage_X_Prevu = e.dimensions.Decalage_X;
     Decalage_Y_Prevu = e.dimensions.Decalage_Y;
@@ -279,6 +288,48 @@ void Form8::Chargement() {
     EcrireTexte("Text1", TexteEchelleChargement(e.dimensions.Echelle));
     EcrireTexte("Text2", TexteDecalagesPrevus(Decalage_X_Prevu, Decalage_Y_Prevu));
     EcrireTexte("Text3", TexteOrientation(e));
+}
+
+namespace {
+
+// The controls of the row along the top of the page, in the order of the table.
+std::vector<const Controle*> ControlesDeLaRangee() {
+    std::vector<const Controle*> r;
+    for (const Controle& c : ControlesForm8())
+        if (c.conteneur.empty() && c.genre != GenreControle::Image) r.push_back(&c);
+    return r;
+}
+
+// The margin at the left of the row, kept at its right end (twips).
+constexpr int MargeRangee = 60;
+
+}  // namespace
+
+int Form8::LargeurRangee() {
+    int droite = 0;
+    for (const Controle* c : ControlesDeLaRangee()) droite = std::max(droite, c->gauche + c->largeur);
+    return droite + MargeRangee;
+}
+
+int Form8::DeuxRangees(int largeur) {
+    // The controls past the page's right edge, as they stand on the row.
+    std::vector<const Controle*> suite;
+    int gauche = std::numeric_limits<int>::max();
+    for (const Controle* c : ControlesDeLaRangee()) {
+        if (Pixels(c->gauche + c->largeur + MargeRangee) <= largeur) continue;
+        suite.push_back(c);
+        gauche = std::min(gauche, c->gauche);
+    }
+    if (suite.empty()) return 0;
+    // The second row, where the picture began: the same order and spacing, from the left margin.
+    const int haut = Pixels(15 * 56.5) - Pixels(MargeRangee);
+    int bas = 0;
+    for (const Controle* c : suite) {
+        QWidget* w = Widget(c->nom);
+        w->move(Pixels(c->gauche - gauche + MargeRangee), haut + Pixels(c->haut));
+        bas = std::max(bas, w->geometry().bottom() + 1);
+    }
+    return bas + Pixels(MargeRangee) - Pixels(15 * 56.5);
 }
 
 bool Form8::PrendreEchelle() {

@@ -64,6 +64,9 @@ public:
     // texts of the scale, offset and orientation boxes.
     void Chargement();
 
+    // The width of the row of controls along the top of the page (twips).
+    static int LargeurRangee();
+
     Surface& Dessin();
 
     // As page 1's Cmd 8 and page 6's express buttons draw: white
@@ -121,6 +124,10 @@ private:
     // The set-up's origin the pending offsets were set against.
     float decalageXPris_ = 0, decalageYPris_ = 0;
     void Traiter(const std::function<void()>& f);
+    // The controls of the top row past the page's width `largeur` (pixels)
+    // moved onto a second row under the first; returns how far the picture
+    // moves down for it (pixels).
+    int DeuxRangees(int largeur);
     // The redraw: the pending offsets applied, the scale taken from its box,
     // the picture cleared and the file replayed. False when no scale can be
     // used (nothing drawn).

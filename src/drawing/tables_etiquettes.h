@@ -35,6 +35,25 @@ public:
         return Position(k, {static_cast<long long>(indices)...}) ? v_[k] : 0.0;
     }
 
+    // The cell at an array of indexes, nullptr when one of them is outside.
+    double* CelluleAux(const std::array<long long, Rang>& indices) {
+        std::size_t k = 0;
+        return Position(k, indices) ? &v_[k] : nullptr;
+    }
+    // Every cell in order with its indexes: f(indices, value).
+    template <class F>
+    void PourChaqueCellule(F&& f) const {
+        for (std::size_t k = 0; k < v_.size(); ++k) {
+            std::array<long long, Rang> indices{};
+            std::size_t reste = k;
+            for (std::size_t d = Rang; d-- > 0;) {
+                indices[d] = static_cast<long long>(reste % Dimensions[d]);
+                reste /= Dimensions[d];
+            }
+            f(indices, v_[k]);
+        }
+    }
+
     bool operator==(const TableEtiquettes&) const = default;
 
 private:

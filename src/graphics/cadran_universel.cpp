@@ -153,9 +153,10 @@ void EcrireUniversel(Etat& e, LigneOmbre& l, PointMm p) {
 bool UneSeuleLatitude(Etat& e, const Plage& plage, const std::string& prompt, const std::string& titre, double& v) {
     const TraceUniversel& u = e.graphismes.UniverselDuTrace;
     std::string& t = e.graphismes.PrismeUniversel.TexteLatitudeChoisie;
-    t = DemanderNombreGraphisme(e, prompt, titre, ToutesLatitudes, {"la latitude en degrés décimaux", "45"},
-                                {ToutesLatitudes})
-            .TexteRelu();
+    // A latitude as the program writes places is taken too ("45° 30'").
+    NombreAttendu latitude{"la latitude en degrés décimaux", "45"};
+    latitude.sexagesimal = true;
+    t = DemanderNombreGraphisme(e, prompt, titre, ToutesLatitudes, latitude, {ToutesLatitudes}).TexteRelu();
     if (t.empty()) t = "45";
     if (t == ToutesLatitudes) return false;
     if (LireNombre(t) > u.LatitudeMaxi) t = plage.texteMaxi;

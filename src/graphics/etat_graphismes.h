@@ -76,6 +76,10 @@ struct EtatGraphismes {
     // other graph drawn, nor the point file erased, since), with the epoch's
     // year it was answered at.
     ReponseRetenue<double, double> AnneeDemandee;
+    // The year the curves of one year are drawn for, where a graph of the
+    // year set it in the run (its answer, then the instant's year on
+    // leaving); else the epoch's year.
+    std::optional<double> AnneeDesCourbes;
     double CotePortable = 0;       // size of the portable altitude dial, mm; 0 when none
     int ReponseOuiNon = 0;         // code of the last Yes/No answer of a generator (6 yes, 7 no)
     // Declination limit (1..3) of the hours counted from sunrise or sunset,

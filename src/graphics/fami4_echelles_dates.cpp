@@ -27,11 +27,10 @@ namespace fami4 {
 
 namespace {
 
-// The text of the month proposed for a date: the page-3 month, or the
-// instant's month (1 when it is 0) when page 3 has none.
+// The text of the month proposed for a date: the epoch's month, or the
+// instant's month (1 when it is 0) while no epoch is set.
 std::string MoisPropose(const Etat& e) {
-    const std::string& t = e.reglages.TxtMois;
-    if (SansBlancsAuxBouts(t).empty()) return TexteNombre(e.instant.Mo == 0 ? 1 : e.instant.Mo);
+    if (!e.reglages.EpoqueEnVigueur.Posee) return TexteNombre(e.instant.Mo == 0 ? 1 : e.instant.Mo);
     return TexteNombre(DateDeLEpoque(e).Mo);
 }
 
@@ -141,7 +140,7 @@ void EchelleDates(Etat& e) {
 // on request, a decorative circle of azimuths.
 void EchelleOvoide(Etat& e) {
     EtatAstre& s = e.astre;
-    const double u = e.dimensions.Unite, Psi = e.plan.Psi, sg = Sgn(Psi);
+    const double u = e.dimensions.Unite, Psi = e.plan.Psi, sg = Hemisphere(Psi);
     int style = 5;
     double r = 0;
     BoucleAnnee(e, ReglesAnneeOrdinaires(e, 359, 0), style, [&](const PasAnnee& a) {

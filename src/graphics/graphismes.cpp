@@ -220,6 +220,14 @@ void Graphismes_Répartition(Etat& e) {
     const bool plumeLevee = g.PlumeLeveeAttendue;
     const int entete = g.EnteteEcrit, contour = g.ContourTrace;
     std::optional<Reglage> reglage;
+    // The point file erased by the run (a drawing that stands alone) empties
+    // the drawing's composition, an item of the set-up: saved so, once the
+    // run has given the set-up back, whether it ends or is abandoned.
+    const std::string composition = e.cadran.Composition_Dessin;
+    const auto compositionEnregistree = [&] {
+        if (e.cadran.Composition_Dessin != composition && e.dimensions.liens.Parametres_Ecrire)
+            e.dimensions.liens.Parametres_Ecrire(e);
+    };
 
     const int n = e.cadran.Numéro_Indication;
     bool accessoire = false;
@@ -254,9 +262,11 @@ void Graphismes_Répartition(Etat& e) {
         if (reglage) Rendre(e, *reglage);
         e.point.EtatPoint.clear();
         e.point.EtatJour.clear();
+        compositionEnregistree();
         throw;
     }
     if (reglage) Rendre(e, *reglage);
+    compositionEnregistree();
 
     g.Fichier_XY_Ecrire(e);
     e.point.EtatPoint.clear();

@@ -191,6 +191,9 @@ void ConstructionAzimuts(Etat& e) {
             e.noyau.Si = sinD(s.Epsi);
             s.De = solstice * AsinD(e.noyau.Si);
             Azimut_et_hauteur(e);
+            // The Sun at the zenith (the equinox's noon on the equator) gives
+            // the shadow no direction: that line is left out.
+            if (s.ha > 90 - 1e-9) return true;
             e.point.Xk = sinD(s.Az);
             e.point.Yk = cosD(s.Az);
             const double x = Arrondi(1.4 * u * e.point.Xk, 2);

@@ -9,9 +9,9 @@ struct Etat;
 
 // Asks whether heights and rises are observed (refraction, upper limb) or true
 // (centre), then replaces e.rapport.TexteRapport by the whole report for the
-// instant and place set by page 3 (An, Mo, Jo, He and the texts TxtAn,
-// TxtMois, TxtJour of the same date). On return An, Mo, Jo come from the date
-// texts and He is the entry hour; AvecRefraction keeps the mode chosen (-1
+// instant and place set by page 3 (An, Mo, Jo, He and the epoch of the
+// same date). On return An, Mo, Jo are the epoch's date and He is the entry
+// hour; AvecRefraction keeps the mode chosen (-1
 // observed, 0 true) for later height computations; Al, TP, aH, De, Az, ha and
 // the Sun's and Moon's values are those of the Moon's last computations.
 // " Date trop éloignée." is shown at most once per run.
@@ -34,8 +34,8 @@ double AngleHoraireReduit(double aH);
 std::string SectionPlanetes(Etat& e, bool observe);
 
 // Appends the Moon's row, found by searches of its rise, set and transit on
-// the date of page 3's texts, and the notes under it. Ends with An, Mo, Jo
-// from the date texts and He := heureEntree.
+// the epoch's date, and the notes under it. Ends with An, Mo, Jo at the
+// epoch's date and He := heureEntree.
 void SectionLune(Etat& e, bool observe, double heureEntree);
 
 // Appends the heliocentric block, the physical data of the planets, the Moon

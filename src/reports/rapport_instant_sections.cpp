@@ -45,12 +45,12 @@ void TextesLeverCoucher(Etat& e, double tp, double de, std::string& lever, std::
 
 // ---- The Moon -------------------------------------------------------------------
 
-// The hour of the event on the date of the texts, as SexaHm, or `absent` when
+// The hour of the event on the epoch's date, as SexaHm, or `absent` when
 // none falls on that date: searched from noon, each step from the transit
 // nearest its own estimate (a transit near noon UT taken as it comes, folded
 // to the nearest 0 h, would make the search swing between two transits).
 std::string ChercherLune(Etat& e, EvenementLune ev, const std::string& absent) {
-    const EvenementTrouve t = ChercherEvenementLune(e, ev, 12);
+    const EvenementTrouve t = ChercherEvenementLune(e, ev, 12, DateDeLEpoque(e));
     const double heure = Reduire24(t.heure);
     if (ev == EvenementLune::Passage) e.astre.TP = heure;
     return t.duJour ? SexaHm(e, heure) : absent;
@@ -93,7 +93,7 @@ void SectionLune(Etat& e, bool observe, double heureEntree) {
     std::string& r = e.rapport.TexteRapport;
 
     e.instant.He = heureEntree;
-    DateDesTextes(e);
+    DateDeLEpoqueEnVigueur(e);
     JourJulien(e);
     Ephemerides(e);
     AdDeLune(e);
@@ -117,7 +117,7 @@ void SectionLune(Etat& e, bool observe, double heureEntree) {
     r += NomDeLigne("Lune") + S + ad + S + de + S + az + S + ha + S + lever + S + coucher + S + passage + S +
          TexteNombreSansBlanc(-11) + CrLf;
 
-    DateDesTextes(e);
+    DateDeLEpoqueEnVigueur(e);
     e.instant.He = heureEntree;
 
     r += CrLf;

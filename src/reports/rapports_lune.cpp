@@ -188,9 +188,8 @@ void Rapport_PhasesLune(Etat& e) {
     t.Jj = jj;
     JourJulien_Inverse(e, suivante - 10);
     // Proposed for page 3's recall; the epoch stays until the user takes it.
-    g.EpoqueProposee = EtatReglages::TextesEpoque{TexteNombre(t.JoInv),     TexteNombre(t.MoInv),
-                                                  TexteNombre(t.AnInv),     TexteNombre(t.HeIntInv),
-                                                  TexteNombre(Int((t.HeInv - t.HeIntInv) * 60)), "0"};
+    // Its whole hours and minutes.
+    g.EpoqueProposee = EpoqueDe(t.AnInv, t.MoInv, t.JoInv, t.HeIntInv + Int((t.HeInv - t.HeIntInv) * 60) / 60);
 }
 
 // ---- The lunar correction table --------------------------------------------------------

@@ -16,10 +16,10 @@ struct Etat;
 void Rapport_Lune_Instant(Etat& e);
 
 // Code 8: the instants of the four phases of 14 lunations from an epoch in
-// January, 4 otherwise, each lunation after the one listed before. Then moves
-// the epoch texts of page 3 (TxtAn to TxtSecondes) to ten days before the new
-// Moon that follows the last lunation listed, so that the next run goes on
-// from there. Leaves the hourglass on (the caller puts the pointer back).
+// January, 4 otherwise, each lunation after the one listed before. Then
+// proposes to page 3 the epoch ten days before the new Moon that follows the
+// last lunation listed (whole minutes), so that the next run goes on from
+// there once the user takes it. Leaves the hourglass on (the caller puts the pointer back).
 void Rapport_PhasesLune(Etat& e);
 
 // Code 9: for every day of the year An at one hour of UT asked (folded into 0

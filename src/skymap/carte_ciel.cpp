@@ -94,9 +94,8 @@ struct InstantCiel {
 };
 InstantCiel LireInstantCiel(const ChampsCiel& c) {
     const DateSaisie date = ValeurOuAbandon(LireDate(c.Jour, c.Mois, c.An, AttenduDate{}));
-    const double He =
-        ValeurOuAbandon(LireHeureDuJour(c.Heure, c.Minutes, "", {AttenduHeuresCiel(), AttenduMinutesCiel(), {}}));
-    return {date, He};
+    const double He = ValeurOuAbandon(LireHeureDuJour(c.Heure, c.Minutes, "", AttenduHeureCiel()));
+    return {date, c.HeureRemplie.value_or(He)};
 }
 
 // A side's letter: 'N', 'S', 'O' (W too) or 'E'; 0 for any other text,
@@ -105,10 +104,7 @@ char LettreCiel(const std::string& t, Lettres lettres) { return LettreDuChamp(t,
 
 }  // namespace
 
-NombreAttendu AttenduHeuresCiel() {
-    return {"l'heure UT", "21", 0, 24, false, Lettres::Aucune, false, {"h.UT", "h.", "h"}};
-}
-NombreAttendu AttenduMinutesCiel() { return {"les minutes", "30", 0, 60, false, Lettres::Aucune, false, {"mn", "'"}}; }
+AttenduHeureDuJour AttenduHeureCiel() { return {AttenduHeureUT(), AttenduMinutes(), {}}; }
 NombreAttendu AttenduMinutesLieuCiel() { return {"les minutes", "30", 0, 60, false, Lettres::Aucune, false, {"'"}}; }
 NombreAttendu AttenduDegresLatitudeCiel() {
     NombreAttendu a{"les degrés de latitude", "48"};
@@ -178,13 +174,7 @@ void VueDuCiel(Etat& e, PagesCiel& pages) {
     lieu.Phi = Phi;
     lieu.Lg = Lg;
 
-    EtatReglages& r = e.reglages;
-    r.TxtJour = c.Jour;
-    r.TxtMois = c.Mois;
-    r.TxtAn = c.An;
-    r.TxtHeure = c.Heure;
-    r.TxtMinutes = c.Minutes;
-    EpoqueChoisie(e);
+    EpoqueChoisie(e, EpoqueDe(e.instant.An, e.instant.Mo, e.instant.Jo, e.instant.He));
     e.ciel.vue.Ciel_Constellation = Majuscules(SansBlancsAuxBouts(c.Constellation));
 
     pages.AfficherLieu(lieu.Lieu);

@@ -5,6 +5,7 @@
 // and planets), each drawing on the surface it is given.
 #include <string>
 #include "core/saisie_nombres.h"
+#include "core/saisie_parties.h"
 #include "platform/surface.h"
 
 struct Etat;
@@ -33,9 +34,9 @@ void VueDuCiel(Etat& e, PagesCiel& pages);
 void InstantDesChampsCiel(Etat& e, const ChampsCiel& c);
 // What page 10's number fields take, with the units the page writes there
 // (" 10h.UT ", " 30 mn ", " 28 ° ", " 45 ' "): the hour UT and its minutes,
-// the degrees and minutes (0 to 60) of the place.
-NombreAttendu AttenduHeuresCiel();
-NombreAttendu AttenduMinutesCiel();
+// read as page 3 reads them (core/saisie_parties.h), the degrees and minutes
+// (0 to 60) of the place.
+AttenduHeureDuJour AttenduHeureCiel();
 NombreAttendu AttenduMinutesLieuCiel();
 NombreAttendu AttenduDegresLatitudeCiel();
 NombreAttendu AttenduDegresLongitudeCiel();

@@ -77,7 +77,7 @@ void PagesCarteCiel::CarteDuCiel() {
     MontrerPage9();
     // The place box shows the place that page 10's load kept.
     AfficherLieu(e.ciel.Ciel_Lieu.Lieu);
-    p10.InstantDesTextes();
+    p10.EcrireEpoque();
     if (liens.CacherPages1Et3) liens.CacherPages1Et3();
 }
 
@@ -130,6 +130,7 @@ ChampsCiel PagesCarteCiel::LireChamps() {
     c.LgMinutes = p.LireTexte("Text10");
     c.LgLettre = p.LireTexte("Text11");
     c.Constellation = p.LireTexte("Text13");
+    c.HeureRemplie = p.HeureRemplie();
     return c;
 }
 

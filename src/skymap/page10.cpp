@@ -135,8 +135,8 @@ Form10::Form10(PagesCarteCiel& pages)
         ChampNombre("Text1", AttenduJour(), ""),
         ChampNombre("Text2", AttenduMois(), ""),
         ChampNombre("Text3", AttenduAnnee(), ""),
-        ChampNombre("Text4", AttenduHeuresCiel(), "", true),
-        ChampNombre("Text5", AttenduMinutesCiel(), "", true),
+        ChampNombre("Text4", AttenduHeureUT(), "", true),
+        ChampNombre("Text5", AttenduMinutes(), "", true),
         ChampNombre("Text6", AttenduDegresLatitudeCiel(), "", true),
         ChampNombre("Text7", AttenduMinutesLieuCiel(), "", true),
         ChampNom("Text8"),
@@ -204,7 +204,7 @@ void Form10::Liste_Constellations() {
 
 void Form10::Chargement() {
     Traiter([&] {
-        const TailleEcran ecran = e.plateforme.systeme->Ecran();
+        const TailleEcran ecran = PlaceSurLEcran(e.plateforme.systeme->Ecran());
         const double largeur = 0.9 * ecran.largeur;
         Client()->setFixedSize(Pixels(largeur), Twips(HauteurDessin));
         QPushButton* ok = Bouton("Command1");
@@ -226,7 +226,7 @@ void Form10::Chargement() {
         tailles->clear();
         for (int i = 0; i <= 6; ++i) tailles->addItem(QTexte(TexteNombre(i)));
 
-        InstantDesTextes();
+        EcrireEpoque();
 
         // The map starts from the place in force, and has its own from then on.
         const EtatLieu lieu = e.lieu;
@@ -245,10 +245,18 @@ void Form10::Chargement() {
     });
 }
 
-void Form10::InstantDesTextes() {
-    const EtatReglages& r = e.reglages;
-    const std::string jour = r.TxtJour, mois = r.TxtMois, an = r.TxtAn, heure = r.TxtHeure, minutes = r.TxtMinutes;
-    EcrireInstant(jour, mois, an, heure, minutes);
+void Form10::EcrireEpoque() {
+    // The map takes the whole minutes: it has no seconds field.
+    const TextesEpoque t = TextesDeLEpoque(e.reglages.EpoqueEnVigueur);
+    EcrireInstant(t.Jour, t.Mois, t.An, t.Heure, t.Minutes);
+    heureEcrite_ = {t.Heure, t.Minutes};
+    heureRemplie_ = e.reglages.EpoqueEnVigueur.He;
+}
+
+std::optional<double> Form10::HeureRemplie() const {
+    if (heureEcrite_[0].empty() || LireTexte("Text4") != heureEcrite_[0] || LireTexte("Text5") != heureEcrite_[1])
+        return std::nullopt;
+    return heureRemplie_;
 }
 
 void Form10::EcrireInstant(const std::string& jour, const std::string& mois, const std::string& an,
@@ -284,6 +292,36 @@ void Form10::Selectionner(const std::string& nom) {
 }
 
 void Form10::Command1_Click() {
+    // The instant and the place typed are checked here, where they were
+    // typed, by the readers of the map's drawing: a refused one keeps the
+    // page open on its field, and nothing is refused later at a click of
+    // page 9.
+    const ValeurLue<DateSaisie> date = LireDate(LireTexte("Text1"), LireTexte("Text2"), LireTexte("Text3"), {});
+    const ValeurLue<double> heure = LireHeureDuJour(LireTexte("Text4"), LireTexte("Text5"), "", AttenduHeureCiel());
+    const ValeurLue<double> latitude =
+        LireAngleParties(LireTexte("Text6"), LireTexte("Text7"), "", LireTexte("Text8"),
+                         {AttenduDegresLatitudeCiel(), AttenduMinutesLieuCiel(), {}, Lettres::NordSud});
+    const ValeurLue<double> longitude =
+        LireAngleParties(LireTexte("Text9"), LireTexte("Text10"), "", LireTexte("Text11"),
+                         {AttenduDegresLongitudeCiel(), AttenduMinutesLieuCiel(), {}, Lettres::OuestEst});
+    const struct {
+        const std::string& refus;
+        int partie;
+        std::array<const char*, 3> champs;
+    } lus[] = {
+        {date.refus, date.partie, {"Text1", "Text2", "Text3"}},
+        {heure.refus, heure.partie, {"Text4", "Text5", "Text5"}},
+        {latitude.refus, latitude.partie, {"Text6", "Text7", "Text7"}},
+        {longitude.refus, longitude.partie, {"Text9", "Text10", "Text10"}},
+    };
+    for (const auto& l : lus) {
+        if (l.refus.empty()) continue;
+        e.ui->MsgBox(l.refus, Boutons::OK | Boutons::Exclamation, TitreSaisieRefusee);
+        QLineEdit* champ = Texte(l.champs[static_cast<std::size_t>(std::clamp(l.partie, 0, 2))]);
+        champ->setFocus();
+        champ->selectAll();
+        return;
+    }
     pages_.MontrerPage9();
     hide();
 }
@@ -292,7 +330,7 @@ void Form10::Command14_Click() {
     Traiter([&] {
         e.reglages.DateDuJourPrise = 0;
         DateEtHeureParLOrdinateur(e);
-        InstantDesTextes();
+        EcrireEpoque();
     });
 }
 

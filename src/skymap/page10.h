@@ -5,6 +5,7 @@
 // beside the stars and the background colour of page 9. The map reads its
 // fields at every drawing.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "platform/qt/formulaire.h"
@@ -21,7 +22,7 @@ public:
     // many star names.
     void Chargement();
 
-    void Command1_Click();   // OK: back to page 9
+    void Command1_Click();   // OK: the instant and place checked, back to page 9
     void Command14_Click();  // the computer's clock
     void List1_Click();      // a town picked
     void List2_Click();      // a constellation picked
@@ -46,11 +47,14 @@ public:
     int TabConstellations_Dernier = -1;
 
     // The day, month, year, hour and minutes fields, written as by the
-    // program (their changes run); InstantDesTextes writes page 3's texts
-    // of the instant into them.
+    // program (their changes run); EcrireEpoque writes the epoch in force
+    // into them (its whole minutes: the map has no seconds field).
     void EcrireInstant(const std::string& jour, const std::string& mois, const std::string& an,
                        const std::string& heure, const std::string& minutes);
-    void InstantDesTextes();
+    void EcrireEpoque();
+    // The hour EcrireEpoque last wrote, while the hour and minutes fields
+    // hold what it wrote.
+    std::optional<double> HeureRemplie() const;
 
     // Selects an option from code; its click runs when it changes.
     void Selectionner(const std::string& option);
@@ -69,6 +73,9 @@ private:
     PagesCarteCiel& pages_;
     Etat& e;
     long Couleur_ = 0;
+    // The hour and minutes texts EcrireEpoque wrote, and the hour written.
+    std::array<std::string, 2> heureEcrite_;
+    double heureRemplie_ = 0;
 };
 
 // The colour buttons, left to right, with the colour each keeps (&HBBGGRR).

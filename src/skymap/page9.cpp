@@ -64,9 +64,11 @@ const std::vector<Controle>& ControlesForm9() {
          " Vitesses  de défilement des astres."},
         {G::Option, "Option1", "Point mort (arrêt)", 300, 240, 1635, 195, JauneClair, "", 0, false,
          "Raison : +0 minute1", "Frame1"},
-        {G::Option, "Option3", "1", 120, 540, 375, 195, Rose, "", 0, false, "Raison : +1 minute", "Frame1"},
-        {G::Option, "Option4", "2", 840, 540, 375, 195, Rose, "", 0, false, "Raison : +5 minutes", "Frame1"},
-        {G::Option, "Option5", "3", 1620, 540, 375, 195, Rose, "", 0, false, "Raison : +30 minutes", "Frame1"},
+        // The speeds' options a little wider than the original's, room for
+        // their digit beside the round button.
+        {G::Option, "Option3", "1", 120, 540, 450, 195, Rose, "", 0, false, "Raison : +1 minute", "Frame1"},
+        {G::Option, "Option4", "2", 840, 540, 450, 195, Rose, "", 0, false, "Raison : +5 minutes", "Frame1"},
+        {G::Option, "Option5", "3", 1620, 540, 450, 195, Rose, "", 0, false, "Raison : +30 minutes", "Frame1"},
         {G::Option, "Option2", "Même heure J+1", 360, 900, 1635, 195, Rose, "", 0, false, " Raison : + 24 heures",
          "Frame1"},
         {G::Bouton, "Command7", "Stop", 4920, 1320, 735, 400, JaunePale, "", 0, false, "Arrêt de l'animation."},
@@ -186,7 +188,9 @@ Surface& Form9::Dessin() { return Image("Picture1")->Dessin(); }
 
 void Form9::Chargement() {
     if (pages_.liens.FermerPage1) pages_.liens.FermerPage1();
-    const TailleEcran ecran = e.plateforme.systeme->Ecran();
+    // The map takes the room the screen leaves the page: seen whole, its
+    // picture scaled to it.
+    const TailleEcran ecran = PlaceSurLEcran(e.plateforme.systeme->Ecran());
     const double hauteur = ecran.hauteur - TwipsParMm;
     const double largeur = ecran.largeur - TwipsParMm;
     Client()->setFixedSize(Pixels(largeur), Pixels(hauteur));

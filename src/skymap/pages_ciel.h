@@ -3,6 +3,7 @@
 // page) and what it writes back to them: the drawing's place box and minute
 // speeds, the animation's instant, stop button and follow options. The pages
 // implement it; tests and benchmarks use the plain PagesCielSimples.
+#include <optional>
 #include <string>
 
 class Surface;
@@ -13,6 +14,9 @@ struct ChampsCiel {
     std::string LatDegres, LatMinutes, LatLettre;        // "N" or "S"
     std::string LgDegres, LgMinutes, LgLettre;           // "E", "O" or "W"
     std::string Constellation;                           // abbreviation to light
+    // The hour the program wrote into the hour and minutes fields, while
+    // they hold what it wrote: what they give back, not the whole minutes.
+    std::optional<double> HeureRemplie = std::nullopt;
 };
 
 class PagesCiel {

@@ -105,7 +105,7 @@ void Dates_Par_Azimut_Hauteur(Etat& e) {
     r += " Les dates calculées donnent  les instants (2 par an)  où l'on peut voir le Soleil  en ce point choisi en  " +
          TexteNombre(e.instant.An) + CrLf + CrLf;
     r += " Données : " + Tab + " Choisi  Az = " + SexaDm(e, s.Az) + Tab + "Choisi  ha = " + SexaDm(e, h0) + "  " +
-         Tab + " An : " + e.reglages.TxtAn + Tab + "  Latitude : " + SexaDm(e, e.lieu.Phi) + Tab + e.lieu.Lieu +
+         Tab + " An : " + TexteNombre(e.reglages.EpoqueEnVigueur.An) + Tab + "  Latitude : " + SexaDm(e, e.lieu.Phi) + Tab + e.lieu.Lieu +
          CrLf;
     r += " Restitué : " + Tab + n.DeuxDatesCourtes + Tab + "  Heure vraie  locale : " + SexaHm(e, T) +
          ", La déclinaison  est   égale à :" + SexaDms(e, s.De) + CrLf;

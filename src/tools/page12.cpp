@@ -129,7 +129,8 @@ Form12::Form12(PagesNavigation& pages)
 void Form12::Traiter(const std::function<void()>& f) { ExecuterAction(e, f); }
 
 void Form12::Form_Load() {
-    const TailleEcran ecran = e.plateforme.systeme->Ecran();
+    // The page fills the room the screen leaves it, seen whole.
+    const TailleEcran ecran = PlaceSurLEcran(e.plateforme.systeme->Ecran());
     const int largeur = static_cast<int>(ecran.largeur - 100), hauteur = static_cast<int>(ecran.hauteur - 100);
     Client()->setFixedSize(std::max(Twips(largeur), 1), std::max(Twips(hauteur), 1));
     Widget("RichTextBox1")
@@ -138,8 +139,12 @@ void Form12::Form_Load() {
     Widget("Text13")->setGeometry(Twips(300), Twips(4925), std::max(Twips(largeur - 600), 1), Twips(375));
     move(0, 0);
     update();
-    EcrireTexte("Text11", SexaDm(e, e.lieu.Phi));
-    EcrireTexte("Text12", SexaDm(e, e.lieu.Lg));
+    AfficherLieu();
+}
+
+void Form12::AfficherLieu() {
+    EcrireTexte("Text11", SexaDm(e.lieu.Phi));
+    EcrireTexte("Text12", SexaDm(e.lieu.Lg));
 }
 
 void Form12::Exemple(int n) {

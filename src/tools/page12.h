@@ -23,6 +23,10 @@ public:
     // Load step: the page sized to the screen, the report box under the
     // fields, the estimated place shown.
     void Form_Load();
+    // The estimated place, the place in force, shown in degrees and minutes:
+    // at the load step, and again whenever the page is shown or the place in
+    // force changes while it is loaded.
+    void AfficherLieu();
 
     void Command1_Click();   // example 1
     void Command2_Click();   // example 2

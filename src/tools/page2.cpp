@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QResizeEvent>
+#include <utility>
 
 #include "app/pages.h"
 #include "app/parametres.h"
@@ -148,7 +149,7 @@ const std::string MessageDonneesManquantes = " Il manque une ou plusieurs donné
 
 PagesPlanchette::PagesPlanchette(Etat& e_, TableActions& actions_, LiensPages liens_)
     : e(e_), actions(actions_), liens(std::move(liens_)) {}
-PagesPlanchette::~PagesPlanchette() = default;
+PagesPlanchette::~PagesPlanchette() { e.reglages.affichage.pages.erase("Form2"); }
 
 Form2& PagesPlanchette::Page2() {
     if (!page2_) page2_ = std::make_unique<Form2>(*this);
@@ -163,6 +164,9 @@ void PagesPlanchette::MontrerPage2() {
 }
 
 void PagesPlanchette::Enregistrer(TableActions& t) {
+    e.reglages.affichage.pages["Form2"] = [this] {
+        if (page2_) page2_->AfficherReglage();
+    };
     t.Enregistrer(ActionPage::Page2, [this](Etat&) {
         MontrerPage2();
         Page2().Figure();
@@ -199,9 +203,10 @@ const std::vector<ChampSaisi>& ChampsForm2() {
         ChampNombre("Text8", AttenduAnnee(), "Command1"),
         ChampNombre("Text9", AttenduLatitude(), "Command1"),
         ChampNombre("Text10", AttenduLongitude(), "Command1"),
-        ChampNombre("Text3", AvecUnites({"l'heure UT", "14", 0, 24}, {"h.UT", "h.", "h"}), "Command1", true),
-        ChampNombre("Text4", AvecUnites({"les minutes", "57", 0, 60}, {"mn"}), "Command1", true),
-        ChampNombre("Text5", AvecUnites({"les secondes", "55", 0, 60}, {"s.", "s"}), "Command1", true),
+        // The epoch's hour, minutes and seconds, read as page 3 reads them.
+        ChampNombre("Text3", AttenduHeureUT(), "Command1", true),
+        ChampNombre("Text4", AttenduMinutes(), "Command1", true),
+        ChampNombre("Text5", AttenduSecondes(), "Command1", true),
         // The board's radius and chord; on the sheet (Option4) the same boxes
         // take x and y.
         ChampNombre("Text1", AvecUnites({"le rayon de la planchette en millimètres", "500"}, {"mm.", "mm"}),
@@ -271,8 +276,32 @@ Form2::Form2(PagesPlanchette& pages)
     QObject::connect(Menu("MnuRetourPage1"), &QAction::triggered, this, [this] { MnuRetourPage1_Click(); });
 }
 
-void Form2::Traiter(const std::function<void()>& f) { ExecuterAction(e, f); }
+void Form2::Traiter(const std::function<void()>& f) {
+    ExecuterAction(e, [&] {
+        struct Vu {
+            Form2& p;
+            ~Vu() { p.apresSonAction_ = true; }
+        } vu{*this};
+        f();
+    });
+}
+
+void Form2::EcrireLieu() {
+    EcrireValeur("Text9", TexteNombre(e.lieu.Phi), e.lieu.Phi);
+    EcrireValeur("Text10", TexteNombre(e.lieu.Lg), e.lieu.Lg);
+    EcrireTexte("Text13", e.lieu.Lieu);
+    lieuMontre_ = e.lieu;
+}
+
+void Form2::AfficherReglage() {
+    if (std::exchange(apresSonAction_, false)) lieuMontre_ = e.lieu;
+    if (e.reglages.ChampsPage2Remplis == 0 || e.lieu == lieuMontre_) return;
+    EcrireLieu();
+}
+
 double Form2::Nombre(const std::string& champ) const {
+    // A field the page filled, untouched: the value it was filled from.
+    if (const auto v = ValeurEcrite(champ)) return *v;
     const std::string t = LireTexte(champ);
     if (Champ(champ)->videZero && t.find_first_not_of(" \t") == std::string::npos) return 0;
     return NombreSaisiOuAbandon(t, Attendu(champ));
@@ -328,7 +357,8 @@ void Form2::Command1_Click() {
             return;
         }
         v_.CoteGauche = Choisie("Option1") ? -1 : 0;
-        if (LireTexte("Text4") == e.reglages.TxtMinutes && LireTexte("Text5") == e.reglages.TxtSecondes)
+        const TextesEpoque epoque = TextesDeLEpoque(e.reglages.EpoqueEnVigueur);
+        if (LireTexte("Text4") == epoque.Minutes && LireTexte("Text5") == epoque.Secondes)
             e.ui->MsgBox("  Bien vérifier dates et heures UT ", Boutons::OK | Boutons::Exclamation, "DATES,  HEURE UT");
         Calculer([&] {
             v_.RayonPlanchette = a;
@@ -467,16 +497,14 @@ void Form2::Command3_Click() {
     EcrireTexte("Text2", "  A saisir en mm.  ");
     Choisir("Option3");
     if (e.reglages.ChampsPage2Remplis != 0) return;
-    const EtatReglages& r = e.reglages;
-    EcrireTexte("Text3", r.TxtHeure);
-    EcrireTexte("Text4", r.TxtMinutes);
-    EcrireTexte("Text5", r.TxtSecondes);
-    EcrireTexte("Text6", r.TxtJour);
-    EcrireTexte("Text7", r.TxtMois);
-    EcrireTexte("Text8", r.TxtAn);
-    EcrireTexte("Text9", TexteNombre(e.lieu.Phi));
-    EcrireTexte("Text10", TexteNombre(e.lieu.Lg));
-    EcrireTexte("Text13", e.lieu.Lieu);
+    const TextesEpoque r = TextesDeLEpoque(e.reglages.EpoqueEnVigueur);
+    EcrireTexte("Text3", r.Heure);
+    EcrireTexte("Text4", r.Minutes);
+    EcrireTexte("Text5", r.Secondes);
+    EcrireTexte("Text6", r.Jour);
+    EcrireTexte("Text7", r.Mois);
+    EcrireTexte("Text8", r.An);
+    EcrireLieu();
     EcrireTexte("Text17", "  x          t x t  17");
     EcrireTexte("Text18", "  y          t x t  18");
     EcrireTexte("Text19", " Style droit          t x t  19 ");

@@ -84,6 +84,11 @@ public:
 
     const ValeursPlanchette& Valeurs() const { return v_; }
 
+    // When the place in force has changed since the page last showed it (page
+    // 3, a town, a demonstration...), the place fields, once filled, take it;
+    // what the user types there for a reading stays while it does not change.
+    void AfficherReglage();
+
 private:
     void Traiter(const std::function<void()>& f);
     // The number of a field as the page's table declares it, the units its
@@ -133,4 +138,10 @@ private:
     std::map<std::string, std::string> essai_;  // the texts the self-test wrote, by field
     std::optional<Releve> releveMontre_;        // the reading whose result is shown
     bool essaiMontre_ = false;                  // that reading is the self-test's
+    // The place fields written from the place in force.
+    void EcrireLieu();
+    // The place in force as the place fields last showed it, and an action of
+    // the page that ended: its fields show what it left there.
+    EtatLieu lieuMontre_;
+    bool apresSonAction_ = false;
 };

@@ -5,14 +5,24 @@
 #include "core/etat.h"
 
 PagesNavigation::PagesNavigation(Etat& e_, LiensPages liens_) : e(e_), liens(std::move(liens_)) {}
-PagesNavigation::~PagesNavigation() { e.reglages.affichage.pages.erase("Form11"); }
+PagesNavigation::~PagesNavigation() {
+    e.reglages.affichage.pages.erase("Form11");
+    e.reglages.affichage.pages.erase("Form12");
+}
 
 void PagesNavigation::Enregistrer(TableActions& actions) {
     e.reglages.affichage.pages["Form11"] = [this] {
         if (Form11* p = Page11Chargee()) p->AfficherReglage();
     };
+    e.reglages.affichage.pages["Form12"] = [this] {
+        if (Form12* p = Page12Chargee()) p->AfficherLieu();
+    };
     actions.Enregistrer(ActionPage::Page11, [this](Etat&) { Page11().Montrer(); });
-    actions.Enregistrer(ActionPage::Page12, [this](Etat&) { Page12().Montrer(); });
+    actions.Enregistrer(ActionPage::Page12, [this](Etat&) {
+        Form12& p = Page12();
+        p.AfficherLieu();
+        p.Montrer();
+    });
     actions.Enregistrer(ActionPage::Page13, [this](Etat&) { Page13().Montrer(); });
 }
 

@@ -28,6 +28,7 @@ TEST(Demarrage, PremierLancementSansDossier) {
         .Message(" Création fichier paramètres " + parametres.string())
         .Message("Absence de paramètre précédemment enregistrés.");
 
+    t.horloge.utc = {2027, 3, 10, 9, 30, 0};
     const std::string petiteBoite = Chargement_Form1(e, d.Chemin());
 
     // The folder, and the parameters file, made with one empty line, then
@@ -44,10 +45,12 @@ TEST(Demarrage, PremierLancementSansDossier) {
     EXPECT_EQ(journal[1].titre, "");
     EXPECT_EQ(journal[2].boutons, Boutons::OK | Boutons::Information);
 
-    // The defaults of a first start in force and saved, the clock not read.
+    // The defaults of a first start in force and saved, the clock read: its
+    // instant is the epoch in force from the first start.
     EXPECT_EQ(e.reglages.Suite_Parametres, "");
     EXPECT_EQ(e.reglages.LieuDejaSaisi, -1);
-    EXPECT_EQ(e.reglages.DateDuJourPrise, 0);
+    EXPECT_EQ(e.reglages.DateDuJourPrise, -1);
+    EXPECT_EQ(e.reglages.EpoqueEnVigueur, (Epoque{2027, 3, 10, 9.5, true}));
     EXPECT_EQ(e.lieu.Lieu, "Paris (Observatoire) ");
     EXPECT_EQ(e.lieu.Phi, 48.83);
     EXPECT_EQ(e.lieu.Lg, -2.33);
@@ -68,9 +71,9 @@ TEST(Demarrage, PremierLancementSansDossier) {
     // The plane's angles of the default wall: the polar style rises over a
     // vertical plane declining by D at asin(cos(latitude) cos(D)).
     EXPECT_NEAR(std::fabs(e.plan.Psi), 35.5378, 1e-3);
-    // The small box: the place, then a blank and the year of the instant,
-    // which the clock has not set yet: 0 at a first start.
-    EXPECT_EQ(petiteBoite, "Paris (Observatoire)  \r\n 0");
+    // The small box: the place, then a blank and the year of the epoch in
+    // force, the clock's at a first start too.
+    EXPECT_EQ(petiteBoite, "Paris (Observatoire)  \r\n 2027");
 
     // A place the user then puts in force (a town, page 5's commit) stays in
     // force through the next actions, which start from the constants, and
@@ -111,6 +114,29 @@ TEST(Demarrage, EcrituresInterrompuesRetireesAuLancement) {
     EXPECT_EQ(t.e.lieu.Lieu, "Village du Col ");
     EXPECT_FALSE(fs::exists(FichierEnPreparation(parametres)));
     EXPECT_FALSE(fs::exists(FichierEnPreparation(d.Donnees() / "UmbrEffacé.tmp")));
+}
+
+TEST(Demarrage, SuppressionDeLieuxInterrompueEntreSesDeuxRenommages) {
+    // An older copy deleted a place through " MonFichierTemps.txt", renamed
+    // twice; a kill between the two renames left it, holding the places
+    // without the one deleted, beside the place file still whole as it was.
+    const std::string ancien = "\"Col\",\"45\",\"-6\"\r\n\"Lac\",\"46\",\"-7\"\r\n";
+    const std::string nouveau = "\"Lac\",\"46\",\"-7\"\r\n";
+    for (const bool fichierPresent : {true, false}) {
+        SCOPED_TRACE(fichierPresent ? "fichier des lieux présent" : "fichier des lieux absent");
+        DossierTemporaire d;
+        fs::create_directories(d.Donnees());
+        EcrireTout(d.Donnees() / "Paramètres.txt", LigneParametres(ParametresParDefaut()));
+        const fs::path lieux = d.Donnees() / "MonFichier.txt", temporaire = d.Donnees() / " MonFichierTemps.txt";
+        if (fichierPresent) EcrireTout(lieux, ancien);
+        EcrireTout(temporaire, nouveau);
+        EtatDeTest t;
+        Chargement_Form1(t.e, d.Chemin());
+        // The start removes it and the place file stays as it was; with no
+        // place file, it is the only copy of the places: it becomes the file.
+        EXPECT_FALSE(fs::exists(temporaire));
+        EXPECT_EQ(LireTout(lieux), fichierPresent ? ancien : nouveau);
+    }
 }
 
 TEST(Demarrage, DossierSousLeRepertoireCourant) {

@@ -151,7 +151,7 @@ TEST(Confirmation, OuiEngageLesChampsAvecSesAvertissements) {
     EXPECT_EQ(b.t.e.lieu.Lieu, "Paris");
     EXPECT_EQ(b.t.e.instant.An, 2026);
     EXPECT_EQ(b.t.e.instant.Jo, 21);
-    EXPECT_EQ(b.t.e.reglages.TxtHeureDecimale, " 12");
+    EXPECT_EQ(b.t.e.reglages.EpoqueEnVigueur, (Epoque{2026, 6, 21, 12, true}));
     EXPECT_GT(b.t.e.instant.Jj, 2400000);
     // Near the June solstice the Sun's longitude is close to 90 degrees.
     ASSERT_FALSE(b.pages.longitudeSolaire.empty());
@@ -173,7 +173,7 @@ TEST(Confirmation, NonNEngageRien) {
     EXPECT_EQ(b.t.e.reglages.ReponseTexte, "7");
     EXPECT_EQ(b.t.e.lieu.Phi, 10);
     EXPECT_EQ(b.t.e.instant.An, 1999) << "the typed year 2026 is not committed";
-    EXPECT_EQ(b.t.e.reglages.TxtAn, "");
+    EXPECT_EQ(b.t.e.reglages.EpoqueEnVigueur, Epoque{});
 }
 
 TEST(Confirmation, ChampsRefuses) {
@@ -246,7 +246,7 @@ TEST(Confirmation, JoursQuiNExistentPas) {
         if (c.refus.empty())
             EXPECT_EQ(b.t.e.instant.Jo, std::stod(c.jour));
         else
-            EXPECT_EQ(b.t.e.reglages.TxtJour, "");
+            EXPECT_EQ(b.t.e.reglages.EpoqueEnVigueur, Epoque{});
     }
 }
 
@@ -318,14 +318,13 @@ TEST(Confirmation, HeureLueEntiere) {
         ConfirmerOuRefuser(b, c.refus);
         if (c.refus.empty()) {
             EXPECT_DOUBLE_EQ(b.t.e.instant.He, c.he);
-            EXPECT_EQ(b.t.e.reglages.TxtHeure, c.heure);
-            EXPECT_EQ(b.t.e.reglages.TxtHeureDecimale, ArrondiTexte(c.he, 3));
-            // The epoch texts read again later give the same instant.
+            EXPECT_DOUBLE_EQ(b.t.e.reglages.EpoqueEnVigueur.He, c.he);
+            // The epoch set gives the same instant to a later action.
             b.t.e.instant.He = -1;
             InstantDesTextes(b.t.e);
             EXPECT_DOUBLE_EQ(b.t.e.instant.He, c.he);
         } else {
-            EXPECT_EQ(b.t.e.reglages.TxtHeure, "");
+            EXPECT_EQ(b.t.e.reglages.EpoqueEnVigueur, Epoque{});
         }
         EXPECT_TRUE(b.t.dialogues.Epuise());
     }

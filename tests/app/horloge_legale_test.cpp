@@ -121,29 +121,32 @@ TEST(Horloge, LectureEnTempsUniversel) {
     // 2011 March 26 at 0 h UT is Julian day 2455646.5.
     EXPECT_NEAR(e.instant.Jj, 2455646.5 + e.instant.He / 24, 1e-6);
     EXPECT_EQ(e.reglages.NumJour, 85);
-    EXPECT_EQ(e.reglages.TxtJour, " 26");
-    EXPECT_EQ(e.reglages.TxtMois, " 3");
-    EXPECT_EQ(e.reglages.TxtAn, " 2011");
-    EXPECT_EQ(e.reglages.TxtHeure, " 23h.UT ");
-    EXPECT_EQ(e.reglages.TxtMinutes, " 30 mn ");
-    EXPECT_EQ(e.reglages.TxtSecondes, " 15 s.");
-    EXPECT_EQ(e.reglages.TxtHeureDecimale, " 23.504");
+    // The epoch in force, and the texts the pages show of it.
+    const auto textes = [&] { return TextesDeLEpoque(e.reglages.EpoqueEnVigueur); };
+    EXPECT_EQ(e.reglages.EpoqueEnVigueur, (Epoque{2011, 3, 26, e.instant.He, true}));
+    EXPECT_EQ(textes().Jour, " 26");
+    EXPECT_EQ(textes().Mois, " 3");
+    EXPECT_EQ(textes().An, " 2011");
+    EXPECT_EQ(textes().Heure, " 23h.UT ");
+    EXPECT_EQ(textes().Minutes, " 30 mn ");
+    EXPECT_EQ(textes().Secondes, " 15 s.");
+    EXPECT_EQ(textes().HeureDecimale, " 23.504");
     EXPECT_EQ(e.reglages.DateDuJourPrise, -1);
 
     // Once per run: a second call changes nothing...
     t.horloge.utc = {2012, 7, 1, 8, 0, 0};
     DateEtHeureParLOrdinateur(e);
     EXPECT_EQ(e.instant.An, 2011);
-    EXPECT_EQ(e.reglages.TxtHeure, " 23h.UT ");
+    EXPECT_EQ(textes().Heure, " 23h.UT ");
     // ...unless the flag was cleared.
     e.reglages.DateDuJourPrise = 0;
     DateEtHeureParLOrdinateur(e);
     EXPECT_EQ(e.instant.An, 2012);
     EXPECT_EQ(e.instant.Mo, 7);
     EXPECT_EQ(e.instant.He, 8);
-    EXPECT_EQ(e.reglages.TxtHeure, " 8h.UT ");
-    EXPECT_EQ(e.reglages.TxtMinutes, " 0 mn ");
-    EXPECT_EQ(e.reglages.TxtHeureDecimale, " 8");
+    EXPECT_EQ(textes().Heure, " 8h.UT ");
+    EXPECT_EQ(textes().Minutes, " 0 mn ");
+    EXPECT_EQ(textes().HeureDecimale, " 8");
 }
 
 TEST(Horloge, JusteApresMinuitUT) {
@@ -155,7 +158,7 @@ TEST(Horloge, JusteApresMinuitUT) {
     EXPECT_EQ(t.e.instant.Mo, 1);
     EXPECT_EQ(t.e.instant.Jo, 1);
     EXPECT_NEAR(t.e.instant.He, 5.0 / 3600, 1e-5);
-    EXPECT_EQ(t.e.reglages.TxtSecondes, " 5 s.");
+    EXPECT_EQ(TextesDeLEpoque(t.e.reglages.EpoqueEnVigueur).Secondes, " 5 s.");
 }
 
 }  // namespace

@@ -145,11 +145,25 @@ TEST(MonFichier, SuppressionSure) {
     EXPECT_NE(apres.find("\"A garder\""), std::string::npos);
 
     // When the temporary file cannot be written, the place file is untouched.
-    fs::create_directories(b.d.Donnees() / " MonFichierTemps.txt" / "occupe");
+    fs::create_directories(FichierEnPreparation(b.Fichier()) / "occupe");
     b.t.e.lieu.Lieu = "A garder";
     b.t.dialogues.MessageContenant("écriture impossible du fichier");
     b.Demander(2);
     EXPECT_EQ(LireTout(b.Fichier()), apres);
+}
+
+TEST(MonFichier, SuppressionEnUnSeulRemplacement) {
+    // The delete replaces the place file in one rename from the temporary
+    // file of every safe write: it never goes through the name an older copy
+    // renamed twice (taken here by something else), and leaves nothing beside
+    // the place file.
+    Banc b;
+    b.Ajouter("A retirer", 1, 2);
+    fs::create_directories(b.d.Donnees() / " MonFichierTemps.txt" / "autre");
+    b.Demander(2);
+    EXPECT_TRUE(b.t.dialogues.Journal().empty());
+    EXPECT_EQ(LireTout(b.Fichier()), kExemples);
+    EXPECT_FALSE(fs::exists(FichierEnPreparation(b.Fichier())));
 }
 
 TEST(MonFichier, FichierDUneAncienneCopie) {
@@ -242,6 +256,45 @@ TEST(MonFichier, LignesNonLuesNommees) {
     const std::string& m = c.t.dialogues.Journal().at(0).prompt;
     EXPECT_EQ(m.find("Ligne 21 non lue"), std::string::npos);
     EXPECT_NE(m.find("\r\n … et 5 autres lignes non lues.\r\n"), std::string::npos) << m;
+}
+
+// A record whose latitude or longitude does not read (out of range, not a
+// number, "inf", "nan") is not listed: its line is named with the value at
+// fault, as the lines that are not records are, and a click on a name cannot
+// meet it. The places that read are listed as before.
+TEST(MonFichier, LieuxIllisiblesNommesALaListe) {
+    const std::string a = "\"A\",\"91\",\"0\"";
+    const std::string b1 = "\"B\",\"inf\",\"0\"";
+    const std::string c1 = "\"C\",\"45\",\"1e3\"";
+    const std::string d1 = "\"D\",\"45\",\"nan\"";
+    Banc b;
+    EcrireTout(b.Fichier(), kExemples + a + "\r\n" + b1 + "\r\n\"Nice\",\"43° 42' N\",\"7° 16' E\"\r\n" + c1 +
+                                "\r\n" + d1 + "\r\n");
+    const std::string lat = " (en degrés de -90 à 90, positive au nord, par exemple 48.85, 48° 51' N ou 33.87 S)";
+    const std::string lon =
+        " (en degrés de -390 à 390, positive à l'ouest, par exemple -2.35, 2° 21' E ou 4.5 O)";
+    b.t.dialogues.Message(" Fichier des lieux illisible ou incomplet : " + b.Fichier().string() +
+                          "\r\n Ligne 6 non lue : « " + a + " » : la latitude « 91 » n'est pas lue" + lat +
+                          "\r\n Ligne 7 non lue : « " + b1 + " » : la latitude « inf » n'est pas lue" + lat +
+                          "\r\n Ligne 9 non lue : « " + c1 + " » : la longitude « 1e3 » n'est pas lue" + lon +
+                          "\r\n Ligne 10 non lue : « " + d1 + " » : la longitude « nan » n'est pas lue" + lon +
+                          "\r\n Les lieux de ces lignes ne sont pas listés.");
+    EXPECT_EQ(b.Demander(3).noms, (Noms{"Arpajon (91) ", "Maurecourt (78)", "Vaugrigneuse (91)", "Etampes (91)",
+                                        "Villemomble (93)", "Nice"}));
+    EXPECT_TRUE(b.t.dialogues.Epuise());
+    // The search of such a name says so and takes nothing.
+    auto& e = b.t.e;
+    e.lieu = {"A", 7, 8};
+    b.t.dialogues.MessageContenant("Ligne 6 non lue : « " + a + " »");
+    const ListeMesLieux l = b.Demander(4);
+    EXPECT_TRUE(b.t.dialogues.Epuise());
+    EXPECT_FALSE(l.trouve);
+    EXPECT_EQ(e.lieu, (EtatLieu{"A", 7, 8}));
+    // Nice, written in degrees and minutes, is taken whole.
+    e.lieu.Lieu = "Nice";
+    EXPECT_TRUE(b.Demander(4).trouve);
+    EXPECT_NEAR(e.lieu.Phi, 43 + 42 / 60.0, 1e-12);
+    EXPECT_NEAR(e.lieu.Lg, -(7 + 16 / 60.0), 1e-12);
 }
 
 // A file edited by hand: a value that the file's reader cannot read whole is

@@ -286,7 +286,7 @@ TEST(Page1Menus, GraphiquesParLaRouteDuCadran) {
                                                    "Form6_Liste_Graphique"}));
     EXPECT_EQ(b.e.cadran.Typca, 2500);
     EXPECT_EQ(b.e.instant.An, 2030);
-    EXPECT_EQ(b.e.reglages.TxtAn, "2030");
+    EXPECT_EQ(b.e.reglages.EpoqueEnVigueur.An, 2030);
     EXPECT_TRUE(b.t.dialogues.Epuise());  // Yes, then the year: the file erased first
     EXPECT_NE(b.Parametres().find(",2500,"), std::string::npos);
     ASSERT_FALSE(b.t.dialogues.Journal().empty());

@@ -69,7 +69,7 @@ TEST(Page1RapportsInstant, CodesDePage3AvecLeursPieds) {
             EXPECT_EQ(Texte(b.P3(), "Text1"), " 2026");
             EXPECT_EQ(Texte(b.P3(), "Text2"), " 6");
             EXPECT_EQ(Texte(b.P3(), "Text3"), " 5");
-            EXPECT_EQ(Texte(b.P3(), "Text6"), "0");
+            EXPECT_EQ(Texte(b.P3(), "Text6"), " 0 s.");
         }
     }
 }

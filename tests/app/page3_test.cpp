@@ -51,10 +51,11 @@ TEST(Page3, ChargementRappelleLieuEtEpoque) {
     EXPECT_EQ(Texte(p, "Text12"), " 48.83333 °   N");
     EXPECT_EQ(Texte(p, "Text13"), "-2.33717°   E");
     EXPECT_EQ(Texte(p, "Text14"), "Paris");
-    EXPECT_EQ(Texte(p, "Text1"), b.e.reglages.TxtAn);
+    const TextesEpoque epoque = TextesDeLEpoque(b.e.reglages.EpoqueEnVigueur);
+    EXPECT_EQ(Texte(p, "Text1"), epoque.An);
     EXPECT_EQ(Texte(p, "Text1"), " 2026");
-    EXPECT_EQ(Texte(p, "Text4"), b.e.reglages.TxtHeure);
-    EXPECT_EQ(Texte(p, "Text6"), b.e.reglages.TxtSecondes);
+    EXPECT_EQ(Texte(p, "Text4"), epoque.Heure);
+    EXPECT_EQ(Texte(p, "Text6"), epoque.Secondes);
     EXPECT_TRUE(p.Option("Option5")->isChecked());
     EXPECT_TRUE(p.Option("Option1")->isChecked());
     EXPECT_TRUE(p.Option("Option4")->isChecked());
@@ -337,9 +338,9 @@ TEST(Page3, HeureDeLOrdinateur) {
     EXPECT_EQ(Texte(p, "Text1"), " 2026");
     EXPECT_EQ(Texte(p, "Text2"), " 3");
     EXPECT_EQ(Texte(p, "Text3"), " 20");
-    EXPECT_EQ(Texte(p, "Text4"), b.e.reglages.TxtHeure);
-    EXPECT_EQ(Texte(p, "Text5"), b.e.reglages.TxtMinutes);
-    EXPECT_EQ(Texte(p, "Text6"), b.e.reglages.TxtSecondes);
+    EXPECT_EQ(Texte(p, "Text4"), " 14h.UT ");
+    EXPECT_EQ(Texte(p, "Text5"), " 5 mn ");
+    EXPECT_EQ(Texte(p, "Text6"), " 9 s.");
     EXPECT_EQ(b.e.instant.Mo, 3);
     EXPECT_NEAR(b.e.instant.He, 14 + 5 / 60.0 + 9 / 3600.0, 1e-4);
     // Near the March equinox the Sun's longitude is close to 0 (or 360).
@@ -465,7 +466,7 @@ TEST(Page3, DateZodiacale) {
     Banc b;
     EnregistrerActionsCalcul(b.actions);
     Form3& p = Charger(b);
-    Ecrire(p, "Text1", " 1999");  // typed, not committed: the year stays that of TxtAn
+    Ecrire(p, "Text1", " 1999");  // typed, not committed: the year stays the epoch's
     // Letters are not a longitude: refused, the date fields left as typed.
     Ecrire(p, "Text7", "abc");
     b.t.dialogues.Message("« abc » n'est pas un nombre : tapez la longitude écliptique du Soleil en degrés, par "
@@ -481,12 +482,12 @@ TEST(Page3, DateZodiacale) {
     EXPECT_EQ(Texte(p, "Text3"), " 20");
     EXPECT_EQ(Texte(p, "Text2"), " 3");
     EXPECT_EQ(Texte(p, "Text1"), " 2026");
-    EXPECT_EQ(Texte(p, "Text4"), " 14 h. UT ");
+    EXPECT_EQ(Texte(p, "Text4"), " 14h.UT ");
     const std::string mn = Texte(p, "Text5"), s = Texte(p, "Text6");
     EXPECT_EQ(mn.substr(mn.size() - 4), " mn ");
     EXPECT_EQ(s.substr(s.size() - 3), " s.");
     EXPECT_NEAR(LireNombre(mn), 46, 15);  // 14 h 46 UT published; the core's own model decides
-    EXPECT_EQ(b.e.reglages.TxtJour, " 20");
+    EXPECT_EQ(b.e.reglages.EpoqueEnVigueur.Jo, 20);
     // The summer solstice, with the clock button while the zodiacal option holds.
     Ecrire(p, "Text7", "90");
     Cliquer(p, "Command2");
@@ -501,7 +502,7 @@ TEST(Page3, DateZodiacaleQueLAnneeNeContientPas) {
     Banc b;
     EnregistrerActionsCalcul(b.actions);
     Form3& p = Charger(b);
-    b.e.reglages.TxtAn = " 2023";
+    b.e.reglages.EpoqueEnVigueur.An = 2023;
     Ecrire(p, "Text7", "280.2");
     const std::string jour = Texte(p, "Text3"), heure = Texte(p, "Text4");
     b.t.dialogues.Message(" Pas de date. \r\n  Le Soleil n'atteint pas la longitude écliptique  280.2° pendant "
@@ -509,7 +510,7 @@ TEST(Page3, DateZodiacaleQueLAnneeNeContientPas) {
     QTest::mouseClick(p.Option("Option2"), Qt::LeftButton);
     EXPECT_EQ(Texte(p, "Text3"), jour);
     EXPECT_EQ(Texte(p, "Text4"), heure);
-    EXPECT_EQ(b.e.reglages.TxtAn, " 2023");
+    EXPECT_EQ(b.e.reglages.EpoqueEnVigueur.An, 2023);
     EXPECT_EQ(Texte(p, "Text7"), "280.2");
 }
 
@@ -527,7 +528,7 @@ TEST(Page3, ChaqueRouteMontreLEpoqueEnVigueur) {
         SCOPED_TRACE(c.menu);
         Banc b;
         fs::remove(Fichier_Parametres(b.e));
-        ASSERT_TRUE(b.e.reglages.TxtAn.empty());
+        ASSERT_FALSE(b.e.reglages.EpoqueEnVigueur.Posee);
         EnregistrerActionsCalcul(b.actions);
         // The load step of page 1 in a fresh folder.
         b.t.dialogues.MessageContenant("Création fichier paramètres").MessageContenant("Absence de paramètre");
@@ -535,8 +536,9 @@ TEST(Page3, ChaqueRouteMontreLEpoqueEnVigueur) {
         EXPECT_TRUE(b.t.dialogues.Epuise());
         // The place in force is the program's own, which page 3's load step
         // does not look for in the town table nor warn about.
+        // The clock gives the epoch from the first start.
         if (c.pageDejaFaite) {
-            EXPECT_EQ(Texte(b.P3(), "Text1"), "");
+            EXPECT_EQ(Texte(b.P3(), "Text1"), " 2026");
         }
         // The parameters file, found empty at the start, is not read again.
         b.P1().Menu(c.menu)->trigger();

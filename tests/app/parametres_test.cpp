@@ -331,32 +331,59 @@ TEST(Parametres, ValeurHorsDeSonDomaineEndommageLeFichier) {
         std::string contenu;
         bool pris;
         std::size_t ligne = 1;  // the line named when not taken
+        std::string raison = "";  // what the message says of it
     };
     const Cas cas[] = {
-        {"latitude 95", avec([](Parametres22& p) { p.Phi = 95; }), false},
-        {"latitude -90.5", avec([](Parametres22& p) { p.Phi = -90.5; }), false},
-        {"longitude 1000", avec([](Parametres22& p) { p.Lg = 1000; }), false},
-        {"déclinaison 1e300", avec([](Parametres22& p) { p.Dg = 1e300; }), false},
-        {"inclinaison -361", avec([](Parametres22& p) { p.Z = -361; }), false},
-        {"type 12345", avec([](Parametres22& p) { p.Typca = 12345; }), false},
-        {"type 99", avec([](Parametres22& p) { p.Typca = 99; }), false},
-        {"type 0", avec([](Parametres22& p) { p.Typca = 0; }), false},
-        {"unité -5", avec([](Parametres22& p) { p.Unite = -5; }), false},
-        {"unité 1e300", avec([](Parametres22& p) { p.Unite = 1e300; }), false},
-        {"unité par défaut 0", avec([](Parametres22& p) { p.Unite_Defaut = 0; }), false},
-        {"unité par défaut -30", avec([](Parametres22& p) { p.Unite_Defaut = -30; }), false},
-        {"échelle 0", avec([](Parametres22& p) { p.Echelle = 0; }), false},
-        {"échelle -60", avec([](Parametres22& p) { p.Echelle = -60; }), false},
-        {"colonnes du panneau 0", avec([](Parametres22& p) { p.Nombre_Colonnes_Panneau = "0"; }), false},
-        {"colonnes du panneau -3", avec([](Parametres22& p) { p.Nombre_Colonnes_Panneau = "-3"; }), false},
-        {"colonnes du panneau 40000", avec([](Parametres22& p) { p.Nombre_Colonnes_Panneau = "40000"; }), false},
-        {"colonnes du panneau abc", avec([](Parametres22& p) { p.Nombre_Colonnes_Panneau = "abc"; }), false},
+        {"latitude 95", avec([](Parametres22& p) { p.Phi = 95; }), false, 1,
+         " Élément 3 (la latitude) : « 95 » est hors des limites, entre -90 et 90."},
+        {"latitude -90.5", avec([](Parametres22& p) { p.Phi = -90.5; }), false, 1,
+         " Élément 3 (la latitude) : « -90.5 » est hors des limites, entre -90 et 90."},
+        {"longitude 1000", avec([](Parametres22& p) { p.Lg = 1000; }), false, 1,
+         " Élément 4 (la longitude) : « 1000 » est hors des limites, entre -390 et 390."},
+        {"déclinaison 1e300", avec([](Parametres22& p) { p.Dg = 1e300; }), false, 1,
+         " Élément 5 (la déclinaison gnomonique) : « 1e+300 » est hors des limites, entre -360 et 360."},
+        {"inclinaison -361", avec([](Parametres22& p) { p.Z = -361; }), false, 1,
+         " Élément 6 (l'inclinaison gnomonique) : « -361 » est hors des limites, entre -360 et 360."},
+        {"type 12345", avec([](Parametres22& p) { p.Typca = 12345; }), false, 1,
+         " Élément 2 (le type de cadran) : « 12345 » n'est pas un type de cadran du catalogue."},
+        {"type 99", avec([](Parametres22& p) { p.Typca = 99; }), false, 1,
+         " Élément 2 (le type de cadran) : « 99 » n'est pas un type de cadran du catalogue."},
+        {"type 0", avec([](Parametres22& p) { p.Typca = 0; }), false, 1,
+         " Élément 2 (le type de cadran) : « 0 » n'est pas un type de cadran du catalogue."},
+        {"unité -5", avec([](Parametres22& p) { p.Unite = -5; }), false, 1,
+         " Élément 9 (l'unité) : « -5 » est hors des limites, d'au moins 0 (0 : à demander)."},
+        {"unité 1e300", avec([](Parametres22& p) { p.Unite = 1e300; }), false, 1,
+         " Élément 9 (l'unité) : « 1e+300 » est un nombre trop grand, moins de 1E+15 attendu."},
+        {"unité par défaut 0", avec([](Parametres22& p) { p.Unite_Defaut = 0; }), false, 1,
+         " Élément 8 (l'unité par défaut) : « 0 » doit être plus grand que 0."},
+        {"unité par défaut -30", avec([](Parametres22& p) { p.Unite_Defaut = -30; }), false, 1,
+         " Élément 8 (l'unité par défaut) : « -30 » doit être plus grand que 0."},
+        {"échelle 0", avec([](Parametres22& p) { p.Echelle = 0; }), false, 1,
+         " Élément 10 (l'échelle) : « 0 » doit être plus grand que 0."},
+        {"échelle -60", avec([](Parametres22& p) { p.Echelle = -60; }), false, 1,
+         " Élément 10 (l'échelle) : « -60 » doit être plus grand que 0."},
+        {"colonnes du panneau 0", avec([](Parametres22& p) { p.Nombre_Colonnes_Panneau = "0"; }), false, 1,
+         " Élément 20 (le nombre de colonnes du panneau) : « 0 » n'est pas un nombre de colonnes : vide, ou un "
+         "nombre de 1 à 32767."},
+        {"colonnes du panneau -3", avec([](Parametres22& p) { p.Nombre_Colonnes_Panneau = "-3"; }), false, 1,
+         " Élément 20 (le nombre de colonnes du panneau) : « -3 » n'est pas un nombre de colonnes : vide, ou un "
+         "nombre de 1 à 32767."},
+        {"colonnes du panneau 40000", avec([](Parametres22& p) { p.Nombre_Colonnes_Panneau = "40000"; }), false, 1,
+         " Élément 20 (le nombre de colonnes du panneau) : « 40000 » n'est pas un nombre de colonnes : vide, ou un "
+         "nombre de 1 à 32767."},
+        {"colonnes du panneau abc", avec([](Parametres22& p) { p.Nombre_Colonnes_Panneau = "abc"; }), false, 1,
+         " Élément 20 (le nombre de colonnes du panneau) : « abc » n'est pas un nombre de colonnes : vide, ou un "
+         "nombre de 1 à 32767."},
         // Not finite: the reader refuses it as a text that is no number.
-        {"Va1 1e400", "\"Lieu\",700,48,-2,-28,90,\"U\",30,30,60,1e400,0,0,0,0,0,0,0,30,\"\",\"\",\"\"\r\n", false},
-        {"origine inf", "\"Lieu\",700,48,-2,-28,90,\"U\",30,30,60,0,0,0,0,0,0,0,0,inf,\"\",\"\",\"\"\r\n", false},
+        {"Va1 1e400", "\"Lieu\",700,48,-2,-28,90,\"U\",30,30,60,1e400,0,0,0,0,0,0,0,30,\"\",\"\",\"\"\r\n", false, 1,
+         " Élément 11 (la dimension Va1) : « 1e400 » est un nombre trop grand."},
+        {"origine inf", "\"Lieu\",700,48,-2,-28,90,\"U\",30,30,60,0,0,0,0,0,0,0,0,inf,\"\",\"\",\"\"\r\n", false, 1,
+         " Élément 19 (l'origine verticale) : « inf » n'est pas un nombre."},
         // As a text where a number is due.
-        {"latitude abc", "\"Lieu\",700,abc,-2.33,-28,90,\"U\",30,30,60,0,0,0,0,0,0,0,0,30,\"\",\"\",\"\"\r\n", false},
-        {"seconde ligne", LigneParametres(ParametresParDefaut()) + "\r\nencore\r\n", false, 3},
+        {"latitude abc", "\"Lieu\",700,abc,-2.33,-28,90,\"U\",30,30,60,0,0,0,0,0,0,0,0,30,\"\",\"\",\"\"\r\n", false, 1,
+         " Élément 3 (la latitude) : « abc » n'est pas un nombre."},
+        {"seconde ligne", LigneParametres(ParametresParDefaut()) + "\r\nencore\r\n", false, 3,
+         " Le fichier tient une seule ligne : celle-ci est de trop."},
         // At the bounds of the fields.
         {"latitude -90", avec([](Parametres22& p) { p.Phi = -90; }), true},
         {"longitude 390", avec([](Parametres22& p) { p.Lg = 390; }), true},
@@ -389,8 +416,8 @@ TEST(Parametres, ValeurHorsDeSonDomaineEndommageLeFichier) {
         if (!c.pris) {
             const std::string ligne = DecouperLignes(c.contenu).at(c.ligne - 1);
             b.t.dialogues.Message(MessageFichierIllisible("des paramètres", b.Fichier()) + "\r\n Ligne " +
-                                  std::to_string(c.ligne) + " non lue : " + CiteSaisie(ligne) +
-                                  "\r\n Les valeurs par défaut (lieu, cadran, dimensions) sont reprises.")
+                                  std::to_string(c.ligne) + " non lue : " + CiteSaisie(ligne) + "\r\n" +
+                                  c.raison + "\r\n Les valeurs par défaut (lieu, cadran, dimensions) sont reprises.")
                 .MessageContenant(MessageGardeSousUnAutreNom(b));
         }
         Parametres_Lire(e);
@@ -403,6 +430,90 @@ TEST(Parametres, ValeurHorsDeSonDomaineEndommageLeFichier) {
         }
         EXPECT_EQ(e.reglages.LieuDejaSaisi, -1);
     }
+}
+
+TEST(Parametres, LeMessageNommeLElementEtLaValeurRefuses) {
+    // The line quoted by the message shows its first 60 characters: after a
+    // long place name, the item at fault is well beyond them. The message
+    // names it, with its value as the file holds it, wherever it stands.
+    const std::string lieu = "\"Observatoire du plateau de Calern, Caussols, Alpes-Maritimes (06)\"";
+    // The line of the default set-up after the place, item by item.
+    const std::vector<std::string> bons = {"700", "48.83", "-2.33", "-28", "90", "\"Longueur du style droit.\"",
+                                           "30",  "30",    "60",    "0",   "0",  "0",
+                                           "0",   "0",     "0",     "0",   "0",  "30",
+                                           "\"\"", "\"\"", "\"\""};
+    // The line with item i (0: the place) given `valeur`.
+    auto avec = [&](std::size_t i, const std::string& valeur) {
+        std::string l = lieu;
+        for (std::size_t k = 1; k < 22; ++k) l += "," + (k == i ? valeur : bons[k - 1]);
+        return l + "\r\n";
+    };
+    const std::string bonne = avec(99, "");
+    auto sans = [&](std::size_t n) {  // the first n items
+        std::string l = lieu;
+        for (std::size_t k = 1; k < n; ++k) l += "," + bons[k - 1];
+        return l + "\r\n";
+    };
+    struct Cas {
+        const char* quoi;
+        std::string contenu;
+        std::string raison;
+    };
+    const Cas cas[] = {
+        {"unité -1", avec(8, "-1"),
+         " Élément 9 (l'unité) : « -1 » est hors des limites, d'au moins 0 (0 : à demander)."},
+        {"unité par défaut 0", avec(7, "0"),
+         " Élément 8 (l'unité par défaut) : « 0 » doit être plus grand que 0."},
+        {"unité 1e16", avec(8, "1e16"),
+         " Élément 9 (l'unité) : « 1e16 » est un nombre trop grand, moins de 1E+15 attendu."},
+        {"échelle 0", avec(9, "0"), " Élément 10 (l'échelle) : « 0 » doit être plus grand que 0."},
+        {"origine verticale 1e39", avec(18, "1e39"),
+         " Élément 19 (l'origine verticale) : « 1e39 » est un nombre trop grand : l'origine verticale va de "
+         "-3.40282346638529E+38 à 3.40282346638529E+38."},
+        {"colonnes abc", avec(19, "\"abc\""),
+         " Élément 20 (le nombre de colonnes du panneau) : « abc » n'est pas un nombre de colonnes : vide, ou un "
+         "nombre de 1 à 32767."},
+        {"21 éléments", sans(21), " La ligne compte 21 éléments au lieu de 22."},
+        {"23 éléments", bonne.substr(0, bonne.size() - 2) + ",5\r\n",
+         " La ligne compte 23 éléments au lieu de 22."},
+        {"type 700.5", avec(1, "700.5"),
+         " Élément 2 (le type de cadran) : « 700.5 » n'est pas un nombre entier : un type de cadran est attendu, par "
+         "exemple 700."},
+        {"type entre guillemets", avec(1, "\"700\""),
+         " Élément 2 (le type de cadran) : « \"700\" » est entre guillemets : un nombre est attendu."},
+        {"octet nul dans l'auteur", avec(20, std::string("\"Jean\0Dupont\"", 13)),
+         " Élément 21 (l'auteur du dessin) : « Jean[code 0]Dupont » contient un caractère de contrôle (code 0), "
+         "refusé dans un texte du fichier."},
+        {"octet nul dans un nombre", avec(12, std::string("1\0" "5", 3)),
+         " Élément 13 (la dimension Va3) : « 1[code 0]5 » contient un caractère de contrôle (code 0) : un nombre est "
+         "attendu."},
+        {"guillemet non refermé", avec(21, "\"3030, 3100"),
+         " Élément 22 (la composition du dessin) : « \"3030, 3100 » a un guillemet mal placé ou non refermé."},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        Banc b;
+        auto& e = b.t.e;
+        e.lieu.Lieu = "Avant";
+        EcrireTout(b.Fichier(), c.contenu);
+        // The line as the message quotes it: its control characters shown.
+        std::string cite = DecouperLignes(c.contenu).at(0);
+        if (const auto nul = cite.find('\0'); nul != std::string::npos) cite.replace(nul, 1, "[code 0]");
+        b.t.dialogues
+            .Message(MessageFichierIllisible("des paramètres", b.Fichier()) + "\r\n Ligne 1 non lue : " +
+                     CiteSaisie(cite) + "\r\n" + c.raison +
+                     "\r\n Les valeurs par défaut (lieu, cadran, dimensions) sont reprises.")
+            .MessageContenant(MessageGardeSousUnAutreNom(b));
+        Parametres_Lire(e);
+        EXPECT_TRUE(b.t.dialogues.Epuise());
+        ExpectMemesParametres(ParametresDepuisEtat(e), ParametresParDefaut());
+    }
+    // The good line itself is read, the long place with it.
+    Banc b;
+    EcrireTout(b.Fichier(), bonne);
+    Parametres_Lire(b.t.e);
+    EXPECT_TRUE(b.t.dialogues.Journal().empty());
+    EXPECT_EQ(b.t.e.lieu.Lieu, "Observatoire du plateau de Calern, Caussols, Alpes-Maritimes (06)");
 }
 
 TEST(Parametres, UnFichierEndommageEstGardeSousUnAutreNom) {

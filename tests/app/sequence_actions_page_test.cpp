@@ -141,33 +141,21 @@ private:
     std::deque<std::pair<std::string, int>> boutons_;
 };
 
-// The epoch as the user last set it: page 3's texts and the instant.
-struct Epoque {
-    std::string jour, mois, an, heure, minutes, secondes, decimale;
-    double An = 0, Mo = 0, Jo = 0, He = 0;
+// The epoch as the user last set it, which the working instant starts from.
+struct EpoqueDonnee {
+    Epoque ep;
     std::string Cle() const {
-        return jour + "|" + mois + "|" + an + "|" + heure + "|" + minutes + "|" + secondes + "|" + decimale + "|" +
-               TexteNombre(An) + "|" + TexteNombre(Mo) + "|" + TexteNombre(Jo) + "|" + TexteNombre(He);
+        return TexteNombre(ep.An) + "|" + TexteNombre(ep.Mo) + "|" + TexteNombre(ep.Jo) + "|" + TexteNombre(ep.He) +
+               "|" + (ep.Posee ? "posée" : "");
     }
-    static Epoque De(const Etat& e) {
-        const EtatReglages& r = e.reglages;
-        return {r.TxtJour, r.TxtMois, r.TxtAn, r.TxtHeure, r.TxtMinutes, r.TxtSecondes, r.TxtHeureDecimale,
-                e.instant.An, e.instant.Mo, e.instant.Jo, e.instant.He};
-    }
+    static EpoqueDonnee De(const Etat& e) { return {e.reglages.EpoqueEnVigueur}; }
     void Vers(Etat& e) const {
-        EtatReglages& r = e.reglages;
-        r.TxtJour = jour;
-        r.TxtMois = mois;
-        r.TxtAn = an;
-        r.TxtHeure = heure;
-        r.TxtMinutes = minutes;
-        r.TxtSecondes = secondes;
-        r.TxtHeureDecimale = decimale;
-        r.DateDuJourPrise = -1;
-        e.instant.An = An;
-        e.instant.Mo = Mo;
-        e.instant.Jo = Jo;
-        e.instant.He = He;
+        e.reglages.EpoqueEnVigueur = ep;
+        e.reglages.DateDuJourPrise = -1;
+        e.instant.An = ep.An;
+        e.instant.Mo = ep.Mo;
+        e.instant.Jo = ep.Jo;
+        e.instant.He = ep.He;
     }
 };
 
@@ -186,7 +174,7 @@ struct Reglage {
 struct Programme : banc::Banc, PagesDuProgramme {
     DialoguesUtilisateur d;
 
-    Programme(const Reglage* reglage = nullptr, const Epoque* epoque = nullptr) {
+    Programme(const Reglage* reglage = nullptr, const EpoqueDonnee* epoque = nullptr) {
         t.horloge.secondes = 41400;
         e.ui = &d;
         // The saved set-up, which page 1's load reads.
@@ -654,7 +642,7 @@ public:
 
     // The checks of a fresh program given the set-up and the epoch, kept by
     // set-up and epoch.
-    const Reference& Frais(const Reglage& r, const Epoque& ep) {
+    const Reference& Frais(const Reglage& r, const EpoqueDonnee& ep) {
         const std::string cle = r.Cle() + "#" + ep.Cle();
         auto it = cache_.find(cle);
         if (it != cache_.end()) return it->second;
@@ -669,7 +657,7 @@ public:
 
     // The check `i` alone, first thing in a fresh program given the set-up
     // and the epoch.
-    const std::string& FraisSeul(const Reglage& r, const Epoque& ep, std::size_t i) {
+    const std::string& FraisSeul(const Reglage& r, const EpoqueDonnee& ep, std::size_t i) {
         const std::string cle = r.Cle() + "#" + ep.Cle() + "#" + std::to_string(i);
         auto it = seuls_.find(cle);
         if (it != seuls_.end()) return it->second;
@@ -745,7 +733,7 @@ public:
         ASSERT_GT(pas.size(), 50u);
         std::mt19937 g(graine_);
         Programme p;
-        epoque_ = Epoque::De(p.e);
+        epoque_ = EpoqueDonnee::De(p.e);
         // The fresh program checked against a fresh program: the checks
         // themselves give the same results.
         std::uniform_int_distribution<std::size_t> premier(0, Controles().size() - 1);
@@ -785,19 +773,15 @@ public:
                 // Another epoch set as the user asked (a menu item that takes
                 // the clock's date, the sky map's instant...): the fresh
                 // programs get it as it passed.
-                if (choix.epoque && s.effet != Effet::Epoque) epoque_ = Epoque::De(p.e);
+                if (choix.epoque && s.effet != Effet::Epoque) epoque_ = EpoqueDonnee::De(p.e);
                 // The epoch the step set as the user asked: its texts as the
                 // step committed them, its instant as typed.
                 // The instant set, where the page took it (page 7 without an
                 // indication chosen opens page 6 and draws nothing).
-                const EtatReglages& r = p.e.reglages;
-                if (s.effet == Effet::Epoque && LireNombre(r.TxtAn) == s.An && LireNombre(r.TxtMois) == s.Mo &&
-                    LireNombre(r.TxtJour) == s.Jo) {
-                    epoque_ = Epoque::De(p.e);
-                    epoque_.An = s.An;
-                    epoque_.Mo = s.Mo;
-                    epoque_.Jo = s.Jo;
-                    epoque_.He = s.He;
+                const Epoque& r = p.e.reglages.EpoqueEnVigueur;
+                if (s.effet == Effet::Epoque && r.An == s.An && r.Mo == s.Mo && r.Jo == s.Jo) {
+                    epoque_ = EpoqueDonnee::De(p.e);
+                    epoque_.ep.He = s.He;
                 }
                 if (s.effet == Effet::ExpressApresListe)
                     Comparer(k, s.nom, ExpressApresListe, LireTout(Fichier_XY(p.e)), express_, true);
@@ -820,7 +804,7 @@ public:
 
 private:
     unsigned graine_;
-    Epoque epoque_;
+    EpoqueDonnee epoque_;
     std::string express_;
     std::map<std::string, Reference> cache_;
     std::map<std::string, std::string> seuls_;
@@ -966,11 +950,12 @@ TEST(PorteDesActionsDuProgramme, LaProchaineEpoqueDesLunaisonsResteUnePropositio
     Programme q;
     q.Requete("MnuPhaseLune");
     ASSERT_TRUE(q.e.reglages.EpoqueProposee);
-    const EtatReglages::TextesEpoque proposee = *q.e.reglages.EpoqueProposee;
-    EXPECT_NE(q.e.reglages.TxtJour + q.e.reglages.TxtMois, proposee.Jour + proposee.Mois);
+    const Epoque proposee = *q.e.reglages.EpoqueProposee;
+    const Epoque& enVigueur = q.e.reglages.EpoqueEnVigueur;
+    EXPECT_FALSE(proposee.Jo == enVigueur.Jo && proposee.Mo == enVigueur.Mo);
     q.pages.Page3().Bouton("Command10")->click();
-    EXPECT_EQ(q.pages.Page3().LireTexte("Text3"), proposee.Jour);
-    EXPECT_EQ(q.pages.Page3().LireTexte("Text2"), proposee.Mois);
+    EXPECT_EQ(q.pages.Page3().LireTexte("Text3"), TexteNombre(proposee.Jo));
+    EXPECT_EQ(q.pages.Page3().LireTexte("Text2"), TexteNombre(proposee.Mo));
 }
 
 TEST(PorteDesActionsDuProgramme, CeQuUnCadranLaisseNeSertPasAuSuivant) {
@@ -1085,7 +1070,7 @@ Resultats2 ApresEtFrais(const std::function<void(Programme&)>& avant,
     Programme p;
     avant(p);
     r.reglage = p.ReglageEnVigueur();
-    const Epoque ep = Epoque::De(p.e);
+    const EpoqueDonnee ep = EpoqueDonnee::De(p.e);
     r.obtenu = requete(p);
     Programme frais(&r.reglage, &ep);
     r.frais = requete(frais);
@@ -1120,7 +1105,7 @@ TEST(CeQuiPasseDUneActionALAutre, LesNomsDesEtoilesRestentAvecLeursPositions) {
     const QImage obtenu = dessinEtEchelle(p);
     ASSERT_NE(LireTout(Fichier_XY(p.e)).find("toile"), std::string::npos);
     const Reglage r = p.ReglageEnVigueur();
-    const Epoque ep = Epoque::De(p.e);
+    const EpoqueDonnee ep = EpoqueDonnee::De(p.e);
 
     Programme frais(&r, &ep);
     QImage attendu;

@@ -195,8 +195,9 @@ void Page2Relue(Programme& p) {
     p2.Option("Option1")->click();
     p2.EcrireTexte("Text1", "500");
     p2.EcrireTexte("Text2", "82");
-    EXPECT_EQ(p2.LireTexte("Text8"), p.e.reglages.TxtAn);
-    EXPECT_EQ(p2.LireTexte("Text3"), p.e.reglages.TxtHeure);
+    const TextesEpoque epoque = TextesDeLEpoque(p.e.reglages.EpoqueEnVigueur);
+    EXPECT_EQ(p2.LireTexte("Text8"), epoque.An);
+    EXPECT_EQ(p2.LireTexte("Text3"), epoque.Heure);
     p2.EcrireTexte("Text11", "");
     p2.Bouton("Command1")->click();
     EXPECT_NE(p2.LireTexte("Text11"), "") << "page 2 : pas de résultat";
@@ -214,7 +215,7 @@ void Page2Relue(Programme& p) {
 void CarteRelue(Programme& p) {
     p.Etape("carte du ciel");
     p.Requete(17);
-    EXPECT_EQ(p.ciel->Page10().LireTexte("Text3"), p.e.reglages.TxtAn);
+    EXPECT_EQ(p.ciel->Page10().LireTexte("Text3"), TextesDeLEpoque(p.e.reglages.EpoqueEnVigueur).An);
     {
         // Held over the drawing: the Sun's height it found is read below.
         const ActionDeLUtilisateur tenue(p.e);

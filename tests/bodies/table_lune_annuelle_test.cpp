@@ -154,9 +154,8 @@ TEST(Table_Lune, QuestionEnTeteEtLignes) {
     EXPECT_EQ(t.e.instant.Mo, 1);
     EXPECT_EQ(t.e.instant.He, 12);
     EXPECT_EQ(t.e.instant.Jj, JourJulienDeLaDate(2027, 1, 1, 12));
-    EXPECT_EQ(t.e.reglages.TxtJour, "31");
-    EXPECT_EQ(t.e.reglages.TxtMois, "12");
-    EXPECT_EQ(t.e.reglages.TxtAn, "2026");
+    // The days of the table are its own: the epoch is left alone.
+    EXPECT_EQ(t.e.reglages.EpoqueEnVigueur, Epoque{});
     EXPECT_EQ(t.e.noyau.AvecRefraction, -1);
     EXPECT_EQ(t.e.astres.planete.Planete_Nom, "Lune ");
     EXPECT_EQ(t.systeme.bips, 1);
@@ -329,3 +328,59 @@ TEST(Table_Lune, ModeDesExemplesNumeriques) {
 }
 
 }  // namespace
+
+// One day's line of the table whole, as its layout lays it out: the date
+// text of the day (its two letters and point, day.month.year) completed with
+// blanks to 18 characters, a tab, then the seven cells separated by eight
+// blanks and a tab: the right ascension in hours, minutes and seconds, the
+// declination, the altitude and azimuth at the transit in degrees and
+// minutes, the rise, the transit and the set in hours and minutes. Paris,
+// 12 April 1992, the day of the worked example of the Moon's method: at 0 h
+// its published longitude 133.162655 and latitude -3.229126 degrees (the
+// nutation left out, as the program does) give the right ascension and the
+// declination here; the altitude is the topocentric declination's at the
+// meridian with the refraction, and the rise, transit and set are checked
+// on the test's own sky, to the minute.
+TEST(Table_Lune, UneLigneEntiereSelonSaMiseEnPage) {
+    auto colonne = [](std::string t, std::size_t largeur) {
+        if (t.size() < largeur) t.append(largeur - t.size(), ' ');
+        return t;
+    };
+    const std::string ad = "  8h 58m 44s ", de = "  13° 46' ", h = "  49° 56' ", az = "  0°  0' ";
+    const double lever = 13 + 5 / 60.0, passage = 20 + 10 / 60.0, coucher = 2 + 35 / 60.0;
+    const std::string attendu = colonne("Di.12.4.1992", 18) + "\t" + ad + Sep + de + Sep + h + Sep + az + Sep +
+                                "  13h  5m " + Sep + "  20h 10m " + Sep + "  2h 35m " + " \r\n ";
+
+    EtatDeTest t;
+    const double phi = 48.83, lg = -2.33;
+    const Table tab = Calculer(t, "1992", phi, lg);
+    const std::size_t debut = tab.texte.find("\r\n Di.12.4.1992");
+    ASSERT_NE(debut, std::string::npos);
+    const std::size_t fin = tab.texte.find("\r\n", debut + 2);
+    ASSERT_NE(fin, std::string::npos);
+    EXPECT_EQ(tab.texte.substr(debut + 3, fin + 3 - (debut + 3)), attendu);
+
+    // The position at 0 h from the published ecliptic coordinates, with the
+    // obliquity of that instant.
+    Etat e;
+    InstantEtSoleil(e, 1992, 4, 12, 0);
+    const double lambda = 133.162655 * DegRad, beta = -3.229126 * DegRad, eps = e.astre.Epsi * DegRad;
+    const double alpha = std::atan2(std::sin(lambda) * std::cos(eps) - std::tan(beta) * std::sin(eps), std::cos(lambda));
+    const double delta =
+        std::asin(std::sin(beta) * std::cos(eps) + std::cos(beta) * std::sin(eps) * std::sin(lambda));
+    EXPECT_LE(std::fabs((8 * 3600 + 58 * 60 + 44) - alpha / DegRad / 15 * 3600), 0.5);
+    EXPECT_LE(std::fabs((13 + 46 / 60.0) - delta / DegRad) * 60, 0.5);
+    // At the transit the Moon is due south: its altitude that of its
+    // topocentric declination on the meridian, the refraction added.
+    double bord = 0, H = 0;
+    LuneVueDuLieu(e, 1992, 4, 12, passage, phi, lg, bord, H);
+    EXPECT_LT(std::fabs(H), 0.5 / 60 * 15 * 1.1);
+    const double vraie = 90 - phi + e.astres.lune.Lune_DeCorr;
+    EXPECT_LE(std::fabs((49 + 56 / 60.0) - (vraie + Réfraction_pour_h_vraie(vraie))) * 60, 1.0);
+    // At the rise and the set the upper limb is on the horizon, within the
+    // Moon's motion in half a minute.
+    for (double he : {lever, coucher}) {
+        LuneVueDuLieu(e, 1992, 4, 12, he, phi, lg, bord, H);
+        EXPECT_LT(std::fabs(bord), 0.15) << he;
+    }
+}

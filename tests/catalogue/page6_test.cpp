@@ -281,7 +281,7 @@ TEST(Page6, ExpressDUneIndication) {
     Form6& p = b.Ouvrir(700);
     // Right after opening, with no click: the number in force (3030 by default).
     ASSERT_EQ(b.e.cadran.Numéro_Indication, 3030);
-    b.e.reglages.TxtHeureDecimale = "10.5";
+    b.e.reglages.EpoqueEnVigueur = EpoqueDe(2026, 6, 21, 10.5);
     p.Command7_Click();
     EXPECT_EQ(pilote.traces, (std::vector<int>{3030}));
     EXPECT_EQ(pilote.dessins, 1);

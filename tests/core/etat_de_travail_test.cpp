@@ -29,7 +29,7 @@ void ChangerCeQuiNePassePas(Etat& e) {
     e.lieu = {"Ailleurs", 43.6, -1.44};
     e.plan.Dg = 150;
     e.dimensions.Va1 = 7;
-    e.reglages.TxtAn = " 2027";
+    e.reglages.EpoqueEnVigueur = EpoqueDe(2027, 3, 4, 5);
     e.instant.An = 2027;
 }
 
@@ -61,19 +61,20 @@ TEST(PorteDesActions, LaisserPasserLeReglageEnregistreEtLEpoqueChoisie) {
     ExecuterAction(e, [&] {
         ChangerCeQuiNePassePas(e);
         ReglageEnregistre(e);
-        EpoqueChoisie(e);
+        EpoqueChoisie(e, e.reglages.EpoqueEnVigueur);
         // Changed after the save and the choice: put back to them.
         e.lieu.Phi = 0;
         e.plan.Dg = 0;
-        e.reglages.TxtAn = " 1999";
+        e.reglages.EpoqueEnVigueur.An = 1999;
         e.instant.An = 1999;
     });
     EXPECT_EQ(e.lieu.Lieu, "Ailleurs");
     EXPECT_EQ(e.lieu.Phi, 43.6);
     EXPECT_EQ(e.plan.Dg, 150);
     EXPECT_EQ(e.dimensions.Va1, 7);
-    EXPECT_EQ(e.reglages.TxtAn, " 2027");
+    EXPECT_EQ(e.reglages.EpoqueEnVigueur, EpoqueDe(2027, 3, 4, 5));
     EXPECT_EQ(e.instant.An, 2027);
+    EXPECT_EQ(e.instant.He, 5);
     // What nothing lets pass is put back all the same.
     EXPECT_EQ(e.astre.De, 0);
     EXPECT_EQ(e.cadran.Numéro_Indication, 3030);

@@ -114,6 +114,34 @@ TEST(AhDeFhaAz, Inverse) {
     EXPECT_NEAR(t.e.astre.De, 30 + 48.83 - 90, 1e-4);
 }
 
+// Near the meridian (hour angle near 0 or 180) the hour angle found again
+// from the Sun's altitude and azimuth is the one the Sun has, to the
+// rounding of its 5 decimals, at the equator's edge as elsewhere: the
+// rounded declination must not move it by hundredths of a degree.
+TEST(AhDeFhaAz, AngleHoraireJustePresDuMeridien) {
+    constexpr double r = 3.14159265358979323846 / 180;
+    for (double Phi : {0.0, 0.000001, 0.3, 48.83, -33.9}) {
+        for (double De : {-87.123456, -20.987654, 2.345678, 60.111111}) {
+            for (double aH : {-179.99, 179.99, -179.9, 0.01, -0.01, 0.1, -174.2436, 90.0}) {
+                // The Sun's altitude and azimuth (from the south, positive to
+                // the west) by the spherical triangle, in radians.
+                const double h = std::asin(std::sin(Phi * r) * std::sin(De * r) +
+                                           std::cos(Phi * r) * std::cos(De * r) * std::cos(aH * r));
+                const double Az = std::atan2(std::cos(De * r) * std::sin(aH * r),
+                                             std::cos(De * r) * std::cos(aH * r) * std::sin(Phi * r) -
+                                                 std::sin(De * r) * std::cos(Phi * r));
+                EtatDeTest t;
+                t.e.lieu.Phi = Phi;
+                t.e.astre.ha = h / r;
+                t.e.astre.Az = Az / r;
+                AhDe_f_haAz(t.e);
+                EXPECT_NEAR(t.e.astre.De, De, 6e-6) << Phi << " " << De << " " << aH;
+                EXPECT_NEAR(t.e.astre.aH, aH, 2e-5) << Phi << " " << De << " " << aH;
+            }
+        }
+    }
+}
+
 TEST(ArcSemiDiurne, ExemplesEtCercleJamaisAtteint) {
     struct Cas { double Phi, De, Al, aH, Co; };
     const Cas cas[] = {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/erreurs.h"
 #include "support/plateforme_scriptee.h"
@@ -158,6 +159,95 @@ TEST(ValeurSaisie, LettresDuCompas) {
     DialoguesScriptes d;
     d.Saisie("Latitude ?", "-33.87 N").MessageContenant("contredit le signe").Saisie("Latitude ?", "33.87 S");
     EXPECT_EQ(DemanderNombre(d, "Latitude ?", "", "48.85", lat), -33.87);
+    EXPECT_TRUE(d.Epuise());
+}
+
+// A latitude or longitude box takes the place as the program writes it (page
+// 12, the reports: "  48° 50' 00'' ", " -2° 18' "), in degrees, minutes and
+// seconds, with or without blanks and with its compass letter; its value is
+// degrees + minutes / 60 + seconds / 3600, of the side the sign or the letter
+// gives. Each part is checked as a part (minutes and seconds 0 to 60, whole
+// degrees when minutes follow), and the whole within the field's range.
+TEST(ValeurSaisie, DegresMinutesSecondesDansUnChamp) {
+    const NombreAttendu lat = AttenduLatitude(), lon = AttenduLongitude();
+    auto dms = [](double d, double m, double s) { return d + m / 60 + s / 3600; };
+    struct Cas {
+        const char* texte;
+        const NombreAttendu* a;
+        double v;
+    };
+    const Cas lus[] = {
+        {"48° 51' N", &lat, dms(48, 51, 0)},
+        {"48°51'N", &lat, dms(48, 51, 0)},
+        {"48 ° 51 ' n", &lat, dms(48, 51, 0)},
+        {"  48° 50' 00'' ", &lat, dms(48, 50, 0)},
+        {"48° 51' 24\" S", &lat, -dms(48, 51, 24)},
+        {"48° 51\u2032 24\u2033 N", &lat, dms(48, 51, 24)},
+        {"-33° 52'", &lat, -dms(33, 52, 0)},
+        {"-33° 52' S", &lat, -dms(33, 52, 0)},
+        {"-0° 30'", &lat, -0.5},
+        {"48° 51", &lat, dms(48, 51, 0)},
+        {"48° 51' 24", &lat, dms(48, 51, 24)},
+        {"48° 51,5'", &lat, dms(48, 51.5, 0)},
+        {"48° 30''", &lat, dms(48, 0, 30)},
+        {"90° 0' N", &lat, 90},
+        {"2° 21' E", &lon, -dms(2, 21, 0)},
+        {" -2° 18' ", &lon, -dms(2, 18, 0)},
+        {"2°21'W", &lon, dms(2, 21, 0)},
+        {"2° 21' o", &lon, dms(2, 21, 0)},
+        {"28° 30' (E)", &lon, -dms(28, 30, 0)},
+        {"151° 12' 36'' E", &lon, -dms(151, 12, 36)},
+    };
+    for (const Cas& c : lus) {
+        EXPECT_EQ(RefusSaisie(c.texte, *c.a), "") << c.texte;
+        const auto v = ValeurSaisie(c.texte, *c.a);
+        ASSERT_TRUE(v) << c.texte;
+        EXPECT_NEAR(*v, c.v, 1e-12) << c.texte;
+    }
+    // Refused, each with what is wrong: a part out of its range or with a
+    // fraction before another part, the whole out of the field's, a letter
+    // against the typed sign.
+    const std::pair<const char*, std::string> refuses[] = {
+        {"48° 75' N",
+         "« 48° 75' N » : « 75 » est hors des limites : tapez les minutes d'angle entre 0 et 60, par exemple 51"},
+        {"48° -5'", "« 48° -5' » : « -5 » est hors des limites : tapez les minutes d'angle entre 0 et 60, par exemple 51"},
+        {"48° 51' 61''",
+         "« 48° 51' 61'' » : « 61 » est hors des limites : tapez les secondes d'angle entre 0 et 60, par exemple 24"},
+        {"48.5° 30'",
+         "« 48.5° 30' » : « 48.5 » n'est pas un nombre entier : tapez les degrés en nombre entier quand les minutes "
+         "sont données, par exemple 48"},
+        {"48° 5x'", "« 48° 5x' » : « 5x » : « x » ne convient pas après le nombre : tapez les minutes d'angle, par "
+                    "exemple 51"},
+        {"90° 30' N",
+         "« 90° 30' N » est hors des limites : tapez la latitude en degrés décimaux entre -90 et 90, par exemple 48.85"},
+        {"-33° 52' N", "« -33° 52' N » : la lettre N contredit le signe tapé : tapez la latitude en degrés décimaux, "
+                       "par exemple 48.85"},
+    };
+    for (const auto& [texte, refus] : refuses) {
+        EXPECT_EQ(RefusSaisie(texte, lat), refus) << texte;
+        // The value read, which only the range refuses.
+        const auto v = ValeurSaisie(texte, lat);
+        if (std::string(texte) == "90° 30' N") EXPECT_EQ(v, 90.5);
+        else EXPECT_EQ(v, std::nullopt) << texte;
+    }
+    // Marks out of order, or no degrees before the sign (blanks and line
+    // breaks are none): not an angle.
+    for (const char* texte : {"48° 30'' 20'", "° 30'", "\r\n° 30'", " \r ° 30'", "48° \r' 30''", "48° 30' 20'' 10",
+                              "48 51 N"})
+        EXPECT_NE(RefusSaisie(texte, lat), "") << texte;
+    // Page 3's fields, whose letter only warns, keep the typed sign.
+    NombreAttendu indicative = lat;
+    indicative.lettreIndicative = true;
+    EXPECT_EQ(ValeurSaisie("-33° 52' N", indicative), -dms(33, 52, 0));
+    // A box of another angle takes a decimal number only.
+    EXPECT_NE(RefusSaisie("28° 30'", AttenduAngle("la déclinaison gnomonique en degrés décimaux", "-28")), "");
+    // Through the readers that abandon or ask again.
+    EXPECT_NEAR(NombreSaisiOuAbandon("2° 21' E", lon), -dms(2, 21, 0), 1e-12);
+    DialoguesScriptes d;
+    d.Saisie("Latitude ?", "48° 75'").MessageContenant("« 75 » est hors des limites").Saisie("Latitude ?", "48° 51'");
+    const auto demande = DemanderNombre(d, "Latitude ?", "", "48.85", lat);
+    ASSERT_TRUE(demande);
+    EXPECT_NEAR(*demande, dms(48, 51, 0), 1e-12);
     EXPECT_TRUE(d.Epuise());
 }
 

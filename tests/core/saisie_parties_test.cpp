@@ -170,6 +170,9 @@ TEST(SaisieParties, DegresEtMinutesAvecLeurLettre) {
         {&lg, "48.5", "   ' ", "O", 48.5, ""},
         {&lat, "-0", "30", "", -0.5, ""},
         {&lat, "0", "0", "S", 0, ""},
+        // The sign after blanks the number reader skips, a line break too.
+        {&lat, "\n -21", "30", "", -21.5, ""},
+        {&lg, "\r\n\t-2", "30", "", -2.5, ""},
         // A text that is not a letter the angle takes gives no side: the
         // typed sign does, and the caller says what is wrong with the letter.
         {&lat, "-48", "30", "E", -48.5, ""},
@@ -187,26 +190,61 @@ TEST(SaisieParties, DegresEtMinutesAvecLeurLettre) {
     }
 }
 
-// The epoch texts are read as page 3 checked them; texts page 3 would refuse
-// (an older parameters file) part by part, as the files are read.
-TEST(SaisieParties, EpoqueDesTextes) {
-    EtatDeTest t;
-    EtatReglages& r = t.e.reglages;
-    r.TxtJour = "21";
-    r.TxtMois = "6,0";
-    r.TxtAn = "2,026e3";
-    r.TxtHeure = "14 H";
-    r.TxtMinutes = " 30,5 ' ";
-    r.TxtSecondes = "";
-    EXPECT_EQ(DateDeLEpoque(t.e), (DateSaisie{21, 6, 2026}));
-    EXPECT_DOUBLE_EQ(HeureDeLEpoque(t.e), Decimaliser(14, 30.5, 0));
-    r.TxtJour = "31";
-    r.TxtMois = "4";
-    r.TxtAn = "2026";
-    r.TxtHeure = "abc";
-    r.TxtMinutes = "75";
-    EXPECT_EQ(DateDeLEpoque(t.e), (DateSaisie{31, 4, 2026}));
-    EXPECT_DOUBLE_EQ(HeureDeLEpoque(t.e), Decimaliser(0, 75, 0));
+// The epoch is one value: its texts are written from it, and read back by
+// the readers of page 3's fields they give the same date and hour (to the
+// second the texts show); the date and hour of the epoch are its own.
+TEST(SaisieParties, EpoqueEtSesTextes) {
+    struct Cas {
+        double an, mo, jo, he;
+        const char *jour, *mois, *annee, *heure, *minutes, *secondes, *decimale;
+    } cas[] = {
+        {2026, 6, 21, 10 + 30 / 3600.0, " 21", " 6", " 2026", " 10h.UT ", " 0 mn ", " 30 s.", " 10.008"},
+        {2027, 3, 10, 9.5, " 10", " 3", " 2027", " 9h.UT ", " 30 mn ", " 0 s.", " 9.5"},
+        // A hair before the minute: the seconds carried into the minutes and hours.
+        {2026, 12, 31, 23 + 59 / 60.0 + 59.999 / 3600, " 31", " 12", " 2026", " 24h.UT ", " 0 mn ", " 0 s.", " 24"},
+        {-4000, 1, 1, 0, " 1", " 1", "-4000", " 0h.UT ", " 0 mn ", " 0 s.", " 0"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.decimale);
+        const Epoque ep = EpoqueDe(c.an, c.mo, c.jo, c.he);
+        const TextesEpoque t = TextesDeLEpoque(ep);
+        EXPECT_EQ(t.Jour, c.jour);
+        EXPECT_EQ(t.Mois, c.mois);
+        EXPECT_EQ(t.An, c.annee);
+        EXPECT_EQ(t.Heure, c.heure);
+        EXPECT_EQ(t.Minutes, c.minutes);
+        EXPECT_EQ(t.Secondes, c.secondes);
+        EXPECT_EQ(t.HeureDecimale, c.decimale);
+        const ValeurLue<DateSaisie> d = LireDate(t.Jour, t.Mois, t.An, AttenduDate{});
+        ASSERT_TRUE(d) << d.refus;
+        EXPECT_EQ(*d.valeur, (DateSaisie{c.jo, c.mo, c.an}));
+        const ValeurLue<double> h = LireHeureDuJour(t.Heure, t.Minutes, t.Secondes, AttenduHeureDuJourPage3());
+        ASSERT_TRUE(h) << h.refus;
+        EXPECT_NEAR(*h.valeur, c.he, 0.5 / 3600);
+
+        EtatDeTest e;
+        e.e.reglages.EpoqueEnVigueur = ep;
+        EXPECT_EQ(DateDeLEpoque(e.e), (DateSaisie{c.jo, c.mo, c.an}));
+        EXPECT_EQ(HeureDeLEpoque(e.e), c.he);
+    }
+}
+
+// A day 0 and a month 0 or 13 are the calendar's dates they stand for.
+TEST(SaisieParties, EpoqueALaDateDuCalendrier) {
+    EXPECT_EQ(EpoqueDe(2026, 3, 0, 12), (Epoque{2026, 2, 28, 12, true}));
+    EXPECT_EQ(EpoqueDe(2024, 3, 0, 12), (Epoque{2024, 2, 29, 12, true}));
+    EXPECT_EQ(EpoqueDe(2026, 0, 15, 1), (Epoque{2025, 12, 15, 1, true}));
+    EXPECT_EQ(EpoqueDe(2026, 13, 1, 2), (Epoque{2027, 1, 1, 2, true}));
+    EXPECT_EQ(EpoqueDe(2026, 6, 21, 3), (Epoque{2026, 6, 21, 3, true}));
+}
+
+// The minutes sign "'" is taken wherever the epoch's minutes are typed.
+TEST(SaisieParties, MinutesDeLEpoqueAvecLeurSigne) {
+    for (const char* m : {" 15'", "15 '", " 15 mn ", "15mn", "15"}) {
+        const ValeurLue<double> h = LireHeureDuJour("20", m, "", AttenduHeureDuJourPage3());
+        ASSERT_TRUE(h) << m << " : " << h.refus;
+        EXPECT_DOUBLE_EQ(*h.valeur, 20.25) << m;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "banc_xy.h"
+#include "dial/calculs_xy_familles.h"
 #include "geometrie_3d.h"
 
 namespace {
@@ -78,6 +79,42 @@ TEST(CalculXyFami4, FacteursDeDate) {
                 EXPECT_EQ(b.Xk(), 0);
                 EXPECT_TRUE(Proche(b.Yk(), std::cos(Psi) * std::tan(g3::Rad(c.De)) * sg * c.F, 1e-12));
             }
+        }
+    }
+}
+
+// A plane whose Psi is exactly 0 (the horizontal plane of the equator, the
+// style in it) takes the north's side, as the equator does: the hour point,
+// the style's place and the date factor of 930 and 940 are those of a Psi
+// just above 0, not flattened onto the centre and a factor fixed at its
+// middle.
+TEST(CalculXyFami4, PsiNulCommeAuNord) {
+    struct Cas {
+        int type;
+        double Lv, De, F;
+    } cas[] = {
+        {900, 270, -23.44, 1},
+        {930, 270, -23.44, 1},
+        {930, 90, 23.44, 1 + 180.0 / 270},
+        {940, 270, -23.44, 1},
+        {940, 90, 23.44, 1 + (23.44 + 23.44) / 70},
+    };
+    for (const auto& c : cas) {
+        if (c.type != 900) {
+            EXPECT_TRUE(Proche(*FacteurDateFami4(c.type, c.Lv, c.De, 23.44, 0), c.F, 1e-12)) << c.type << " Lv " << c.Lv;
+        }
+        for (int indication : {3030, 3360}) {
+            BancXy b;
+            Analemmatique(b, 0, c.type, indication);
+            b.e.plan.Psi = 0;
+            b.e.astre.Epsi = 23.44;
+            b.e.astre.Lv = c.Lv;
+            b.e.astre.De = c.De;
+            b.e.astre.aH = 30;
+            b.Calculer();
+            SCOPED_TRACE(std::to_string(c.type) + " Lv " + std::to_string(c.Lv) + " " + std::to_string(indication));
+            EXPECT_TRUE(Proche(b.Xk(), indication == 3030 ? 0.5 * c.F : 0, 1e-12));
+            EXPECT_TRUE(Proche(b.Yk(), indication == 3030 ? 0 : std::tan(g3::Rad(c.De)) * c.F, 1e-12));
         }
     }
 }

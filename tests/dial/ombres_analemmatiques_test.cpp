@@ -365,6 +365,53 @@ TEST(OmbresAnalemmatiques, Cercles910Et920) {
     }
 }
 
+// The dials whose ellipse follows the date (930, 940) on the equator and
+// on either side of it, on the horizontal plane their entry forces: at
+// every hour of the lit day over the year, the hour point (3030) lies on the
+// shadow of the style stood on the date's place on its scale (3360), both
+// through the shadow-point computation, unrounded (on the equator the plane's
+// Psi of 1e-7 degree, the style just off the plane, lifts the points by
+// 2e-9 unit).
+TEST(OmbresAnalemmatiques, EllipsesDateesToutesHeuresPresDeLEquateur) {
+    const double eps = 23.44;
+    for (int type : {930, 940}) {
+        for (double Phi : {0.0, 0.000001, -0.000001, 0.5, -0.5}) {
+            BancXy b;
+            b.Lieu(Phi).Type(type);
+            ForcageHorizontal(b.e);
+            b.Plan(b.e.plan.Dg, b.e.plan.Z);
+            const g3::Plan plan = g3::PlanDuCadran(b.e.plan.Dg, 0);
+            int compares = 0;
+            double pire = 0;
+            for (double Lv = -90; Lv < 270; Lv += 5) {
+                const double De = g3::Deg(std::asin(std::sin(g3::Rad(Lv)) * std::sin(g3::Rad(eps))));
+                for (double aH = -177; aH < 180; aH += 6) {
+                    const g3::V3 s = g3::SoleilHoraire(aH, De, Phi);
+                    if (s.z < 1e-3) continue;
+                    b.e.astre.Epsi = eps;
+                    b.e.astre.Lv = Lv;
+                    b.Soleil(De, aH);
+                    const auto point = [&](int indication) {
+                        b.e.cadran.Numéro_Indication = indication;
+                        b.Calculer();
+                        return g3::P2{b.Xk(), b.Yk()};
+                    };
+                    const g3::P2 heure = point(3030), pied = point(3360);
+                    pire = std::fmax(pire, g3::DistanceALaDemiDroite(heure, pied, g3::DirectionOmbre(plan, plan.n, s)));
+                    // Not both on the centre: the shadow of the morning or
+                    // afternoon has a length.
+                    if (std::fabs(aH) > 5) {
+                        EXPECT_GT(g3::Norme2(heure - pied), 0.05) << type << " Phi " << Phi;
+                    }
+                    ++compares;
+                }
+            }
+            EXPECT_LE(pire, 1e-7) << type << " Phi " << Phi;
+            EXPECT_GT(compares, 1500) << type << " Phi " << Phi;
+        }
+    }
+}
+
 // The ends of the lit day, exactly: sunrise and sunset, and on the polar
 // planes the hours where the Sun grazes the plane, through the shadow-point
 // computation (hour point 3030, style's place 3360), unrounded. The polar

@@ -24,6 +24,7 @@
 #include <map>
 #include <numbers>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -333,7 +334,8 @@ std::vector<g3::P2> PointDansLaCalotte(const Etat& e, const g3::V3& s) {
     std::vector<g3::P2> r;
     for (double decale : {-1e-7, 0.0, 1e-7}) {
         const double fuseau = ArrondiPair((azimut + decale) / 10) * 10;
-        const double phi = g3::Rad(fuseau + (azimut - fuseau) * std::sin(ee) / ee);
+        // At the bottom, where all the gores meet, the point is the origin.
+        const double phi = g3::Rad(fuseau + (azimut - fuseau) * (ee > 0 ? std::sin(ee) / ee : 1));
         r.push_back({std::sin(phi) * ee, -std::cos(phi) * ee});
     }
     return r;
@@ -783,11 +785,91 @@ TEST(OmbresFami2, CavitesSpheriques) {
     }
 }
 
+// The points of the hour lines and date arcs (3030, 3490) whose Sun stands
+// within 3 degrees of the zenith, where the model `modele` has a shadow:
+// how many there are, and those not written.
+struct PresDuZenith {
+    int compares = 0;
+    std::vector<std::string> omis;
+};
+PresDuZenith PointsPresDuZenith(int type, const Cas& c, const std::function<void(EtatDimensions&)>& dimensions,
+                                const Modeles& modele) {
+    struct Calcul {
+        double aH, De, x, y;
+    };
+    PresDuZenith r;
+    for (int indication : {3030, 3490}) {
+        banc_fami3a12::Banc b;
+        b.Type(type, c.Phi, c.Dg, c.Z);
+        dimensions(b.e.dimensions);
+        std::vector<Calcul> calculs;
+        EnregistrerCalculFamille(b.e, 2, [&](Etat& et) {
+            Calcul_xy_Fami2(et);
+            const double u = et.dimensions.Unite;
+            calculs.push_back({et.astre.aH, et.astre.De, Arrondi(et.point.Xk * u, 2), Arrondi(et.point.Yk * u, 2)});
+        });
+        if (indication == 3490) b.t.dialogues.MessageContenant("tiers de saisons", Reponse::Oui);
+        b.Dessiner(indication);
+        std::set<Cle> ecrits;
+        for (const PointXY& p : b.Points(indication)) ecrits.insert(CleMm(p.x, p.y));
+        for (const Calcul& k : calculs) {
+            const g3::V3 s = g3::SoleilHoraire(k.aH, k.De, c.Phi);
+            if (s.z < std::cos(g3::Rad(3)) || modele(b.e, s).empty()) continue;
+            ++r.compares;
+            if (!ecrits.count(CleMm(k.x, k.y)))
+                r.omis.push_back(std::string(c.nom) + " indication " + std::to_string(indication) + " aH " +
+                                 std::to_string(k.aH) + " De " + std::to_string(k.De) + " : (" + std::to_string(k.x) +
+                                 ", " + std::to_string(k.y) + ") non écrit");
+        }
+    }
+    return r;
+}
+
+// The Sun near the zenith, on the equator and in the tropics: every point
+// of the hour lines and date arcs whose Sun stands within 3 degrees of it
+// is written, where the style casts a shadow.
+//  - 2150, the spherical cavity: the shadow falls near the bottom, where
+//    all the gores meet (the bottom itself for the Sun at the zenith), and
+//    crossing from gore to gore there breaks no visible line; each such
+//    point was taken for the start of a new gore and left out;
+//  - 1980, the scotia: the ray from the ball on the zenith edge runs down
+//    near the longitudinal section to the nadir edge.
+TEST(OmbresFami2, SoleilPresDuZenith) {
+    for (double Phi : {0.0, 10.0, -20.0}) {
+        for (double Va1 : {0.32, 1.0}) {
+            const std::string nom = "calotte Phi " + std::to_string(Phi) + " Va1 " + std::to_string(Va1);
+            const PresDuZenith r = PointsPresDuZenith(
+                2150, {nom.c_str(), Phi, 0, 0}, [Va1](EtatDimensions& d) { d.Va1 = Va1; }, PointDansLaCalotte);
+            EXPECT_TRUE(r.omis.empty()) << r.omis.size() << " points omis, dont " << r.omis.front();
+            EXPECT_GT(r.compares, 10) << nom;
+        }
+        for (double Dg : {0.0, 180.0, 35.0}) {
+            for (double Va6 : {-90.0, 90.0}) {
+                const std::string nom = "scotie Phi " + std::to_string(Phi) + " Dg " + std::to_string(Dg) + " Va6 " +
+                                        std::to_string(Va6);
+                const auto scotie = [Va6](EtatDimensions& d) {
+                    d.Va1 = 0.01;
+                    d.Va2 = 180;
+                    d.Va6 = Va6;
+                };
+                const PresDuZenith r = PointsPresDuZenith(
+                    1980, {nom.c_str(), Phi, Dg, 90}, scotie, [](const Etat& e, const g3::V3& s) {
+                        const std::optional<g3::P2> o = BouleSurLArete(e, s);
+                        return o ? std::vector<g3::P2>{*o} : std::vector<g3::P2>{};
+                    });
+                EXPECT_TRUE(r.omis.empty()) << r.omis.size() << " points omis, dont " << r.omis.front();
+                EXPECT_GT(r.compares, 5) << nom;
+            }
+        }
+    }
+}
+
 TEST(OmbresFami2, PotAFleurs) {
     const Cas cas[] = {{"horizontal 48.85 N", 48.85, 0, 0}, {"horizontal tourné 48.85 N", 48.85, 30, 0},
                        {"horizontal vers le nord 35 S", -35, 180, 0}, {"horizontal tourné 35 S", -35, 150, 0},
                        {"horizontal 2 S", -2, 0, 0}, {"horizontal 0", 0, 0, 0}, {"horizontal tourné 0", 0, 150, 0},
-                       {"horizontal 70 N", 70, 0, 0}};
+                       {"horizontal 70 N", 70, 0, 0}, {"style à 35° 48.85 N", 48.85, 35, 0},
+                       {"style à 35° 0", 0, 35, 0}};
     for (double Va4 : {13.0, -13.0, 30.0}) {
         for (const Cas& c : cas) {
             const auto pot = [Va4](EtatDimensions& d) {

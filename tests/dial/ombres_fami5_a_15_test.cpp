@@ -198,6 +198,84 @@ TEST(OmbresFami11, AraigneesEtMonofilaire) {
     }
 }
 
+// The monofilar dial (1630) with the Sun at the zenith: on a wall the Sun
+// then stands along the wire, whose shadow has no direction, and the point
+// is left out; a hundredth of a degree away the shadow has a direction
+// again and the point is the model's (within the 1e-7 degree by which the
+// core moves an azimuth on the plane off a whole multiple of 90, which there
+// moves it by 1e-5 unit). At the equator's equinox noon on a wall of
+// declination 35 the point was thrown 3.17 units out by rounding.
+TEST(OmbresFami11, MonofilaireSoleilAuZenith) {
+    struct Cas {
+        double Phi, Dg;
+    };
+    int compares = 0;
+    for (const Cas c : {Cas{0, 0}, Cas{0, -28}, Cas{0, 35}, Cas{0, 133.7}, Cas{0, 180}, Cas{10, 35}, Cas{-23, -60}}) {
+        const std::string nom = "Phi " + std::to_string(c.Phi) + " Dg " + std::to_string(c.Dg);
+        const g3::Plan plan = g3::PlanDuCadran(c.Dg, 90);
+        BancXy b;
+        b.Type(1630).Lieu(c.Phi).Plan(c.Dg, 90);
+        b.e.dimensions.Va1 = 1;
+        b.e.noyau.AvecRefraction = 0;
+        b.Soleil(c.Phi, 0).Calculer();
+        ASSERT_GT(g3::SoleilHoraire(0, c.Phi, c.Phi).z, 1 - 1e-15) << nom;
+        EXPECT_FALSE(b.e.point.EtatPoint.empty()) << nom << " : point (" << b.Xk() << ", " << b.Yk() << ")";
+        for (double De : {c.Phi - 0.01, c.Phi + 0.01}) {
+            for (double aH : {-0.01, 0.0, 0.01}) {
+                const V3 s = g3::SoleilHoraire(aH, De, c.Phi);
+                if (g3::Scal(s, plan.n) <= 1e-9) continue;
+                b.Lieu(c.Phi).Plan(c.Dg, 90);
+                b.e.point.EtatPoint.clear();
+                b.Soleil(De, aH).Calculer();
+                const P2 o = g3::OmbreDuStyle(plan, s);
+                if (std::fabs(o.x) > 20) continue;  // beyond any template
+                EXPECT_TRUE(b.e.point.EtatPoint.empty()) << nom << " De " << De << " aH " << aH;
+                EXPECT_NEAR(b.Xk(), o.x, 2e-5) << nom << " De " << De << " aH " << aH;
+                ++compares;
+            }
+        }
+    }
+    EXPECT_GT(compares, 15);
+}
+
+// The spiders (1600, 1610) on a horizontal plane with the Sun at the zenith:
+// the Sun then stands along their style, normal to the plane, and its
+// shadow has no direction to set the point on: the point is left out. A
+// hundredth of a degree away the point lies on the shadow's direction
+// again. At the equator's equinox noon the point was set due north by
+// rounding.
+TEST(OmbresFami11, AraigneesSoleilAuZenith) {
+    int compares = 0;
+    for (int type : {1600, 1610}) {
+        for (double Phi : {0.0, 10.0, -23.0}) {
+            const std::string nom = std::to_string(type) + " Phi " + std::to_string(Phi);
+            const g3::Plan plan = g3::PlanDuCadran(0, 0);
+            BancXy b;
+            b.Type(type).Lieu(Phi).Plan(0, 0);
+            b.e.graphismes.GrosseurAraignee = 2;
+            b.e.noyau.AvecRefraction = 0;
+            b.e.astre.Lv = 30;
+            b.Soleil(Phi, 0).Calculer();
+            EXPECT_FALSE(b.e.point.EtatPoint.empty()) << nom << " : point (" << b.Xk() << ", " << b.Yk() << ")";
+            for (double De : {Phi - 0.01, Phi + 0.01}) {
+                for (double aH : {-0.01, 0.0, 0.01}) {
+                    const V3 s = g3::SoleilHoraire(aH, De, Phi);
+                    b.Lieu(Phi).Plan(0, 0);
+                    b.e.point.EtatPoint.clear();
+                    b.Soleil(De, aH).Calculer();
+                    const P2 o = g3::OmbreDuStyle(plan, s), p = Point(b);
+                    EXPECT_TRUE(b.e.point.EtatPoint.empty()) << nom << " De " << De << " aH " << aH;
+                    const double k = g3::Norme2(p) / g3::Norme2(o);
+                    EXPECT_NEAR(p.x, k * o.x, 1e-6) << nom << " De " << De << " aH " << aH;
+                    EXPECT_NEAR(p.y, k * o.y, 1e-6) << nom << " De " << De << " aH " << aH;
+                    ++compares;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(compares, 36);
+}
+
 // Type 2060: rods Va1 radii long stick out from the top of a vertical unit
 // cylinder along the hour lines of a horizontal dial, on the Sun's side of
 // the centre (the horizontal trace of each hour plane). The point is the

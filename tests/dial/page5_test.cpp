@@ -582,6 +582,31 @@ TEST(Page5, LUniteEntreeResteASonCadran) {
     }
 }
 
+// Dial 700 committed at Dg -28 with a unit of 20 mm, then a declination of
+// 10 typed and the express commit: that is another dial, whose unit box is
+// shown (45 mm taken), as a fresh program given the same file shows it. With
+// the declination left as committed, the express takes the 20 mm without the
+// box.
+TEST(Page5, LExpressDUnAutrePlanDemandeSonUnite) {
+    for (const bool autrePlan : {false, true}) {
+        Banc b;
+        Form5& p = b.Remplie(700, "48.83", "-28", "90");
+        b.t.dialogues.Message(QuestionCommit, Reponse::Oui).Saisie(BoiteUnite(" Longueur du style droit."), "20");
+        p.Command3_Click();
+        ASSERT_TRUE(b.t.dialogues.Epuise());
+        ASSERT_EQ(b.e.dimensions.Unite, 20);
+        if (autrePlan) {
+            p.EcrireTexte("Text3", "10");
+            b.t.dialogues.Saisie(BoiteUnite(" Longueur du style droit."), "45");
+        }
+        p.Command8_Click();
+        EXPECT_TRUE(b.t.dialogues.Epuise()) << autrePlan;
+        EXPECT_EQ(b.e.plan.Dg, autrePlan ? 10 : -28);
+        EXPECT_EQ(b.e.dimensions.Unite, autrePlan ? 45 : 20) << autrePlan;
+        EXPECT_EQ(b.Lu()->Unite, autrePlan ? 45 : 20) << autrePlan;
+    }
+}
+
 TEST(Page5, PassageALaPage6) {
     Banc b;
     Form5& p = Commit900(b);

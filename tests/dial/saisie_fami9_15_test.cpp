@@ -389,14 +389,30 @@ TEST(SaisieFami9a15, Qumran) {
         EXPECT_EQ(d.Nom_Unite, " Rayon du cercle  coupe droite. ");
     }
     {
-        // Qumran's own 76 is proposed again; at 75° of latitude p is capped at 88.
+        // Qumran's own 76 is proposed again; at 75° of latitude the proposal
+        // is the smallest the box takes.
         Banc b(2148, 75);
         b.e.dimensions.Va1 = 76;
         b.e.dimensions.TypeDesVa = 2148;
         b.Jouer({question("76", "76")}, [&] { Saisie_Fami9(b.e); });
         EXPECT_EQ(b.e.plan.Z, 14);
         Banc c(2148, -75);
-        c.Abandon({question(" 2", "")}, " 1/2 angle au sommet ", Saisie_Fami9);
+        c.Abandon({question(" 10", "")}, " 1/2 angle au sommet ", Saisie_Fami9);
+    }
+}
+
+// Beyond 60 degrees of latitude, 90 - (latitude + 20) falls under the 10
+// degrees the box takes: its proposal stays within them, and taking it ends
+// the entry at once.
+TEST(SaisieFami9a15, QumranProposeCeQuIlAccepte) {
+    for (double phi : {61.8, 63.0, -70.2, 89.9}) {
+        SCOPED_TRACE(phi);
+        Banc b(2148, phi);
+        b.Jouer({Saisie(" Nous proposons  pour 1/2 angle au sommet   \r\n  (76°  pour Qumran)  \r\n  ",
+                        " 1/2 angle au sommet ", " 10°", " 10°")},
+                [&] { Saisie_Fami9(b.e); });
+        EXPECT_EQ(b.e.dimensions.Va1, 10);
+        EXPECT_EQ(b.e.plan.Z, 80);
     }
 }
 

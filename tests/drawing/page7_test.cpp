@@ -160,9 +160,9 @@ TEST(Page7, TextesDuRemplissage) {
     const double normale[3] = {std::sin(dg), -std::cos(dg), 0};  // horizontal, towards the south
     const double psi = std::asin(std::fabs(axe[0] * normale[0] + axe[1] * normale[1] + axe[2] * normale[2])) / rad;
     EXPECT_NEAR(std::fabs(LireNombre(b.Champ("Text15"))), psi, 0.0006);
-    // The instant of page 3's texts, and the message line emptied.
-    EXPECT_EQ(b.Champ("Text19"), b.e.reglages.TxtJour);
-    EXPECT_EQ(b.Champ("Text21"), b.e.reglages.TxtAn);
+    // The instant of the epoch, and the message line emptied.
+    EXPECT_EQ(b.Champ("Text19"), " 21");
+    EXPECT_EQ(b.Champ("Text21"), " 2026");
     EXPECT_EQ(b.Champ("Text22"), "");
     // The fill's ephemeris was its own: the next action computes its own.
     EXPECT_EQ(b.e.astre.Epsi, 0);
@@ -182,7 +182,7 @@ TEST(Page7, ChampsDeLInstant) {
     EXPECT_EQ(b.Champ("Text18"), "8");  // the day is filled: kept
     p.EcrireTexte("Text19", "");
     b.Clic("Command2");
-    EXPECT_EQ(b.Champ("Text18"), b.e.reglages.TxtHeureDecimale);
+    EXPECT_EQ(b.Champ("Text18"), " 10.5");
     EXPECT_EQ(b.Champ("Text19"), " 21");
     EXPECT_EQ(b.Champ("Text20"), " 6");
 
@@ -192,9 +192,8 @@ TEST(Page7, ChampsDeLInstant) {
     EXPECT_EQ(b.t.systeme.bips - bips, 4);
     EXPECT_EQ(b.Champ("Text21"), "0");
     EXPECT_EQ(b.Instants(), (std::vector<std::string>{"instant 0 6 21 10.5"}));
-    // Page 3's texts now hold the instant just used.
-    EXPECT_EQ(b.e.reglages.TxtAn, " 0");
-    EXPECT_EQ(b.e.reglages.TxtHeureDecimale, " 10.5");
+    // The epoch is now the instant just used.
+    EXPECT_EQ(b.e.reglages.EpoqueEnVigueur, (Epoque{0, 6, 21, 10.5, true}));
 }
 
 // The fill asked by a year that reads 0 is for the number 0 only: a year
@@ -230,7 +229,7 @@ TEST(Page7, AnneeQuiNEstPasUnNombre) {
         // The typed instant stays; the year gets back the one last used.
         EXPECT_EQ(b.Champ("Text18"), "8") << c.an;
         EXPECT_EQ(b.Champ("Text19"), "0") << c.an;
-        EXPECT_EQ(b.Champ("Text21"), b.e.reglages.TxtAn) << c.an;
+        EXPECT_EQ(b.Champ("Text21"), " 2026") << c.an;
     }
 }
 
@@ -519,7 +518,7 @@ TEST(Page7, InstantsErrones) {
 // The four instant fields, each given every text of the table: a text that
 // is not a number the field takes is refused with the French message quoting
 // it; the field gets back the instant last used, nothing is computed, and
-// page 3's texts keep that instant. The accepted forms compute as typed; an
+// the epoch stays that instant. The accepted forms compute as typed; an
 // emptied hour reads 0, an emptied day or month is no day 0 or month 0 (21//2026
 // is not 21 December 2025), an emptied year beside a typed instant is no year
 // (only 0 asks for the fill).
@@ -544,7 +543,7 @@ TEST(Page7, ChampsDeLInstantTapes) {
             SCOPED_TRACE(std::string(champs[k]) + " « " + c.tape + " »");
             Banc b;
             b.Clic("Command2");
-            const EtatReglages avant = b.e.reglages;
+            const Epoque avant = b.e.reglages.EpoqueEnVigueur;
             b.p7().EcrireTexte(champs[k], c.tape);
             // Quoted without the blanks around it.
             if (!c.accepte[k]) b.t.dialogues.MessageContenant("« " + SansBlancsAuxBouts(c.tape) + " »");
@@ -554,12 +553,11 @@ TEST(Page7, ChampsDeLInstantTapes) {
                 ASSERT_FALSE(b.t.dialogues.Journal().empty());
                 EXPECT_EQ(b.t.dialogues.Journal().back().titre, TitreSaisieRefusee);
                 EXPECT_TRUE(b.Instants().empty());
-                const std::string precedents[] = {avant.TxtHeureDecimale, avant.TxtJour, avant.TxtMois, avant.TxtAn};
+                // The field gets back the epoch's text, which stays.
+                const std::string precedents[] = {" 10.5", " 21", " 6", " 2026"};
                 EXPECT_TEXTES_EGAUX(b.Champ(champs[k]), precedents[k]);
-                EXPECT_TEXTES_EGAUX(b.e.reglages.TxtHeureDecimale, avant.TxtHeureDecimale);
-                EXPECT_TEXTES_EGAUX(b.e.reglages.TxtJour, avant.TxtJour);
-                EXPECT_TEXTES_EGAUX(b.e.reglages.TxtMois, avant.TxtMois);
-                EXPECT_TEXTES_EGAUX(b.e.reglages.TxtAn, avant.TxtAn);
+                EXPECT_EQ(b.e.reglages.EpoqueEnVigueur, avant);
+                EXPECT_EQ(avant, (Epoque{2026, 6, 21, 10.5, true}));
                 EXPECT_NE(b.p7().CouleurBouton("Command5"), CouleurPage7::Presenter);
                 continue;
             }
@@ -571,8 +569,8 @@ TEST(Page7, ChampsDeLInstantTapes) {
     }
 }
 
-// A day 0, a month 0 or 13 are drawn as typed, and page 3's texts get the
-// calendar date they stand for, which every date field of the program takes.
+// A day 0, a month 0 or 13 are drawn as typed, and the epoch is the
+// calendar date they stand for, whose texts every date field of the program takes.
 TEST(Page7, JourEtMoisHorsCalendrierRendusEnDate) {
     struct Cas {
         const char *jour, *mois, *an;
@@ -598,14 +596,14 @@ TEST(Page7, JourEtMoisHorsCalendrierRendusEnDate) {
         EXPECT_EQ(b.Instants(), (std::vector<std::string>{"instant" + TexteNombre(std::stod(c.an)) +
                                                            TexteNombre(std::stod(c.mois)) +
                                                            TexteNombre(std::stod(c.jour)) + " 10.5"}));
-        const EtatReglages& r = b.e.reglages;
-        EXPECT_EQ(r.TxtJour, c.txtJour);
-        EXPECT_EQ(r.TxtMois, c.txtMois);
-        EXPECT_EQ(r.TxtAn, c.txtAn);
-        EXPECT_EQ(RefusSaisie(r.TxtJour, AttenduJour()), "");
-        EXPECT_EQ(RefusSaisie(r.TxtMois, AttenduMois()), "");
-        EXPECT_EQ(RefusSaisie(r.TxtAn, AttenduAnnee()), "");
-        EXPECT_EQ(RefusSaisie(r.TxtHeureDecimale, AttenduHeure()), "");
+        const TextesEpoque r = TextesDeLEpoque(b.e.reglages.EpoqueEnVigueur);
+        EXPECT_EQ(r.Jour, c.txtJour);
+        EXPECT_EQ(r.Mois, c.txtMois);
+        EXPECT_EQ(r.An, c.txtAn);
+        EXPECT_EQ(RefusSaisie(r.Jour, AttenduJour()), "");
+        EXPECT_EQ(RefusSaisie(r.Mois, AttenduMois()), "");
+        EXPECT_EQ(RefusSaisie(r.An, AttenduAnnee()), "");
+        EXPECT_EQ(RefusSaisie(r.HeureDecimale, AttenduHeure()), "");
     }
 }
 
@@ -613,7 +611,7 @@ TEST(Page7, JourEtMoisHorsCalendrierRendusEnDate) {
 // day 0 or a month 0 or 13 that carries the date out of the years a typed
 // year takes (the month 13 of 8000 is January 8001), is refused at the field
 // at fault, its range for that month or year named: the field gets back the
-// instant last used, nothing is drawn, page 3's texts are kept. Before, 31/4
+// instant last used, nothing is drawn, the epoch is kept. Before, 31/4
 // was drawn as 1 May and written into page 3's epoch, 29/2/1900 and 29/2/2100
 // and 30/2/2024 as 1 March, 10/10/1582 as 30 September, a month left empty
 // (21//2026) as 21 December 2025 and a day left empty as the last day of the
@@ -654,7 +652,7 @@ TEST(Page7, DatesRefusees) {
         SCOPED_TRACE(std::string(c.jour) + "." + c.mois + "." + c.an);
         Banc b;
         b.Clic("Command2");
-        const EtatReglages avant = b.e.reglages;
+        const Epoque avant = b.e.reglages.EpoqueEnVigueur;
         Form7& p = b.p7();
         p.EcrireTexte("Text19", c.jour);
         p.EcrireTexte("Text20", c.mois);
@@ -665,11 +663,9 @@ TEST(Page7, DatesRefusees) {
         ASSERT_FALSE(b.t.dialogues.Journal().empty());
         EXPECT_EQ(b.t.dialogues.Journal().back().titre, TitreSaisieRefusee);
         EXPECT_TRUE(b.Instants().empty());
-        EXPECT_TEXTES_EGAUX(b.Champ(c.champ), std::string(c.champ) == "Text20" ? avant.TxtMois : avant.TxtJour);
-        EXPECT_EQ(b.e.reglages.TxtHeureDecimale, avant.TxtHeureDecimale);
-        EXPECT_TEXTES_EGAUX(b.e.reglages.TxtJour, avant.TxtJour);
-        EXPECT_TEXTES_EGAUX(b.e.reglages.TxtMois, avant.TxtMois);
-        EXPECT_TEXTES_EGAUX(b.e.reglages.TxtAn, avant.TxtAn);
+        EXPECT_TEXTES_EGAUX(b.Champ(c.champ), std::string(c.champ) == "Text20" ? " 6" : " 21");
+        EXPECT_EQ(b.e.reglages.EpoqueEnVigueur, avant);
+        EXPECT_EQ(avant, (Epoque{2026, 6, 21, 10.5, true}));
     }
     // Within the years: the month 13 of 7999, the day 0 of a month 13 of 8000,
     // the month 13 of -4000.
@@ -699,7 +695,7 @@ TEST(Page7, RetourPage6AnneeRefusee) {
         b.Clic("Command6");
         EXPECT_TRUE(b.t.dialogues.Epuise()) << tape;
         EXPECT_EQ(b.e.instant.An, 2026) << tape;
-        EXPECT_EQ(b.Champ("Text21"), b.e.reglages.TxtAn) << tape;
+        EXPECT_EQ(b.Champ("Text21"), " 2026") << tape;
         EXPECT_TRUE(b.journal.empty()) << tape;
     }
 }

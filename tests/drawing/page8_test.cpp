@@ -139,7 +139,10 @@ TEST(Page8, ChargementSurEcranEtroitEtLarge) {
         double largeurPage;
     };
     // 1024 x 768: narrower than 1.41 times its height, so the page is the
-    // screen's width less a millimetre; 1920 x 1080: 1.41 times its height.
+    // screen's width less a millimetre, narrower than its row of controls:
+    // the plane box, last of the row, goes on a second row at the picture's
+    // place, and the picture starts under it, its bottom where it was.
+    // 1920 x 1080: 1.41 times its height, the row whole.
     for (const Cas& c : {Cas{EcranEtroit, 15360 - 56.7}, Cas{EcranLarge, (16200 - 56.7) * 1.41}}) {
         const GeometriePage8 g = GeometrieForm8(c.ecran);
         EXPECT_NEAR(g.hauteurPage, c.ecran.hauteur - 56.7, 1e-9);
@@ -155,7 +158,15 @@ TEST(Page8, ChargementSurEcranEtroitEtLarge) {
         b.e.dimensions.Decalage_Y = 30;
         Form8& p = b.p8();
         auto px = [](double twips) { return static_cast<int>(std::lround(twips / 15)); };
-        EXPECT_EQ(b.Image()->geometry(), QRect(px(56.7), px(847.5), px(g.imageLargeur), px(g.imageHauteur)));
+        const QRect image(px(56.7), px(847.5), px(g.imageLargeur), px(g.imageHauteur));
+        if (c.largeurPage < 19460 + 60) {
+            const QRect plan(px(60), px(847.5), px(4200), px(330));
+            EXPECT_EQ(p.Texte("Text3")->geometry(), plan);
+            EXPECT_EQ(b.Image()->geometry(), QRect(QPoint(image.left(), plan.bottom() + 1 + px(60)), image.bottomRight()));
+        } else {
+            EXPECT_EQ(p.Texte("Text3")->geometry(), QRect(px(15260), px(60), px(4200), px(330)));
+            EXPECT_EQ(b.Image()->geometry(), image);
+        }
         EXPECT_EQ(p.Client()->width(), px(g.largeurPage));
         EXPECT_EQ(p.Client()->height() + p.menuBar()->height(), px(g.hauteurPage));
         EXPECT_EQ(p.LireTexte("Text1"), " 60    pour cent (%) ");

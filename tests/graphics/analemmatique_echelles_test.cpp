@@ -227,19 +227,20 @@ TEST(EchellesDates, TypeSansFacteurDeDate) {
 TEST(EchellesDates, RepereDUneDate) {
     struct Cas {
         std::string heure, jour, mois, an, declinaison;
-        std::string moisPropose;  // the month text on page 3
+        std::string moisPropose;  // the epoch's month ("": no epoch set)
         double yAttendu;          // in units, from the accepted declination (NaN: the day's)
         bool refusee;
     } cas[] = {
         {"10", "21", "6", "2026", "", "6", NAN, false},        // the day's declination (empty answer: 0)
         {"10", "21", "6", "2026", "12.5", "", std::tan(Rad(12.5)) * std::cos(Rad(48.83)), false},
-        {"", "", "", "", "0", "abc", 0, false},                // empty answers: 0 everywhere
+        {"", "", "", "", "0", "12", 0, false},                 // empty answers: 0 everywhere
         {"", "", "", "", "12.5", "3", std::tan(Rad(12.5)) * std::cos(Rad(48.83)), true},  // 95, refused, then 12.5
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.declinaison + " mois " + c.moisPropose);
         Banc b(900, 48.83, 100);
-        b.e.reglages.TxtMois = c.moisPropose;
+        b.e.reglages.EpoqueEnVigueur = {};
+        if (!c.moisPropose.empty()) b.e.reglages.EpoqueEnVigueur = EpoqueDe(2026, std::stod(c.moisPropose), 11, 10);
         b.e.instant.Mo = 0;
         auto& d = b.t.dialogues;
         d.Saisie(" Heure UT ? ", c.heure);

@@ -54,7 +54,7 @@ struct Banc {
         e.instant.Mo = 3;
         e.instant.Jo = 11;
         e.instant.He = 10;
-        e.reglages.TxtMois = "3";
+        e.reglages.EpoqueEnVigueur = EpoqueDe(2026, 3, 11, 10);
         t.horloge.local = {2026, 12, 12, 11, 30, 0};
         t.horloge.secondes = 41400;
         Cadran(250, 0, 0);

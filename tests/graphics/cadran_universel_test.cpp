@@ -207,6 +207,7 @@ TEST(CadranUniversel, UneSeuleLatitudeOuToutes) {
         {"abc", "45", {{45, 6, 3}}},  // refused, then cancelled
         {"52.5", "52.5", {{52.5, 6, 3}}},
         {" 52,5 ", " 52.5", {{52.5, 6, 3}}},
+        {"52° 30'", " 52.5", {{52.5, 6, 3}}},  // as the program writes places
         {"+30", "+30", {{30, 6, 3}}},
         {"toutes", "45", {{45, 6, 3}}},  // refused, then cancelled
         {ToutesLatitudes,

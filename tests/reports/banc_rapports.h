@@ -1,6 +1,6 @@
 #pragma once
 // The bench of the reports of one instant and of the Moon: a fresh state at a
-// place and an instant set as page 3 sets them (numbers and date texts), the
+// place and an instant set as page 3 sets them (the instant and the epoch), the
 // report cut into lines, and readers of the texts it prints.
 #include <gtest/gtest.h>
 
@@ -35,15 +35,13 @@ struct Lieu {
 inline const Lieu Paris{48.83, -2.33, "Paris"};
 
 // The instant and the place as page 3 leaves them before a report: the
-// numbers and the texts of the date.
+// numbers and the epoch.
 inline void Preparer(Etat& e, double an, double mo, double jo, double he, const Lieu& l = Paris) {
     e.instant.An = an;
     e.instant.Mo = mo;
     e.instant.Jo = jo;
     e.instant.He = he;
-    e.reglages.TxtAn = TexteNombre(an);
-    e.reglages.TxtMois = TexteNombre(mo);
-    e.reglages.TxtJour = TexteNombre(jo);
+    e.reglages.EpoqueEnVigueur = EpoqueDe(an, mo, jo, he);
     e.lieu.Phi = l.phi;
     e.lieu.Lg = l.lg;
     e.lieu.Lieu = l.nom;

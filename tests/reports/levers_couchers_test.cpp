@@ -351,3 +351,62 @@ TEST(LeversCouchers, JourEtNuitPolaires) {
         EXPECT_EQ(polaires, 42) << phi;
     }
 }
+
+// One day's line of the table whole, as its layout lays it out: the date
+// text (a blank, the day's two letters and point, day.month.year) completed
+// with blanks to 18 characters, then a tab before each of the five times,
+// the standard rise completed with blanks to 25 characters and the four
+// others to 28; each time in hours and minutes as the sexagesimal text
+// writes it (two blanks, the hours, "h ", the minutes on two characters,
+// "m "). Paris, 15 March 2026, true rises and sets. The times are checked
+// here against the instants at which the Sun's centre stands at -0.833 and
+// at 0 degrees, found with the Sun as a vector, and the day's length
+// against twice the semi-diurnal arc at 0 degrees of the Sun at the day's
+// set estimate (the chosen set of the day before).
+TEST(LeversCouchers, UneLigneEntiereSelonSaMiseEnPage) {
+    auto colonne = [](std::string t, std::size_t largeur) {
+        if (t.size() < largeur) t.append(largeur - t.size(), ' ');
+        return t;
+    };
+    struct Temps {
+        const char* texte;
+        double heures, minutes;
+    };
+    const Temps lever{"  6h  4m ", 6, 4}, coucher{"  17h 56m ", 17, 56}, leverVrai{"  6h  9m ", 6, 9},
+        coucherVrai{"  17h 51m ", 17, 51}, duree{"  11h 42m ", 11, 42};
+    const std::string attendu = colonne(" Di.15.3.2026", 18) + "\t" + colonne(lever.texte, 25) + "\t" +
+                                colonne(coucher.texte, 28) + "\t" + colonne(leverVrai.texte, 28) + "\t" +
+                                colonne(coucherVrai.texte, 28) + "\t" + colonne(duree.texte, 28) + " \r\n ";
+
+    Banc b;
+    const std::string texte = Lancer(b, "2026", "1");
+    const std::size_t debut = texte.find("\r\n  Di.15.3.2026");
+    ASSERT_NE(debut, std::string::npos);
+    const std::size_t fin = texte.find("\r\n", debut + 2);
+    ASSERT_NE(fin, std::string::npos);
+    EXPECT_EQ(texte.substr(debut + 3, fin + 3 - (debut + 3)), attendu);
+
+    // The times of the line, to the minute.
+    const double phi = 48.8333, lg = -2.3372;
+    SoleilAuLieu soleil(phi, lg);
+    auto croisements = [&](double jo, double hauteur, double& l, double& c) {
+        double De = 0, passage = 0;
+        soleil.Midi(2026, 3, jo, De, passage);
+        auto f = [&](double he) { return Hauteur(soleil(2026, 3, jo, he)) - hauteur; };
+        l = Croisement(f, passage - 12, passage);
+        c = Croisement(f, passage, passage + 12);
+    };
+    auto minutes = [](const Temps& t) { return t.heures * 60 + t.minutes; };
+    double l = 0, c = 0;
+    croisements(15, -0.833, l, c);
+    EXPECT_LE(std::fabs(minutes(lever) - l * 60), 0.5);
+    EXPECT_LE(std::fabs(minutes(coucher) - c * 60), 0.5);
+    croisements(15, 0, l, c);
+    EXPECT_LE(std::fabs(minutes(leverVrai) - l * 60), 0.5);
+    EXPECT_LE(std::fabs(minutes(coucherVrai) - c * 60), 0.5);
+    double veille = 0;
+    croisements(14, 0, l, veille);
+    EtatDeTest s;
+    InstantEtSoleil(s.e, 2026, 3, 15, veille);
+    EXPECT_LE(std::fabs(minutes(duree) - 2 * DemiArcEssai(phi, s.e.astre.De, 0) / 15 * 60), 0.5);
+}

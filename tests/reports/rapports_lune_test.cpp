@@ -250,7 +250,6 @@ TEST(Rapport_Lune_Instant, LieuxExtremesEtAnneesLointaines) {
 TEST(Rapport_PhasesLune, TexteEtNouvelleEpoque) {
     EtatDeTest t;
     Preparer(t.e, 2026, 3, 14, 21.5);
-    t.e.reglages.TxtHeure = " 21";
     Rapport_PhasesLune(t.e);
     const std::string& r = t.e.rapport.TexteRapport;
     const std::string debut = CrLf + Tab + "Entrées en phases de la Lune, dates et heures UT " + CrLf + CrLf + Tab +
@@ -272,17 +271,18 @@ TEST(Rapport_PhasesLune, TexteEtNouvelleEpoque) {
     // The next epoch: ten days before the new Moon after the fourth lunation.
     const Phases p = LirePhases(r);
     ASSERT_EQ(p.blocs, 4);
-    // Proposed, kept apart from the epoch's texts.
+    // Proposed, kept apart from the epoch.
     ASSERT_TRUE(t.e.reglages.EpoqueProposee);
-    const EtatReglages::TextesEpoque& q = *t.e.reglages.EpoqueProposee;
-    const double epoque =
-        JourJulienDeLaDate(LireNombre(q.An), LireNombre(q.Mois), LireNombre(q.Jour),
-                           LireNombre(q.Heure) + LireNombre(q.Minutes) / 60);
+    EXPECT_EQ(t.e.reglages.EpoqueEnVigueur, EpoqueDe(2026, 3, 14, 21.5));
+    const Epoque& q = *t.e.reglages.EpoqueProposee;
+    const double epoque = JourJulienDeLaDate(q.An, q.Mo, q.Jo, q.He);
     EXPECT_NEAR(epoque + 10 - p.nouvellesLunes.back(), 29.53, 0.4);
-    EXPECT_EQ(q.Secondes, "0");
-    // Str of each number: a leading blank.
-    EXPECT_EQ(q.An, " 2026");
-    EXPECT_EQ(q.Mois.substr(0, 1), " ");
+    // Whole minutes, as page 3 shows them.
+    const double minutes = q.He * 60;
+    EXPECT_NEAR(minutes, std::round(minutes), 1e-9);
+    const TextesEpoque textes = TextesDeLEpoque(q);
+    EXPECT_EQ(textes.Secondes, " 0 s.");
+    EXPECT_EQ(textes.An, " 2026");
 }
 
 TEST(Rapport_PhasesLune, DeChaqueDateDeDeuxAnnees) {
@@ -315,9 +315,8 @@ TEST(Rapport_PhasesLune, DeChaqueDateDeDeuxAnnees) {
         EXPECT_NEAR(p.nouvellesLunes.front(), s.e.astres.LunePhases[0], 1.0 / 1440) << quand;
 
         ASSERT_TRUE(t.e.reglages.EpoqueProposee) << quand;
-        const EtatReglages::TextesEpoque& g = *t.e.reglages.EpoqueProposee;
-        const double epoque = JourJulienDeLaDate(LireNombre(g.An), LireNombre(g.Mois), LireNombre(g.Jour),
-                                                 LireNombre(g.Heure) + LireNombre(g.Minutes) / 60);
+        const Epoque& g = *t.e.reglages.EpoqueProposee;
+        const double epoque = JourJulienDeLaDate(g.An, g.Mo, g.Jo, g.He);
         // Ten days on, a new Moon, the one after the last listed.
         const double suivante = epoque + 10;
         const double ecart = suivante - p.nouvellesLunes.back();
@@ -326,7 +325,7 @@ TEST(Rapport_PhasesLune, DeChaqueDateDeDeuxAnnees) {
         s.e.instant.Jj = suivante + 3;
         LunePhase(s.e);
         EXPECT_NEAR(s.e.astres.LunePhases[0], suivante, 1.5 / 1440) << quand;
-        debutsDAnnee += LireNombre(g.An) != d.An;
+        debutsDAnnee += g.An != d.An;
     }
     // Epochs that moved into the next year were met, and kept their year.
     EXPECT_GT(debutsDAnnee, 0);

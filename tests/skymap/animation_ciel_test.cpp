@@ -146,7 +146,7 @@ TEST(AnimationCiel, PasSurLHorlogeFixe) {
          {"fin", "fin", "fin"}, 0, {"«  » n'est pas un nombre : tapez le jour du mois, par exemple 21"}},
         {"heure 99 : refusée, pas de course", champs("1", "1", "2000", "99", "0"), 1, 0, {},
          {{0.8, 'T'}, {0.9, 'S'}},
-         {"fin", "fin", "fin"}, 0, {"« 99 » est hors des limites : tapez l'heure UT entre 0 et 24, par exemple 21"}},
+         {"fin", "fin", "fin"}, 0, {"« 99 » est hors des limites : tapez l'heure UT entre 0 et 24, par exemple 10"}},
         {"500 minutes : refusées, pas de course", champs("1", "1", "2000", "11", "500"), 1, 0, {},
          {{0.8, 'T'}},
          {"fin", "fin"}, 0, {"« 500 » est hors des limites : tapez les minutes entre 0 et 60, par exemple 30"}},
@@ -251,7 +251,7 @@ TEST(AnimationCiel, MessagesUneFoisParCourse) {
     EXPECT_EQ(pages.champs.Minutes, " 3");
     // Every step refused by the letter: the epoch and the instant stay as they were.
     EXPECT_EQ(e.instant.He, 0);
-    EXPECT_EQ(e.reglages.TxtMinutes, "");
+    EXPECT_EQ(e.reglages.EpoqueEnVigueur, Epoque{});
     e.ciel.vue.Ciel_Vitesse = 0;
     VueDuCiel_Animation_Arret(e, pages);
     EXPECT_FALSE(e.ciel.MessagesParAnimation);

@@ -37,16 +37,13 @@ struct BancCiel : Banc {
     Form9& P9() { return ciel->Page9(); }
     Form10& P10() { return ciel->Page10(); }
 
-    // The map opened as page 3's request 17 opens it, with these texts of
-    // page 3's instant (page 1's load, which reads the clock, comes first).
+    // The map opened as page 3's request 17 opens it, at this epoch (page
+    // 1's load, which reads the clock, comes first).
     void Ouvrir(const std::string& jour = "12", const std::string& mois = "12", const std::string& an = "2026",
                 const std::string& heure = "22", const std::string& minutes = "0") {
         P1();
-        e.reglages.TxtJour = jour;
-        e.reglages.TxtMois = mois;
-        e.reglages.TxtAn = an;
-        e.reglages.TxtHeure = heure;
-        e.reglages.TxtMinutes = minutes;
+        e.reglages.EpoqueEnVigueur =
+            EpoqueDe(std::stod(an), std::stod(mois), std::stod(jour), std::stod(heure) + std::stod(minutes) / 60);
         ciel->CarteDuCiel();
     }
 

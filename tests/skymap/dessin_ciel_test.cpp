@@ -135,7 +135,7 @@ TEST(DessinCiel, EntreesExtremes) {
         {Instant("40", "13", "2001", "99", "500"), "« 40 » est hors des limites" + jour + " entre 1 et 31, par exemple 21"},
         {Instant("0", "0", "0", "-5", "-70"), "« 0 » est hors des limites" + jour + " entre 1 et 31, par exemple 21"},
         {Instant("1", "13", "2001", "12", "0"), "« 13 » est hors des limites : tapez le mois entre 1 et 12, par exemple 6"},
-        {Instant("1", "1", "2001", "99", "0"), "« 99 » est hors des limites : tapez l'heure UT entre 0 et 24, par exemple 21"},
+        {Instant("1", "1", "2001", "99", "0"), "« 99 » est hors des limites : tapez l'heure UT entre 0 et 24, par exemple 10"},
         {Instant("1", "1", "1e12", "12", "0"),
          "« 1e12 » est hors des limites : tapez l'année entre -4000 et 8000, par exemple 2026"},
         {Instant("1", "1", "-1e12", "12", "0"),

@@ -146,7 +146,7 @@ TEST(EntreeCiel, ChampDuLieuQuiNEstPasUnNombre) {
     }
 }
 
-// The text mirrors, the constellation to light, the place box and the
+// The epoch set, the constellation to light, the place box and the
 // minute speeds; a place with no name is named by its coordinates, in the
 // title of this drawing and in the place box from the next one on.
 TEST(EntreeCiel, MiroirsConstellationEtNomDuLieu) {
@@ -163,11 +163,8 @@ TEST(EntreeCiel, MiroirsConstellationEtNomDuLieu) {
     const std::string lieu = "Phi = " + SexaDm(45.5) + " Lg = " + SexaDm(1.25);
     EXPECT_EQ(e.ciel.Ciel_Lieu.Lieu, lieu);
     EXPECT_EQ(e.ciel.vue.Ciel_Constellation, "ORI");
-    EXPECT_EQ(e.reglages.TxtJour, "5");
-    EXPECT_EQ(e.reglages.TxtMois, "12");
-    EXPECT_EQ(e.reglages.TxtAn, "1999");
-    EXPECT_EQ(e.reglages.TxtHeure, "3");
-    EXPECT_EQ(e.reglages.TxtMinutes, "07");
+    // The instant drawn is the epoch in force.
+    EXPECT_EQ(e.reglages.EpoqueEnVigueur, (Epoque{1999, 12, 5, 3 + 7.0 / 60, true}));
     EXPECT_NEAR(e.instant.He, 3 + 7.0 / 60, 1e-12);
     const auto textes = DuGenre(Lire(s), "Texte");
     ASSERT_FALSE(textes.empty());
@@ -200,7 +197,7 @@ TEST(EntreeCiel, MauvaiseLettreOuLatitude) {
         e.ciel.Ciel_Lieu.Phi = 10;
         e.ciel.Ciel_Lieu.Lg = 20;
         e.ciel.Ciel_Lieu.Lieu = "Ici";
-        e.reglages.TxtAn = "1800";
+        e.reglages.EpoqueEnVigueur = EpoqueDe(1800, 1, 2, 3);
         e.ciel.vue.Ciel_Constellation = "CYG";
         t.systeme.sablier = true;
         SurfaceEnregistree s(289, 102);
@@ -220,7 +217,7 @@ TEST(EntreeCiel, MauvaiseLettreOuLatitude) {
         EXPECT_EQ(e.ciel.Ciel_Lieu.Phi, 10);
         EXPECT_EQ(e.ciel.Ciel_Lieu.Lg, 20);
         EXPECT_EQ(e.ciel.Ciel_Lieu.Lieu, "Ici");
-        EXPECT_EQ(e.reglages.TxtAn, "1800");
+        EXPECT_EQ(e.reglages.EpoqueEnVigueur, EpoqueDe(1800, 1, 2, 3));
         EXPECT_EQ(e.ciel.vue.Ciel_Constellation, "CYG");
     }
 }

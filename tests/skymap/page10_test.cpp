@@ -278,8 +278,12 @@ TEST(Page10, HeureDeLOrdinateur) {
     EXPECT_EQ(p.LireTexte("Text3"), " 2027");
     EXPECT_EQ(p.LireTexte("Text4"), " 3h.UT ");
     EXPECT_EQ(p.LireTexte("Text5"), " 4 mn ");
+    // Drawn with the fields as filled: at the clock's instant, its seconds
+    // included.
+    const Epoque lue = b.e.reglages.EpoqueEnVigueur;
     Cliquer(b.P9().Bouton("Command3"));
-    EXPECT_DOUBLE_EQ(b.e.instant.He, 3 + 4.0 / 60);
+    EXPECT_NEAR(b.e.instant.He, 3 + 4.0 / 60 + 5.0 / 3600, 1e-5);
+    EXPECT_EQ(b.e.reglages.EpoqueEnVigueur, lue);
     EXPECT_EQ(b.e.instant.Jo, 2);
 }
 
@@ -301,7 +305,7 @@ TEST(Page10, ChampsMalRemplis) {
         {"Text2", "abc", "« abc » n'est pas un nombre : tapez le mois, par exemple 6", 12, 12, 2026, 22},
         {"Text3", "deux mille", "« deux mille » n'est pas un nombre : tapez l'année, par exemple 2026", 12, 12, 2026,
          22},
-        {"Text4", "99", "« 99 » est hors des limites : tapez l'heure UT entre 0 et 24, par exemple 21", 12, 12, 2026,
+        {"Text4", "99", "« 99 » est hors des limites : tapez l'heure UT entre 0 et 24, par exemple 10", 12, 12, 2026,
          22},
         {"Text5", "500", "« 500 » est hors des limites : tapez les minutes entre 0 et 60, par exemple 30", 12, 12,
          2026, 22},
@@ -375,7 +379,7 @@ TEST(Page10, TailleDesAstres) {
     EXPECT_FALSE(b.ciel->AspectNuitNoire());
 }
 
-// The instant fields reach page 3's texts of the epoch only once a drawing
+// The instant fields reach the epoch only once a drawing
 // has read them as numbers in their ranges; a refused text stays in its
 // field and goes nowhere else.
 TEST(Page10, InstantDesChampsVersLEpoque) {
@@ -383,8 +387,9 @@ TEST(Page10, InstantDesChampsVersLEpoque) {
     b.Ouvrir();
     Form10& p = b.P10();
     const EtatReglages& r = b.e.reglages;
-    auto epoque = [&] { return r.TxtJour + "|" + r.TxtMois + "|" + r.TxtAn + "|" + r.TxtHeure + "|" + r.TxtMinutes; };
-    const std::string avant = epoque();
+    auto epoque = [&] { return r.EpoqueEnVigueur; };
+    const Epoque avant = epoque();
+    const Epoque tapee{1999, 8, 7, 5 + 6.0 / 60, true};
     Taper(p.Texte("Text1"), "7");
     p.EcrireTexte("Text2", " 8");
     Taper(p.Texte("Text3"), "1999");
@@ -392,7 +397,7 @@ TEST(Page10, InstantDesChampsVersLEpoque) {
     Taper(p.Texte("Text5"), "6");
     EXPECT_EQ(epoque(), avant) << "typed, not yet read";
     Cliquer(b.P9().Bouton("Command3"));
-    EXPECT_EQ(epoque(), "7| 8|1999|5|6");
+    EXPECT_EQ(epoque(), tapee);
     EXPECT_DOUBLE_EQ(b.e.instant.He, 5.1);
     EXPECT_EQ(b.e.instant.An, 1999);
     for (const char* refuse : {"20x6", "1e400"}) {
@@ -400,7 +405,7 @@ TEST(Page10, InstantDesChampsVersLEpoque) {
         b.t.dialogues.MessageContenant(std::string("« ") + refuse + " »");
         Cliquer(b.P9().Bouton("Command3"));
         EXPECT_EQ(p.LireTexte("Text3"), refuse);
-        EXPECT_EQ(epoque(), "7| 8|1999|5|6") << refuse;
+        EXPECT_EQ(epoque(), tapee) << refuse;
         EXPECT_EQ(b.e.instant.An, 1999) << refuse;
     }
 }
@@ -421,10 +426,10 @@ TEST(Page10, BoutonsEtFermeture) {
     p.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(b.ciel->Page10Chargee(), nullptr);
-    b.e.reglages.TxtJour = "3";
+    b.e.reglages.EpoqueEnVigueur.Jo = 3;
     Cliquer(p9.Bouton("Command3"));
     ASSERT_NE(b.ciel->Page10Chargee(), nullptr);
-    EXPECT_EQ(b.P10().LireTexte("Text1"), "3") << "made again with its load step";
+    EXPECT_EQ(b.P10().LireTexte("Text1"), " 3") << "made again with its load step";
     EXPECT_EQ(b.e.instant.Jo, 3);
 
     Cliquer(p9.Option("Option3"));

@@ -185,7 +185,7 @@ TEST(Page9, StopPendantUneAnimationDUnJour) {
     EXPECT_EQ(p10.LireTexte("Text1") + p10.LireTexte("Text2") + p10.LireTexte("Text3") + p10.LireTexte("Text4") +
                   p10.LireTexte("Text5"),
               " 1 1 2027 21 30");
-    EXPECT_EQ(b.e.reglages.TxtAn, " 2027");
+    EXPECT_EQ(b.e.reglages.EpoqueEnVigueur.An, 2027);
     EXPECT_EQ(minuterie.interval(), 2000);
     // Early: the timer is armed again for the rest of the wait.
     b.t.horloge.secondes = 102.3;
@@ -380,8 +380,8 @@ TEST(Page9, RequeteDePage3) {
     Form9& p9 = b.P9();
     EXPECT_FALSE(p10.isVisible());
     EXPECT_TRUE(p9.isVisible());
-    const char* attendus[][2] = {{"Text1", "21"}, {"Text2", "3"},   {"Text3", "2027"}, {"Text4", "20"},
-                                 {"Text5", "45"}, {"Text6", " 48"}, {"Text7", " 50"},  {"Text8", "N"},
+    const char* attendus[][2] = {{"Text1", " 21"}, {"Text2", " 3"},   {"Text3", " 2027"}, {"Text4", " 20h.UT "},
+                                 {"Text5", " 45 mn "}, {"Text6", " 48"}, {"Text7", " 50"},  {"Text8", "N"},
                                  {"Text9", " 2"}, {"Text10", " 20"}, {"Text11", "E"}};
     for (const auto& a : attendus) EXPECT_EQ(p10.LireTexte(a[0]), a[1]) << a[0];
     EXPECT_TRUE(b.pages.Page1Chargee()) << "page 1 made again";

@@ -131,7 +131,7 @@ namespace {
 void DefautsParis(EtatDeTest& t) {
     Paris(t.e);
     Instant(t.e, 2026, 12, 12, 10.5);
-    t.e.reglages.TxtAn = "2026";
+    t.e.reglages.EpoqueEnVigueur = EpoqueDe(2026, 12, 12, 10.5);
     t.dialogues.Saisie("Azimut du centre du Soleil :  \r\n A l'instant saisi  az = -17.7741054002443°", " 90°")
         .Saisie(" Hauteur observée du centre du Soleil à prendre ?  \r\n A l'instant saisi h =  16.2439622915394°", " 5°")
         .Saisie("Voulons-nous soustraire la réfraction  (zéro si NON)  ? ", "+0.16474°");
@@ -183,7 +183,7 @@ TEST(DatesParAzimutHauteur, DefautsAParis) {
         "avons saisi.   \r\n  \r\n  L'instant affiché lors de la saisie du lieu et ses coordonnées est :Sa.12.12.2026 "
         " 10h 30m 00s  \r\n  Les dates calculées donnent  les instants (2 par an)  où l'on peut voir le Soleil  en ce "
         "point choisi en   2026 \r\n  \r\n  Données : \t Choisi  Az =   90°  0' \tChoisi  ha =   5°  0'   \t An : "
-        "2026\t  Latitude :   48° 50' \tParis (Observatoire)  \r\n  Restitué : \tDi.29.3.2026 et Di.13.9.2026\t  "
+        " 2026\t  Latitude :   48° 50' \tParis (Observatoire)  \r\n  Restitué : \tDi.29.3.2026 et Di.13.9.2026\t  "
         "Heure vraie  locale :   17h 47m , La déclinaison  est   égale à :  3° 38' 16''  \r\n  Ne pas oublier : "
         "pour obtenir l'heure UT ajouter les équations du temps  des dates respectives et la longitude. \r\n  \r\n "
         "  La déclinaison du Soleil, avec grande précision, découlant de ces Az  et h  est trouvée aux dates UT : "
@@ -229,7 +229,7 @@ TEST(DatesParAzimutHauteur, ReponsesVides) {
         EtatDeTest t;
         Paris(t.e);
         Instant(t.e, 2026, 6, 1, 9);
-        t.e.reglages.TxtAn = "2026";
+        t.e.reglages.EpoqueEnVigueur = EpoqueDe(2026, 6, 1, 9);
         const char* boites[3] = {"Azimut", "Hauteur", "réfraction"};
         for (int k = 0; k < 3; ++k) {
             t.dialogues.SaisieContenant(boites[k], r);
@@ -248,7 +248,7 @@ TEST(DatesParAzimutHauteur, ReponsesVides) {
         const auto l = LignesDuRapport(t.e.rapport.TexteRapport);
         ASSERT_EQ(l.size(), 20u);
         EXPECT_EQ(l[14], " Données : " + Tab + " Choisi  Az =   0°  0' " + Tab + "Choisi  ha =   0°  0'   " + Tab +
-                             " An : 2026" + Tab + "  Latitude :   48° 50' " + Tab + "Paris (Observatoire) ");
+                             " An :  2026" + Tab + "  Latitude :   48° 50' " + Tab + "Paris (Observatoire) ");
         EXPECT_EQ(l[15], " Restitué : " + Tab + " Pas de date." + Tab + "  Heure vraie  locale :   12h  0m " +
                              ", La déclinaison  est   égale à : -41° 10' 12'' ");
         EXPECT_EQ(t.e.noyau.AvecRefraction, 0);

@@ -84,8 +84,9 @@ TEST(Page11, ConversionParSonBouton) {
     p.EcrireTexte("Text18", "3");
     Cliquer(p, "Command7");
     EXPECT_EQ(T(p, "Text20"), " 3ème heure.");
-    // Converted at the page's place: the place in force is the one page 3 confirmed.
-    EXPECT_EQ(b.e.lieu.Phi, LireNombre(T(b.P3(), "Text12")));
+    // Converted at the page's place: the place in force is the one page 3
+    // confirmed, its fields untouched: the bench's Paris, to the last decimal.
+    EXPECT_EQ(b.e.lieu.Phi, 48 + 50.0 / 60);
     EXPECT_NE(b.e.lieu.Phi, 48.83);
 }
 

@@ -387,8 +387,9 @@ TEST(Page2, Messages) {
     BancPlanchette b;
     Form2& p = b.P2();
     Releve(b);
-    b.e.reglages.TxtMinutes = "0";
-    b.e.reglages.TxtSecondes = "0";
+    b.e.reglages.EpoqueEnVigueur = EpoqueDe(2010, 9, 8, 15);
+    p.EcrireTexte("Text4", " 0 mn ");
+    p.EcrireTexte("Text5", " 0 s.");
     b.t.dialogues.Message("  Bien vérifier dates et heures UT ");
     Cliquer(p, "Command1");
     EXPECT_EQ(b.t.dialogues.Journal()[0].titre, "DATES,  HEURE UT");
@@ -556,8 +557,9 @@ TEST(Page2, DefautsParLaPage3) {
     EXPECT_EQ(T(p, "Text1"), "A saisir en mm.  ( 572.96) ? ");
     EXPECT_EQ(T(p, "Text2"), "  A saisir en mm.  ");
     EXPECT_TRUE(p.Option("Option3")->isChecked());
-    EXPECT_EQ(T(p, "Text8"), b.e.reglages.TxtAn);
-    EXPECT_EQ(T(p, "Text4"), b.e.reglages.TxtMinutes);
+    const TextesEpoque epoque = TextesDeLEpoque(b.e.reglages.EpoqueEnVigueur);
+    EXPECT_EQ(T(p, "Text8"), epoque.An);
+    EXPECT_EQ(T(p, "Text4"), epoque.Minutes);
     EXPECT_EQ(T(p, "Text9"), TexteNombre(b.e.lieu.Phi));
     EXPECT_EQ(T(p, "Text10"), TexteNombre(b.e.lieu.Lg));
     EXPECT_EQ(T(p, "Text13"), b.e.lieu.Lieu);
@@ -634,7 +636,7 @@ TEST(Page2, SaisiesIncorrectes) {
         {"09", "15", "1e400",
          "« 1e400 » est un nombre trop grand : tapez le rayon de la planchette en millimètres, par exemple 500"},
         {"13", "15", "500", "« 13 » est hors des limites : tapez le mois entre 1 et 12, par exemple 6"},
-        {"09", "30", "500", "« 30 » est hors des limites : tapez l'heure UT entre 0 et 24, par exemple 14"},
+        {"09", "30", "500", "« 30 » est hors des limites : tapez l'heure UT entre 0 et 24, par exemple 10"},
     };
     for (const Refus& r : refus) {
         BancPlanchette b;

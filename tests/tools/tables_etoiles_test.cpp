@@ -359,3 +359,29 @@ TEST(TablesEtoiles, AbandonRemetLesInterrupteurs) {
         EXPECT_EQ(t.e.astres.Avec_Point_Vernal, 0);
     }
 }
+
+// One star's line of the named-star table whole, as its layout lays it out:
+// thirteen blanks and the separator (four blanks and a tab), then the nine
+// cells with the separator between them: right ascension, declination, hour
+// angle (counted from 12 h), azimuth, altitude, rise, set, transit, and the
+// magnitude to one decimal. The vernal point from Paris on 20 March 2026 at
+// 21 h UT: its cells are checked on the test's own sphere (hour angle,
+// azimuth and apparent altitude; at the rise and the set, the altitude of
+// the table's horizon), its transit from the sidereal time at 0 h.
+TEST(Table_Etoiles_Brillantes, UneLigneEntiereSelonSaMiseEnPage) {
+    const std::vector<std::string> cellules = {"  0h  0m ",  "  0°  0' ",  "  21h  3m ", "  127° 41' ", " -28°  6' ",
+                                               "  5h 54m ", "  18h  0m ", "  11h 57m "};
+    std::string attendu = std::string(13, ' ') + "    \t";
+    for (const std::string& c : cellules) attendu += c + "    \t";
+    attendu += " 0";
+
+    Lancement l(Table_Etoiles_Brillantes, "21");
+    ASSERT_EQ(l.lignes.at(10), "Point vernal    ");
+    ASSERT_EQ(l.lignes.at(11), "Gamma");
+    EXPECT_EQ(l.lignes.at(12), attendu);
+
+    Verifier(l, cellules, Calculer(l.e, 0, 0, false), "Point vernal");
+    double tp = -l.e.astre.Ts + l.e.lieu.Lg / 15;
+    tp -= 24 * std::floor(tp / 24);
+    EXPECT_LE(std::fabs(tp * 60 - (11 * 60 + 57)), 0.5);
+}

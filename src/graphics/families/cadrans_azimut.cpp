@@ -39,7 +39,9 @@ double Mm(const Etat& e, double v) { return Arrondi(v * e.dimensions.Unite, 2); 
 void AppliquerOptions(Etat& e, const Variante& v) {
     if (!v.options) return;
     if (e.noyau.HeuresAllongeesNuit != 0) e.point.EtatJour.clear();
-    if (e.dessin.SoleilSousPlan != 0) e.point.EtatPoint.clear();
+    // The Sun under the plane is drawn on request; a shadow with no direction
+    // has no point to draw.
+    if (e.dessin.SoleilSousPlan != 0 && e.point.EtatPoint != EtatSansDirection) e.point.EtatPoint.clear();
 }
 
 bool TypeSansGeometrie(Etat& e) {

@@ -27,7 +27,12 @@ void PointCavite(Etat& e) {
     EtatAstre& s = e.astre;
     Azimut_et_hauteur(e);
     if (s.Az > 180) s.Az -= 360;
-    double A = Atan2D(sinD(std::fabs(e.lieu.Phi)) * sinD(s.aH), cosD(s.aH));
+    const double sinPhi = sinD(std::fabs(e.lieu.Phi));
+    double A = Atan2D(sinPhi * sinD(s.aH), cosD(s.aH));
+    // On the equator the hour lines of the horizontal dial are those of the
+    // latitudes just north of it: along the meridian, but for the 6 h and
+    // 18 h line, east-west, whose hour angle's cosine is only rounding there.
+    if (sinPhi == 0 && std::fabs(cosD(s.aH)) < 1e-12) A = Atan2D(sinD(s.aH), 0);
     if (A > 180) A -= 360;
     double B = 2 * s.Az - (A + 90 * Sgn(s.aH));
     B = B - 360 * Int(B / 360);
@@ -70,11 +75,14 @@ void HeuresCavite(Etat& e) {
                     ouvre = true;
                 }
             }
-            // The night is left out without breaking the line.
+            // The night is left out without breaking the line, and so is
+            // the Sun at the zenith (the equinox's noon on the equator),
+            // which casts the rim's shadow in no direction.
             if (s.ha < 0) {
                 e.point.EtatJour = "nuit";
                 return true;
             }
+            if (s.ha > 90 - 1e-9) return true;
             const int couleur = s.aH <= 0 ? 9 : 10;
             EcrireCavite(e, ouvre, couleur, 0, 3, SexaHm(He) + SexaDm(De));
             ouvre = false;
@@ -125,6 +133,9 @@ void DatesCavite(Etat& e) {
                 ouvre = true;
                 return true;
             }
+            // The Sun at the zenith casts the rim's shadow in no direction:
+            // left out, the line going on across it.
+            if (s.ha > 90 - 1e-9) return true;
             // Each line breaks at noon.
             if (ArrondiPair(He * 5) == 60) ouvre = true;
             EcrireCavite(e, ouvre, couleur, saison ? 0 : 2, largeur, SexaHm(He) + SexaDm(s.De));

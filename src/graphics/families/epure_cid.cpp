@@ -83,6 +83,14 @@ ReferencesEpure CalculerReferencesEpure(Etat& e) {
     s.De = 0;
     s.aH = 0;
     Azimut_et_hauteur(e);
+    // On the equator the equinox's noon Sun stands at the zenith, where its
+    // azimuth is only rounding noise: it is taken 1e-7 degree south of the
+    // zenith, where the latitudes just north of the equator see it, so that
+    // M, and the side of the figures that follows it, are theirs.
+    if (s.ha > 90 - 1e-9) {
+        s.Az = 0;
+        s.ha = 90 - 1e-7;
+    }
     r.M = Ombre(e);
     Angle_YCK(e);
     r.mu = s.YCK;

@@ -36,8 +36,8 @@ PointGraphe Placer(Etat& e, double jour, double ordonnee) {
     return {Mm(e, e.point.Xk), Mm(e, e.point.Yk)};
 }
 
-// The year held in TxtAn, where the curves of one year read it.
-double AnneeDuTexte(const Etat& e) { return DateDeLEpoque(e).An; }
+// The year of the curves of one year: the one a graph set, else the epoch's.
+double AnneeDuTexte(const Etat& e) { return e.graphismes.AnneeDesCourbes.value_or(DateDeLEpoque(e).An); }
 
 // The Sun of the Julian day Jj (T1 to T4 with it), in ordinary precision.
 void SoleilDuJour(Etat& e, double Jj) {
@@ -157,7 +157,7 @@ void EntreesTiersSaisons(Etat& e) {
     });
 }
 
-// A curve of one value a day over the year `TxtAn`, from day -1 to `fin`
+// A curve of one value a day over the year of the curves, from day -1 to `fin`
 // at hour `heure` UT: `jour` sets the Sun (and what else the value needs)
 // and gives the ordinate and its text. Day -1 is written twice (pen up,
 // then drawn) with an empty comment.
@@ -256,13 +256,14 @@ void AgeDeLaLune(Etat& e) {
     });
 }
 
-// On leaving, however the case ends: the year of the instant back, and its text.
+// On leaving, however the case ends: the year of the instant back, which the
+// curves of one year take from then on.
 class AnneeRendue {
 public:
     explicit AnneeRendue(Etat& e) : e_(e), an_(e.instant.An) {}
     ~AnneeRendue() {
         e_.instant.An = an_;
-        e_.reglages.TxtAn = TexteNombreSansBlanc(an_);
+        e_.graphismes.AnneeDesCourbes = an_;
     }
     AnneeRendue(const AnneeRendue&) = delete;
     AnneeRendue& operator=(const AnneeRendue&) = delete;
@@ -289,7 +290,7 @@ void AnneeDesCourbes(Etat& e) {
                     .Ou(0);
         g.AnneeDemandee.Retenir(An, *annee);
     }
-    e.reglages.TxtAn = TexteNombreSansBlanc(*annee);
+    g.AnneeDesCourbes = *annee;
     chrono.Compter();
 }
 

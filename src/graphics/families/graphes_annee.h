@@ -5,8 +5,8 @@
 //
 // Graphismes_Fami15 draws in ordinary precision; for the equation-of-time
 // curves (6620) it asks the year once while those curves follow one another,
-// and on leaving it puts the year of the instant back (An and its text
-// TxtAn). Cases: 6600 the graph sheet, 6610 the entries into the thirds of
+// and on leaving it puts the year of the instant back (An, and the year of
+// the curves of one year). Cases: 6600 the graph sheet, 6610 the entries into the thirds of
 // seasons, 6620 the equation of time and its two components, 6630 the
 // declinations of the Sun and the Moon, 6640 the age of the Moon; 5190,
 // 5620, 6160, 6480 and 6490 the clock face. It follows

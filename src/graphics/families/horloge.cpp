@@ -38,7 +38,7 @@ PointMm SurCadran(const Etat& e, double r, double t) {
 // The radius of the date of solar longitude Lv (-90 to 270).
 double RayonDate(double Lv) { return 0.2 + 0.78 * (Lv + 90) / 360; }
 
-double AnneeDuTexte(const Etat& e) { return DateDeLEpoque(e).An; }
+double AnneeDuTexte(const Etat& e) { return e.graphismes.AnneeDesCourbes.value_or(DateDeLEpoque(e).An); }
 
 // A circle at radius r, from a1 to a2 degrees by `pas`, as one line.
 void Cercle(Etat& e, double r, double a1, double a2, double pas, int couleur, int largeur, const std::string& com) {

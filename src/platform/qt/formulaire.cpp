@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,6 +19,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -373,6 +375,10 @@ void Formulaire::Construire(const std::vector<Controle>& controles) {
             case GenreControle::Texte: {
                 auto* t = new QLineEdit(legende, parent);
                 t->setCursorPosition(0);
+                // An edit by the user ends the value the box was filled from,
+                // even one that gives back the same text.
+                const std::string nom = c.nom;
+                QObject::connect(t, &QLineEdit::textEdited, this, [this, nom] { valeursEcrites_.erase(nom); });
                 w = t;
                 break;
             }
@@ -514,11 +520,60 @@ std::string Formulaire::LireTexte(const std::string& nom) const {
     throw std::logic_error("contrôle sans texte : " + nom);
 }
 
+void Formulaire::EcrireValeur(const std::string& nom, const std::string& texte, double valeur) {
+    EcrireTexte(nom, texte);
+    valeursEcrites_[nom] = {LireTexte(nom), valeur};
+}
+
+std::optional<double> Formulaire::ValeurEcrite(const std::string& nom) const {
+    const auto it = valeursEcrites_.find(nom);
+    if (it == valeursEcrites_.end() || LireTexte(nom) != it->second.first) return std::nullopt;
+    return it->second.second;
+}
+
+QFont PolicePourLeTexte(const QFont& police, const QString& texte, int largeur) {
+    QFont f = police;
+    while (QFontMetrics(f).horizontalAdvance(texte) > largeur && f.pointSizeF() - 0.25 >= PlusPetitePolice)
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+    return f;
+}
+
+namespace {
+
+// The room for the text in a one-line box: its contents less the margin of
+// two pixels the box keeps on each side of its text.
+int PlaceDuTexte(const QLineEdit& t) {
+    QStyleOptionFrame opt;
+    opt.initFrom(&t);
+    opt.lineWidth = t.hasFrame() ? t.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, &t) : 0;
+    const QRect zone = t.style()->subElementRect(QStyle::SE_LineEditContents, &opt, &t);
+    const QMargins m = t.textMargins();
+    return zone.width() - m.left() - m.right() - 4;
+}
+
+// The font a page gave the box, kept aside the first time the box's font is
+// fitted to a text.
+const char* const PoliceDonnee = "umbrafex_police_donnee";
+
+void AjusterPolice(QLineEdit& t) {
+    QVariant donnee = t.property(PoliceDonnee);
+    if (!donnee.isValid()) {
+        donnee = t.font();
+        t.setProperty(PoliceDonnee, donnee);
+    }
+    const QFont f = PolicePourLeTexte(donnee.value<QFont>(), t.text(), PlaceDuTexte(t));
+    if (f != t.font()) t.setFont(f);
+}
+
+}  // namespace
+
 void Formulaire::EcrireTexte(const std::string& nom, const std::string& texte) {
+    valeursEcrites_.erase(nom);
     QWidget* w = Widget(nom);
     if (auto* t = qobject_cast<QLineEdit*>(w)) {
         t->setText(QTexte(texte));
         t->setCursorPosition(0);
+        AjusterPolice(*t);
     } else if (auto* z = qobject_cast<ZoneTexte*>(w)) {
         z->Ecrire(texte);
     } else if (auto* c = qobject_cast<ComboOuvert*>(w)) {
@@ -571,6 +626,13 @@ QMargins Formulaire::MargesDuCadre() const {
                            cadre.bottom() - g.bottom());
     return QMargins(std::max(reelles.left(), CadreSuppose.left()), std::max(reelles.top(), CadreSuppose.top()),
                     std::max(reelles.right(), CadreSuppose.right()), std::max(reelles.bottom(), CadreSuppose.bottom()));
+}
+
+TailleEcran Formulaire::PlaceSurLEcran(const TailleEcran& ecran) const {
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s) return ecran;
+    const QSize place = s->availableGeometry().size().shrunkBy(MargesDuCadre()).expandedTo(QSize(1, 1));
+    return {std::min(ecran.largeur, place.width() * 15.0), std::min(ecran.hauteur, place.height() * 15.0)};
 }
 
 void Formulaire::Placer(const QRect& contenu, const QMargins& cadre) {

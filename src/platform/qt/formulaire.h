@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/saisie_nombres.h"
+#include "platform/services.h"
 
 class QAction;
 class QCheckBox;
@@ -312,9 +313,20 @@ public:
     // Names of the menu entries in the order of the table.
     const std::vector<std::string>& NomsMenus() const { return ordreMenus_; }
 
-    // Text of a text box as UTF-8, and writing it.
+    // Text of a text box as UTF-8, and writing it. A one-line box shows the
+    // whole text written into it: where the text is wider than the box, the
+    // box's font is made smaller (PolicePourLeTexte).
     std::string LireTexte(const std::string& nom) const;
     void EcrireTexte(const std::string& nom, const std::string& texte);
+    // A value written into a text box as the page shows it (rounded, with a
+    // unit or a letter): as long as the box holds that text, untouched, it
+    // gives back the value it was filled from (ValeurEcrite), not the number
+    // its text reads. Any text written there, or any edit of the user (even
+    // one that gives back the same text), ends it.
+    void EcrireValeur(const std::string& nom, const std::string& texte, double valeur);
+    // The value the box was filled from, while it still shows it; empty once
+    // its text has changed.
+    std::optional<double> ValeurEcrite(const std::string& nom) const;
     void EcrireLegende(const std::string& nom, const std::string& texte);
     void Fond(const std::string& nom, long bbggrr);
     // The window placed at the centre of its screen, now and again when it is
@@ -337,6 +349,11 @@ public:
     QMargins MargesDuCadre() const;
     // The window with its frame, where it stands.
     QRect CadreDeLaFenetre() const { return geometry().marginsAdded(MargesDuCadre()); }
+    // The screen's size `ecran` (twips) as a page that takes its size from
+    // the screen may use it: no larger than what its screen's available area
+    // leaves to a window's content once its frame is counted (a panel, a
+    // title bar), so that the page is seen whole without scrolling.
+    TailleEcran PlaceSurLEcran(const TailleEcran& ecran) const;
 
     QWidget* Client() const { return client_; }
 
@@ -359,8 +376,19 @@ private:
     std::vector<std::string> ordreMenus_;
     std::vector<ChampSaisi> champs_;
     std::vector<ValeurEnParties> valeurs_;
+    // The values the text boxes were filled from, with the text shown.
+    std::map<std::string, std::pair<std::string, double>> valeursEcrites_;
     std::function<void()> lectureAilleurs_;
 };
+
+// The smallest size, in points, to which a one-line box's font is made
+// smaller for its text to hold whole.
+inline constexpr double PlusPetitePolice = 6.75;
+
+// The font in which a one-line box shows `texte` whole: `police` (the box's
+// own font, given by its page), made smaller step by step, down to
+// PlusPetitePolice, while the text is wider than `largeur` pixels.
+QFont PolicePourLeTexte(const QFont& police, const QString& texte, int largeur);
 
 // "#RRGGBB" of a colour &HBBGGRR.
 QString CouleurHtml(long bbggrr);

@@ -23,12 +23,33 @@
 #include <vector>
 
 #include "platform/qt/colonnes_texte.h"
+#include "platform/qt/formulaire.h"
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // A box's caption, or the program's name when it has none.
 QString TitreBoite(const std::string& titre) { return titre.empty() ? QStringLiteral("Umbrafex") : Q(titre); }
+
+// A box's text as the screen shows it: its line breaks, CR LF or a lone CR
+// (which the program's older texts use), as plain line breaks.
+QString TexteDeBoite(const std::string& texte) {
+    QString t = Q(texte);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QChar('\r'), QChar('\n'));
+    return t;
+}
+
+// The room a box has on the screen of `parent` (or the primary screen): the
+// available area less the frame a window manager adds.
+QSize PlaceDUneBoite(const QWidget* parent) {
+    const QScreen* ecran = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+    if (!ecran) return QSize(1920, 1080);
+    return ecran->availableGeometry().size().shrunkBy(CadreSuppose).expandedTo(QSize(200, 100));
+}
+
+// The width a message box takes of its own for a long text, pixels.
+constexpr int LargeurDUneBoite = 500;
 }  // namespace
 
 int LargeurPourLeTitre(const QString& titre) {
@@ -55,14 +76,36 @@ bool TraduireQtEnFrancais(QApplication& app) {
 
 int DialoguesQt::MsgBox(const std::string& prompt, int boutons, const std::string& titre) {
     QMessageBox boite(parent_);
-    boite.setText(Q(prompt));
+    boite.setText(TexteDeBoite(prompt));
     boite.setWindowTitle(TitreBoite(titre));
     // The box is at least as wide as its title (the box sizes itself from its
     // text only: a blank row as wide as the title is added under it).
-    if (auto* grille = qobject_cast<QGridLayout*>(boite.layout()))
-        grille->addItem(new QSpacerItem(LargeurPourLeTitre(boite.windowTitle()), 0, QSizePolicy::Minimum,
-                                        QSizePolicy::Minimum),
-                        grille->rowCount(), 0, 1, grille->columnCount());
+    if (auto* grille = qobject_cast<QGridLayout*>(boite.layout())) {
+        auto* rangee = new QSpacerItem(LargeurPourLeTitre(boite.windowTitle()), 0, QSizePolicy::Minimum,
+                                       QSizePolicy::Minimum);
+        grille->addItem(rangee, grille->rowCount(), 0, 1, grille->columnCount());
+        // A text that the box's own width would make taller than two thirds
+        // of the screen's room: the box made wider, as little as needed for
+        // that, up to the widest a message box takes on that screen (a tall
+        // narrow box may not show its buttons, and is hard to read).
+        const QSize place = PlaceDUneBoite(parent_);
+        const int largeurEcran = place.width() + CadreSuppose.left() + CadreSuppose.right();
+        const int plusLarge = largeurEcran <= 1024 ? largeurEcran : std::min(largeurEcran - 480, 1000);
+        const int hauteur = place.height() * 2 / 3;
+        auto* texte = boite.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (texte && boite.fontMetrics()
+                                 .boundingRect(QRect(0, 0, LargeurDUneBoite, 1 << 24), Qt::TextWordWrap, boite.text())
+                                 .height() > hauteur) {
+            texte->setWordWrap(true);
+            const QMargins marges = grille->contentsMargins();
+            for (int l = std::max(LargeurDUneBoite, rangee->sizeHint().width()); l < std::min(plusLarge, place.width());
+                 l += 20) {
+                rangee->changeSize(l - marges.left() - marges.right(), 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+                grille->invalidate();
+                if (grille->totalHeightForWidth(l) <= hauteur) break;
+            }
+        }
+    }
     switch (boutons & 0xF0) {
         case Boutons::Critique: boite.setIcon(QMessageBox::Critical); break;
         case Boutons::Question: boite.setIcon(QMessageBox::Question); break;
@@ -104,12 +147,18 @@ int DialoguesQt::MsgBox(const std::string& prompt, int boutons, const std::strin
 std::string DialoguesQt::InputBox(const std::string& prompt, const std::string& titre, const std::string& defaut) {
     QInputDialog boite(parent_);
     boite.setWindowTitle(TitreBoite(titre));
-    boite.setLabelText(Q(prompt));
+    boite.setLabelText(TexteDeBoite(prompt));
     boite.setInputMode(QInputDialog::TextInput);
     boite.setTextValue(Q(defaut));
     // The box's layout sets its size from its controls': the prompt is made
-    // as wide as the title needs.
-    if (auto* texte = boite.findChild<QLabel*>()) texte->setMinimumWidth(LargeurPourLeTitre(boite.windowTitle()));
+    // as wide as the title needs, and as its longest line, which wraps where
+    // it is wider than the screen has room for.
+    if (auto* texte = boite.findChild<QLabel*>()) {
+        const QSize place = PlaceDUneBoite(parent_);
+        const int lignes = texte->fontMetrics().boundingRect(QRect(0, 0, 1 << 24, 1 << 24), 0, boite.labelText()).width();
+        texte->setWordWrap(true);
+        texte->setMinimumWidth(std::max(LargeurPourLeTitre(boite.windowTitle()), std::min(lignes, place.width() - 40)));
+    }
     return boite.exec() == QDialog::Accepted ? boite.textValue().toStdString() : std::string();
 }
 

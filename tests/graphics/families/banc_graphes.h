@@ -59,8 +59,7 @@ struct Banc {
         e.instant.Mo = 6;
         e.instant.Jo = 21;
         e.instant.He = 10;
-        e.reglages.TxtAn = "2026";
-        e.reglages.TxtMois = " 6";
+        e.reglages.EpoqueEnVigueur = EpoqueDe(2026, 6, 21, 10);
         t.horloge.local = {2026, 12, 12, 11, 30, 0};
         t.horloge.utc = {2026, 12, 12, 10, 30, 0};
         t.horloge.secondes = 41400;

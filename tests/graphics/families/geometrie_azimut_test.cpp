@@ -157,9 +157,10 @@ TEST(GeometrieAzimut, CaviteCordeHorizontaleLeLongDeLAzimut) {
     // The point of the cavity is the far end F of a horizontal chord of the
     // unit circle drawn from the rim point R at the angle A + 90 sgn(H) + 180
     // (A: the hour line's angle on a horizontal dial, atan2(sin|Phi| sin H,
-    // cos H)) along the direction angle Az (the Sun's azimuth from the south,
-    // west positive), angles counted in one sense from one origin; x is F's
-    // angle in radians, y the chord's length times tan h, downward.
+    // cos H), its limit from the north on the equator) along the direction
+    // angle Az (the Sun's azimuth from the south, west positive), angles
+    // counted in one sense from one origin; x is F's angle in radians, y the
+    // chord's length times tan h, downward.
     const double U = 50;
     for (double phi : {48.83, -33.9, 10.0, 0.0, 66.6}) {
         Banc b(2015, phi, 0, 0, U);
@@ -172,7 +173,10 @@ TEST(GeometrieAzimut, CaviteCordeHorizontaleLeLongDeLAzimut) {
             const double H = (heure - 12) * 15;
             const V3 s = Soleil(de, H, phi);
             const double az = AzimutSud(s), h = Hauteur(s);
-            const double A = Deg(std::atan2(std::sin(Rad(std::fabs(phi))) * std::sin(Rad(H)), std::cos(Rad(H))));
+            double A = Deg(std::atan2(std::sin(Rad(std::fabs(phi))) * std::sin(Rad(H)), std::cos(Rad(H))));
+            // On the equator the 6 h and 18 h lines are those of the
+            // latitudes just north of it: east-west.
+            if (phi == 0 && std::fabs(H) == 90) A = H;
             const double r = Rad(A + 90 * (H > 0 ? 1 : -1) + 180);
             const V3 R{std::cos(r), std::sin(r), 0}, d{std::cos(Rad(az)), std::sin(Rad(az)), 0};
             const double t = -2 * Scal(R, d);  // the second crossing of the circle

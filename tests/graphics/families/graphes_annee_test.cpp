@@ -21,7 +21,7 @@ struct Graphe : Banc {
     explicit Graphe(int type = 2500, double An = 2026) : Banc(type, 48.83, 0, 0, 183) {
         e.dimensions.Va1 = 0.7;
         e.instant.An = An;
-        e.reglages.TxtAn = TexteNombreSansBlanc(An);
+        e.reglages.EpoqueEnVigueur.An = An;
     }
 };
 
@@ -38,7 +38,8 @@ TEST(Graphes, AnneeDemandeeUneFoisPuisDeNouveauApresLaFeuille) {
     EXPECT_TRUE(Contient(eq[3].Commentaire, "1.1.2030")) << eq[3].Commentaire;
     // On leaving, the year of the instant is back.
     EXPECT_EQ(b.e.instant.An, 2026);
-    EXPECT_EQ(b.e.reglages.TxtAn, "2026");
+    EXPECT_EQ(b.e.reglages.EpoqueEnVigueur.An, 2026);
+    EXPECT_EQ(b.e.graphismes.AnneeDesCourbes, 2026);
     // The next curve asks nothing and draws the year answered.
     const auto rc = b.Dessiner(4410);
     EXPECT_TRUE(Contient(rc[3].Commentaire, "1.1.2030")) << rc[3].Commentaire;
@@ -73,7 +74,8 @@ TEST(Graphes, AnneeEntreesExtremes) {
             << r[0].Commentaire;
         EXPECT_EQ(r.size(), 1u + 368u);
         EXPECT_TRUE(ToutFini(r));
-        EXPECT_EQ(b.e.reglages.TxtAn, "2026");
+        EXPECT_EQ(b.e.reglages.EpoqueEnVigueur.An, 2026);
+        EXPECT_EQ(b.e.graphismes.AnneeDesCourbes, 2026);
     }
 }
 

@@ -470,9 +470,7 @@ TEST(LignesEtFigures, DeclinaisonDeLEpoque) {
     Page7Test p7;
     p7.champs = {" 0", " 0", " 1", " 0"};  // a month, so the page is not filled
     p7.Brancher(b.e);
-    b.e.reglages.TxtJour = "1";
-    b.e.reglages.TxtMois = "5";
-    b.e.reglages.TxtAn = "2026";
+    b.e.reglages.EpoqueEnVigueur = EpoqueDe(2026, 5, 1, 10);
     b.t.dialogues.Saisie(" Heure UT  ? ", "12")
         .Saisie(" Jour dans le mois ? ", "0")
         .Saisie(" Mois ?  ", "0")

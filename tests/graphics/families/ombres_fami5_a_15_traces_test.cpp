@@ -19,6 +19,7 @@
 #include "core/calendrier.h"
 #include "core/soleil.h"
 #include "dial/calculs_xy.h"
+#include "dial/calculs_xy_familles.h"
 #include "graphics/families/cadrans_azimut.h"
 #include "core/textes.h"
 #include "dial/geometrie_3d.h"
@@ -44,13 +45,14 @@ double AngleDuCommentaire(const std::string& c, const std::string& cle) {
 // The hour lines 3030 of the hats, drawn by the shared point-style
 // generator: each written point (night points aside, whose Sun is under the
 // horizon) against the model's shadow for the hour angle and declination
-// its comment gives, at the type's unit.
+// its comment gives, at the type's unit; on the equator and just south of
+// it too, where the south's sheet is turned to the raised pole.
 TEST(OmbresTracees, ChapeauxLignesHoraires) {
     struct Cas {
         int type;
         double unite;
     };
-    for (double Phi : {48.85, -35.0, 0.0}) {
+    for (double Phi : {48.85, -35.0, 0.0, -0.000001, -0.5}) {
         const double equateur = Phi >= 0 ? 0 : 180;
         for (const Cas c : {Cas{2000, 20}, Cas{2040, 30}, Cas{2145, 15}, Cas{1200, 50}}) {
             Banc b;
@@ -87,6 +89,49 @@ TEST(OmbresTracees, ChapeauxLignesHoraires) {
             EXPECT_EQ(ecarts, 0) << c.type << " Phi " << Phi << " sur " << compares;
             EXPECT_GT(compares, 100) << c.type << " Phi " << Phi;
         }
+    }
+}
+
+// The Chinese hat's noon line (2145, slope 10 degrees) on the equator and
+// just south of it. Its sheet is the cone cut on the lowered pole's side and
+// unrolled with the raised pole's side up: a half turn on the ground is
+// 180 cos 10 = 177.3 degrees on the sheet, so the sheet of the south is the
+// north's turned by that much. At noon the shadow falls on the raised pole's
+// side, drawn up the sheet's y axis, or on the other, along the cut, where
+// no point is drawn: every noon Sun whose shadow the model puts off the cut
+// has its point (the other half of the year near the equator), and none on
+// the cut.
+TEST(OmbresTracees, ChapeauChinoisMidiPresDeLEquateur) {
+    for (double Phi : {0.000001, 0.0, -0.000001, -0.5}) {
+        Banc b;
+        b.Type(2145, Phi, 0, 0);
+        EtatDimensions& d = b.e.dimensions;
+        d.Unite = d.Unite_Defaut = 100;
+        d.Va1 = 10;
+        b.Dessiner(3030);
+        std::vector<double> ecrits;
+        for (const PointXY& p : b.Points(3030)) {
+            if (p.Commentaire.find("De :") == std::string::npos) continue;
+            if (AngleDuCommentaire(p.Commentaire, "aH  :") != 0) continue;
+            const double De = AngleDuCommentaire(p.Commentaire, "De :");
+            P2 m;
+            ASSERT_TRUE(ombres_chapeaux::Chinois(g3::SoleilHoraire(0, De, Phi), Phi, 10, m))
+                << "Phi " << Phi << " : point de midi sur la coupe, De " << De;
+            // Up the sheet's y axis, the raised pole's side.
+            EXPECT_NEAR(p.x, 0, 0.0051) << "Phi " << Phi << " De " << De;
+            EXPECT_NEAR(p.y, m.y * 100, 0.0051) << "Phi " << Phi << " De " << De;
+            EXPECT_GE(m.y, 0) << "Phi " << Phi << " De " << De;
+            ecrits.push_back(De);
+        }
+        int attendus = 0;
+        for (double De = -28; De <= 24; De += 0.5) {
+            P2 m;
+            if (!ombres_chapeaux::Chinois(g3::SoleilHoraire(0, De, Phi), Phi, 10, m)) continue;
+            ++attendus;
+            EXPECT_NE(std::find(ecrits.begin(), ecrits.end(), De), ecrits.end()) << "Phi " << Phi << " De " << De;
+        }
+        EXPECT_EQ(static_cast<int>(ecrits.size()), attendus) << "Phi " << Phi;
+        RecordProperty("midi Phi " + std::to_string(Phi), std::to_string(ecrits.size()));
     }
 }
 
@@ -274,6 +319,50 @@ TEST(OmbresTracees, AraigneeJourChoisiSurSesLignesHoraires) {
                 for (std::size_t i = 1; i < jour.size(); ++i)
                     EXPECT_NEAR(std::hypot(jour[i].x, jour[i].y), r * U, 0.02) << jour[i].Commentaire;
             }
+        }
+    }
+}
+
+// The monofilar dial's noon line (1630, one wire along the wall's y axis one
+// unit above it) on the equator: on a wall of declination Dg the noon Sun's
+// light is in the meridian plane, and the wire's shadow falls at -tan(Dg)
+// units, whatever the date and the side the Sun stands. At the equinox the
+// noon Sun stands at the zenith, along the wire, and the shadow has no
+// direction: no point is written for that Sun, even where the Sun behind
+// the wall is drawn on request. Each written point is traced back to the
+// Sun its computation was given.
+TEST(OmbresTracees, MonofilaireLigneDeMidiALEquateur) {
+    const double U = 100;
+    for (double Dg : {0.0, -28.0, 35.0, 133.7}) {
+        for (int sousPlan : {0, -1}) {
+            SCOPED_TRACE("Dg " + std::to_string(Dg) + " soleil sous le plan " + std::to_string(sousPlan));
+            banc_graphes::Banc b(1630, 0, Dg, 90, U);
+            b.e.dessin.SoleilSousPlan = sousPlan;
+            b.d.Saisie(QuestionHeuresAzimut, "12");
+            struct Calcul {
+                double x, y;
+                V3 soleil;
+            };
+            std::vector<Calcul> calculs;
+            EnregistrerCalculFamille(b.e, 11, [&](Etat& et) {
+                Calcul_xy_Fami11(et);
+                calculs.push_back({Arrondi(et.point.Xk * U, 2), Arrondi(et.point.Yk * U, 2),
+                                   g3::SoleilHoraire(et.astre.aH, et.astre.De, 0)});
+            });
+            int midi = 0, zenith = 0;
+            for (const PointXY& p : b.Dessiner(3030)) {
+                if (p.Commentaire.find("; Lv =") == std::string::npos) continue;
+                ++midi;
+                EXPECT_NEAR(p.x, -std::tan(g3::Rad(Dg)) * U, 0.0051) << p.Commentaire;
+                for (const Calcul& c : calculs) {
+                    if (c.x != p.x || c.y != p.y || c.soleil.z < std::cos(g3::Rad(0.001))) continue;
+                    ++zenith;
+                    ADD_FAILURE() << "point du Soleil au zénith (" << p.x << ", " << p.y << ") [" << p.Commentaire
+                                  << "]";
+                }
+            }
+            EXPECT_EQ(zenith, 0);
+            EXPECT_GT(midi, 100);
         }
     }
 }

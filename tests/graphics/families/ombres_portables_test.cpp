@@ -71,7 +71,8 @@ double Hauteur(double phi, const Appel& a) { return g3::Deg(std::asin(g3::Soleil
 // below the horizon too (the night rule draws that part dotted); a ray from
 // the vase's ball or eyelet that does not meet the cone's inner face gives
 // nothing.
-std::optional<g3::P2> Ombre(int type, double phi, const EtatDimensions& d, double Lv, double De, double aH) {
+std::optional<g3::P2> Ombre(int type, double phi, const EtatDimensions& d, double Lv, double De, double aH,
+                            bool surLaCouture = false) {
     const g3::V3 s = g3::SoleilHoraire(aH, De, phi);
     const double U = d.Unite;
     switch (type) {
@@ -111,14 +112,17 @@ std::optional<g3::P2> Ombre(int type, double phi, const EtatDimensions& d, doubl
             const g3::V3 depart = type == 2100 ? g3::V3{0, 0, 0} : g3::V3{0, phi >= 0 ? -1.0 : 1.0, 0};
             const g3::PointDuCone q = g3::SurLeCone(d.Va1, depart, g3::Enu(s));
             if (!q.existe) return std::nullopt;
-            const g3::P2 p = g3::Deroule(q, d.Va1, pole);
+            g3::P2 p = g3::Deroule(q, d.Va1, pole);
+            // A point on the seam (the noon Sun on the pole's side of the
+            // zenith) belongs to both edges: the one of the line it continues.
+            if (surLaCouture && std::fabs(std::fabs(std::remainder(q.theta - pole, 360)) - 180) < 1e-6) p.x = -p.x;
             return g3::P2{p.x * U, p.y * U};
         }
     }
     return std::nullopt;
 }
-std::optional<g3::P2> Ombre(int type, double phi, const EtatDimensions& d, const Appel& a) {
-    return Ombre(type, phi, d, a.Lv, a.De, a.aH);
+std::optional<g3::P2> Ombre(int type, double phi, const EtatDimensions& d, const Appel& a, bool surLaCouture = false) {
+    return Ombre(type, phi, d, a.Lv, a.De, a.aH, surLaCouture);
 }
 
 // The eyelet's search stops within 0.0001 degree of the ray's angle, which
@@ -144,7 +148,9 @@ Bilan Comparer(Banc& b, int type, double phi, bool matin) {
             std::snprintf(t, sizeof t, "De %.4f aH %.2f Lv %.2f h %.2f: (%.2f, %.2f) written, no shadow", a.De, a.aH,
                           a.Lv, h, p.x, p.y);
             r.fautes.push_back(t);
-        } else if (std::fabs(p.x - m->x) > Tolerance(type) || std::fabs(p.y - m->y) > Tolerance(type)) {
+        } else if (const std::optional<g3::P2> autre = Ombre(type, phi, d, a, true);
+                   (std::fabs(p.x - m->x) > Tolerance(type) || std::fabs(p.y - m->y) > Tolerance(type)) &&
+                   (std::fabs(p.x - autre->x) > Tolerance(type) || std::fabs(p.y - autre->y) > Tolerance(type))) {
             std::snprintf(t, sizeof t, "De %.4f aH %.2f Lv %.2f h %.2f: (%.2f, %.2f) written, shadow at (%.4f, %.4f)",
                           a.De, a.aH, a.Lv, h, p.x, p.y, m->x, m->y);
             r.fautes.push_back(t);
@@ -159,13 +165,7 @@ Bilan Comparer(Banc& b, int type, double phi, bool matin) {
         // zenith sends the cylinder's shadow far down).
         const std::optional<g3::P2> m = Ombre(type, phi, d, a);
         const bool dessinable = m && std::fabs(m->x) <= LimitePointXY * U && std::fabs(m->y) <= LimitePointXY * U;
-        // The vase leaves out the first point after its shadow crossed the
-        // cone's seam, and keeps the side of the last point from one line
-        // to the next: on the equator the noon line's shadows beyond the
-        // zenith lie on the seam, and the next line's first point (-28
-        // degrees) is taken for a jump.
-        const bool apresLaCouture = type == 2100 && a.etat == " Partie non existante " && a.De == -28;
-        if (!ecrit[k] && cote && Hauteur(phi, a) > 0.02 && dessinable && !apresLaCouture) r.omis.push_back(&a);
+        if (!ecrit[k] && cote && Hauteur(phi, a) > 0.02 && dessinable) r.omis.push_back(&a);
     }
     return r;
 }
@@ -227,13 +227,20 @@ TEST(OmbresPortables, QuartsDeCercleEtCylindreDuBerger) {
 }
 
 // The conical vases 2100 (ball at the centre of the top) and 2110 (eyelet on
-// the rim) at 48.85 N and 35 S: every point written is the unrolled shadow,
-// turned so that the noon generatrix points to the pole, never mirrored;
-// every lit point of the model is written (the first point of the line after
-// noon included), and none below the horizon.
+// the rim) at 48.85 N, 35 S and on the equator: every point written is the
+// unrolled shadow, turned so that the noon generatrix points to the pole,
+// never mirrored (a point on the seam is on either edge); every lit point of
+// the model is written (the first point of the line after noon, and the
+// first noon point where the noon line starts on the seam, included), and
+// none below the horizon.
 TEST(OmbresPortables, VasesConiques) {
     for (int type : {2100, 2110}) {
-        for (double phi : Latitudes) {
+        // The ball's vase in the tropics too, where the noon Sun passes near
+        // the zenith: the noon line runs through the apex from the noon
+        // generatrix to the seam.
+        const std::vector<double> latitudes =
+            type == 2100 ? std::vector<double>{48.85, -35, 0, -20, 10} : std::vector<double>{48.85, -35, 0};
+        for (double phi : latitudes) {
             const std::string cas = std::to_string(type) + " Phi " + TexteNombre(phi);
             Banc b;
             b.Preparer(type, phi);

@@ -5,18 +5,20 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include "support/qt/ecran_essais.h"
+
 int main(int argc, char** argv) {
     QByteArray plateforme = qgetenv("QT_QPA_PLATFORM");
     if (plateforme.isEmpty() || plateforme == "offscreen") {
         // The offscreen screen as large as a desk's, with room for every page
         // whole (a window is kept inside its screen): 2000 x 1400 pixels at 96
-        // dpi; UMBRAFEX_ECRAN_ESSAIS ("1366x768") gives another size, for the
-        // tests of the pages' placement on smaller screens.
+        // dpi; UMBRAFEX_ECRAN_ESSAIS ("1366x768", "1366x768-40" with a
+        // panel) gives another size, for the tests of the pages' placement
+        // on smaller screens (support/qt/ecran_essais.h).
         int largeur = 2000, hauteur = 1400;
-        const QList<QByteArray> taille = qgetenv("UMBRAFEX_ECRAN_ESSAIS").split('x');
-        if (taille.size() == 2 && taille[0].toInt() > 0 && taille[1].toInt() > 0) {
-            largeur = taille[0].toInt();
-            hauteur = taille[1].toInt();
+        if (const EcranEssais ecran = LireEcranEssais(); !ecran.ecran.isEmpty()) {
+            largeur = ecran.ecran.width();
+            hauteur = ecran.ecran.height() - ecran.panneau;
         }
         const QString chemin = QDir::temp().filePath(QStringLiteral("umbrafex_ecran_essais_%1.json")
                                                          .arg(QCoreApplication::applicationPid()));

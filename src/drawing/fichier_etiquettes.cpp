@@ -1,0 +1,266 @@
+#include "drawing/fichier_etiquettes.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <vector>
+
+#include "core/etat.h"
+#include "core/fichiers_texte.h"
+#include "core/textes.h"
+#include "drawing/fichier_xy.h"
+
+namespace fs = std::filesystem;
+
+fs::path Fichier_Etiquettes(const Etat& e) { return fs::path(e.reglages.DossierFichiers) / NomFichierEtiquettes; }
+
+namespace {
+
+constexpr std::uint64_t SommeFnvVide = 14695981039346656037ull;
+
+// The digest carried on over more bytes.
+std::uint64_t SommerFnv(std::uint64_t h, std::string_view octets) {
+    for (unsigned char c : octets) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+}  // namespace
+
+EmpreinteXY EmpreinteDe(std::string_view octets) { return {octets.size(), SommerFnv(SommeFnvVide, octets)}; }
+
+namespace {
+
+const std::string EnteteEtiquettes = "Etiquettes";
+const std::string VersionEtiquettes = "1";
+const std::string FinLigneEtiquettes = "\r\n";
+
+std::string EntierEtiquettes(std::uint64_t v, int base = 10) {
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, base);
+    return std::string(buf, r.ptr);
+}
+
+std::optional<std::uint64_t> LireEntierEtiquettes(std::string_view t, int base = 10) {
+    std::uint64_t v = 0;
+    const auto r = std::from_chars(t.data(), t.data() + t.size(), v, base);
+    if (t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size()) return std::nullopt;
+    return v;
+}
+
+// A cell's value: the shortest text that reads back to the same double; the
+// values that are no number keep their kind.
+std::string ValeurCellule(double v) {
+    if (std::isnan(v)) return "nan";
+    if (std::isinf(v)) return v > 0 ? "inf" : "-inf";
+    return TexteNombreExact(v);
+}
+
+std::optional<double> LireValeurCellule(std::string_view t) {
+    if (t == "nan") return std::numeric_limits<double>::quiet_NaN();
+    if (t == "inf") return std::numeric_limits<double>::infinity();
+    if (t == "-inf") return -std::numeric_limits<double>::infinity();
+    return LireNombreStrict(t);
+}
+
+// Each table with its name in the file.
+template <class T, class F>
+void PourChaqueTableEtiquettes(T& t, F&& f) {
+    f("ChiffresHoraires", t.TabChiffresHoraires);
+    f("NombresGraphisme", t.TabNombresGraphisme);
+    f("SignesZodiaque", t.TabSignesZodiaque);
+    f("LettresPoints", t.TabLettresPoints);
+    f("NomsEtoiles", t.TabNomsEtoilesPos);
+    f("DisquesEtoiles", t.TabDisquesEtoiles);
+}
+
+// One cell's line read into its table: the indexes in range, whole, and the
+// value. False for anything else.
+template <class Table>
+bool LireCelluleEtiquettes(Table& table, const std::vector<Element>& el) {
+    if (el.size() != Table::Rang + 2) return false;
+    std::array<long long, Table::Rang> indices{};
+    for (std::size_t d = 0; d < Table::Rang; ++d) {
+        const auto i = LireEntierEtiquettes(el[d + 1].texte);
+        if (!i || el[d + 1].entreGuillemets || *i > 100000) return false;
+        indices[d] = static_cast<long long>(*i);
+    }
+    const auto v = LireValeurCellule(el.back().texte);
+    double* cellule = table.CelluleAux(indices);
+    if (!v || el.back().entreGuillemets || !cellule) return false;
+    *cellule = *v;
+    return true;
+}
+
+// Reads one line into `lu`; false when it is not a line the writer writes.
+bool LireLigneEtiquettes(const std::vector<Element>& el, EtiquettesLues& lu) {
+    if (el.empty() || el[0].entreGuillemets) return false;
+    const std::string& quoi = el[0].texte;
+    if (quoi == "Points") {
+        if (el.size() != 3) return false;
+        const auto taille = LireEntierEtiquettes(el[1].texte);
+        const auto somme = LireEntierEtiquettes(el[2].texte, 16);
+        if (!taille || !somme) return false;
+        lu.xy = {*taille, *somme};
+        return true;
+    }
+    if (quoi == "Etoiles") {
+        const auto n = el.size() == 2 ? LireEntierEtiquettes(el[1].texte) : std::nullopt;
+        if (!n || *n > 32767) return false;
+        lu.tables.NbEtoiles = static_cast<int>(*n);
+        return true;
+    }
+    if (quoi == "Nom") {
+        const auto r = el.size() == 3 ? LireEntierEtiquettes(el[1].texte) : std::nullopt;
+        if (!r || *r >= lu.tables.NomsEtoiles.size() || !el[2].entreGuillemets) return false;
+        lu.tables.NomsEtoiles[static_cast<std::size_t>(*r)] = el[2].texte;
+        return true;
+    }
+    bool lue = false;
+    PourChaqueTableEtiquettes(lu.tables, [&](const char* nom, auto& table) {
+        if (quoi == nom) lue = LireCelluleEtiquettes(table, el);
+    });
+    return lue;
+}
+
+}  // namespace
+
+std::string TexteEtiquettes(const TablesEtiquettes& t, const EmpreinteXY& xy) {
+    std::vector<std::string> lignes;
+    lignes.push_back(EnteteEtiquettes + "," + VersionEtiquettes);
+    lignes.push_back("Points," + EntierEtiquettes(xy.taille) + "," + EntierEtiquettes(xy.somme, 16));
+    lignes.push_back("Etoiles," + EntierEtiquettes(static_cast<std::uint64_t>(std::max(t.NbEtoiles, 0))));
+    PourChaqueTableEtiquettes(t, [&](const char* nom, const auto& table) {
+        table.PourChaqueCellule([&](const auto& indices, double v) {
+            if (v == 0) return;
+            std::string l = nom;
+            for (long long i : indices) l += "," + EntierEtiquettes(static_cast<std::uint64_t>(i));
+            lignes.push_back(l + "," + ValeurCellule(v));
+        });
+    });
+    for (std::size_t r = 0; r < t.NomsEtoiles.size(); ++r) {
+        if (t.NomsEtoiles[r].empty()) continue;
+        lignes.push_back("Nom," + EntierEtiquettes(r) + "," + TexteEntreGuillemets(t.NomsEtoiles[r]));
+    }
+    std::string texte;
+    for (const std::string& l : lignes) texte += l + FinLigneEtiquettes;
+    return texte + "Fin," + EntierEtiquettes(lignes.size()) + FinLigneEtiquettes;
+}
+
+std::optional<EtiquettesLues> LireTexteEtiquettes(std::string_view texte, std::size_t& numero,
+                                                  std::string& ligneFautive) {
+    const std::vector<std::string> lignes = DecouperLignes(texte);
+    EtiquettesLues lu;
+    bool points = false, fin = false;
+    numero = 0;
+    ligneFautive.clear();
+    for (const std::string& ligne : lignes) {
+        ++numero;
+        ligneFautive = ligne;
+        // Nothing after the closing line but empty ones.
+        if (fin) {
+            if (ligne.find_first_not_of(" \t") != std::string::npos) return std::nullopt;
+            continue;
+        }
+        const auto el = DecouperElements(ligne);
+        if (!el || el->empty()) return std::nullopt;
+        if (numero == 1) {
+            if (el->size() != 2 || (*el)[0].texte != EnteteEtiquettes || (*el)[1].texte != VersionEtiquettes)
+                return std::nullopt;
+            continue;
+        }
+        if ((*el)[0].texte == "Fin" && !(*el)[0].entreGuillemets) {
+            const auto n = el->size() == 2 ? LireEntierEtiquettes((*el)[1].texte) : std::nullopt;
+            if (!n || *n != numero - 1 || !points) return std::nullopt;
+            fin = true;
+            continue;
+        }
+        if (!LireLigneEtiquettes(*el, lu)) return std::nullopt;
+        points = points || (*el)[0].texte == "Points";
+    }
+    // A text cut before its closing line is not whole: its last line is named.
+    if (!fin) {
+        numero = std::max<std::size_t>(numero, 1);
+        return std::nullopt;
+    }
+    numero = 0;
+    ligneFautive.clear();
+    return lu;
+}
+
+namespace {
+
+// The point file as it stands, read by pieces (a drawing may weigh
+// megabytes), or nothing when there is none to read.
+std::optional<EmpreinteXY> EmpreinteDuFichierXY(const Etat& e) {
+    const fs::path chemin = Fichier_XY(e);
+    if (Entree(chemin) != EntreeFichier::Fichier) return std::nullopt;
+    std::ifstream f(chemin, std::ios::binary);
+    if (!f) return std::nullopt;
+    EmpreinteXY xy{0, SommeFnvVide};
+    std::string morceau(1 << 16, '\0');
+    while (f) {
+        f.read(morceau.data(), static_cast<std::streamsize>(morceau.size()));
+        const auto lus = static_cast<std::size_t>(f.gcount());
+        xy.somme = SommerFnv(xy.somme, std::string_view(morceau).substr(0, lus));
+        xy.taille += lus;
+    }
+    if (f.bad()) return std::nullopt;
+    return xy;
+}
+
+void SignalerEtiquettes(Etat& e, const std::string& message, const fs::path& chemin) {
+    e.ui->MsgBox(message + CrLf + chemin.string(), Boutons::OK | Boutons::Exclamation, "");
+}
+
+// The label file written for the point file `xy`; false when it could not be.
+bool EcrireEtiquettes(const Etat& e, const TablesEtiquettes& t, const EmpreinteXY& xy) {
+    return EcrireFichierParRemplacement(Fichier_Etiquettes(e), TexteEtiquettes(t, xy));
+}
+
+}  // namespace
+
+void Etiquettes_Ecrire(Etat& e) {
+    if (e.reglages.DossierFichiers.empty()) return;
+    const std::optional<EmpreinteXY> xy = EmpreinteDuFichierXY(e);
+    if (!xy || !EcrireEtiquettes(e, e.dessin.Tables_Etiquettes, *xy))
+        SignalerEtiquettes(e, MessageEtiquettesNonEcrites, Fichier_Etiquettes(e));
+}
+
+void Etiquettes_Lire(Etat& e) {
+    if (e.reglages.DossierFichiers.empty()) return;
+    const fs::path chemin = Fichier_Etiquettes(e);
+    if (Entree(chemin) == EntreeFichier::Absente) return;
+    const std::optional<EmpreinteXY> xy = EmpreinteDuFichierXY(e);
+    if (!xy) return;
+
+    const FichierLu lu = LireFichierBorne(chemin, kLimiteEtiquettes);
+    std::string message;
+    if (lu.etat != Lecture::Lue) {
+        message = MessageLecture(lu.etat, chemin, kLimiteEtiquettes) + MessageEtiquettesSansElles;
+    } else {
+        std::size_t numero = 0;
+        std::string ligne;
+        const std::optional<EtiquettesLues> t = LireTexteEtiquettes(lu.octets, numero, ligne);
+        if (!t) {
+            message = MessageFichierIllisible("des inscriptions du dessin", chemin) + LigneNonLue(numero, ligne) +
+                      MessageEtiquettesSansElles;
+        } else if (t->xy != *xy) {
+            message = MessageEtiquettesAutreDessin + CrLf + chemin.string();
+        } else {
+            e.dessin.Tables_Etiquettes = t->tables;
+            return;
+        }
+    }
+    e.ui->MsgBox(message, Boutons::OK | Boutons::Exclamation, "");
+    // Said once: the drawing has no label from now on, and the label file
+    // goes with the point file as it stands.
+    e.dessin.Tables_Etiquettes = TablesEtiquettes{};
+    if (lu.etat != Lecture::PasUnFichier && !EcrireEtiquettes(e, e.dessin.Tables_Etiquettes, *xy))
+        SignalerEtiquettes(e, MessageEtiquettesNonEcrites, chemin);
+}
