@@ -101,7 +101,9 @@ void Pages::MontrerPage1() {
     p.activateWindow();
 }
 
-void Pages::RappelPage3() { Page3().Command10_Click(); }
+// The place and epoch in force: a proposal that the recall button of page 3
+// offers (the Moon's next phase) is the user's to take there, not the road's.
+void Pages::RappelPage3() { Page3().MontrerEnVigueur(); }
 
 void Pages::LegendeCommande13(const std::string& legende) { Page3().EcrireLegende("Command13", legende); }
 

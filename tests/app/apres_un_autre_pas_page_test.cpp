@@ -120,3 +120,20 @@ TEST(ApresUnAutrePas, LaClassificationDonneLesIndicationsDuTypeEnVigueur) {
         EXPECT_EQ(EcartDesTextes(r.obtenu.texte, r.frais.texte), "") << nom;
     }
 }
+
+TEST(ApresUnAutrePas, LeGrandCercleGardeLEpoqueEnVigueur) {
+    // The phases of the Moon propose their next epoch to page 3's recall
+    // button; the great circle's requests show the place and epoch in force
+    // on page 3, whose confirmation then keeps the epoch: the Moon's report
+    // at the instant is the fresh program's.
+    for (const char* requete : {"MnuTabOr", "MnuAzOrto"}) {
+        const DeuxFois r = ApresEtFrais([](Programme& p) { p.Requete("MnuPhaseLune"); },
+                                        [requete](Programme& p) {
+                                            p.Requete(requete);
+                                            p.Requete("MnuLune_Coo_à_Un_instant");
+                                            return Resultat{p.Rapport(), {}};
+                                        });
+        ASSERT_NE(r.frais.texte.find("12.12.2026"), std::string::npos) << requete;
+        EXPECT_EQ(EcartDesTextes(r.obtenu.texte, r.frais.texte), "") << requete;
+    }
+}

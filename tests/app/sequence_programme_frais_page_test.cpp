@@ -218,11 +218,14 @@ std::vector<Pas> TousLesPas() {
                      p.Evenements();
                      return Resultat{TextesDeLaPage(p4), {}};
                  }});
-    r.push_back({"page 7 : l'indication en vigueur composée", [](Programme& p) {
+    // The day field emptied: the fill writes the epoch in force into the
+    // instant fields (they otherwise keep an instant typed there before).
+    r.push_back({"page 7 : l'indication en vigueur composée à l'époque en vigueur", [](Programme& p) {
                      p.Menu("Mnu_Ecrire_le_Fichier_d_un_graphisme_p_7");
                      if (!p.composition->Page7Chargee()) return Resultat{"(page 7 non ouverte)", {}};
                      Form7& f = p.composition->Page7();
                      f.Bouton("Command4")->click();
+                     f.EcrireTexte("Text19", "");
                      f.Bouton("Command2")->click();
                      f.Bouton("Command3")->click();
                      p.Evenements();
@@ -281,6 +284,21 @@ std::vector<Pas> TousLesPas() {
                      p.Evenements();
                      return Resultat{TextesDeLaPage(*f), {}};
                  }});
+    r.push_back({"page 7 : instant du graphisme tapé (21/6/2027, 14,5 h), l'indication en vigueur composée",
+                 [](Programme& p) {
+                     p.Menu("Mnu_Ecrire_le_Fichier_d_un_graphisme_p_7");
+                     if (!p.composition->Page7Chargee()) return Resultat{"(page 7 non ouverte)", {}};
+                     Form7& f = p.composition->Page7();
+                     f.Bouton("Command4")->click();
+                     f.EcrireTexte("Text18", "14.5");
+                     f.EcrireTexte("Text19", "21");
+                     f.EcrireTexte("Text20", "6");
+                     f.EcrireTexte("Text21", "2027");
+                     f.Bouton("Command3")->click();
+                     p.Evenements();
+                     return Dessin(p, false);
+                 },
+                 EpoqueTapee{"2027", "6", "21", "14", "30", "0"}});
     r.push_back({"page 3 : instant tapé (3/3/2025, 9 h) pour le calendrier ordinaire",
                  [](Programme& p) {
                      p.Menu("Mnu_Calendrier_Ordinaire");
