@@ -12,6 +12,7 @@
 #include "app/parametres.h"
 #include "app/programme_frais.h"
 #include "support/records_xy.h"
+#include "support/qt/pixels_compares.h"
 
 namespace {
 
@@ -41,13 +42,6 @@ DeuxFois ApresEtFrais(const std::function<void(Programme&)>& avant,
     return r;
 }
 
-long PixelsDifferents(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) return -1;
-    long n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
-    return n;
-}
 
 // The pixels of a colour.
 long PixelsDeCouleur(const QImage& im, QRgb couleur) {

@@ -92,6 +92,28 @@ struct Banc {
     Form1& P1() { return pages.Page1(); }
     Form3& P3() { return pages.Page3(); }
 
+    // The deferred deletions done, as the event loop does between two clicks.
+    void Evenements() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    // Page 1's menu item.
+    void Menu(const std::string& nom) {
+        P1().Menu(nom)->trigger();
+        Evenements();
+    }
+    // Page 3's confirm button, when a request waits on it.
+    void Confirmer() {
+        if (!pages.Page3Chargee()) return;
+        QPushButton* b = pages.Page3().Bouton("Command13");
+        if (b->text().startsWith(QStringLiteral("Cmd 13"))) b->click();
+        Evenements();
+    }
+    // Page 1's request (menu item or button), then page 3's confirm button.
+    void Requete(const std::string& nom) {
+        if (nom.rfind("Command", 0) == 0) P1().Bouton(nom)->click();
+        else P1().Menu(nom)->trigger();
+        Evenements();
+        Confirmer();
+    }
+
     // A town of page 3's list (filled by its yellow button), clicked.
     void Ville(const QString& nom) {
         Form3& p3 = P3();

@@ -29,7 +29,6 @@ struct Programme : ProgrammeEntier {
     DialoguesProposition d;
     Programme() : ProgrammeEntier(d) {}
 
-    void Evenements() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     void Executer(const std::string& nom) {
         ExecuterAction(e, [&] { actions.Executer(e, nom); });
         Evenements();

@@ -36,6 +36,7 @@
 #include "skymap/page10.h"
 #include "skymap/page9.h"
 #include "support/textes_compares.h"
+#include "support/qt/pixels_compares.h"
 
 namespace fs = std::filesystem;
 
@@ -83,12 +84,7 @@ struct AvecDialogues {
 struct Programme : AvecDialogues, ProgrammeEntier {
     Programme() : ProgrammeEntier(AvecDialogues::d) {}
 
-    void Evenements() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-    void Menu(const std::string& nom) {
-        pages.Page1().Menu(nom)->trigger();
-        Evenements();
-    }
-    // Page 3's confirm button, when a request waits on it.
+    // Page 3's confirm button, which a request must be waiting on.
     void Confirmer() {
         QPushButton* b = pages.Page3().Bouton("Command13");
         ASSERT_TRUE(b->text().startsWith(QStringLiteral("Cmd 13"))) << b->text().toStdString();
@@ -141,14 +137,6 @@ int LignesDifferentes(const QImage& a, const QImage& b) {
     return n;
 }
 
-// The drawn pixels of a picture: those not of its background.
-long PixelsDessines(const QImage& im) {
-    long n = 0;
-    const QRgb fond = im.pixel(0, 0);
-    for (int y = 0; y < im.height(); ++y)
-        for (int x = 0; x < im.width(); ++x) n += im.pixel(x, y) != fond;
-    return n;
-}
 
 // Dial 700 drawn as the user draws it: page 1's type button, the type typed
 // on page 4 and handed over, the plane on page 5 committed, its true-time

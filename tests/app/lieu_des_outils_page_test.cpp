@@ -45,12 +45,6 @@ struct Programme : ProgrammeEntier {
     DialoguesProposition d;
     Programme() : ProgrammeEntier(d, &ChezMoi) {}
 
-    void Evenements() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-    // Page 1's menu item.
-    void Menu(const std::string& nom) {
-        P1().Menu(nom)->trigger();
-        Evenements();
-    }
     // Page 1's request, confirmed on page 3.
     void Requete(const std::string& nom) {
         Menu(nom);

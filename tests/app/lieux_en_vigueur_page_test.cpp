@@ -84,7 +84,6 @@ struct Programme : ProgrammeEntier {
     // `lieuSauve`: another place saved in the set-up.
     explicit Programme(const EtatLieu* lieuSauve = nullptr) : ProgrammeEntier(d, lieuSauve) {}
 
-    void Evenements() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     // An action of the table, as a page's button runs it.
     void Executer(const std::string& nom) {
         ExecuterAction(e, [&] { actions.Executer(e, nom); });

@@ -134,27 +134,6 @@ struct Programme : banc::Banc, PagesDuProgramme {
         return texte;
     }
     std::string FichierDePoints() const { return LireTout(Fichier_XY(e)); }
-    void Evenements() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-    // Page 1's menu item.
-    void Menu(const std::string& nom) {
-        P1().Menu(nom)->trigger();
-        Evenements();
-    }
-    // Page 1's request (menu item or button), then page 3's confirm button.
-    void Requete(const std::string& nom) {
-        if (nom.rfind("Command", 0) == 0) P1().Bouton(nom)->click();
-        else P1().Menu(nom)->trigger();
-        Evenements();
-        Confirmer();
-    }
-    // Page 3's confirm button, when a request waits on it.
-    void Confirmer() {
-        if (!pages.Page3Chargee()) return;
-        QPushButton* b = pages.Page3().Bouton("Command13");
-        if (b->text().startsWith(QStringLiteral("Cmd 13"))) b->click();
-        Evenements();
-    }
     // Page 1's "Cmd 6", the epoch typed on page 3 (the clock's as the page
     // shows it) and confirmed, the place as the page shows it.
     void TaperEpoque(const EpoqueTapee& ep) {

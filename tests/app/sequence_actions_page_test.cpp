@@ -51,6 +51,7 @@
 #include "app/banc_pages.h"
 #include "app/dispatch.h"
 #include "app/dossier_temporaire.h"
+#include "app/menus_immediats.h"
 #include "app/parametres.h"
 #include "catalogue/listes_indications.h"
 #include "catalogue/page4.h"
@@ -81,6 +82,7 @@
 #include "tools/pages_navigation_page.h"
 #include "dialogues_proposition.h"
 #include "pages_du_programme.h"
+#include "support/qt/pixels_compares.h"
 
 namespace {
 
@@ -196,27 +198,6 @@ struct Programme : banc::Banc, PagesDuProgramme {
         return {LireTout(Fichier_Parametres(e)), e.lieu.Lieu};
     }
     std::string Rapport() { return P1().LireTexte("RichTextBox1"); }
-    void Evenements() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-    // Page 1's menu item.
-    void Menu(const std::string& nom) {
-        P1().Menu(nom)->trigger();
-        Evenements();
-    }
-    // Page 1's request (menu item or button), then page 3's confirm button.
-    void Requete(const std::string& nom) {
-        if (nom.rfind("Command", 0) == 0) P1().Bouton(nom)->click();
-        else P1().Menu(nom)->trigger();
-        Evenements();
-        Confirmer();
-    }
-    // Page 3's confirm button, when a request waits on it.
-    void Confirmer() {
-        if (!pages.Page3Chargee()) return;
-        QPushButton* b = pages.Page3().Bouton("Command13");
-        if (b->text().startsWith(QStringLiteral("Cmd 13"))) b->click();
-        Evenements();
-    }
 };
 
 // ---- The checks ------------------------------------------------------------
@@ -388,25 +369,6 @@ struct Pas {
     // The instant the user set (year, month, day, hour), for Effet::Epoque.
     double An = 0, Mo = 0, Jo = 0, He = 0;
 };
-
-// Page 1's menu items that run a report at once, by the action they run.
-const std::map<std::string, std::string>& MenusImmediats() {
-    static const std::map<std::string, std::string> t = {
-        {"Table_Declinaison_Soleil", "MnuDéclinaisonDuSoleil"},
-        {"Table_De_Eq_DureeJour", "Mnu_De_et_EQ"},
-        {"Table_EquationDuTemps", "Mnu_Equation_du_temps"},
-        {"Table_Conversion_HeureVraie_Legale", "MnuConversion_Vraie_légale"},
-        {"Table_De_Eq_PetitCalendrier", "MnuPourPetitCalend_DeEq"},
-        {"Liste_PaquesPrecoces_AscensionsTardives", "MnuPaqPréco"},
-        {"Vendredis_13", "MnuVend13"},
-        {"Table_Refraction", "Mnu_Réfraction_Atmosphérique"},
-        {"Table_Refraction_Air_Eau", "Mnu_Réfraction_air_eau"},
-        {"Systeme_Classification", "Mnu_Liste_Cadrans"},
-        {"Texte_Bibliographie", "MnuBibliographie"},
-        {"Texte_Devises", "MnuDevises"},
-    };
-    return t;
-}
 
 // Every registered computing action by the road the user takes to it: page
 // 1's menu item of an immediate report (or its help button), or page 1's
@@ -1077,14 +1039,6 @@ Resultats2 ApresEtFrais(const std::function<void(Programme&)>& avant,
     return r;
 }
 
-// The drawn pixels of page 8's picture: those that are not its background's.
-long PixelsDessines(const QImage& im) {
-    long n = 0;
-    const QRgb fond = im.pixel(0, 0);
-    for (int y = 0; y < im.height(); ++y)
-        for (int x = 0; x < im.width(); ++x) n += im.pixel(x, y) != fond;
-    return n;
-}
 
 }  // namespace
 

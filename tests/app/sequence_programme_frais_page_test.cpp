@@ -42,12 +42,14 @@
 #include <vector>
 
 #include "app/dispatch.h"
+#include "app/menus_immediats.h"
 #include "app/parametres.h"
 #include "app/programme_frais.h"
 #include "catalogue/listes_indications.h"
 #include "catalogue/tableau_indications.h"
 #include "core/nombres.h"
 #include "support/etat_entier.h"
+#include "support/qt/pixels_compares.h"
 
 namespace {
 
@@ -120,25 +122,6 @@ struct Pas {
     // The epoch the step sets as the user asked, as he typed it.
     std::optional<EpoqueTapee> epoque = std::nullopt;
 };
-
-// Page 1's menu items that run a report at once, by the action they run.
-const std::map<std::string, std::string>& MenusImmediats() {
-    static const std::map<std::string, std::string> t = {
-        {"Table_Declinaison_Soleil", "MnuDéclinaisonDuSoleil"},
-        {"Table_De_Eq_DureeJour", "Mnu_De_et_EQ"},
-        {"Table_EquationDuTemps", "Mnu_Equation_du_temps"},
-        {"Table_Conversion_HeureVraie_Legale", "MnuConversion_Vraie_légale"},
-        {"Table_De_Eq_PetitCalendrier", "MnuPourPetitCalend_DeEq"},
-        {"Liste_PaquesPrecoces_AscensionsTardives", "MnuPaqPréco"},
-        {"Vendredis_13", "MnuVend13"},
-        {"Table_Refraction", "Mnu_Réfraction_Atmosphérique"},
-        {"Table_Refraction_Air_Eau", "Mnu_Réfraction_air_eau"},
-        {"Systeme_Classification", "Mnu_Liste_Cadrans"},
-        {"Texte_Bibliographie", "MnuBibliographie"},
-        {"Texte_Devises", "MnuDevises"},
-    };
-    return t;
-}
 
 // The requests whose confirmation opens a page rather than writing a
 // report: their page's own steps run them.
@@ -346,23 +329,6 @@ std::vector<Pas> TousLesPas() {
 
 // ---- The comparison ---------------------------------------------------------
 
-// The pixels where two pictures differ; -1 for pictures of different sizes.
-long PixelsDifferents(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) return -1;
-    long n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
-    return n;
-}
-
-// The pixels of a picture that are not its background's (its corner's).
-long PixelsDessines(const QImage& im) {
-    long n = 0;
-    const QRgb fond = im.pixel(0, 0);
-    for (int y = 0; y < im.height(); ++y)
-        for (int x = 0; x < im.width(); ++x) n += im.pixel(x, y) != fond;
-    return n;
-}
 
 // Whether a step showed something: a text, or a picture with a drawing.
 bool Montre(const Resultat& r) {
