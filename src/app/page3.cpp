@@ -410,18 +410,7 @@ void Form3::EcrireEpoque(const Epoque& ep) {
     EcrireTexte("Text1", t.An);
     EcrireTexte("Text2", t.Mois);
     EcrireTexte("Text3", t.Jour);
-    EcrireTexte("Text4", t.Heure);
-    EcrireTexte("Text5", t.Minutes);
-    EcrireTexte("Text6", t.Secondes);
-    heureEcrite_ = {t.Heure, t.Minutes, t.Secondes};
-    heureRemplie_ = ep.He;
-}
-
-std::optional<double> Form3::HeureRemplie() const {
-    if (heureEcrite_[0].empty()) return std::nullopt;
-    const std::array<std::string, 3> champs = {LireTexte("Text4"), LireTexte("Text5"), LireTexte("Text6")};
-    if (champs != heureEcrite_) return std::nullopt;
-    return heureRemplie_;
+    EcrireValeur({{ChampsHeure[0], t.Heure}, {ChampsHeure[1], t.Minutes}, {ChampsHeure[2], t.Secondes}}, ep.He);
 }
 
 bool Form3::DateLongitudeSolaire() {

@@ -1,9 +1,9 @@
 #pragma once
 // Page 3: the epoch and the place, and the confirm button that runs the action
 // requested by page 1.
-#include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/epoque.h"
 #include "platform/qt/formulaire.h"
@@ -43,11 +43,12 @@ public:
 
     // Selects an option button from code; its click runs when it changes.
     void Selectionner(const std::string& option);
-    void EcrireEpoque();  // the six epoch fields from the epoch in force
+    // The six epoch fields from the epoch in force, or from `ep`: the hour,
+    // minutes and seconds fields give back the hour written while they hold
+    // what was written (Formulaire::ValeurEcrite of ChampsHeure).
+    void EcrireEpoque();
     void EcrireEpoque(const Epoque& ep);
-    // The hour last written into the hour, minutes and seconds fields, while
-    // they hold what was written.
-    std::optional<double> HeureRemplie() const;
+    static inline const std::vector<std::string> ChampsHeure = {"Text4", "Text5", "Text6"};
     void MontrerEnVigueur();  // the place and epoch in force in the fields
     // The place and epoch in force shown again, where another page or
     // action changed them since this page last showed or confirmed them.
@@ -57,9 +58,6 @@ private:
     // The place and epoch in force as one text, to see them change.
     std::string ReglageMontre() const;
     std::string montre_;
-    // The hour fields' texts as last written, and the hour written.
-    std::array<std::string, 3> heureEcrite_;
-    double heureRemplie_ = 0;
     bool enAction_ = false;  // one of this page's own actions runs
     template <class F>
     void Traiter(F&& f);

@@ -85,7 +85,7 @@ ChampsEpoqueLieu Pages::LireChamps() {
     c.PhiEcrit = p.ValeurEcrite("Text12");
     c.LgEcrit = p.ValeurEcrite("Text13");
     c.Lieu = p.LireTexte("Text14");
-    c.HeureRemplie = p.HeureRemplie();
+    c.HeureRemplie = p.ValeurEcrite(Form3::ChampsHeure);
     return c;
 }
 

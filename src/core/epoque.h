@@ -4,6 +4,7 @@
 // (EpoqueChoisie, core/etat_de_travail.h); the texts the pages show of it
 // (day, month, year, hour, minutes, seconds, decimal hour) are written from
 // it each time a page is shown or filled, and never kept beside it.
+#include <optional>
 #include <string>
 
 struct Epoque {
@@ -33,3 +34,27 @@ struct TextesEpoque {
     std::string HeureDecimale;             // " 10.008": three decimals
 };
 TextesEpoque TextesDeLEpoque(const Epoque& ep);
+
+// The epoch a page's date and hour fields show, so that they follow the
+// epoch in force: written again when it changed since the page last showed
+// it, while what the user typed there stays as long as it does not change.
+class EpoqueMontree {
+public:
+    // The page wrote `ep` into its fields.
+    void Ecrite(const Epoque& ep) { montree_ = ep; }
+    // Whether the fields are to be written again from the epoch in force
+    // `enVigueur`, their value being `lue` (none where they do not read):
+    // not when they show it already (the page's own action may have set it
+    // from them), nor before the page wrote them once, nor while it has not
+    // changed since they last showed it.
+    bool ARecrire(const Epoque& enVigueur, const std::optional<Epoque>& lue) {
+        if (lue == enVigueur) {
+            montree_ = enVigueur;
+            return false;
+        }
+        return montree_ && !(*montree_ == enVigueur);
+    }
+
+private:
+    std::optional<Epoque> montree_;
+};

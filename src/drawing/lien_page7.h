@@ -21,6 +21,9 @@ struct ChampsInstantPage7 {
     std::string Jour;   // Text19
     std::string Mois;   // Text20
     std::string Annee;  // Text21
+    // The hour the page wrote into the hour field, while it holds what was
+    // written: what it gives back, not its three decimals.
+    std::optional<double> HeureRemplie = std::nullopt;
     bool operator==(const ChampsInstantPage7&) const = default;
 };
 
@@ -71,7 +74,8 @@ struct InstantPage7 {
 // year takes. No part may be left empty.
 inline AttenduDate AttenduDatePage7() { return {AttenduJourPage7(), AttenduMoisPage7(), AttenduAnneePage7()}; }
 
-// The four fields, read whole: the hour, then the date. A refused field
+// The four fields, read whole: the hour, then the date; the hour field as
+// the page filled it gives back the hour it was filled from. A refused field
 // gives its refusal and its place among the four (`partie`: 0 the hour, 1 to
 // 3 the day, the month and the year), so that nothing is drawn from it.
 inline ValeurLue<InstantPage7> LireInstantPage7(const ChampsInstantPage7& c) {
@@ -80,5 +84,5 @@ inline ValeurLue<InstantPage7> LireInstantPage7(const ChampsInstantPage7& c) {
     if (!He) return {std::nullopt, He.refus, 0};
     const ValeurLue<DateSaisie> d = LireDate(c.Jour, c.Mois, c.Annee, AttenduDatePage7());
     if (!d) return {std::nullopt, d.refus, 1 + d.partie};
-    return {InstantPage7{*He.valeur, *d.valeur}, "", -1};
+    return {InstantPage7{c.HeureRemplie.value_or(*He.valeur), *d.valeur}, "", -1};
 }

@@ -183,6 +183,7 @@ PageComposition::PageComposition(Etat& etat, TableActions& table, LiensPage7 l)
 PageComposition::~PageComposition() {
     // The state outlives the page: the generators find its fields empty again.
     e.dessin.Page7 = LienPage7{};
+    e.reglages.affichage.pages.erase("Form7");
 }
 
 Form7& PageComposition::Page7() {
@@ -197,6 +198,9 @@ void PageComposition::MontrerPage7() {
 }
 
 void PageComposition::Enregistrer(TableActions& table) {
+    e.reglages.affichage.pages["Form7"] = [this] {
+        if (page7_) page7_->AfficherReglage();
+    };
     // Page 1's menu shows the page as it stands; page 6's buttons fill it.
     table.Enregistrer(ActionPage::Page7, [this](Etat&) { MontrerPage7(); });
     table.Enregistrer(ActionCatalogue::Page7Remplie, [this](Etat&) {
@@ -260,7 +264,7 @@ Form7::Form7(PageComposition& pages)
 void Form7::closeEvent(QCloseEvent* ev) { ev->ignore(); }
 
 ChampsInstantPage7 Form7::Instant() const {
-    return {LireTexte("Text18"), LireTexte("Text19"), LireTexte("Text20"), LireTexte("Text21")};
+    return {LireTexte("Text18"), LireTexte("Text19"), LireTexte("Text20"), LireTexte("Text21"), ValeurEcrite("Text18")};
 }
 
 void Form7::EcrireInstant(const ChampsInstantPage7& c) {
@@ -268,8 +272,12 @@ void Form7::EcrireInstant(const ChampsInstantPage7& c) {
     for (int i = 0; i < 4; ++i) EcrireTexte(ChampsInstant[i], *t[i]);
 }
 
-void Form7::HeureDeLEpoqueEcrite() {
-    heureRemplie_ = {LireTexte("Text18"), e.reglages.EpoqueEnVigueur.He};
+void Form7::EcrireEpoque() {
+    const Epoque& ep = e.reglages.EpoqueEnVigueur;
+    const ChampsInstantPage7 t = InstantDeLEpoque();
+    EcrireInstant(t);
+    EcrireValeur("Text18", t.Heure, ep.He);
+    epoqueMontree_.Ecrite(ep);
 }
 
 ChampsInstantPage7 Form7::InstantDeLEpoque() const {
@@ -295,6 +303,35 @@ void Form7::RemplirIndication() {
 void Form7::Remplir() {
     EcrireTexte("Text22", "");
     DateEtHeureParLOrdinateur(e);
+    RemplirReglage();
+    // The instant fields keep what the user typed, unless the day reads 0.
+    if (LireNombre(LireTexte("Text19")) == 0) EcrireEpoque();
+    if (e.astre.Epsi == 0) {  // no ephemeris yet in this run
+        e.instant.He = e.reglages.EpoqueEnVigueur.He;
+        JourJulien(e);
+        Ephemerides(e);
+    }
+    EcrireTexte("Text22", "");
+}
+
+Form7::Reglage Form7::ReglageEnVigueur() const {
+    const EtatDimensions& d = e.dimensions;
+    return {{static_cast<double>(e.cadran.Typca), static_cast<double>(e.cadran.Fami),
+             static_cast<double>(e.cadran.Numéro_Indication), e.lieu.Phi, e.lieu.Lg, e.plan.Dg, e.plan.Z,
+             d.Unite_Defaut, d.Unite, d.Va1, d.Va2, d.Va3, d.Va4},
+            e.lieu.Lieu};
+}
+
+void Form7::AfficherReglage() {
+    if (reglageMontre_ && *reglageMontre_ != ReglageEnVigueur()) RemplirReglage();
+    const ValeurLue<InstantPage7> lu = LireInstantPage7(Instant());
+    std::optional<Epoque> lue;
+    if (lu) lue = EpoqueDe(lu.valeur->date.An, lu.valeur->date.Mo, lu.valeur->date.Jo, lu.valeur->He);
+    if (epoqueMontree_.ARecrire(e.reglages.EpoqueEnVigueur, lue)) EcrireEpoque();
+}
+
+void Form7::RemplirReglage() {
+    reglageMontre_ = ReglageEnVigueur();
     const int typca = e.cadran.Typca;
     EcrireTexte("Text1", TexteNombre(typca) + "  " + e.cadran.Catalogue_Cadrans.Denomination(typca));
     RemplirIndication();
@@ -314,17 +351,6 @@ void Form7::Remplir() {
     for (const auto& [champ, v] : valeurs) EcrireTexte(champ, ArrondiTexte(v, 3));
     EcrireTexte("Text10", e.lieu.Lieu);
     EcrireTexte("Text23", TexteNombre(e.cadran.Fami));
-    // The instant fields keep what the user typed, unless the day reads 0.
-    if (LireNombre(LireTexte("Text19")) == 0) {
-        EcrireInstant(InstantDeLEpoque());
-        HeureDeLEpoqueEcrite();
-    }
-    if (e.astre.Epsi == 0) {  // no ephemeris yet in this run
-        e.instant.He = e.reglages.EpoqueEnVigueur.He;
-        JourJulien(e);
-        Ephemerides(e);
-    }
-    EcrireTexte("Text22", "");
 }
 
 void Form7::RefuserChamp(const char* champ, const std::string& precedent, const std::string& refus) {
@@ -339,14 +365,10 @@ std::optional<InstantPage7> Form7::InstantDesChamps() {
         const ChampsInstantPage7 epoque = InstantDeLEpoque();
         const std::string* precedents[] = {&epoque.Heure, &epoque.Jour, &epoque.Mois, &epoque.Annee};
         RefuserChamp(ChampsInstant[lu.partie], *precedents[lu.partie], lu.refus);
-        if (lu.partie == 0) HeureDeLEpoqueEcrite();
+        if (lu.partie == 0) EcrireValeur("Text18", epoque.Heure, e.reglages.EpoqueEnVigueur.He);
         return std::nullopt;
     }
-    // The hour field as the page filled it gives back the epoch's hour, not
-    // its three decimals.
-    InstantPage7 i = *lu.valeur;
-    if (heureRemplie_ && LireTexte("Text18") == heureRemplie_->first) i.He = heureRemplie_->second;
-    return i;
+    return *lu.valeur;
 }
 
 void Form7::Command2_Click() {

@@ -14,9 +14,11 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/dispatch.h"
 #include "catalogue/page4.h"  // FormulaireEtapes, ActionCatalogue
+#include "core/epoque.h"
 #include "drawing/lien_page7.h"
 
 struct Etat;
@@ -108,22 +110,37 @@ public:
     // Each pair of option buttons shows its flag as it is in force (set
     // elsewhere too: the family entry dialogues, the contours).
     void OptionsEnVigueur();
+    // Once filled, the page shows the set-up in force (a plane committed on
+    // page 5, a town on page 3, a demonstration...) and its instant fields
+    // the epoch in force, where they changed since the page last showed
+    // them; what the user typed in the instant fields stays while the epoch
+    // does not change.
+    void AfficherReglage();
 
 protected:
     void closeEvent(QCloseEvent* ev) override;
 
 private:
     void Remplir();
+    // The fields of the set-up: type, indication, graphism, place, plane,
+    // unit, dimensions and the equivalent horizontal dial.
+    void RemplirReglage();
     void RemplirIndication();
     void DeuxBips();
     // The four instant fields as numbers; empty after a refusal, shown, the
     // refused field given back the instant last used.
     std::optional<InstantPage7> InstantDesChamps();
     void RefuserChamp(const char* champ, const std::string& precedent, const std::string& refus);
-    // The hour field holds the epoch's hour as written: the text, and the
-    // hour it gives back while the field holds it.
-    void HeureDeLEpoqueEcrite();
-    std::optional<std::pair<std::string, double>> heureRemplie_;
+    // The instant fields from the epoch in force, the hour field giving back
+    // the epoch's hour while it holds what was written.
+    void EcrireEpoque();
+    // The values of the set-up the page shows, to see them change; those
+    // it last showed (none before its first fill); the epoch its instant
+    // fields show.
+    using Reglage = std::pair<std::vector<double>, std::string>;
+    Reglage ReglageEnVigueur() const;
+    std::optional<Reglage> reglageMontre_;
+    EpoqueMontree epoqueMontree_;
 
     PageComposition& pages_;
 };

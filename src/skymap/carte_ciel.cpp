@@ -98,6 +98,17 @@ InstantCiel LireInstantCiel(const ChampsCiel& c) {
     return {date, c.HeureRemplie.value_or(He)};
 }
 
+}  // namespace
+
+std::optional<Epoque> EpoqueDesChampsCiel(const ChampsCiel& c) {
+    const ValeurLue<DateSaisie> date = LireDate(c.Jour, c.Mois, c.An, AttenduDate{});
+    const ValeurLue<double> He = LireHeureDuJour(c.Heure, c.Minutes, "", AttenduHeureCiel());
+    if (!date || !He) return std::nullopt;
+    return EpoqueDe(date.valeur->An, date.valeur->Mo, date.valeur->Jo, c.HeureRemplie.value_or(*He.valeur));
+}
+
+namespace {
+
 // A side's letter: 'N', 'S', 'O' (W too) or 'E'; 0 for any other text,
 // which the map refuses with its own message.
 char LettreCiel(const std::string& t, Lettres lettres) { return LettreDuChamp(t, lettres).lettre; }

@@ -3,7 +3,10 @@
 // driver that draws the layers in their order, the two projections, and the
 // layers themselves (background, Sun and Moon, constellation figures, stars
 // and planets), each drawing on the surface it is given.
+#include <optional>
 #include <string>
+
+#include "core/epoque.h"
 #include "core/saisie_nombres.h"
 #include "core/saisie_parties.h"
 #include "platform/surface.h"
@@ -32,6 +35,9 @@ void VueDuCiel(Etat& e, PagesCiel& pages);
 // field that is not a number in its range, or a date or time that does not
 // exist, abandons with its refusal (ActionAbandonnee) before anything is set.
 void InstantDesChampsCiel(Etat& e, const ChampsCiel& c);
+// The same instant as an epoch, without a word; none where a field does not
+// read.
+std::optional<Epoque> EpoqueDesChampsCiel(const ChampsCiel& c);
 // What page 10's number fields take, with the units the page writes there
 // (" 10h.UT ", " 30 mn ", " 28 ° ", " 45 ' "): the hour UT and its minutes,
 // read as page 3 reads them (core/saisie_parties.h), the degrees and minutes

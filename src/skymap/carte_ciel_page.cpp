@@ -11,6 +11,7 @@
 #include "app/pages.h"
 #include "core/etat.h"
 #include "skymap/animation_ciel.h"
+#include "skymap/carte_ciel.h"
 #include "skymap/page10.h"
 #include "skymap/page9.h"
 
@@ -34,7 +35,10 @@ PagesCarteCiel::PagesCarteCiel(Etat& etat, LiensCiel l) : e(etat), liens(std::mo
     QObject::connect(&minuterie_, &QTimer::timeout, [this] { PasAnimation(); });
 }
 
-PagesCarteCiel::~PagesCarteCiel() { minuterie_.stop(); }
+PagesCarteCiel::~PagesCarteCiel() {
+    minuterie_.stop();
+    e.reglages.affichage.pages.erase("Form10");
+}
 
 Form9& PagesCarteCiel::Page9() {
     if (!page9_) {
@@ -110,6 +114,9 @@ void PagesCarteCiel::Fin() {
 }
 
 void PagesCarteCiel::Enregistrer(TableActions& actions) {
+    e.reglages.affichage.pages["Form10"] = [this] {
+        if (page10_) page10_->AfficherEpoque(EpoqueDesChampsCiel(LireChamps()));
+    };
     actions.Enregistrer(ActionPage::CarteDuCiel, [this](Etat&) { CarteDuCiel(); });
 }
 
@@ -130,7 +137,7 @@ ChampsCiel PagesCarteCiel::LireChamps() {
     c.LgMinutes = p.LireTexte("Text10");
     c.LgLettre = p.LireTexte("Text11");
     c.Constellation = p.LireTexte("Text13");
-    c.HeureRemplie = p.HeureRemplie();
+    c.HeureRemplie = p.ValeurEcrite(Form10::ChampsHeure);
     return c;
 }
 

@@ -247,16 +247,17 @@ void Form10::Chargement() {
 
 void Form10::EcrireEpoque() {
     // The map takes the whole minutes: it has no seconds field.
-    const TextesEpoque t = TextesDeLEpoque(e.reglages.EpoqueEnVigueur);
-    EcrireInstant(t.Jour, t.Mois, t.An, t.Heure, t.Minutes);
-    heureEcrite_ = {t.Heure, t.Minutes};
-    heureRemplie_ = e.reglages.EpoqueEnVigueur.He;
+    const Epoque& ep = e.reglages.EpoqueEnVigueur;
+    const TextesEpoque t = TextesDeLEpoque(ep);
+    EcrireTexte("Text1", t.Jour);
+    EcrireTexte("Text2", t.Mois);
+    EcrireTexte("Text3", t.An);
+    EcrireValeur({{ChampsHeure[0], t.Heure}, {ChampsHeure[1], t.Minutes}}, ep.He);
+    epoqueMontree_.Ecrite(ep);
 }
 
-std::optional<double> Form10::HeureRemplie() const {
-    if (heureEcrite_[0].empty() || LireTexte("Text4") != heureEcrite_[0] || LireTexte("Text5") != heureEcrite_[1])
-        return std::nullopt;
-    return heureRemplie_;
+void Form10::AfficherEpoque(const std::optional<Epoque>& lue) {
+    if (epoqueMontree_.ARecrire(e.reglages.EpoqueEnVigueur, lue)) EcrireEpoque();
 }
 
 void Form10::EcrireInstant(const std::string& jour, const std::string& mois, const std::string& an,

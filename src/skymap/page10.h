@@ -7,7 +7,9 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "core/epoque.h"
 #include "platform/qt/formulaire.h"
 
 struct Etat;
@@ -48,13 +50,17 @@ public:
 
     // The day, month, year, hour and minutes fields, written as by the
     // program (their changes run); EcrireEpoque writes the epoch in force
-    // into them (its whole minutes: the map has no seconds field).
+    // into them (its whole minutes: the map has no seconds field), the hour
+    // and minutes fields giving back the hour written while they hold what
+    // was written (Formulaire::ValeurEcrite of ChampsHeure).
     void EcrireInstant(const std::string& jour, const std::string& mois, const std::string& an,
                        const std::string& heure, const std::string& minutes);
     void EcrireEpoque();
-    // The hour EcrireEpoque last wrote, while the hour and minutes fields
-    // hold what it wrote.
-    std::optional<double> HeureRemplie() const;
+    // Its instant fields, reading `lue` (none where they do not read), show
+    // the epoch in force where it changed since they last showed it; what
+    // the user typed there, or the map's run left, stays while it does not.
+    void AfficherEpoque(const std::optional<Epoque>& lue);
+    static inline const std::vector<std::string> ChampsHeure = {"Text4", "Text5"};
 
     // Selects an option from code; its click runs when it changes.
     void Selectionner(const std::string& option);
@@ -73,9 +79,7 @@ private:
     PagesCarteCiel& pages_;
     Etat& e;
     long Couleur_ = 0;
-    // The hour and minutes texts EcrireEpoque wrote, and the hour written.
-    std::array<std::string, 2> heureEcrite_;
-    double heureRemplie_ = 0;
+    EpoqueMontree epoqueMontree_;  // the epoch the instant fields show
 };
 
 // The colour buttons, left to right, with the colour each keeps (&HBBGGRR).

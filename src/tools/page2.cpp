@@ -295,8 +295,27 @@ void Form2::EcrireLieu() {
 
 void Form2::AfficherReglage() {
     if (std::exchange(apresSonAction_, false)) lieuMontre_ = e.lieu;
-    if (e.reglages.ChampsPage2Remplis == 0 || e.lieu == lieuMontre_) return;
-    EcrireLieu();
+    if (lieuMontre_ && !(e.lieu == *lieuMontre_)) EcrireLieu();
+    if (epoqueMontree_.ARecrire(e.reglages.EpoqueEnVigueur, EpoqueDesChamps())) EcrireEpoque();
+}
+
+void Form2::EcrireEpoque() {
+    const Epoque& ep = e.reglages.EpoqueEnVigueur;
+    const TextesEpoque r = TextesDeLEpoque(ep);
+    EcrireValeur({{ChampsHeure[0], r.Heure}, {ChampsHeure[1], r.Minutes}, {ChampsHeure[2], r.Secondes}}, ep.He);
+    EcrireTexte("Text6", r.Jour);
+    EcrireTexte("Text7", r.Mois);
+    EcrireTexte("Text8", r.An);
+    epoqueMontree_.Ecrite(ep);
+}
+
+std::optional<Epoque> Form2::EpoqueDesChamps() const {
+    const ValeurLue<DateSaisie> date = LireDate(LireTexte("Text6"), LireTexte("Text7"), LireTexte("Text8"),
+                                                {Attendu("Text6"), Attendu("Text7"), Attendu("Text8")});
+    const ValeurLue<double> He = LireHeureDuJour(LireTexte("Text3"), LireTexte("Text4"), LireTexte("Text5"),
+                                                 {Attendu("Text3"), Attendu("Text4"), Attendu("Text5")});
+    if (!date || !He) return std::nullopt;
+    return EpoqueDe(date.valeur->An, date.valeur->Mo, date.valeur->Jo, ValeurEcrite(ChampsHeure).value_or(*He.valeur));
 }
 
 double Form2::Nombre(const std::string& champ) const {
@@ -329,7 +348,8 @@ EtatLieu Form2::LireInstantEtLieu() {
     const double He = ValeurOuAbandon(LireHeureDuJour(LireTexte("Text3"), LireTexte("Text4"), LireTexte("Text5"),
                                          {Attendu("Text3"), Attendu("Text4"), Attendu("Text5")}));
     PoserDate(e.instant, date);
-    e.instant.He = He;
+    // Untouched, as the page filled them: the hour they were filled from.
+    e.instant.He = ValeurEcrite(ChampsHeure).value_or(He);
     return {NomDuLieu(), phi, lg};
 }
 
@@ -497,13 +517,7 @@ void Form2::Command3_Click() {
     EcrireTexte("Text2", "  A saisir en mm.  ");
     Choisir("Option3");
     if (e.reglages.ChampsPage2Remplis != 0) return;
-    const TextesEpoque r = TextesDeLEpoque(e.reglages.EpoqueEnVigueur);
-    EcrireTexte("Text3", r.Heure);
-    EcrireTexte("Text4", r.Minutes);
-    EcrireTexte("Text5", r.Secondes);
-    EcrireTexte("Text6", r.Jour);
-    EcrireTexte("Text7", r.Mois);
-    EcrireTexte("Text8", r.An);
+    EcrireEpoque();
     EcrireLieu();
     EcrireTexte("Text17", "  x          t x t  17");
     EcrireTexte("Text18", "  y          t x t  18");

@@ -16,9 +16,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/dispatch.h"
 #include "catalogue/page4.h"  // LiensPages
+#include "core/epoque.h"
 #include "core/etat_noyau.h"
 #include "core/saisie_nombres.h"
 #include "platform/qt/formulaire.h"
@@ -84,10 +86,15 @@ public:
 
     const ValeursPlanchette& Valeurs() const { return v_; }
 
-    // When the place in force has changed since the page last showed it (page
-    // 3, a town, a demonstration...), the place fields, once filled, take it;
-    // what the user types there for a reading stays while it does not change.
+    // When the place or the epoch in force has changed since the page last
+    // showed it (page 3, a town, a demonstration, page 7's instant...), its
+    // place fields, or its date and hour fields, once filled, take it; what
+    // the user types there for a reading stays while it does not change.
     void AfficherReglage();
+
+    // The hour fields, which give back the epoch's hour they were filled
+    // from while they hold what was written (Formulaire::ValeurEcrite).
+    static inline const std::vector<std::string> ChampsHeure = {"Text3", "Text4", "Text5"};
 
 private:
     void Traiter(const std::function<void()>& f);
@@ -140,8 +147,14 @@ private:
     bool essaiMontre_ = false;                  // that reading is the self-test's
     // The place fields written from the place in force.
     void EcrireLieu();
-    // The place in force as the place fields last showed it, and an action of
-    // the page that ended: its fields show what it left there.
-    EtatLieu lieuMontre_;
+    // The place in force as the place fields last showed it (none before
+    // they were filled), and an action of the page that ended: its fields
+    // show what it left there.
+    std::optional<EtatLieu> lieuMontre_;
     bool apresSonAction_ = false;
+    // The date and hour fields written from the epoch in force, and the
+    // epoch they read (none where they do not read).
+    void EcrireEpoque();
+    std::optional<Epoque> EpoqueDesChamps() const;
+    EpoqueMontree epoqueMontree_;
 };

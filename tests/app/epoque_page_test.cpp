@@ -37,6 +37,7 @@
 #include "skymap/page9.h"
 #include "support/textes_compares.h"
 #include "support/qt/pixels_compares.h"
+#include "tools/page2.h"
 
 namespace fs = std::filesystem;
 
@@ -116,6 +117,18 @@ struct Programme : AvecDialogues, ProgrammeEntier {
         Form10& f = ciel->Page10();
         return {f.LireTexte("Text1"), f.LireTexte("Text2"), f.LireTexte("Text3"), f.LireTexte("Text4"),
                 f.LireTexte("Text5")};
+    }
+    // Page 2 as page 3's board request opens it, its fields filled.
+    Form2& P2() {
+        ExecuterAction(e, [&] { actions.Executer(e, ActionPage::Planchette); });
+        Evenements();
+        return planchette->Page2();
+    }
+    // Page 2's epoch fields: hour, minutes, seconds, day, month, year.
+    std::vector<std::string> Page2() {
+        Form2& f = planchette->Page2();
+        return {f.LireTexte("Text3"), f.LireTexte("Text4"), f.LireTexte("Text5"),
+                f.LireTexte("Text6"), f.LireTexte("Text7"), f.LireTexte("Text8")};
     }
     // Page 7's instant fields: decimal hour, day, month, year.
     std::vector<std::string> Page7() {
@@ -384,4 +397,92 @@ TEST(EpoqueUneValeur, CarteDuCielAvecSesChampsRemplis) {
     p.ciel->Page10().EcrireTexte("Text5", "0");
     p.CielAuSud();
     EXPECT_EQ(p.e.reglages.EpoqueEnVigueur, (Epoque{2026, 6, 21, 10, true}));
+}
+
+// Page 2 filled, then the epoch set elsewhere: page 3's confirmation at
+// 21/6/2026 20 h 15, then page 7's instant 9.123 h on 10/3/2027. Each time
+// page 2's date and hour fields show the new epoch, as a fresh program's page
+// 2 does once its user typed that epoch on page 3, and its hour fields left
+// untouched give back the epoch's hour itself, not the 23 seconds shown. A
+// date typed on page 2 stays while the epoch does not change; page 3's
+// confirmation at 20 h 15 again shows it on pages 2 and 7. Before, page 2
+// kept the epoch of its first fill, and page 7 its instant typed.
+TEST(EpoqueUneValeur, Pages2Et7MontrentLEpoqueEnVigueur) {
+    Programme p;
+    Cadran700(p);
+    Form2& p2 = p.P2();
+    EXPECT_EQ(p.Page2(), (std::vector<std::string>{" 10h.UT ", " 30 mn ", " 0 s.", " 12", " 12", " 2026"}));
+
+    p.RequeteTapee("Mnu_Calendrier_Ordinaire", {"21", "6", "2026", "20", "15", "0"});
+    const std::vector<std::string> apresPage3 = p.Page2();
+    EXPECT_EQ(apresPage3, (std::vector<std::string>{" 20h.UT ", " 15 mn ", " 0 s.", " 21", " 6", " 2026"}));
+    {
+        Programme frais;
+        frais.RequeteTapee("Mnu_Calendrier_Ordinaire", {"21", "6", "2026", "20", "15", "0"});
+        frais.P2();
+        EXPECT_EQ(frais.Page2(), apresPage3);
+    }
+
+    p.Menu("Mnu_Ecrire_le_Fichier_d_un_graphisme_p_7");
+    ASSERT_TRUE(p.composition->Page7Chargee());
+    Form7& f = p.composition->Page7();
+    const std::pair<const char*, const char*> instant[] = {
+        {"Text18", "9.123"}, {"Text19", "10"}, {"Text20", "3"}, {"Text21", "2027"}};
+    for (const auto& [champ, texte] : instant) f.EcrireTexte(champ, texte);
+    f.Bouton("Command3")->click();
+    p.Evenements();
+    ASSERT_EQ(p.e.reglages.EpoqueEnVigueur, (Epoque{2027, 3, 10, 9.123, true}));
+    const std::vector<std::string> apresPage7 = p.Page2();
+    EXPECT_EQ(apresPage7, (std::vector<std::string>{" 9h.UT ", " 7 mn ", " 23 s.", " 10", " 3", " 2027"}));
+    EXPECT_EQ(p2.ValeurEcrite(Form2::ChampsHeure), std::optional<double>(9.123));
+    // Page 2 asked again shows the same.
+    ExecuterAction(p.e, [&] { p.actions.Executer(p.e, ActionPage::Page2); });
+    EXPECT_EQ(p.Page2(), apresPage7);
+    {
+        Programme frais;
+        frais.RequeteTapee("Mnu_Calendrier_Ordinaire", {"10", "3", "2027", "9", "7", "23"});
+        frais.P2();
+        EXPECT_EQ(frais.Page2(), apresPage7);
+    }
+
+    // A year typed on page 2 stays through an action that leaves the epoch alone.
+    p2.EcrireTexte("Text8", "1990");
+    p.pages.MontrerPage3();
+    ExecuterAction(p.e, [&] { p.actions.Executer(p.e, ActionPage::Page2); });
+    EXPECT_EQ(p2.LireTexte("Text8"), "1990");
+    EXPECT_EQ(p.e.reglages.EpoqueEnVigueur, (Epoque{2027, 3, 10, 9.123, true}));
+
+    p.RequeteTapee("Mnu_Calendrier_Ordinaire", {"21", "6", "2026", "20", "15", "0"});
+    EXPECT_EQ(p.Page2(), apresPage3);
+    EXPECT_EQ(p.Page7(), (std::vector<std::string>{" 20.25", " 21", " 6", " 2026"}));
+}
+
+// The sky map drawn at 21/6/2026 10 h, then the ordinary calendar asked and
+// confirmed on page 3 at 10/3/2027 9 h 7 mn 23 s while the map stays open:
+// the map's settings, shown again, show that epoch, as in a fresh program
+// whose user typed it on page 3 for the map, and the map drawn next is drawn
+// at it, seconds included, which stays in force. Before, the settings kept
+// 21/6/2026 and the drawing set the epoch back to it.
+TEST(EpoqueUneValeur, CarteDuCielMontreLEpoqueEnVigueur) {
+    Programme p;
+    p.RequeteTapee("MnuCarteDuCiel", {"21", "6", "2026", "10", "0", "0"});
+    p.CielAuSud();
+    p.RequeteTapee("Mnu_Calendrier_Ordinaire", {"10", "3", "2027", "9", "7", "23"});
+    const Epoque tapee{2027, 3, 10, 9 + 7 / 60.0 + 23 / 3600.0, true};
+    ASSERT_EQ(p.e.reglages.EpoqueEnVigueur, tapee);
+    p.ciel->Page9().Bouton("Command2")->click();
+    p.Evenements();
+    EXPECT_TRUE(p.ciel->Page10().isVisible());
+    const std::vector<std::string> reglages = p.Page10();
+    EXPECT_EQ(reglages, (std::vector<std::string>{" 10", " 3", " 2027", " 9h.UT ", " 7 mn "}));
+    p.ciel->Page10().Bouton("Command1")->click();
+    const QImage obtenu = p.CielAuSud();
+    EXPECT_EQ(p.e.reglages.EpoqueEnVigueur, tapee);
+
+    Programme frais;
+    frais.RequeteTapee("MnuCarteDuCiel", {"10", "3", "2027", "9", "7", "23"});
+    EXPECT_EQ(frais.Page10(), reglages);
+    const QImage attendu = frais.CielAuSud();
+    ASSERT_GT(PixelsDessines(attendu), 1000);
+    EXPECT_EQ(LignesDifferentes(obtenu, attendu), 0) << "lignes de " << attendu.height();
 }

@@ -30,6 +30,7 @@
 #include "core/nombres.h"
 #include "core/textes.h"
 #include "dial/page5.h"
+#include "drawing/page7.h"
 #include "tools/page12.h"
 #include "tools/page2.h"
 #include "tools/pages_navigation_page.h"
@@ -81,8 +82,10 @@ const EtatLieu Paris{"Paris", 48 + 50.0 / 60, -(2 + 20.23 / 60)};
 
 struct Programme : ProgrammeEntier {
     Utilisateur d;
-    // `lieuSauve`: another place saved in the set-up.
-    explicit Programme(const EtatLieu* lieuSauve = nullptr) : ProgrammeEntier(d, lieuSauve) {}
+    // `lieuSauve`: another place saved in the set-up; `parametres`: the
+    // parameters file another run saved.
+    explicit Programme(const EtatLieu* lieuSauve = nullptr, const std::string* parametres = nullptr)
+        : ProgrammeEntier(d, lieuSauve, parametres) {}
 
     // An action of the table, as a page's button runs it.
     void Executer(const std::string& nom) {
@@ -102,6 +105,11 @@ struct Programme : ProgrammeEntier {
     Form2& P2() {
         Executer(ActionPage::Planchette);
         return planchette->Page2();
+    }
+    // Page 7 shown and filled, as page 6's button asks it.
+    Form7& P7() {
+        Executer(ActionCatalogue::Page7Remplie);
+        return composition->Page7();
     }
     // The place and the whole parameters line a fresh program starts from.
     static EtatLieu LieuAuDemarrageSuivant() {
@@ -276,6 +284,53 @@ TEST(LieuxEnVigueur, LesPagesMontrentLeLieuEnVigueur) {
     p2.EcrireTexte("Text9", " 47 N");
     p.Executer("Table_Lune");
     EXPECT_EQ(p2.LireTexte("Text9"), " 47 N");
+}
+
+// Page 7's fields of the set-up: type, indication, graphism, place, plane,
+// unit, dimensions and the equivalent horizontal dial. (Its family box shows
+// the family the last dial entry left, which a fresh program has not.)
+std::vector<std::string> ReglageDeLaPage7(Form7& f) {
+    std::vector<std::string> r;
+    for (const char* c : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10",
+                          "Text11", "Text12", "Text13", "Text14", "Text15", "Text16", "Text17"})
+        r.push_back(f.LireTexte(c));
+    return r;
+}
+
+// Page 7 filled, open or hidden, then the set-up changed elsewhere: a plane
+// committed on page 5, a town clicked on page 3, demonstration 2. Page 7,
+// shown again (or while it stays open), shows the set-up in force, as a
+// fresh program given the saved parameters file fills it. Before, it kept
+// the set-up of its last fill.
+TEST(LieuxEnVigueur, Page7MontreLeReglageEnVigueur) {
+    const std::pair<const char*, std::function<void(Programme&)>> changements[] = {
+        {"page 5 validée",
+         [](Programme& p) {
+             Form5& p5 = p.P5();
+             p5.EcrireTexte("Text3", "-10");
+             p5.EcrireTexte("Text4", "80");
+             p5.Bouton("Command3")->click();
+             p.Evenements();
+         }},
+        {"ville de la page 3", [](Programme& p) { p.Ville(QStringLiteral("Nice")); }},
+        {"démonstration 2", [](Programme& p) { p.Demonstration(2); }},
+    };
+    for (const auto& [nom, changer] : changements)
+        for (const bool cachee : {false, true}) {
+            const std::string quoi = std::string(nom) + (cachee ? ", page 7 cachée" : ", page 7 ouverte");
+            Programme p;
+            Form7& f = p.P7();
+            const std::vector<std::string> avant = ReglageDeLaPage7(f);
+            if (cachee) f.hide();
+            changer(p);
+            if (cachee) p.Executer(ActionPage::Page7);
+            EXPECT_TRUE(f.isVisible()) << quoi;
+            const std::string parametres = LireTout(Fichier_Parametres(p.e));
+            Programme frais(nullptr, &parametres);
+            const std::vector<std::string> attendu = ReglageDeLaPage7(frais.P7());
+            EXPECT_NE(attendu, avant) << quoi;
+            EXPECT_EQ(ReglageDeLaPage7(f), attendu) << quoi;
+        }
 }
 
 // Page 3's list of the user's places, then the file edited: the place

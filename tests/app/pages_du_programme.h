@@ -4,7 +4,9 @@
 // it as the user does.
 #include <QCoreApplication>
 #include <functional>
+#include <fstream>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -88,14 +90,17 @@ struct PagesDuProgramme {
 // page 1 loaded and shown; the pages let go at the end.
 struct ProgrammeEntier : banc::Banc, PagesDuProgramme {
     // `ui`: the boxes, from the start (page 1's load may show some);
-    // `lieuSauve`: another place saved in the set-up.
-    explicit ProgrammeEntier(Dialogues& ui, const EtatLieu* lieuSauve = nullptr) {
+    // `lieuSauve`: another place saved in the set-up; `parametres`: the
+    // whole parameters file another run left, in place of the bench's.
+    explicit ProgrammeEntier(Dialogues& ui, const EtatLieu* lieuSauve = nullptr,
+                             const std::string* parametres = nullptr) {
         t.horloge.secondes = 41400;
         e.ui = &ui;
         if (lieuSauve) {
             e.lieu = *lieuSauve;
             banc::EcrireReglageSauve(e);
         }
+        if (parametres) std::ofstream(Fichier_Parametres(e), std::ios::binary | std::ios::trunc) << *parametres;
         EnregistrerTout(e, pages, actions);
         pages.Page1().show();
     }

@@ -378,7 +378,7 @@ void Formulaire::Construire(const std::vector<Controle>& controles) {
                 // An edit by the user ends the value the box was filled from,
                 // even one that gives back the same text.
                 const std::string nom = c.nom;
-                QObject::connect(t, &QLineEdit::textEdited, this, [this, nom] { valeursEcrites_.erase(nom); });
+                QObject::connect(t, &QLineEdit::textEdited, this, [this, nom] { OublierValeur(nom); });
                 w = t;
                 break;
             }
@@ -521,14 +521,39 @@ std::string Formulaire::LireTexte(const std::string& nom) const {
 }
 
 void Formulaire::EcrireValeur(const std::string& nom, const std::string& texte, double valeur) {
-    EcrireTexte(nom, texte);
-    valeursEcrites_[nom] = {LireTexte(nom), valeur};
+    EcrireValeur({{nom, texte}}, valeur);
+}
+
+void Formulaire::EcrireValeur(const std::vector<std::pair<std::string, std::string>>& textes, double valeur) {
+    ValeurRemplie v;
+    v.valeur = valeur;
+    for (const auto& [nom, texte] : textes) EcrireTexte(nom, texte);
+    // Noted once every box is written: each writing ends what its box showed.
+    for (const auto& t : textes) {
+        v.champs.push_back(t.first);
+        v.textes.push_back(LireTexte(t.first));
+    }
+    valeursEcrites_.push_back(std::move(v));
 }
 
 std::optional<double> Formulaire::ValeurEcrite(const std::string& nom) const {
-    const auto it = valeursEcrites_.find(nom);
-    if (it == valeursEcrites_.end() || LireTexte(nom) != it->second.first) return std::nullopt;
-    return it->second.second;
+    return ValeurEcrite(std::vector<std::string>{nom});
+}
+
+std::optional<double> Formulaire::ValeurEcrite(const std::vector<std::string>& noms) const {
+    for (const ValeurRemplie& v : valeursEcrites_) {
+        if (v.champs != noms) continue;
+        for (std::size_t i = 0; i < noms.size(); ++i)
+            if (LireTexte(noms[i]) != v.textes[i]) return std::nullopt;
+        return v.valeur;
+    }
+    return std::nullopt;
+}
+
+void Formulaire::OublierValeur(const std::string& nom) {
+    std::erase_if(valeursEcrites_, [&](const ValeurRemplie& v) {
+        return std::find(v.champs.begin(), v.champs.end(), nom) != v.champs.end();
+    });
 }
 
 QFont PolicePourLeTexte(const QFont& police, const QString& texte, int largeur) {
@@ -568,7 +593,7 @@ void AjusterPolice(QLineEdit& t) {
 }  // namespace
 
 void Formulaire::EcrireTexte(const std::string& nom, const std::string& texte) {
-    valeursEcrites_.erase(nom);
+    OublierValeur(nom);
     QWidget* w = Widget(nom);
     if (auto* t = qobject_cast<QLineEdit*>(w)) {
         t->setText(QTexte(texte));

@@ -318,15 +318,21 @@ public:
     // box's font is made smaller (PolicePourLeTexte).
     std::string LireTexte(const std::string& nom) const;
     void EcrireTexte(const std::string& nom, const std::string& texte);
-    // A value written into a text box as the page shows it (rounded, with a
-    // unit or a letter): as long as the box holds that text, untouched, it
-    // gives back the value it was filled from (ValeurEcrite), not the number
-    // its text reads. Any text written there, or any edit of the user (even
-    // one that gives back the same text), ends it.
+    // A value written into a text box, or across several (an hour in hours,
+    // minutes and seconds; an angle in degrees, minutes and its letter), as
+    // the page shows it (rounded, with a unit or a letter): as long as each
+    // of its boxes holds the text written there, untouched, they give back
+    // the value they were filled from (ValeurEcrite), not the number their
+    // texts read. Any text written into one of them, or any edit of the user
+    // (even one that gives back the same text), ends it.
     void EcrireValeur(const std::string& nom, const std::string& texte, double valeur);
-    // The value the box was filled from, while it still shows it; empty once
-    // its text has changed.
+    // `textes`: each box, in the order its value is read, with its text.
+    void EcrireValeur(const std::vector<std::pair<std::string, std::string>>& textes, double valeur);
+    // The value the box, or the boxes `noms` in the order they were written,
+    // were filled from, while they all still show it; empty once a text of
+    // theirs has changed.
     std::optional<double> ValeurEcrite(const std::string& nom) const;
+    std::optional<double> ValeurEcrite(const std::vector<std::string>& noms) const;
     void EcrireLegende(const std::string& nom, const std::string& texte);
     void Fond(const std::string& nom, long bbggrr);
     // The window placed at the centre of its screen, now and again when it is
@@ -376,8 +382,15 @@ private:
     std::vector<std::string> ordreMenus_;
     std::vector<ChampSaisi> champs_;
     std::vector<ValeurEnParties> valeurs_;
-    // The values the text boxes were filled from, with the text shown.
-    std::map<std::string, std::pair<std::string, double>> valeursEcrites_;
+    // The values the text boxes were filled from: the boxes, the texts
+    // shown in them, the value.
+    struct ValeurRemplie {
+        std::vector<std::string> champs, textes;
+        double valeur = 0;
+    };
+    std::vector<ValeurRemplie> valeursEcrites_;
+    // The value a box shows ends with its text.
+    void OublierValeur(const std::string& nom);
     std::function<void()> lectureAilleurs_;
 };
 

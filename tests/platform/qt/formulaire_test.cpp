@@ -19,7 +19,12 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <functional>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/qt/formulaire.h"
 
@@ -236,5 +241,47 @@ TEST(Formulaire, LaFenetreTientDansLEcran) {
         f.Client()->setFixedSize(c.largeur, zone.height() + 50);
         QApplication::processEvents();
         EXPECT_TRUE(DansLEcran(f)) << c.quoi << ", made taller";
+    }
+}
+
+// A value written across several boxes (an hour in hours, minutes and
+// seconds) is given back while every box holds what was written, in the
+// order of its boxes; a box typed into, even with its own text again, or
+// written by the page, ends it, and a value of one box alone is apart.
+TEST(Formulaire, ValeurEcriteEnPlusieursChamps) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+    const std::vector<Controle> champs = {
+        {G::Texte, "Text1", "", 0, 0, 1500, 315},
+        {G::Texte, "Text2", "", 0, 400, 1500, 315},
+        {G::Texte, "Text3", "", 0, 800, 1500, 315},
+    };
+#pragma GCC diagnostic pop
+    const std::vector<std::string> heure = {"Text1", "Text2", "Text3"};
+    // How each box is disturbed once the value is written.
+    const std::pair<const char*, std::function<void(Formulaire&)>> gestes[] = {
+        {"rien", [](Formulaire&) {}},
+        {"secondes retapées à l'identique",
+         [](Formulaire& f) {
+             QLineEdit* t = f.Texte("Text3");
+             t->setFocus();
+             t->selectAll();
+             QTest::keyClicks(t, " 23 s.");
+         }},
+        {"minutes réécrites par la page", [](Formulaire& f) { f.EcrireTexte("Text2", " 7 mn "); }},
+    };
+    for (const auto& [nom, geste] : gestes) {
+        Formulaire f("Essai", 3000, 2000);
+        f.Construire(champs);
+        f.show();
+        f.EcrireValeur({{"Text1", " 9h.UT "}, {"Text2", " 7 mn "}, {"Text3", " 23 s."}}, 9.123);
+        f.EcrireValeur("Text1", "autre", 1);  // ends the hour: its first box is written again
+        f.EcrireValeur({{"Text1", " 9h.UT "}, {"Text2", " 7 mn "}, {"Text3", " 23 s."}}, 9.123);
+        EXPECT_EQ(f.ValeurEcrite(std::vector<std::string>{"Text2", "Text1", "Text3"}), std::nullopt) << nom;
+        EXPECT_EQ(f.ValeurEcrite("Text1"), std::nullopt) << nom;
+        geste(f);
+        EXPECT_EQ(f.LireTexte("Text3"), " 23 s.") << nom;
+        const bool intact = std::string(nom) == "rien";
+        EXPECT_EQ(f.ValeurEcrite(heure), intact ? std::optional<double>(9.123) : std::nullopt) << nom;
     }
 }
