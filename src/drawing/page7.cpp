@@ -316,7 +316,7 @@ void Form7::Remplir() {
 
 Form7::Reglage Form7::ReglageEnVigueur() const {
     const EtatDimensions& d = e.dimensions;
-    return {{static_cast<double>(e.cadran.Typca), static_cast<double>(e.cadran.Fami),
+    return {{static_cast<double>(e.cadran.Typca), static_cast<double>(e.cadran.Catalogue_Cadrans.Famille(e.cadran.Typca)),
              static_cast<double>(e.cadran.Numéro_Indication), e.lieu.Phi, e.lieu.Lg, e.plan.Dg, e.plan.Z,
              d.Unite_Defaut, d.Unite, d.Va1, d.Va2, d.Va3, d.Va4},
             e.lieu.Lieu};
@@ -350,7 +350,9 @@ void Form7::RemplirReglage() {
     };
     for (const auto& [champ, v] : valeurs) EcrireTexte(champ, ArrondiTexte(v, 3));
     EcrireTexte("Text10", e.lieu.Lieu);
-    EcrireTexte("Text23", TexteNombre(e.cadran.Fami));
+    // The family of the type in force, from the catalogue: the working
+    // family an earlier computation left is not the dial's.
+    EcrireTexte("Text23", TexteNombre(e.cadran.Catalogue_Cadrans.Famille(typca)));
 }
 
 void Form7::RefuserChamp(const char* champ, const std::string& precedent, const std::string& refus) {

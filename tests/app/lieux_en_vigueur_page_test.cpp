@@ -287,12 +287,11 @@ TEST(LieuxEnVigueur, LesPagesMontrentLeLieuEnVigueur) {
 }
 
 // Page 7's fields of the set-up: type, indication, graphism, place, plane,
-// unit, dimensions and the equivalent horizontal dial. (Its family box shows
-// the family the last dial entry left, which a fresh program has not.)
+// unit, dimensions, the equivalent horizontal dial and the type's family.
 std::vector<std::string> ReglageDeLaPage7(Form7& f) {
     std::vector<std::string> r;
     for (const char* c : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10",
-                          "Text11", "Text12", "Text13", "Text14", "Text15", "Text16", "Text17"})
+                          "Text11", "Text12", "Text13", "Text14", "Text15", "Text16", "Text17", "Text23"})
         r.push_back(f.LireTexte(c));
     return r;
 }

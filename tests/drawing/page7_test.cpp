@@ -151,7 +151,9 @@ TEST(Page7, TextesDuRemplissage) {
     EXPECT_EQ(b.Champ("Text11"), "+0.25");
     EXPECT_EQ(b.Champ("Text12"), "-12.346");
     EXPECT_EQ(b.Champ("Text13"), " 0");  // zero, without a sign
-    EXPECT_EQ(b.Champ("Text23"), " 1");
+    // The family of type 700 in the catalogue, not the working family
+    // that an earlier computation left.
+    EXPECT_EQ(b.Champ("Text23"), " 2");
     // A vertical wall declining 28°: the polar axis (north, tilted by the
     // latitude) makes with the wall the angle whose sine is its component
     // along the wall's normal.
