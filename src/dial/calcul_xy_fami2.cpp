@@ -41,7 +41,9 @@ void BouleDuStyleDroit(Etat& e) {
 }
 
 // Polar dial whose style is a cycloid: a point of the hour line, marked "QQ"
-// beyond the drawn range and at the first point on the other side. The
+// beyond the drawn range. The sheet's two ends cast the shadow at the two
+// ends of the drawing: when the Sun crosses the sub-style the point jumps
+// from one end to the other, which the point's piece tells the lines. The
 // drawing's y runs up the polar axis, towards the raised pole: south of the
 // equator the Sun's side and its declination turn over with it.
 void Cycloide(Etat& e) {
@@ -53,9 +55,9 @@ void Cycloide(Etat& e) {
     const bool derriere = p.EtatPoint == "N.E.";
     p.EtatPoint = (H <= -89 || H >= 91) ? "QQ" : "";
     if (derriere && p.EtatPoint.empty()) p.EtatPoint = "N.E.";
-    const int cote = H > 0 ? 1 : -1;
-    if (cote != p.Memoires.Cote580) p.EtatPoint = "QQ";
-    p.Memoires.Cote580 = cote;
+    // The Sun's angle about the polar axis from the side opposite the
+    // sub-style: the cut at +-180.
+    p.Morceau = {MorceauDeveloppe::Genre::Couture, Replie180(H + 180), 0};
     const double hemisphere = Hemisphere(e.lieu.Phi);
     p.Xk = hemisphere * Sgn(H) * (2 * std::fabs(H) * DegRad - Pi);
     p.Yk = -hemisphere * tanD(e.astre.De) * 2 * cosD(H);
@@ -136,7 +138,8 @@ void Cardioides(Etat& e) {
 }
 
 // Two half cylinders back to back, the ball on their axis; the shadow passes
-// from one to the other at noon and midnight.
+// from one to the other at noon and midnight. Unrolled from the line of
+// midnight, they are cut along the line of noon, at both ends of the drawing.
 void DemiCylindres(Etat& e) {
     EtatPoint& p = e.point;
     const double aH = e.astre.aH;
@@ -145,12 +148,11 @@ void DemiCylindres(Etat& e) {
     p.Xk = EnRadians(P);
     p.Yk = -tanD(e.astre.De);
     p.EtatPoint = "";
-    const float signe = static_cast<float>(Sgn(aH));
-    if (signe != p.Memoires.SigneHoraire1910) p.EtatPoint = "ChangementCylindre";
-    p.Memoires.SigneHoraire1910 = signe;
+    p.Morceau = {MorceauDeveloppe::Genre::Couture, P, 0};
 }
 
-// Cylinder scaphe, the ball at the centre of an equatorial section.
+// Cylinder scaphe, the ball at the centre of an equatorial section. Unrolled
+// from the shadow's half turn, it is cut there, at both ends of the drawing.
 void CylindreScaphe(Etat& e) {
     EtatPoint& p = e.point;
     const EtatAstre& s = e.astre;
@@ -158,7 +160,7 @@ void CylindreScaphe(Etat& e) {
     if (s.ha < -0.1) p.EtatJour = "Nuit";
     p.Xk = -EnRadians(s.Ygk);
     p.Yk = -tanD(s.GKS);
-    if (std::fabs(s.Ygk) > 179) p.EtatJour = "Retour";
+    p.Morceau = {MorceauDeveloppe::Genre::Couture, s.Ygk, 0};
 }
 
 // Height of the Sun above a vertical plane of declination `declinaison`.
@@ -181,7 +183,8 @@ void CylindrePolaire(Etat& e) {
     RotationXY_Symetrique(e);
 }
 
-// Well: a vertical cylinder, the ball at the centre of its top.
+// Well: a vertical cylinder, the ball at the centre of its top. Unrolled
+// from the shadow's half turn, it is cut there, at both ends of the drawing.
 void Puits(Etat& e) {
     EtatPoint& p = e.point;
     EtatAstre& s = e.astre;
@@ -191,6 +194,7 @@ void Puits(Etat& e) {
     s.Ygk = Replie180(s.Ygk);
     p.Xk = -EnRadians(s.Ygk);
     p.Yk = -tanD(s.GKS);
+    p.Morceau = {MorceauDeveloppe::Genre::Couture, s.Ygk, 0};
 }
 
 // Scotia: a half cylinder, the ball on its zenith edge, 1 - Va1 radii from the
@@ -261,8 +265,8 @@ bool Colonne(Etat& e) {
 double CoteDuMidi(double f) { return std::fabs(Replie180(f)) < 1e-6 ? 0 : Sgn(sinD(f)); }
 
 // Conical vase, the ball at the centre of its top; Va1 is the cone's
-// half-angle at the apex. The cone is developed; a jump across its seam marks
-// the point.
+// half-angle at the apex. The cone is developed, cut along the generatrix
+// opposite the noon shadow's: the point's piece is its angle about the axis.
 void VaseConique(Etat& e) {
     EtatPoint& p = e.point;
     const EtatAstre& s = e.astre;
@@ -280,13 +284,14 @@ void VaseConique(Etat& e) {
     // half turn, moved off it by the core's 1e-7 degree) puts the point on
     // the seam, which is on both edges: it is drawn on the edge of the point
     // before it, and after a point on the noon generatrix (the line through
-    // the apex) it passes no side on. Its side was the rounding's, and the
-    // first point of the next line was taken for a jump across the seam.
+    // the apex) it passes no side on. Its side was the rounding's.
+    double angle = s.Ygk;
     const bool couture = std::fabs(Replie180(s.Ygk)) > 180 - 1e-6;
-    if (couture && avant != 0 && CoteDuMidi(f) != avant) f = Reduit360(-(N / M) * s.Ygk);
-    // A jump across the seam puts the point on the other side of the noon
-    // generatrix; a point on that generatrix is on neither side.
-    if (!couture && CoteDuMidi(f) * avant < 0) p.EtatPoint = " Partie non existante ";
+    if (couture && avant != 0 && CoteDuMidi(f) != avant) {
+        f = Reduit360(-(N / M) * s.Ygk);
+        angle = -s.Ygk;
+    }
+    p.Morceau = {MorceauDeveloppe::Genre::Couture, angle, 0};
     // A half-angle of 0 (never offered by the dialogue) makes f undefined:
     // the memory keeps the last real angle.
     if (couture && avant == 0) {
@@ -398,21 +403,10 @@ void Scaphe(Etat& e) {
     }
     p.EtatPoint = s.GKS > -1 ? "" : "qq";
     if (e.dessin.SoleilSousPlan != 0) p.EtatPoint = "";
-    // A new gore starts a new line: the gores lie apart on the development.
-    // Near the bottom they meet: at the distance ee, two neighbouring gores
-    // are (ee - sin AR) times their 10 degrees apart, and a line crossing
-    // gores there, the Sun near the zenith, goes on without a visible break
-    // (within 1e-4 unit, the point file's rounding at a unit of 100 mm);
-    // only a wider gap is a new gore.
-    const double ecart = std::fabs(ee - sinD(AR));
-    const double gores = std::fabs(Replie180(G - p.Memoires.Fuseau2150)) / 10;
-    const double saut = gores * EnRadians(10.0) * std::fmax(ecart, p.Memoires.Ecart2150);
-    if (G != p.Memoires.Fuseau2150 && !(saut < 1e-4)) {
-        p.EtatJour = "F";
-        p.EtatPoint = "F";
-    }
-    p.Memoires.Fuseau2150 = G;
-    p.Memoires.Ecart2150 = ecart;
+    // The gores lie apart on the development: a line passing into another
+    // gore starts anew there. Near the bottom they meet: at the distance ee,
+    // two neighbouring gores are (ee - sin AR) times their 10 degrees apart.
+    p.Morceau = {MorceauDeveloppe::Genre::Fuseaux, G, std::fabs(ee - sinD(AR))};
 }
 
 // Conical vase with its eyelet on the rim: the point of the cone's section

@@ -5,6 +5,7 @@
 #include "core/etat.h"
 #include "core/nombres.h"
 #include "dial/calculs_xy_familles.h"
+#include "dial/outils_xy.h"
 
 void EnregistrerCalculFamille(Etat& e, int fami, CalculFamille calcul) {
     if (fami < 1 || fami >= static_cast<int>(e.point.CalculsFamilles.size())) return;
@@ -40,6 +41,7 @@ void GarderFini(double& v, std::string& etat, const char* statut) {
 
 void Calculs_xy_Répartition(Etat& e) {
     EtatPoint& p = e.point;
+    p.Morceau = {};
     const int fami = e.cadran.Catalogue_Cadrans.Famille(e.cadran.Typca);
     e.cadran.Fami = fami;
 
@@ -65,6 +67,24 @@ void Calculs_xy_Répartition(Etat& e) {
     if (e.dessin.InverserY == -1) p.Yk = -p.Yk;
     if (std::fabs(p.Xk) > LimitePointXY) p.EtatPoint = "x trop grand";
     if (std::fabs(p.Yk) > LimitePointXY) p.EtatPoint = "y trop grand";
+}
+
+bool Joignables(const MorceauDeveloppe& a, const MorceauDeveloppe& b) {
+    using G = MorceauDeveloppe::Genre;
+    if (a.genre != b.genre) return true;
+    switch (a.genre) {
+        case G::Couture:
+            return std::fabs(a.angle - b.angle) <= 180;
+        case G::Fuseaux: {
+            if (a.angle == b.angle) return true;
+            const double gores = std::fabs(xy::Replie180(a.angle - b.angle)) / 10;
+            const double saut = gores * xy::EnRadians(10.0) * std::fmax(a.ecart, b.ecart);
+            return saut < 1e-4;
+        }
+        case G::Entier:
+            break;
+    }
+    return true;
 }
 
 void EnregistrerGeometrieCadran(Etat& e) {

@@ -16,9 +16,18 @@ struct Etat;
 // the dispatcher marks the point "x trop grand" or "y trop grand".
 inline constexpr double LimitePointXY = 20;
 
-// The shadow point Xk, Yk of e.cadran.Typca with EtatPoint and EtatJour.
-// Writes e.cadran.Fami on every call.
+// The shadow point Xk, Yk of e.cadran.Typca with EtatPoint and EtatJour, and
+// the piece of the drawing it lies on (Morceau). Writes e.cadran.Fami on
+// every call.
 void Calculs_xy_Répartition(Etat& e);
+
+struct MorceauDeveloppe;
+// True when a line may go straight on from a point on piece `a` to a point on
+// piece `b`: the same gore, or two gores whose gap there is below the point
+// file's rounding (1e-4 unit; near the bottom, where the gores meet); about
+// an axis cut along a seam, the shorter way round does not cross the seam; a
+// surface in one piece joins anything.
+bool Joignables(const MorceauDeveloppe& a, const MorceauDeveloppe& b);
 
 using CalculFamille = std::function<void(Etat&)>;
 // Puts the computation of family `fami` (1..15) into the table; any other

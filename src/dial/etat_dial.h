@@ -67,15 +67,32 @@ struct EtatDimensions {
 // Va6 (-1), saved with the set-up, and every reader derives it from there.
 inline bool QuartDeCercleVersLeBas(const EtatDimensions& d) { return d.Va6 != 0; }
 
-// What the family-2 shadow point keeps from one call to the next, to mark the
-// first point after a jump of the line. 0 at start, never reset.
+// What the family-2 shadow point keeps from one call to the next. 0 at start,
+// never reset.
 struct MemoiresFami2 {
-    int Cote580 = 0;                  // side of the sub-style of the last point
-    float SigneHoraire1910 = 0;       // sign of the last hour angle
-    double AngleDeveloppe2100 = 0;    // last developed angle on the cone
-    double Fuseau2150 = 0;            // last gore, a multiple of 10 degrees
-    double Ecart2150 = 0;             // the last point's ee - sin AR: the gap between gores there, per radian of gore
+    // The last developed angle on the conical vase: a point on its seam is
+    // drawn on the edge of the point before it.
+    double AngleDeveloppe2100 = 0;
     bool operator==(const MemoiresFami2&) const = default;
+};
+
+// Where a shadow point lies on a surface that is drawn cut open: the gores of
+// a sphere, a cylinder or a cone unrolled along a seam, the cycloid's sheet
+// whose two ends cast the shadow at the two ends of the drawing. Two points
+// of a line that lie on either side of a cut are far apart on the sheet: the
+// line is lifted between them, and the second point starts a new line.
+struct MorceauDeveloppe {
+    enum class Genre {
+        Entier,   // a surface drawn in one piece
+        Couture,  // `angle` about the surface's axis, in (-180, 180], the cut at +-180
+        Fuseaux,  // the sphere in gores: `angle` the gore (a multiple of 10 degrees)
+    };
+    Genre genre = Genre::Entier;
+    double angle = 0;
+    // Gores: at the point's distance from the bottom, the gap between two
+    // neighbouring gores per radian of gore (they meet at the bottom).
+    double ecart = 0;
+    bool operator==(const MorceauDeveloppe&) const = default;
 };
 
 struct EtatPoint {
@@ -91,5 +108,8 @@ struct EtatPoint {
     // Messages already shown in the current run of points (prompt and title).
     std::set<std::string> MessagesMontres;
     MemoiresFami2 Memoires;
+    // The piece of the drawing that the point lies on; set by each
+    // computation (in one piece unless the type is drawn cut open).
+    MorceauDeveloppe Morceau;
     bool operator==(const ::EtatPoint&) const = default;
 };

@@ -36,6 +36,11 @@ void AjoutPointCom(Etat& e, double x, double y, int couleur, int style, int larg
     AjoutPointXY(e, x, y, couleur, style, largeur, com);
 }
 
+void LigneOmbre::VersLeMorceau(const MorceauDeveloppe& m) {
+    if (!Joignables(morceau, m)) Lever();
+    morceau = m;
+}
+
 void EcrirePointMm(Etat& e, LigneOmbre& l, double x, double y, std::string& commentaire) {
     AjoutPointXY(e, x, y, l.couleur, l.style, l.largeur, commentaire);
     l.style = l.styleTrace;
@@ -48,6 +53,7 @@ bool EcrirePointOmbre(Etat& e, LigneOmbre& l, std::string& commentaire, int deci
     }
     const double x = Arrondi(e.point.Xk * e.dimensions.Unite, decimales);
     const double y = Arrondi(e.point.Yk * e.dimensions.Unite, decimales);
+    l.VersLeMorceau(e.point.Morceau);
     EcrirePointMm(e, l, x, y, commentaire);
     return true;
 }

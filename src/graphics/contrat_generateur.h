@@ -34,6 +34,7 @@
 #include <string_view>
 
 #include "core/saisie_nombres.h"
+#include "dial/etat_dial.h"
 #include "drawing/lien_page7.h"
 #include "platform/services.h"  // SecondesEcoulees, for the timings
 
@@ -59,7 +60,13 @@ struct LigneOmbre {
     int largeur = 1;
     int styleTrace = 0;
     int style = 5;
+    // The piece of the drawing of the last shadow point written.
+    MorceauDeveloppe morceau;
     void Lever() { style = 5; }
+    // Before a shadow point on piece `m`: the pen lifted when the line cannot
+    // go straight on to it from its last point (across a cut of the
+    // drawing), so that the point starts a new line.
+    void VersLeMorceau(const MorceauDeveloppe& m);
 };
 
 // A point of a line, already in millimetres: the record written with the
@@ -67,9 +74,11 @@ struct LigneOmbre {
 // next point.
 void EcrirePointMm(Etat& e, LigneOmbre& l, double x, double y, std::string& commentaire);
 // The shadow point that Calculs_xy_Répartition left (Xk, Yk in unit segments,
-// EtatPoint, EtatJour) to the record: not written when either status is set
-// (the pen is lifted); otherwise x = Arrondi(Xk * Unite, decimales), y
-// likewise, written by EcrirePointMm. True when written.
+// EtatPoint, EtatJour, Morceau) to the record: not written when either
+// status is set (the pen is lifted); otherwise x = Arrondi(Xk * Unite,
+// decimales), y likewise, written by EcrirePointMm, a new line started when
+// the point lies across a cut of the drawing from the line's last one.
+// True when written.
 bool EcrirePointOmbre(Etat& e, LigneOmbre& l, std::string& commentaire, int decimales = 2);
 // The Sun of e.astre.De and e.astre.aH: Azimut_et_hauteur, Angles_YGK_Et_GKS,
 // Calculs_xy_Répartition, then EcrirePointOmbre.

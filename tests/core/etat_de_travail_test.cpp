@@ -21,7 +21,7 @@ void ChangerCeQuiNePassePas(Etat& e) {
     e.noyau.AvecRefraction = -1;
     e.dimensions.Cas_Impossible = -1;
     e.graphismes.CotePortable = 40;
-    e.point.Memoires.Cote580 = 1;
+    e.point.Memoires.AngleDeveloppe2100 = 1;
     e.astres.NbEtoiles = 127;
     e.ciel.CompteurPoints = 3;
     e.outils.ArcKm = 900;

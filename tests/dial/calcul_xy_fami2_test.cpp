@@ -1,7 +1,7 @@
 // Shadow point of the point-style dials: worked values, the statuses of each
-// surface, the memories that mark a jump, the vase's search, the flower pot's
-// limits, the abandon of an unhandled type, and the 3-D checks of the plane
-// dial, the column and the spherical cavity.
+// surface, the pieces of the drawings cut open, the vase's search, the flower
+// pot's limits, the abandon of an unhandled type, and the 3-D checks of the
+// plane dial, the column and the spherical cavity.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -85,18 +85,13 @@ TEST(CalculXyFami2, EauRefracteLeRayon) {
     EXPECT_TRUE(Proche(b.Yk(), t.y));
 }
 
-TEST(CalculXyFami2, MemoiresAuPremierAppel) {
-    // Every memory starts at 0: the first point after start-up carries the
-    // jump status unless it is itself on the 0 side (the vase's 0 is its noon
-    // generatrix, on neither side of the seam).
+TEST(CalculXyFami2, PremierPointApresLeDemarrage) {
+    // The first point computed after start-up is drawn, whichever side of a
+    // cut of the drawing it lies on: nothing from before it marks it.
     struct Cas {
         int type;
         double aH, Ygk;
-        const char* etat;
-    } cas[] = {
-        {580, -30, 0, "QQ"},  {1910, -30, 0, "ChangementCylindre"}, {1910, 0, 0, ""},
-        {2100, 0, 50, ""}, {2150, 0, 25, "F"}, {2150, 0, 4, ""},
-    };
+    } cas[] = {{580, -30, 0}, {1910, -30, 0}, {1910, 0, 0}, {2100, 0, 50}, {2150, 0, 25}, {2150, 0, 4}};
     for (const auto& c : cas) {
         BancXy b;
         b.Lieu(48.83).Plan(0, 0).Type(c.type);
@@ -106,27 +101,46 @@ TEST(CalculXyFami2, MemoiresAuPremierAppel) {
         SurLePlan(b, c.type, c.Ygk, 40);
         b.e.astre.ha = 40;
         b.Calculer();
-        EXPECT_EQ(b.e.point.EtatPoint, c.etat) << c.type;
+        EXPECT_EQ(b.e.point.EtatPoint, "") << c.type;
+        EXPECT_EQ(b.e.point.EtatJour, "") << c.type;
     }
 }
 
-TEST(CalculXyFami2, CycloideMarqueLesSauts) {
-    // H = Sigma - aH, with Sigma 0 on this plane.
+// The points of a sequence, each with whether a line goes straight on to it
+// from the one before (the first point of the sequence joins anything).
+struct Suite {
+    MorceauDeveloppe avant;
+    bool premier = true;
+    bool Joint(const MorceauDeveloppe& m) {
+        const bool joint = premier || Joignables(avant, m);
+        premier = false;
+        avant = m;
+        return joint;
+    }
+};
+
+TEST(CalculXyFami2, CycloideSauteDUnBoutALAutre) {
+    // H = Sigma - aH, with Sigma 0 on this plane. The point crosses from one
+    // end of the drawing to the other when the Sun crosses the sub-style
+    // (H = 0): the line starts anew there; "QQ" beyond the range.
     BancXy b;
     b.Lieu(48.83).Plan(0, 48.83).Type(580);
     ASSERT_EQ(b.e.plan.Sigma, 0);
     struct Pas {
         double H;
         const char* etat;
-    } suite[] = {{-88.9, "QQ"}, {-88.9, ""}, {-89, "QQ"}, {30, "QQ"}, {90, ""}, {91, "QQ"}, {90.9, ""}};
+        bool joint;
+    } suite[] = {{-88.9, "", true}, {-88.9, "", true}, {-89, "QQ", true}, {-0.5, "", true}, {0.5, "", false},
+                 {30, "", true},    {90, "", true},    {91, "QQ", true},  {90.9, "", true}};
+    Suite pieces;
     for (const auto& p : suite) {
         b.e.astre.aH = -p.H;
         b.e.astre.De = 10;
         b.Calculer();
         EXPECT_EQ(b.e.point.EtatPoint, p.etat) << p.H;
         EXPECT_EQ(b.e.noyau.AngleRotation, 0);
+        EXPECT_EQ(pieces.Joint(b.e.point.Morceau), p.joint) << p.H;
     }
-    EXPECT_EQ(b.e.point.Memoires.Cote580, 1);
 }
 
 TEST(CalculXyFami2, CylindresEtDemiCylindres) {
@@ -141,20 +155,25 @@ TEST(CalculXyFami2, CylindresEtDemiCylindres) {
     EXPECT_EQ(b.e.point.EtatPoint, "");
 
     // The two half cylinders: x runs from -pi to pi, the shadow passing from
-    // one to the other where the hour angle changes sign.
+    // one to the other where the hour angle changes sign. Unrolled from the
+    // line of midnight, they are cut along the line of noon: a line goes on
+    // across midnight and starts anew after noon.
     BancXy d;
     d.Type(1910);
     d.e.astre.De = 20;
     struct Pas {
         double aH, xk;
-        const char* etat;
-    } suite[] = {{-10, -170, "ChangementCylindre"}, {-5, -175, ""}, {5, 175, "ChangementCylindre"}, {179, 1, ""}};
+        bool joint;
+    } suite[] = {{-10, -170, true}, {-5, -175, true}, {5, 175, false}, {179, 1, true}, {-179, -1, true},
+                 {-0.5, -179.5, true}, {0, 180, false}};
+    Suite pieces;
     for (const auto& p : suite) {
         d.e.astre.aH = p.aH;
         d.Calculer();
-        EXPECT_EQ(d.e.point.EtatPoint, p.etat) << p.aH;
+        EXPECT_EQ(d.e.point.EtatPoint, "") << p.aH;
         EXPECT_TRUE(Proche(d.Xk(), g3::Rad(p.xk), 1e-12));
         EXPECT_TRUE(Proche(d.Yk(), -std::tan(g3::Rad(20)), 1e-12));
+        EXPECT_EQ(pieces.Joint(d.e.point.Morceau), p.joint) << p.aH;
     }
 }
 
@@ -165,9 +184,10 @@ TEST(CalculXyFami2, StatutsDesSurfaces) {
         const char* etatPoint;
         const char* etatJour;
     } cas[] = {
-        // Scaphe cylinder: night below -0.1, the shadow turning back beyond 179.
+        // Scaphe cylinder: night below -0.1; a shadow near the cut of the
+        // drawing, at the half turn, is drawn.
         {1920, 30, 20, -0.2, 0, "", "Nuit"},
-        {1920, 179.5, 20, 10, 0, "", "Retour"},
+        {1920, 179.5, 20, 10, 0, "", ""},
         {1920, 30, 20, 10, 0, "", ""},
         // Polar section: Sun below the section or the observed face.
         {1940, 30, 0.05, 10, -30, " QQ", ""},
@@ -257,16 +277,19 @@ TEST(CalculXyFami2, VaseConiqueCoupeSaCouture) {
     b.Lieu(48.83).Plan(0, 0).Type(2100);
     b.e.dimensions.Va1 = 42;
     b.e.astre.ha = 40;
-    // A point on the noon generatrix (Ygk 0, which the core moves to 1e-7) is
-    // on neither side: the point before it and the one after it are drawn.
+    // The cone is cut along the generatrix of Ygk 180: a line crossing it
+    // starts anew; one passing the noon generatrix (Ygk 0, which the core
+    // moves to 1e-7) goes on. Every point is drawn.
     struct Pas {
         double Ygk;
-        const char* etat;
-    } suite[] = {{50, ""}, {60, ""}, {-60, " Partie non existante "}, {-50, ""},
-                 {1e-7, ""}, {40, ""}, {1e-7, ""}, {-40, ""}};
+        bool joint;
+    } suite[] = {{50, true},  {60, true},   {-60, true},    {-50, true},    {1e-7, true}, {40, true},
+                 {1e-7, true}, {-40, true}, {-170, true},  {170, false},   {175, true},  {-175, false}};
+    Suite pieces;
     for (const auto& p : suite) {
         SurLePlan(b, 2100, p.Ygk, 40).Calculer();
-        EXPECT_EQ(b.e.point.EtatPoint, p.etat) << p.Ygk;
+        EXPECT_EQ(b.e.point.EtatPoint, "") << p.Ygk;
+        EXPECT_EQ(pieces.Joint(b.e.point.Morceau), p.joint) << p.Ygk;
     }
     // On the cone the ball's shadow is 1 / tan(angle) away along the generatrix.
     const double M = std::cos(g3::Rad(42)) * std::tan(g3::Rad(2)) + std::cos(g3::Rad(42)) / std::tan(g3::Rad(42));
@@ -390,23 +413,41 @@ TEST(CalculXyFami2, PotDeFleursRayonParalleleAUneGeneratrice) {
 }
 
 TEST(CalculXyFami2, ScapheEtSesFuseaux) {
-    // The gore is Ygk / 10 rounded, halves to even, times 10.
+    // The gore is Ygk / 10 rounded, halves to even, times 10; a point in
+    // another gore than the one before is drawn, and starts a new line.
     BancXy b;
     b.Lieu(48.83).Plan(0, 0);
     b.e.dimensions.Va1 = 0.5;
     struct Pas {
         double Ygk;
-        const char* etat;
         double fuseau;
-    } suite[] = {{15, "F", 20}, {25, "", 20}, {35, "F", 40}, {14.9, "F", 10}, {15.1, "F", 20}, {-10, "F", 350}};
+        bool joint;
+    } suite[] = {{15, 20, true}, {25, 20, true}, {35, 40, false}, {14.9, 10, false}, {15.1, 20, false},
+                 {355, 360, false}, {4.9, 0, true}, {-10, 350, false}};
+    Suite pieces;
     for (const auto& p : suite) {
         SurLePlan(b, 2150, p.Ygk, 30).Calculer();
-        EXPECT_EQ(b.e.point.EtatPoint, p.etat) << p.Ygk;
-        EXPECT_EQ(b.e.point.EtatJour, p.etat) << p.Ygk;
-        EXPECT_EQ(b.e.point.Memoires.Fuseau2150, p.fuseau);
+        EXPECT_EQ(b.e.point.EtatPoint, "") << p.Ygk;
+        EXPECT_EQ(b.e.point.EtatJour, "") << p.Ygk;
+        EXPECT_EQ(b.e.point.Morceau.genre, MorceauDeveloppe::Genre::Fuseaux);
+        EXPECT_EQ(b.e.point.Morceau.angle, p.fuseau) << p.Ygk;
+        EXPECT_EQ(pieces.Joint(b.e.point.Morceau), p.joint) << p.Ygk;
         EXPECT_EQ(b.e.noyau.AngleRotation, 0);
     }
     EXPECT_EQ(b.e.astre.Ygk, 350);  // reduced into [0, 360)
+    // Near the bottom, where the gores meet, a line goes on into the next
+    // gore while their gap stays below the point file's rounding (1e-4
+    // unit), and starts anew beyond it.
+    for (double GKS : {80.0, 60.0}) {
+        Suite pres;
+        for (double Ygk : {14.9, 15.1}) {
+            SurLePlan(b, 2150, Ygk, GKS).Calculer();
+            const bool joint = pres.Joint(b.e.point.Morceau);
+            if (Ygk == 15.1) {
+                EXPECT_EQ(joint, GKS == 80) << GKS;
+            }
+        }
+    }
     // Far below the plane: "qq", unless the Sun below the plane is drawn or
     // the lines between the gores are.
     struct Cas {
@@ -485,7 +526,6 @@ TEST(CalculXyFami2, Controle3DScaphe) {
             [Va1](BancXy& b) {
                 b.Type(2150);
                 b.e.dimensions.Va1 = Va1;
-                b.e.point.Memoires.Fuseau2150 = 1;  // no gore matches: every point is marked "F"
             },
             [Va1](BancXy& b, const g3::V3& s) {
                 const g3::V3 n = g3::PlanDuCadran(b.e.plan.Dg, b.e.plan.Z).n;
@@ -494,8 +534,7 @@ TEST(CalculXyFami2, Controle3DScaphe) {
                 const double t = sw + std::sqrt(sw * sw - g3::Scal(w, w) + 1);
                 const g3::V3 h = w - t * s;
                 EXPECT_TRUE(Proche(std::hypot(b.Xk(), b.Yk()), g3::Rad(g3::Angle((-1) * n, h))));
-            },
-            [](const BancXy& b) { return b.e.point.EtatPoint == "F"; });
+            });
     }
     EXPECT_GT(compares, 300);
 }

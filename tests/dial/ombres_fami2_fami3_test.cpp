@@ -35,6 +35,7 @@
 #include "dial/orientation_plan.h"
 #include "dial/geometrie_3d.h"
 #include "graphics/families/banc_fami3_a_12.h"
+#include "lignes_developpees.h"
 
 namespace {
 
@@ -322,22 +323,50 @@ std::optional<g3::P2> BouleSurLAxeDeLaTuile(const Etat& e, const g3::V3& soleil)
 // angle over the angle); a point on the edge between two gores is on
 // both. The drawing goes on for a Sun up to 1 degree below the rim's plane,
 // on the sphere beyond the rim.
-std::vector<g3::P2> PointDansLaCalotte(const Etat& e, const g3::V3& s) {
+struct DansLaCalotte {
+    double ee;      // the angle at the centre from the bottom, radians
+    double azimut;  // about the axis, degrees in [0, 360)
+};
+std::optional<DansLaCalotte> ToucheLaCalotte(const Etat& e, const g3::V3& s) {
     const g3::Plan pl = g3::PlanDuCadran(e.plan.Dg, e.plan.Z);
-    if (g3::Scal(s, pl.n) < -std::sin(g3::Rad(1)) - 1e-12) return {};
+    if (g3::Scal(s, pl.n) < -std::sin(g3::Rad(1)) - 1e-12) return std::nullopt;
     const g3::V3 w = (e.dimensions.Va1 - 1) * pl.n;  // the style point, from the centre
     const double sw = g3::Scal(s, w);
     const g3::V3 h = w - (sw + std::sqrt(sw * sw - g3::Scal(w, w) + 1)) * s;
-    const double ee = g3::Rad(g3::Angle((-1) * pl.n, h));
     double azimut = g3::Deg(std::atan2(g3::Scal(h, pl.ax), -g3::Scal(h, pl.ay)));
     if (azimut < 0) azimut += 360;
-    std::vector<g3::P2> r;
-    for (double decale : {-1e-7, 0.0, 1e-7}) {
+    return DansLaCalotte{g3::Rad(g3::Angle((-1) * pl.n, h)), azimut};
+}
+// The gores an azimuth lies in: two on their common edge.
+std::vector<double> FuseauxDeLAzimut(double azimut) {
+    std::vector<double> r;
+    for (double decale : {-1e-7, 1e-7}) {
         const double fuseau = ArrondiPair((azimut + decale) / 10) * 10;
-        // At the bottom, where all the gores meet, the point is the origin.
-        const double phi = g3::Rad(fuseau + (azimut - fuseau) * (ee > 0 ? std::sin(ee) / ee : 1));
-        r.push_back({std::sin(phi) * ee, -std::cos(phi) * ee});
+        if (r.empty() || std::remainder(fuseau - r.back(), 360) != 0) r.push_back(fuseau);
     }
+    return r;
+}
+// The hit drawn in the gore `fuseau` (its offset from the gore's middle
+// counted the short way round).
+g3::P2 DansLeFuseau(const DansLaCalotte& t, double fuseau) {
+    const double ee = t.ee;
+    // At the bottom, where all the gores meet, the point is the origin.
+    const double phi = g3::Rad(fuseau + std::remainder(t.azimut - fuseau, 360) * (ee > 0 ? std::sin(ee) / ee : 1));
+    return {std::sin(phi) * ee, -std::cos(phi) * ee};
+}
+std::vector<g3::P2> PointDansLaCalotte(const Etat& e, const g3::V3& s) {
+    const std::optional<DansLaCalotte> t = ToucheLaCalotte(e, s);
+    if (!t) return {};
+    std::vector<g3::P2> r;
+    for (double fuseau : FuseauxDeLAzimut(t->azimut)) r.push_back(DansLeFuseau(*t, fuseau));
+    return r;
+}
+// The shadow of s drawn in the gore of the shadow of `depuis`.
+std::vector<g3::P2> CalotteDansLeFuseauDe(const Etat& e, const g3::V3& depuis, g3::P2, const g3::V3& s) {
+    const std::optional<DansLaCalotte> d = ToucheLaCalotte(e, depuis), t = ToucheLaCalotte(e, s);
+    if (!d || !t) return {};
+    std::vector<g3::P2> r;
+    for (double fuseau : FuseauxDeLAzimut(d->azimut)) r.push_back(DansLeFuseau(*t, fuseau));
     return r;
 }
 
@@ -434,7 +463,8 @@ std::vector<double> Racines(const std::function<double(double)>& g, double a, do
 // point is the shadow of that grazing point of the end. With the Sun in the
 // plane of the normal and the axis, the grazing point has gone up to the
 // cusps: either casts the edge.
-std::vector<g3::P2> FeuilleCycloidale(const Etat& e, const g3::V3& soleil) {
+// The grazing points, each with its parameter t on the arch.
+std::vector<std::pair<double, g3::P2>> FeuilleCycloidaleEtArche(const Etat& e, const g3::V3& soleil) {
     const g3::Plan pl = g3::PlanDuCadran(e.plan.Dg, e.plan.Z);
     const std::optional<g3::V3> l = Lumiere(pl.n, soleil);
     if (!l) return {};
@@ -446,9 +476,14 @@ std::vector<g3::P2> FeuilleCycloidale(const Etat& e, const g3::V3& soleil) {
         Racines([&](double t) { return g3::Scal(g3::Vect(tangente(t), s), pole); }, -std::numbers::pi,
                 std::numbers::pi);
     if (t.size() > 1) return {};
-    std::vector<g3::P2> r;
+    std::vector<std::pair<double, g3::P2>> r;
     for (double u : t.empty() ? std::vector<double>{-std::numbers::pi, std::numbers::pi} : t)
-        r.push_back(g3::DansLePlan(pl, g3::Ombre(pl, point(u), s)));
+        r.push_back({u, g3::DansLePlan(pl, g3::Ombre(pl, point(u), s))});
+    return r;
+}
+std::vector<g3::P2> FeuilleCycloidale(const Etat& e, const g3::V3& soleil) {
+    std::vector<g3::P2> r;
+    for (const auto& [t, p] : FeuilleCycloidaleEtArche(e, soleil)) r.push_back(p);
     return r;
 }
 
@@ -1041,6 +1076,166 @@ TEST(OmbresFami2, StylesCourbesALEquateur) {
         if (type == 580) {
             EXPECT_NEAR(b.e.point.Xk * 100, -56.07, 0.005);
             EXPECT_NEAR(b.e.point.Yk * 100, 18.84, 0.005);
+        }
+    }
+}
+
+// ---- Drawings cut open ----------------------------------------------------
+
+// The cavity's drawing, the Sun's 1 degree below the rim's plane left out
+// where the rounding of the program's test decides.
+std::vector<g3::P2> CalotteDessinee(const Etat& e, const g3::V3& s) {
+    const g3::V3 n = g3::PlanDuCadran(e.plan.Dg, e.plan.Z).n;
+    if (std::fabs(g3::Scal(s, n) + std::sin(g3::Rad(1))) < 1e-9) return {};
+    return PointDansLaCalotte(e, s);
+}
+
+// The cycloid's drawing: the shadow of the Sun up to 89 degrees about the
+// polar axis from the plane's normal (the drawing stops there on one side),
+// and continued from another Sun on the same half of the arch only (the
+// two halves cast the shadow at the two ends of the drawing; the cusps,
+// where the Sun crosses the sub-style, belong to both).
+double AngleAutourDeLAxe(const Etat& e, const g3::V3& s) {
+    const g3::V3 pole = g3::PoleNord(e.lieu.Phi), n = g3::PlanDuCadran(e.plan.Dg, e.plan.Z).n;
+    return g3::AngleAutour(pole, n - g3::Scal(n, pole) * pole, s - g3::Scal(s, pole) * pole);
+}
+std::vector<g3::P2> CycloideDessinee(const Etat& e, const g3::V3& s) {
+    if (std::fabs(AngleAutourDeLAxe(e, s)) >= 89) return {};
+    return FeuilleCycloidale(e, s);
+}
+std::vector<g3::P2> CycloideDuMemeCote(const Etat& e, const g3::V3& depuis, g3::P2, const g3::V3& s) {
+    std::vector<g3::P2> r;
+    for (const auto& [td, pd] : FeuilleCycloidaleEtArche(e, depuis))
+        for (const auto& [t, p] : FeuilleCycloidaleEtArche(e, s))
+            if ((td > 0) == (t > 0)) r.push_back(p);
+    return r;
+}
+
+// The conical vase 2100 (half-angle Va1, the ball at the centre of its top):
+// the cone unrolled about the generatrix of the noon shadow on the pole's
+// side, cut along the opposite one; a point on the cut is on both edges, the
+// apex on every generatrix.
+struct SurLeVase {
+    g3::PointDuCone q;
+    double pole;
+};
+std::optional<SurLeVase> DansLeVase(const Etat& e, const g3::V3& s) {
+    g3::PointDuCone q = g3::SurLeCone(e.dimensions.Va1, {0, 0, 0}, g3::Enu(s));
+    // The Sun on the horizon grazes the top: its ray meets the rim, away
+    // from the Sun.
+    if (!q.existe && std::fabs(s.z) < 1e-6) {
+        const g3::V3 d = g3::Enu(-1 * s);
+        q.existe = true;
+        q.rho = 1 / std::sin(g3::Rad(e.dimensions.Va1));
+        q.theta = g3::Deg(std::atan2(d.y, d.x));
+    }
+    if (!q.existe) return std::nullopt;
+    return SurLeVase{q, e.lieu.Phi >= 0 ? 90.0 : -90.0};
+}
+// The place of the point turned `u` degrees from the noon generatrix.
+g3::P2 SurLaFeuilleDuVase(const Etat& e, const SurLeVase& v, double u) {
+    const double a = g3::Rad(v.pole + u * std::sin(g3::Rad(e.dimensions.Va1)));
+    return {v.q.rho * std::cos(a), v.q.rho * std::sin(a)};
+}
+std::vector<double> BordsDuVase(const SurLeVase& v) {
+    const double u = std::remainder(v.q.theta - v.pole, 360);
+    if (std::fabs(u) > 180 - 1e-6) return {180, -180};
+    return {u};
+}
+std::vector<g3::P2> VaseDeroule(const Etat& e, const g3::V3& s) {
+    const std::optional<SurLeVase> v = DansLeVase(e, s);
+    if (!v) return {};
+    std::vector<g3::P2> r;
+    for (double u : BordsDuVase(*v)) r.push_back(SurLaFeuilleDuVase(e, *v, u));
+    return r;
+}
+// The shadow of s continued from the point of `depuis` drawn at `dessine`,
+// the short way round the cone: nothing when that way crosses the cut.
+std::vector<g3::P2> VaseSansCouper(const Etat& e, const g3::V3& depuis, g3::P2 dessine, const g3::V3& s) {
+    const std::optional<SurLeVase> a = DansLeVase(e, depuis), c = DansLeVase(e, s);
+    if (!a || !c) return {};
+    if (a->q.rho < 1e-4 || c->q.rho < 1e-4) return VaseDeroule(e, s);
+    std::vector<g3::P2> r;
+    for (double ua : BordsDuVase(*a)) {
+        const g3::P2 m = SurLaFeuilleDuVase(e, *a, ua);
+        if (std::hypot(m.x - dessine.x, m.y - dessine.y) > 1e-3) continue;  // not the edge drawn
+        const double uc = ua + std::remainder(c->q.theta - a->q.theta, 360);
+        if (std::fabs(uc) <= 180 + 1e-6) r.push_back(SurLaFeuilleDuVase(e, *c, uc));
+    }
+    return r;
+}
+
+// Every lit point of the hour lines and date lines of the drawings cut open
+// is drawn where the model puts it, and no line crosses a cut: at 48.83 N,
+// 10 N and 20 S, on several planes.
+//  - 2150 and 2160, the spherical cavity developed in gores: the first point
+//    after each change of gore was left out (up to a hundred per drawing),
+//    the first noon points among them;
+//  - 1910, the two half cylinders cut along the line of noon: the first
+//    point past noon, and the first of all, were left out;
+//  - 580, the cycloid sheet: the first point past the sub-style;
+//  - 1920 and 1970, the cylinders unrolled from the shadow's half turn: the
+//    scaphe's points within a degree of the seam were left out (the midnight
+//    Sun's at 70 degrees), the well's lines crossed the seam;
+//  - 2100, the conical vase cut along the generatrix opposite the noon
+//    shadow's.
+TEST(OmbresFami2, LignesDesDessinsDecoupes) {
+    namespace ld = lignes_developpees;
+    struct CasType {
+        int type;
+        double Va1;
+        Cas c;
+        ld::Modele modele;
+        ld::Suite suite;
+    };
+    const double tour = 2 * std::numbers::pi;
+    const auto un = [](auto f) -> ld::Modele {
+        return [f](const Etat& e, const g3::V3& s) {
+            const std::optional<g3::P2> o = f(e, s);
+            return o ? std::vector<g3::P2>{*o} : std::vector<g3::P2>{};
+        };
+    };
+    const ld::Modele demiCylindres = un(BouleSurLAxePolaire);
+    const ld::Modele scaphe = un([](const Etat& e, const g3::V3& s) { return BouleDansLeCylindre(e, s, false); });
+    const ld::Modele puits = un([](const Etat& e, const g3::V3& s) { return BouleDansLeCylindre(e, s, true); });
+    std::vector<CasType> cas;
+    for (double Phi : {48.83, 10.0, -20.0}) {
+        const double nord = Phi >= 0 ? 1 : -1;
+        const std::string lieu = " " + TexteNombre(Phi);
+        for (double Va1 : {0.32, 1.0}) {
+            for (int type : {2150, 2160}) {
+                for (const Cas& c : {Cas{"horizontal", Phi, 0, 0}, Cas{"incliné déclinant", Phi, 60, 45},
+                                     Cas{"mur vers l'équateur", Phi, nord > 0 ? 0.0 : 180.0, 90}})
+                    cas.push_back({type, Va1, c, CalotteDessinee, CalotteDansLeFuseauDe});
+            }
+        }
+        const Cas equatorial{"équatorial", Phi, nord > 0 ? 180.0 : 0.0, 90 - std::fabs(Phi)};
+        cas.push_back({1910, 0, equatorial, ld::Periodique(demiCylindres, tour),
+                       ld::SuitePeriodique(demiCylindres, tour)});
+        cas.push_back({1920, 0, equatorial, ld::Periodique(scaphe, tour), ld::SuitePeriodique(scaphe, tour)});
+        cas.push_back({1970, 0, {"puits", Phi, 0, 0}, ld::Periodique(puits, tour), ld::SuitePeriodique(puits, tour)});
+        cas.push_back({1920, 0, {"équatorial 70", 70 * nord, equatorial.Dg, 20}, ld::Periodique(scaphe, tour),
+                       ld::SuitePeriodique(scaphe, tour)});
+        const double Va1Vase = std::clamp(90 - std::floor(std::fabs(Phi)), 3.0, 88.0);
+        cas.push_back({2100, Va1Vase, {"vase", Phi, 90 * nord + 90, 0}, VaseDeroule, VaseSansCouper});
+        const double versLEquateur = nord > 0 ? 0 : 180;
+        for (const Cas& c : {Cas{"polaire vers l'équateur", Phi, versLEquateur, std::fabs(Phi)},
+                             Cas{"polaire déclinant", Phi, versLEquateur + 30,
+                                 InclinaisonPolaire(Phi, versLEquateur + 30)}})
+            cas.push_back({580, 0, c, CycloideDessinee, CycloideDuMemeCote});
+    }
+    for (const CasType& k : cas) {
+        for (int indication : {3030, 3490}) {
+            banc_fami3a12::Banc b;
+            b.Type(k.type, k.c.Phi, k.c.Dg, k.c.Z);
+            b.e.dimensions.Va1 = k.Va1;
+            if (indication == 3490) b.t.dialogues.MessageContenant("tiers de saisons", Reponse::Oui);
+            const ld::Bilan r = ld::Verifier(b, indication, k.modele, k.suite);
+            const std::string nom = std::to_string(k.type) + " Va1 " + TexteNombre(k.Va1) + " " + k.c.nom + " " +
+                                    TexteNombre(k.c.Phi) + " indication " + std::to_string(indication);
+            EXPECT_TRUE(r.omis.empty() && r.traversees.empty()) << nom << ": " << ld::Fautes(r);
+            EXPECT_GT(r.eclaires, 100) << nom;
+            EXPECT_GT(r.segments, 100) << nom;
         }
     }
 }

@@ -196,6 +196,7 @@ inline const std::vector<Champ>& Champs() {
         UMBRAFEX_CHAMP(point, AngleCone),
         UMBRAFEX_CHAMP(point, MessagesMontres),
         UMBRAFEX_CHAMP(point, Memoires),
+        UMBRAFEX_CHAMP(point, Morceau),
         UMBRAFEX_CHAMP(point, CalculsFamilles),
         UMBRAFEX_CHAMP(graphismes, BufXY1),
         UMBRAFEX_CHAMP(graphismes, BufXY2),

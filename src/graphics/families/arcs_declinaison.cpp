@@ -103,7 +103,7 @@ void Arcs_Signes_Ou_Saisons(Etat& e) {
                 return;
             }
             const PointMm p = EnMillimetres(e);
-            EcrireEtReprendre(e, l, p.x, p.y, g.TexteCom);
+            EcrireEtReprendre(e, l, p, g.TexteCom);
         });
         return true;
     });
@@ -169,12 +169,13 @@ void Courbe_Longitude_Ecliptique(Etat& e) {
         s.Lv = L;
         PointMm P, T;
         const bool pValide = point(s.Epsi, P);
+        const MorceauDeveloppe morceauP = e.point.Morceau;
         g.LibelleLigne = l.style == 5 ? signeEtDate()
                                       : "  Lv = " + SexaDm(e, s.Lv) + "  A.H = " + SexaHms(e, s.aH / 15 + 12) +
                                             " H sid.= " + SexaHms(e, s.Lv / 15 + s.Re) + " ";
         if (pValide) {
             g.TexteCom = g.LibelleLigne + " Heure vr. : " + SexaHm(e, e.instant.He);
-            EcrirePointMm(e, l, P.x, P.y, g.TexteCom);
+            EcrirePointCalcule(e, l, P, g.TexteCom);
         }
         // The tick: out to a point of a wider ecliptic and back.
         const double eps = s.Lv / 30 == Int(s.Lv / 30) ? s.Epsi + 1.5 : s.Epsi + 0.5;
@@ -182,8 +183,9 @@ void Courbe_Longitude_Ecliptique(Etat& e) {
         g.LibelleLigne = l.style == 5 ? signeEtDate() : "Arc du calendrier zodiacal" + ("Lv : " + SexaDm(e, s.Lv)) + " ";
         if (tValide) {
             g.TexteCom = g.LibelleLigne;
-            EcrirePointMm(e, l, T.x, T.y, g.TexteCom);
+            EcrirePointCalcule(e, l, T, g.TexteCom);
             g.TexteCom = g.LibelleLigne;
+            l.VersLeMorceau(morceauP);
             EcrirePointMm(e, l, P.x, P.y, g.TexteCom);
         }
         return true;

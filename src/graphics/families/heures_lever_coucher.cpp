@@ -152,7 +152,7 @@ void Heures_Duree_Du_Jour(Etat& e) {
                                   "  CK = " + ArrondiTexteFichierXY(s.DistCK * e.dimensions.Unite, 1) + "mm";
                 }
             }
-            EcrirePointMm(e, l, p.x, p.y, g.TexteCom);
+            EcrirePointCalcule(e, l, p, g.TexteCom);
             if (d == dmin) {
                 std::string debut = Tab + " Extrémité de la ligne - début - ";
                 EcrirePointMm(e, l, p.x, p.y, debut);
@@ -165,8 +165,10 @@ void Heures_Duree_Du_Jour(Etat& e) {
                     Angles_YGK_Et_GKS(e);
                     Calculs_xy_Répartition(e);
                     p = EnMillimetres(e);
-                    if (indication == 3185) p = {Arrondi(-e.dimensions.Unite * e.point.Xk, 2),
-                                                 Arrondi(-e.dimensions.Unite * e.point.Yk, 2)};
+                    if (indication == 3185) {
+                        p.x = Arrondi(-e.dimensions.Unite * e.point.Xk, 2);
+                        p.y = Arrondi(-e.dimensions.Unite * e.point.Yk, 2);
+                    }
                 }
                 StockerChiffreHoraire(e, He, p.x * 1.01 - 1, p.y * 1.01);
             }

@@ -158,7 +158,7 @@ void Bande_Meridienne(Etat& e) {
                 if (!e.point.EtatPoint.empty()) return true;
                 g.TexteCom = "  Méridienne" + SexaHm(e, h + m / 60) + "   De :" + SexaDm(e, s.De) + "   aH  :" +
                              SexaDm(e, s.aH);
-                EcrirePointMm(e, l, p.x, p.y, g.TexteCom);
+                EcrirePointCalcule(e, l, p, g.TexteCom);
                 if (s.De == -23.5) EcrirePointMm(e, l, p.x, p.y, g.TexteCom);
                 if (m == 0) {
                     g.TypeHeureChiffres = 0;
@@ -230,7 +230,7 @@ void Lignes_Temps_Sideral(Etat& e) {
             // the last valid point.
             if (!PointValide(e)) return true;
             const PointMm p = EnMillimetres(e);
-            EcrirePointMm(e, l, p.x, p.y, g.TexteCom);
+            EcrirePointCalcule(e, l, p, g.TexteCom);
             if (couche && ArrondiPair(semestre * semestre * semestre + s.De) == 0) {
                 g.TypeHeureChiffres = *couche;
                 StockerChiffreHoraire(e, He, e.dimensions.Unite * e.point.Xk, e.dimensions.Unite * e.point.Yk);

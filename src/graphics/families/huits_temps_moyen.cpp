@@ -223,7 +223,7 @@ void Huits_Par_Longitude(Etat& e) {
                 return " De :" + SexaDm(e, s.De) + " " + i.Dat + " Lv =" + ArrondiTexteFichierXY(s.Lv, 2) + "°  " +
                        " Eq =" + SexaMnS(e, s.Eq);
             });
-            EcrireEtReprendre(e, l, p.x, p.y, g.TexteCom);
+            EcrireEtReprendre(e, l, p, g.TexteCom);
             NumeroDuHuit(e, h, p);
             return true;
         });
@@ -291,7 +291,7 @@ void Huits_Par_Date(Etat& e) {
                     return "  " + i.Dat + "  Lv = " + ArrondiTexteFichierXY(s.Lv, 2) + "°  " + "  Eq =" + SexaMnS(e, s.Eq) +
                            "  De :" + SexaDm(e, s.De);
                 });
-                EcrireEtReprendre(e, l, p.x, p.y, g.TexteCom);
+                EcrireEtReprendre(e, l, p, g.TexteCom);
                 NumeroDuHuit(e, h, p);
                 return true;
             });

@@ -93,7 +93,7 @@ void Lignes_Prieres(Etat& e) {
         }
         g.TexteCom = g.LibelleLigne + " h= " + SexaDm(e, h) + "H vr = " + SexaHm(e, s.aH / 15 + 12) + "De = " +
                      SexaDm(e, s.De);
-        EcrirePointMm(e, l, p.x, p.y, g.TexteCom);
+        EcrirePointCalcule(e, l, p, g.TexteCom);
         return true;
     });
 }

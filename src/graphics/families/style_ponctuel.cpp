@@ -89,13 +89,19 @@ PointMm EnMillimetres(const Etat& e, int decimales) {
     return {Arrondi(e.point.Xk * u, decimales), Arrondi(e.point.Yk * u, decimales)};
 }
 
-void EcrireEtReprendre(Etat& e, LigneOmbre& l, double x, double y, std::string& commentaire) {
+void EcrirePointCalcule(Etat& e, LigneOmbre& l, const PointMm& p, std::string& commentaire) {
+    l.VersLeMorceau(e.point.Morceau);
+    EcrirePointMm(e, l, p.x, p.y, commentaire);
+}
+
+void EcrireEtReprendre(Etat& e, LigneOmbre& l, const PointMm& p, std::string& commentaire) {
+    l.VersLeMorceau(e.point.Morceau);
     const bool debut = l.style == 5;
     const int trace = l.styleTrace;
-    EcrirePointMm(e, l, x, y, commentaire);
+    EcrirePointMm(e, l, p.x, p.y, commentaire);
     if (!debut) return;
     l.style = 0;
-    EcrirePointMm(e, l, x, y, commentaire);
+    EcrirePointMm(e, l, p.x, p.y, commentaire);
     l.style = trace;
 }
 

@@ -60,9 +60,13 @@ struct PointMm {
     double x = 0, y = 0;
 };
 PointMm EnMillimetres(const Etat& e, int decimales = 2);
-// Writes (x, y) with the line's style; a point that starts a polyline (pen
-// up) is written a second time drawn, so that a lone point still shows.
-void EcrireEtReprendre(Etat& e, LigneOmbre& l, double x, double y, std::string& commentaire);
+// Writes p, the last shadow point computed, with the line's style, a new
+// line started when it lies across a cut of the drawing from the line's last
+// point (its piece is e.point.Morceau).
+void EcrirePointCalcule(Etat& e, LigneOmbre& l, const PointMm& p, std::string& commentaire);
+// The same; a point that starts a polyline (pen up) is written a second time
+// drawn, so that a lone point still shows.
+void EcrireEtReprendre(Etat& e, LigneOmbre& l, const PointMm& p, std::string& commentaire);
 
 // The astrolabe's numeric comment: "  aH = .. De = .. Ha = .. Az = ..", each
 // value to 3 decimals.

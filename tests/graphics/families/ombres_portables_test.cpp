@@ -130,6 +130,50 @@ std::optional<g3::P2> Ombre(int type, double phi, const EtatDimensions& d, const
 // file's rounding for type 2110 only.
 double Tolerance(int type) { return 0.005 + (type == 2110 ? 0.003 : 0) + 1e-6; }
 
+// On the vases, a drawn segment from the record `depuis` (the call a) to
+// the record p (the call c) follows the cone without crossing its seam (the
+// generatrix opposite the noon shadow's, at `pole` + 180): c's point is
+// a's generatrix turned the short way round to c's, drawn on the sheet from
+// a's edge. The fault, or "".
+std::string TraverseLaCouture(int type, double phi, const EtatDimensions& d, const PointXY& depuis, const Appel& a,
+                              const PointXY& p, const Appel& c) {
+    const double pole = phi >= 0 ? 90 : -90;
+    const g3::V3 depart = type == 2100 ? g3::V3{0, 0, 0} : g3::V3{0, phi >= 0 ? -1.0 : 1.0, 0};
+    const g3::PointDuCone qa = g3::SurLeCone(d.Va1, depart, g3::Enu(g3::SoleilHoraire(a.aH, a.De, phi)));
+    const g3::PointDuCone qc = g3::SurLeCone(d.Va1, depart, g3::Enu(g3::SoleilHoraire(c.aH, c.De, phi)));
+    const double U = d.Unite, k = std::sin(g3::Rad(d.Va1));
+    // The apex is on every generatrix: a segment from it or to it crosses
+    // nothing.
+    if (!qa.existe || !qc.existe || qa.rho * U <= Tolerance(type) || qc.rho * U <= Tolerance(type)) return {};
+    const auto place = [&](double rho, double u) {
+        return g3::P2{rho * U * std::cos(g3::Rad(pole + u * k)), rho * U * std::sin(g3::Rad(pole + u * k))};
+    };
+    const auto proche = [&](const PointXY& r, g3::P2 m) {
+        return std::fabs(r.x - m.x) <= Tolerance(type) && std::fabs(r.y - m.y) <= Tolerance(type);
+    };
+    // a's place from the noon generatrix; on the seam, the edge it is drawn
+    // on (either, near the apex where the two are within the rounding).
+    const double ua = std::remainder(qa.theta - pole, 360);
+    std::vector<double> bords{ua};
+    if (std::fabs(ua) > 180 - 1e-6) {
+        bords.clear();
+        for (double u : {180.0, -180.0})
+            if (proche(depuis, place(qa.rho, u))) bords.push_back(u);
+    }
+    double uc = 0;
+    g3::P2 m;
+    for (double u : bords) {
+        uc = u + std::remainder(qc.theta - qa.theta, 360);
+        m = place(qc.rho, uc);
+        if (std::fabs(uc) <= 180 + 1e-6 && proche(p, m)) return {};
+    }
+    char t[240];
+    std::snprintf(t, sizeof t, "(%.2f, %.2f) to (%.2f, %.2f) drawn: De %.4f aH %.2f continues at (%.2f, %.2f)%s",
+                  depuis.x, depuis.y, p.x, p.y, c.De, c.aH, m.x, m.y,
+                  std::fabs(uc) > 180 + 1e-6 ? ", across the seam" : "");
+    return t;
+}
+
 // A run of 3030 against the model.
 Bilan Comparer(Banc& b, int type, double phi, bool matin) {
     Bilan r;
@@ -138,8 +182,17 @@ Bilan Comparer(Banc& b, int type, double phi, bool matin) {
     std::vector<bool> ecrit(b.appels.size(), false);
     std::size_t j = 0;
     char t[240];
+    // The last record written and its call, for the segment to the next.
+    std::optional<PointXY> dernier;
+    const Appel* appelDernier = nullptr;
     for (const PointXY& p : b.Points(3030)) {
         const Appel* trouve = b.Apparier(r, ecrit, j, p, U);
+        const bool suivi = dernier && appelDernier && trouve && p.Pointilles != 5;
+        if ((type == 2100 || type == 2110) && suivi)
+            if (std::string f = TraverseLaCouture(type, phi, d, *dernier, *appelDernier, p, *trouve); !f.empty())
+                r.fautes.push_back(f);
+        dernier = p;
+        appelDernier = trouve;
         if (!trouve) continue;
         const Appel& a = *trouve;
         const std::optional<g3::P2> m = Ombre(type, phi, d, a);
