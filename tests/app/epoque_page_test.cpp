@@ -20,6 +20,7 @@
 
 #include "app/banc_pages.h"
 #include "app/parametres.h"
+#include "app/epoque_tapee_pages.h"
 #include "catalogue/listes_indications.h"
 #include "catalogue/types_cadrans.h"
 #include "catalogue/page4.h"
@@ -191,10 +192,7 @@ TEST(EpoqueUneValeur, InstantDeLaPage7PuisCarteDuCiel) {
     p.Menu("Mnu_Ecrire_le_Fichier_d_un_graphisme_p_7");
     ASSERT_TRUE(p.composition->Page7Chargee());
     Form7& f = p.composition->Page7();
-    f.EcrireTexte("Text18", "9.5");
-    f.EcrireTexte("Text19", "10");
-    f.EcrireTexte("Text20", "3");
-    f.EcrireTexte("Text21", "2027");
+    TaperInstantPage7(f, "9.5", "10", "3", "2027");
     f.Bouton("Command3")->click();
     p.Evenements();
     EXPECT_EQ(p.e.reglages.EpoqueEnVigueur, (Epoque{2027, 3, 10, 9.5, true}));
@@ -345,10 +343,7 @@ TEST(EpoqueUneValeur, ChampsRemplisNonTouchesRendentLEpoque) {
     p.Menu("Mnu_Ecrire_le_Fichier_d_un_graphisme_p_7");
     ASSERT_TRUE(p.composition->Page7Chargee());
     Form7& f = p.composition->Page7();
-    f.EcrireTexte("Text18", "9.123");
-    f.EcrireTexte("Text19", "10");
-    f.EcrireTexte("Text20", "3");
-    f.EcrireTexte("Text21", "2027");
+    TaperInstantPage7(f, "9.123", "10", "3", "2027");
     f.Bouton("Command3")->click();
     p.Evenements();
     // 9.123 h is 9 h 7 mn 22.8 s: page 3 shows 23 s, and its confirmation

@@ -53,6 +53,7 @@
 #include "app/dossier_temporaire.h"
 #include "app/menus_immediats.h"
 #include "app/parametres.h"
+#include "app/epoque_tapee_pages.h"
 #include "catalogue/listes_indications.h"
 #include "catalogue/page4.h"
 #include "catalogue/page6.h"
@@ -536,10 +537,7 @@ std::vector<Pas> TousLesPas() {
                      p.Menu("Mnu_Ecrire_le_Fichier_d_un_graphisme_p_7");
                      if (p.composition->Page7Chargee()) {
                          Form7& f = p.composition->Page7();
-                         f.EcrireTexte("Text18", "14.5");
-                         f.EcrireTexte("Text19", "21");
-                         f.EcrireTexte("Text20", "6");
-                         f.EcrireTexte("Text21", "2027");
+                         TaperInstantPage7(f, "14.5", "21", "6", "2027");
                          f.Bouton("Command3")->click();
                      }
                      p.Evenements();
@@ -552,10 +550,7 @@ std::vector<Pas> TousLesPas() {
                          Form7& f = p.composition->Page7();
                          f.Option("Option2")->click();
                          f.Option("Option4")->click();
-                         f.EcrireTexte("Text18", "10");
-                         f.EcrireTexte("Text19", "1");
-                         f.EcrireTexte("Text20", "3");
-                         f.EcrireTexte("Text21", "2031");
+                         TaperInstantPage7(f, "10", "1", "3", "2031");
                          f.Bouton("Command3")->click();
                          // The options set back, as the user leaves the page.
                          f.Option("Option1")->click();
@@ -578,12 +573,7 @@ std::vector<Pas> TousLesPas() {
                  [](Programme& p) {
                      p.Menu("Mnu_Calendrier_Ordinaire");
                      Form3& f = p.pages.Page3();
-                     f.EcrireTexte("Text1", "2025");
-                     f.EcrireTexte("Text2", "3");
-                     f.EcrireTexte("Text3", "3");
-                     f.EcrireTexte("Text4", "9");
-                     f.EcrireTexte("Text5", "0");
-                     f.EcrireTexte("Text6", "0");
+                     TaperEpoquePage3(f, "2025", "3", "3", "9", "0", "0");
                      p.Confirmer();
                  },
                  Effet::Epoque, 2025, 3, 3, 9});

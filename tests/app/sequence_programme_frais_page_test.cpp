@@ -45,6 +45,7 @@
 #include "app/menus_immediats.h"
 #include "app/parametres.h"
 #include "app/programme_frais.h"
+#include "app/epoque_tapee_pages.h"
 #include "catalogue/listes_indications.h"
 #include "catalogue/tableau_indications.h"
 #include "core/nombres.h"
@@ -273,10 +274,7 @@ std::vector<Pas> TousLesPas() {
                      if (!p.composition->Page7Chargee()) return Resultat{"(page 7 non ouverte)", {}};
                      Form7& f = p.composition->Page7();
                      f.Bouton("Command4")->click();
-                     f.EcrireTexte("Text18", "14.5");
-                     f.EcrireTexte("Text19", "21");
-                     f.EcrireTexte("Text20", "6");
-                     f.EcrireTexte("Text21", "2027");
+                     TaperInstantPage7(f, "14.5", "21", "6", "2027");
                      f.Bouton("Command3")->click();
                      p.Evenements();
                      return Dessin(p, false);
@@ -286,12 +284,7 @@ std::vector<Pas> TousLesPas() {
                  [](Programme& p) {
                      p.Menu("Mnu_Calendrier_Ordinaire");
                      Form3& f = p.pages.Page3();
-                     f.EcrireTexte("Text1", "2025");
-                     f.EcrireTexte("Text2", "3");
-                     f.EcrireTexte("Text3", "3");
-                     f.EcrireTexte("Text4", "9");
-                     f.EcrireTexte("Text5", "0");
-                     f.EcrireTexte("Text6", "0");
+                     TaperEpoquePage3(f, "2025", "3", "3", "9", "0", "0");
                      p.Confirmer();
                      return Resultat{p.Rapport(), {}};
                  },
