@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
+#include <algorithm>
 
 #include "app/appels_voisins.h"
 #include "app/demarrage.h"
@@ -307,6 +308,17 @@ void Form1::AfficherReglage() {
 }
 
 void Form1::Chargement() {
+    // A screen narrower than the page narrows the page and its report area
+    // to the room it leaves (the buttons stand well inside), so that no side
+    // is cut off behind a scroll bar.
+    const int largeurPage = 20595, gaucheRapport = 240;
+    const double place = PlaceSurLEcran(e.plateforme.systeme->Ecran()).largeur;
+    if (place < largeurPage) {
+        const int largeur = std::max(static_cast<int>(place), 19800);
+        Client()->setFixedWidth(Twips(largeur));
+        QWidget* rapport = Widget("RichTextBox1");
+        rapport->resize(Twips(largeur - 2 * gaucheRapport), rapport->height());
+    }
     Traiter([&] { EcrireTexte("RichTextBox2", Chargement_Form1(e)); });
 }
 

@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QScreen>
 #include <QTest>
 
@@ -69,6 +71,12 @@ TEST(PagesDansLEcran, ChaquePageEntiereAvecSonCadre) {
                                           << zone.height();
         // The page itself is kept whole: a window smaller than it scrolls.
         EXPECT_GE(f.Client()->width(), 1);
+        // Seen whole, it does not scroll.
+        for (const QScrollArea* a : f.findChildren<QScrollArea*>()) {
+            if (a->widget() != f.Client()) continue;
+            EXPECT_FALSE(a->horizontalScrollBar()->isVisible()) << "barre de défilement horizontale";
+            EXPECT_FALSE(a->verticalScrollBar()->isVisible()) << "barre de défilement verticale";
+        }
         for (const QString& d : FenetreCoupee(f, zone))
             if (!Pastille(nom, d)) ADD_FAILURE() << d.toStdString();
         const QImage image = EcranAvecLaPage(f, zone);
