@@ -18,7 +18,10 @@ void ChapeauChinois(Etat& e, double P2) {
     EtatDimensions& d = e.dimensions;
     d.Va2 = cosD(d.Va1);
     const double P = P2 * cosD(d.Va1);  // the azimuth on the developed cone
-    if (std::fabs(180 * cosD(d.Va1)) < std::fabs(P2)) p.EtatPoint = "Ne";
+    // The whole cone unrolls into the sector of +-180 cos(Va1) on the sheet:
+    // every azimuth lies in it, the cut at +-180 on the ground. A line lifts
+    // the pen at the cut rather than crossing the sector.
+    p.Morceau = {MorceauDeveloppe::Genre::Couture, P2, 0};
     if (s.ha <= d.Va1) {
         s.ha = d.Va1 + 0.001;
         p.EtatJour = "nuit";

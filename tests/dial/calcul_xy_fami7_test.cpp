@@ -20,7 +20,7 @@ TEST(CalculXyFami7, ChapeauChinois) {
         {10, 30, 10.001, "y trop grand", "nuit"},
         {9, 30, 10.001, "y trop grand", "nuit"},
         {30, 30, 30, "", ""},
-        {30, 179, 30, "Ne", ""},       // beyond 180 cos 10 = 177.3 on the developed cone
+        {30, 179, 30, "", ""},         // 1 degree from the cut: on the cone, at 179 cos 10 on the sheet
         {30, 190, 30, "", ""},         // Az brought to -170
     };
     for (const auto& c : cas) {
@@ -39,6 +39,10 @@ TEST(CalculXyFami7, ChapeauChinois) {
         // cos(slope) / tan(ha - slope) - sin(slope) from the centre.
         const double e = std::cos(g3::Rad(10)) / std::tan(g3::Rad(c.haApres - 10)) - std::sin(g3::Rad(10));
         EXPECT_TRUE(Proche(std::hypot(b.Xk(), b.Yk()), std::fabs(e), 1e-12));
+        // The azimuth from the noon side, within +-180, times cos(slope) on
+        // the unrolled cone.
+        const double a = c.Az > 180 ? c.Az - 360 : c.Az;
+        EXPECT_NEAR(g3::Deg(std::atan2(b.Xk(), b.Yk())), a * std::cos(g3::Rad(10)), 1e-9);
     }
 }
 

@@ -51,23 +51,24 @@ inline std::string Texte(double v) { return std::to_string(std::round(v * 1000) 
 
 // Runs `indication` on the bench's dial (its questions already scripted) and
 // checks it; `tolerance` in millimetres.
+// `fami` and `calcul`: the family of the bench's type and its computation.
 inline Bilan Verifier(banc_style::Banc& b, int indication, const Modele& modele, const Suite& suite,
-                      double tolerance = 0.05) {
+                      double tolerance = 0.05, int fami = 2, void (*calcul)(Etat&) = Calcul_xy_Fami2) {
     struct Calcul {
         double aH, De, He;
         bool valide;
         double x, y;  // as the point writer gets them, mm
     };
     std::vector<Calcul> calculs;
-    EnregistrerCalculFamille(b.e, 2, [&calculs](Etat& e) {
-        Calcul_xy_Fami2(e);
+    EnregistrerCalculFamille(b.e, fami, [&calculs, calcul](Etat& e) {
+        calcul(e);
         const double u = e.dimensions.Unite;
         calculs.push_back({e.astre.aH, e.astre.De, e.instant.He,
                            e.point.EtatPoint.empty() && e.point.EtatJour.empty(), Arrondi(e.point.Xk * u, 2),
                            Arrondi(e.point.Yk * u, 2)});
     });
     b.Dessiner(indication);
-    EnregistrerCalculFamille(b.e, 2, Calcul_xy_Fami2);
+    EnregistrerCalculFamille(b.e, fami, calcul);
     std::vector<PointXY> records = b.RecordsDe(indication);
     if (!records.empty()) records.erase(records.begin());
     const double u = b.e.dimensions.Unite, Phi = b.e.lieu.Phi;

@@ -36,6 +36,7 @@
 #include "dial/geometrie_3d.h"
 #include "graphics/families/banc_fami3_a_12.h"
 #include "lignes_developpees.h"
+#include "ombres_fami5_a_15_modeles.h"
 
 namespace {
 
@@ -1238,6 +1239,76 @@ TEST(OmbresFami2, LignesDesDessinsDecoupes) {
             EXPECT_GT(r.segments, 100) << nom;
         }
     }
+}
+
+// The Chinese hat (2145, a cone whose axis is the style; its slope 10
+// degrees as proposed, or 30), unrolled: the whole cone is the sheet's
+// sector of +-180 cos(slope), its cut on the ground's side opposite the noon
+// shadow. Every lit point of its hour and date lines is drawn where the
+// shadow of the style's tip falls on the cone, also with the Sun within
+// 180 (1 - cos slope) degrees of azimuth of the cut (near noon when the Sun
+// passes on the raised pole's side, which the dial used to leave out), and no
+// line crosses the sector from one edge of the cut to the other.
+TEST(OmbresChapeauChinois, LignesDuConeDeroule) {
+    namespace ld = lignes_developpees;
+    // The tip's shadow on the cone by its angle about the axis from the noon
+    // shadow's side (degrees, in [-180, 180]) and its slant distance.
+    struct SurLeCone {
+        double angle, r;
+    };
+    const auto ombre = [](const Etat& e, const g3::V3& s, double pente) -> std::optional<SurLeCone> {
+        g3::V3 q;
+        if (g3::HauteurDe(s) <= pente + 0.01 || !g3::SurLeCone({0, 0, 1}, s, pente, q)) return std::nullopt;
+        return SurLeCone{g3::Replie(g3::AzimutDe(q) - (e.lieu.Phi >= 0 ? 180 : 0)), g3::Norme(q)};
+    };
+    const auto place = [](double angle, double r, double pente) {
+        const double t = g3::Rad(angle * std::cos(g3::Rad(pente)));
+        return g3::P2{r * std::sin(t), r * std::cos(t)};
+    };
+    int dansLeCoin = 0;
+    for (double pente : {10.0, 30.0}) {
+        const double bord = 180 * std::cos(g3::Rad(pente));
+        // A shadow on the cut lies on both edges of the sector.
+        const auto angles = [](double a) {
+            return std::fabs(a) > 179.999 ? std::vector<double>{180, -180} : std::vector<double>{a};
+        };
+        const ld::Modele modele = [&](const Etat& e, const g3::V3& s) {
+            std::vector<g3::P2> r;
+            if (const auto o = ombre(e, s, pente)) {
+                for (double a : angles(o->angle)) r.push_back(place(a, o->r, pente));
+                if (std::fabs(o->angle) > bord && std::fabs(o->angle) < 179.999) ++dansLeCoin;
+            }
+            return r;
+        };
+        // From a drawn point, on the edge it was drawn on, to the shadow of s
+        // without passing the cut; the apex (the Sun on the axis) is on
+        // every generatrix.
+        const ld::Suite suite = [&](const Etat& e, const g3::V3&, g3::P2 dessine, const g3::V3& s) {
+            std::vector<g3::P2> r;
+            const bool sommet = std::hypot(dessine.x, dessine.y) < 1e-4;
+            const double depuis = g3::Deg(std::atan2(dessine.x, dessine.y)) / std::cos(g3::Rad(pente));
+            if (const auto o = ombre(e, s, pente))
+                for (double a : angles(o->angle))
+                    if (sommet || o->r < 1e-4 || std::fabs(a - depuis) <= 180) r.push_back(place(a, o->r, pente));
+            return r;
+        };
+        for (double Phi : {48.83, 10.0, -20.0}) {
+            for (int indication : {3030, 3490}) {
+                banc_fami3a12::Banc b;
+                b.Type(2145, Phi, 0, 0);
+                b.e.dimensions.Va1 = pente;
+                if (indication == 3490) b.t.dialogues.MessageContenant("tiers de saisons", Reponse::Oui);
+                const ld::Bilan r = ld::Verifier(b, indication, modele, suite, 0.05, 7, Calcul_xy_Fami7);
+                const std::string nom = "2145 pente " + TexteNombre(pente) + " Phi " + TexteNombre(Phi) +
+                                        " indication " + std::to_string(indication);
+                EXPECT_TRUE(r.omis.empty() && r.traversees.empty()) << nom << ": " << ld::Fautes(r);
+                EXPECT_GT(r.eclaires, 100) << nom;
+                EXPECT_GT(r.segments, 100) << nom;
+            }
+        }
+    }
+    // The lines do pass the corner by the cut that the dial left out.
+    EXPECT_GT(dansLeCoin, 0);
 }
 
 }  // namespace

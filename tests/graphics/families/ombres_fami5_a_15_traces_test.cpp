@@ -97,40 +97,56 @@ TEST(OmbresTracees, ChapeauxLignesHoraires) {
 // unrolled with the raised pole's side up: a half turn on the ground is
 // 180 cos 10 = 177.3 degrees on the sheet, so the sheet of the south is the
 // north's turned by that much. At noon the shadow falls on the raised pole's
-// side, drawn up the sheet's y axis, or on the other, along the cut, where
-// no point is drawn: every noon Sun whose shadow the model puts off the cut
-// has its point (the other half of the year near the equator), and none on
-// the cut.
+// side, drawn up the sheet's y axis, or on the other, along the cut, drawn
+// on an edge of the sector: every noon Sun that casts the style's shadow on
+// the cone has its point, at the model's distance from the apex.
 TEST(OmbresTracees, ChapeauChinoisMidiPresDeLEquateur) {
+    const double pente = 10, bord = 180 * std::cos(g3::Rad(pente));
     for (double Phi : {0.000001, 0.0, -0.000001, -0.5}) {
         Banc b;
         b.Type(2145, Phi, 0, 0);
         EtatDimensions& d = b.e.dimensions;
         d.Unite = d.Unite_Defaut = 100;
-        d.Va1 = 10;
+        d.Va1 = pente;
         b.Dessiner(3030);
         std::vector<double> ecrits;
+        int surLaCoupe = 0;
         for (const PointXY& p : b.Points(3030)) {
             if (p.Commentaire.find("De :") == std::string::npos) continue;
             if (AngleDuCommentaire(p.Commentaire, "aH  :") != 0) continue;
             const double De = AngleDuCommentaire(p.Commentaire, "De :");
+            const g3::V3 s = g3::SoleilHoraire(0, De, Phi);
+            g3::V3 q;
+            ASSERT_TRUE(g3::HauteurDe(s) > pente && g3::SurLeCone({0, 0, 1}, s, pente, q))
+                << "Phi " << Phi << " : point de midi sans ombre sur le cône, De " << De;
             P2 m;
-            ASSERT_TRUE(ombres_chapeaux::Chinois(g3::SoleilHoraire(0, De, Phi), Phi, 10, m))
-                << "Phi " << Phi << " : point de midi sur la coupe, De " << De;
-            // Up the sheet's y axis, the raised pole's side.
-            EXPECT_NEAR(p.x, 0, 0.0051) << "Phi " << Phi << " De " << De;
-            EXPECT_NEAR(p.y, m.y * 100, 0.0051) << "Phi " << Phi << " De " << De;
-            EXPECT_GE(m.y, 0) << "Phi " << Phi << " De " << De;
+            if (ombres_chapeaux::Chinois(s, Phi, pente, m)) {
+                // Up the sheet's y axis, the raised pole's side.
+                EXPECT_NEAR(p.x, 0, 0.0051) << "Phi " << Phi << " De " << De;
+                EXPECT_NEAR(p.y, m.y * 100, 0.0051) << "Phi " << Phi << " De " << De;
+                EXPECT_GE(m.y, 0) << "Phi " << Phi << " De " << De;
+            } else {
+                // On the cut: on an edge of the sector, as far from the apex.
+                ++surLaCoupe;
+                const double r = g3::Norme(q) * 100, t = g3::Rad(bord);
+                const double ecart = std::min(std::hypot(p.x - r * std::sin(t), p.y - r * std::cos(t)),
+                                              std::hypot(p.x + r * std::sin(t), p.y - r * std::cos(t)));
+                EXPECT_LE(ecart, 0.0072) << "Phi " << Phi << " De " << De << " (" << p.x << ", " << p.y << ")";
+            }
             ecrits.push_back(De);
         }
         int attendus = 0;
         for (double De = -28; De <= 24; De += 0.5) {
-            P2 m;
-            if (!ombres_chapeaux::Chinois(g3::SoleilHoraire(0, De, Phi), Phi, 10, m)) continue;
+            const g3::V3 s = g3::SoleilHoraire(0, De, Phi);
+            g3::V3 q;
+            if (g3::HauteurDe(s) <= pente + 0.01 || !g3::SurLeCone({0, 0, 1}, s, pente, q)) continue;
             ++attendus;
             EXPECT_NE(std::find(ecrits.begin(), ecrits.end(), De), ecrits.end()) << "Phi " << Phi << " De " << De;
         }
         EXPECT_EQ(static_cast<int>(ecrits.size()), attendus) << "Phi " << Phi;
+        // Near the equator about half the year's noon Suns pass on the
+        // raised pole's side, their shadows on the cut.
+        EXPECT_GT(surLaCoupe, 20) << "Phi " << Phi;
         RecordProperty("midi Phi " + std::to_string(Phi), std::to_string(ecrits.size()));
     }
 }
