@@ -11,7 +11,6 @@
 #include <QImage>
 #include <QListWidget>
 #include <QPushButton>
-#include <deque>
 #include <filesystem>
 #include <optional>
 #include <sstream>
@@ -27,6 +26,7 @@
 #include "core/erreurs.h"
 #include "core/nombres.h"
 #include "drawing/fichier_xy.h"
+#include "support/reponses_prevues.h"
 
 namespace programme_frais {
 
@@ -39,8 +39,8 @@ public:
     // Every box shown: a message's prompt, an input box's prompt and the
     // text it proposed.
     std::vector<std::string> vues;
-    void Repondre(const std::string& extrait, const std::string& reponse) { reponses_.push_back({extrait, reponse}); }
-    void Oublier() { reponses_.clear(); }
+    void Repondre(const std::string& extrait, const std::string& reponse) { reponses_.Ajouter(extrait, reponse); }
+    void Oublier() { reponses_.Oublier(); }
     int MsgBox(const std::string& prompt, int boutons, const std::string&) override {
         vues.push_back(prompt);
         Compter();
@@ -49,20 +49,14 @@ public:
     std::string InputBox(const std::string& prompt, const std::string& titre, const std::string& defaut) override {
         vues.push_back(prompt + " [" + defaut + "]");
         Compter();
-        for (auto it = reponses_.begin(); it != reponses_.end(); ++it)
-            if (prompt.find(it->first) != std::string::npos || titre.find(it->first) != std::string::npos) {
-                const std::string r = it->second;
-                reponses_.erase(it);
-                return r;
-            }
-        return defaut;
+        return reponses_.Prendre(prompt, titre).value_or(defaut);
     }
 
 private:
     void Compter() {
         if (++boites > 400) throw ActionAbandonnee("trop de boîtes", 0, "");
     }
-    std::deque<std::pair<std::string, std::string>> reponses_;
+    ReponsesPrevues reponses_;
 };
 
 // The working instant that the epoch in force puts in memory (date and hour

@@ -84,6 +84,7 @@
 #include "dialogues_proposition.h"
 #include "pages_du_programme.h"
 #include "support/qt/pixels_compares.h"
+#include "support/reponses_prevues.h"
 
 namespace {
 
@@ -96,11 +97,11 @@ public:
     int boites = 0;
     // The box at which the user gives up (the action is abandoned there), 0: none.
     int abandon = 0;
-    void Repondre(const std::string& extrait, const std::string& reponse) { reponses_.push_back({extrait, reponse}); }
+    void Repondre(const std::string& extrait, const std::string& reponse) { reponses_.Ajouter(extrait, reponse); }
     // The button pressed, once, in the message box whose prompt holds `extrait`.
     void Cliquer(const std::string& extrait, int bouton) { boutons_.push_back({extrait, bouton}); }
     void Oublier() {
-        reponses_.clear();
+        reponses_.Oublier();
         boutons_.clear();
     }
     // The messages shown, and the input boxes shown (prompt, then the text proposed).
@@ -123,13 +124,7 @@ public:
         Compter();
         if (std::getenv("UMBRAFEX_SEQUENCE_BOITES"))
             std::printf("    [saisie] %s [%s]\n", prompt.substr(0, 120).c_str(), defaut.c_str());
-        for (auto it = reponses_.begin(); it != reponses_.end(); ++it)
-            if (prompt.find(it->first) != std::string::npos || titre.find(it->first) != std::string::npos) {
-                const std::string r = it->second;
-                reponses_.erase(it);
-                return r;
-            }
-        return defaut;
+        return reponses_.Prendre(prompt, titre).value_or(defaut);
     }
 
 private:
@@ -140,7 +135,7 @@ private:
             throw ActionAbandonnee("abandonné par l'utilisateur", 0, "");
         }
     }
-    std::deque<std::pair<std::string, std::string>> reponses_;
+    ReponsesPrevues reponses_;
     std::deque<std::pair<std::string, int>> boutons_;
 };
 
