@@ -41,6 +41,21 @@ std::string LieuxIllisibles() {
         lignes);
 }
 
+// While the next box waits for its answer: it is looked at (`vue`, and
+// `defauts` what is cut in it), its picture saved as the `numero`th, then
+// closed.
+void ExaminerLaProchaineBoite(const QRect& zone, const QString& dossier, int& numero, QStringList& defauts,
+                              bool& vue) {
+    QTimer::singleShot(0, [&zone, &dossier, &numero, &defauts, &vue] {
+        auto* boite = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!boite) return;
+        vue = true;
+        defauts = FenetreCoupee(*boite, zone);
+        boite->grab().save(dossier + QStringLiteral("/boite_%1.png").arg(++numero));
+        boite->reject();
+    });
+}
+
 }  // namespace
 
 TEST(PagesDansLEcran, BoitesDesPlusLongsTextesEntieres) {
@@ -73,15 +88,7 @@ TEST(PagesDansLEcran, BoitesDesPlusLongsTextesEntieres) {
         SCOPED_TRACE(b.quoi);
         QStringList defauts;
         bool vue = false;
-        // While the box waits for its answer: it is looked at, then closed.
-        QTimer::singleShot(0, [&] {
-            auto* boite = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!boite) return;
-            vue = true;
-            defauts = FenetreCoupee(*boite, zone);
-            boite->grab().save(dossier + QStringLiteral("/boite_%1.png").arg(++numero));
-            boite->reject();
-        });
+        ExaminerLaProchaineBoite(zone, dossier, numero, defauts, vue);
         if (b.question) dialogues.InputBox(b.texte, b.titre, "1");
         else dialogues.MsgBox(b.texte, Boutons::OK, b.titre);
         ASSERT_TRUE(vue);
@@ -95,14 +102,7 @@ TEST(PagesDansLEcran, BoitesDesPlusLongsTextesEntieres) {
         SCOPED_TRACE(quoi);
         QStringList defauts;
         bool vue = false;
-        QTimer::singleShot(0, [&] {
-            auto* boite = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!boite) return;
-            vue = true;
-            defauts = FenetreCoupee(*boite, zone);
-            boite->grab().save(dossier + QStringLiteral("/boite_%1.png").arg(++numero));
-            boite->reject();
-        });
+        ExaminerLaProchaineBoite(zone, dossier, numero, defauts, vue);
         if (std::string(quoi) == "page set-up") {
             imprimante.ConfigurerImpression();
         } else if (imprimante.Commencer(false, "essai")) {

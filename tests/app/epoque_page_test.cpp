@@ -151,22 +151,11 @@ int LignesDifferentes(const QImage& a, const QImage& b) {
     return n;
 }
 
-
 // Dial 700 drawn as the user draws it: page 1's type button, the type typed
 // on page 4 and handed over, the plane on page 5 committed, its true-time
 // line ticked on page 6 and drawn by its express button.
 void Cadran700(Programme& p) {
-    p.pages.Page1().Bouton("Command9")->click();
-    Form4& p4 = p.catalogue->Page4();
-    p4.Bouton("Command6")->click();
-    p4.EcrireTexte("Text2", "700");
-    p4.Bouton("Command7")->click();
-    ASSERT_TRUE(p.cadran->Page5Chargee());
-    Form5& p5 = p.cadran->Page5();
-    p5.EcrireTexte("Text3", "-28");
-    p5.EcrireTexte("Text4", "90");
-    p5.Bouton("Command3")->click();
-    p5.Bouton("Command5")->click();
+    ASSERT_TRUE(TypeEtPlanTapes(p, p.pages.Page1(), 700, "-28", "90"));
     ASSERT_TRUE(p.catalogue->Page6Chargee());
     Form6& p6 = p.catalogue->Page6();
     const std::vector<std::string> lignes = p6.Lignes();
@@ -180,6 +169,17 @@ void Cadran700(Programme& p) {
     ASSERT_FALSE(LireTout(Fichier_XY(p.e)).empty());
 }
 
+// Page 7 opened from page 1's menu and its instant computed (Cmd 3) at the
+// hour typed on 10/3/2027.
+void InstantDeLaPage7(Programme& p, const std::string& heure) {
+    p.Menu("Mnu_Ecrire_le_Fichier_d_un_graphisme_p_7");
+    ASSERT_TRUE(p.composition->Page7Chargee());
+    Form7& f = p.composition->Page7();
+    TaperInstantPage7(f, heure, "10", "3", "2027");
+    f.Bouton("Command3")->click();
+    p.Evenements();
+}
+
 }  // namespace
 
 // Dial 700 drawn, then page 7's instant 9.5 h on 10/3/2027 computed: page 3
@@ -189,12 +189,8 @@ void Cadran700(Programme& p) {
 TEST(EpoqueUneValeur, InstantDeLaPage7PuisCarteDuCiel) {
     Programme p;
     Cadran700(p);
-    p.Menu("Mnu_Ecrire_le_Fichier_d_un_graphisme_p_7");
-    ASSERT_TRUE(p.composition->Page7Chargee());
-    Form7& f = p.composition->Page7();
-    TaperInstantPage7(f, "9.5", "10", "3", "2027");
-    f.Bouton("Command3")->click();
-    p.Evenements();
+    InstantDeLaPage7(p, "9.5");
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(p.e.reglages.EpoqueEnVigueur, (Epoque{2027, 3, 10, 9.5, true}));
     EXPECT_EQ(p.Page3(), (std::vector<std::string>{" 2027", " 3", " 10", " 9h.UT ", " 30 mn ", " 0 s."}));
 
@@ -340,12 +336,8 @@ TEST(EpoqueUneValeur, PetiteBoiteDuPremierLancement) {
 TEST(EpoqueUneValeur, ChampsRemplisNonTouchesRendentLEpoque) {
     Programme p;
     Cadran700(p);
-    p.Menu("Mnu_Ecrire_le_Fichier_d_un_graphisme_p_7");
-    ASSERT_TRUE(p.composition->Page7Chargee());
-    Form7& f = p.composition->Page7();
-    TaperInstantPage7(f, "9.123", "10", "3", "2027");
-    f.Bouton("Command3")->click();
-    p.Evenements();
+    InstantDeLaPage7(p, "9.123");
+    ASSERT_FALSE(HasFatalFailure());
     // 9.123 h is 9 h 7 mn 22.8 s: page 3 shows 23 s, and its confirmation
     // untouched keeps 9.123 h.
     p.Menu("Mnu_Calendrier_Ordinaire");

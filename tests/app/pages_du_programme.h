@@ -3,6 +3,8 @@
 // pages and its table of actions: the whole program for the tests that run
 // it as the user does.
 #include <QCoreApplication>
+#include <QListWidget>
+#include <string>
 #include <functional>
 #include <fstream>
 #include <memory>
@@ -12,6 +14,8 @@
 
 #include "app/actions_enregistrees.h"
 #include "app/banc_pages.h"
+#include "app/page1.h"
+#include "core/nombres.h"
 #include "catalogue/page4.h"
 #include "catalogue/page6.h"
 #include "dial/calculs_xy.h"
@@ -84,6 +88,28 @@ struct PagesDuProgramme {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
+
+// From page 1's type button, as the user does: page 4's point file erased
+// (Cmd 6), the type typed with no line of the list selected and handed over
+// (Cmd 7), then the plane typed on page 5, its parameters committed (Cmd 3)
+// and page 6 asked (Cmd 5). False when page 5 did not open.
+inline bool TypeEtPlanTapes(PagesDuProgramme& p, Form1& p1, int type, const std::string& dg, const std::string& z) {
+    p1.Bouton("Command9")->click();
+    Form4& p4 = p.catalogue->Page4();
+    QListWidget* l = p4.Liste("List1");
+    l->clearSelection();
+    l->setCurrentRow(-1);
+    p4.Bouton("Command6")->click();
+    p4.EcrireTexte("Text2", TexteNombreSansBlanc(type));
+    p4.Bouton("Command7")->click();
+    if (!p.cadran->Page5Chargee()) return false;
+    Form5& p5 = p.cadran->Page5();
+    p5.EcrireTexte("Text3", dg);
+    p5.EcrireTexte("Text4", z);
+    p5.Bouton("Command3")->click();
+    p5.Bouton("Command5")->click();
+    return true;
+}
 
 // The program as main makes it, in a fresh working directory: page 1's bench
 // (Paris saved, type 700, a fixed clock) with every registration of main, and

@@ -209,20 +209,7 @@ inline Resultat Dessin(Programme& p, bool page8) {
 // page 5 and its parameters committed, the indication ticked on page 6 and
 // drawn by its express button.
 inline Resultat Cadran(Programme& p, int type, const std::string& dg, const std::string& z, int indication) {
-    p.P1().Bouton("Command9")->click();
-    Form4& p4 = p.catalogue->Page4();
-    QListWidget* l = p4.Liste("List1");
-    l->clearSelection();
-    l->setCurrentRow(-1);
-    p4.Bouton("Command6")->click();
-    p4.EcrireTexte("Text2", TexteNombreSansBlanc(type));
-    p4.Bouton("Command7")->click();
-    if (!p.cadran->Page5Chargee()) return {"(page 5 non ouverte)", {}};
-    Form5& p5 = p.cadran->Page5();
-    p5.EcrireTexte("Text3", dg);
-    p5.EcrireTexte("Text4", z);
-    p5.Bouton("Command3")->click();
-    p5.Bouton("Command5")->click();
+    if (!TypeEtPlanTapes(p, p.P1(), type, dg, z)) return {"(page 5 non ouverte)", {}};
     // A dial the commit refuses (its message is among the boxes) leaves the
     // point file empty, whatever page 6 shows from before.
     if (p.catalogue->Page6Chargee()) {

@@ -220,20 +220,7 @@ int LigneDeLIndicationListee(Form6& f, int indication) {
 // indication ticked on page 6 and drawn by its express button.
 std::string Dessin(Programme& p, int type, const std::string& dg, const std::string& z, int indication,
                    const std::function<void()>& avantTrace = {}) {
-    p.P1().Bouton("Command9")->click();
-    Form4& p4 = p.catalogue->Page4();
-    QListWidget* l = p4.Liste("List1");
-    l->clearSelection();
-    l->setCurrentRow(-1);
-    p4.Bouton("Command6")->click();
-    p4.EcrireTexte("Text2", TexteNombreSansBlanc(type));
-    p4.Bouton("Command7")->click();
-    if (!p.cadran->Page5Chargee()) return "(page 5 non ouverte)";
-    Form5& p5 = p.cadran->Page5();
-    p5.EcrireTexte("Text3", dg);
-    p5.EcrireTexte("Text4", z);
-    p5.Bouton("Command3")->click();
-    p5.Bouton("Command5")->click();
+    if (!TypeEtPlanTapes(p, p.P1(), type, dg, z)) return "(page 5 non ouverte)";
     if (!p.catalogue->Page6Chargee()) return "(page 6 non ouverte)";
     Form6& p6 = p.catalogue->Page6();
     const int ligne = LigneDeLIndicationListee(p6, indication);
