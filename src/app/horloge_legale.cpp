@@ -103,11 +103,6 @@ InstantUT HeureLegaleVersUT(double An, double Mo, double Jo, double He) {
     return r;
 }
 
-TextesHms TextesHeureHms(double He) {
-    const HeureEnParties p = PartiesDeLHeure(He);
-    return {TexteNombre(p.H), TexteNombre(p.M), TexteNombre(p.S)};
-}
-
 void DateEtHeureParLOrdinateur(Etat& e) {
     auto& r = e.reglages;
     auto& t = e.instant;
@@ -123,13 +118,10 @@ void DateEtHeureParLOrdinateur(Etat& e) {
 
     JourJulien(e);
     JourJulien_Inverse(e, t.Jj);
-    t.Jo = t.JoInv;
-    t.Mo = t.MoInv;
-    t.An = t.AnInv;
-    t.He = t.HeInv;
 
     r.DateDuJourPrise = -1;
-    EpoqueChoisie(e, EpoqueDe(t.An, t.Mo, t.Jo, t.He));
+    // The working instant too, at the date as the calendar writes it.
+    EpoqueChoisie(e, EpoqueDe(t.AnInv, t.MoInv, t.JoInv, t.HeInv));
 }
 
 void Soleil_Maintenant(Etat& e) {

@@ -35,14 +35,6 @@ struct InstantUT {
 };
 InstantUT HeureLegaleVersUT(double An, double Mo, double Jo, double He);
 
-// The hours, minutes and seconds of a decimal hour as SexaHms shows them
-// (seconds to the nearest second, carried into the minutes and the hours),
-// each as a plain number text with its leading blank.
-struct TextesHms {
-    std::string H, M, S;
-};
-TextesHms TextesHeureHms(double He);
-
 // Reads the clock into the current instant (An, Mo, Jo, He in UT, Jj and its
 // derived values) and the epoch in force, once per run: nothing happens while
 // DateDuJourPrise is -1; a caller that wants a new reading clears it first.

@@ -134,8 +134,6 @@ std::string RefusDesLimites(const Parametres22& p, std::string_view ligne) {
     return {};
 }
 
-bool ParametresDansLeursLimites(const Parametres22& p) { return RefusDesLimites(p, {}).empty(); }
-
 namespace {
 
 // A parameters file that is there but cannot be read holds a set-up this run
@@ -280,7 +278,7 @@ void Parametres_Lire(Etat& e) {
         r.Suite_Parametres = " Non suite";
         e.ui->MsgBox("Absence de paramètre précédemment enregistrés.", Boutons::OK | Boutons::Information, "");
         // The set-up of a first start is the one in force: the file holds it
-        // from now on (the clock is read by the first action that needs it).
+        // from now on (the start reads the clock next).
         Parametres_Ecrire(e);
         return;
     }

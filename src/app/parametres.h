@@ -68,15 +68,14 @@ std::string RefusElementParametres(std::size_t i, std::string_view valeur, const
 // that a message shows it.
 std::string ControlesVisibles(std::string_view texte);
 
-// True when every value lies where the program takes it: the latitude, the
+// Every value must lie where the program takes it: the latitude, the
 // longitude and the plane's two angles within the ranges of their entry fields,
 // a catalogued type, a unit segment of no negative length (0: to be asked), a
 // default unit and a scale above 0, as the drawing needs, the print panel's
 // columns empty or a count the panel takes, and every number finite (the
 // items no field bounds: the type's dimensions, the vertical origin). A file
-// holding another value is damaged: its set-up is not taken.
-bool ParametresDansLeursLimites(const Parametres22& p);
-// Why they do not: the first item out of its range, named with its value as
+// holding another value is damaged: its set-up is not taken. This gives why
+// they do not: the first item out of its range, named with its value as
 // `ligne` (the file's line that gave them) writes it (RefusElementParametres);
 // empty when every value lies in its range.
 std::string RefusDesLimites(const Parametres22& p, std::string_view ligne);

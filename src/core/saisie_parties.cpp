@@ -7,15 +7,11 @@
 #include "core/etat.h"
 #include "core/nombres.h"
 
-namespace {
-
 std::string_view SansBlancsDePartie(std::string_view t) {
     while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
     while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
     return t;
 }
-
-}  // namespace
 
 // ---- A date -------------------------------------------------------------
 

@@ -18,6 +18,9 @@ struct EtatInstant;
 
 // A value read, or the French refusal that says what is wrong and the part
 // (0 for the first: day, hours, degrees) whose field holds the fault.
+// A part typed in a field without the blanks and tabs around it.
+std::string_view SansBlancsDePartie(std::string_view t);
+
 template <class V>
 struct ValeurLue {
     std::optional<V> valeur;

@@ -11,12 +11,6 @@
 
 namespace {
 
-std::string_view SansBlancsDuTexte(std::string_view t) {
-    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
-    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
-    return t;
-}
-
 bool PartieVide(std::string_view t) { return t.find_first_not_of(" \t\r\n") == std::string_view::npos; }
 
 // An empty text, or one holding only a unit the field takes ("   ' " as the
@@ -31,7 +25,7 @@ bool SansNombre(std::string_view t, const NombreAttendu& a) {
 // One part: its value, or false with its refusal (quoting the text without
 // the blanks around it, as the user sees it).
 bool LirePartie(std::string_view texte, const NombreAttendu& a, bool videZero, double& v, std::string& refus) {
-    const std::string_view t = SansBlancsDuTexte(texte);
+    const std::string_view t = SansBlancsDePartie(texte);
     if (videZero && SansNombre(t, a)) {
         v = 0;
         return true;
@@ -45,7 +39,7 @@ bool LirePartie(std::string_view texte, const NombreAttendu& a, bool videZero, d
 bool SansFraction(double v) { return v == std::floor(v); }
 
 std::string RefusFraction(std::string_view texte, const NombreAttendu& a, const std::string& suivantes) {
-    return CiteSaisie(SansBlancsDuTexte(texte)) + " n'est pas un nombre entier : tapez " + a.quoi +
+    return CiteSaisie(SansBlancsDePartie(texte)) + " n'est pas un nombre entier : tapez " + a.quoi +
            " en nombre entier quand " + suivantes + " sont données, par exemple " + a.exemple;
 }
 
@@ -100,7 +94,7 @@ bool LireSexagesimal(std::string_view premiere, std::string_view minutes, std::s
 // ---- An angle in degrees, minutes and seconds ---------------------------
 
 LettreSaisie LettreDuChamp(std::string_view texte, Lettres lettres) {
-    const std::string_view t = SansBlancsDuTexte(texte);
+    const std::string_view t = SansBlancsDePartie(texte);
     if (t.size() != 1) return {texte, 0, 0};
     const LettreSaisie l = SeparerLettre(t);
     const bool admise = lettres == Lettres::NordSud   ? l.lettre == 'N' || l.lettre == 'S'
@@ -120,7 +114,7 @@ ValeurLue<double> LireAngleParties(std::string_view degres, std::string_view min
     if (const LettreSaisie l = LettreDuChamp(lettre, a.lettres); l.lettre) {
         const bool sud = l.lettre == 'S' || l.lettre == 'E';
         if (signe && (signe == '-') != sud && grandeur != 0) {
-            r.refus = CiteSaisie(SansBlancsDuTexte(degres)) + " : la lettre " + std::string(1, l.tapee) +
+            r.refus = CiteSaisie(SansBlancsDePartie(degres)) + " : la lettre " + std::string(1, l.tapee) +
                       " contredit le signe tapé : tapez " + a.degres.quoi + ", par exemple " + a.degres.exemple;
             r.partie = 0;
             return r;

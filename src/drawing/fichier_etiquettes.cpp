@@ -131,25 +131,28 @@ bool LireLigneEtiquettes(const std::vector<Element>& el, EtiquettesLues& lu) {
 }  // namespace
 
 std::string TexteEtiquettes(const TablesEtiquettes& t, const EmpreinteXY& xy) {
-    std::vector<std::string> lignes;
-    lignes.push_back(EnteteEtiquettes + "," + VersionEtiquettes);
-    lignes.push_back("Points," + EntierEtiquettes(xy.taille) + "," + EntierEtiquettes(xy.somme, 16));
-    lignes.push_back("Etoiles," + EntierEtiquettes(static_cast<std::uint64_t>(std::max(t.NbEtoiles, 0))));
+    std::string texte;
+    std::size_t lignes = 0;
+    auto ligne = [&](const std::string& l) {
+        texte += l + FinLigneEtiquettes;
+        ++lignes;
+    };
+    ligne(EnteteEtiquettes + "," + VersionEtiquettes);
+    ligne("Points," + EntierEtiquettes(xy.taille) + "," + EntierEtiquettes(xy.somme, 16));
+    ligne("Etoiles," + EntierEtiquettes(static_cast<std::uint64_t>(std::max(t.NbEtoiles, 0))));
     PourChaqueTableEtiquettes(t, [&](const char* nom, const auto& table) {
         table.PourChaqueCellule([&](const auto& indices, double v) {
             if (v == 0) return;
             std::string l = nom;
             for (long long i : indices) l += "," + EntierEtiquettes(static_cast<std::uint64_t>(i));
-            lignes.push_back(l + "," + ValeurCellule(v));
+            ligne(l + "," + ValeurCellule(v));
         });
     });
     for (std::size_t r = 0; r < t.NomsEtoiles.size(); ++r) {
         if (t.NomsEtoiles[r].empty()) continue;
-        lignes.push_back("Nom," + EntierEtiquettes(r) + "," + TexteEntreGuillemets(t.NomsEtoiles[r]));
+        ligne("Nom," + EntierEtiquettes(r) + "," + TexteEntreGuillemets(t.NomsEtoiles[r]));
     }
-    std::string texte;
-    for (const std::string& l : lignes) texte += l + FinLigneEtiquettes;
-    return texte + "Fin," + EntierEtiquettes(lignes.size()) + FinLigneEtiquettes;
+    return texte + "Fin," + EntierEtiquettes(lignes) + FinLigneEtiquettes;
 }
 
 std::optional<EtiquettesLues> LireTexteEtiquettes(std::string_view texte, std::size_t& numero,

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/epoque.h"
 #include "core/etat.h"
+#include "core/nombres.h"
 #include "support/plateforme_scriptee.h"
 
 namespace {
@@ -102,10 +104,10 @@ TEST(Horloge, TextesHeuresMinutesSecondes) {
         {0, " 0", " 0", " 0"},
     };
     for (const auto& c : cas) {
-        TextesHms t = TextesHeureHms(c.he);
-        EXPECT_EQ(t.H, c.h) << c.he;
-        EXPECT_EQ(t.M, c.m) << c.he;
-        EXPECT_EQ(t.S, c.s) << c.he;
+        const HeureEnParties t = PartiesDeLHeure(c.he);
+        EXPECT_EQ(TexteNombre(t.H), c.h) << c.he;
+        EXPECT_EQ(TexteNombre(t.M), c.m) << c.he;
+        EXPECT_EQ(TexteNombre(t.S), c.s) << c.he;
     }
 }
 
