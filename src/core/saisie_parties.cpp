@@ -7,12 +7,6 @@
 #include "core/etat.h"
 #include "core/nombres.h"
 
-std::string_view SansBlancsDePartie(std::string_view t) {
-    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
-    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
-    return t;
-}
-
 // ---- A date -------------------------------------------------------------
 
 void PoserDate(EtatInstant& i, const DateSaisie& d) {

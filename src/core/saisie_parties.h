@@ -19,7 +19,11 @@ struct EtatInstant;
 // A value read, or the French refusal that says what is wrong and the part
 // (0 for the first: day, hours, degrees) whose field holds the fault.
 // A part typed in a field without the blanks and tabs around it.
-std::string_view SansBlancsDePartie(std::string_view t);
+inline std::string_view SansBlancsDePartie(std::string_view t) {
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+    return t;
+}
 
 template <class V>
 struct ValeurLue {
