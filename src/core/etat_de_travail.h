@@ -289,7 +289,7 @@ void CeQuiPasse(Groupes& remis, Groupes& fin, const ChoixDeLAction& choix) {
 
     // The results the user sees, as the action that made them left them: the
     // report, the point file with its labels (which keep the star names their
-    // rows index) and page 6's account of it, the counters' text, the
+    // rows index) and the digest they name it by, page 6's account of it, the counters' text, the
     // calendars' lists.
     passe(remis.rapport.TexteRapport, fin.rapport.TexteRapport);
     passe(remis.rapport.TexteCompteurs, fin.rapport.TexteCompteurs);
@@ -305,6 +305,7 @@ void CeQuiPasse(Groupes& remis, Groupes& fin, const ChoixDeLAction& choix) {
         passe(r.TexteEpure, f.TexteEpure);
     }
     passe(remis.dessin.Tables_Etiquettes, fin.dessin.Tables_Etiquettes);
+    passe(remis.dessin.FichierXY, fin.dessin.FichierXY);
     passe(remis.cadran.Liste_Composition, fin.cadran.Liste_Composition);
     // Not here: the drawing's composition (page 8's heading and printing show
     // it) is an item of the set-up. Whatever changes it (page 6's indications

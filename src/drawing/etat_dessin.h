@@ -8,6 +8,7 @@
 
 #include "core/lien.h"
 #include "core/reponse_retenue.h"
+#include "drawing/empreinte_xy.h"
 #include "drawing/lien_page7.h"
 #include "drawing/tables_etiquettes.h"
 
@@ -84,6 +85,9 @@ struct EtatDessin {
     std::array<Lien<void(Etat&)>, 6> CouchesEtiquettes;
     // The label anchors of the drawing in the point file.
     TablesEtiquettes Tables_Etiquettes;
+    // The point file as the program last wrote or read it, which its labels
+    // name (drawing/fichier_etiquettes.h); empty until known.
+    std::optional<FichierXYConnu> FichierXY;
     // Clears page 8's picture; page 8 registers it when it is built (the
     // erase of the point file calls it when set).
     Lien<void()> EffacerImagePage8;

@@ -19,23 +19,6 @@ fs::path Fichier_Etiquettes(const Etat& e) { return fs::path(e.reglages.DossierF
 
 namespace {
 
-constexpr std::uint64_t SommeFnvVide = 14695981039346656037ull;
-
-// The digest carried on over more bytes.
-std::uint64_t SommerFnv(std::uint64_t h, std::string_view octets) {
-    for (unsigned char c : octets) {
-        h ^= c;
-        h *= 1099511628211ull;
-    }
-    return h;
-}
-
-}  // namespace
-
-EmpreinteXY EmpreinteDe(std::string_view octets) { return {octets.size(), SommerFnv(SommeFnvVide, octets)}; }
-
-namespace {
-
 const std::string EnteteEtiquettes = "Etiquettes";
 const std::string VersionEtiquettes = "1";
 const std::string FinLigneEtiquettes = "\r\n";
@@ -157,7 +140,7 @@ std::string TexteEtiquettes(const TablesEtiquettes& t, const EmpreinteXY& xy) {
 
 std::optional<EtiquettesLues> LireTexteEtiquettes(std::string_view texte, std::size_t& numero,
                                                   std::string& ligneFautive) {
-    const std::vector<std::string> lignes = DecouperLignes(texte);
+    const std::vector<std::string> lignes = DecouperLignes(SansMarqueUtf8(texte));
     EtiquettesLues lu;
     bool points = false, fin = false;
     numero = 0;
@@ -198,23 +181,41 @@ std::optional<EtiquettesLues> LireTexteEtiquettes(std::string_view texte, std::s
 
 namespace {
 
-// The point file as it stands, read by pieces (a drawing may weigh
-// megabytes), or nothing when there is none to read.
-std::optional<EmpreinteXY> EmpreinteDuFichierXY(const Etat& e) {
+// The point file read once, by pieces (a drawing may weigh megabytes): its
+// digest as a whole, and the digest of its first `partie` bytes when it holds
+// that many. Nothing when it cannot be read; a missing file is the empty one.
+struct LectureXY {
+    FichierXYConnu tout;
+    std::optional<EmpreinteXY> partie;
+};
+std::optional<LectureXY> LireFichierXY(const Etat& e, std::uintmax_t partie) {
+    LectureXY lu;
+    const auto noterPartie = [&] {
+        if (!lu.partie && lu.tout.xy.taille == partie) lu.partie = lu.tout.xy;
+    };
+    noterPartie();
     const fs::path chemin = Fichier_XY(e);
-    if (Entree(chemin) != EntreeFichier::Fichier) return std::nullopt;
+    const EntreeFichier entree = Entree(chemin);
+    if (entree == EntreeFichier::Absente) return lu;
+    if (entree != EntreeFichier::Fichier) return std::nullopt;
     std::ifstream f(chemin, std::ios::binary);
     if (!f) return std::nullopt;
-    EmpreinteXY xy{0, SommeFnvVide};
     std::string morceau(1 << 16, '\0');
     while (f) {
         f.read(morceau.data(), static_cast<std::streamsize>(morceau.size()));
-        const auto lus = static_cast<std::size_t>(f.gcount());
-        xy.somme = SommerFnv(xy.somme, std::string_view(morceau).substr(0, lus));
-        xy.taille += lus;
+        std::string_view lus = std::string_view(morceau).substr(0, static_cast<std::size_t>(f.gcount()));
+        // The part named ends inside this piece: its digest is taken there.
+        if (!lu.partie && partie > lu.tout.xy.taille && partie - lu.tout.xy.taille < lus.size()) {
+            const auto avant = static_cast<std::size_t>(partie - lu.tout.xy.taille);
+            lu.tout.Prolonger(lus.substr(0, avant));
+            lus.remove_prefix(avant);
+            noterPartie();
+        }
+        lu.tout.Prolonger(lus);
+        noterPartie();
     }
     if (f.bad()) return std::nullopt;
-    return xy;
+    return lu;
 }
 
 void SignalerEtiquettes(Etat& e, const std::string& message, const fs::path& chemin) {
@@ -228,42 +229,62 @@ bool EcrireEtiquettes(const Etat& e, const TablesEtiquettes& t, const EmpreinteX
 
 }  // namespace
 
+std::optional<FichierXYConnu> FichierXYEnVigueur(Etat& e) {
+    std::optional<FichierXYConnu>& connu = e.dessin.FichierXY;
+    const fs::path chemin = Fichier_XY(e);
+    std::error_code ec;
+    const bool existe = fs::exists(chemin, ec);
+    if (ec) return std::nullopt;
+    const std::uintmax_t taille = existe ? fs::file_size(chemin, ec) : 0;
+    if (ec) return std::nullopt;
+    if (!connu || connu->xy.taille != taille) {
+        const std::optional<LectureXY> lu = LireFichierXY(e, 0);
+        if (!lu) return std::nullopt;
+        connu = lu->tout;
+    }
+    return connu;
+}
+
 void Etiquettes_Ecrire(Etat& e) {
     if (e.reglages.DossierFichiers.empty()) return;
-    const std::optional<EmpreinteXY> xy = EmpreinteDuFichierXY(e);
-    if (!xy || !EcrireEtiquettes(e, e.dessin.Tables_Etiquettes, *xy))
+    const std::optional<FichierXYConnu> xy = FichierXYEnVigueur(e);
+    if (!xy || !EcrireEtiquettes(e, e.dessin.Tables_Etiquettes, xy->xy))
         SignalerEtiquettes(e, MessageEtiquettesNonEcrites, Fichier_Etiquettes(e));
 }
 
 void Etiquettes_Lire(Etat& e) {
     if (e.reglages.DossierFichiers.empty()) return;
     const fs::path chemin = Fichier_Etiquettes(e);
-    if (Entree(chemin) == EntreeFichier::Absente) return;
-    const std::optional<EmpreinteXY> xy = EmpreinteDuFichierXY(e);
-    if (!xy) return;
+    const bool sansEtiquettes = Entree(chemin) == EntreeFichier::Absente;
+    const FichierLu lu = sansEtiquettes ? FichierLu{} : LireFichierBorne(chemin, kLimiteEtiquettes);
+    std::size_t numero = 0;
+    std::string ligne;
+    const std::optional<EtiquettesLues> t =
+        lu.etat == Lecture::Lue ? LireTexteEtiquettes(lu.octets, numero, ligne) : std::nullopt;
 
-    const FichierLu lu = LireFichierBorne(chemin, kLimiteEtiquettes);
+    // The point file read once: the program knows it from now on.
+    const std::optional<LectureXY> xy = LireFichierXY(e, t ? t->xy.taille : 0);
+    e.dessin.FichierXY.reset();
+    if (!xy) return;
+    e.dessin.FichierXY = xy->tout;
+    if (sansEtiquettes || Entree(Fichier_XY(e)) == EntreeFichier::Absente) return;
+
     std::string message;
     if (lu.etat != Lecture::Lue) {
         message = MessageLecture(lu.etat, chemin, kLimiteEtiquettes) + MessageEtiquettesSansElles;
+    } else if (!t) {
+        message = MessageFichierIllisible("des inscriptions du dessin", chemin) + LigneNonLue(numero, ligne) +
+                  MessageEtiquettesSansElles;
+    } else if (xy->partie != t->xy) {
+        message = MessageEtiquettesAutreDessin + CrLf + chemin.string();
     } else {
-        std::size_t numero = 0;
-        std::string ligne;
-        const std::optional<EtiquettesLues> t = LireTexteEtiquettes(lu.octets, numero, ligne);
-        if (!t) {
-            message = MessageFichierIllisible("des inscriptions du dessin", chemin) + LigneNonLue(numero, ligne) +
-                      MessageEtiquettesSansElles;
-        } else if (t->xy != *xy) {
-            message = MessageEtiquettesAutreDessin + CrLf + chemin.string();
-        } else {
-            e.dessin.Tables_Etiquettes = t->tables;
-            return;
-        }
+        e.dessin.Tables_Etiquettes = t->tables;
+        return;
     }
     e.ui->MsgBox(message, Boutons::OK | Boutons::Exclamation, "");
     // Said once: the drawing has no label from now on, and the label file
     // goes with the point file as it stands.
     e.dessin.Tables_Etiquettes = TablesEtiquettes{};
-    if (lu.etat != Lecture::PasUnFichier && !EcrireEtiquettes(e, e.dessin.Tables_Etiquettes, *xy))
+    if (lu.etat != Lecture::PasUnFichier && !EcrireEtiquettes(e, e.dessin.Tables_Etiquettes, xy->tout.xy))
         SignalerEtiquettes(e, MessageEtiquettesNonEcrites, chemin);
 }

@@ -7,44 +7,41 @@
 // erased, and read at start, so that a new run shows and prints the drawing
 // the user drew.
 //
-// It names the point file it goes with by the point file's size and a 64-bit
-// digest of its bytes, as they stood when the labels were written. At start
-// the labels are taken only when the point file is still exactly that one: a
-// point file written or replaced since (a run killed between the two writes,
-// an older point file put back, a hand edit) is drawn without labels, never
-// with another drawing's.
+// It names the leading part of the point file it goes with: the size of that
+// part and a 64-bit digest of its bytes, as the point file stood when the
+// labels were written. The digest is carried on over each block the flush
+// appends (drawing/empreinte_xy.h), so writing the labels never reads the
+// point file again. At start the labels are taken only when the point file
+// still begins with that part: points appended after it (a run killed
+// between its flush and its labels) are drawn without labels, the earlier
+// drawings with theirs; a point file replaced, shortened or edited inside
+// that part (an older point file put back, a hand edit) is drawn without
+// labels, never with another drawing's.
 //
 // Lines (CR LF), each of comma-separated items:
 //   Etiquettes,1                          the kind and its version
-//   Points,<size>,<digest in hex>         the point file it goes with
+//   Points,<size>,<digest in hex>         the leading part it goes with
 //   Etoiles,<NbEtoiles>
 //   <table>,<index>,...,<value>           every cell that is not 0
 //   Nom,<row>,"<star name>"               every row's name that is not empty
 //   Fin,<the count of lines before it>
 // The tables are named ChiffresHoraires, NombresGraphisme, SignesZodiaque,
 // LettresPoints, NomsEtoiles and DisquesEtoiles, with the indexes of their
-// cells (drawing/tables_etiquettes.h).
+// cells (drawing/tables_etiquettes.h). A UTF-8 byte order mark that an editor
+// put before the first line is passed over.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "drawing/empreinte_xy.h"
 #include "drawing/tables_etiquettes.h"
 
 struct Etat;
 
 inline const std::string NomFichierEtiquettes = "XYUmbrEtiquettes.txt";
 std::filesystem::path Fichier_Etiquettes(const Etat& e);
-
-// A point file as its labels know it: its size and the 64-bit FNV-1a digest
-// of its bytes.
-struct EmpreinteXY {
-    std::uintmax_t taille = 0;
-    std::uint64_t somme = 0;
-    bool operator==(const EmpreinteXY&) const = default;
-};
-EmpreinteXY EmpreinteDe(std::string_view octets);
 
 // The file's text for the tables and the point file they go with.
 std::string TexteEtiquettes(const TablesEtiquettes& t, const EmpreinteXY& xy);
@@ -59,17 +56,24 @@ struct EtiquettesLues {
 std::optional<EtiquettesLues> LireTexteEtiquettes(std::string_view texte, std::size_t& numero,
                                                   std::string& ligneFautive);
 
+// The point file as it stands (e.dessin.FichierXY): the one the program last
+// wrote or read when it still has that size, which costs no reading; else it
+// is read once (a file changed by another hand, or not known yet). A missing
+// file is the empty one. Empty when it cannot be read.
+std::optional<FichierXYConnu> FichierXYEnVigueur(Etat& e);
+
 // Writes the tables in force with the point file as it now stands; called by
 // the point file's flush and erase once the point file is written. A failure
 // says so (the next run would show the drawing without its labels). Nothing
 // without a data folder or a point file.
 void Etiquettes_Ecrire(Etat& e);
 
-// At start: the tables of the point file in force, when the label file goes
-// with it. A label file that does not read, or goes with another point file,
-// is not taken: a message says so and the file is written again for the point
-// file as it stands, with no label. No label file, or no point file: nothing
-// said, nothing taken.
+// At start: the tables of the point file in force, when the point file begins
+// with the part the label file names. A label file that does not read, or
+// names another point file, is not taken: a message says so and the file is
+// written again for the point file as it stands, with no label. No label
+// file, or no point file: nothing said, nothing taken. The point file read
+// here is the one the program knows from then on (FichierXYEnVigueur).
 void Etiquettes_Lire(Etat& e);
 
 // A label file of this size or more is not read: no drawing's labels make it.

@@ -59,6 +59,27 @@ std::optional<bool> GarderCopie(const fs::path& chemin, const fs::path& copie) {
     return false;
 }
 
+// Appends whole lines to the point file (created when missing) and carries
+// the digest its labels name it by over them: nothing of the file is read
+// when it is as the program left it. A last line that a kill cut is ended
+// first, so the new records do not run into it. False, the file as it was,
+// when it cannot take them.
+bool AjouterAuFichierXY(Etat& e, const std::string& lignes) {
+    const fs::path chemin = Fichier_XY(e);
+    std::optional<FichierXYConnu> connu = FichierXYEnVigueur(e);
+    if (!connu) {
+        // A file that cannot be read: its labels cannot name it either.
+        e.dessin.FichierXY.reset();
+        return AjouterLignesAuFichier(chemin, lignes);
+    }
+    // Cut between its CR and its LF, the line only lacks the LF.
+    const std::string texte = (connu->dernier == '\n' ? "" : connu->dernier == '\r' ? "\n" : "\r\n") + lignes;
+    if (!AjouterAuFichier(chemin, texte)) return false;
+    connu->Prolonger(texte);
+    e.dessin.FichierXY = connu;
+    return true;
+}
+
 }  // namespace
 
 void Fichier_XY_Ecrire(Etat& e) {
@@ -71,10 +92,9 @@ void Fichier_XY_Ecrire(Etat& e) {
     const fs::path chemin = Fichier_XY(e);
     std::error_code ec;
     bool ecrit = !e.reglages.DossierFichiers.empty();
-    if (ecrit && !fs::exists(chemin, ec)) ecrit = !ec && AjouterAuFichier(chemin, LigneVide);
+    if (ecrit && !fs::exists(chemin, ec)) ecrit = !ec && AjouterAuFichierXY(e, LigneVide);
     g.BufXY3.Ajouter(LigneVide + LigneVide);
-    // A last line that a kill cut is ended first: the new records do not run into it.
-    if (ecrit) ecrit = AjouterLignesAuFichier(chemin, g.BufXY3.texte);
+    if (ecrit) ecrit = AjouterAuFichierXY(e, g.BufXY3.texte);
     if (!ecrit) {
         // Kept with its end of block: the next flush writes it as this one would have.
         Signaler(e, MessageEcritureXYImpossible, chemin);
@@ -98,7 +118,7 @@ void Fichier_XY_Effacer(Etat& e) {
     std::error_code ec;
     if (!fs::exists(chemin, ec)) {
         e.ui->MsgBox(" Adresse du fichier xy      " + chemin.string(), Boutons::OK, "");
-        if (e.reglages.DossierFichiers.empty() || !AjouterAuFichier(chemin, LigneVide))
+        if (e.reglages.DossierFichiers.empty() || !AjouterAuFichierXY(e, LigneVide))
             Signaler(e, MessageVidageXYImpossible, chemin);
         else
             Etiquettes_Ecrire(e);
@@ -119,6 +139,7 @@ void Fichier_XY_Effacer(Etat& e) {
         Signaler(e, MessageVidageXYImpossible, chemin);
         return;
     }
+    e.dessin.FichierXY.emplace().Prolonger(LigneVide);
 
     Tables_Etiquettes_Effacer(e);
     e.cadran.Composition_Dessin.clear();

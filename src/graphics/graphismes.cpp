@@ -17,6 +17,7 @@
 #include "dial/calculs_xy.h"
 #include "graphics/ajout_point_xy.h"
 #include "graphics/contrat_generateur.h"
+#include "drawing/tables_etiquettes.h"
 
 void EnregistrerGenerateurFamille(Etat& e, int fami, Generateur g) {
     auto& table = e.graphismes.GenerateursFamilles;
@@ -215,8 +216,12 @@ void Graphismes_Répartition(Etat& e) {
     auto ecoule = [&] { return SecondesEcoulees(debut, Simple(e.plateforme.horloge->SecondesDepuisMinuit())); };
     g.DemiCroix = 2;
 
-    // What an abandoned run puts back: the buffers and the flags of the file.
+    // What an abandoned run puts back: the buffers, the flags of the file and
+    // the labels it stored, which would otherwise be written with the next
+    // run beside a drawing that lacks their lines.
     const TamponXY buf1 = g.BufXY1, buf2 = g.BufXY2, buf3 = g.BufXY3;
+    const TablesEtiquettes etiquettes = e.dessin.Tables_Etiquettes;
+    const std::optional<FichierXYConnu> fichierXY = e.dessin.FichierXY;
     const bool plumeLevee = g.PlumeLeveeAttendue;
     const int entete = g.EnteteEcrit, contour = g.ContourTrace;
     std::optional<Reglage> reglage;
@@ -259,6 +264,10 @@ void Graphismes_Répartition(Etat& e) {
         // Flags this run set go back to 0; one an erase of the run cleared stays 0.
         if (entete == 0) g.EnteteEcrit = 0;
         if (contour == 0) g.ContourTrace = 0;
+        e.dessin.Tables_Etiquettes = etiquettes;
+        // The point file the run erased (the only write of a run before its
+        // flush) keeps none of the labels of before.
+        if (e.dessin.FichierXY != fichierXY) Tables_Etiquettes_Effacer(e);
         if (reglage) Rendre(e, *reglage);
         e.point.EtatPoint.clear();
         e.point.EtatJour.clear();

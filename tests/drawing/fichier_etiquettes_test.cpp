@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -214,12 +216,16 @@ TEST(FichierEtiquettes, AutreEtatDuFichierDePointsDessineSansEtiquettes) {
     };
     auto points = [](const Banc& b) { return Fichier_XY(b.e); };
     auto etiquettes = [](const Banc& b) { return Fichier_Etiquettes(b.e); };
+    // The point file with one byte of the part the labels name changed.
+    auto retoucher = [&](const Banc& b, std::size_t ou) {
+        std::string c = LireTout(points(b));
+        ASSERT_LT(ou, c.size());
+        c[ou] = c[ou] == '4' ? '3' : '4';
+        EcrireTout(points(b), c);
+    };
     const std::string autreDessin = MessageEtiquettesAutreDessin;
     const std::string illisible = " Fichier des inscriptions du dessin illisible ou incomplet : ";
     const Cas cas[] = {
-        // A kill after the points of a run were written, before its labels.
-        {"points ajoutés après les étiquettes",
-         [&](const Banc& b) { AjouterAuFichier(points(b), " 5,\t 6,\t 4,\t 0,\t 1,\tx\r\n"); }, autreDessin},
         // An older point file of the same size put back.
         {"fichier de points remplacé",
          [&](const Banc& b) {
@@ -229,6 +235,25 @@ TEST(FichierEtiquettes, AutreEtatDuFichierDePointsDessineSansEtiquettes) {
          },
          autreDessin},
         {"fichier de points vidé à la main", [&](const Banc& b) { EcrireTout(points(b), "\r\n"); }, autreDessin},
+        {"fichier de points raccourci",
+         [&](const Banc& b) {
+             const std::string c = LireTout(points(b));
+             EcrireTout(points(b), c.substr(0, c.size() - 1));
+         },
+         autreDessin},
+        // Points appended after the part named do not make an edit inside it good.
+        {"retouché dans la partie nommée, puis complété",
+         [&](const Banc& b) {
+             retoucher(b, 20);
+             AjouterAuFichier(points(b), " 5,\t 6,\t 4,\t 0,\t 1,\tx\r\n");
+         },
+         autreDessin},
+        {"dernier octet de la partie nommée retouché, puis complété",
+         [&](const Banc& b) {
+             retoucher(b, LireTout(points(b)).size() - 1);
+             AjouterAuFichier(points(b), "\r\n 5,\t 6,\t 4,\t 0,\t 1,\tx\r\n");
+         },
+         autreDessin},
         {"étiquettes coupées",
          [&](const Banc& b) {
              const std::string c = LireTout(etiquettes(b));
@@ -269,6 +294,120 @@ TEST(FichierEtiquettes, AutreEtatDuFichierDePointsDessineSansEtiquettes) {
         }
         EXPECT_EQ(LireTout(points(b)), pointsAvant);
     }
+}
+
+TEST(FichierEtiquettes, UnArretEntreLesPointsEtLeursEtiquettesNePerdQueLeDernierDessin) {
+    Banc b;
+    const TablesEtiquettes t = TablesDEssai();
+    DessinerAvecEtiquettes(b.e, t);
+    const std::string etiquettesDuPremier = LireTout(Fichier_Etiquettes(b.e));
+    // A second drawing adds its hour 10; the program is killed once its
+    // points are in the file, before its labels are: the label file is still
+    // the first drawing's.
+    TablesEtiquettes t2 = t;
+    Poser(t2.TabChiffresHoraires, 70, 10, 0, 0, 0);
+    Poser(t2.TabChiffresHoraires, 1, 10, 0, 1, 0);
+    DessinerAvecEtiquettes(b.e, t2);
+    EcrireTout(Fichier_Etiquettes(b.e), etiquettesDuPremier);
+
+    Relance r(b);
+    Etiquettes_Lire(r.e);
+    EXPECT_TRUE(r.t.dialogues.Journal().empty());
+    EXPECT_TRUE(r.e.dessin.Tables_Etiquettes == t);
+    const std::vector<std::string> textes = r.Textes();
+    EXPECT_NE(std::find(textes.begin(), textes.end(), "Texte [9] c=0"), textes.end());
+    EXPECT_EQ(std::find(textes.begin(), textes.end(), "Texte [10] c=0"), textes.end());
+
+    // The restarted program's next drawing names the whole file again: the
+    // start after it takes its labels.
+    TablesEtiquettes t3 = t;
+    Poser(t3.TabNombresGraphisme, 1, 43, 0, 1, 0);
+    DessinerAvecEtiquettes(r.e, t3);
+    Relance r2(b);
+    Etiquettes_Lire(r2.e);
+    EXPECT_TRUE(r2.t.dialogues.Journal().empty());
+    EXPECT_TRUE(r2.e.dessin.Tables_Etiquettes == t3);
+}
+
+// The bytes this process has read from files so far (Linux's account).
+std::uint64_t OctetsLusParLeProcessus() {
+    std::ifstream io("/proc/self/io");
+    std::string cle;
+    std::uint64_t n = 0;
+    while (io >> cle >> n)
+        if (cle == "rchar:") return n;
+    ADD_FAILURE() << "/proc/self/io ne donne pas rchar";
+    return 0;
+}
+
+TEST(FichierEtiquettes, LesEtiquettesDUnDessinNeRelisentPasLeFichierDePoints) {
+    Banc b;
+    // A point file that already holds 16 MB of earlier drawings, with its labels.
+    std::string anciens;
+    const std::string ligne = EnregistrementXY(12.5, -3.25, 4, 0, 1, "ancien dessin") + "\r\n";
+    while (anciens.size() < (16u << 20)) anciens += ligne;
+    EcrireTout(Fichier_XY(b.e), anciens);
+    const TablesEtiquettes t = TablesDEssai();
+    DessinerAvecEtiquettes(b.e, t);
+
+    // A new run of the program draws three more runs: the start reads the
+    // point file once, the runs' labels never again.
+    Relance r(b);
+    Etiquettes_Lire(r.e);
+    ASSERT_TRUE(r.e.dessin.Tables_Etiquettes == t);
+    TablesEtiquettes t2 = t;
+    const std::uint64_t avant = OctetsLusParLeProcessus();
+    for (int h = 10; h <= 12; ++h) {
+        Poser(t2.TabChiffresHoraires, 1, h, 0, 1, 0);
+        DessinerAvecEtiquettes(r.e, t2);
+    }
+    const std::uint64_t lus = OctetsLusParLeProcessus() - avant;
+    EXPECT_LT(lus, anciens.size() / 16) << lus << " octets lus pendant les tracés";
+
+    // The part the labels name, carried over the blocks appended, is the
+    // file's: the next start takes them.
+    Relance r2(b);
+    Etiquettes_Lire(r2.e);
+    EXPECT_TRUE(r2.t.dialogues.Journal().empty());
+    EXPECT_TRUE(r2.e.dessin.Tables_Etiquettes == t2);
+    EXPECT_EQ(r2.e.dessin.FichierXY, r.e.dessin.FichierXY);
+}
+
+TEST(FichierEtiquettes, EcritesParRemplacement) {
+    Banc b;
+    DessinerAvecEtiquettes(b.e, TablesDEssai());
+    const fs::path chemin = Fichier_Etiquettes(b.e);
+    const std::string avant = LireTout(chemin);
+    // A second name of the file as it stands keeps its text: the write makes
+    // a new file and puts it in its place, it does not rewrite this one.
+    const fs::path lien = chemin.parent_path() / "lien_etiquettes";
+    fs::create_hard_link(chemin, lien);
+    TablesEtiquettes t2 = TablesDEssai();
+    Poser(t2.TabChiffresHoraires, 1, 10, 0, 1, 0);
+    DessinerAvecEtiquettes(b.e, t2);
+    EXPECT_EQ(LireTout(lien), avant);
+    const std::string ecrit = LireTout(chemin);
+    EXPECT_NE(ecrit, avant);
+
+    // A write that fails (its temporary file cannot be made) says so and
+    // leaves the file whole as it was.
+    fs::create_directory(FichierEnPreparation(chemin));
+    b.t.dialogues.MessageContenant(MessageEtiquettesNonEcrites);
+    DessinerAvecEtiquettes(b.e, TablesDEssai());
+    EXPECT_TRUE(b.t.dialogues.Epuise());
+    EXPECT_EQ(LireTout(chemin), ecrit);
+}
+
+TEST(FichierEtiquettes, MarqueUtf8AuDebutPasseeCommeAuxParametres) {
+    Banc b;
+    const TablesEtiquettes t = TablesDEssai();
+    DessinerAvecEtiquettes(b.e, t);
+    const fs::path chemin = Fichier_Etiquettes(b.e);
+    EcrireTout(chemin, "\xEF\xBB\xBF" + LireTout(chemin));
+    Relance r(b);
+    Etiquettes_Lire(r.e);
+    EXPECT_TRUE(r.t.dialogues.Journal().empty());
+    EXPECT_TRUE(r.e.dessin.Tables_Etiquettes == t);
 }
 
 TEST(FichierEtiquettes, SansFichierDePointsRienNEstLu) {

@@ -14,6 +14,7 @@
 #include "core/nombres.h"
 #include "core/textes.h"
 #include "dial/calculs_xy.h"
+#include "drawing/fichier_etiquettes.h"
 #include "graphics/ajout_point_xy.h"
 
 using namespace banc_dessin;
@@ -327,6 +328,38 @@ TEST(Graphismes, PassageAbandonneNeLaisseRienDansLeFichier) {
     const std::string c = b.Contenu();
     EXPECT_NE(c.find(TexteOrigine), std::string::npos);
     EXPECT_NE(c.find("Contour"), std::string::npos);
+}
+
+TEST(Graphismes, PassageAbandonneRendLesEtiquettesQuIlAvaitPosees) {
+    // An earlier drawing with its hour 9; a run stores its hour 10, then is
+    // abandoned (without, then after an erase of the point file of its own).
+    for (const bool effacement : {false, true}) {
+        SCOPED_TRACE(effacement ? "après un effacement" : "sans effacement");
+        Banc b;
+        b.Remplacant(2);
+        *b.e.dessin.Tables_Etiquettes.TabChiffresHoraires.Cellule(9, 0, 1, 0) = 1;
+        Graphismes_Répartition(b.e);
+        const TablesEtiquettes avant = b.e.dessin.Tables_Etiquettes;
+        EnregistrerGenerateurFamille(b.e, 2, [effacement](Etat& e) {
+            if (effacement) Fichier_XY_Effacer(e);
+            *e.dessin.Tables_Etiquettes.TabChiffresHoraires.Cellule(10, 0, 1, 0) = 1;
+            throw ActionAbandonnee(" Abs (Si) > 1 ", Boutons::OKAnnuler, "Fonction Asind");
+        });
+        EXPECT_THROW(Graphismes_Répartition(b.e), ActionAbandonnee);
+        const TablesEtiquettes& t = b.e.dessin.Tables_Etiquettes;
+        EXPECT_EQ(t.TabChiffresHoraires.Lire(10, 0, 1, 0), 0);
+        EXPECT_EQ(t.TabChiffresHoraires.Lire(9, 0, 1, 0), effacement ? 0 : 1);
+        if (!effacement) {
+            EXPECT_TRUE(t == avant);
+        }
+
+        // The next run writes the labels of the lines the file holds only.
+        b.Remplacant(2);
+        Graphismes_Répartition(b.e);
+        const std::string etiquettes = LireTout(Fichier_Etiquettes(b.e));
+        EXPECT_EQ(etiquettes.find("ChiffresHoraires,10,0,1,0,1"), std::string::npos);
+        EXPECT_EQ(etiquettes.find("ChiffresHoraires,9,0,1,0,1") != std::string::npos, !effacement);
+    }
 }
 
 TEST(Graphismes, ReglageRemisApresLePassage) {
