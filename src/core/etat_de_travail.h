@@ -306,6 +306,7 @@ void CeQuiPasse(Groupes& remis, Groupes& fin, const ChoixDeLAction& choix) {
     }
     passe(remis.dessin.Tables_Etiquettes, fin.dessin.Tables_Etiquettes);
     passe(remis.dessin.FichierXY, fin.dessin.FichierXY);
+    passe(remis.dessin.EtiquettesEcrites, fin.dessin.EtiquettesEcrites);
     passe(remis.cadran.Liste_Composition, fin.cadran.Liste_Composition);
     // Not here: the drawing's composition (page 8's heading and printing show
     // it) is an item of the set-up. Whatever changes it (page 6's indications

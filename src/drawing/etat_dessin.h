@@ -88,6 +88,11 @@ struct EtatDessin {
     // The point file as the program last wrote or read it, which its labels
     // name (drawing/fichier_etiquettes.h); empty until known.
     std::optional<FichierXYConnu> FichierXY;
+    // The tables the label file holds, while the point file known began with
+    // the part it names and has only grown since: a flush that stored no new
+    // label leaves the label file as it is (it still names a leading part of
+    // the point file, and the same labels).
+    std::optional<TablesEtiquettes> EtiquettesEcrites;
     // Clears page 8's picture; page 8 registers it when it is built (the
     // erase of the point file calls it when set).
     Lien<void()> EffacerImagePage8;

@@ -239,17 +239,27 @@ std::optional<FichierXYConnu> FichierXYEnVigueur(Etat& e) {
     if (ec) return std::nullopt;
     if (!connu || connu->xy.taille != taille) {
         const std::optional<LectureXY> lu = LireFichierXY(e, 0);
-        if (!lu) return std::nullopt;
-        connu = lu->tout;
+        ConnaitreFichierXY(e, lu ? std::optional(lu->tout) : std::nullopt);
     }
     return connu;
+}
+
+void ConnaitreFichierXY(Etat& e, const std::optional<FichierXYConnu>& connu) {
+    e.dessin.FichierXY = connu;
+    e.dessin.EtiquettesEcrites.reset();
 }
 
 void Etiquettes_Ecrire(Etat& e) {
     if (e.reglages.DossierFichiers.empty()) return;
     const std::optional<FichierXYConnu> xy = FichierXYEnVigueur(e);
-    if (!xy || !EcrireEtiquettes(e, e.dessin.Tables_Etiquettes, xy->xy))
+    std::optional<TablesEtiquettes>& ecrites = e.dessin.EtiquettesEcrites;
+    if (xy && ecrites == e.dessin.Tables_Etiquettes) return;
+    ecrites.reset();
+    if (!xy || !EcrireEtiquettes(e, e.dessin.Tables_Etiquettes, xy->xy)) {
         SignalerEtiquettes(e, MessageEtiquettesNonEcrites, Fichier_Etiquettes(e));
+        return;
+    }
+    ecrites = e.dessin.Tables_Etiquettes;
 }
 
 void Etiquettes_Lire(Etat& e) {
@@ -264,9 +274,8 @@ void Etiquettes_Lire(Etat& e) {
 
     // The point file read once: the program knows it from now on.
     const std::optional<LectureXY> xy = LireFichierXY(e, t ? t->xy.taille : 0);
-    e.dessin.FichierXY.reset();
+    ConnaitreFichierXY(e, xy ? std::optional(xy->tout) : std::nullopt);
     if (!xy) return;
-    e.dessin.FichierXY = xy->tout;
     if (sansEtiquettes || Entree(Fichier_XY(e)) == EntreeFichier::Absente) return;
 
     std::string message;
@@ -279,12 +288,16 @@ void Etiquettes_Lire(Etat& e) {
         message = MessageEtiquettesAutreDessin + CrLf + chemin.string();
     } else {
         e.dessin.Tables_Etiquettes = t->tables;
+        e.dessin.EtiquettesEcrites = t->tables;
         return;
     }
     e.ui->MsgBox(message, Boutons::OK | Boutons::Exclamation, "");
     // Said once: the drawing has no label from now on, and the label file
     // goes with the point file as it stands.
     e.dessin.Tables_Etiquettes = TablesEtiquettes{};
-    if (lu.etat != Lecture::PasUnFichier && !EcrireEtiquettes(e, e.dessin.Tables_Etiquettes, xy->tout.xy))
+    if (lu.etat == Lecture::PasUnFichier) return;
+    if (!EcrireEtiquettes(e, e.dessin.Tables_Etiquettes, xy->tout.xy))
         SignalerEtiquettes(e, MessageEtiquettesNonEcrites, chemin);
+    else
+        e.dessin.EtiquettesEcrites = e.dessin.Tables_Etiquettes;
 }

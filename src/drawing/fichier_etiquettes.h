@@ -62,10 +62,16 @@ std::optional<EtiquettesLues> LireTexteEtiquettes(std::string_view texte, std::s
 // file is the empty one. Empty when it cannot be read.
 std::optional<FichierXYConnu> FichierXYEnVigueur(Etat& e);
 
+// The point file known afresh (read, replaced, or no longer known): the
+// label file is no longer known to name a leading part of it.
+void ConnaitreFichierXY(Etat& e, const std::optional<FichierXYConnu>& connu);
+
 // Writes the tables in force with the point file as it now stands; called by
 // the point file's flush and erase once the point file is written. A failure
 // says so (the next run would show the drawing without its labels). Nothing
-// without a data folder or a point file.
+// without a data folder or a point file. A label file that holds the same
+// tables and names a leading part of the point file, which has only grown
+// since, is left as it is: the next start shows the same drawing.
 void Etiquettes_Ecrire(Etat& e);
 
 // At start: the tables of the point file in force, when the point file begins

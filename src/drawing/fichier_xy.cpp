@@ -69,7 +69,7 @@ bool AjouterAuFichierXY(Etat& e, const std::string& lignes) {
     std::optional<FichierXYConnu> connu = FichierXYEnVigueur(e);
     if (!connu) {
         // A file that cannot be read: its labels cannot name it either.
-        e.dessin.FichierXY.reset();
+        ConnaitreFichierXY(e, std::nullopt);
         return AjouterLignesAuFichier(chemin, lignes);
     }
     // Cut between its CR and its LF, the line only lacks the LF.
@@ -139,7 +139,9 @@ void Fichier_XY_Effacer(Etat& e) {
         Signaler(e, MessageVidageXYImpossible, chemin);
         return;
     }
-    e.dessin.FichierXY.emplace().Prolonger(LigneVide);
+    FichierXYConnu vide;
+    vide.Prolonger(LigneVide);
+    ConnaitreFichierXY(e, vide);
 
     Tables_Etiquettes_Effacer(e);
     e.cadran.Composition_Dessin.clear();
