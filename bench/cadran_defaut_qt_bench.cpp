@@ -5,13 +5,22 @@
 // shadow points alone (the Sun of each point and its projection on the dial,
 // as the generators asked them), without records or file. And page 8's replay
 // of that point file into an image of page 8's picture at 100 %.
+//
+// Then the same dial drawn by a user who keeps what the file holds (Non to
+// the star's and the Moon's "voulez-vous effacer le fichier ?"): onto an
+// empty point file, and onto a point file that already holds 50 MB of
+// earlier drawings, as a program started on that file finds it. The drawing
+// must cost the same whatever the file holds.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include "rapports.h"
 
 #include "app/actions_enregistrees.h"
 #include "catalogue/indications.h"
@@ -25,6 +34,7 @@
 #include "core/soleil.h"
 #include "dial/calculs_xy.h"
 #include "drawing/dessin_ecran.h"
+#include "drawing/fichier_etiquettes.h"
 #include "drawing/fichier_xy.h"
 #include "graphics/graphismes.h"
 #include "platform/dialogues.h"
@@ -35,12 +45,16 @@ namespace {
 namespace fs = std::filesystem;
 
 // Every question takes its proposal; a message is acknowledged, a Yes/No
-// question answered Yes.
+// question answered Yes, but the erase of the point file while
+// `garderLeFichier` is set.
 class Entree final : public Dialogues {
 public:
-    int MsgBox(const std::string&, int boutons, const std::string&) override {
+    bool garderLeFichier = false;
+    int MsgBox(const std::string& invite, int boutons, const std::string&) override {
         const int jeu = boutons & 7;
-        return jeu == Boutons::OuiNon || jeu == Boutons::OuiNonAnnuler ? Reponse::Oui : Reponse::OK;
+        if (jeu != Boutons::OuiNon && jeu != Boutons::OuiNonAnnuler) return Reponse::OK;
+        if (garderLeFichier && invite.find("effacer le fichier") != std::string::npos) return Reponse::Non;
+        return Reponse::Oui;
     }
     std::string InputBox(const std::string&, const std::string&, const std::string& defaut) override {
         return defaut;
@@ -153,6 +167,69 @@ void CadranParDefautFichierXY(benchmark::State& etat) {
 }
 BENCHMARK(CadranParDefautFichierXY)->Unit(benchmark::kMillisecond);
 
+// The point file holding `octets` of earlier drawings (the default dial's
+// records over and over) and its label file, as a program started on them
+// finds them; nothing for 0. Made once, then put back before each drawing.
+class FichierDeDepart {
+public:
+    FichierDeDepart(Cadran& c, std::size_t octets) : c_(c), vide_(octets == 0) {
+        if (vide_) return;
+        c.Effacer();
+        c.entree.garderLeFichier = true;
+        c.Dessiner();
+        std::ifstream f(Fichier_XY(c.e), std::ios::binary);
+        const std::string dessin((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        {
+            std::ofstream o(modele_, std::ios::binary | std::ios::trunc);
+            for (std::size_t n = 0; n < octets; n += dessin.size()) o << dessin;
+        }
+        fs::copy_file(modele_, Fichier_XY(c.e), fs::copy_options::overwrite_existing);
+        // The start writes the label file again for that point file.
+        Etiquettes_Lire(c.e);
+        fs::copy_file(Fichier_Etiquettes(c.e), etiquettes_, fs::copy_options::overwrite_existing);
+    }
+    ~FichierDeDepart() {
+        std::error_code ec;
+        fs::remove(modele_, ec);
+        fs::remove(etiquettes_, ec);
+    }
+    // A new drawing started on the file, after a program start on it.
+    void Remettre() {
+        c_.Effacer();
+        if (vide_) return;
+        fs::copy_file(modele_, Fichier_XY(c_.e), fs::copy_options::overwrite_existing);
+        fs::copy_file(etiquettes_, Fichier_Etiquettes(c_.e), fs::copy_options::overwrite_existing);
+        Etiquettes_Lire(c_.e);
+    }
+
+private:
+    Cadran& c_;
+    bool vide_;
+    fs::path modele_ = c_.dossier.parent_path() / (c_.dossier.filename().string() + "_modele.txt");
+    fs::path etiquettes_ = c_.dossier.parent_path() / (c_.dossier.filename().string() + "_etiquettes.txt");
+};
+
+// The dial drawn, keeping what the file holds, onto a point file that holds
+// `octets` before it.
+void CadranSurFichier(benchmark::State& etat, std::size_t octets) {
+    Cadran& c = LeCadran();
+    FichierDeDepart depart(c, octets);
+    c.entree.garderLeFichier = true;
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        depart.Remettre();
+        etat.ResumeTiming();
+        c.Dessiner();
+    }
+    c.entree.garderLeFichier = false;
+    etat.counters["octets"] = static_cast<double>(c.TailleFichier());
+}
+void CadranSurFichierVide(benchmark::State& etat) { CadranSurFichier(etat, 0); }
+BENCHMARK(CadranSurFichierVide)->Unit(benchmark::kMillisecond);
+void CadranSurFichierDe50Mo(benchmark::State& etat) { CadranSurFichier(etat, 50u << 20); }
+BENCHMARK(CadranSurFichierDe50Mo)->Unit(benchmark::kMillisecond);
+const RapportAImprimer surFichierPlein("CadranSurFichierDe50Mo", "CadranSurFichierVide", 1.2);
+
 // The same shadow points, computed alone: for each, the Sun at its instant
 // (Julian day, ephemeris, hour angle, horizontal coordinates), then the
 // generator's Sun put back and projected by the dial geometry.
@@ -183,6 +260,7 @@ void PlancherOmbresDuCadran(benchmark::State& etat) {
     etat.counters["points"] = static_cast<double>(c.demandes.size());
 }
 BENCHMARK(PlancherOmbresDuCadran)->Unit(benchmark::kMillisecond);
+const RapportAImprimer surPlancher("CadranParDefautFichierXY", "PlancherOmbresDuCadran", 3);
 
 // Page 8's replay of the whole point file on an image of its picture
 // (1000 x 600 dots), at the scale of 100 %.

@@ -20,7 +20,8 @@ fs::path Fichier_Etiquettes(const Etat& e) { return fs::path(e.reglages.DossierF
 namespace {
 
 const std::string EnteteEtiquettes = "Etiquettes";
-const std::string VersionEtiquettes = "1";
+// Version 1 named the point file by its 64-bit FNV-1a digest; it is still read.
+constexpr int VersionEtiquettes = 2;
 const std::string FinLigneEtiquettes = "\r\n";
 
 std::string EntierEtiquettes(std::uint64_t v, int base = 10) {
@@ -120,7 +121,7 @@ std::string TexteEtiquettes(const TablesEtiquettes& t, const EmpreinteXY& xy) {
         texte += l + FinLigneEtiquettes;
         ++lignes;
     };
-    ligne(EnteteEtiquettes + "," + VersionEtiquettes);
+    ligne(EnteteEtiquettes + "," + EntierEtiquettes(VersionEtiquettes));
     ligne("Points," + EntierEtiquettes(xy.taille) + "," + EntierEtiquettes(xy.somme, 16));
     ligne("Etoiles," + EntierEtiquettes(static_cast<std::uint64_t>(std::max(t.NbEtoiles, 0))));
     PourChaqueTableEtiquettes(t, [&](const char* nom, const auto& table) {
@@ -156,8 +157,11 @@ std::optional<EtiquettesLues> LireTexteEtiquettes(std::string_view texte, std::s
         const auto el = DecouperElements(ligne);
         if (!el || el->empty()) return std::nullopt;
         if (numero == 1) {
-            if (el->size() != 2 || (*el)[0].texte != EnteteEtiquettes || (*el)[1].texte != VersionEtiquettes)
+            const std::uint64_t version =
+                el->size() == 2 ? LireEntierEtiquettes((*el)[1].texte).value_or(0) : 0;
+            if ((*el)[0].texte != EnteteEtiquettes || version < 1 || version > VersionEtiquettes)
                 return std::nullopt;
+            lu.version = static_cast<int>(version);
             continue;
         }
         if ((*el)[0].texte == "Fin" && !(*el)[0].entreGuillemets) {
@@ -183,15 +187,23 @@ namespace {
 
 // The point file read once, by pieces (a drawing may weigh megabytes): its
 // digest as a whole, and the digest of its first `partie` bytes when it holds
-// that many. Nothing when it cannot be read; a missing file is the empty one.
+// that many, as a label file of `version` names it. Nothing when it cannot be
+// read; a missing file is the empty one.
 struct LectureXY {
     FichierXYConnu tout;
     std::optional<EmpreinteXY> partie;
 };
-std::optional<LectureXY> LireFichierXY(const Etat& e, std::uintmax_t partie) {
+std::optional<LectureXY> LireFichierXY(const Etat& e, std::uintmax_t partie, int version) {
     LectureXY lu;
+    std::uint64_t fnv = SommeFnvVide;
     const auto noterPartie = [&] {
-        if (!lu.partie && lu.tout.xy.taille == partie) lu.partie = lu.tout.xy;
+        if (lu.partie || lu.tout.Taille() != partie) return;
+        lu.partie = version == 1 ? EmpreinteXY{partie, fnv} : lu.tout.Empreinte();
+    };
+    const auto prolonger = [&](std::string_view octets) {
+        lu.tout.Prolonger(octets);
+        if (version == 1 && !lu.partie) fnv = SommerFnv(fnv, octets);
+        noterPartie();
     };
     noterPartie();
     const fs::path chemin = Fichier_XY(e);
@@ -205,14 +217,12 @@ std::optional<LectureXY> LireFichierXY(const Etat& e, std::uintmax_t partie) {
         f.read(morceau.data(), static_cast<std::streamsize>(morceau.size()));
         std::string_view lus = std::string_view(morceau).substr(0, static_cast<std::size_t>(f.gcount()));
         // The part named ends inside this piece: its digest is taken there.
-        if (!lu.partie && partie > lu.tout.xy.taille && partie - lu.tout.xy.taille < lus.size()) {
-            const auto avant = static_cast<std::size_t>(partie - lu.tout.xy.taille);
-            lu.tout.Prolonger(lus.substr(0, avant));
-            lus.remove_prefix(avant);
-            noterPartie();
+        const std::uintmax_t lu0 = lu.tout.Taille();
+        if (!lu.partie && partie > lu0 && partie - lu0 < lus.size()) {
+            prolonger(lus.substr(0, static_cast<std::size_t>(partie - lu0)));
+            lus.remove_prefix(static_cast<std::size_t>(partie - lu0));
         }
-        lu.tout.Prolonger(lus);
-        noterPartie();
+        prolonger(lus);
     }
     if (f.bad()) return std::nullopt;
     return lu;
@@ -237,8 +247,8 @@ std::optional<FichierXYConnu> FichierXYEnVigueur(Etat& e) {
     if (ec) return std::nullopt;
     const std::uintmax_t taille = existe ? fs::file_size(chemin, ec) : 0;
     if (ec) return std::nullopt;
-    if (!connu || connu->xy.taille != taille) {
-        const std::optional<LectureXY> lu = LireFichierXY(e, 0);
+    if (!connu || connu->Taille() != taille) {
+        const std::optional<LectureXY> lu = LireFichierXY(e, 0, VersionEtiquettes);
         ConnaitreFichierXY(e, lu ? std::optional(lu->tout) : std::nullopt);
     }
     return connu;
@@ -255,7 +265,7 @@ void Etiquettes_Ecrire(Etat& e) {
     std::optional<TablesEtiquettes>& ecrites = e.dessin.EtiquettesEcrites;
     if (xy && ecrites == e.dessin.Tables_Etiquettes) return;
     ecrites.reset();
-    if (!xy || !EcrireEtiquettes(e, e.dessin.Tables_Etiquettes, xy->xy)) {
+    if (!xy || !EcrireEtiquettes(e, e.dessin.Tables_Etiquettes, xy->Empreinte())) {
         SignalerEtiquettes(e, MessageEtiquettesNonEcrites, Fichier_Etiquettes(e));
         return;
     }
@@ -273,7 +283,8 @@ void Etiquettes_Lire(Etat& e) {
         lu.etat == Lecture::Lue ? LireTexteEtiquettes(lu.octets, numero, ligne) : std::nullopt;
 
     // The point file read once: the program knows it from now on.
-    const std::optional<LectureXY> xy = LireFichierXY(e, t ? t->xy.taille : 0);
+    const std::optional<LectureXY> xy =
+        t ? LireFichierXY(e, t->xy.taille, t->version) : LireFichierXY(e, 0, VersionEtiquettes);
     ConnaitreFichierXY(e, xy ? std::optional(xy->tout) : std::nullopt);
     if (!xy) return;
     if (sansEtiquettes || Entree(Fichier_XY(e)) == EntreeFichier::Absente) return;
@@ -296,7 +307,7 @@ void Etiquettes_Lire(Etat& e) {
     // goes with the point file as it stands.
     e.dessin.Tables_Etiquettes = TablesEtiquettes{};
     if (lu.etat == Lecture::PasUnFichier) return;
-    if (!EcrireEtiquettes(e, e.dessin.Tables_Etiquettes, xy->tout.xy))
+    if (!EcrireEtiquettes(e, e.dessin.Tables_Etiquettes, xy->tout.Empreinte()))
         SignalerEtiquettes(e, MessageEtiquettesNonEcrites, chemin);
     else
         e.dessin.EtiquettesEcrites = e.dessin.Tables_Etiquettes;

@@ -19,8 +19,10 @@
 // labels, never with another drawing's.
 //
 // Lines (CR LF), each of comma-separated items:
-//   Etiquettes,1                          the kind and its version
+//   Etiquettes,2                          the kind and its version
 //   Points,<size>,<digest in hex>         the leading part it goes with
+//                                         (drawing/empreinte_xy.h; version 1
+//                                         named it by its FNV-1a digest)
 //   Etoiles,<NbEtoiles>
 //   <table>,<index>,...,<value>           every cell that is not 0
 //   Nom,<row>,"<star name>"               every row's name that is not empty
@@ -52,6 +54,7 @@ std::string TexteEtiquettes(const TablesEtiquettes& t, const EmpreinteXY& xy);
 struct EtiquettesLues {
     TablesEtiquettes tables;
     EmpreinteXY xy;
+    int version = 0;  // of the file, from its first line
 };
 std::optional<EtiquettesLues> LireTexteEtiquettes(std::string_view texte, std::size_t& numero,
                                                   std::string& ligneFautive);

@@ -72,7 +72,7 @@ TEST(FichierEtiquettes, TexteLuTelQuEcrit) {
     const std::vector<std::string> lignes = DecouperLignes(texte);
     // The lines as the test writes them, the cells in the tables' order.
     for (const char* attendue :
-         {"Etiquettes,1", "Points,123456,123456789abcdef", "Etoiles,126", "ChiffresHoraires,9,0,0,0,-41.25",
+         {"Etiquettes,2", "Points,123456,123456789abcdef", "Etoiles,126", "ChiffresHoraires,9,0,0,0,-41.25",
           "ChiffresHoraires,9,0,1,0,1", "ChiffresHoraires,2,1,0,4,-123456.789012345", "ChiffresHoraires,2,0,0,4,1e-07",
           "NombresGraphisme,42,1,0,0,3.25", "SignesZodiaque,4,1,0,1,-20", "LettresPoints,65,0,1,0,6",
           "LettresPoints,66,0,0,1,2", "NomsEtoiles,7,0,1,1", "DisquesEtoiles,7,2,0,1.4",
@@ -109,7 +109,8 @@ TEST(FichierEtiquettes, TexteRefuseEntier) {
         {"vide", "", 1},
         {"coupé avant sa fin", entete + "ChiffresHoraires,9,0,1,0,1\r\n", 4},
         {"compte faux", entete + "ChiffresHoraires,9,0,1,0,1\r\nFin,3\r\n", 5},
-        {"version inconnue", "Etiquettes,2\r\nPoints,10,ff\r\nFin,2\r\n", 1},
+        {"version à venir", "Etiquettes,3\r\nPoints,10,ff\r\nFin,2\r\n", 1},
+        {"version 0", "Etiquettes,0\r\nPoints,10,ff\r\nFin,2\r\n", 1},
         {"autre fichier", "\"Paris\",700,48.83\r\nFin,1\r\n", 1},
         {"sans fichier de points", "Etiquettes,1\r\nEtoiles,0\r\nFin,2\r\n", 3},
         {"heure hors de la table", entete + "ChiffresHoraires,26,0,0,0,1\r\nFin,4\r\n", 4},
@@ -408,6 +409,31 @@ TEST(FichierEtiquettes, MarqueUtf8AuDebutPasseeCommeAuxParametres) {
     Etiquettes_Lire(r.e);
     EXPECT_TRUE(r.t.dialogues.Journal().empty());
     EXPECT_TRUE(r.e.dessin.Tables_Etiquettes == t);
+}
+
+TEST(FichierEtiquettes, VersionUnNommeeParSonAncienneSomme) {
+    // A drawing kept by a copy that named the point file by the FNV-1a
+    // digest of its bytes keeps its labels; a digest of another file does not.
+    for (const bool memeFichier : {true, false}) {
+        SCOPED_TRACE(memeFichier ? "même fichier" : "autre fichier");
+        Banc b;
+        const TablesEtiquettes t = TablesDEssai();
+        DessinerAvecEtiquettes(b.e, t);
+        std::string points = LireTout(Fichier_XY(b.e));
+        const std::uint64_t somme = SommerFnv(SommeFnvVide, points);
+        std::string texte = TexteEtiquettes(t, {points.size(), somme});
+        texte.replace(0, std::string("Etiquettes,2").size(), "Etiquettes,1");
+        EcrireTout(Fichier_Etiquettes(b.e), texte);
+        if (!memeFichier) {
+            points[3] = points[3] == '1' ? '2' : '1';
+            EcrireTout(Fichier_XY(b.e), points);
+        }
+        Relance r(b);
+        if (!memeFichier) r.t.dialogues.MessageContenant(MessageEtiquettesAutreDessin);
+        Etiquettes_Lire(r.e);
+        EXPECT_TRUE(r.t.dialogues.Epuise());
+        EXPECT_EQ(r.e.dessin.Tables_Etiquettes == t, memeFichier);
+    }
 }
 
 TEST(FichierEtiquettes, SansFichierDePointsRienNEstLu) {
