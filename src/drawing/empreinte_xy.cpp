@@ -1,5 +1,8 @@
 #include "drawing/empreinte_xy.h"
 
+#include <bit>
+#include <cstring>
+
 namespace {
 
 constexpr std::uint64_t Multiplicateur = 0x9e3779b97f4a7c15ull;
@@ -13,7 +16,11 @@ inline std::uint64_t Melanger(std::uint64_t voie, std::uint64_t mot) {
 // Eight bytes as a word, the first the lowest, whatever the machine's order.
 inline std::uint64_t Mot(const unsigned char* p) {
     std::uint64_t m = 0;
-    for (int i = 7; i >= 0; --i) m = (m << 8) | p[i];
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&m, p, sizeof m);
+    } else {
+        for (int i = 7; i >= 0; --i) m = (m << 8) | p[i];
+    }
     return m;
 }
 
