@@ -43,14 +43,14 @@ public:
     // Every cell in order with its indexes: f(indices, value).
     template <class F>
     void PourChaqueCellule(F&& f) const {
+        std::array<long long, Rang> indices{};
         for (std::size_t k = 0; k < v_.size(); ++k) {
-            std::array<long long, Rang> indices{};
-            std::size_t reste = k;
-            for (std::size_t d = Rang; d-- > 0;) {
-                indices[d] = static_cast<long long>(reste % Dimensions[d]);
-                reste /= Dimensions[d];
-            }
             f(indices, v_[k]);
+            // The next cell's indexes, the last one the fastest.
+            for (std::size_t d = Rang; d-- > 0;) {
+                if (static_cast<std::size_t>(++indices[d]) < Dimensions[d]) break;
+                indices[d] = 0;
+            }
         }
     }
 
