@@ -30,6 +30,7 @@ struct RapportAImprimer {
 // benchmark kept for the ratios.
 class ReleveDesTemps : public benchmark::ConsoleReporter {
 public:
+    explicit ReleveDesTemps(OutputOptions options = OO_Defaults) : ConsoleReporter(options) {}
     std::map<std::string, double> temps;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)

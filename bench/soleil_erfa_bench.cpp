@@ -20,6 +20,7 @@
 #include "core/etat.h"
 #include "core/horizon.h"
 #include "core/soleil.h"
+#include "rapports.h"
 
 namespace {
 
@@ -133,20 +134,6 @@ BENCHMARK(PositionBibliothequeComplete);
 void PositionBibliothequeEconomique(benchmark::State& etat) { MesurerBibliotheque(etat, Chaine::Economique); }
 BENCHMARK(PositionBibliothequeEconomique);
 
-// Keeps the time per iteration of each benchmark while printing as usual.
-class Releve : public benchmark::ConsoleReporter {
-public:
-    // Plain text: the ratios are printed after the table, often into a file.
-    Releve() : ConsoleReporter(OO_None) {}
-    std::map<std::string, double> temps;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                temps[r.benchmark_name()] = r.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 // Largest differences of azimuth and altitude between the program and a chain,
 // over every 5 days of 2026 at every hour of the day when the Sun is up.
 void Ecarts(Chaine chaine, const char* nom) {
@@ -172,7 +159,8 @@ void Ecarts(Chaine chaine, const char* nom) {
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    Releve releve;
+    // Plain text: the ratios are printed after the table, often into a file.
+    ReleveDesTemps releve(benchmark::ConsoleReporter::OO_None);
     benchmark::RunSpecifiedBenchmarks(&releve);
     benchmark::Shutdown();
 
