@@ -7,14 +7,15 @@
 // of that point file into an image of page 8's picture at 100 %.
 //
 // Then the same dial drawn by a user who keeps what the file holds (Non to
-// the star's and the Moon's "voulez-vous effacer le fichier ?"): onto an
-// empty point file, and onto a point file that already holds 50 MB of
+// the star's and the Moon's "voulez-vous effacer le fichier ?"), in turn onto
+// an empty point file and onto a point file that already holds 50 MB of
 // earlier drawings, as a program started on that file finds it. The drawing
 // must cost the same whatever the file holds.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -152,6 +153,13 @@ Cadran& LeCadran() {
     return c;
 }
 
+// The CPU time of the process so far, seconds.
+double TempsProcesseur() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 void CadranParDefautFichierXY(benchmark::State& etat) {
     Cadran& c = LeCadran();
     int abandons = 0;
@@ -169,11 +177,13 @@ BENCHMARK(CadranParDefautFichierXY)->Unit(benchmark::kMillisecond);
 
 // The point file holding `octets` of earlier drawings (the default dial's
 // records over and over) and its label file, as a program started on them
-// finds them; nothing for 0. Made once, then put back before each drawing.
+// finds them; nothing for 0. Made once; before each drawing the point file
+// is that file again, cut back to its first `octets` (a second name of it, so
+// that its megabytes are not written again at each drawing).
 class FichierDeDepart {
 public:
-    FichierDeDepart(Cadran& c, std::size_t octets) : c_(c), vide_(octets == 0) {
-        if (vide_) return;
+    FichierDeDepart(Cadran& c, std::size_t octets) : c_(c) {
+        if (octets == 0) return;
         c.Effacer();
         c.entree.garderLeFichier = true;
         c.Dessiner();
@@ -181,9 +191,9 @@ public:
         const std::string dessin((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
         {
             std::ofstream o(modele_, std::ios::binary | std::ios::trunc);
-            for (std::size_t n = 0; n < octets; n += dessin.size()) o << dessin;
+            for (taille_ = 0; taille_ < octets; taille_ += dessin.size()) o << dessin;
         }
-        fs::copy_file(modele_, Fichier_XY(c.e), fs::copy_options::overwrite_existing);
+        Remettre();
         // The start writes the label file again for that point file.
         Etiquettes_Lire(c.e);
         fs::copy_file(Fichier_Etiquettes(c.e), etiquettes_, fs::copy_options::overwrite_existing);
@@ -196,45 +206,56 @@ public:
     // A new drawing started on the file, after a program start on it.
     void Remettre() {
         c_.Effacer();
-        if (vide_) return;
-        fs::copy_file(modele_, Fichier_XY(c_.e), fs::copy_options::overwrite_existing);
-        fs::copy_file(etiquettes_, Fichier_Etiquettes(c_.e), fs::copy_options::overwrite_existing);
+        if (taille_ == 0) return;
+        fs::resize_file(modele_, taille_);
+        fs::remove(Fichier_XY(c_.e));
+        fs::create_hard_link(modele_, Fichier_XY(c_.e));
+        if (fs::exists(etiquettes_))
+            fs::copy_file(etiquettes_, Fichier_Etiquettes(c_.e), fs::copy_options::overwrite_existing);
         Etiquettes_Lire(c_.e);
     }
 
 private:
     Cadran& c_;
-    bool vide_;
+    std::size_t taille_ = 0;
     fs::path modele_ = c_.dossier.parent_path() / (c_.dossier.filename().string() + "_modele.txt");
     fs::path etiquettes_ = c_.dossier.parent_path() / (c_.dossier.filename().string() + "_etiquettes.txt");
 };
 
-// The dial drawn, keeping what the file holds, onto a point file that holds
-// `octets` before it.
-void CadranSurFichier(benchmark::State& etat, std::size_t octets) {
+// The dial drawn, keeping what the file holds, onto an empty point file and
+// onto one that holds 50 MB, in turn at each iteration so that both meet the
+// same machine: their CPU times per drawing and their ratio.
+void CadranSurFichierDe50MoContreVide(benchmark::State& etat) {
     Cadran& c = LeCadran();
-    FichierDeDepart depart(c, octets);
+    FichierDeDepart vide(c, 0), plein(c, 50u << 20);
     c.entree.garderLeFichier = true;
+    double temps[2] = {0, 0};
+    std::size_t octets = 0;
     for (auto _ : etat) {
-        etat.PauseTiming();
-        depart.Remettre();
-        etat.ResumeTiming();
-        c.Dessiner();
+        for (int k = 0; k < 2; ++k) {
+            etat.PauseTiming();
+            (k == 0 ? vide : plein).Remettre();
+            etat.ResumeTiming();
+            const double debut = TempsProcesseur();
+            c.Dessiner();
+            temps[k] += TempsProcesseur() - debut;
+        }
+        octets = c.TailleFichier();
     }
     c.entree.garderLeFichier = false;
-    etat.counters["octets"] = static_cast<double>(c.TailleFichier());
+    const auto n = static_cast<double>(etat.iterations());
+    etat.counters["ms_vide"] = temps[0] / n * 1e3;
+    etat.counters["ms_50Mo"] = temps[1] / n * 1e3;
+    etat.counters["rapport"] = temps[0] > 0 ? temps[1] / temps[0] : 0;
+    etat.counters["octets"] = static_cast<double>(octets);
 }
-void CadranSurFichierVide(benchmark::State& etat) { CadranSurFichier(etat, 0); }
-BENCHMARK(CadranSurFichierVide)->Unit(benchmark::kMillisecond);
-void CadranSurFichierDe50Mo(benchmark::State& etat) { CadranSurFichier(etat, 50u << 20); }
-BENCHMARK(CadranSurFichierDe50Mo)->Unit(benchmark::kMillisecond);
-const RapportAImprimer surFichierPlein("CadranSurFichierDe50Mo", "CadranSurFichierVide", 1.2);
+BENCHMARK(CadranSurFichierDe50MoContreVide)->Unit(benchmark::kMillisecond)->MinTime(4);
+const RapportAImprimer surFichierPlein("CadranSurFichierDe50MoContreVide", "", 1.2);
 
 // The same shadow points, computed alone: for each, the Sun at its instant
 // (Julian day, ephemeris, hour angle, horizontal coordinates), then the
 // generator's Sun put back and projected by the dial geometry.
-void PlancherOmbresDuCadran(benchmark::State& etat) {
-    Cadran& c = LeCadran();
+void CalculerLePlancher(Cadran& c) {
     if (c.demandes.empty()) {
         c.Effacer();
         c.relever = true;
@@ -242,25 +263,53 @@ void PlancherOmbresDuCadran(benchmark::State& etat) {
         c.relever = false;
     }
     Etat& e = c.e;
-    for (auto _ : etat) {
-        for (const Demande& d : c.demandes) {
-            e.instant.An = d.An;
-            e.instant.Mo = d.Mo;
-            e.instant.Jo = d.Jo;
-            e.instant.He = d.He;
-            JourJulien(e);
-            Ephemerides(e);
-            TP_et_AngleHoraire(e);
-            Azimut_et_hauteur(e);
-            e.astre = d.astre;
-            Calculs_xy_Répartition(e);
-            benchmark::DoNotOptimize(e.point);
-        }
+    for (const Demande& d : c.demandes) {
+        e.instant.An = d.An;
+        e.instant.Mo = d.Mo;
+        e.instant.Jo = d.Jo;
+        e.instant.He = d.He;
+        JourJulien(e);
+        Ephemerides(e);
+        TP_et_AngleHoraire(e);
+        Azimut_et_hauteur(e);
+        e.astre = d.astre;
+        Calculs_xy_Répartition(e);
+        benchmark::DoNotOptimize(e.point);
     }
+}
+
+void PlancherOmbresDuCadran(benchmark::State& etat) {
+    Cadran& c = LeCadran();
+    CalculerLePlancher(c);
+    for (auto _ : etat) CalculerLePlancher(c);
     etat.counters["points"] = static_cast<double>(c.demandes.size());
 }
 BENCHMARK(PlancherOmbresDuCadran)->Unit(benchmark::kMillisecond);
-const RapportAImprimer surPlancher("CadranParDefautFichierXY", "PlancherOmbresDuCadran", 3);
+
+// The default dial and its floor in turn at each iteration, so that both meet
+// the same machine: their CPU times and their ratio.
+void CadranParDefautContrePlancher(benchmark::State& etat) {
+    Cadran& c = LeCadran();
+    CalculerLePlancher(c);
+    double cadran = 0, plancher = 0;
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        c.Effacer();
+        etat.ResumeTiming();
+        double debut = TempsProcesseur();
+        c.Dessiner();
+        cadran += TempsProcesseur() - debut;
+        debut = TempsProcesseur();
+        CalculerLePlancher(c);
+        plancher += TempsProcesseur() - debut;
+    }
+    const auto n = static_cast<double>(etat.iterations());
+    etat.counters["ms_cadran"] = cadran / n * 1e3;
+    etat.counters["ms_plancher"] = plancher / n * 1e3;
+    etat.counters["rapport"] = plancher > 0 ? cadran / plancher : 0;
+}
+BENCHMARK(CadranParDefautContrePlancher)->Unit(benchmark::kMillisecond)->MinTime(4);
+const RapportAImprimer surPlancher("CadranParDefautContrePlancher", "", 3);
 
 // Page 8's replay of the whole point file on an image of its picture
 // (1000 x 600 dots), at the scale of 100 %.
