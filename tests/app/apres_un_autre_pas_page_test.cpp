@@ -141,14 +141,7 @@ TEST(ApresUnAutrePas, LaCarteDuCielApresLaDemonstrationNeFaitPasVerifierSonLieu)
     auto carte = [](Programme& p) {
         p.d.vues.clear();
         p.Requete("MnuCarteDuCiel");
-        Resultat r;
-        if (Form9* f = p.ciel->Page9Chargee()) {
-            f->Bouton("Command3")->click();
-            p.Evenements();
-            r.image = f->Image("Picture1")->Image().copy();
-            f->Bouton("Command16")->click();
-        }
-        p.Evenements();
+        Resultat r{"", CarteAuSudPuisFermee(p)};
         for (const std::string& b : p.d.vues) r.texte += "boîte : " + b + "\n";
         return r;
     };
