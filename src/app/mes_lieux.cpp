@@ -6,10 +6,15 @@
 #include "core/fichiers_texte.h"
 #include "core/etat.h"
 #include "core/nombres.h"
+#include "texts/cadre_demonstrations.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// The program's own places, which neither the town table nor the place file
+// names: a first start's and the demonstrations' (each saves its own).
+bool LieuDuProgramme(const std::string& nom) { return nom == kLieuParDefaut || nom == demonstration::Lieu; }
 
 // The places written into a new file, in this order.
 const LieuEnregistre kExemples[] = {
@@ -130,7 +135,7 @@ ListeMesLieux Mon_Fichier_Lieux(Etat& e) {
             resultat.nonLu = nonLu;
             // The program's own place is not the user's: its coordinates are
             // the ones in force, and there is nothing for him to check.
-            if (!trouve && !nonLu && e.lieu.Lieu != kLieuParDefaut) {
+            if (!trouve && !nonLu && !LieuDuProgramme(e.lieu.Lieu)) {
                 e.ui->MsgBox("Lieu précédent  introuvable, bien vérifier la longitude et la latitude ",
                              Boutons::OK | Boutons::Information, "");
             }

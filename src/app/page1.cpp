@@ -576,10 +576,10 @@ void Form1::Graphique(int typca, short& usages) {
     e.instant.An = DemanderNombre(*e.ui, QuestionAnnee(AnneeSuggeree(an)), TitreQuestionAnnee, TexteNombre(an),
                                   AttenduAnnee())
                        .value_or(an);
-    // The year answered is the epoch's from now on, its day and hour kept.
-    Epoque ep = e.reglages.EpoqueEnVigueur;
-    ep.An = e.instant.An;
-    EpoqueChoisie(e, ep);
+    // The year answered is the epoch's from now on, its month, day and hour
+    // kept where that year has the day (29 February becomes the 28th).
+    const Epoque& ep = e.reglages.EpoqueEnVigueur;
+    EpoqueChoisie(e, EpoqueDe(e.instant.An, ep.Mo, ep.Jo, ep.He));
     Parametres_Ecrire(e);
     pages_.Executer(ActionPage::Page6Graphique);
 }

@@ -1,9 +1,20 @@
 #include "core/epoque.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/calendrier.h"
 #include "core/nombres.h"
+
+namespace {
+
+// Whether the calendar has that day: its Julian day gives it back.
+bool JourDuCalendrier(double An, double Mo, double Jo) {
+    const DateJulienne d = DateDuJourJulien(JourJulienDeLaDate(An, Mo, Jo, 12));
+    return d.An == An && d.Mo == Mo && d.Jo == Jo;
+}
+
+}  // namespace
 
 Epoque EpoqueDe(double An, double Mo, double Jo, double He) {
     Epoque ep{An, Mo, Jo, He, true};
@@ -12,6 +23,12 @@ Epoque EpoqueDe(double An, double Mo, double Jo, double He) {
         ep.An = d.An;
         ep.Mo = d.Mo;
         ep.Jo = d.Jo;
+    } else if (Mo >= 1 && Mo <= 12 && Jo > 1) {
+        // A day the month lacks in that year (a year changed under 29
+        // February, or under a day the Gregorian reform left out): the last
+        // day before it that the month has.
+        ep.Jo = std::min(Jo, static_cast<double>(DernierJourDuMois(An, Mo)));
+        while (ep.Jo > 1 && !JourDuCalendrier(An, Mo, ep.Jo)) ep.Jo -= 1;
     }
     return ep;
 }

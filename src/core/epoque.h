@@ -14,9 +14,12 @@ struct Epoque {
     bool operator==(const Epoque&) const = default;
 };
 
-// The epoch of a date and an hour: a day 0 is the last day of the month
-// before, a month 0 the December before and a month 13 the January after,
-// as the calendar counts them; any other date is kept as it is.
+// The epoch of a date and an hour, a date the calendar has: a day 0 is the
+// last day of the month before, a month 0 the December before and a month 13
+// the January after, as the calendar counts them; a day the month lacks in
+// that year (29 February 2027, 10 October 1582) is the last day before it
+// that the month has (28 February, 4 October); any other date is kept as it
+// is. Every epoch set goes through it (EpoqueChoisie).
 Epoque EpoqueDe(double An, double Mo, double Jo, double He);
 
 // The hours, minutes and seconds of a decimal hour as the hours-minutes-

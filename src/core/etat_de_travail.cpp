@@ -133,10 +133,11 @@ void ReglageEnregistre(Etat& e) {
     Dire(e, [&](ChoixDeLAction& c) { c.reglage = r; });
 }
 
-void EpoqueChoisie(Etat& e, const Epoque& ep) {
+void EpoqueChoisie(Etat& e, const Epoque& choisie) {
     // The epoch set last is in force: a year page 7 brought to page 6 before
-    // no longer is.
+    // no longer is. Its date is one the calendar has, whoever built it.
     e.dessin.AnDeLaPage7.reset();
+    const Epoque ep = EpoqueDe(choisie.An, choisie.Mo, choisie.Jo, choisie.He);
     e.reglages.EpoqueEnVigueur = ep;
     e.reglages.EpoqueEnVigueur.Posee = true;
     e.instant.An = ep.An;

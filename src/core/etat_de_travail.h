@@ -358,8 +358,9 @@ void ReglageEnregistre(Etat& e);
 // A type was put in force (ChoisirType: page 1's graph, a demonstration): the
 // type (with its family, class and genus) as the action leaves it passes.
 void TypeChoisi(Etat& e);
-// The action in progress sets the epoch as the user asked: `ep` is the
-// epoch in force from now on, the working instant is put at it, and both are
+// The action in progress sets the epoch as the user asked: `ep`, at the date
+// the calendar has for it (EpoqueDe, core/epoque.h), is the epoch in force
+// from now on, the working instant is put at it, and both are
 // kept when the action ends; a year page 7 brought to page 6 before is
 // dropped (the last epoch set is in force).
 void EpoqueChoisie(Etat& e, const Epoque& ep);

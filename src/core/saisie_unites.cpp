@@ -6,7 +6,7 @@
 std::string SansUniteLettre(std::string_view texte, std::string_view unite, const NombreAttendu& a) {
     if (a.lettres != Lettres::Aucune) {
         const LettreSaisie l = SeparerLettre(texte);
-        if (l.lettre) return SansUnite(l.nombre, unite) + " " + l.lettre;
+        if (l.lettre) return SansUnite(l.nombre, unite) + " " + l.tapee;
     }
     return SansUnite(texte, unite);
 }

@@ -12,7 +12,8 @@
 class Dialogues;
 
 // The same, for a field that takes a compass letter after the unit
-// ("48.85° N"): the letter kept after the number ("48.85 N").
+// ("48.85° N"): the letter kept after the number as typed ("48.85 N",
+// "2.35° W" giving "2.35 W"), so that a refusal names it so.
 std::string SansUniteLettre(std::string_view texte, std::string_view unite, const NombreAttendu& a);
 
 // The refusal of `nombre`, the number part of the text typed as `tape` (its

@@ -35,12 +35,13 @@ std::string PartieNombre(std::string_view texte, const NombreAttendu& a) {
                                                                  "s.",    "h.",   "°",   "h",  "s"};
     // A question mark after a proposal ("30 mm ? "), a letter after a unit
     // ("48.85° N"), or a unit alone ("30 mm", "12 s."): the letter first, then
-    // the unit; the letter stays after the number, where the reader takes it.
+    // the unit; the letter stays after the number as typed (a W a W), where
+    // the reader takes it and its refusal names it.
     Retirer(t, "?");
     char lettre = 0;
     if (a.lettres != Lettres::Aucune) {
         const LettreSaisie l = SeparerLettre(t);
-        lettre = l.lettre;
+        lettre = l.tapee;
         if (lettre) t = SansBlancs(l.nombre);
     }
     // A field that says what it is takes only the units it declares, which

@@ -1,6 +1,7 @@
 #include "dial/saisie_commune.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/erreurs.h"
 #include "core/etat.h"
@@ -73,6 +74,12 @@ NombreAttendu AttenduUnite() {
     // and a dial spans several units.
     return {"la longueur du segment unité en mm, ou 0 pour l'unité par défaut", "40", 0, kUniteMax, false,
             Lettres::Aucune, false, {"mm.", "mm"}};
+}
+
+NombreAttendu AttenduLongueurUnite(std::string quoi, std::string exemple) {
+    NombreAttendu a = AttenduPositif(std::move(quoi), std::move(exemple));
+    a.max = kUniteMax;
+    return a;
 }
 
 double ReponseUnite(Etat& e, const std::string& proposee) {

@@ -48,9 +48,16 @@ double ReponseUnite(Etat& e, const std::string& proposee);
 NombreAttendu AttenduUnite();
 // The largest unit segment, in mm.
 inline constexpr double kUniteMax = 10000;
+// A length that a type's own box gives the unit segment (a radius, a
+// style's length), which the unit box proposes next: 0 or more, and no
+// longer than the unit box takes.
+NombreAttendu AttenduLongueurUnite(std::string quoi, std::string exemple);
 
 // Refusal of a value that would make the computation impossible: the message
 // gives the accepted range, and the caller asks again.
 void Refuser(Etat& e, const std::string& message);
 // The message of a typed value so large that the computation overflows.
 inline const std::string MessageValeurTropGrande = " Valeur trop grande, refusée : le calcul la dépasserait.";
+// The radius of a spherical cap computed longer than the unit segment goes.
+inline const std::string MessageRayonCalculeTropGrand =
+    " Rayon calculé refusé : il doit être d'au plus " + TexteBorne(kUniteMax) + " mm, la plus grande unité.";

@@ -195,10 +195,11 @@ void VaseConique(Etat& e) {
     }
 }
 
-// A radius of the flower pot, rounded to 2 decimals, asked until it is above 0.
+// A radius of the flower pot, rounded to 2 decimals, asked until it is above
+// 0: the unit segment's length.
 double RayonPot(Etat& e, const std::string& prompt, const std::string& titre, const std::string& proposition,
                 bool dansBoucle) {
-    const NombreAttendu a = AttenduPositif("le rayon en mm", "170");
+    const NombreAttendu a = AttenduLongueurUnite("le rayon en mm", "170");
     for (;;) {
         const double v = Arrondi(dansBoucle ? DemanderDansBoucle(e, prompt, titre, proposition, a)
                                             : DemanderNombre(e, prompt, titre, proposition, a),
@@ -300,6 +301,11 @@ void CalotteRayonInconnu(Etat& e) {
             Refuser(e, " Rayon calculé refusé : il doit être supérieur à 0 mm et calculable.");
             continue;
         }
+        // The radius is the unit segment, which the unit box proposes next.
+        if (Arrondi(r, 1) > kUniteMax) {
+            Refuser(e, MessageRayonCalculeTropGrand);
+            continue;
+        }
         d.Unite = Arrondi(r, 1);
         d.Va1 = Arrondi(fleche / d.Unite, 3);
         e.ui->MsgBox("Rayon calculé " + TexteNombre(d.Unite) + " mm", Boutons::OK, "");
@@ -377,7 +383,9 @@ void Calotte(Etat& e) {
         Boutons::OK, "Cadran calotte  de sphère, scaphé.");
     e.ui->MsgBox(" Si le rayon  de la sphère  est  inconnu, nous mesurons le diamètre du plan sécant et la flèche.",
                  Boutons::OK, "");
-    const NombreAttendu rayonSphere = AttenduNombre("le rayon de la sphère en mm, ou Inconnu", "115.7");
+    // The radius is the unit segment, which the unit box proposes next.
+    NombreAttendu rayonSphere = AttenduNombre("le rayon de la sphère en mm, ou Inconnu", "115.7");
+    rayonSphere.max = kUniteMax;
     for (;;) {
         e.ui->Attente(&rayonSphere);
         const std::string r = Demander(

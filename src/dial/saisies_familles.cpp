@@ -293,7 +293,7 @@ namespace {
 double RayonDuCylindre(Etat& e) {
     for (;;) {
         const auto lu = DemanderNombreOuVide(e, QuestionRayonCylindre, " Rayon", " 30 mm",
-                                             AttenduPositif("le rayon du cylindre en mm", "30"));
+                                             AttenduLongueurUnite("le rayon du cylindre en mm", "30"));
         if (!lu) throw ActionAbandonnee(MessageRayonCylindreAbandon, Boutons::OK | Boutons::Exclamation, " Rayon");
         const double rayon = *lu;
         if (rayon > 0) return rayon;
@@ -359,7 +359,7 @@ void Saisie_Fami8(Etat& e) {
     UniteParDefaut(e, 30);
     // No fallback here: the unit box that follows proposes the default for 0.
     d.Unite = DemanderNombre(e, " Rayon du quart d'astroïde ? ", " DIMENSIONS ", TexteNombre(d.Unite) + " mm",
-                             AttenduPositif("le rayon du quart d'astroïde en mm", "30"));
+                             AttenduLongueurUnite("le rayon du quart d'astroïde en mm", "30"));
     d.Nom_Unite = " Rayon du quart d'astroïde.";
     d.Decalage_Y = 0;
 }

@@ -9,6 +9,7 @@
 #include "core/etat_de_travail.h"
 #include "core/horizon.h"
 #include "core/nombres.h"
+#include "core/saisie_nombres.h"
 #include "core/sexagesimal.h"
 #include "core/soleil.h"
 #include "core/textes.h"
@@ -188,8 +189,13 @@ void Rapport_PhasesLune(Etat& e) {
     t.Jj = jj;
     JourJulien_Inverse(e, suivante - 10);
     // Proposed for page 3's recall; the epoch stays until the user takes it.
-    // Its whole hours and minutes.
-    g.EpoqueProposee = EpoqueDe(t.AnInv, t.MoInv, t.JoInv, t.HeIntInv + Int((t.HeInv - t.HeIntInv) * 60) / 60);
+    // Its whole hours and minutes. None past the years page 3 takes back.
+    const Epoque suivanteProposee =
+        EpoqueDe(t.AnInv, t.MoInv, t.JoInv, t.HeIntInv + Int((t.HeInv - t.HeIntInv) * 60) / 60);
+    if (suivanteProposee.An >= kAnneeSaisieMin && suivanteProposee.An <= kAnneeSaisieMax)
+        g.EpoqueProposee = suivanteProposee;
+    else
+        g.EpoqueProposee.reset();
 }
 
 // ---- The lunar correction table --------------------------------------------------------

@@ -13,7 +13,9 @@ struct Etat;
 
 namespace demonstration {
 
-// The demonstration place: a real town near these coordinates.
+// The demonstration place: a real town near these coordinates. The program's
+// own, as a first start's: neither the town table nor the user's place file
+// names it, and nothing asks him to check it.
 inline const std::string Lieu = "Ussel (Corrèze)";
 inline constexpr double Phi = 45.5;
 inline constexpr double Lg = -2.3;  // 2.3 degrees east

@@ -131,3 +131,35 @@ TEST(ApresUnAutrePas, LeGrandCercleGardeLEpoqueEnVigueur) {
         EXPECT_EQ(EcartDesTextes(r.obtenu.texte, r.frais.texte), "") << requete;
     }
 }
+
+TEST(ApresUnAutrePas, LaCarteDuCielApresLaDemonstrationNeFaitPasVerifierSonLieu) {
+    // Demonstration 4 saves its own place, Ussel, which neither the town
+    // table nor the user's place file names. The sky map asked next, page 3
+    // shown for the first time in the run, shows the boxes and the map that
+    // a fresh program shows, given that folder and the epoch typed on page
+    // 3: none asks the user to check a place he never typed.
+    auto carte = [](Programme& p) {
+        p.d.vues.clear();
+        p.Requete("MnuCarteDuCiel");
+        Resultat r{"", CarteAuSudPuisFermee(p)};
+        for (const std::string& b : p.d.vues) r.texte += "boîte : " + b + "\n";
+        return r;
+    };
+    const Dossier depart = DossierDeDepart();
+    DeuxFois r;
+    {
+        // Started as the user starts it: page 3 not shown yet.
+        Programme p(&depart);
+        Demonstration(p, 4);
+        ASSERT_EQ(p.e.lieu.Lieu.substr(0, 5), "Ussel");
+        r.dossier = p.DossierLaisse();
+        r.obtenu = carte(p);
+    }
+    const EpoqueTapee horloge = EpoqueHorloge();
+    Programme frais(&r.dossier, &horloge);
+    for (const std::string& b : frais.d.vues) EXPECT_EQ(b.find("introuvable"), std::string::npos) << b;
+    r.frais = carte(frais);
+    ASSERT_GT(PixelsDessines(r.frais.image), 1000);
+    EXPECT_EQ(EcartDesTextes(r.obtenu.texte, r.frais.texte), "");
+    EXPECT_EQ(PixelsDifferents(r.obtenu.image, r.frais.image), 0);
+}

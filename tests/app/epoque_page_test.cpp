@@ -21,6 +21,7 @@
 #include "app/banc_pages.h"
 #include "app/parametres.h"
 #include "app/epoque_tapee_pages.h"
+#include "app/programme_frais.h"
 #include "catalogue/listes_indications.h"
 #include "catalogue/types_cadrans.h"
 #include "catalogue/page4.h"
@@ -472,4 +473,33 @@ TEST(EpoqueUneValeur, CarteDuCielMontreLEpoqueEnVigueur) {
     const QImage attendu = frais.CielAuSud();
     ASSERT_GT(PixelsDessines(attendu), 1000);
     EXPECT_EQ(LignesDifferentes(obtenu, attendu), 0) << "lignes de " << attendu.height();
+}
+
+// The clock at 29 February 2028, the equation-of-time graph asked from page
+// 1 and its year answered 2027: the epoch in force is the last day of that
+// February, which page 3 shows and its confirmation takes back, as a fresh
+// program whose user typed 28/2/2027. Before, the epoch became 29/2/2027,
+// which page 3 showed and then refused.
+TEST(EpoqueUneValeur, LAnneeDuGraphiqueDonneUneDateDuCalendrier) {
+    programme_frais::Programme p;
+    p.t.horloge.utc = {2028, 2, 29, 10, 30, 0};
+    p.t.horloge.local = {2028, 2, 29, 11, 30, 0};
+    p.d.Repondre("bissextile", "2027");
+    p.Menu("MnuEqduT");
+    const Epoque attendue{2027, 2, 28, 10.5, true};
+    EXPECT_EQ(p.e.reglages.EpoqueEnVigueur, attendue);
+    EXPECT_EQ(p.e.instant.Jo, 28);
+
+    p.d.vues.clear();
+    p.P1().Bouton("Command6")->click();
+    p.Evenements();
+    Form3& f = p.pages.Page3();
+    EXPECT_EQ(f.LireTexte("Text1"), " 2027");
+    EXPECT_EQ(f.LireTexte("Text2"), " 2");
+    EXPECT_EQ(f.LireTexte("Text3"), " 28");
+    p.Confirmer();
+    f.Bouton("Command9")->click();
+    p.Evenements();
+    for (const std::string& b : p.d.vues) EXPECT_EQ(b.find("hors des limites"), std::string::npos) << b;
+    EXPECT_EQ(p.e.reglages.EpoqueEnVigueur, attendue);
 }

@@ -79,8 +79,8 @@ TEST(Page1TestsProcedures, LeCatalogueCommeAvantLaDemonstration) {
     EXPECT_EQ(b.e.cadran.Typca, 250);
 
     Form1& p = b.P1();
-    // Page 3 looks the demonstration's place up in the user's place file.
-    b.t.dialogues.MessageContenant("Lieu précédent  introuvable");
+    // Page 3, shown for the first time, asks nothing of the demonstration's
+    // place, the program's own (any message would be unexpected here).
     QTest::mouseClick(p.Bouton("Command5"), Qt::LeftButton);
     Saisir(b.P3());
     b.t.dialogues.Message(Question, Reponse::Oui);

@@ -223,6 +223,20 @@ inline Resultat Cadran(Programme& p, int type, const std::string& dg, const std:
     return Dessin(p, true);
 }
 
+// The sky map open on page 9 turned to the south, its picture, and the map
+// closed (page 9's Cmd 16); no picture where page 9 is not open.
+inline QImage CarteAuSudPuisFermee(Programme& p) {
+    QImage image;
+    if (Form9* h = p.ciel->Page9Chargee()) {
+        h->Bouton("Command3")->click();
+        p.Evenements();
+        image = h->Image("Picture1")->Image().copy();
+        h->Bouton("Command16")->click();
+    }
+    p.Evenements();
+    return image;
+}
+
 // A demonstration dial (page 1's Cmd 10, its number typed), drawn from the
 // point file as its message asks (page 8's white background button).
 inline Resultat Demonstration(Programme& p, int n) {

@@ -306,15 +306,7 @@ std::vector<Pas> TousLesPas() {
                          g->Bouton("Command1")->click();
                          p.Evenements();
                      }
-                     Resultat r;
-                     if (Form9* h = p.ciel->Page9Chargee()) {
-                         h->Bouton("Command3")->click();
-                         p.Evenements();
-                         r.image = h->Image("Picture1")->Image().copy();
-                         h->Bouton("Command16")->click();
-                     }
-                     p.Evenements();
-                     return r;
+                     return Resultat{"", CarteAuSudPuisFermee(p)};
                  },
                  EpoqueTapee{"2026", "7", "14", "21", "15", "0"}});
     return r;

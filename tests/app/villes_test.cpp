@@ -155,6 +155,10 @@ TEST(LieuDepuisTable, NomInconnuCherchéDansLeFichier) {
     EXPECT_EQ(Lieu_Depuis_Table(e), "-2.33");
     EXPECT_EQ(e.lieu.Phi, kPhiParDefaut);
     EXPECT_EQ(e.lieu.Lg, kLgParDefaut);
+    // Nor the demonstrations' place, which each saves with its set-up.
+    e.lieu = {"Ussel (Corrèze)", 45.5, -2.3};
+    EXPECT_EQ(Lieu_Depuis_Table(e), "-2.3");
+    EXPECT_EQ(e.lieu.Phi, 45.5);
     EXPECT_TRUE(b.t.dialogues.Epuise());
 }
 

@@ -85,6 +85,22 @@ TEST(PorteDesActions, LaisserPasserLeReglageEnregistreEtLEpoqueChoisie) {
     EXPECT_FALSE(ChoixDepuis(e).reglage);
 }
 
+// An epoch built by hand from another year (29 February 2028 taken to 2027)
+// is set at the date the calendar has: the last day of that February.
+TEST(PorteDesActions, LEpoqueChoisieEstUneDateDuCalendrier) {
+    EtatDeTest t;
+    Etat& e = t.e;
+    ExecuterAction(e, [&] {
+        Epoque ep = EpoqueDe(2028, 2, 29, 10.5);
+        ep.An = 2027;
+        EpoqueChoisie(e, ep);
+    });
+    EXPECT_EQ(e.reglages.EpoqueEnVigueur, (Epoque{2027, 2, 28, 10.5, true}));
+    EXPECT_EQ(e.instant.Jo, 28);
+    EXPECT_EQ(e.instant.Mo, 2);
+    EXPECT_EQ(e.instant.An, 2027);
+}
+
 TEST(PorteDesActions, UneActionDansUneAutreNeRemetRienAvantLaFinDeLaPremiere) {
     EtatDeTest t;
     Etat& e = t.e;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/erreurs.h"
+#include "core/saisie_unites.h"
 #include "support/plateforme_scriptee.h"
 
 namespace {
@@ -160,6 +161,15 @@ TEST(ValeurSaisie, LettresDuCompas) {
     d.Saisie("Latitude ?", "-33.87 N").MessageContenant("contredit le signe").Saisie("Latitude ?", "33.87 S");
     EXPECT_EQ(DemanderNombre(d, "Latitude ?", "", "48.85", lat), -33.87);
     EXPECT_TRUE(d.Epuise());
+    // A unit written before the letter: the refusal still names the letter
+    // as typed.
+    const std::string lonTapez = " : tapez la longitude en degrés décimaux, comptée positive vers l'ouest, par exemple -2.35";
+    EXPECT_EQ(RefusSaisieUnite("-2.35° W", "°", lon), "« -2.35° W » : la lettre W contredit le signe tapé" + lonTapez);
+    EXPECT_EQ(RefusSaisieUnite("-2.35 ° (w)", "°", lon), "« -2.35 ° (w) » : la lettre W contredit le signe tapé" + lonTapez);
+    EXPECT_EQ(RefusSaisieUnite("2.35° W", "°", lat),
+              "« 2.35° W » : la lettre W ne convient pas, la lettre est N ou S : tapez la latitude en degrés décimaux, "
+              "par exemple 48.85");
+    EXPECT_EQ(ValeurSaisie(SansUniteLettre("2.35° W", "°", lon), lon), 2.35);
 }
 
 // A latitude or longitude box takes the place as the program writes it (page

@@ -229,13 +229,34 @@ TEST(SaisieParties, EpoqueEtSesTextes) {
     }
 }
 
-// A day 0 and a month 0 or 13 are the calendar's dates they stand for.
+// A day 0 and a month 0 or 13 are the calendar's dates they stand for; a
+// day the month lacks in that year (a year changed under it) is the last day
+// before it that the month has. Every epoch is a date that page 3 takes back.
 TEST(SaisieParties, EpoqueALaDateDuCalendrier) {
-    EXPECT_EQ(EpoqueDe(2026, 3, 0, 12), (Epoque{2026, 2, 28, 12, true}));
-    EXPECT_EQ(EpoqueDe(2024, 3, 0, 12), (Epoque{2024, 2, 29, 12, true}));
-    EXPECT_EQ(EpoqueDe(2026, 0, 15, 1), (Epoque{2025, 12, 15, 1, true}));
-    EXPECT_EQ(EpoqueDe(2026, 13, 1, 2), (Epoque{2027, 1, 1, 2, true}));
-    EXPECT_EQ(EpoqueDe(2026, 6, 21, 3), (Epoque{2026, 6, 21, 3, true}));
+    struct Cas {
+        double an, mo, jo;
+        Epoque attendue;
+    } cas[] = {
+        {2026, 3, 0, {2026, 2, 28, 12, true}},
+        {2024, 3, 0, {2024, 2, 29, 12, true}},
+        {2026, 0, 15, {2025, 12, 15, 12, true}},
+        {2026, 13, 1, {2027, 1, 1, 12, true}},
+        {2026, 6, 21, {2026, 6, 21, 12, true}},
+        {2028, 2, 29, {2028, 2, 29, 12, true}},
+        {2027, 2, 29, {2027, 2, 28, 12, true}},
+        {1900, 2, 29, {1900, 2, 28, 12, true}},
+        {1500, 2, 29, {1500, 2, 29, 12, true}},  // a Julian leap year
+        {2026, 4, 31, {2026, 4, 30, 12, true}},
+        {1582, 10, 10, {1582, 10, 4, 12, true}},
+        {1582, 10, 15, {1582, 10, 15, 12, true}},
+    };
+    for (const Cas& c : cas) {
+        const Epoque ep = EpoqueDe(c.an, c.mo, c.jo, 12);
+        EXPECT_EQ(ep, c.attendue) << c.jo << "/" << c.mo << "/" << c.an;
+        const TextesEpoque t = TextesDeLEpoque(ep);
+        const ValeurLue<DateSaisie> lue = LireDate(t.Jour, t.Mois, t.An, AttenduDate{});
+        EXPECT_TRUE(lue) << lue.refus;
+    }
 }
 
 // The minutes sign "'" is taken wherever the epoch's minutes are typed.

@@ -509,7 +509,7 @@ TEST(SaisieFami2, PotDeFleursDemiAngleDonne) {
         }
         b.Jouer({Orientation, Calculer(Reponse::Non), Saisie(Direct, "1/2 ANGLE AU SOMMET", "13", c.reponse),
                  RayonDirect("-5"),
-                 Refusee("« -5 » est hors des limites : tapez le rayon en mm d'au moins 0, par exemple 170"),
+                 Refusee("« -5 » est hors des limites : tapez le rayon en mm entre 0 et 10000, par exemple 170"),
                  RayonDirect("0", "-5"), RayonRefuse, RayonDirect(""), Style("17")},
                 [&] { Saisie_Fami2(b.e); });
         const auto& d = b.e.dimensions;
@@ -597,6 +597,7 @@ TEST(SaisieFami2, CalotteInconnuEnToutesCasses) {
 }
 
 TEST(SaisieFami2, CalotteDeRayonInconnuRefuseUnRayonIncalculable) {
+    const std::string TropGrand = " Rayon calculé refusé : il doit être d'au plus 10000 mm, la plus grande unité.";
     Banc b(2150);
     b.Jouer(
         Avec(Presentation,
@@ -610,8 +611,14 @@ TEST(SaisieFami2, CalotteDeRayonInconnuRefuseUnRayonIncalculable) {
               Saisie(Fleche1, "FLECHE", "562.59", "1e400"), Refusee("« 1e400 » est un nombre trop grand : tapez la longueur de la flèche en mm, "
                       "par exemple 562.59"),
               Saisie(Fleche1, "FLECHE", "1e400", "1e14"), Saisie(Corde, "CORDE", "56.33 mm.", "10"),
-              Msg("Rayon calculé  50000000000000 mm"), Garder(" 50000000000000", Reponse::Oui)}),
+              // A radius of 5e13 mm: longer than the unit box takes, which proposes it next.
+              Msg(TropGrand, "", Boutons::Exclamation),
+              Saisie(Fleche1, "FLECHE", "562.59", "20001"), Saisie(Corde, "CORDE", "56.33 mm.", "2"),
+              Msg(TropGrand, "", Boutons::Exclamation),
+              Saisie(Fleche1, "FLECHE", "562.59", "20000"), Saisie(Corde, "CORDE", "56.33 mm.", "0"),
+              Msg("Rayon calculé  10000 mm"), Garder(" 10000", Reponse::Oui)}),
         [&] { Saisie_Fami2(b.e); });
+    EXPECT_EQ(b.e.dimensions.Unite, 10000);
     EXPECT_EQ(b.e.dimensions.Va1, 2);
     b.VerifierFini();
 }
@@ -647,7 +654,11 @@ TEST(SaisieFami2, CalotteDeRayonConnu) {
          2,
          40},
         {{Rayon("1e400"),
-          Refusee("« 1e400 » est un nombre trop grand : tapez le rayon de la sphère en mm, ou Inconnu, par exemple 115.7"),
+          Refusee("« 1e400 » est hors des limites : tapez le rayon de la sphère en mm, ou Inconnu, d'au plus 10000, "
+                  "par exemple 115.7"),
+          Rayon("10000.1"),
+          Refusee("« 10000.1 » est hors des limites : tapez le rayon de la sphère en mm, ou Inconnu, d'au plus 10000, "
+                  "par exemple 115.7"),
           Rayon("50"), eyelet(""), fleche("-3"), Msg(" ZidIrAdad  F < 0"), diametre(" 0")},
          50,
          0,

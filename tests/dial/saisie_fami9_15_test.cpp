@@ -508,7 +508,7 @@ TEST(SaisieFami9a15, StylesEnTigesSurCylindre) {
         double unite, va1;
     } cas[] = {
         {{Saisie(rayon, "RAYON", " 30 mm", "0"), refus, Saisie(rayon, "RAYON", " 30 mm", "-4"),
-          Refusee("« -4 » est hors des limites : tapez le rayon du cylindre en mm d'au moins 0, par exemple 30"),
+          Refusee("« -4 » est hors des limites : tapez le rayon du cylindre en mm entre 0 et 10000, par exemple 30"),
           Saisie(rayon, "RAYON", "-4", "40"), longueur(" 40 mm", "10")},
          40,
          0.25},

@@ -422,7 +422,7 @@ TEST(SaisieFami7, RayonDuChapeauFiltrant) {
     // A negative radius or letters: the typed text is refused, and the box
     // asked again with it to mend.
     s.d.Saisie(" Rayon du cylindre  ? ", "-4")
-        .Message("« -4 » est hors des limites : tapez le rayon du cylindre en mm d'au moins 0, par exemple 30");
+        .Message("« -4 » est hors des limites : tapez le rayon du cylindre en mm entre 0 et 10000, par exemple 30");
     s.d.Saisie(" Rayon du cylindre  ? ", "abc")
         .Message("« abc » n'est pas un nombre : tapez le rayon du cylindre en mm, par exemple 30");
     s.d.Saisie(" Rayon du cylindre  ? ", "25 mm");

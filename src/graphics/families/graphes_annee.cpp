@@ -275,7 +275,8 @@ private:
 
 // The year of the equation-of-time curves: asked unless it stands answered
 // from the curve before; an answer beyond the graphs' range keeps the year
-// of the instant, with a message.
+// of the instant, with a message. The year after the instant's is proposed,
+// the last one the box takes at most.
 void AnneeDesCourbes(Etat& e) {
     EtatGraphismes& g = e.graphismes;
     const double An = e.instant.An;
@@ -286,7 +287,7 @@ void AnneeDesCourbes(Etat& e) {
     if (!annee) {
         // An empty answer is the year 0.
         annee = DemanderNombreGraphisme(e, QuestionAnneeGraphe + TexteNombre(P), TitreAnneeGraphe,
-                                        TexteNombre(An + 1), AttenduAnnee())
+                                        TexteNombre(AnneeSuivante(An)), AttenduAnnee())
                     .Ou(0);
         g.AnneeDemandee.Retenir(An, *annee);
     }
