@@ -73,9 +73,6 @@ struct EcartJuste {
 const std::vector<EcartJuste> EcartsJustes = {
     {2060, 0, " Pied de style",
      "le pied du style est sur la couture du cylindre développé : x = -pi et x = +pi unités sont le même endroit"},
-    {2015, 3340, "  12h  0m  -0°",
-     "le Soleil de midi à l'équinoxe d'automne est à 2,4e-5° du zénith : un millionième de degré de latitude "
-     "change de 4 % cette distance, et l'ombre du bord qui en dépend bouge de 0,2 mm"},
 };
 
 const EcartJuste* Justifie(int type, int indication, const std::string& commentaire) {
