@@ -165,7 +165,12 @@ void ColonnePercee(Etat& e) {
     p.Xk = p.Xk * hemisphere;
     p.EtatPoint = "";
     p.EtatJour = "";
-    if (p.Yk > 2.1 * tanD(std::fabs(Phi))) {
+    // Above the column's top, not on the column. Every hour's ellipse passes
+    // where the style enters and leaves the column, which on the equator is
+    // the top's edge itself: those points, whose height is only rounding
+    // there (the sine of a whole turn), stay on the column as they are just
+    // north of the equator.
+    if (p.Yk > 2.1 * tanD(std::fabs(Phi)) + 1e-12) {
         p.EtatPoint = "N.E.";
         p.Yk = 3;
     }

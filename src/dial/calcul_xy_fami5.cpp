@@ -6,6 +6,7 @@
 #include "core/nombres.h"
 #include "core/textes.h"
 #include "core/trigo.h"
+#include "dial/calculs_xy.h"
 #include "dial/calculs_xy_familles.h"
 #include "dial/outils_xy.h"
 
@@ -67,5 +68,5 @@ void Calcul_xy_Fami5(Etat& e) {
     p.EtatJour = "";
     p.EtatPoint = "";
     const double De = e.astre.De, limite = e.dimensions.De_Limite;
-    if (s > 0 ? De < limite : De > limite) p.EtatPoint = " n ";
+    if (s > 0 ? De < limite : De > limite) p.EtatPoint = EtatHorsPlaque;
 }

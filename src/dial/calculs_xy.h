@@ -45,6 +45,9 @@ inline const std::string EtatNonProgramme = " Non programmé";
 // The status of a point whose shadow has no direction (the Sun along the
 // style, as the Sun at the zenith along a wire on a wall): left out.
 inline const std::string EtatSansDirection = " Ombre sans direction";
+// The status of a point beyond the limit circle of an astrolabe's plate
+// (family 5): not on the plate.
+inline const std::string EtatHorsPlaque = " n ";
 
 // Starts a run of points (a graphism): the messages shown once per run are
 // forgotten, so the next run shows them again.

@@ -33,6 +33,24 @@ int CouleurForcee(const OptionsLignes& o, int couleur) {
     return couleur;
 }
 
+// A point beyond the limit brought back along its direction from the
+// origin: its larger coordinate to the limit, the other in proportion; an
+// infinite coordinate gives the direction of its axis.
+void RamenerDansLaLimite(double& x, double& y) {
+    if (std::isinf(x) || std::isinf(y)) {
+        x = std::isinf(x) ? std::copysign(LimiteCoordonnee, x) : 0;
+        y = std::isinf(y) ? std::copysign(LimiteCoordonnee, y) : 0;
+        return;
+    }
+    if (std::fabs(x) >= std::fabs(y)) {
+        y *= LimiteCoordonnee / std::fabs(x);
+        x = std::copysign(LimiteCoordonnee, x);
+    } else {
+        x *= LimiteCoordonnee / std::fabs(y);
+        y = std::copysign(LimiteCoordonnee, y);
+    }
+}
+
 }  // namespace
 
 void AjoutPointXY(Etat& e, double& x, double y, int couleur, int style, int largeur, std::string& commentaire) {
@@ -45,13 +63,9 @@ void AjoutPointXY(Etat& e, double& x, double y, int couleur, int style, int larg
         g.PlumeLeveeAttendue = true;
         return;
     }
-    if (std::fabs(x) > LimiteCoordonnee) {
+    if (std::fabs(x) > LimiteCoordonnee || std::fabs(y) > LimiteCoordonnee) {
         style = 5;
-        x = std::copysign(LimiteCoordonnee, x);
-    }
-    if (std::fabs(y) > LimiteCoordonnee) {
-        style = 5;
-        y = std::copysign(LimiteCoordonnee, y);
+        RamenerDansLaLimite(x, y);
     }
     if (g.PlumeLeveeAttendue) {
         style = 5;

@@ -19,8 +19,11 @@ inline constexpr double LimiteCoordonnee = 100000;
 //   characters are written as blanks;
 // - x or y not a number: nothing is written and the next record written
 //   becomes a pen-up (a new polyline);
-// - |x| > 100000: the record becomes a pen-up and x +-100000, in the
-//   caller's variable too; |y| > 100000 likewise, on the record only;
+// - |x| or |y| > 100000: the record becomes a pen-up and the point is
+//   brought back along its direction from the origin onto the square of
+//   +-100000 mm (an infinite coordinate: along its axis), so that a line
+//   drawn from it keeps the direction of the far point it stands for; x is
+//   changed in the caller's variable too;
 // - the Sun's altitude e.astre.ha below -0.01 (night): colour 0, width 1,
 //   and style 2 (dotted) unless it is 5;
 // - a colour other than 7 takes the forced colours of page 6 (the last set

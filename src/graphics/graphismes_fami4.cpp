@@ -192,8 +192,10 @@ void ConstructionAzimuts(Etat& e) {
             s.De = solstice * AsinD(e.noyau.Si);
             Azimut_et_hauteur(e);
             // The Sun at the zenith (the equinox's noon on the equator) gives
-            // the shadow no direction: that line is left out.
-            if (s.ha > 90 - 1e-9) return true;
+            // the shadow no direction of its own: it takes the one that the
+            // latitudes just north of the equator see, the Sun on the
+            // meridian to the south, so that the line is theirs.
+            if (s.ha > 90 - 1e-9) s.Az = 0;
             e.point.Xk = sinD(s.Az);
             e.point.Yk = cosD(s.Az);
             const double x = Arrondi(1.4 * u * e.point.Xk, 2);

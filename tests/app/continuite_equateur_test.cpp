@@ -1,6 +1,7 @@
 // Latitude 0 is the limit of the latitudes just north of it: every catalogued
-// type, every indication its table offers, on the set-up's plane and on a
-// turned one, is drawn at latitude 0 and at 0.000001 with the same epoch and
+// type, every indication its table offers, on the set-up's plane, on a turned
+// one and on the wall facing the equator (at latitude 0 the equator's own
+// plane), is drawn at latitude 0 and at 0.000001 with the same epoch and
 // the same answers to the boxes (each proposal taken). The two point files
 // are followed side by side, alike records matched in their order; where
 // they part, the records of each up to where they meet again are paired by
@@ -11,9 +12,10 @@
 //
 // The catalogue is cut into slices, one test each, so that they run side by
 // side. Under the sanitizers (the test run's second stage, some twenty times
-// slower) the sweep is a sample, for the memory checks: the set-up's plane
-// only, and one indication in four of each type, the first at the type's rank
-// in the catalogue, so that every place of the tables is drawn somewhere.
+// slower) the sweep is a sample, for the memory checks: one plane of each
+// type, in turn along each slice's types, and one indication in four, the
+// first at the type's rank in the catalogue, so that every plane and every
+// place of the tables is drawn somewhere.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -56,35 +58,39 @@ struct Plan {
     double Dg, Z;
 };
 
-// The set-up's plane and a turned one; a type that refuses one (a polar dial,
-// a near-vertical one) takes the first of the others that it accepts.
+// The set-up's plane, a turned one and the wall facing the equator; a type
+// that refuses one (a polar dial, a near-vertical one) takes the first of the
+// others that it accepts.
 const std::vector<std::vector<Plan>> Plans = {
     {{-28, 90}, {90, 90}, {0, 0}},
     {{35, 60}, {90, 60}, {35, 85}},
+    {{0, 90}},
 };
 
 // Differences that are right, each with its reason: the type, the indication
-// (0: all) and the beginning of the records' comment.
+// (0: all), the beginning of the records' comment and, where it takes one, the
+// test that the two records are one place of the dial.
 struct EcartJuste {
     int type, indication;
     const char* commentaire;
     const char* raison;
+    bool (*memeEndroit)(const PointXY& zero, const PointXY& nord) = nullptr;
 };
+// Two places of the gores' development at the same distance from their
+// common centre: one point of the sphere, on the two edges of a seam.
+bool MemeDistanceDuCentre(const PointXY& a, const PointXY& b) {
+    return std::fabs(std::hypot(a.x, a.y) - std::hypot(b.x, b.y)) <= kTolerance;
+}
+constexpr const char* RaisonFuseaux =
+    "sur le plan de l'équateur, un point d'angle horaire multiple impair de 15° est sur une couture entre deux "
+    "fuseaux de 10°, sur les deux bords à la fois ; juste au nord, il passe d'un bord à l'autre avec le signe "
+    "de sa déclinaison";
 const std::vector<EcartJuste> EcartsJustes = {
     {2060, 0, " Pied de style",
      "le pied du style est sur la couture du cylindre développé : x = -pi et x = +pi unités sont le même endroit"},
-    {2015, 3340, "  12h  0m  -0°",
-     "le Soleil de midi à l'équinoxe d'automne est à 2,4e-5° du zénith : un millionième de degré de latitude "
-     "change de 4 % cette distance, et l'ombre du bord qui en dépend bouge de 0,2 mm"},
+    {2150, 0, "", RaisonFuseaux, MemeDistanceDuCentre},
+    {2160, 0, "", RaisonFuseaux, MemeDistanceDuCentre},
 };
-
-const EcartJuste* Justifie(int type, int indication, const std::string& commentaire) {
-    for (const EcartJuste& j : EcartsJustes)
-        if (j.type == type && (j.indication == 0 || j.indication == indication) &&
-            commentaire.rfind(j.commentaire, 0) == 0)
-            return &j;
-    return nullptr;
-}
 
 // The drawings of one type on one plane at one latitude: the records of each
 // indication the type's table offers.
@@ -155,6 +161,14 @@ struct Saut {
     PointXY zero, nord;
 };
 
+const EcartJuste* Justifie(int type, int indication, const Saut& s) {
+    for (const EcartJuste& j : EcartsJustes)
+        if (j.type == type && (j.indication == 0 || j.indication == indication) &&
+            s.zero.Commentaire.rfind(j.commentaire, 0) == 0 && (!j.memeEndroit || j.memeEndroit(s.zero, s.nord)))
+            return &j;
+    return nullptr;
+}
+
 // The records that moved between the two drawings (see the top of the file).
 std::vector<Saut> Sauts(const std::vector<PointXY>& a, const std::vector<PointXY>& b) {
     constexpr std::size_t kFenetre = 16;
@@ -205,7 +219,9 @@ TEST_P(ContinuiteEquateur, ZeroDessineCommeJusteAuNord) {
         const int type = types[t];
         const int pas = kEchantillon ? kPasEchantillon : 1;
         const int decalage = static_cast<int>(t % static_cast<std::size_t>(pas));
-        for (std::size_t c = 0; c < (kEchantillon ? 1 : Plans.size()); ++c) {
+        // The sample's plane: in turn along the slice's types.
+        const std::size_t premier = kEchantillon ? t / static_cast<std::size_t>(kTranches) % Plans.size() : 0;
+        for (std::size_t c = premier; c < (kEchantillon ? premier + 1 : Plans.size()); ++c) {
             Dessins zero, nord;
             Plan plan{};
             for (const Plan p : Plans[c]) {
@@ -226,7 +242,7 @@ TEST_P(ContinuiteEquateur, ZeroDessineCommeJusteAuNord) {
                 const Saut* montre = nullptr;
                 const std::vector<Saut> sauts = Sauts(rz, rn);
                 for (const Saut& s : sauts) {
-                    if (Justifie(type, n, s.zero.Commentaire)) continue;
+                    if (Justifie(type, n, s)) continue;
                     if (s.distance > pire) pire = s.distance, montre = &s;
                 }
                 if (montre) {

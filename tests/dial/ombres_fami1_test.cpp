@@ -598,9 +598,12 @@ TEST(OmbresFami1, MultilatitudesDessine) {
 // from where the style enters the column on that side. Every point written,
 // night hours included (drawn dotted), lies on that half-ellipse; at noon,
 // on the meridian line where the style enters, at a height that encodes the
-// date.
+// date. The style lies in every hour plane: each hour's ellipse passes where
+// it enters the column (x = 0) and where it leaves it (half a turn round),
+// on the equator too, where both stand on the column's top edge, as they do
+// just north of it.
 TEST(OmbresFami1, ColonneDessinee) {
-    for (double Phi : {48.85, -35.0, 5.0, 0.0, 70.0, -70.0}) {
+    for (double Phi : {48.85, -35.0, 5.0, 0.0, 0.000001, 70.0, -70.0}) {
         Banc b;
         Preparer(b, {2020, Phi, Phi < 0 ? 180.0 : 0.0, 90, "colonne"}).Dessiner(3030);
         const double ph = g3::Rad(Phi), U = UniteEssai;
@@ -608,11 +611,15 @@ TEST(OmbresFami1, ColonneDessinee) {
         int n = 0, echecs = 0;
         // The spread of each hour's points around the column.
         std::map<double, std::pair<double, double>> etendue;
+        // The hours whose line passes where the style enters, and leaves.
+        std::set<double> entree, sortie;
         for (const PointXY& r : b.Points()) {
             const std::optional<double> h = HeureDuCommentaire(r.Commentaire);
             if (!h || r.Commentaire.find(" Ellipses ") == std::string::npos) continue;
             auto [it, nouveau] = etendue.emplace(*h, std::pair<double, double>{r.x, r.x});
             if (!nouveau) it->second = {std::fmin(it->second.first, r.x), std::fmax(it->second.second, r.x)};
+            if (std::fabs(r.x) < 0.01) entree.insert(*h);
+            if (std::fabs(std::fabs(r.x) - std::numbers::pi * U) < 0.01) sortie.insert(*h);
             const double aH = (*h - 12) * 15;
             // The point on the column, the style through the origin.
             const double alpha = (Phi < 0 ? std::numbers::pi : 0) - r.x / U;
@@ -634,13 +641,18 @@ TEST(OmbresFami1, ColonneDessinee) {
         // Every hour from 7 to 17 h but noon runs over a good part of its half
         // of the column (the column's top and foot cut the rest; on the
         // equator the top stands at the style's height, and the early and
-        // late hours keep only the point where the style enters).
+        // late hours keep only the points where the style enters and leaves).
         for (const auto& [heure, x] : etendue) {
             if (heure != 12 && heure >= 7 && heure <= 17) {
                 EXPECT_GT(x.second - x.first, 0.4 * U) << "colonne à " << Phi << ", " << heure << " h";
             }
         }
         EXPECT_GE(etendue.size(), 13u) << Phi;
+        for (const auto& [heure, x] : etendue) {
+            if (heure == 12) continue;  // noon is a point that encodes the date
+            EXPECT_TRUE(entree.count(heure)) << "colonne à " << Phi << ", " << heure << " h : style entrant";
+            EXPECT_TRUE(sortie.count(heure)) << "colonne à " << Phi << ", " << heure << " h : style sortant";
+        }
     }
 }
 

@@ -216,10 +216,13 @@ TEST(AnalemmatiqueOrdinaire, CerclesDeLambert) {
 
 // The construction by azimuths: 19 lines of the style scale and 57 shadow
 // segments; the segments start at the style's places of the solstices and
-// the equinox (the date marks) and point along the shadow of the style.
+// the equinox (the date marks) and point along the shadow of the style. On
+// the equator the equinox's noon Sun stands at the zenith: its segment is
+// the one that the latitudes just north of it draw, along the shadow of a
+// Sun just south of the zenith.
 TEST(AnalemmatiqueOrdinaire, ConstructionParAzimuts) {
     const double U = 2000;
-    for (double phi : {48.83, -35.0}) {
+    for (double phi : {48.83, -35.0, 0.0, 0.000001}) {
         SCOPED_TRACE("Phi " + std::to_string(phi));
         Banc b(900, phi, U);
         const double eps = ObliquiteDuBanc(b);
@@ -238,7 +241,8 @@ TEST(AnalemmatiqueOrdinaire, ConstructionParAzimuts) {
             const int k = azimuts++;
             const double aH = -135 + 15 * (k / 3), solstice = k % 3 - 1;
             const double de = solstice * eps;
-            const V3 s = Soleil(de, aH, phi);
+            const bool zenith = phi == 0 && de == 0 && aH == 0;
+            const V3 s = Soleil(de, aH, zenith ? 0.000001 : phi);
             // The start: the style's place of the date, x = 0.
             EXPECT_EQ(r[i].x, 0);
             EXPECT_NEAR(r[i].y * h, U * std::tan(Rad(de)) * std::cos(Rad(phi)), 0.02) << aH << " " << solstice;

@@ -25,6 +25,17 @@ namespace {
 // y the depth below the rim (unit segments).
 void PointCavite(Etat& e) {
     EtatAstre& s = e.astre;
+    // The rim point whose shadow is read stands a quarter turn from the
+    // hour's line, on the side of the hour angle. An hour angle within the
+    // rounding of noon (the date lines' tenths of an hour, added one by one,
+    // reach noon give or take 1e-13 h) is noon, on the side the rounding
+    // gives it: at noon the rim point's chord runs along the rim and its
+    // shadow falls on the rim. Near the zenith the residue would turn the
+    // Sun's azimuth by itself over the zenith distance and throw the shadow
+    // down the wall by millimetres that a millionth of a degree of latitude
+    // changed.
+    const double cote = Sgn(s.aH);
+    if (std::fabs(s.aH) < 1e-9) s.aH = 0;
     Azimut_et_hauteur(e);
     if (s.Az > 180) s.Az -= 360;
     const double sinPhi = sinD(std::fabs(e.lieu.Phi));
@@ -34,7 +45,7 @@ void PointCavite(Etat& e) {
     // 18 h line, east-west, whose hour angle's cosine is only rounding there.
     if (sinPhi == 0 && std::fabs(cosD(s.aH)) < 1e-12) A = Atan2D(sinD(s.aH), 0);
     if (A > 180) A -= 360;
-    double B = 2 * s.Az - (A + 90 * Sgn(s.aH));
+    double B = 2 * s.Az - (A + 90 * cote);
     B = B - 360 * Int(B / 360);
     if (B > 180) B -= 360;
     e.point.Xk = B * Pi / 180;

@@ -120,9 +120,9 @@ void Lignes_Maisons(Etat& e) {
             l.largeur = 1;
         }
         if (A < -360) A += 360;
-        // P along the circle from the south point through the prime vertical
-        // to the north point.
-        BouclePour(-90.0, 90.0, 2.0, [&](double& P) {
+        // The point of parameter P along the circle, from the south point
+        // through the prime vertical to the north point: its Sun.
+        const auto soleil = [&](double P) {
             s.ha = AsinD(cosD(P) * cosD(A));
             double d = -sinD(P);
             if (d == 0) d = 1e-9;
@@ -130,9 +130,42 @@ void Lignes_Maisons(Etat& e) {
             AhDe_f_haAz(e);
             Angles_YGK_Et_GKS(e);
             if (s.ha < -1) e.point.EtatJour = "nuit";
-            if (Int(s.Az) == 180) l.Lever();
+        };
+        // Where the circle crosses the limit of an astrolabe's plate between
+        // a point on it and one beyond it, the line ends on the limit circle
+        // (not at its last point on the plate, up to a step short of it): the
+        // crossing, to the point file's rounding, with the limit's declination.
+        const auto bord = [&](double sur, double hors) {
+            for (int i = 0; i < 60; ++i) {
+                const double m = (sur + hors) / 2;
+                soleil(m);
+                Calculs_xy_Répartition(e);
+                (e.point.EtatPoint == EtatHorsPlaque ? hors : sur) = m;
+            }
+            soleil(sur);
+            s.De = e.dimensions.De_Limite;
             Calculs_xy_Répartition(e);
             EcrirePointOmbre(e, l, g.TexteCom);
+        };
+        double precedent = 0, dePrecedent = 0;
+        bool surPrecedent = true;
+        BouclePour(-90.0, 90.0, 2.0, [&](double& P) {
+            soleil(P);
+            if (Int(s.Az) == 180) l.Lever();
+            Calculs_xy_Répartition(e);
+            const bool surPlaque = e.point.EtatPoint != EtatHorsPlaque;
+            const double De = s.De;
+            // A point on the limit itself is the line's end already.
+            if (P > -90 && surPlaque != surPrecedent &&
+                (surPlaque ? De : dePrecedent) != e.dimensions.De_Limite) {
+                bord(surPlaque ? P : precedent, surPlaque ? precedent : P);
+                soleil(P);
+                Calculs_xy_Répartition(e);
+            }
+            EcrirePointOmbre(e, l, g.TexteCom);
+            precedent = P;
+            dePrecedent = De;
+            surPrecedent = surPlaque;
             return true;
         });
         return true;

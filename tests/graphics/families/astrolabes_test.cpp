@@ -3,6 +3,7 @@
 // ecliptic ring and its sign labels, and the shared star arrays refilled.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -244,6 +245,61 @@ TEST(Astrolabes, AnneauEcliptique) {
                         phi, ecart);
             for (int sg = 1; sg <= 12; ++sg) EXPECT_EQ(b.AncreSigne(sg, 1).drapeau, 1) << sg;
             EXPECT_EQ(b.e.astre.Lv, 338);
+        }
+    }
+}
+
+// The house lines (3960, 3970) on the plates: each line runs on its great
+// circle through the north and south points of the horizon, and where that
+// circle crosses the plate's limit circle (declination De_Limite) by day,
+// the line reaches it, a point written there: the crossings computed here
+// with the circle as 3-D vectors, its declination and hour angle put on the
+// plate's limit circle. On the equator the samples of the circles fall on
+// the limit exactly; just north of it, and elsewhere, between two samples.
+TEST(Astrolabes, MaisonsJusquALaLimiteDeLaPlaque) {
+    for (int type : {1000, 1010}) {
+        for (double phi : {48.83, -33.9, 20.0, 0.0, 0.000001}) {
+            for (int indication : {3960, 3970}) {
+                Banc b;
+                b.Type(type, phi);
+                const double U = b.e.dimensions.Unite, lim = b.e.dimensions.De_Limite, s = phi < 0 ? -1 : 1;
+                const std::string com = CommentaireSur(b.e.cadran.Catalogue_Indications.Libelle(indication));
+                // The house lines' records, which all carry the indication's label.
+                b.Dessiner(indication);
+                std::vector<PointXY> maisons;
+                for (const PointXY& p : b.RecordsDuFichier())
+                    if (p.Commentaire == com) maisons.push_back(p);
+                const double cp = std::cos(Rd(phi)), sp = std::sin(Rd(phi));
+                int croisements = 0;
+                for (int k = 1; k <= 12; ++k) {
+                    const double B = (k + 2) * -30.0;
+                    const double A = indication == 3960
+                                         ? B
+                                         : Deg(std::atan2(std::sin(Rd(B)), std::cos(Rd(B)) * cp));
+                    // The circle's point of parameter P, in (south, west, up):
+                    // (-sin P, sin A cos P, cos A cos P); its declination's
+                    // sine a sin P + c cos P, against the limit's.
+                    const double a = cp, c = std::cos(Rd(A)) * sp, R = std::hypot(a, c);
+                    const double q = std::sin(Rd(lim)) / R;
+                    if (std::fabs(q) >= 1) continue;
+                    const double f = Deg(std::atan2(c, a)), r = Deg(std::asin(q));
+                    for (double P : {r - f, 180 - r - f}) {
+                        P = std::remainder(P, 360.0);
+                        if (P <= -90 || P >= 90) continue;
+                        const double v[3] = {-std::sin(Rd(P)), std::sin(Rd(A)) * std::cos(Rd(P)),
+                                             std::cos(Rd(A)) * std::cos(Rd(P))};
+                        if (Deg(std::asin(v[2])) < -0.99) continue;  // by night: no line
+                        const double aH = Deg(std::atan2(v[1], v[0] * sp + v[2] * cp));
+                        const double x = U * std::sin(Rd(aH)), y = s * U * std::cos(Rd(aH));
+                        double ecart = 1e9;
+                        for (const PointXY& p : maisons) ecart = std::min(ecart, std::hypot(p.x - x, p.y - y));
+                        EXPECT_LE(ecart, 0.02) << type << " à " << phi << ", " << indication << " maison " << k
+                                               << " : limite en (" << x << ", " << y << ")";
+                        ++croisements;
+                    }
+                }
+                EXPECT_GT(croisements, 3) << type << " à " << phi << ", " << indication;
+            }
         }
     }
 }

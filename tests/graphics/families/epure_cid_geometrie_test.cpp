@@ -175,6 +175,27 @@ TEST(EpureCIDGeometrie, MeridienneAuxPointsDuModele) {
     }
 }
 
+// On the equator the wall facing it is the equator's plane: the equinox's
+// noon Sun, at the zenith, lies in it, and the meridian triangle's point M
+// (4330), its shadow, is at infinity down the noon line. Its record, beyond
+// the point file's reach, stands in that direction within a microradian, as
+// the far M of a Sun just south of the zenith does just north of the equator.
+TEST(EpureCIDGeometrie, PointMALInfiniSurLaMeridienne) {
+    for (double Phi : {0.0, 0.000001}) {
+        const Plan p{"mur face à l'équateur", Phi, 0, 90};
+        Banc b;
+        Preparer(b, p);
+        b.Dessiner(4330);
+        g3::P2 M;
+        for (const g3::P2& q : PointsDe(RecordsEpure(b), " Ligne CM"))
+            if (g3::Norme2(q) > g3::Norme2(M)) M = q;
+        ASSERT_EQ(std::fmax(std::fabs(M.x), std::fabs(M.y)), 100000) << Phi;
+        const g3::P2 loin = Modele(p).Ombre(g3::Soleil(0, 90 - 0.000001));
+        EXPECT_LT(std::fabs(g3::Vect2(M, loin)) / (g3::Norme2(M) * g3::Norme2(loin)), 1e-6)
+            << Phi << " : M en (" << M.x << ", " << M.y << "), vers (" << loin.x << ", " << loin.y << ")";
+    }
+}
+
 // 4350, 4360 and 4390: every point lies on the line the model gives: the
 // equinoctial line, the sub-style through G and C, the hour line of 14 h
 // through C.

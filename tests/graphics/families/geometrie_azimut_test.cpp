@@ -7,6 +7,8 @@
 #include <string>
 
 #include "banc_graphes.h"
+#include "core/dates_solaires.h"
+#include "core/sexagesimal.h"
 #include "core/textes.h"
 
 using namespace banc_graphes;
@@ -187,5 +189,41 @@ TEST(GeometrieAzimut, CaviteCordeHorizontaleLeLongDeLAzimut) {
             ++n;
         }
         EXPECT_GT(n, 30u) << phi;
+    }
+}
+
+// The date lines (3340) break at noon. Their noon point is the shadow of the
+// rim point a quarter turn from the meridian (on either side) when the Sun
+// crosses it: the chord from that point along the Sun's azimuth, 0 or 180,
+// only touches the rim, and the shadow falls on the rim point itself, at any
+// height of the Sun. On the equator too, where the equinoxes' noon Sun is a
+// few hundred-thousandths of a degree from the zenith, and just north of it.
+TEST(GeometrieAzimut, CaviteMidiDesLignesDeDates) {
+    const double U = 50;
+    for (double phi : {48.83, -33.9, 0.0, 0.000001}) {
+        Banc b(2015, phi, 0, 0, U);
+        std::vector<PointXY> midi;
+        for (const PointXY& p : b.Dessiner(3340))
+            if (p.Commentaire.rfind(SexaHm(12.0), 0) == 0) midi.push_back(p);
+        // Two records (pen up, then down) for each of the ten date lines, from
+        // the winter solstice by 30 degrees of the Sun's longitude; the Sun's
+        // declination of each date (the comment's is rounded to the minute).
+        ASSERT_EQ(midi.size(), 20u) << phi;
+        for (std::size_t i = 0; i < midi.size(); ++i) {
+            const PointXY& p = midi[i];
+            DatLV(b.e, -90 + 30.0 * static_cast<double>(i / 2));
+            const V3 s = Soleil(b.e.astre.De, 0, phi);
+            const double az = AzimutSud(s), h = Hauteur(s);
+            double ecart = 1e9;
+            for (double cote : {-1.0, 1.0}) {
+                const double r = Rad(90 * cote + 180);
+                const V3 R{std::cos(r), std::sin(r), 0}, d{std::cos(Rad(az)), std::sin(Rad(az)), 0};
+                const double t = -2 * Scal(R, d);
+                const V3 F = R + t * d;
+                ecart = std::fmin(ecart, std::hypot(p.x - std::atan2(F.y, F.x) * U,
+                                                    p.y + std::fabs(t) * std::tan(Rad(h)) * U));
+            }
+            EXPECT_LE(ecart, 0.02) << phi << " " << p.Commentaire << " (" << p.x << ", " << p.y << ")";
+        }
     }
 }
