@@ -63,9 +63,13 @@ void AjoutPointXY(Etat& e, double& x, double y, int couleur, int style, int larg
         g.PlumeLeveeAttendue = true;
         return;
     }
+    // The caller's x is clamped on its own, as it always was (a caller may
+    // read it back); the record keeps the far point's direction.
+    double xr = x;
     if (std::fabs(x) > LimiteCoordonnee || std::fabs(y) > LimiteCoordonnee) {
         style = 5;
-        RamenerDansLaLimite(x, y);
+        RamenerDansLaLimite(xr, y);
+        if (std::fabs(x) > LimiteCoordonnee) x = std::copysign(LimiteCoordonnee, x);
     }
     if (g.PlumeLeveeAttendue) {
         style = 5;
@@ -89,7 +93,7 @@ void AjoutPointXY(Etat& e, double& x, double y, int couleur, int style, int larg
     std::string& t = g.BufXY1.texte;
     const std::size_t debut = t.size();
     if (style == 5) t += " \r\n \r\n";
-    AjouterTextePointXY(t, x, y, couleur, style, w, commentaire);
+    AjouterTextePointXY(t, xr, y, couleur, style, w, commentaire);
     t += FinDeLigne;
     g.BufXY1.caracteres += CaracteresUtf8(std::string_view(t).substr(debut));
     if (g.BufXY1.caracteres > 1000) {

@@ -22,8 +22,8 @@ inline constexpr double LimiteCoordonnee = 100000;
 // - |x| or |y| > 100000: the record becomes a pen-up and the point is
 //   brought back along its direction from the origin onto the square of
 //   +-100000 mm (an infinite coordinate: along its axis), so that a line
-//   drawn from it keeps the direction of the far point it stands for; x is
-//   changed in the caller's variable too;
+//   drawn from it keeps the direction of the far point it stands for; the
+//   caller's x beyond +-100000 becomes +-100000, as its own coordinate;
 // - the Sun's altitude e.astre.ha below -0.01 (night): colour 0, width 1,
 //   and style 2 (dotted) unless it is 5;
 // - a colour other than 7 takes the forced colours of page 6 (the last set
