@@ -577,9 +577,11 @@ void Form1::Graphique(int typca, short& usages) {
                                   AttenduAnnee())
                        .value_or(an);
     // The year answered is the epoch's from now on, its month, day and hour
-    // kept where that year has the day (29 February becomes the 28th).
-    const Epoque& ep = e.reglages.EpoqueEnVigueur;
-    EpoqueChoisie(e, EpoqueDe(e.instant.An, ep.Mo, ep.Jo, ep.He));
+    // kept where that year has the day (EpoqueChoisie makes 29 February the
+    // 28th).
+    Epoque ep = e.reglages.EpoqueEnVigueur;
+    ep.An = e.instant.An;
+    EpoqueChoisie(e, ep);
     Parametres_Ecrire(e);
     pages_.Executer(ActionPage::Page6Graphique);
 }

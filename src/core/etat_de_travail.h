@@ -289,8 +289,8 @@ void CeQuiPasse(Groupes& remis, Groupes& fin, const ChoixDeLAction& choix) {
 
     // The results the user sees, as the action that made them left them: the
     // report, the point file with its labels (which keep the star names their
-    // rows index) and the digest they name it by, page 6's account of it, the counters' text, the
-    // calendars' lists.
+    // rows index) and the digest they name it by, page 6's account of it, the
+    // counters' text, the calendars' lists.
     passe(remis.rapport.TexteRapport, fin.rapport.TexteRapport);
     passe(remis.rapport.TexteCompteurs, fin.rapport.TexteCompteurs);
     {

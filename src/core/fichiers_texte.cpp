@@ -235,9 +235,12 @@ bool AjouterLignesAuFichier(const fs::path& chemin, const std::string& lignes) {
             if (!f) return false;
         }
     }
+    return AjouterAuFichier(chemin, std::string(FinDeDerniereLigne(derniere)) + lignes);
+}
+
+std::string_view FinDeDerniereLigne(char dernier) {
     // Cut between its CR and its LF, the line only lacks the LF.
-    if (derniere == '\n') return AjouterAuFichier(chemin, lignes);
-    return AjouterAuFichier(chemin, (derniere == '\r' ? "\n" : "\r\n") + lignes);
+    return dernier == '\n' ? "" : dernier == '\r' ? "\n" : "\r\n";
 }
 
 int RetirerEcrituresInterrompues(const fs::path& dossier) {

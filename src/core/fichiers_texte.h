@@ -70,6 +70,10 @@ bool AjouterAuFichier(const std::filesystem::path& chemin, const std::string& co
 // a kill, a hand edit) gets one first, so that the new lines do not run into
 // it. Otherwise as AjouterAuFichier.
 bool AjouterLignesAuFichier(const std::filesystem::path& chemin, const std::string& lignes);
+// What ends the last line of a file whose last byte is `dernier` before lines
+// are appended: nothing after a LF (or for an empty file, '\n'), the LF of a
+// line cut between its CR and its LF, else CR LF.
+std::string_view FinDeDerniereLigne(char dernier);
 // The temporary files (FichierEnPreparation) that a write cut by a kill left in
 // `dossier` are removed: the files they were to replace are still whole. Gives
 // how many.

@@ -27,6 +27,7 @@ std::optional<double> LireNombreTape(std::string_view texte);
 // refused.
 inline constexpr double kAnneeSaisieMin = -4000;
 inline constexpr double kAnneeSaisieMax = 8000;
+inline constexpr bool AnneeSaisissable(double An) { return An >= kAnneeSaisieMin && An <= kAnneeSaisieMax; }
 
 // A legal time zone's number (|n| x 15 degrees from Greenwich): the zones in
 // use run from -12 to +14. A longitude counted from a zone's central meridian

@@ -50,7 +50,7 @@ std::string RefusDate(const DateSaisie& d, const AttenduDate& a, std::string_vie
     // carries it (the month, else the day) is refused, its range for that
     // year named.
     const double atteint = DateDuJourJulien(JourJulienDeLaDate(d.An, d.Mo, d.Jo, 12)).An;
-    if (atteint >= kAnneeSaisieMin && atteint <= kAnneeSaisieMax) return {};
+    if (AnneeSaisissable(atteint)) return {};
     const std::string annee = TexteBorne(d.An);
     if (d.Mo == 0 || d.Mo == 13) {
         partie = 1;

@@ -16,8 +16,6 @@
 struct Etat;
 struct EtatInstant;
 
-// A value read, or the French refusal that says what is wrong and the part
-// (0 for the first: day, hours, degrees) whose field holds the fault.
 // A part typed in a field without the blanks and tabs around it.
 inline std::string_view SansBlancsDePartie(std::string_view t) {
     while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
@@ -25,6 +23,8 @@ inline std::string_view SansBlancsDePartie(std::string_view t) {
     return t;
 }
 
+// A value read, or the French refusal that says what is wrong and the part
+// (0 for the first: day, hours, degrees) whose field holds the fault.
 template <class V>
 struct ValeurLue {
     std::optional<V> valeur;

@@ -302,11 +302,12 @@ void CalotteRayonInconnu(Etat& e) {
             continue;
         }
         // The radius is the unit segment, which the unit box proposes next.
-        if (Arrondi(r, 1) > kUniteMax) {
+        const double rayon = Arrondi(r, 1);
+        if (rayon > kUniteMax) {
             Refuser(e, MessageRayonCalculeTropGrand);
             continue;
         }
-        d.Unite = Arrondi(r, 1);
+        d.Unite = rayon;
         d.Va1 = Arrondi(fleche / d.Unite, 3);
         e.ui->MsgBox("Rayon calculé " + TexteNombre(d.Unite) + " mm", Boutons::OK, "");
         if (DemanderOuiNon(

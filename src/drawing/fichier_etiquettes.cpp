@@ -192,6 +192,7 @@ namespace {
 struct LectureXY {
     FichierXYConnu tout;
     std::optional<EmpreinteXY> partie;
+    bool absent = false;
 };
 std::optional<LectureXY> LireFichierXY(const Etat& e, std::uintmax_t partie, int version) {
     LectureXY lu;
@@ -208,7 +209,8 @@ std::optional<LectureXY> LireFichierXY(const Etat& e, std::uintmax_t partie, int
     noterPartie();
     const fs::path chemin = Fichier_XY(e);
     const EntreeFichier entree = Entree(chemin);
-    if (entree == EntreeFichier::Absente) return lu;
+    lu.absent = entree == EntreeFichier::Absente;
+    if (lu.absent) return lu;
     if (entree != EntreeFichier::Fichier) return std::nullopt;
     std::ifstream f(chemin, std::ios::binary);
     if (!f) return std::nullopt;
@@ -275,8 +277,13 @@ void Etiquettes_Ecrire(Etat& e) {
 void Etiquettes_Lire(Etat& e) {
     if (e.reglages.DossierFichiers.empty()) return;
     const fs::path chemin = Fichier_Etiquettes(e);
-    const bool sansEtiquettes = Entree(chemin) == EntreeFichier::Absente;
-    const FichierLu lu = sansEtiquettes ? FichierLu{} : LireFichierBorne(chemin, kLimiteEtiquettes);
+    // No label file: nothing to take, and the point file is read by the
+    // first drawing that needs it, if any (FichierXYEnVigueur).
+    if (Entree(chemin) == EntreeFichier::Absente) {
+        ConnaitreFichierXY(e, std::nullopt);
+        return;
+    }
+    const FichierLu lu = LireFichierBorne(chemin, kLimiteEtiquettes);
     std::size_t numero = 0;
     std::string ligne;
     const std::optional<EtiquettesLues> t =
@@ -286,8 +293,7 @@ void Etiquettes_Lire(Etat& e) {
     const std::optional<LectureXY> xy =
         t ? LireFichierXY(e, t->xy.taille, t->version) : LireFichierXY(e, 0, VersionEtiquettes);
     ConnaitreFichierXY(e, xy ? std::optional(xy->tout) : std::nullopt);
-    if (!xy) return;
-    if (sansEtiquettes || Entree(Fichier_XY(e)) == EntreeFichier::Absente) return;
+    if (!xy || xy->absent) return;
 
     std::string message;
     if (lu.etat != Lecture::Lue) {

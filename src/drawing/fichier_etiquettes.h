@@ -82,7 +82,8 @@ void Etiquettes_Ecrire(Etat& e);
 // names another point file, is not taken: a message says so and the file is
 // written again for the point file as it stands, with no label. No label
 // file, or no point file: nothing said, nothing taken. The point file read
-// here is the one the program knows from then on (FichierXYEnVigueur).
+// here (only where there is a label file) is the one the program knows from
+// then on (FichierXYEnVigueur).
 void Etiquettes_Lire(Etat& e);
 
 // A label file of this size or more is not read: no drawing's labels make it.

@@ -72,8 +72,7 @@ bool AjouterAuFichierXY(Etat& e, const std::string& lignes) {
         ConnaitreFichierXY(e, std::nullopt);
         return AjouterLignesAuFichier(chemin, lignes);
     }
-    // Cut between its CR and its LF, the line only lacks the LF.
-    const std::string texte = (connu->dernier == '\n' ? "" : connu->dernier == '\r' ? "\n" : "\r\n") + lignes;
+    const std::string texte = std::string(FinDeDerniereLigne(connu->dernier)) + lignes;
     if (!AjouterAuFichier(chemin, texte)) return false;
     connu->Prolonger(texte);
     e.dessin.FichierXY = connu;

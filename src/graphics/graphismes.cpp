@@ -15,9 +15,9 @@
 #include "core/textes.h"
 #include "catalogue/tableau_indications.h"
 #include "dial/calculs_xy.h"
+#include "drawing/tables_etiquettes.h"
 #include "graphics/ajout_point_xy.h"
 #include "graphics/contrat_generateur.h"
-#include "drawing/tables_etiquettes.h"
 
 void EnregistrerGenerateurFamille(Etat& e, int fami, Generateur g) {
     auto& table = e.graphismes.GenerateursFamilles;

@@ -192,7 +192,7 @@ void Rapport_PhasesLune(Etat& e) {
     // Its whole hours and minutes. None past the years page 3 takes back.
     const Epoque suivanteProposee =
         EpoqueDe(t.AnInv, t.MoInv, t.JoInv, t.HeIntInv + Int((t.HeInv - t.HeIntInv) * 60) / 60);
-    if (suivanteProposee.An >= kAnneeSaisieMin && suivanteProposee.An <= kAnneeSaisieMax)
+    if (AnneeSaisissable(suivanteProposee.An))
         g.EpoqueProposee = suivanteProposee;
     else
         g.EpoqueProposee.reset();

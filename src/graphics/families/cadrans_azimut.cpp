@@ -333,7 +333,7 @@ bool DateTracable(Etat& e) {
     const EtatInstant& i = e.instant;
     // Only what the calendar cannot hold is refused; a day or month outside
     // the usual ranges counts on from the year (month 13 is next January).
-    const bool ok = i.An >= kAnneeSaisieMin && i.An <= kAnneeSaisieMax && i.He >= 0 && i.He <= 24;
+    const bool ok = AnneeSaisissable(i.An) && i.He >= 0 && i.He <= 24;
     if (!ok) e.ui->MsgBox(MessageDateHorsLimites, Boutons::OK | Boutons::Exclamation, "");
     return ok;
 }
