@@ -209,6 +209,39 @@ TEST(FichierEtiquettes, UnNouveauLancementRetrouveLesEtiquettes) {
     }
 }
 
+// A drawing without any label (a contour alone) writes an empty label file;
+// when the program then learns the point file afresh (the erase, another
+// hand's change), the empty labels it wrote name the old file and must be
+// written again for the new one, though the tables in memory are still
+// empty: else the next start says the labels are another drawing's.
+TEST(FichierEtiquettes, DessinSansEtiquettesPuisFichierApprisANouveau) {
+    struct Cas {
+        const char* quoi;
+        std::function<void(Banc&)> faire;
+    };
+    const Cas cas[] = {
+        {"effacement", [](Banc& b) { Fichier_XY_Effacer(b.e); }},
+        {"fichier de points raccourci par une autre main, puis un dessin",
+         [](Banc& b) {
+             const std::string c = LireTout(Fichier_XY(b.e));
+             EcrireTout(Fichier_XY(b.e), c.substr(0, c.size() / 2) + "\r\n");
+             DessinerAvecEtiquettes(b.e, TablesEtiquettes{});
+         }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        Banc b;
+        DessinerAvecEtiquettes(b.e, TablesEtiquettes{});
+        const std::string etiquettesDuDessin = LireTout(Fichier_Etiquettes(b.e));
+        c.faire(b);
+        EXPECT_NE(LireTout(Fichier_Etiquettes(b.e)), etiquettesDuDessin);
+        Relance r(b);
+        Etiquettes_Lire(r.e);
+        EXPECT_TRUE(r.t.dialogues.Journal().empty());
+        EXPECT_TRUE(r.e.dessin.Tables_Etiquettes == TablesEtiquettes{});
+    }
+}
+
 TEST(FichierEtiquettes, AutreEtatDuFichierDePointsDessineSansEtiquettes) {
     struct Cas {
         const char* quoi;
