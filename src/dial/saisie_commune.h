@@ -48,6 +48,12 @@ double ReponseUnite(Etat& e, const std::string& proposee);
 NombreAttendu AttenduUnite();
 // The largest unit segment, in mm.
 inline constexpr double kUniteMax = 10000;
+// The unit segment as a box that gives it proposes it: the unit in force, or
+// the type's default where it is 0 or longer than a box takes (a set-up
+// saved by an earlier copy of the program, which the file's reader keeps).
+inline double UniteProposee(double Unite, double Unite_Defaut) {
+    return Unite == 0 || Unite > kUniteMax ? Unite_Defaut : Unite;
+}
 // A length that a type's own box gives the unit segment (a radius, a
 // style's length), which the unit box proposes next: 0 or more, and no
 // longer than the unit box takes.

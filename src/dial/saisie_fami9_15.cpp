@@ -107,7 +107,7 @@ void BergerConique(Etat& e) {
     if (d.Unite == 0) d.Unite = 27.5;
     d.Unite = DemanderNombre(
         e, " La longueur du style détermine la longueur des ombres." + CrLf + " Quel est la longueur du style  ? ",
-        " Style", TexteNombre(d.Unite) + " mm ? ", AttenduLongueurUnite("la longueur du style en mm", "27.5"));
+        " Style", TexteNombre(UniteProposee(d.Unite, d.Unite_Defaut)) + " mm ? ", AttenduLongueurUnite("la longueur du style en mm", "27.5"));
     d.Nom_Unite = " Style horizontal.";
     d.Decalage_Y = 30;
     e.ui->MsgBox("Cadran de Berger tronc-conique,  (Timbale renversée), \r ", Boutons::OK, "Berger conique");
@@ -326,7 +326,8 @@ void Saisie_Fami12(Etat& e) {
                                                     " Nous devons avoir deux données la longueur des styles,  " + CrLf +
                                                         " et le rayon   du cylindre disponible.   " + CrLf +
                                                         " Donner le rayon du cylindre  ",
-                                                    "RAYON", TexteNombre(d.Unite) + " mm",
+                                                    "RAYON",
+                                                    TexteNombre(UniteProposee(d.Unite, d.Unite_Defaut)) + " mm",
                                                     AttenduLongueurUnite("le rayon du cylindre en mm", "30"));
                 if (rayon > 0) {
                     d.Unite = rayon;

@@ -62,7 +62,7 @@ std::string QuestionUnite(const std::string& Nom_Unite) {
 }
 
 std::string PropositionUnite(double Unite, double Unite_Defaut) {
-    return TexteNombre(Unite == 0 ? Unite_Defaut : Unite) + " mm";
+    return TexteNombre(UniteProposee(Unite, Unite_Defaut)) + " mm";
 }
 
 std::string MessageUniteImpossible(double Unite_Defaut) {

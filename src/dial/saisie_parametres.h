@@ -68,7 +68,7 @@ double VaDuType(const Etat& e, double va, double defaut);
 inline const std::string TitreUnite = "PRIS   POUR   UNITE ";
 // The prompt of the unit box for the unit name.
 std::string QuestionUnite(const std::string& Nom_Unite);
-// The proposal of the unit box: the number's text and " mm".
+// The proposal of the unit box: UniteProposee's text and " mm".
 std::string PropositionUnite(double Unite, double Unite_Defaut);
 inline const std::string TitreDeuxiemeFil = "                    2e fil                     ";
 inline const std::string MessageFamille14 = " ZidIrAdad : Aucun cadran de cette famille développé.";

@@ -358,7 +358,8 @@ void Saisie_Fami8(Etat& e) {
     }
     UniteParDefaut(e, 30);
     // No fallback here: the unit box that follows proposes the default for 0.
-    d.Unite = DemanderNombre(e, " Rayon du quart d'astroïde ? ", " DIMENSIONS ", TexteNombre(d.Unite) + " mm",
+    d.Unite = DemanderNombre(e, " Rayon du quart d'astroïde ? ", " DIMENSIONS ",
+                             TexteNombre(UniteProposee(d.Unite, d.Unite_Defaut)) + " mm",
                              AttenduLongueurUnite("le rayon du quart d'astroïde en mm", "30"));
     d.Nom_Unite = " Rayon du quart d'astroïde.";
     d.Decalage_Y = 0;

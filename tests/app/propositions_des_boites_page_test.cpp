@@ -61,12 +61,35 @@ private:
     int boites_ = 0;
 };
 
-// The program with that user, from page 1's bench (Paris saved, type 700).
+// The program with that user, from page 1's bench (Paris saved, type 700),
+// or started on the parameters file another run left.
 struct Banc {
+    Dossier dossier;
     Programme p;
     UtilisateurDesPropositions d;
-    Banc() { p.e.ui = &d; }
+    explicit Banc(std::string parametres = "")
+        : dossier{std::move(parametres), ""}, p(dossier.parametres.empty() ? nullptr : &dossier) {
+        p.e.ui = &d;
+    }
 };
+
+// A set-up saved by an earlier copy of the program, whose boxes gave the unit
+// segment of its type any length: 20 m here, beyond what a box takes now.
+std::string ParametresUniteDe20m(int type, const std::string& nomUnite, const std::string& uniteDefaut,
+                                 const std::string& echelle) {
+    return "\"Paris (Observatoire) \"," + std::to_string(type) + ",48.83,-2.33,0,0,\"" + nomUnite + "\"," +
+           uniteDefaut + ",20000," + echelle + ",0,0,0,0,0,0,0,0,30,\"\",\"\",\"\"\r\n";
+}
+
+// Page 1's Cmd 12, then page 5's Cmd 3: the dial's parameters asked again.
+void ParametresRedemandes(Banc& b) {
+    ASSERT_EQ(b.p.e.dimensions.Unite, 20000);
+    b.p.P1().Bouton("Command12")->click();
+    b.p.Evenements();
+    ASSERT_TRUE(b.p.cadran->Page5Chargee());
+    b.p.cadran->Page5().Bouton("Command3")->click();
+    b.p.Evenements();
+}
 
 // Page 3's epoch and place typed, and confirmed by Cmd 9.
 void EpoqueEtLieu(Banc& b, const std::string& jour, const std::string& mois, const std::string& an,
@@ -93,6 +116,7 @@ void Entree(Banc& b, int type, const std::string& dg, const std::string& z,
 struct Cas {
     std::string nom;
     std::function<void(Banc&)> faire;
+    std::string parametres = "";  // the parameters file the program starts on, if any
 };
 
 }  // namespace
@@ -151,10 +175,21 @@ TEST(PropositionsDesBoites, ChaqueBoitePrendCeQuEllePropose) {
              f.Bouton("Command9")->click();
              b.p.Evenements();
          }},
+        // A unit saved longer than a box now takes (the file's reader takes
+        // it, and draws with it): the boxes that propose the unit in force
+        // propose the type's default instead.
+        {"la boîte de l'unité sur un réglage sauvé avec une unité de 20 m (700)", ParametresRedemandes,
+         ParametresUniteDe20m(700, "Longueur du style droit.", "30", "0.15")},
+        {"le rayon du quart d'astroïde sur un réglage sauvé avec une unité de 20 m (1300)", ParametresRedemandes,
+         ParametresUniteDe20m(1300, " Rayon du quart d'astroïde.", "30", "0.15")},
+        {"le style du berger conique sur un réglage sauvé avec une unité de 20 m (2140)", ParametresRedemandes,
+         ParametresUniteDe20m(2140, " Style horizontal.", "27.5", "0.1375")},
+        {"le rayon du cylindre sur un réglage sauvé avec une unité de 20 m (2060)", ParametresRedemandes,
+         ParametresUniteDe20m(2060, " Rayon du cadran.", "30", "0.15")},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        Banc b;
+        Banc b(c.parametres);
         c.faire(b);
         EXPECT_EQ(b.d.propositionsRefusees, std::vector<std::string>{});
         // Nothing was typed that a box refuses, but for the lengths typed
