@@ -40,11 +40,6 @@ char SigneTape(std::string_view t) {
     return i < t.size() && (t[i] == '+' || t[i] == '-') ? t[i] : 0;
 }
 
-// The letters a field takes, as its refusal names them.
-std::string LettresDuChamp(Lettres lettres) {
-    return lettres == Lettres::NordSud ? "N ou S" : "O (ou W) ou E";
-}
-
 enum class LectureDuNombre { Nombre, PasUnNombre, LettreRefusee, LettreContraire, PartieRefusee };
 
 // After a number at the start of the text (blanks, sign, digits with a
@@ -117,6 +112,10 @@ LectureDuNombre Lire(std::string_view t, const NombreAttendu& a, double& v, char
 }
 
 }  // namespace
+
+std::string LettresDuChamp(Lettres lettres) {
+    return lettres == Lettres::NordSud ? "N ou S" : "O (ou W) ou E";
+}
 
 std::string SansUnite(std::string_view texte, std::string_view unite) {
     // Matched from the end, blanks ignored on both sides: " 10  Km" and

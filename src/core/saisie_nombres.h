@@ -81,6 +81,9 @@ struct LettreSaisie {
     char tapee = 0;   // the letter as typed, in capitals ('W' for a W)
 };
 LettreSaisie SeparerLettre(std::string_view texte);
+// The letters a field of `lettres` takes, as a refusal names them: "N ou S",
+// "O (ou W) ou E".
+std::string LettresDuChamp(Lettres lettres);
 
 // The value of a typed text for a field: the number (one of the units `a`
 // declares set aside) or, where `a` takes them, the degrees, minutes and

@@ -127,6 +127,13 @@ struct AttenduAngleParties {
 // around it, either case; `lettre` 'N', 'S', 'O' (W too) or 'E', `tapee` as
 // typed, in capitals. No letter (0) for any other text.
 LettreSaisie LettreDuChamp(std::string_view texte, Lettres lettres);
+// The refusal of such a field's text when it holds no letter the field
+// takes, the field named by `quoi` ("la lettre de la latitude") and its
+// example; empty when it holds one. A compass letter of the other axis is
+// named as typed:
+//   « W » : la lettre W ne convient pas, la lettre est N ou S : tapez la lettre de la latitude, par exemple N
+std::string RefusLettreDuChamp(std::string_view texte, Lettres lettres, const std::string& quoi,
+                               const std::string& exemple);
 
 // The angle: each part within its field's range (minutes and seconds 0 to
 // 60), a part with a fraction only when the parts after it are 0; its side

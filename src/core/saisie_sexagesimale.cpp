@@ -103,6 +103,16 @@ LettreSaisie LettreDuChamp(std::string_view texte, Lettres lettres) {
     return admise ? LettreSaisie{{}, l.lettre, l.tapee} : LettreSaisie{texte, 0, 0};
 }
 
+std::string RefusLettreDuChamp(std::string_view texte, Lettres lettres, const std::string& quoi,
+                               const std::string& exemple) {
+    if (LettreDuChamp(texte, lettres).lettre) return {};
+    const std::string_view t = SansBlancsDePartie(texte);
+    const LettreSaisie autre = t.size() == 1 ? SeparerLettre(t) : LettreSaisie{};
+    const std::string lettre = autre.lettre ? " : la lettre " + std::string(1, autre.tapee) : "";
+    return CiteSaisie(t) + lettre + " ne convient pas, la lettre est " + LettresDuChamp(lettres) + " : tapez " +
+           quoi + ", par exemple " + exemple;
+}
+
 ValeurLue<double> LireAngleParties(std::string_view degres, std::string_view minutes, std::string_view secondes,
                                    std::string_view lettre, const AttenduAngleParties& a) {
     ValeurLue<double> r;

@@ -13,6 +13,7 @@
 #include "core/erreurs.h"
 #include "core/etat.h"
 #include "core/nombres.h"
+#include "core/saisie_parties.h"
 #include "core/sexagesimal.h"
 #include "platform/qt/plateforme_qt.h"
 #include "skymap/carte_ciel.h"
@@ -305,6 +306,13 @@ void Form10::Command1_Click() {
     const ValeurLue<double> longitude =
         LireAngleParties(LireTexte("Text9"), LireTexte("Text10"), "", LireTexte("Text11"),
                          {AttenduDegresLongitudeCiel(), AttenduMinutesLieuCiel(), {}, Lettres::OuestEst});
+    // A side's field that holds no letter of its axis (a W for the latitude)
+    // is refused here too; a drawing that meets one by another road still
+    // gives its own message.
+    const std::string lettreLatitude =
+        RefusLettreDuChamp(LireTexte("Text8"), Lettres::NordSud, "la lettre de la latitude", "N");
+    const std::string lettreLongitude =
+        RefusLettreDuChamp(LireTexte("Text11"), Lettres::OuestEst, "la lettre de la longitude", "E");
     const struct {
         const std::string& refus;
         int partie;
@@ -313,7 +321,9 @@ void Form10::Command1_Click() {
         {date.refus, date.partie, {"Text1", "Text2", "Text3"}},
         {heure.refus, heure.partie, {"Text4", "Text5", "Text5"}},
         {latitude.refus, latitude.partie, {"Text6", "Text7", "Text7"}},
+        {lettreLatitude, 0, {"Text8", "Text8", "Text8"}},
         {longitude.refus, longitude.partie, {"Text9", "Text10", "Text10"}},
+        {lettreLongitude, 0, {"Text11", "Text11", "Text11"}},
     };
     for (const auto& l : lus) {
         if (l.refus.empty()) continue;

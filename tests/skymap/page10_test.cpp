@@ -361,6 +361,56 @@ TEST(Page10, ChampsMalRemplis) {
     }
 }
 
+// OK refuses a side's field that holds no letter of its axis (a W for the
+// latitude, an N for the longitude), the letter named as typed, and keeps
+// the page open on that field; with the right letter OK closes it and the
+// next view takes the side. Before, such a letter passed OK and only the
+// drawing refused it, without naming it.
+TEST(Page10, OKRefuseUneLettreQuiNEstPasDeSonAxe) {
+    const std::string latitude = " ne convient pas, la lettre est N ou S : tapez la lettre de la latitude, par exemple N";
+    const std::string longitude =
+        " ne convient pas, la lettre est O (ou W) ou E : tapez la lettre de la longitude, par exemple E";
+    struct Cas {
+        const char* champ;
+        const char* texte;
+        std::string message;
+        const char* bonne;  // typed next: OK takes it
+        double signe;       // of the map's latitude or longitude then
+    };
+    const Cas cas[] = {
+        {"Text8", "W", "« W » : la lettre W" + latitude, "S", -1},
+        {"Text8", "o", "« o » : la lettre O" + latitude, "n", 1},
+        {"Text8", " E ", "« E » : la lettre E" + latitude, "s", -1},
+        {"Text8", "X", "« X »" + latitude, "N", 1},
+        {"Text11", "N", "« N » : la lettre N" + longitude, "W", 1},
+        {"Text11", "s", "« s » : la lettre S" + longitude, "e", -1},
+        {"Text11", "", "«  »" + longitude, "O", 1},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.champ) + " « " + c.texte + " »");
+        BancCiel b;
+        b.Ouvrir();
+        Form10& p = b.P10();
+        p.show();
+        Taper(p.Texte(c.champ), c.texte);
+        b.t.dialogues.Message(c.message);
+        Cliquer(p.Bouton("Command1"));
+        ASSERT_TRUE(b.t.dialogues.Epuise());
+        EXPECT_EQ(b.t.dialogues.Journal().back().titre, TitreSaisieRefusee);
+        EXPECT_TRUE(p.isVisible());
+        EXPECT_EQ(p.Texte(c.champ)->selectedText().toStdString(), c.texte);
+
+        Taper(p.Texte(c.champ), c.bonne);
+        const std::size_t boites = b.t.dialogues.Journal().size();
+        Cliquer(p.Bouton("Command1"));
+        EXPECT_FALSE(p.isVisible());
+        Cliquer(b.P9().Bouton("Command3"));
+        EXPECT_EQ(b.t.dialogues.Journal().size(), boites);
+        const EtatLieu& lieu = b.e.ciel.Ciel_Lieu;
+        EXPECT_EQ(std::string(c.champ) == "Text8" ? lieu.Phi > 0 : lieu.Lg > 0, c.signe > 0);
+    }
+}
+
 // The size list: none selected gives the factor 1, a line its size.
 TEST(Page10, TailleDesAstres) {
     BancCiel b;
