@@ -158,9 +158,11 @@ struct EtapeCadran {
     std::string nomUnite, unite;
     std::string heures;  // the comment of the drawing's hour lines
 };
-const EtapeCadran Etape3{3, 700, {{"Text1", "48.83"}, {"Text2", "-2.33"}, {"Text3", "-28"}, {"Text4", "90"}},
+const EtapeCadran Etape3{3, 700,
+                         {{"Text1", "48.83"}, {"Text2", "-2.33"}, {"Text3", "-28"}, {"Text4", "90"}, {"Text5", "Paris"}},
                          "Longueur du style droit.", "20", "H. Vraies  entre solstices"};
-const EtapeCadran Etape4{4, 250, {{"Text1", "48.83"}, {"Text2", "-2.33"}, {"Text3", "0"}, {"Text4", "0"}},
+const EtapeCadran Etape4{4, 250,
+                         {{"Text1", "48.83"}, {"Text2", "-2.33"}, {"Text3", "0"}, {"Text4", "0"}, {"Text5", "Paris"}},
                          "Côté  du cadran.", "100", "H.vr."};
 
 struct BancDemarrage : banc_page5::Banc {
@@ -202,7 +204,7 @@ TEST(DemarrageRapide, LesDeuxCadransDansLUnEtLAutreOrdre) {
     // Each value the steps type is in their text.
     const std::map<std::string, std::string> quoi = {
         {"Text1", "for the latitude"}, {"Text2", "for the longitude"}, {"Text3", "for the declination"},
-        {"Text4", "for the inclination"}};
+        {"Text4", "for the inclination"}, {"Text5", "for the place's name"}};
     for (const EtapeCadran& c : {Etape3, Etape4}) {
         const std::string texte = EtapeDuDemarrageRapide(c.numero);
         EXPECT_NE(texte.find("take type " + std::to_string(c.type)), std::string::npos) << texte;
@@ -218,8 +220,12 @@ TEST(DemarrageRapide, LesDeuxCadransDansLUnEtLAutreOrdre) {
         BancDemarrage b;
         b.Ville(QStringLiteral("Nice"));
         ASSERT_EQ(b.e.lieu.Lieu, "Nice");
-        for (const EtapeCadran& c : inverse ? std::vector<EtapeCadran>{Etape4, Etape3} : std::vector<EtapeCadran>{Etape3, Etape4})
+        for (const EtapeCadran& c : inverse ? std::vector<EtapeCadran>{Etape4, Etape3} : std::vector<EtapeCadran>{Etape3, Etape4}) {
             fichiers[c.type].push_back(b.Dessiner(c));
+            // The place drawn is named after the coordinates typed, not after
+            // step 1's town.
+            EXPECT_EQ(b.e.lieu.Lieu, "Paris") << "step " << c.numero;
+        }
         b.dessin.reset();
     }
     for (const EtapeCadran& c : {Etape3, Etape4}) {
