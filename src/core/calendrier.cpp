@@ -176,13 +176,15 @@ void JourJulien(Etat& e) {
     CompterAppel(e, Compteur::JourJulien, "Jour Julien");
 }
 
-DateJulienne DateDuJourJulien(double J) {
-    DateJulienne d;
-    const double x = J + 0.5;
-    const double Z = Int(x);
-    const double F = (x - Z) * 24;
-    d.Js = JourSemaine(Z - Int(Z / 7) * 7);
+namespace {
 
+struct JourMoisAn {
+    double Jo, Mo, An;
+};
+
+// The date of the day that begins at the Julian day Z - 0.5 (Z whole): Julian
+// calendar before the day 2299161 (1582 October 15), Gregorian from it.
+JourMoisAn DateDuJourEntier(double Z) {
     double A;
     if (Z < 2299161) {
         A = Z;
@@ -194,9 +196,23 @@ DateJulienne DateDuJourJulien(double J) {
     const double C = Int((B - 122.1) / 365.25);
     const double D = Int(365.25 * C);
     const double E = Int((B - D) / 30.6001);
-    d.Jo = B - D - Int(30.6001 * E);
-    d.Mo = E > 13.5 ? E - 13 : E - 1;
-    d.An = d.Mo < 2.5 ? C - 4715 : C - 4716;
+    const double Mo = E > 13.5 ? E - 13 : E - 1;
+    return {B - D - Int(30.6001 * E), Mo, Mo < 2.5 ? C - 4715 : C - 4716};
+}
+
+}  // namespace
+
+DateJulienne DateDuJourJulien(double J) {
+    DateJulienne d;
+    const double x = J + 0.5;
+    const double Z = Int(x);
+    const double F = (x - Z) * 24;
+    d.Js = JourSemaine(Z - Int(Z / 7) * 7);
+
+    const JourMoisAn jma = DateDuJourEntier(Z);
+    d.Jo = jma.Jo;
+    d.Mo = jma.Mo;
+    d.An = jma.An;
     d.HeInt = Int(F);
     d.He = Arrondi(F, 5);
     d.HeBrute = F;
@@ -229,6 +245,12 @@ int DernierJourDuMois(double An, double Mo) {
         if (d.Mo == Mo && d.Jo == jour) return jour;
     }
     return 28;
+}
+
+bool JourDuCalendrier(double An, double Mo, double Jo) {
+    // At noon the Julian day is whole: it is the Z of that day.
+    const JourMoisAn d = DateDuJourEntier(Int(JourJulienDeLaDate(An, Mo, Jo, 12) + 0.5));
+    return d.An == An && d.Mo == Mo && d.Jo == Jo;
 }
 
 std::string NomDuMoisMinuscule(double Mo) {

@@ -33,6 +33,10 @@ std::string JourJulien_Inverse(Etat& e, double J);
 // The last day of month `Mo` (1 to 12) of year `An`, in the calendar of that
 // date (Julian before 1582 October 5, Gregorian from then on): 28 to 31.
 int DernierJourDuMois(double An, double Mo);
+// Whether the calendar has that day: its Julian day gives it back. False for a
+// day past the month's end, a day 0, and 5 to 14 October 1582, which the
+// Gregorian reform left out.
+bool JourDuCalendrier(double An, double Mo, double Jo);
 // The month's name as a sentence writes it: "janvier", "février", ...
 std::string NomDuMoisMinuscule(double Mo);
 

@@ -6,16 +6,6 @@
 #include "core/calendrier.h"
 #include "core/nombres.h"
 
-namespace {
-
-// Whether the calendar has that day: its Julian day gives it back.
-bool JourDuCalendrier(double An, double Mo, double Jo) {
-    const DateJulienne d = DateDuJourJulien(JourJulienDeLaDate(An, Mo, Jo, 12));
-    return d.An == An && d.Mo == Mo && d.Jo == Jo;
-}
-
-}  // namespace
-
 Epoque EpoqueDe(double An, double Mo, double Jo, double He) {
     Epoque ep{An, Mo, Jo, He, true};
     if (Jo == 0 || Mo == 0 || Mo == 13) {

@@ -31,8 +31,7 @@ std::string RefusDate(const DateSaisie& d, const AttenduDate& a, std::string_vie
         an += 1;
     }
     if (d.Jo != 0) {
-        const DateJulienne r = DateDuJourJulien(JourJulienDeLaDate(an, mo, d.Jo, 12));
-        if (r.Jo != d.Jo || r.Mo != mo || r.An != an) {
+        if (!JourDuCalendrier(an, mo, d.Jo)) {
             partie = 0;
             const int dernier = DernierJourDuMois(an, mo);
             // Past the month's end, or in the days the Gregorian reform left

@@ -29,6 +29,9 @@ void Calendrier_Circulaire(Etat& e) {
         NomDuMois(e, mo);
         t.Jo = BouclePour<double>(1, t.NbJoursMois, 1, [&](double jo) {
             t.Jo = jo;
+            // No mark for a day the year lacks (5 to 14 October 1582): its
+            // Julian day would be that of another day.
+            if (!JourDuCalendrier(t.An, mo, jo)) return true;
             t.He = 0;
             JourJulien(e);
             Ephemerides(e);

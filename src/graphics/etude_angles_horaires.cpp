@@ -111,6 +111,8 @@ void Oeilleton(Etat& e) {
             t.Mo = mo;
             t.Jo = BouclePour<double>(1, 26, 5, [&](double jo) {
                 t.Jo = jo;
+                // The 6th and 11th of October 1582 were never: no point.
+                if (!JourDuCalendrier(t.An, mo, jo)) return true;
                 JourJulien(e);
                 Ephemerides(e);
                 e.noyau.Al = 0;

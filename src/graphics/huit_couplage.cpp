@@ -123,6 +123,8 @@ void Huit_TM_Local(Etat& e) {
             NomDuMois(e, mo);
             t.Jo = BouclePour<double>(1, t.NbJoursMois, 1, [&](double jo) {
                 t.Jo = jo;
+                // A day the year lacks (5 to 14 October 1582) has no point.
+                if (!JourDuCalendrier(t.An, mo, jo)) return true;
                 t.He = 12;
                 JourJulien(e);
                 Ephemerides(e);

@@ -135,7 +135,9 @@ void GrilleSemestrielle(Etat& e, const ReglagesGrille& g, const CelluleGrille& c
                 t.Jo = j;
                 t.Mo = h + k;
                 NomDuMois(e, t.Mo);
-                if (t.Jo > t.NbJoursMois) {
+                // Past the month's end, or a day the Gregorian reform left
+                // out (5 to 14 October 1582): the filler.
+                if (t.Jo > t.NbJoursMois || !JourDuCalendrier(t.An, t.Mo, t.Jo)) {
                     r += g.remplissage;
                     continue;
                 }

@@ -86,6 +86,8 @@ void Table_Conversion_HeureVraie_Legale(Etat& e) {
         NomDuMois(e, mo);
         t.Jo = BouclePour<double>(1, t.NbJoursMois, 10, [&](double& jo) {
             t.Jo = jo;
+            // 11 October 1582 was never: no row.
+            if (!JourDuCalendrier(t.An, mo, jo)) return true;
             JourJulien(e);
             Ephemerides(e);
             if (premiere || mo != moisPrecedent) {

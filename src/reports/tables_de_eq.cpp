@@ -113,7 +113,9 @@ void Table_De_Eq_PetitCalendrier(Etat& e) {
                 Ephemerides(e);
                 if (mo == premier) r += TexteNombre(jo) + Tab;
                 NomDuMois(e, mo);
-                if (jo > t.NbJoursMois) {
+                // A day the month lacks, past its end or left out by the
+                // Gregorian reform (5 to 14 October 1582), is a blank cell.
+                if (jo > t.NbJoursMois || !JourDuCalendrier(t.An, mo, jo)) {
                     r += Blancs(27);
                 } else {
                     r += SansBlancsAuxBouts(SexaDm(e, e.astre.De)) + " | " + SansBlancsAuxBouts(SexaMnS(e, e.astre.Eq));

@@ -232,6 +232,24 @@ TEST(NomDuMois, NomsEtJours) {
     EXPECT_EQ(t.e.instant.NbJoursMois, 30);
 }
 
+// The days that the loops over a year walk (1 to NomDuMois's count) are all
+// days of the calendar, in every year a box takes, except 5 to 14 October
+// 1582, which the Gregorian reform left out; a day 0 or past the month's end
+// is none.
+TEST(JourDuCalendrier, LesJoursQueNomDuMoisCompte) {
+    for (double an = -4000; an <= 8000; ++an) {
+        for (double mo = 1; mo <= 12; ++mo) {
+            double jours = 0;
+            NomDuMois(mo, an, jours);
+            for (double jo = 1; jo <= jours; ++jo)
+                ASSERT_EQ(JourDuCalendrier(an, mo, jo), !(an == 1582 && mo == 10 && jo >= 5 && jo <= 14))
+                    << jo << "." << mo << "." << an;
+            ASSERT_FALSE(JourDuCalendrier(an, mo, jours + 1)) << mo << "." << an;
+            ASSERT_FALSE(JourDuCalendrier(an, mo, 0)) << mo << "." << an;
+        }
+    }
+}
+
 // The whole explanation of the numeric-examples mode, character for character.
 TEST(JourJulien, ExplicationChiffree) {
     EtatDeTest t;

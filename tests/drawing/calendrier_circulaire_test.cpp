@@ -133,6 +133,39 @@ TEST(CalendrierCirculaire, MarquesDUneAnneeBissextile) {
     ComparerAuFichierAttendu(b.Contenu(), "calendrier_2016_unite30.txt");
 }
 
+// The year of the Gregorian reform had 355 days: 4 October was followed by
+// 15 October. The ring has a mark for each day the year had, none for 5 to
+// 14 October 1582 (whose Julian days are those of other days), so no two
+// marks share a place; the years about it keep all their days.
+TEST(CalendrierCirculaire, AnneeDeLaReforme) {
+    struct Cas {
+        const char* an;
+        std::size_t jours;
+    };
+    for (const Cas& c : {Cas{"1582", 355}, Cas{"1583", 365}, Cas{"1581", 365}}) {
+        SCOPED_TRACE(c.an);
+        BancAccessoires b;
+        b.t.dialogues.Saisie(QuestionAnnee(2026), c.an);
+        b.Lancer(4840);
+        const auto m = Marques(b.Points());
+        ASSERT_EQ(m.size(), c.jours);
+        std::vector<double> angles;
+        for (const auto& r : m) {
+            for (int j = 5; j <= 14; ++j)
+                EXPECT_EQ(r[0].Commentaire.find("." + std::to_string(j) + ".10.1582"), std::string::npos)
+                    << r[0].Commentaire;
+            angles.push_back(std::atan2(-r[1].x, r[1].y) / Degre);
+        }
+        // About a degree a day: no mark on or beside another one.
+        for (std::size_t i = 0; i < angles.size(); ++i)
+            for (std::size_t k = i + 1; k < angles.size(); ++k)
+                ASSERT_GT(std::fabs(std::remainder(angles[i] - angles[k], 360)), 0.5)
+                    << m[i][0].Commentaire << " / " << m[k][0].Commentaire;
+        EXPECT_EQ(b.e.instant.Mo, 13);
+        EXPECT_EQ(b.e.instant.Jo, 32);
+    }
+}
+
 TEST(CalendrierCirculaire, RayonDuCadranPortable) {
     BancAccessoires b;
     b.e.graphismes.CotePortable = 80;

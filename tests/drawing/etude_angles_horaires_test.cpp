@@ -127,6 +127,29 @@ TEST(EtudeAnglesHoraires, OeilletonContreLOmbreDuStyle) {
     ComparerAuFichierAttendu(b.Contenu(), "etude_oeilleton_type700_paris.txt");
 }
 
+// The hour curves take the 1st, 6th, 11th, 16th, 21st and 26th of each month;
+// 1582 had no 6 and 11 October (4 October was followed by 15 October), whose
+// Julian days are those of 26 September and 1 October: the noon curve has 70
+// points, none drawn twice, and 1583 keeps its 72.
+TEST(EtudeAnglesHoraires, AnneeDeLaReforme) {
+    for (const auto& [an, points] : {std::pair{1582.0, std::size_t{70}}, {1583.0, std::size_t{72}}}) {
+        SCOPED_TRACE(an);
+        BancAccessoires b;
+        b.e.instant.An = an;
+        Oeilleton(b, "10");
+        std::vector<std::pair<double, double>> midi;
+        for (const PointXY& q : b.Points())
+            if (q.Pointilles != 5 && q.Commentaire.find("Vr L  Az :") != std::string::npos &&
+                LireNombre(q.Commentaire) == 12)
+                midi.emplace_back(q.x, q.y);
+        EXPECT_EQ(midi.size(), points);
+        std::sort(midi.begin(), midi.end());
+        EXPECT_TRUE(std::adjacent_find(midi.begin(), midi.end()) == midi.end()) << "un point dessiné deux fois";
+        EXPECT_EQ(b.e.instant.Mo, 13);
+        EXPECT_EQ(b.e.instant.Jo, 31);
+    }
+}
+
 TEST(EtudeAnglesHoraires, SystemesHoraires) {
     struct Cas {
         std::string code;

@@ -248,6 +248,25 @@ TEST(HuitTempsMoyen, AnneeCommuneEtNodusDansLePlan) {
     EXPECT_TRUE(SansNombreInvalide(polaire.Contenu()));
 }
 
+// 1582 had 355 days, 4 October followed by 15 October: one point for each,
+// none dated 5 to 14 October (their Julian days are those of other days,
+// whose points they would draw again); 1583 keeps its 365.
+TEST(HuitTempsMoyen, AnneeDeLaReforme) {
+    for (const auto& [an, jours] : {std::pair{1582.0, std::size_t{355}}, {1583.0, std::size_t{365}}}) {
+        SCOPED_TRACE(an);
+        BancHuit b(48.83, 0, 90, an);
+        b.Dessiner(3280);
+        const auto huit = Commencant(b.Points(), "Huit TM local  : ");
+        EXPECT_EQ(huit.size(), jours);
+        for (const PointXY& q : huit)
+            for (int j = 5; j <= 14; ++j)
+                EXPECT_EQ(q.Commentaire.find("." + std::to_string(j) + ".10.1582"), std::string::npos)
+                    << q.Commentaire;
+        EXPECT_EQ(b.e.instant.Mo, 13);
+        EXPECT_EQ(b.e.instant.Jo, 32);
+    }
+}
+
 // Far north the winter noons have the Sun a few degrees below the horizon:
 // those points are written, in the point writer's night style.
 TEST(HuitTempsMoyen, MidisDeNuit) {

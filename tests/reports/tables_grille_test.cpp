@@ -109,12 +109,16 @@ TEST(GrilleSemestrielle, JoursQueLeMoisNaPas) {
         bool bissextile;
     };
     // 1700 and 1900 are common years of the Gregorian calendar, 1500 and 1580
-    // leap years of the Julian one.
-    const Cas cas[] = {{"2023", false}, {"2024", true}, {"1900", false}, {"2000", true},
-                       {"1700", false}, {"1500", true}, {"1580", true}};
+    // leap years of the Julian one; 1582 had no 5 to 14 October (4 October
+    // was followed by 15 October).
+    const Cas cas[] = {{"2023", false}, {"2024", true}, {"1900", false}, {"2000", true}, {"1700", false},
+                       {"1500", true},  {"1580", true}, {"1582", false}, {"1583", false}};
     for (const Cas& c : cas) {
         Banc b;
         const Grille g = LireGrille(b.Lancer("Table_EquationDuTemps", c.annee, "12"));
+        for (int jour = 1; jour <= 31; ++jour)
+            EXPECT_EQ(g(10, jour).empty(), std::string(c.annee) == "1582" && jour >= 5 && jour <= 14)
+                << c.annee << " " << jour;
         EXPECT_EQ(!g(2, 29).empty(), c.bissextile) << c.annee;
         for (int mois : {2, 4, 6, 9, 11}) EXPECT_EQ(g(mois, 31), "") << c.annee << " " << mois;
         EXPECT_EQ(g(2, 30), "") << c.annee;

@@ -235,7 +235,10 @@ TEST(PetitCalendrier, GrilleEtJoursQueLeMoisNaPas) {
         const char* annee;
         bool bissextile;
     };
-    for (const Cas& c : {Cas{"2024", true}, Cas{"2023", false}, Cas{"1900", false}, Cas{"2000", true}, Cas{"1500", true}}) {
+    // 1582 had no 5 to 14 October (4 October was followed by 15 October):
+    // blank cells, as for the days past a month's end.
+    for (const Cas& c : {Cas{"2024", true}, Cas{"2023", false}, Cas{"1900", false}, Cas{"2000", true}, Cas{"1500", true},
+                         Cas{"1582", false}, Cas{"1583", false}}) {
         Banc b;
         const std::string texte = b.Lancer("Table_De_Eq_PetitCalendrier", c.annee, "12");
         // Rows: the day, then six cells of the half-year.
@@ -261,6 +264,8 @@ TEST(PetitCalendrier, GrilleEtJoursQueLeMoisNaPas) {
         EXPECT_EQ(cellule[2][29] == B(27), !c.bissextile) << c.annee;
         for (int mois : {2, 4, 6, 9, 11}) EXPECT_EQ(cellule[mois][31], B(27)) << c.annee << " " << mois;
         EXPECT_EQ(cellule[2][30], B(27));
+        for (int jour = 1; jour <= 31; ++jour)
+            EXPECT_EQ(cellule[10][jour] == B(27), an == 1582 && jour >= 5 && jour <= 14) << c.annee << " " << jour;
         EtatDeTest s;
         InstantEtSoleil(s.e, an, 7, 14, 12);
         EXPECT_EQ(cellule[7][14], SansBlancsAuxBouts(SexaDm(s.e.astre.De)) + " | " + SansBlancsAuxBouts(SexaMnS(s.e.astre.Eq)))
@@ -317,6 +322,31 @@ TEST(ConversionHeureVraieLegale, TexteEntier) {
     }
     r += CrLf + CrLf + LigneCalcul + Tab + "          Fin" + CrLf;
     EXPECT_EQ(texte, r);
+}
+
+// 1582 had no 11 October (4 October was followed by 15 October): October's
+// rows are the 1st, 21st and 31st, the 21st with its own Sun; 1583 has all four.
+TEST(ConversionHeureVraieLegale, AnneeDeLaReforme) {
+    for (const auto& [annee, jours] :
+         {std::pair{"1582", std::vector<int>{1, 21, 31}}, {"1583", std::vector<int>{1, 11, 21, 31}}}) {
+        Banc b(48.83, -2.33);
+        const std::string texte = b.Lancer("Table_Conversion_HeureVraie_Legale", annee, "12");
+        std::vector<int> octobre;
+        int mois = 0;
+        for (const std::string& l : Lignes(texte)) {
+            if (l.find(" Eq.du temps ") != std::string::npos) {
+                ++mois;
+                continue;
+            }
+            const std::vector<std::string> champs = Champs(l);
+            if (mois == 10 && champs.size() == 6) octobre.push_back(static_cast<int>(LireNombre(champs[1])));
+        }
+        EXPECT_EQ(octobre, jours) << annee;
+        EtatDeTest s;
+        InstantEtSoleil(s.e, LireNombre(annee), 10, 21, 12);
+        EXPECT_NE(texte.find(Tab + B(4) + " 21" + Tab + B(16) + SexaMnS(s.e.astre.Eq) + Tab), std::string::npos)
+            << annee;
+    }
 }
 
 TEST(ConversionHeureVraieLegale, LongitudesEtLignesParMois) {

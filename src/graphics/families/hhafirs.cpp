@@ -32,13 +32,15 @@ double Rayon(const Etat& e, double ha) {
 // The Sun's highest noon altitude at the place, plus 20 degrees, at most 90.
 double HauteurMaxi(const Etat& e) { return std::min(90 - std::fabs(e.lieu.Phi) + e.astre.Epsi + 20, 90.0); }
 
-// Every day of the year at noon UT, January from its day 0.
+// Every day of the year at noon UT, January from its day 0; the days the
+// year lacks (5 to 14 October 1582) are passed over.
 template <class Corps>
 void JoursDeLAnnee(Etat& e, Corps&& corps) {
     EtatInstant& i = e.instant;
     PourVariable(i.Mo, 1, 12, 1, [&] {
         NomDuMois(e, i.Mo);
         PourVariable(i.Jo, i.Mo == 1 ? 0 : 1, i.NbJoursMois, 1, [&] {
+            if (i.Jo >= 1 && !JourDuCalendrier(i.An, i.Mo, i.Jo)) return true;
             i.He = 12;
             JourJulien(e);
             Ephemerides(e);

@@ -251,6 +251,9 @@ void Huits_Par_Date(Etat& e) {
         PourVariable(i.Mo, 1, 12, 1, [&] {
             NomDuMois(e, i.Mo);
             PourVariable(i.Jo, 1, i.NbJoursMois, 1, [&] {
+                // A day the year lacks (5 to 14 October 1582) has no point
+                // and no place among the dates kept.
+                if (!JourDuCalendrier(i.An, i.Mo, i.Jo)) return true;
                 i.He = 0;
                 DateDeLongitude* date = nullptr;
                 if (garder && k < dates.size() && dates[k].instant.Jo == i.Jo && dates[k].instant.Mo == i.Mo &&

@@ -635,6 +635,29 @@ TEST(Fami9FersACheval, StyleDroit) {
     EXPECT_EQ(midi[1].Gras, 2);
 }
 
+// 1582 had 355 days, 4 October followed by 15 October: the contour and the
+// noon line of the horse-shoe have a point for each (and January's day 0),
+// none dated 5 to 14 October, whose Julian days are those of other days;
+// 1583 keeps its 365.
+TEST(Fami9FersACheval, AnneeDeLaReforme) {
+    for (const auto& [an, jours] : {std::pair{1582.0, std::size_t{355}}, {1583.0, std::size_t{365}}}) {
+        SCOPED_TRACE(an);
+        BancFami9 b;
+        b.Type(1430);
+        b.e.instant.An = an;
+        b.Dessiner(4090);
+        const std::vector<PointXY> contour = b.RecordsDe(4090);
+        EXPECT_EQ(contour.size(), 1u + 2 + jours);  // the opening record, January 0 twice, the days
+        for (const PointXY& p : contour)
+            for (int j = 5; j <= 14; ++j)
+                EXPECT_FALSE(Contient(p.Commentaire, "." + std::to_string(j) + ".10.1582")) << p.Commentaire;
+        b.Dessiner(3030);
+        EXPECT_EQ(Avec(b.Points(3030), " H. :  " + SexaHm(12)).size(), 1 + jours);
+        EXPECT_EQ(b.e.instant.Mo, 13);
+        EXPECT_EQ(b.e.instant.Jo, 32);
+    }
+}
+
 // The cycloid and the astroid styles: their profiles, from the dot at a
 // tenth of the unit.
 TEST(Fami9FersACheval, ProfilsDuStyle) {

@@ -255,6 +255,38 @@ TEST(Huits, HuitParDate) {
     }
 }
 
+// 1582 had 355 days, 4 October followed by 15 October: the eight by date has
+// a point for each, and none dated 5 to 14 October (their Julian days are
+// those of other days); 1583 keeps its 365. With every hour, each eight
+// has the same days.
+TEST(Huits, HuitParDateAnneeDeLaReforme) {
+    struct Cas {
+        double an;
+        const char* heure;
+        std::size_t points;
+    };
+    for (const Cas& c : {Cas{1582, "12", 355}, Cas{1583, "12", 365}, Cas{1582, "Toutes", 355}}) {
+        SCOPED_TRACE(std::to_string(c.an) + " " + c.heure);
+        Banc b;
+        b.Cadran(700, 48.83, 0, 90);
+        b.e.instant.An = c.an;
+        b.t.dialogues.Saisie(QuestionHuit, c.heure);
+        b.Dessiner(3260);
+        std::map<std::string, std::size_t> parHeure;
+        for (const Point& p : Points(b.RecordsDe(3260))) {
+            const JourMois d = DateDe(p.p.Commentaire);
+            EXPECT_FALSE(c.an == 1582 && d.mois == 10 && d.jour >= 5 && d.jour <= 14) << p.p.Commentaire;
+            ++parHeure[p.p.Commentaire.substr(0, 20)];
+        }
+        // On a south wall of Paris the noon eight has every day of the
+        // year; the other hours lose the days the Sun is off the wall.
+        const std::string midi = ("Huit UT : " + SexaHm(12.0)).substr(0, 20);
+        ASSERT_EQ(parHeure.count(midi), 1u);
+        EXPECT_EQ(parHeure[midi], c.points);
+        for (const auto& [heure, n] : parHeure) EXPECT_LE(n, c.points) << heure;
+    }
+}
+
 // Graphism 5440 about page 7's date: N + 1 days from N/2 before it (N from
 // 1 to 200); with an odd N each point's Sun is that of its own date at the
 // line's hour, so the days both periods share lie on the same points.
