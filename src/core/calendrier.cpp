@@ -238,19 +238,16 @@ std::string JourJulien_Inverse(Etat& e, double J) {
     return d.Texte;
 }
 
-int DernierJourDuMois(double An, double Mo) {
-    // The last day that the Julian day gives back as a day of this month.
-    for (int jour = 31; jour > 28; --jour) {
-        const DateJulienne d = DateDuJourJulien(JourJulienDeLaDate(An, Mo, jour, 12));
-        if (d.Mo == Mo && d.Jo == jour) return jour;
-    }
-    return 28;
-}
-
 bool JourDuCalendrier(double An, double Mo, double Jo) {
     // At noon the Julian day is whole: it is the Z of that day.
     const JourMoisAn d = DateDuJourEntier(Int(JourJulienDeLaDate(An, Mo, Jo, 12) + 0.5));
     return d.An == An && d.Mo == Mo && d.Jo == Jo;
+}
+
+int DernierJourDuMois(double An, double Mo) {
+    for (int jour = 31; jour > 28; --jour)
+        if (JourDuCalendrier(An, Mo, jour)) return jour;
+    return 28;
 }
 
 std::string NomDuMoisMinuscule(double Mo) {
